@@ -1,0 +1,131 @@
+// base/utf8.cpp: code-point counting and cutting of UTF-8 strings.
+#include "base/utf8.h"
+
+namespace base {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Decodes the code point at s[pos]; returns its length in bytes. A byte that does not start a
+// well-formed sequence (stray continuation, truncated or overlong sequence, surrogate, value above
+// U+10FFFF) is one code point of length 1 and decodes as U+FFFD.
+size_t DecodeAt(std::string_view s, size_t pos, char32_t& cp) {
+    const auto b0 = static_cast<unsigned char>(s[pos]);
+    if (b0 < 0x80) {
+        cp = b0;
+        return 1;
+    }
+    size_t len;
+    char32_t value;
+    char32_t minimum;
+    if ((b0 & 0xE0) == 0xC0) {
+        len = 2; value = b0 & 0x1F; minimum = 0x80;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        len = 3; value = b0 & 0x0F; minimum = 0x800;
+    } else if ((b0 & 0xF8) == 0xF0) {
+        len = 4; value = b0 & 0x07; minimum = 0x10000;
+    } else {
+        cp = kReplacement;
+        return 1;
+    }
+    if (pos + len > s.size()) {
+        cp = kReplacement;
+        return 1;
+    }
+    for (size_t i = 1; i < len; ++i) {
+        const auto b = static_cast<unsigned char>(s[pos + i]);
+        if ((b & 0xC0) != 0x80) {
+            cp = kReplacement;
+            return 1;
+        }
+        value = (value << 6) | (b & 0x3F);
+    }
+    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
+        cp = kReplacement;
+        return 1;
+    }
+    cp = value;
+    return len;
+}
+
+// Byte offset just after the first n code points (the whole length when s has fewer).
+size_t ByteOffsetOf(std::string_view s, int32_t n) {
+    size_t pos = 0;
+    char32_t cp;
+    for (int32_t i = 0; i < n && pos < s.size(); ++i) pos += DecodeAt(s, pos, cp);
+    return pos;
+}
+
+}  // namespace
+
+int32_t Utf8Length(std::string_view s) {
+    int32_t count = 0;
+    char32_t cp;
+    for (size_t pos = 0; pos < s.size(); pos += DecodeAt(s, pos, cp)) ++count;
+    return count;
+}
+
+std::string Utf8Left(std::string_view s, int32_t n) {
+    if (n <= 0) return {};
+    return std::string(s.substr(0, ByteOffsetOf(s, n)));
+}
+
+std::string Utf8Mid(std::string_view s, int32_t start, int32_t count) {
+    // A start before the first code point is taken as the first.
+    if (start < 1) start = 1;
+    const size_t begin = ByteOffsetOf(s, start - 1);
+    if (begin >= s.size() || count == 0) return {};
+    const std::string_view rest = s.substr(begin);
+    if (count < 0) return std::string(rest);
+    return std::string(rest.substr(0, ByteOffsetOf(rest, count)));
+}
+
+std::string Utf8Right(std::string_view s, int32_t n) {
+    if (n <= 0) return {};
+    const int32_t length = Utf8Length(s);
+    if (n >= length) return std::string(s);
+    return std::string(s.substr(ByteOffsetOf(s, length - n)));
+}
+
+std::vector<char32_t> Utf8Decode(std::string_view s) {
+    std::vector<char32_t> out;
+    out.reserve(s.size());
+    size_t pos = 0;
+    while (pos < s.size()) {
+        char32_t cp;
+        pos += DecodeAt(s, pos, cp);
+        out.push_back(cp);
+    }
+    return out;
+}
+
+std::string Utf8Encode(char32_t cp) {
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
+    std::string out;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
+std::string Utf8Encode(const std::vector<char32_t>& cps) {
+    std::string out;
+    out.reserve(cps.size() * 3);
+    for (char32_t cp : cps) out += Utf8Encode(cp);
+    return out;
+}
+
+}  // namespace base

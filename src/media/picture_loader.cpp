@@ -1,0 +1,127 @@
+// media/picture_loader.cpp: restoring stored pictures into textures, and the actor sheet cache.
+#include "media/picture_loader.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "base/game_error.h"
+#include "base/numbers.h"
+#include "base/scramble.h"
+#include "field/actors.h"
+#include "media/textures.h"
+#include "platform/files.h"
+#include "platform/texture.h"
+
+namespace game {
+
+std::array<std::string, kSheetCacheEntries + 1> SheetCacheNames;
+std::array<int, kSheetCacheEntries + 1> SheetCacheAges{};
+
+namespace {
+
+// The texture of a stored picture, or 0 when the file is missing or not a picture.
+plat::TextureHandle TextureFromStoredPicture(std::string_view gamePath) {
+    std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(gamePath);
+    if (!bytes || bytes->empty()) return 0;
+    base::ToggleScramble(*bytes);
+    return plat::CreateTextureFromImage(*bytes, plat::kPictureColourKey);
+}
+
+void CheckActorIndex(int actor) {
+    if (actor < 0 || actor >= kActorSlots) throw base::GameError("actor index out of range: " + std::to_string(actor));
+}
+
+// True when a present actor of the monster range (5..10) shows the named sheet.
+bool SheetInUse(const std::string& name) {
+    if (name.empty()) return false;   // an entry that never held a sheet is nobody's
+    for (int s = 5; s <= 10; ++s) {
+        const ActorRecord& other = Actors[static_cast<size_t>(s)];
+        if (other.state > 0 && other.subCode == name) return true;
+    }
+    return false;
+}
+
+// Each attempt either finds the sheet, loads it over the oldest entry not in use, or skips an
+// entry in use and ages it back to 0 so the next attempt picks another. Eight entries against
+// at most six monsters in use end it within a few attempts; the bound keeps bad data from
+// holding the frame.
+constexpr int kMaxSheetAttempts = 4 * kSheetCacheEntries;
+
+}  // namespace
+
+bool LoadScrambledTexture(int slot, std::string_view gamePath) {
+    if (slot < 0 || slot >= kTextureSlotCount) return false;
+    const plat::TextureHandle texture = TextureFromStoredPicture(gamePath);
+    if (texture == 0) return false;
+    StoreTexture(slot, texture);
+    return true;
+}
+
+void LoadScrambledLayer(int layer, std::string_view gamePath) {
+    if (layer < 0 || layer >= kLayerTextureCount) {
+        throw base::GameError("layer index out of range: " + std::to_string(layer));
+    }
+    const plat::TextureHandle texture = TextureFromStoredPicture(gamePath);
+    if (texture == 0) throw base::GameError("cannot load the layer picture " + std::string(gamePath));
+    plat::TextureHandle& held = LayerTextures[static_cast<size_t>(layer)];
+    plat::ReleaseTexture(held);
+    held = texture;
+    plat::SetTextureTag(texture, kLayerTextureTagBase + layer);
+}
+
+void LoadActorSheets(int actor) {
+    CheckActorIndex(actor);
+    ActorRecord& record = Actors[static_cast<size_t>(actor)];
+    if (record.subCode == "non") return;
+
+    for (int attempt = 0; attempt < kMaxSheetAttempts; ++attempt) {
+        for (int k = 1; k <= kSheetCacheEntries; ++k) {
+            SheetCacheAges[static_cast<size_t>(k)] = base::Clamp16(int64_t{SheetCacheAges[static_cast<size_t>(k)]} + 1);
+        }
+        int hit = 0;
+        for (int k = 1; k <= kSheetCacheEntries && hit == 0; ++k) {
+            if (SheetCacheNames[static_cast<size_t>(k)] == record.subCode) hit = k;
+        }
+        if (hit != 0) {
+            SheetCacheAges[static_cast<size_t>(hit)] = 0;
+            record.sheetSlot = 19 + hit;
+            break;
+        }
+        // The oldest entry holding another sheet; on equal ages the lower entry.
+        int victim = 0;
+        int largest = 0;
+        for (int k = 1; k <= kSheetCacheEntries; ++k) {
+            const int age = SheetCacheAges[static_cast<size_t>(k)];
+            if (SheetCacheNames[static_cast<size_t>(k)] != record.subCode && age > largest) {
+                largest = age;
+                victim = k;
+            }
+        }
+        if (victim == 0) continue;
+        const bool inUse = SheetInUse(SheetCacheNames[static_cast<size_t>(victim)]);
+        SheetCacheAges[static_cast<size_t>(victim)] = 0;
+        if (inUse) continue;
+        record.sheetSlot = 19 + victim;
+        SheetCacheNames[static_cast<size_t>(victim)] = record.subCode;
+        LoadActorSheetFile(actor);
+        break;
+    }
+
+    if (record.weaponCode != "W000") {
+        LoadScrambledTexture(29 + actor, "data\\bcag\\cgb\\" + record.weaponCode + ".qwn");
+    }
+}
+
+void LoadActorSheetFile(int actor) {
+    CheckActorIndex(actor);
+    const ActorRecord& record = Actors[static_cast<size_t>(actor)];
+    LoadScrambledTexture(record.sheetSlot, "data\\qlcg\\ch2\\" + record.subCode + "1.qas");
+}
+
+void ResetPictureLoaderState() {
+    SheetCacheNames.fill(std::string());
+    SheetCacheAges.fill(0);
+}
+
+}  // namespace game

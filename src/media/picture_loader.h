@@ -1,0 +1,32 @@
+// media/picture_loader.h: the game's pictures are stored scrambled (base/scramble.h); these load
+// them into texture slots and layer entries, and keep a small cache of actor sprite sheets.
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+inline constexpr int kSheetCacheEntries = 8;   // entries 1..8, texture slots 20..27
+
+// The actor sheet cache: entry k holds the sheet named SheetCacheNames[k] in texture slot 19 + k;
+// SheetCacheAges[k] counts the requests since it was last used.
+extern std::array<std::string, kSheetCacheEntries + 1> SheetCacheNames;
+extern std::array<int, kSheetCacheEntries + 1> SheetCacheAges;
+
+// Reads a stored picture (a game path), restores it and puts it into texture slot 0..200,
+// releasing what the slot held. A missing, short or undecodable file, or a slot outside the
+// table, leaves the slot as it was and gives false; nothing is raised.
+bool LoadScrambledTexture(int slot, std::string_view gamePath);
+// The same into layer entry 0..4. A missing or undecodable file raises GameError.
+void LoadScrambledLayer(int layer, std::string_view gamePath);
+// Makes the actor's body sheet (data\qlcg\ch2\<subCode>1.qas, through the cache) and its
+// picture-key sheet (data\bcag\cgb\<weaponCode>.qwn into slot 29 + actor) resident, and sets the
+// actor's sheetSlot. An actor whose subCode is "non" has no sheets.
+void LoadActorSheets(int actor);
+// Loads the actor's body sheet into its sheetSlot.
+void LoadActorSheetFile(int actor);
+
+void ResetPictureLoaderState();
+
+}  // namespace game

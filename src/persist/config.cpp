@@ -1,0 +1,159 @@
+// persist/config.cpp: reading and writing QLT\config.ine.
+#include "persist/config.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/game_error.h"
+#include "base/text_file.h"
+#include "platform/files.h"
+
+namespace game {
+
+int32_t MusicVolume = kDefaultMusicVolume;
+int32_t EffectVolume = kDefaultEffectVolume;
+int32_t VoiceVolume = kDefaultVoiceVolume;
+int FrameSkip = 0;
+int EffectLevel = 0;
+int JoyButtonAttack = 3;
+int JoyButtonCharge = 5;
+int JoyButtonGuard = 0;
+int JoyButtonJump = 2;
+int JoyButtonMenu = 1;
+int ScreenMode = 0;
+int Difficulty = 1;
+int ConfigToggle9 = 0;
+int AwakeningKind = 4;
+int InstantItemUse = 0;
+
+namespace {
+
+// The eleven settings as the file holds them, in file order.
+struct ConfigValues {
+    int32_t musicVolume = kDefaultMusicVolume;
+    int32_t effectVolume = kDefaultEffectVolume;
+    int32_t voiceVolume = kDefaultVoiceVolume;
+    int frameSkip = 0;
+    int effectLevel = 0;
+    int joyAttack = 3, joyCharge = 5, joyGuard = 0, joyJump = 2, joyMenu = 1;
+    int screenMode = 0;
+    int difficulty = 1;
+    int configToggle9 = 0;
+    int awakeningKind = 4;
+    int instantItemUse = 0;
+};
+
+void ApplyValues(const ConfigValues& v) {
+    MusicVolume = v.musicVolume;
+    EffectVolume = v.effectVolume;
+    VoiceVolume = v.voiceVolume;
+    FrameSkip = v.frameSkip;
+    EffectLevel = v.effectLevel;
+    JoyButtonAttack = v.joyAttack;
+    JoyButtonCharge = v.joyCharge;
+    JoyButtonGuard = v.joyGuard;
+    JoyButtonJump = v.joyJump;
+    JoyButtonMenu = v.joyMenu;
+    ScreenMode = v.screenMode;
+    Difficulty = v.difficulty;
+    ConfigToggle9 = v.configToggle9;
+    AwakeningKind = v.awakeningKind;
+    InstantItemUse = v.instantItemUse;
+}
+
+// A button number indexes the 32-entry button table: anything else makes the file unreadable.
+int ReadButton(base::TextReader& in) {
+    const int32_t button = in.ReadInt16();
+    if (button < 0 || button >= kJoyButtonCount) {
+        throw base::GameError("joystick button " + std::to_string(button) + " is not 0..31");
+    }
+    return button;
+}
+
+// The values in file order; how they are spread over the lines plays no part. Throws GameError
+// when the text ends early or a value cannot be read as its type.
+ConfigValues ParseConfig(std::string text) {
+    base::TextReader in(std::move(text));
+    ConfigValues v;
+    v.musicVolume = in.ReadInt32();
+    v.effectVolume = in.ReadInt32();
+    v.voiceVolume = in.ReadInt32();
+    v.frameSkip = in.ReadBool() ? -1 : 0;
+    v.effectLevel = in.ReadInt16();
+    v.joyAttack = ReadButton(in);
+    v.joyCharge = ReadButton(in);
+    v.joyGuard = ReadButton(in);
+    v.joyJump = ReadButton(in);
+    v.joyMenu = ReadButton(in);
+    v.screenMode = in.ReadInt16();
+    v.difficulty = in.ReadInt16();
+    v.configToggle9 = in.ReadBool() ? -1 : 0;
+    v.awakeningKind = in.ReadInt16();
+    v.instantItemUse = in.ReadInt16();
+    return v;
+}
+
+}  // namespace
+
+std::string ConfigFileText() {
+    base::TextWriter out;
+    out.WriteInt(MusicVolume);
+    out.EndRecord();
+    out.WriteInt(EffectVolume);
+    out.EndRecord();
+    out.WriteInt(VoiceVolume);
+    out.EndRecord();
+    out.WriteBool(FrameSkip != 0);
+    out.EndRecord();
+    out.WriteInt(EffectLevel);
+    out.EndRecord();
+    out.WriteInt(JoyButtonAttack);
+    out.WriteInt(JoyButtonCharge);
+    out.WriteInt(JoyButtonGuard);
+    out.WriteInt(JoyButtonJump);
+    out.WriteInt(JoyButtonMenu);
+    out.EndRecord();
+    out.WriteInt(ScreenMode);
+    out.EndRecord();
+    out.WriteInt(Difficulty);
+    out.EndRecord();
+    out.WriteBool(ConfigToggle9 != 0);
+    out.EndRecord();
+    out.WriteInt(AwakeningKind);
+    out.EndRecord();
+    out.WriteInt(InstantItemUse);
+    out.EndRecord();
+    return out.Text();
+}
+
+void LoadConfig() {
+    const std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(kConfigFilePath);
+    if (!bytes) {
+        ResetConfigDefaults();
+        return;
+    }
+    try {
+        ApplyValues(ParseConfig(std::string(bytes->begin(), bytes->end())));
+    } catch (const base::GameError&) {
+        // Nothing of a damaged file is kept: every setting, also those read, takes its default.
+        ResetConfigDefaults();
+    }
+}
+
+void SaveConfig() {
+    // The QLT folder belongs to the installation; the game never makes it.
+    if (!plat::GameFolderExists("\\QLT")) return;
+    // The old file stays whole until the new one is complete.
+    plat::WriteGameFileAtomic(kConfigFilePath, ConfigFileText());
+}
+
+void ResetConfigDefaults() {
+    // The fresh file replaces the damaged one in one step, so it is not deleted first.
+    ApplyValues(ConfigValues{});
+    SaveConfig();
+}
+
+void ResetConfigState() { ApplyValues(ConfigValues{}); }
+
+}  // namespace game

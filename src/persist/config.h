@@ -1,0 +1,49 @@
+// persist/config.h: the settings that outlive a run, kept in QLT\config.ine. LoadConfig reads them
+// once at start-up; the configuration screen and the screen-mode choice change them and write the
+// whole file again with SaveConfig. Everything else reads these globals directly.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+inline constexpr std::string_view kConfigFilePath = "\\QLT\\config.ine";
+inline constexpr int kJoyButtonCount = 32;   // button numbers index the joystick's 32 buttons
+
+// The defaults, also written whenever the file cannot be read.
+inline constexpr int32_t kDefaultMusicVolume = 60;
+inline constexpr int32_t kDefaultEffectVolume = -4000;
+inline constexpr int32_t kDefaultVoiceVolume = -1000;
+
+extern int32_t MusicVolume;    // 0..100: ceiling of the music fade-in
+extern int32_t EffectVolume;   // hundredths of a decibel, -10000..0: sounds of volume kind 1
+extern int32_t VoiceVolume;    // hundredths of a decibel, -10000..0: sounds of volume kind 2
+extern int FrameSkip;          // 0, or -1 for half-rate drawing
+extern int EffectLevel;        // 0 every effect, 1 fewer, 2 fewest
+extern int JoyButtonAttack;    // button numbers 0..31
+extern int JoyButtonCharge;
+extern int JoyButtonGuard;
+extern int JoyButtonJump;
+extern int JoyButtonMenu;
+extern int ScreenMode;         // 0 full screen, 1 window
+extern int Difficulty;         // 0..3
+extern int ConfigToggle9;      // 0, or -1: the guard key cancels an attack into guard
+extern int AwakeningKind;      // 0..4
+extern int InstantItemUse;     // 0, or 1: key items used from the menu act at once
+
+// Reads the file into the settings. A missing, empty, truncated or unreadable file, a value that
+// does not fit its type, or a button number outside 0..31 gives the defaults and a fresh file.
+void LoadConfig();
+// Writes the eleven lines atomically; a missing QLT folder or a failed write is ignored (the game
+// goes on with the settings it holds).
+void SaveConfig();
+// Sets the defaults and writes them.
+void ResetConfigDefaults();
+// The text SaveConfig writes for the current settings.
+std::string ConfigFileText();
+
+// Program-start values: the defaults, without touching the file.
+void ResetConfigState();
+
+}  // namespace game

@@ -1,0 +1,45 @@
+// persist/patch.h: installing replacement data files left in the patch folders under PAC\ at
+// start-up, before any data file is read.
+#pragma once
+#include <string_view>
+
+namespace game {
+
+// The outcome so far: 0 no patch, 1 the patch root holds something, 10 a patch folder has been
+// installed, -10 a patch folder could not be examined while none had been installed before.
+extern int PatchState;
+
+// One patch folder and the data folder whose files it replaces, in the order they are handled.
+struct PatchFolder {
+    std::string_view patch;    // under \PAC\ .
+    std::string_view target;   // game path of the data folder
+};
+inline constexpr PatchFolder kPatchFolders[] = {
+    {"stkchange", "\\data\\stk"},
+    {"cgcchange", "\\data\\bcag\\CGB"},
+    {"effchange", "\\data\\qlcg\\ef2"},
+    {"chchange", "\\data\\qlcg\\ch2"},
+};
+
+// Copies every acceptable file of the patch folders into its data folder (replacing a file of
+// the same name), removes the installed patch folders and the emptied patch root, and shows
+// "パッチ処理が終了しました" when something was installed.
+void ApplyPendingPatch();
+// Tests the patch root: sets PatchState to 0 when there is none (or it was empty), 1 when it
+// holds something.
+void ProbePatchRoot();
+// CheckPatchFolder for the four patch folders in order.
+void InstallPatchFolders();
+// Installs one patch folder when it holds something.
+void CheckPatchFolder(std::string_view folder);
+// Copies the acceptable files of one patch folder into its target and removes the folder when
+// every copy succeeded. Returns how many files were copied; -1 when a copy failed (the patch
+// folder is then left in place).
+int CopyPatchFolder(std::string_view folder);
+
+// A file name a patch may install: letters, digits, '-', '_' and '.', not starting with '.'.
+bool IsAcceptablePatchFileName(std::string_view name);
+
+void ResetPatchState();
+
+}  // namespace game

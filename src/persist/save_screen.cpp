@@ -1,0 +1,16 @@
+#include "persist/save_screen.h"
+
+#include "media/tint.h"
+#include "shell/main_loop.h"
+
+namespace game {
+
+void StartSaveScreen() { GameState = kStateSaveScreen; }
+
+void RunSaveScreenFrame() {
+    if (FadeFrames > 0) FadeStep();
+}
+
+void ResetSaveScreenState() {}
+
+}  // namespace game

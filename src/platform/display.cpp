@@ -1,0 +1,264 @@
+// platform/display.cpp: the window, its renderer and the 640x480 back buffer every frame is drawn
+// into; device loss and reset; presenting; reading pixels back.
+#include "platform/display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/graphics_internal.h"
+#include "platform/internal.h"
+#include "platform/platform.h"
+
+namespace plat {
+
+namespace {
+
+SDL_Window* g_window = nullptr;
+SDL_Renderer* g_renderer = nullptr;
+SDL_Texture* g_backBuffer = nullptr;
+DeviceStatus g_deviceStatus = DeviceStatus::Ok;
+bool g_windowed = true;
+bool g_cursorShown = true;
+std::string g_caption;
+
+bool MakeBackBuffer() {
+    g_backBuffer = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     kBackBufferWidth, kBackBufferHeight);
+    if (g_backBuffer == nullptr) {
+        return false;
+    }
+    // Presenting copies it over the window as it is.
+    SDL_SetTextureBlendMode(g_backBuffer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(g_renderer, g_backBuffer);
+    SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(g_renderer);
+    return true;
+}
+
+void FillBackBuffer(uint32_t argb) {
+    if (g_backBuffer == nullptr) {
+        return;
+    }
+    SDL_SetRenderTarget(g_renderer, g_backBuffer);
+    SDL_SetRenderDrawColor(g_renderer, static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
+                           static_cast<Uint8>(argb), static_cast<Uint8>(argb >> 24));
+    SDL_RenderClear(g_renderer);
+    gfx::BindCurrentRenderTarget();
+}
+
+// The 640x480 picture keeps 4:3 at any window size. Full screen on a desktop that holds the
+// picture at least twice over uses a whole-number scale (crisp pixels, thin bars); a smaller
+// desktop gets the largest 4:3 fit instead of a picture shown at its tiny 1:1 size.
+void ApplyScaling() {
+    SDL_RenderSetLogicalSize(g_renderer, kBackBufferWidth, kBackBufferHeight);
+    bool integerScale = false;
+    SDL_DisplayMode mode{};
+    int displayIndex = SDL_GetWindowDisplayIndex(g_window);
+    if (displayIndex >= 0 && SDL_GetDesktopDisplayMode(displayIndex, &mode) == 0) {
+        integerScale = mode.w >= 2 * kBackBufferWidth && mode.h >= 2 * kBackBufferHeight;
+    }
+    SDL_RenderSetIntegerScale(g_renderer, integerScale ? SDL_TRUE : SDL_FALSE);
+}
+
+}  // namespace
+
+namespace gfx {
+SDL_Texture* BackBufferTexture() { return g_backBuffer; }
+}  // namespace gfx
+
+namespace internal {
+
+SDL_Window* Window() { return g_window; }
+SDL_Renderer* Renderer() { return g_renderer; }
+
+// The render targets (and the back buffer) lost their contents. The game draws its targets
+// again on a reset, so the device reads as "can be reset" until the game resets it.
+void OnRenderTargetsReset() {
+    if (g_renderer == nullptr) {
+        return;
+    }
+    gfx::ClearRenderTargetTextures();
+    FillBackBuffer(0xFF000000u);
+    if (g_deviceStatus == DeviceStatus::Ok) {
+        g_deviceStatus = DeviceStatus::NotReset;
+    }
+}
+
+// Every texture of the renderer is gone: pictures are made again from their kept pixels, render
+// targets come back empty.
+void OnRenderDeviceReset() {
+    if (g_renderer == nullptr) {
+        return;
+    }
+    gfx::DropTextCache();
+    gfx::DestroyTextureObjects();
+    if (g_backBuffer != nullptr) {
+        SDL_DestroyTexture(g_backBuffer);
+        g_backBuffer = nullptr;
+    }
+    MakeBackBuffer();
+    gfx::MakeTextureObjects();
+    gfx::BindCurrentRenderTarget();
+    if (g_deviceStatus == DeviceStatus::Ok) {
+        g_deviceStatus = DeviceStatus::NotReset;
+    }
+}
+
+}  // namespace internal
+
+bool CreateDisplay() {
+    if (g_renderer != nullptr) {
+        return true;
+    }
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        return false;
+    }
+    const bool headless = IsHeadless();
+    const Uint32 windowFlags = headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    g_window = SDL_CreateWindow(g_caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                kBackBufferWidth, kBackBufferHeight, windowFlags);
+    if (g_window == nullptr) {
+        SDL_Log("No window: %s", SDL_GetError());
+        return false;
+    }
+    if (!headless) {
+        g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (g_renderer == nullptr) {
+        g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (g_renderer == nullptr || !MakeBackBuffer()) {
+        SDL_Log("No renderer: %s", SDL_GetError());
+        DestroyDisplay();
+        return false;
+    }
+    g_windowed = true;
+    g_deviceStatus = DeviceStatus::Ok;
+    ApplyScaling();
+    gfx::MakeTextureObjects();
+    gfx::BindCurrentRenderTarget();
+    SDL_ShowCursor(g_cursorShown ? SDL_ENABLE : SDL_DISABLE);
+    return true;
+}
+
+void DestroyDisplay() {
+    gfx::DropTextCache();
+    gfx::DestroyTextureObjects();
+    gfx::ForgetCurrentRenderTarget();
+    if (g_backBuffer != nullptr) {
+        SDL_DestroyTexture(g_backBuffer);
+        g_backBuffer = nullptr;
+    }
+    if (g_renderer != nullptr) {
+        SDL_DestroyRenderer(g_renderer);
+        g_renderer = nullptr;
+    }
+    if (g_window != nullptr) {
+        SDL_DestroyWindow(g_window);
+        g_window = nullptr;
+    }
+    g_deviceStatus = DeviceStatus::Ok;
+}
+
+bool HasDisplay() { return g_renderer != nullptr; }
+
+DeviceStatus TestDevice() { return g_deviceStatus; }
+
+void SimulateDeviceLoss(bool canReset) {
+    g_deviceStatus = canReset ? DeviceStatus::NotReset : DeviceStatus::Lost;
+}
+
+bool ResetDisplay(bool windowed) {
+    if (g_renderer == nullptr) {
+        return false;
+    }
+    // A device that is lost and not yet resettable refuses the reset; the game tries again once
+    // the device reads as resettable.
+    if (g_deviceStatus == DeviceStatus::Lost) {
+        return false;
+    }
+    if (SDL_SetWindowFullscreen(g_window, windowed ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0) {
+        SDL_Log("Screen mode switch failed: %s", SDL_GetError());
+        g_deviceStatus = DeviceStatus::NotReset;
+        return false;
+    }
+    if (windowed) {
+        SDL_SetWindowSize(g_window, kBackBufferWidth, kBackBufferHeight);
+    }
+    g_windowed = windowed;
+    ApplyScaling();
+    // A reset loses what the render targets held; their owners draw them again.
+    gfx::ClearRenderTargetTextures();
+    FillBackBuffer(0xFF000000u);
+    g_deviceStatus = DeviceStatus::Ok;
+    return true;
+}
+
+void BeginFrame() { gfx::ForgetCurrentRenderTarget(); }
+
+void ClearBackBuffer(uint32_t argb) { FillBackBuffer(argb); }
+
+void EndFrame() { gfx::ForgetCurrentRenderTarget(); }
+
+bool Present() {
+    if (g_renderer == nullptr || g_deviceStatus != DeviceStatus::Ok) {
+        return false;
+    }
+    if (IsHeadless()) {
+        // Nobody sees the hidden window: the frame is complete once the back buffer holds it.
+        SDL_RenderFlush(g_renderer);
+        return true;
+    }
+    SDL_SetRenderTarget(g_renderer, nullptr);
+    SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(g_renderer);
+    SDL_RenderCopy(g_renderer, g_backBuffer, nullptr, nullptr);
+    SDL_RenderPresent(g_renderer);
+    gfx::BindCurrentRenderTarget();
+    return true;
+}
+
+void ShowMouseCursor(bool show) {
+    g_cursorShown = show;
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SetWindowCaption(std::string_view utf8) {
+    g_caption.assign(utf8);
+    if (g_window != nullptr) {
+        SDL_SetWindowTitle(g_window, g_caption.c_str());
+    }
+}
+
+std::vector<uint32_t> ReadBackBufferPixels() {
+    std::vector<uint32_t> pixels;
+    if (g_backBuffer == nullptr) {
+        return pixels;
+    }
+    pixels.resize(static_cast<size_t>(kBackBufferWidth) * kBackBufferHeight);
+    SDL_SetRenderTarget(g_renderer, g_backBuffer);
+    const int rc = SDL_RenderReadPixels(g_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                        kBackBufferWidth * 4);
+    gfx::BindCurrentRenderTarget();
+    if (rc != 0) {
+        pixels.clear();
+    }
+    return pixels;
+}
+
+bool SaveBackBufferPng(const std::string& path) {
+    std::vector<uint32_t> pixels = ReadBackBufferPixels();
+    if (pixels.empty()) {
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kBackBufferWidth, kBackBufferHeight,
+                                                              32, kBackBufferWidth * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        return false;
+    }
+    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+}  // namespace plat

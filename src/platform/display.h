@@ -1,0 +1,50 @@
+// platform/display.h: the one drawing surface (a 640x480 back buffer shown in a window or full
+// screen), device loss and reset, frames, presentation and reading pixels back for tests.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+inline constexpr int kBackBufferWidth = 640;
+inline constexpr int kBackBufferHeight = 480;
+
+// Creates the window (always windowed 640x480 first) and its renderer. False when no renderer
+// could be made.
+bool CreateDisplay();
+void DestroyDisplay();
+bool HasDisplay();
+
+// What a test of the device says before a frame is drawn.
+enum class DeviceStatus {
+    Ok,         // draw normally
+    Lost,       // lost and cannot be reset yet: skip the frame
+    NotReset,   // lost and can be reset now
+};
+DeviceStatus TestDevice();
+
+// Switches between window and full screen (full screen: desktop size, the 640x480 picture scaled
+// to 4:3 with an integer scale where it fits, nearest filtering). Every render target loses its
+// contents; textures made from pictures survive. False when the switch failed; the device then
+// reads as lost until a later reset succeeds.
+bool ResetDisplay(bool windowed);
+
+// Tests: make the device read as lost (canReset: whether it can be reset yet).
+void SimulateDeviceLoss(bool canReset);
+
+void BeginFrame();                 // start of a frame's drawing (the render target is the back buffer)
+void ClearBackBuffer(uint32_t argb);
+void EndFrame();
+bool Present();                    // shows the back buffer
+
+void ShowMouseCursor(bool show);
+void SetWindowCaption(std::string_view utf8);
+
+// Pixels of the back buffer as it is now, ARGB, row by row (tests and golden images).
+std::vector<uint32_t> ReadBackBufferPixels();
+// Writes the back buffer as a PNG file at a real file-system path (tests).
+bool SaveBackBufferPng(const std::string& path);
+
+}  // namespace plat

@@ -1,0 +1,388 @@
+// platform/files.cpp: the game's Windows-style paths resolved under the program folder, and the
+// file operations the game makes on them.
+//
+// A game path is a relative path with '\' (or '/') between its names, optionally starting with one
+// '\' and ending with one separator. Each name that exists is matched ignoring ASCII letter case,
+// as on the file system the game was made for; names that do not exist yet keep the spelling
+// given. ".", "..", empty names in the middle, drive letters and paths starting with '/' are
+// refused, so no game path reaches outside the program folder.
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/recorder.h"
+#include "platform/system.h"
+
+namespace plat {
+
+namespace {
+
+bool g_failNextAtomicWrite = false;
+
+void Record(std::string text) {
+    if (IsRecording()) {
+        RecordCall(std::move(text));
+    }
+}
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (LowerAscii(a[i]) != LowerAscii(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Splits a game path into its names. False when the path is refused.
+bool SplitGamePath(std::string_view path, std::vector<std::string_view>& names) {
+    names.clear();
+    if (path.empty() || path.front() == '/' || path.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    if (path.front() == '\\') {
+        path.remove_prefix(1);
+    }
+    if (!path.empty() && (path.back() == '\\' || path.back() == '/')) {
+        path.remove_suffix(1);   // a folder written with its closing separator
+    }
+    if (path.empty()) {
+        return false;   // the program folder itself is not a game path
+    }
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = path.find_first_of("\\/", start);
+        const std::string_view name =
+            path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (name.empty() || name == "." || name == ".." || name.find(':') != std::string_view::npos) {
+            return false;
+        }
+        names.push_back(name);
+        if (end == std::string_view::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+// The entry of `folder` whose name matches `name` ignoring case: the exact spelling when it exists,
+// else the first match in byte order. Empty when none does.
+std::string FindEntryIgnoringCase(const std::string& folder, std::string_view name) {
+    struct stat st;
+    const std::string exact = folder + "/" + std::string(name);
+    if (::lstat(exact.c_str(), &st) == 0) {
+        return std::string(name);
+    }
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        return {};
+    }
+    std::string best;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view entryName = entry->d_name;
+        if (entryName == "." || entryName == "..") {
+            continue;
+        }
+        if (EqualIgnoringCase(entryName, name) && (best.empty() || entryName < best)) {
+            best = entryName;
+        }
+    }
+    ::closedir(dir);
+    return best;
+}
+
+// The program folder and the real names of a game path's parts below it.
+bool ResolveParts(std::string_view gamePath, std::string& root, std::vector<std::string>& parts) {
+    std::vector<std::string_view> names;
+    if (!SplitGamePath(gamePath, names)) {
+        return false;
+    }
+    root = ProgramFolder();
+    if (root.empty()) {
+        root = ".";
+    }
+    if (root.size() > 1 && root.back() == '/') {
+        root.pop_back();
+    }
+    parts.clear();
+    std::string path = root;
+    bool matching = true;   // once a name is missing, the names below it cannot exist either
+    for (std::string_view name : names) {
+        std::string found = matching ? FindEntryIgnoringCase(path, name) : std::string();
+        if (found.empty()) {
+            matching = false;
+            found = std::string(name);
+        }
+        path += "/";
+        path += found;
+        parts.push_back(std::move(found));
+    }
+    return true;
+}
+
+std::optional<std::string> Resolve(std::string_view gamePath) {
+    std::string path;
+    std::vector<std::string> parts;
+    if (!ResolveParts(gamePath, path, parts)) {
+        return std::nullopt;
+    }
+    for (const std::string& part : parts) {
+        path += "/";
+        path += part;
+    }
+    return path;
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::optional<std::vector<uint8_t>> ReadWhole(const std::string& path) {
+    if (!IsRegularFile(path)) {
+        return std::nullopt;
+    }
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) {
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes;
+    std::array<uint8_t, 65536> chunk;
+    size_t n;
+    while ((n = std::fread(chunk.data(), 1, chunk.size(), f)) > 0) {
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<long>(n));
+    }
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool WriteAll(int fd, const uint8_t* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Writes a temporary file beside the target, flushes it to the disk and renames it over the
+// target, so the target is always either the old file or the whole new one.
+bool WriteAtomic(const std::string& path, const uint8_t* data, size_t size) {
+    const size_t slash = path.rfind('/');
+    const std::string folder = path.substr(0, slash);
+    const std::string name = path.substr(slash + 1);
+    const bool failBeforeRename = g_failNextAtomicWrite;
+    g_failNextAtomicWrite = false;
+    if (!IsFolder(folder) || IsFolder(path)) {
+        return false;
+    }
+    std::string tempPath = folder + "/." + name + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(tempPath.data());
+    if (fd < 0) {
+        return false;
+    }
+    // The new file keeps the old one's permissions; a new file is readable by everyone.
+    struct stat old;
+    ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+    bool ok = WriteAll(fd, data, size) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (failBeforeRename) {
+        ok = false;   // a test stands in for a crash or a full disk just before the rename
+    }
+    if (!ok || ::rename(tempPath.c_str(), path.c_str()) != 0) {
+        ::unlink(tempPath.c_str());
+        return false;
+    }
+    // The rename itself reaches the disk with the folder.
+    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+// Entries of a folder (not "." and ".."), with whether each is a plain file (links not followed).
+std::vector<std::pair<std::string, bool>> ListEntries(const std::string& folder, bool& ok) {
+    std::vector<std::pair<std::string, bool>> entries;
+    DIR* dir = ::opendir(folder.c_str());
+    ok = dir != nullptr;
+    if (dir == nullptr) {
+        return entries;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") {
+            continue;
+        }
+        struct stat st;
+        const bool plain = ::lstat((folder + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+        entries.emplace_back(name, plain);
+    }
+    ::closedir(dir);
+    return entries;
+}
+
+}  // namespace
+
+std::optional<std::string> ResolveGamePath(std::string_view gamePath) { return Resolve(gamePath); }
+
+bool GameFileExists(std::string_view gamePath) {
+    const auto path = Resolve(gamePath);
+    return path && IsRegularFile(*path);
+}
+
+bool GameFolderExists(std::string_view gamePath) {
+    const auto path = Resolve(gamePath);
+    return path && IsFolder(*path);
+}
+
+std::optional<std::vector<uint8_t>> ReadGameFile(std::string_view gamePath) {
+    Record("FileRead " + std::string(gamePath));
+    const auto path = Resolve(gamePath);
+    if (!path) {
+        return std::nullopt;
+    }
+    return ReadWhole(*path);
+}
+
+bool WriteGameFileAtomic(std::string_view gamePath, const std::vector<uint8_t>& bytes) {
+    Record("FileWrite " + std::string(gamePath));
+    const auto path = Resolve(gamePath);
+    if (!path) {
+        g_failNextAtomicWrite = false;
+        return false;
+    }
+    return WriteAtomic(*path, bytes.data(), bytes.size());
+}
+
+bool WriteGameFileAtomic(std::string_view gamePath, std::string_view bytes) {
+    Record("FileWrite " + std::string(gamePath));
+    const auto path = Resolve(gamePath);
+    if (!path) {
+        g_failNextAtomicWrite = false;
+        return false;
+    }
+    return WriteAtomic(*path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+bool MakeGameFolder(std::string_view gamePath) {
+    Record("FolderMake " + std::string(gamePath));
+    const auto path = Resolve(gamePath);
+    if (!path) {
+        return false;
+    }
+    // Each missing folder from the program folder down; existing ones were matched by the resolver.
+    std::string partial;
+    std::vector<std::string> parts;
+    ResolveParts(gamePath, partial, parts);
+    for (const std::string& part : parts) {
+        partial += "/";
+        partial += part;
+        if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) {
+            return false;
+        }
+    }
+    return IsFolder(*path);
+}
+
+bool RemoveGameFolder(std::string_view gamePath) {
+    Record("FolderRemove " + std::string(gamePath));
+    const auto path = Resolve(gamePath);
+    if (!path) {
+        return false;
+    }
+    struct stat st;
+    if (::lstat(path->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        return false;   // missing, a file, or a link: nothing of ours to remove
+    }
+    // remove_all deletes links themselves and never what they point to.
+    std::error_code error;
+    std::filesystem::remove_all(*path, error);
+    return !error;
+}
+
+bool DeletePlainFilesIn(std::string_view gameFolder) {
+    Record("FilesDelete " + std::string(gameFolder));
+    const auto path = Resolve(gameFolder);
+    if (!path) {
+        return false;
+    }
+    bool ok = false;
+    const auto entries = ListEntries(*path, ok);
+    for (const auto& [name, plain] : entries) {
+        if (plain && ::unlink((*path + "/" + name).c_str()) != 0) {
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath) {
+    Record("FileCopy " + std::string(fromGamePath) + " " + std::string(toGamePath));
+    const auto from = Resolve(fromGamePath);
+    const auto to = Resolve(toGamePath);
+    if (!from || !to) {
+        g_failNextAtomicWrite = false;
+        return false;
+    }
+    const auto bytes = ReadWhole(*from);
+    if (!bytes) {
+        return false;
+    }
+    return WriteAtomic(*to, bytes->data(), bytes->size());
+}
+
+std::vector<std::string> ListPlainFiles(std::string_view gameFolder) {
+    Record("FileList " + std::string(gameFolder));
+    std::vector<std::string> names;
+    const auto path = Resolve(gameFolder);
+    if (!path) {
+        return names;
+    }
+    bool ok = false;
+    for (auto& [name, plain] : ListEntries(*path, ok)) {
+        if (plain) {
+            names.push_back(std::move(name));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void FailNextAtomicWriteBeforeRename() { g_failNextAtomicWrite = true; }
+
+}  // namespace plat

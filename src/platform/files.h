@@ -1,0 +1,34 @@
+// platform/files.h: files under the program folder by the game's Windows-style paths
+// ("\data\stk\abc.qln" or "data\stk\abc.qln"): '\' is a separator and letter case is ignored.
+// A path that would leave the program folder (".." or an absolute path) is refused.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// The real path of a game path: existing components are matched ignoring case; components that
+// do not exist yet keep the spelling given. Empty when the path is refused.
+std::optional<std::string> ResolveGamePath(std::string_view gamePath);
+
+bool GameFileExists(std::string_view gamePath);
+bool GameFolderExists(std::string_view gamePath);
+std::optional<std::vector<uint8_t>> ReadGameFile(std::string_view gamePath);
+// Writes the whole file atomically: a temporary file in the same folder, flushed, then renamed
+// over the old one. A failure at any step leaves the old file as it was.
+bool WriteGameFileAtomic(std::string_view gamePath, const std::vector<uint8_t>& bytes);
+bool WriteGameFileAtomic(std::string_view gamePath, std::string_view bytes);
+bool MakeGameFolder(std::string_view gamePath);         // with missing parents
+bool RemoveGameFolder(std::string_view gamePath);       // the folder and everything in it
+bool DeletePlainFilesIn(std::string_view gameFolder);   // the plain files, not sub-folders
+bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath);
+// Names of the plain files (not folders) in a folder, sorted.
+std::vector<std::string> ListPlainFiles(std::string_view gameFolder);
+
+// Tests: the next atomic write stops after writing the temporary file, before the rename.
+void FailNextAtomicWriteBeforeRename();
+
+}  // namespace plat

@@ -1,0 +1,43 @@
+// platform/graphics_internal.h: what the display, texture, sprite and text modules share.
+// Never included by game code.
+#pragma once
+#include <SDL.h>
+#include <cstdint>
+#include <vector>
+#include "platform/texture.h"
+
+namespace plat::gfx {
+
+// One texture of the table. Pictures keep their decoded pixels so the SDL texture can be made
+// again whenever the renderer loses it; render targets keep only their size.
+struct TextureRecord {
+    TextureHandle handle = 0;     // 0: the entry is free
+    SDL_Texture* sdl = nullptr;   // null while there is no renderer
+    int width = 0, height = 0;
+    bool renderTarget = false;
+    int tag = 0;
+    std::vector<uint32_t> pixels;
+    // The state last given to SDL for this texture, so a draw only changes what differs.
+    uint32_t appliedColour = 0xFFFFFFFFu;
+    SDL_BlendMode appliedBlend = SDL_BLENDMODE_BLEND;
+};
+
+// The record of a live handle, or null for 0, a released or an unknown handle.
+TextureRecord* FindTexture(TextureHandle handle);
+
+// The 640x480 render-target texture every frame is drawn into (null without a display).
+SDL_Texture* BackBufferTexture();
+// Binds the current render target (a texture or the back buffer) to the renderer again.
+void BindCurrentRenderTarget();
+
+// Texture table services for the display module.
+void MakeTextureObjects();          // SDL textures for every record that has none
+void DestroyTextureObjects();       // drops the SDL textures, keeps the records
+void ClearRenderTargetTextures();   // every render target to transparent black
+void ReleaseAllTextures();          // forgets every record
+void ForgetCurrentRenderTarget();   // draws go to the back buffer again
+
+// Text drawing keeps rendered lines as SDL textures; they go when the renderer does.
+void DropTextCache();
+
+}  // namespace plat::gfx

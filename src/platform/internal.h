@@ -1,0 +1,28 @@
+// platform/internal.h: what the platform's own modules share. Never included by game code.
+#pragma once
+#include <SDL.h>
+#include <cstdint>
+#include <string>
+
+namespace plat::internal {
+
+// The window and renderer (null when there is no display).
+SDL_Window* Window();
+SDL_Renderer* Renderer();
+
+// SDL's render events, forwarded by the message pump to the display module.
+void OnRenderTargetsReset();   // render targets lost their contents
+void OnRenderDeviceReset();    // every texture was lost: make them again from kept pixels
+
+// The message pump forwards keyboard and controller events here.
+void OnKeyEvent(const SDL_KeyboardEvent& event);
+void OnControllerEvent(const SDL_Event& event);
+
+// Maps an SDL key to a Windows virtual-key code (0 when it has none).
+int VirtualKeyOfScancode(SDL_Scancode scancode);
+
+// Lock taken around the mixer state by the game thread (the audio callback runs on SDL's thread).
+void LockAudio();
+void UnlockAudio();
+
+}  // namespace plat::internal

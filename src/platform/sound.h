@@ -1,0 +1,40 @@
+// platform/sound.h: sound-effect buffers made from RIFF WAVE bytes, mixed by our own mixer.
+#pragma once
+#include <cstdint>
+#include <span>
+
+namespace plat {
+
+using SoundHandle = int;   // 0 is "no buffer"
+
+// Opens the audio device. Headless runs open none: the mixer advances only when MixAudio is
+// called, so what a test hears does not depend on timing. False when there is no audio.
+bool InitAudio();
+void ShutdownAudio();
+bool HasAudio();
+
+// A buffer from a whole RIFF WAVE file in memory (PCM 8 or 16 bit, mono or stereo, any rate).
+// Returns 0 when the bytes are not a readable wave.
+SoundHandle CreateSoundBuffer(std::span<const uint8_t> waveBytes);
+void ReleaseSoundBuffer(SoundHandle sound);
+bool SoundBufferExists(SoundHandle sound);
+
+// Plays once or looping. Play on a playing buffer does not restart it (only the loop flag
+// changes). False for an empty or unknown buffer.
+bool PlaySoundBuffer(SoundHandle sound, bool looping);
+void StopSoundBuffer(SoundHandle sound);   // keeps the position, as a paused buffer
+bool IsSoundBufferPlaying(SoundHandle sound);
+// Volume in hundredths of a decibel, 0 (full) .. -10000 (silence); gain 10^(v/2000).
+// A value outside that range is rejected: false, nothing changes.
+bool SetSoundBufferVolume(SoundHandle sound, int32_t hundredthsDb);
+int32_t GetSoundBufferVolume(SoundHandle sound);
+// Pan -10000 (left) .. 10000 (right). A value outside is rejected.
+bool SetSoundBufferPan(SoundHandle sound, int32_t pan);
+int32_t GetSoundBufferPan(SoundHandle sound);
+
+// Mixes `frames` stereo frames of 16-bit samples of everything playing (effects and music) into
+// `out` (interleaved left, right). The audio callback calls it; headless tests call it directly.
+void MixAudio(int16_t* out, int frames);
+inline constexpr int kMixRate = 44100;
+
+}  // namespace plat

@@ -1,0 +1,33 @@
+// platform/system.h: the clock, sleeping, window messages, message boxes, the single-instance
+// lock and the program folder.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+// Milliseconds since start (the real clock, or the virtual clock when headless).
+int32_t NowMs();
+// Sleeps (headless: advances the virtual clock by ms at once).
+void SleepMs(int ms);
+// Headless: moves the virtual clock on, as if work had taken that long.
+void AdvanceVirtualClock(int ms);
+
+// Processes pending window, keyboard and joystick events. Returns true when the user asked to
+// close the window since the last call.
+bool PumpMessages();
+
+enum class MessageIcon { Information, Critical };
+// Shows a message box (headless: writes the message to stderr and returns).
+void ShowMessageBox(std::string_view text, std::string_view caption, MessageIcon icon);
+
+// Takes a lock that only one running instance can hold. False when another instance holds it.
+bool AcquireSingleInstanceLock(const std::string& lockFilePath);
+void ReleaseSingleInstanceLock();
+
+// The folder the game's paths are relative to: the executable's folder unless a test set another.
+const std::string& ProgramFolder();
+void SetProgramFolder(std::string folder);
+
+}  // namespace plat

@@ -1,0 +1,132 @@
+// platform/text.cpp: strings drawn with the bundled serif font, line by line, clipped to a
+// rectangle and tinted by an ARGB colour.
+#include "platform/text.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+
+#include "platform/graphics_internal.h"
+#include "platform/internal.h"
+#include "platform/recorder.h"
+
+namespace plat {
+
+namespace {
+
+// 32 points on a screen of 96 dots per inch, as the game's font is sized: an em of 43 pixels.
+constexpr int kFontPoints = 32;
+constexpr unsigned kScreenDpi = 96;
+// Rendered lines kept as textures; the game draws the same few strings frame after frame.
+constexpr size_t kMaxCachedLines = 64;
+
+struct CachedLine {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+};
+
+TTF_Font* g_font = nullptr;
+std::unordered_map<std::string, CachedLine> g_lines;
+
+const CachedLine* LineTexture(const std::string& line) {
+    if (auto found = g_lines.find(line); found != g_lines.end()) {
+        return &found->second;
+    }
+    SDL_Renderer* renderer = internal::Renderer();
+    if (renderer == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(g_font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    CachedLine cached;
+    cached.texture = SDL_CreateTextureFromSurface(renderer, surface);
+    cached.width = surface->w;
+    cached.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (cached.texture == nullptr) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+    if (g_lines.size() >= kMaxCachedLines) {
+        gfx::DropTextCache();
+    }
+    return &g_lines.emplace(line, cached).first->second;
+}
+
+}  // namespace
+
+namespace gfx {
+void DropTextCache() {
+    for (auto& [text, cached] : g_lines) {
+        SDL_DestroyTexture(cached.texture);
+    }
+    g_lines.clear();
+}
+}  // namespace gfx
+
+bool OpenTextFont(const char* fontPath) {
+    CloseTextFont();
+    if (fontPath == nullptr || (TTF_WasInit() == 0 && TTF_Init() != 0)) {
+        return false;
+    }
+    g_font = TTF_OpenFontDPI(fontPath, kFontPoints, kScreenDpi, kScreenDpi);
+    if (g_font == nullptr) {
+        return false;
+    }
+    TTF_SetFontStyle(g_font, TTF_STYLE_BOLD | TTF_STYLE_ITALIC);
+    return true;
+}
+
+void CloseTextFont() {
+    gfx::DropTextCache();
+    if (g_font != nullptr) {
+        TTF_CloseFont(g_font);
+        g_font = nullptr;
+    }
+}
+
+bool HasTextFont() { return g_font != nullptr; }
+
+bool DrawTextClipped(std::string_view utf8, int left, int top, int right, int bottom, uint32_t argb) {
+    if (IsRecording()) {
+        RecordCall("Text " + std::to_string(left) + " " + std::to_string(top) + " " + std::string(utf8));
+    }
+    SDL_Renderer* renderer = internal::Renderer();
+    if (g_font == nullptr || renderer == nullptr || right <= left || bottom <= top) {
+        return false;
+    }
+    const int lineSkip = TTF_FontLineSkip(g_font);
+    bool drewAny = false;
+    int lineTop = top;
+    size_t start = 0;
+    while (start <= utf8.size() && lineTop < bottom) {
+        size_t end = utf8.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = utf8.size();
+        }
+        const std::string line(utf8.substr(start, end - start));
+        start = end + 1;
+        const CachedLine* cached = line.empty() ? nullptr : LineTexture(line);
+        if (cached != nullptr) {
+            // The part of the line inside the rectangle, at its place.
+            const int visibleWidth = std::min(cached->width, right - left);
+            const int visibleHeight = std::min(cached->height, bottom - lineTop);
+            if (visibleWidth > 0 && visibleHeight > 0) {
+                const SDL_Rect src{0, 0, visibleWidth, visibleHeight};
+                const SDL_Rect dst{left, lineTop, visibleWidth, visibleHeight};
+                SDL_SetTextureColorMod(cached->texture, static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
+                                       static_cast<Uint8>(argb));
+                SDL_SetTextureAlphaMod(cached->texture, static_cast<Uint8>(argb >> 24));
+                drewAny = SDL_RenderCopy(renderer, cached->texture, &src, &dst) == 0 || drewAny;
+            }
+        }
+        lineTop += lineSkip;
+    }
+    return drewAny;
+}
+
+}  // namespace plat

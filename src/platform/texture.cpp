@@ -1,0 +1,387 @@
+// platform/texture.cpp: the texture table (pictures and render targets), decoding pictures, and
+// choosing where draws go.
+#include "platform/texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <climits>
+#include <cstring>
+#include <vector>
+
+#include "platform/graphics_internal.h"
+#include "platform/internal.h"
+
+namespace plat {
+
+namespace {
+
+// A handle is (generation << 16) | (index + 1): a released handle never names a later texture
+// that reuses its entry.
+constexpr int kMaxTextures = 0xFFFF;
+constexpr int kMaxGeneration = 0x7FFF;
+
+std::vector<gfx::TextureRecord> g_textures;
+std::vector<int> g_generations;
+std::vector<int> g_freeEntries;
+TextureHandle g_currentTarget = 0;
+
+gfx::TextureRecord* NewRecord() {
+    int index = 0;
+    if (!g_freeEntries.empty()) {
+        index = g_freeEntries.back();
+        g_freeEntries.pop_back();
+    } else {
+        if (static_cast<int>(g_textures.size()) >= kMaxTextures) {
+            return nullptr;
+        }
+        index = static_cast<int>(g_textures.size());
+        g_textures.emplace_back();
+        g_generations.push_back(0);
+    }
+    const int generation = g_generations[static_cast<size_t>(index)] % kMaxGeneration + 1;
+    g_generations[static_cast<size_t>(index)] = generation;
+    gfx::TextureRecord& record = g_textures[static_cast<size_t>(index)];
+    record = gfx::TextureRecord{};
+    record.handle = (generation << 16) | (index + 1);
+    return &record;
+}
+
+void FreeRecord(gfx::TextureRecord& record) {
+    if (record.sdl != nullptr) {
+        SDL_DestroyTexture(record.sdl);
+    }
+    const int index = (record.handle & 0xFFFF) - 1;
+    record = gfx::TextureRecord{};
+    g_freeEntries.push_back(index);
+}
+
+void ClearTargetTexture(SDL_Renderer* renderer, SDL_Texture* texture) {
+    SDL_SetRenderTarget(renderer, texture);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+}
+
+// Makes the SDL texture of a record. True also when there is no renderer yet: the texture is
+// made when the display is.
+bool MakeObject(gfx::TextureRecord& record) {
+    SDL_Renderer* renderer = internal::Renderer();
+    if (renderer == nullptr || record.sdl != nullptr) {
+        return true;
+    }
+    if (record.renderTarget) {
+        record.sdl = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, record.width,
+                                       record.height);
+        if (record.sdl == nullptr) {
+            return false;
+        }
+        ClearTargetTexture(renderer, record.sdl);
+        gfx::BindCurrentRenderTarget();
+    } else {
+        record.sdl = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, record.width,
+                                       record.height);
+        if (record.sdl == nullptr) {
+            return false;
+        }
+        if (SDL_UpdateTexture(record.sdl, nullptr, record.pixels.data(), record.width * 4) != 0) {
+            SDL_DestroyTexture(record.sdl);
+            record.sdl = nullptr;
+            return false;
+        }
+    }
+    SDL_SetTextureBlendMode(record.sdl, SDL_BLENDMODE_BLEND);
+    record.appliedBlend = SDL_BLENDMODE_BLEND;
+    record.appliedColour = 0xFFFFFFFFu;
+    return true;
+}
+
+TextureHandle AddPicture(int width, int height, std::vector<uint32_t> pixels) {
+    gfx::TextureRecord* record = NewRecord();
+    if (record == nullptr) {
+        return 0;
+    }
+    record->width = width;
+    record->height = height;
+    record->pixels = std::move(pixels);
+    if (!MakeObject(*record)) {
+        SDL_Log("Texture %dx%d could not be made: %s", width, height, SDL_GetError());
+        FreeRecord(*record);
+        return 0;
+    }
+    return record->handle;
+}
+
+// An uncompressed TGA shorter than its header says is refused: SDL's reader would return a
+// picture whose missing rows are made up.
+bool TgaIsShort(std::span<const uint8_t> bytes) {
+    if (bytes.size() < 18) {
+        return true;
+    }
+    const int type = bytes[2];
+    if (type != 1 && type != 2 && type != 3) {
+        return false;   // run-length coded: the reader checks as it decodes
+    }
+    const size_t mapEntries = bytes[1] != 0 ? static_cast<size_t>(bytes[5] | (bytes[6] << 8)) : 0;
+    const size_t mapEntryBytes = (static_cast<size_t>(bytes[7]) + 7) / 8;
+    const size_t width = static_cast<size_t>(bytes[12] | (bytes[13] << 8));
+    const size_t height = static_cast<size_t>(bytes[14] | (bytes[15] << 8));
+    const size_t pixelBytes = (static_cast<size_t>(bytes[16]) + 7) / 8;
+    return bytes.size() < 18 + bytes[0] + mapEntries * mapEntryBytes + width * height * pixelBytes;
+}
+
+// PNG and JPEG are known by their signatures; TGA has none, so bytes that are neither are given
+// to the TGA reader, which checks the header and refuses what is not a TGA picture.
+SDL_Surface* DecodePicture(std::span<const uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) {
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (rw == nullptr) {
+        return nullptr;
+    }
+    SDL_Surface* surface = nullptr;
+    if (IMG_isPNG(rw) != 0) {
+        surface = IMG_LoadPNG_RW(rw);
+    } else if (IMG_isJPG(rw) != 0) {
+        surface = IMG_LoadJPG_RW(rw);
+    } else if (!TgaIsShort(bytes)) {
+        surface = IMG_LoadTGA_RW(rw);
+    }
+    SDL_RWclose(rw);
+    return surface;
+}
+
+}  // namespace
+
+namespace gfx {
+
+TextureRecord* FindTexture(TextureHandle handle) {
+    if (handle <= 0) {
+        return nullptr;
+    }
+    const size_t index = static_cast<size_t>(handle & 0xFFFF) - 1;   // 0 wraps to a huge index
+    if (index >= g_textures.size()) {
+        return nullptr;
+    }
+    TextureRecord& record = g_textures[index];
+    return record.handle == handle ? &record : nullptr;
+}
+
+void BindCurrentRenderTarget() {
+    SDL_Renderer* renderer = internal::Renderer();
+    if (renderer == nullptr) {
+        return;
+    }
+    const TextureRecord* target = FindTexture(g_currentTarget);
+    SDL_SetRenderTarget(renderer, target != nullptr && target->sdl != nullptr ? target->sdl : BackBufferTexture());
+}
+
+void ForgetCurrentRenderTarget() {
+    g_currentTarget = 0;
+    BindCurrentRenderTarget();
+}
+
+void MakeTextureObjects() {
+    for (TextureRecord& record : g_textures) {
+        if (record.handle != 0 && !MakeObject(record)) {
+            SDL_Log("Texture %dx%d could not be made again: %s", record.width, record.height, SDL_GetError());
+        }
+    }
+}
+
+void DestroyTextureObjects() {
+    for (TextureRecord& record : g_textures) {
+        if (record.sdl != nullptr) {
+            SDL_DestroyTexture(record.sdl);
+            record.sdl = nullptr;
+        }
+    }
+}
+
+void ClearRenderTargetTextures() {
+    SDL_Renderer* renderer = internal::Renderer();
+    if (renderer == nullptr) {
+        return;
+    }
+    for (TextureRecord& record : g_textures) {
+        if (record.renderTarget && record.sdl != nullptr) {
+            ClearTargetTexture(renderer, record.sdl);
+        }
+    }
+    BindCurrentRenderTarget();
+}
+
+void ReleaseAllTextures() {
+    g_currentTarget = 0;
+    for (TextureRecord& record : g_textures) {
+        if (record.handle != 0) {
+            FreeRecord(record);
+        }
+    }
+    BindCurrentRenderTarget();
+}
+
+}  // namespace gfx
+
+TextureHandle CreateTextureFromImage(std::span<const uint8_t> bytes, uint32_t colourKey) {
+    SDL_Surface* decoded = DecodePicture(bytes);
+    if (decoded == nullptr) {
+        return 0;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (argb == nullptr) {
+        return 0;
+    }
+    const int width = argb->w, height = argb->h;
+    if (width <= 0 || height <= 0) {
+        SDL_FreeSurface(argb);
+        return 0;
+    }
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    SDL_LockSurface(argb);
+    for (int row = 0; row < height; ++row) {
+        const auto* source = static_cast<const uint8_t*>(argb->pixels) + static_cast<ptrdiff_t>(row) * argb->pitch;
+        std::memcpy(&pixels[static_cast<size_t>(row) * static_cast<size_t>(width)], source,
+                    static_cast<size_t>(width) * 4);
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    for (uint32_t& pixel : pixels) {
+        if (pixel == colourKey) {
+            pixel = 0;
+        }
+    }
+    return AddPicture(width, height, std::move(pixels));
+}
+
+TextureHandle CreateTextureFromPixels(int width, int height, std::span<const uint32_t> argb) {
+    if (width <= 0 || height <= 0 || static_cast<int64_t>(width) * height != static_cast<int64_t>(argb.size())) {
+        return 0;
+    }
+    return AddPicture(width, height, std::vector<uint32_t>(argb.begin(), argb.end()));
+}
+
+TextureHandle CreateRenderTarget(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        return 0;
+    }
+    gfx::TextureRecord* record = NewRecord();
+    if (record == nullptr) {
+        return 0;
+    }
+    record->width = width;
+    record->height = height;
+    record->renderTarget = true;
+    if (!MakeObject(*record)) {
+        SDL_Log("Render target %dx%d could not be made: %s", width, height, SDL_GetError());
+        FreeRecord(*record);
+        return 0;
+    }
+    return record->handle;
+}
+
+void ReleaseTexture(TextureHandle texture) {
+    gfx::TextureRecord* record = gfx::FindTexture(texture);
+    if (record == nullptr) {
+        return;
+    }
+    FreeRecord(*record);
+    if (texture == g_currentTarget) {
+        gfx::ForgetCurrentRenderTarget();
+    }
+}
+
+bool TextureExists(TextureHandle texture) { return gfx::FindTexture(texture) != nullptr; }
+
+bool GetTextureSize(TextureHandle texture, int& width, int& height) {
+    const gfx::TextureRecord* record = gfx::FindTexture(texture);
+    if (record == nullptr) {
+        return false;
+    }
+    width = record->width;
+    height = record->height;
+    return true;
+}
+
+void SetTextureTag(TextureHandle texture, int tag) {
+    if (gfx::TextureRecord* record = gfx::FindTexture(texture)) {
+        record->tag = tag;
+    }
+}
+
+int GetTextureTag(TextureHandle texture) {
+    const gfx::TextureRecord* record = gfx::FindTexture(texture);
+    return record != nullptr ? record->tag : 0;
+}
+
+bool SetRenderTarget(TextureHandle target) {
+    if (target != 0) {
+        const gfx::TextureRecord* record = gfx::FindTexture(target);
+        if (record == nullptr || !record->renderTarget) {
+            return false;
+        }
+    }
+    g_currentTarget = target;
+    gfx::BindCurrentRenderTarget();
+    return true;
+}
+
+TextureHandle GetRenderTarget() { return g_currentTarget; }
+
+void ClearRenderTarget(int x, int y, int width, int height, uint32_t argb) {
+    SDL_Renderer* renderer = internal::Renderer();
+    if (renderer == nullptr) {
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
+                           static_cast<Uint8>(argb), static_cast<Uint8>(argb >> 24));
+    if (width <= 0 || height <= 0) {
+        SDL_RenderClear(renderer);
+        return;
+    }
+    const SDL_Rect rect{x, y, width, height};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);   // replace, not blend
+    SDL_RenderFillRect(renderer, &rect);
+}
+
+std::vector<uint32_t> ReadTexturePixels(TextureHandle texture) {
+    std::vector<uint32_t> pixels;
+    gfx::TextureRecord* record = gfx::FindTexture(texture);
+    SDL_Renderer* renderer = internal::Renderer();
+    if (record == nullptr) {
+        return pixels;
+    }
+    if (record->sdl == nullptr || renderer == nullptr) {
+        return record->renderTarget ? pixels : record->pixels;
+    }
+    pixels.resize(static_cast<size_t>(record->width) * static_cast<size_t>(record->height));
+    int rc = 0;
+    if (record->renderTarget) {
+        SDL_SetRenderTarget(renderer, record->sdl);
+        rc = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), record->width * 4);
+    } else {
+        // A picture texture cannot be read directly: copy it unchanged into a scratch target.
+        SDL_Texture* scratch = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                 record->width, record->height);
+        rc = -1;
+        if (scratch != nullptr) {
+            ClearTargetTexture(renderer, scratch);
+            SDL_SetTextureBlendMode(record->sdl, SDL_BLENDMODE_NONE);
+            SDL_SetTextureColorMod(record->sdl, 255, 255, 255);
+            SDL_SetTextureAlphaMod(record->sdl, 255);
+            SDL_RenderCopy(renderer, record->sdl, nullptr, nullptr);
+            rc = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), record->width * 4);
+            SDL_SetTextureBlendMode(record->sdl, SDL_BLENDMODE_BLEND);
+            record->appliedBlend = SDL_BLENDMODE_BLEND;
+            record->appliedColour = 0xFFFFFFFFu;
+            SDL_DestroyTexture(scratch);
+        }
+    }
+    gfx::BindCurrentRenderTarget();
+    if (rc != 0) {
+        pixels.clear();
+    }
+    return pixels;
+}
+
+}  // namespace plat

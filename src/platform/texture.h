@@ -1,0 +1,44 @@
+// platform/texture.h: textures made from picture bytes, render-target textures, and choosing
+// which of them (or the back buffer) receives the draws.
+#pragma once
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace plat {
+
+// A texture is addressed by a handle; 0 is "no texture".
+using TextureHandle = int;
+
+// Colour key of the game's pictures: every opaque pixel of this colour becomes fully transparent.
+inline constexpr uint32_t kPictureColourKey = 0xFF010010u;
+
+// Decodes PNG, TGA or JPEG bytes into a texture of the picture's own size. Pixels equal to
+// colourKey (alpha included) become 0x00000000. Returns 0 when the bytes are not a picture.
+// The decoded pixels are kept, so the texture is made again after a device reset.
+TextureHandle CreateTextureFromImage(std::span<const uint8_t> bytes, uint32_t colourKey);
+// Creates a texture from ARGB pixels (row by row). Returns 0 on failure.
+TextureHandle CreateTextureFromPixels(int width, int height, std::span<const uint32_t> argb);
+// A render-target texture of the given size, cleared to transparent black. Its contents are lost
+// on a device reset. Returns 0 on failure.
+TextureHandle CreateRenderTarget(int width, int height);
+void ReleaseTexture(TextureHandle texture);   // 0 or an unknown handle is ignored
+bool TextureExists(TextureHandle texture);
+bool GetTextureSize(TextureHandle texture, int& width, int& height);
+
+// A number the game attaches to a texture (its slot); the call recorder logs it with each draw.
+void SetTextureTag(TextureHandle texture, int tag);
+int GetTextureTag(TextureHandle texture);
+
+// Where draws go: a render-target texture, or 0 for the back buffer. False when the handle is
+// not a render target.
+bool SetRenderTarget(TextureHandle target);
+TextureHandle GetRenderTarget();
+// Fills a rectangle of the current render target with a colour, replacing what was there.
+// A width or height of 0 or less means the whole target.
+void ClearRenderTarget(int x, int y, int width, int height, uint32_t argb);
+
+// Pixels of a texture, ARGB row by row (tests). Empty when it cannot be read.
+std::vector<uint32_t> ReadTexturePixels(TextureHandle texture);
+
+}  // namespace plat

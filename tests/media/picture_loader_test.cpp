@@ -1,0 +1,178 @@
+// Stored pictures into slots and layers, and the actor sheet cache.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/game_error.h"
+#include "base/scramble.h"
+#include "field/actors.h"
+#include "media/picture_loader.h"
+#include "media/textures.h"
+#include "media_fixture.h"
+#include "platform/files.h"
+#include "platform/texture.h"
+
+namespace {
+
+using mediatest::MediaTest;
+
+std::vector<uint8_t> ReadKitFile(const char* gamePath) {
+    std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(gamePath);
+    EXPECT_TRUE(bytes.has_value()) << gamePath;
+    return bytes.value_or(std::vector<uint8_t>{});
+}
+
+using PictureLoader = MediaTest;
+
+TEST_F(PictureLoader, StoredPictureLoadsAsThePlainPicture) {
+    // The kit's stored cursor sheet, restored by hand, is the plain picture.
+    std::vector<uint8_t> plain = ReadKitFile("data\\qlcg\\ic2\\cur.qas");
+    base::ToggleScramble(plain);
+    const plat::TextureHandle reference = plat::CreateTextureFromImage(plain, plat::kPictureColourKey);
+    ASSERT_NE(reference, 0);
+
+    ASSERT_TRUE(game::LoadScrambledTexture(18, "data\\qlcg\\ic2\\cur.qas"));
+    EXPECT_EQ(plat::GetTextureTag(game::Textures[18]), 18);
+    EXPECT_EQ(plat::ReadTexturePixels(game::Textures[18]), plat::ReadTexturePixels(reference));
+
+    // Scrambling a plain picture with the routine gives a file that loads the same again.
+    std::vector<uint8_t> stored = plain;
+    base::ToggleScramble(stored);
+    ASSERT_TRUE(plat::WriteGameFileAtomic("templ\\ic\\again.qas", stored));
+    ASSERT_TRUE(game::LoadScrambledTexture(20, "templ\\ic\\again.qas"));
+    EXPECT_EQ(plat::ReadTexturePixels(game::Textures[20]), plat::ReadTexturePixels(reference));
+}
+
+TEST_F(PictureLoader, BadPictureFilesLeaveTheSlotAsItWas) {
+    ASSERT_TRUE(game::LoadScrambledTexture(1, "data\\qlcg\\ch2\\title.qlt"));
+    const plat::TextureHandle before = game::Textures[1];
+    const std::vector<uint8_t> stored = ReadKitFile("data\\qlcg\\ch2\\title.qlt");
+    ASSERT_GT(stored.size(), 300u);
+    ASSERT_TRUE(plat::WriteGameFileAtomic("templ\\ic\\empty.qlt", std::vector<uint8_t>{}));
+    ASSERT_TRUE(plat::WriteGameFileAtomic("templ\\ic\\short.qlt", std::vector<uint8_t>(stored.begin(), stored.begin() + 100)));
+    ASSERT_TRUE(plat::WriteGameFileAtomic("templ\\ic\\plain.qlt", std::string("this is no picture at all")));
+    std::vector<uint8_t> garbled = stored;
+    for (size_t i = 0; i < 64; ++i) garbled[i] = static_cast<uint8_t>(i * 37);
+    ASSERT_TRUE(plat::WriteGameFileAtomic("templ\\ic\\garbled.qlt", garbled));
+
+    for (const char* path : {"data\\qlcg\\ch2\\nosuch.qlt", "templ\\ic\\empty.qlt", "templ\\ic\\short.qlt",
+                             "templ\\ic\\plain.qlt", "templ\\ic\\garbled.qlt", "..\\outside.qlt"}) {
+        EXPECT_FALSE(game::LoadScrambledTexture(1, path)) << path;
+        EXPECT_EQ(game::Textures[1], before) << path;
+        EXPECT_TRUE(plat::TextureExists(before)) << path;
+    }
+    // A slot outside the table is refused quietly.
+    EXPECT_FALSE(game::LoadScrambledTexture(201, "data\\qlcg\\ch2\\title.qlt"));
+    EXPECT_FALSE(game::LoadScrambledTexture(-1, "data\\qlcg\\ch2\\title.qlt"));
+}
+
+TEST_F(PictureLoader, LayerPicturesRaiseOnFailure) {
+    game::LoadScrambledLayer(2, "data\\qlcg\\ic2\\kaiwa3.qas");
+    const plat::TextureHandle layer = game::LayerTextures[2];
+    ASSERT_NE(layer, 0);
+    EXPECT_EQ(plat::GetTextureTag(layer), game::kLayerTextureTagBase + 2);
+    EXPECT_THROW(game::LoadScrambledLayer(2, "data\\bcag\\cgb\\nosuch.bak"), base::GameError);
+    EXPECT_EQ(game::LayerTextures[2], layer);
+    EXPECT_THROW(game::LoadScrambledLayer(5, "data\\qlcg\\ic2\\kaiwa3.qas"), base::GameError);
+
+    game::LoadScrambledLayer(2, "data\\qlcg\\ic2\\cur.qas");
+    EXPECT_FALSE(plat::TextureExists(layer));   // replacing releases the old picture
+}
+
+class ActorSheets : public MediaTest {
+protected:
+    // Actor 1 asks for sheet `name`; returns the texture slot it was given.
+    int Request(int actor, const std::string& name) {
+        game::Actors[actor].subCode = name;
+        game::Actors[actor].weaponCode = "W000";
+        game::LoadActorSheets(actor);
+        return game::Actors[actor].sheetSlot;
+    }
+    static std::string SheetPath(const std::string& name) { return "data\\qlcg\\ch2\\" + name + "1.qas"; }
+    // Fills the cache with sheets s1..s8 in entries 1..8.
+    void FillCache() {
+        for (int i = 1; i <= 8; ++i) {
+            ASSERT_EQ(Request(1, "s" + std::to_string(i)), 19 + i);
+        }
+        recorder().clear();
+    }
+};
+
+TEST_F(ActorSheets, NinthSheetReplacesTheOldestEntry) {
+    FillCache();
+    EXPECT_EQ(Request(1, "s9"), 20);   // s1 was used longest ago
+    EXPECT_EQ(ReadsOf(SheetPath("s9")), 1);
+    EXPECT_EQ(game::SheetCacheNames[1], "s9");
+    EXPECT_EQ(Request(1, "s10"), 21);  // then s2
+    // A sheet still in the cache costs no read.
+    recorder().clear();
+    EXPECT_EQ(Request(1, "s5"), 24);
+    EXPECT_EQ(FileReads(), 0);
+}
+
+TEST_F(ActorSheets, SheetOfAPresentMonsterIsNeverReplaced) {
+    FillCache();
+    // A monster on screen shows s1, the oldest sheet: the next one goes into s2's entry.
+    game::Actors[7].state = 1;
+    game::Actors[7].subCode = "s1";
+    EXPECT_EQ(Request(1, "s9"), 21);
+    EXPECT_EQ(game::SheetCacheNames[1], "s1");
+    EXPECT_EQ(game::SheetCacheNames[2], "s9");
+    // Skipping s1 restarted its age: the next sheet replaces s3, now the oldest.
+    game::Actors[7].state = 0;
+    EXPECT_EQ(Request(1, "s10"), 22);
+    EXPECT_EQ(game::SheetCacheNames[1], "s1");
+}
+
+TEST_F(ActorSheets, SameSheetTwiceLoadsOnce) {
+    game::Actors[5].state = 1;
+    game::Actors[6].state = 1;
+    const int first = Request(5, "zgob");
+    const int second = Request(6, "zgob");
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(ReadsOf(SheetPath("zgob")), 1);
+}
+
+TEST_F(ActorSheets, NonActorsGetNoSheets) {
+    game::Actors[8].subCode = "non";
+    game::Actors[8].weaponCode = "WB00";
+    game::Actors[8].sheetSlot = 0;
+    game::LoadActorSheets(8);
+    EXPECT_EQ(game::Actors[8].sheetSlot, 0);
+    EXPECT_EQ(FileReads(), 0);
+    EXPECT_EQ(game::Textures[37], 0);
+}
+
+TEST_F(ActorSheets, PictureKeySheetGoesToTheActorsOwnSlot) {
+    game::Actors[6].subCode = "zgob";
+    game::Actors[6].weaponCode = "WB00";
+    game::LoadActorSheets(6);
+    EXPECT_EQ(ReadsOf("data\\bcag\\cgb\\WB00.qwn"), 1);
+    ASSERT_NE(game::Textures[35], 0);
+    EXPECT_EQ(plat::GetTextureTag(game::Textures[35]), 35);
+
+    recorder().clear();
+    game::Actors[6].weaponCode = "W000";   // none
+    game::LoadActorSheets(6);
+    EXPECT_EQ(FileReads(), 0);
+}
+
+TEST_F(ActorSheets, MonstersWithoutASheetNameDoNotHoldTheCache) {
+    // Present bodies whose sheet name is empty must not make the free entries look in use: the
+    // request finishes and takes the first entry.
+    for (int s = 5; s <= 10; ++s) {
+        game::Actors[s].state = 1;
+        game::Actors[s].subCode = "";
+    }
+    EXPECT_EQ(Request(1, "abc"), 20);
+    EXPECT_EQ(ReadsOf(SheetPath("abc")), 1);
+}
+
+TEST_F(ActorSheets, ActorOutsideTheTableRaises) {
+    EXPECT_THROW(game::LoadActorSheets(16), base::GameError);
+    EXPECT_THROW(game::LoadActorSheets(-1), base::GameError);
+}
+
+}  // namespace

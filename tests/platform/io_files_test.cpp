@@ -1,0 +1,167 @@
+// Files by the game's paths: case-insensitive resolution, refused paths, atomic writes, folders.
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "io_helpers.h"
+#include "platform/files.h"
+#include "platform/recorder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using plat::ResolveGamePath;
+
+class GameFiles : public iotest::HeadlessFolder {
+protected:
+    // Every entry of a real folder, names only, to see stray temporary files.
+    std::vector<std::string> entriesOf(const std::string& relative) const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(real(relative))) {
+            names.push_back(e.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_F(GameFiles, ExistingNamesMatchIgnoringCaseMissingOnesKeepTheirSpelling) {
+    writeReal("Data/STK/Abc.QLN", "technique");
+    struct Case { const char* gamePath; const char* expected; } cases[] = {
+        {"\\data\\stk\\abc.qln", "Data/STK/Abc.QLN"},
+        {"data\\stk\\ABC.qln", "Data/STK/Abc.QLN"},
+        {"DATA/stk/abc.QLN", "Data/STK/Abc.QLN"},
+        {"data\\stk\\", "Data/STK"},
+        {"data\\Stk\\new\\File.txt", "Data/STK/new/File.txt"},
+        {"\\Qlt\\config.ine", "Qlt/config.ine"},
+    };
+    for (const auto& c : cases) {
+        const auto resolved = ResolveGamePath(c.gamePath);
+        ASSERT_TRUE(resolved.has_value()) << c.gamePath;
+        EXPECT_EQ(*resolved, real(c.expected)) << c.gamePath;
+    }
+    const auto bytes = plat::ReadGameFile("\\data\\stk\\abc.qln");
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "technique");
+    EXPECT_TRUE(plat::GameFileExists("\\DATA\\STK\\ABC.QLN"));
+    EXPECT_FALSE(plat::GameFileExists("\\data\\stk"));       // a folder is not a file
+    EXPECT_TRUE(plat::GameFolderExists("\\data\\stk"));
+    EXPECT_FALSE(plat::GameFolderExists("\\data\\stk\\abc.qln"));
+}
+
+TEST_F(GameFiles, PathsLeavingTheProgramFolderAreRefused) {
+    writeReal("secret.txt", "x");
+    const char* refused[] = {
+        "..\\secret.txt", "data\\..\\..\\etc\\passwd", "data\\..", "/etc/passwd", "C:\\windows\\x.ini",
+        "c:x.ini", "data\\\\stk\\a.qln", "\\\\server\\share", "data\\.\\a", "", "\\", "..",
+    };
+    for (const char* path : refused) {
+        EXPECT_FALSE(ResolveGamePath(path).has_value()) << path;
+        EXPECT_FALSE(plat::ReadGameFile(path).has_value()) << path;
+        EXPECT_FALSE(plat::WriteGameFileAtomic(path, std::string_view("x"))) << path;
+        EXPECT_FALSE(plat::MakeGameFolder(path)) << path;
+        EXPECT_FALSE(plat::RemoveGameFolder(path)) << path;
+    }
+    EXPECT_EQ(readReal("secret.txt"), "x");
+    // Dots inside a name are just part of the name.
+    EXPECT_EQ(ResolveGamePath("a..b\\c.d.e"), real("a..b/c.d.e"));
+}
+
+TEST_F(GameFiles, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporaryFile) {
+    writeReal("QLT/config.ine", "old settings");
+    ASSERT_TRUE(plat::WriteGameFileAtomic("qlt\\CONFIG.INE", std::string_view("new")));
+    EXPECT_EQ(readReal("QLT/config.ine"), "new");
+    EXPECT_EQ(entriesOf("QLT"), std::vector<std::string>{"config.ine"});
+
+    const std::vector<uint8_t> bytes = {0, 1, 2, 255};
+    EXPECT_FALSE(plat::WriteGameFileAtomic("QLT\\MAP\\data.qlm", bytes));   // no such folder
+    EXPECT_FALSE(fs::exists(real("QLT/MAP")));
+    ASSERT_TRUE(plat::WriteGameFileAtomic("QLT\\data.qlm", bytes));
+    EXPECT_EQ(readReal("QLT/data.qlm"), std::string("\0\1\2\xff", 4));
+}
+
+TEST_F(GameFiles, AtomicWriteStoppedBeforeTheRenameKeepsTheOldFile) {
+    writeReal("QLT/MAP/dat-1/data.qlm", "the old game");
+    plat::FailNextAtomicWriteBeforeRename();
+    EXPECT_FALSE(plat::WriteGameFileAtomic("QLT\\MAP\\dat-1\\data.qlm", std::string_view("half a new game")));
+    EXPECT_EQ(readReal("QLT/MAP/dat-1/data.qlm"), "the old game");
+    EXPECT_EQ(entriesOf("QLT/MAP/dat-1"), std::vector<std::string>{"data.qlm"});
+    // Only the next write was stopped.
+    EXPECT_TRUE(plat::WriteGameFileAtomic("QLT\\MAP\\dat-1\\data.qlm", std::string_view("the new game")));
+    EXPECT_EQ(readReal("QLT/MAP/dat-1/data.qlm"), "the new game");
+
+    // A file that did not exist before stays absent.
+    plat::FailNextAtomicWriteBeforeRename();
+    EXPECT_FALSE(plat::CopyGameFile("QLT\\MAP\\dat-1\\data.qlm", "QLT\\MAP\\dat-1\\copy.qlm"));
+    EXPECT_EQ(entriesOf("QLT/MAP/dat-1"), std::vector<std::string>{"data.qlm"});
+}
+
+TEST_F(GameFiles, WritingOverAFolderFailsAndKeepsIt) {
+    writeReal("QLT/MAP/dat-1/MP1.qlm", "area");
+    EXPECT_FALSE(plat::WriteGameFileAtomic("QLT\\MAP\\dat-1", std::string_view("x")));
+    EXPECT_EQ(readReal("QLT/MAP/dat-1/MP1.qlm"), "area");
+    EXPECT_EQ(entriesOf("QLT/MAP"), std::vector<std::string>{"dat-1"});
+}
+
+TEST_F(GameFiles, FoldersAreMadeWithParentsAndReuseExistingSpelling) {
+    fs::create_directories(real("QLT"));
+    ASSERT_TRUE(plat::MakeGameFolder("qlt\\map\\dat3\\"));
+    EXPECT_TRUE(fs::is_directory(real("QLT/map/dat3")));
+    EXPECT_FALSE(fs::exists(real("qlt")));
+    EXPECT_TRUE(plat::MakeGameFolder("QLT\\MAP"));   // already there
+    writeReal("QLT/file", "x");
+    EXPECT_FALSE(plat::MakeGameFolder("QLT\\file"));   // a file stands in the way
+}
+
+TEST_F(GameFiles, RemovingAFolderRemovesItsContentsButNotWhatLinksPointTo) {
+    writeReal("PAC/stkchange/a.qln", "a");
+    writeReal("PAC/stkchange/sub/b.qln", "b");
+    writeReal("outside/keep.txt", "keep");
+    fs::create_directory_symlink(real("outside"), real("PAC/stkchange/link"));
+    ASSERT_TRUE(plat::RemoveGameFolder("\\pac\\STKCHANGE"));
+    EXPECT_FALSE(fs::exists(real("PAC/stkchange")));
+    EXPECT_EQ(readReal("outside/keep.txt"), "keep");
+    EXPECT_FALSE(plat::RemoveGameFolder("\\pac\\STKCHANGE"));    // gone already
+    EXPECT_FALSE(plat::RemoveGameFolder("outside\\keep.txt"));   // not a folder
+    EXPECT_TRUE(fs::exists(real("outside/keep.txt")));
+}
+
+TEST_F(GameFiles, DeletingPlainFilesKeepsSubFoldersAndListsAreSorted) {
+    writeReal("templ/ic/b.png", "b");
+    writeReal("templ/ic/a.png", "a");
+    writeReal("templ/ic/C.png", "c");
+    writeReal("templ/ic/sub/inner.png", "i");
+    EXPECT_EQ(plat::ListPlainFiles("TEMPL\\IC\\"), (std::vector<std::string>{"C.png", "a.png", "b.png"}));
+    ASSERT_TRUE(plat::DeletePlainFilesIn("templ\\ic"));
+    EXPECT_TRUE(plat::ListPlainFiles("templ\\ic").empty());
+    EXPECT_EQ(readReal("templ/ic/sub/inner.png"), "i");
+    EXPECT_FALSE(plat::DeletePlainFilesIn("templ\\missing"));
+    EXPECT_TRUE(plat::ListPlainFiles("templ\\missing").empty());
+}
+
+TEST_F(GameFiles, CopyReplacesTheTargetAndAMissingSourceChangesNothing) {
+    writeReal("PAC/cgcchange/x.qwn", "patched");
+    writeReal("data/bcag/CGB/x.qwn", "original");
+    ASSERT_TRUE(plat::CopyGameFile("PAC\\cgcchange\\x.qwn", "data\\bcag\\cgb\\X.QWN"));
+    EXPECT_EQ(readReal("data/bcag/CGB/x.qwn"), "patched");
+    EXPECT_EQ(readReal("PAC/cgcchange/x.qwn"), "patched");
+    EXPECT_FALSE(plat::CopyGameFile("PAC\\cgcchange\\none.qwn", "data\\bcag\\cgb\\x.qwn"));
+    EXPECT_EQ(readReal("data/bcag/CGB/x.qwn"), "patched");
+    EXPECT_FALSE(plat::CopyGameFile("PAC\\cgcchange", "data\\bcag\\cgb\\y.qwn"));   // a folder
+    EXPECT_FALSE(fs::exists(real("data/bcag/CGB/y.qwn")));
+}
+
+TEST_F(GameFiles, FileCallsAreRecordedWithTheGamePath) {
+    writeReal("QLT/config.ine", "x");
+    plat::Recorder rec;
+    plat::ReadGameFile("QLT\\config.ine");
+    plat::WriteGameFileAtomic("QLT\\config.ine", std::string_view("y"));
+    plat::MakeGameFolder("QLT\\MAP");
+    plat::CopyGameFile("QLT\\config.ine", "QLT\\MAP\\c.ine");
+    EXPECT_EQ(rec.callsStartingWith("File"),
+              (std::vector<std::string>{"FileRead QLT\\config.ine", "FileWrite QLT\\config.ine",
+                                        "FileCopy QLT\\config.ine QLT\\MAP\\c.ine"}));
+    EXPECT_EQ(rec.callsStartingWith("Folder"), std::vector<std::string>{"FolderMake QLT\\MAP"});
+}
+
+}  // namespace

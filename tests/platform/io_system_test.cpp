@@ -1,0 +1,95 @@
+// The virtual clock, the message pump's close requests, message boxes when headless, the
+// single-instance lock and the program folder.
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "io_helpers.h"
+#include "platform/system.h"
+
+namespace {
+
+class System : public iotest::HeadlessFolder {};
+
+TEST_F(System, TheVirtualClockMovesOnlyWhenTheGameSleepsOrIsToldTo) {
+    const int32_t start = plat::NowMs();
+    EXPECT_EQ(plat::NowMs(), start);
+    plat::SleepMs(15);
+    EXPECT_EQ(plat::NowMs(), start + 15);
+    plat::AdvanceVirtualClock(100);
+    EXPECT_EQ(plat::NowMs(), start + 115);
+    plat::SleepMs(0);
+    plat::SleepMs(-5);
+    plat::AdvanceVirtualClock(-50);   // time never runs backwards
+    EXPECT_EQ(plat::NowMs(), start + 115);
+    // An hour of frames passes at once.
+    for (int i = 0; i < 240000; ++i) {
+        plat::SleepMs(15);
+    }
+    EXPECT_EQ(plat::NowMs(), start + 115 + 3600000);
+}
+
+TEST_F(System, ClosingTheWindowIsReportedOnce) {
+    EXPECT_FALSE(plat::PumpMessages());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    ASSERT_EQ(SDL_PushEvent(&quit), 1);
+    EXPECT_TRUE(plat::PumpMessages());
+    EXPECT_FALSE(plat::PumpMessages());
+
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    ASSERT_EQ(SDL_PushEvent(&close), 1);
+    EXPECT_TRUE(plat::PumpMessages());
+
+    SDL_Event moved{};
+    moved.type = SDL_WINDOWEVENT;
+    moved.window.event = SDL_WINDOWEVENT_MOVED;
+    ASSERT_EQ(SDL_PushEvent(&moved), 1);
+    EXPECT_FALSE(plat::PumpMessages());
+}
+
+TEST_F(System, AHeadlessMessageBoxGoesToStandardError) {
+    testing::internal::CaptureStderr();
+    plat::ShowMessageBox("画面の初期化に失敗しました", "エラー", plat::MessageIcon::Critical);
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_NE(written.find("エラー"), std::string::npos);
+    EXPECT_NE(written.find("画面の初期化に失敗しました"), std::string::npos);
+}
+
+TEST_F(System, OnlyOneHolderOfTheInstanceLock) {
+    const std::string lockPath = real("game.lock");
+    // Another running instance: its own open file and lock.
+    auto otherInstanceCanLock = [&] {
+        const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT, 0644);
+        EXPECT_GE(fd, 0);
+        const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        ::close(fd);
+        return locked;
+    };
+    ASSERT_TRUE(plat::AcquireSingleInstanceLock(lockPath));
+    EXPECT_FALSE(otherInstanceCanLock());
+    EXPECT_TRUE(plat::AcquireSingleInstanceLock(lockPath));   // held already by this run
+    plat::ReleaseSingleInstanceLock();
+    EXPECT_TRUE(otherInstanceCanLock());
+
+    // The other way round: while another instance holds it, this one cannot start.
+    const int other = ::open(lockPath.c_str(), O_RDWR);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    EXPECT_FALSE(plat::AcquireSingleInstanceLock(lockPath));
+    ::close(other);
+    EXPECT_TRUE(plat::AcquireSingleInstanceLock(lockPath));
+    plat::ReleaseSingleInstanceLock();
+
+    EXPECT_FALSE(plat::AcquireSingleInstanceLock(real("no/such/folder/game.lock")));
+}
+
+TEST_F(System, TheProgramFolderIsTheOneSet) {
+    EXPECT_EQ(plat::ProgramFolder(), folder_);
+    plat::SetProgramFolder(folder_ + "/");
+    EXPECT_EQ(plat::ProgramFolder(), folder_);
+}
+
+}  // namespace

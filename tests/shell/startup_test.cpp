@@ -1,0 +1,76 @@
+// Start-up and shut-down of the whole program.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "media/textures.h"
+#include "persist/config.h"
+#include "platform/input.h"
+#include "platform/recorder.h"
+#include "platform/system.h"
+#include "shell/main_loop.h"
+#include "shell/screen_mode.h"
+#include "shell/startup.h"
+#include "support/game_loop.h"
+
+namespace {
+
+using namespace game;
+
+class StartUp : public testsupport::GameLoopFixture {};
+
+TEST_F(StartUp, ASecondInstanceEndsAtOnceWithoutTouchingAnything) {
+    // Another running instance holds the lock beside the program.
+    const std::string lockPath = programFolder() + "/" + std::string(kInstanceLockName);
+    const int other = ::open(lockPath.c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+    const int32_t before = plat::NowMs();
+    EXPECT_EQ(Form_Load(), 0);
+    EXPECT_EQ(plat::NowMs(), before);   // no wait, no loop, no shut-down
+    EXPECT_FALSE(std::filesystem::exists(programFolder() + "/QLT/config.ine"));
+    EXPECT_FALSE(ClosingWindowShown);
+    EXPECT_TRUE(recorder().draws().empty());
+    ::close(other);
+}
+
+TEST_F(StartUp, TheFirstScreenIsTheScreenModeChoiceWithItsLabelsReady) {
+    ASSERT_TRUE(StartGame());
+    EXPECT_EQ(GameState, kStateScreenMode);
+    EXPECT_EQ(QuitRequest, 0);
+    EXPECT_EQ(ScreenModeCursor, 1);
+    // The configuration was read (a missing file is written afresh).
+    EXPECT_TRUE(std::filesystem::exists(programFolder() + "/QLT/config.ine"));
+    // The two labels went into the panel target, glyph by glyph from the glyph sheet (slot 9):
+    // seven glyphs from (10, 0) and five from (10, 20), 13 pixels apart.
+    ASSERT_NE(PanelTargetB, 0);
+    std::vector<std::pair<float, float>> glyphs;
+    for (const auto& d : recorder().draws()) {
+        if (d.target == PanelTargetB && d.tag == 9) glyphs.emplace_back(d.x, d.y);
+    }
+    ASSERT_EQ(glyphs.size(), 12u);
+    EXPECT_EQ(glyphs[0], (std::pair<float, float>{10, 0}));
+    EXPECT_EQ(glyphs[6], (std::pair<float, float>{88, 0}));
+    EXPECT_EQ(glyphs[7], (std::pair<float, float>{10, 20}));
+    EXPECT_EQ(glyphs[11], (std::pair<float, float>{62, 20}));
+}
+
+TEST_F(StartUp, TheWholeLifeEndsWhenTheScreenModeChoiceIsLeftWithEscape) {
+    // The blocking start-up routine: Escape on the first screen ends the program after the
+    // shut-down (300 ms) and the closing window (500 ms).
+    plat::SetScriptedKeys({27});
+    const int32_t before = plat::NowMs();
+    EXPECT_EQ(Form_Load(), 0);
+    plat::ReleaseAllScriptedKeys();
+    EXPECT_EQ(QuitRequest, 1);
+    EXPECT_TRUE(ClosingWindowShown);
+    EXPECT_EQ(plat::NowMs() - before, 800);
+    EXPECT_FALSE(recorder().callsStartingWith("MusicEnd").empty());
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "support/game_loop.h"
+
+#include <SDL.h>
+
+#include "platform/input.h"
+#include "platform/system.h"
+#include "shell/main_loop.h"
+#include "shell/reset.h"
+#include "shell/startup.h"
+
+namespace testsupport {
+
+void GameLoopFixture::TearDown() {
+    if (started_ && !finished_) FinishGame();
+    plat::ReleaseAllScriptedKeys();
+    GameFixture::TearDown();
+}
+
+bool GameLoopFixture::StartGame() {
+    int exitCode = 0;
+    started_ = game::FormLoadSetUp(&exitCode);
+    return started_;
+}
+
+bool GameLoopFixture::Pass(std::initializer_list<int> keys) {
+    plat::SetScriptedKeys(keys);
+    return game::RendPass();
+}
+
+int GameLoopFixture::Passes(int count, std::initializer_list<int> keys) {
+    int ran = 0;
+    while (ran < count) {
+        const bool running = Pass(keys);
+        ++ran;
+        if (!running) break;
+    }
+    return ran;
+}
+
+void GameLoopFixture::FinishGame() {
+    finished_ = true;
+    game::RendEnding();
+    game::FormLoadFinish();
+}
+
+void GameLoopFixture::EndAndResetGame() {
+    if (started_ && !finished_) FinishGame();
+    started_ = false;
+    finished_ = false;
+    game::ResetAllGameState();
+}
+
+// Every poll of the event queue ends with a sentinel event that SDL adds when the poll starts:
+// one per message pump of the game.
+int PumpWatch::OnEvent(void* self, void* event) {
+    auto* watch = static_cast<PumpWatch*>(self);
+    if (static_cast<SDL_Event*>(event)->type == SDL_POLLSENTINEL) {
+        ++watch->pumps_;
+        if (watch->slowMs_ > 0) {
+            plat::AdvanceVirtualClock(watch->slowMs_);
+            watch->slowMs_ = 0;
+        }
+    }
+    return 1;
+}
+
+namespace {
+int SDLCALL PumpWatchCallback(void* self, SDL_Event* event) { return PumpWatch::OnEvent(self, event); }
+}  // namespace
+
+PumpWatch::PumpWatch() { SDL_AddEventWatch(PumpWatchCallback, this); }
+
+PumpWatch::~PumpWatch() { SDL_DelEventWatch(PumpWatchCallback, this); }
+
+void RequestWindowClose() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
+}  // namespace testsupport

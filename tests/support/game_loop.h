@@ -1,0 +1,58 @@
+// tests/support/game_loop.h: runs the real game headless: the start-up as the program does it,
+// then the real main loop one pass at a time with scripted keys, then the program's ending.
+#pragma once
+#include <initializer_list>
+
+#include "support/game_fixture.h"
+
+namespace testsupport {
+
+class GameLoopFixture : public GameFixture {
+protected:
+    GameLoopFixture() : GameFixture(FixtureOptions{}) {}
+    void TearDown() override;
+
+    // The start-up up to the main loop (single instance, patches, configuration, device,
+    // joystick, font, music, sound, Shoki). False when the program would end at once.
+    bool StartGame();
+    // One pass of the main loop with exactly these keys held. False once the loop is over.
+    bool Pass(std::initializer_list<int> keys = {});
+    // Up to `count` passes with the keys held; stops when the loop ends. Returns the passes run.
+    int Passes(int count, std::initializer_list<int> keys = {});
+    // What the program does after its last pass: the shut-down, the closing window and the
+    // release of the DirectX objects.
+    void FinishGame();
+    // Ends a started game and puts every module back to its start-of-program state, so that the
+    // next StartGame starts afresh in the same program folder.
+    void EndAndResetGame();
+
+    bool started_ = false;
+    bool finished_ = false;
+};
+
+// Watches the game's message pumps (each pump of the window messages is seen once). It counts
+// them, and it can make the work of the pass that pumps next take longer on the virtual clock,
+// as a slow frame would.
+class PumpWatch {
+public:
+    PumpWatch();
+    ~PumpWatch();
+    PumpWatch(const PumpWatch&) = delete;
+    PumpWatch& operator=(const PumpWatch&) = delete;
+
+    int pumps() const { return pumps_; }
+    // The next pump advances the virtual clock by ms (the pass then took that much longer).
+    void SlowNextPump(int ms) { slowMs_ = ms; }
+
+    // Called by SDL for each event added to the queue.
+    static int OnEvent(void* self, void* event);
+
+private:
+    int pumps_ = 0;
+    int slowMs_ = 0;
+};
+
+// Asks to close the main window, as the close box does.
+void RequestWindowClose();
+
+}  // namespace testsupport

@@ -1,0 +1,45 @@
+// kit/build.cpp: the whole content kit, in the order a game folder is put together.
+#include <SDL_ttf.h>
+
+#include <system_error>
+
+#include "kit/kit.h"
+
+namespace kit {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The folders an installation has (the player's save folders and the scratch folders included),
+// and the data folders the game reads from. Existing folders and their files are left alone.
+constexpr std::string_view kFolders[] = {
+    "data\\qlcg\\ch2", "data\\qlcg\\ic2", "data\\qlcg\\ef2", "data\\bcag\\cgb", "data\\def", "data\\mus",
+    "data\\stk", "data\\stk\\ef", "fonts", "QLT", "QLT\\MAP", "QLT\\MAP\\dat-1", "QLT\\MAP\\dat1",
+    "QLT\\MAP\\dat2", "QLT\\MAP\\dat3", "QLT\\MAP\\dat4", "QLT\\MAP\\dat5", "QLT\\MAP\\dat6",
+    "templ\\ic", "templ\\ch", "templ\\ef",
+};
+
+}  // namespace
+
+void BuildKit(const BuildOptions& options, BuildStats& stats) {
+    if (!fs::is_regular_file(options.fontFile)) {
+        throw KitError("the text font " + options.fontFile.string() +
+                       " is missing: install the Debian package fonts-ipafont-mincho or pass --font");
+    }
+    if (!fs::is_directory(options.contentFolder)) throw KitError("no content folder " + options.contentFolder.string());
+    for (std::string_view folder : kFolders) {
+        std::error_code ec;
+        fs::path path = GamePath(options.gameFolder, folder);
+        fs::create_directories(path, ec);
+        if (ec) throw KitError("cannot make the folder " + path.string() + ": " + ec.message());
+    }
+    WriteIfChanged(options.gameFolder / "fonts" / "textfont.ttf", ReadWholeFile(options.fontFile), stats);
+    if (!TTF_WasInit() && TTF_Init() != 0) throw KitError(std::string("cannot start SDL_ttf: ") + TTF_GetError());
+    BuildPictures(options, stats);
+    BuildSounds(options, stats);
+    BuildMusic(options, stats);
+    TTF_Quit();
+}
+
+}  // namespace kit

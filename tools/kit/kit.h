@@ -1,0 +1,111 @@
+// kit/kit.h: the content-kit builder. Each part reads its manifest under the content folder and
+// writes its files into the game folder, touching only files whose bytes change.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kit {
+
+// Every failure of the builder is a KitError with a message naming the file and the problem.
+struct KitError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct BuildOptions {
+    std::filesystem::path contentFolder;
+    std::filesystem::path gameFolder;
+    std::filesystem::path fontFile;
+};
+
+// Counts of what a run wrote, for the builder's summary line.
+struct BuildStats {
+    int filesChecked = 0;
+    int filesWritten = 0;
+};
+
+// ---- files (files.cpp) ----
+std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& path);  // throws KitError
+std::optional<std::vector<uint8_t>> TryReadWholeFile(const std::filesystem::path& path);
+// Writes the bytes unless the file already holds exactly them; atomic (temp file + rename).
+// Returns whether it wrote.
+bool WriteIfChanged(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, BuildStats& stats);
+// A game path with '\' separators ("data\qlcg\ic2") under the game folder.
+std::filesystem::path GamePath(const std::filesystem::path& gameFolder, std::string_view windowsPath);
+
+// A tab-separated manifest: '#' comment lines and blank lines are skipped; the first remaining
+// line is the header naming the columns. Cells are trimmed of surrounding spaces.
+struct Table {
+    std::vector<std::string> columns;
+    struct Row {
+        int line = 0;
+        std::vector<std::string> cells;
+    };
+    std::vector<Row> rows;
+    std::string file;
+
+    // The cell of a named column ("" when the row is short and the column is optional).
+    const std::string& Cell(const Row& row, std::string_view column, bool required = true) const;
+    int IntCell(const Row& row, std::string_view column) const;
+    uint32_t HexCell(const Row& row, std::string_view column) const;
+    [[noreturn]] void Fail(const Row& row, const std::string& message) const;
+};
+Table ReadTable(const std::filesystem::path& path);
+
+// ---- pictures (pictures.cpp) ----
+// One picture the game names, a row of content/pictures.tsv.
+struct PictureSpec {
+    std::string folder;   // game folder of the file, "data\qlcg\ic2"
+    std::string name;     // file name without the extension
+    std::string form;     // ".qas", ".qlt", ".qwn", ".bak" or ".bbk"
+    int width = 0, height = 0;
+    int cellWidth = 0, cellHeight = 0;
+    uint32_t colour = 0;  // family colour 0xRRGGBB
+    std::string background;  // "key", "clear", "opaque" or "dark"
+    std::string special;     // "", "glyphs", "digits", "shadow", "black"
+};
+inline constexpr uint32_t kColourKey = 0xFF010010;  // ARGB drawn transparent by the game's loader
+
+std::vector<PictureSpec> ReadPictureManifest(const std::filesystem::path& path);
+bool IsJpegForm(std::string_view form);  // .qlt and .bak hold JPEG; the others PNG
+// Draws, encodes and scrambles one picture: the bytes of its stored file.
+std::vector<uint8_t> MakePicture(const PictureSpec& spec, const BuildOptions& options);
+void BuildPictures(const BuildOptions& options, BuildStats& stats);
+
+// ---- glyph sheet (glyph_render.cpp) ----
+// The glyph sheet as a PNG (496 x 544, white glyphs on transparent), from content/glyphs.txt.
+std::vector<uint8_t> RenderGlyphSheetPng(const BuildOptions& options);
+
+// ---- sounds (sounds.cpp) ----
+std::vector<uint8_t> SynthesizeSound(std::string_view name, std::string_view family);  // RIFF WAVE bytes
+void BuildSounds(const BuildOptions& options, BuildStats& stats);
+
+// ---- music (music.cpp) ----
+struct TrackSpec {
+    std::string name;
+    int rootNote = 57;   // MIDI note of the key
+    int tempo = 120;     // beats per minute
+    int bars = 2;        // length of the loop in 4-beat bars
+    std::string style;   // "melody", "pad" or "silent"
+};
+std::vector<uint8_t> SynthesizeTrack(const TrackSpec& spec);  // Ogg Vorbis bytes
+void BuildMusic(const BuildOptions& options, BuildStats& stats);
+
+// ---- the whole kit (build.cpp) ----
+void BuildKit(const BuildOptions& options, BuildStats& stats);
+
+// FNV-1a of a name: the builder's stable per-name variation (pitch, pattern).
+constexpr uint32_t NameHash(std::string_view s) {
+    uint32_t h = 2166136261u;
+    for (char c : s) {
+        h ^= static_cast<uint8_t>(c);
+        h *= 16777619u;
+    }
+    return h;
+}
+
+}  // namespace kit
