@@ -120,8 +120,14 @@ std::string ScreenPicturePath(std::string_view sourceName) {
 void ScreenLoadGraphics() {
     const ScreenRecord& screen = CurrentScreen();
     if (!screen.extraLayer.empty() && screen.extraLayer != BackdropPictureName) {
-        BackdropPictureName = screen.extraLayer;
-        LoadScrambledTexture(kBackdropSlot, ScreenPicturePath(screen.extraLayer));  // missing: slot kept
+        // A missing picture leaves the backdrop empty for this screen (not the previous screen's
+        // picture), and its name is not remembered, so it is looked for again next time.
+        if (LoadScrambledTexture(kBackdropSlot, ScreenPicturePath(screen.extraLayer))) {
+            BackdropPictureName = screen.extraLayer;
+        } else {
+            StoreTexture(kBackdropSlot, 0);
+            BackdropPictureName.clear();
+        }
     }
     LoadLayerPicture(kBackgroundLayer, screen.background1);
     RasteriseTerrain(screen);

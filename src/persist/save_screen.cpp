@@ -5,12 +5,14 @@
 
 namespace game {
 
+int SaveScreenMode = 0;
+
 void StartSaveScreen() { GameState = kStateSaveScreen; }
 
 void RunSaveScreenFrame() {
     if (FadeFrames > 0) FadeStep();
 }
 
-void ResetSaveScreenState() {}
+void ResetSaveScreenState() { SaveScreenMode = 0; }
 
 }  // namespace game

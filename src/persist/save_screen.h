@@ -4,6 +4,9 @@
 
 namespace game {
 
+// 1 load, 2 save: the mode the screen opens in. The title sets 1 before it may open the screen.
+extern int SaveScreenMode;
+
 void StartSaveScreen();      // entry routine of state 11
 void RunSaveScreenFrame();   // per-frame routine of state 11
 

@@ -132,7 +132,6 @@ void FlowDX() {
     if (FlashCountdown > 0) --FlashCountdown;
 
     RunGameStateFrame();
-    ProcessWindowMessages();
 
     plat::EndFrame();
     if (FrameSkip == 0 || (FrameSkip == -1 && FrameSkipPhase == 1)) {

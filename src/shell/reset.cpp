@@ -1,8 +1,23 @@
 #include "shell/reset.h"
 
+#include "items/excavation.h"
+#include "party/defeat.h"
+#include "party/leader_drawing.h"
+#include "persist/game_start.h"
+#include "script/script_steps.h"
+
+#include "areas/area_calls.h"
+#include "areas/dungeons.h"
+#include "areas/forests.h"
+#include "areas/outdoor.h"
+#include "areas/shrines.h"
 #include "base/random.h"
+#include "field/map_sets.h"
 #include "field/monster_kinds.h"
+#include "field/screen_edges.h"
+#include "field/screen_entry.h"
 #include "field/screens.h"
+#include "items/field_items.h"
 #include "items/item_table.h"
 #include "media/coded_text.h"
 #include "media/cursors.h"
@@ -12,16 +27,21 @@
 #include "media/sound.h"
 #include "media/textures.h"
 #include "media/tint.h"
+#include "media/weather.h"
 #include "menus/main_menu.h"
 #include "menus/roster.h"
 #include "monsters/kind_table.h"
+#include "monsters/spawning.h"
 #include "party/actors.h"
+#include "party/leader_input.h"
 #include "persist/config.h"
 #include "persist/patch.h"
 #include "persist/save_screen.h"
 #include "persist/save_slots.h"
+#include "script/event_script.h"
 #include "shell/config_screen.h"
 #include "shell/field_frame.h"
+#include "shell/field_state.h"
 #include "shell/game_over.h"
 #include "shell/input.h"
 #include "shell/main_loop.h"
@@ -31,6 +51,45 @@
 #include "shell/title.h"
 #include "shops/shop.h"
 #include "shops/workshop.h"
+#include "combat/technique_start.h"
+#include "field/area_exits.h"
+#include "field/level_up.h"
+#include "field/map_registry.h"
+#include "field/shrine_checks.h"
+#include "party/party_records.h"
+#include "persist/game_state_file.h"
+#include "persist/map_state.h"
+#include "combat/effect_start.h"
+#include "field/ambient_sprites.h"
+#include "media/field_background.h"
+#include "media/scenery_layers.h"
+#include "media/step_effects.h"
+#include "shell/actor_pass.h"
+#include "shell/call_trace.h"
+#include "shell/hud.h"
+#include "party/leader_status.h"
+#include "party/leader_modules.h"
+#include "party/companion_update.h"
+#include "monsters/monster_life.h"
+#include "combat/hit_checks.h"
+#include "combat/technique_loading.h"
+#include "script/dialogue.h"
+#include "items/screen_reward.h"
+#include "menus/item_popup.h"
+
+#include "party/character_setup.h"
+#include "party/common_actions.h"
+#include "party/companion.h"
+#include "combat/effect_images.h"
+#include "field/ground.h"
+#include "field/jump.h"
+#include "party/leader_action.h"
+#include "field/monster_movement.h"
+#include "field/movement.h"
+#include "media/particles.h"
+#include "field/screen_graphics.h"
+#include "combat/technique_files.h"
+#include "field/warps.h"
 
 namespace game {
 
@@ -70,6 +129,69 @@ void ResetAllGameState() {
     ResetMonsterKindsState();
     ResetKindTableState();
     ResetActorsState();
+    // Field navigation, area modules and the services they stand on.
+    ResetScreenEntryState();
+    ResetScreenEdgesState();
+    ResetMapSetsState();
+    ResetAreaCallsState();
+    ResetOutdoorState();
+    ResetForestsState();
+    ResetShrinesState();
+    ResetDungeonsState();
+    ResetEventScriptState();
+    ResetSpawningState();
+    ResetFieldStateState();
+    ResetLeaderInputState();
+    ResetWeatherState();
+    ResetFieldItemsState();
+    // Area exits, the map-set registry, warp items, kills and level-ups, map-state files.
+    ResetAreaExitsState();
+    ResetMapRegistryState();
+    ResetShrineChecksState();
+    ResetLevelUpState();
+    ResetMapStateState();
+    ResetGameStateFileState();
+    ResetPartyRecordsState();
+    ResetTechniqueStartState();
+    // Field scenery: camera and shake, scenery layers, drifting sprites, steps, effect starts.
+    ResetFieldBackgroundState();
+    ResetSceneryLayersState();
+    ResetAmbientSpritesState();
+    ResetStepEffectsState();
+    ResetEffectStartState();
+    // Field frame, actor pass, heads-up display and the stand-ins they call.
+    ResetActorPassState();
+    ResetHudState();
+    ResetCallTraceState();
+    ResetLeaderStatusState();
+    ResetLeaderModulesState();
+    ResetCompanionUpdateState();
+    ResetMonsterLifeState();
+    ResetHitChecksState();
+    ResetTechniqueLoadingState();
+    ResetDialogueState();
+    ResetScreenRewardState();
+    ResetItemPopupState();
+    // Stand-ins the front-end screens call.
+    ResetGameStartState();
+    ResetDefeatState();
+    ResetLeaderDrawingState();
+    ResetExcavationState();
+    ResetScriptStepsState();
+    // Ground, movement, jumps, warps, particles and the stand-ins they stand on.
+    ResetCharacterSetupState();
+    ResetCommonActionsState();
+    ResetCompanionState();
+    ResetEffectImagesState();
+    ResetGroundState();
+    ResetJumpState();
+    ResetLeaderActionState();
+    ResetMonsterMovementState();
+    ResetMovementState();
+    ResetParticlesState();
+    ResetScreenGraphicsState();
+    ResetTechniqueFilesState();
+    ResetWarpsState();
 }
 
 }  // namespace game

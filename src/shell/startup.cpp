@@ -14,6 +14,7 @@
 #include "persist/patch.h"
 #include "persist/save_slots.h"
 #include "platform/display.h"
+#include "platform/platform.h"
 #include "platform/system.h"
 #include "shell/input.h"
 #include "shell/main_loop.h"
@@ -114,6 +115,14 @@ void Form_Unload() {
 void ShowFormEND() {
     ClosingWindowShown = true;
     plat::SetWindowCaption(kClosingWindowCaption);
+    // The main window went with the device: the closing window is a plain black window of its
+    // own, shown with its caption until the program ends. Headless runs have nobody to show it to.
+    if (!plat::IsHeadless() && !plat::HasDisplay() && plat::CreateDisplay()) {
+        plat::BeginFrame();
+        plat::ClearBackBuffer(0xFF000000u);
+        plat::EndFrame();
+        plat::Present();
+    }
     FormEND_Activate();
 }
 

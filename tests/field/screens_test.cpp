@@ -174,7 +174,9 @@ TEST_F(ScreenBuilder, ItemRequestsNeverRepeatAnotherEntrysIndex) {
         const int k = 1 + round % 4;
         RollItemRequest(k);
         for (int j = 1; j <= 4; ++j) {
-            if (j != k) EXPECT_NE(ItemRequestIndex[j], ItemRequestIndex[k]) << round;
+            if (j != k) {
+                EXPECT_NE(ItemRequestIndex[j], ItemRequestIndex[k]) << round;
+            }
         }
         EXPECT_GE(ItemRequestCount[k], 1);
         EXPECT_LE(ItemRequestCount[k], 4);

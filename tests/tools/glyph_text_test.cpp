@@ -27,7 +27,7 @@ int CodeInTable(const kit::GlyphSheet& sheet, char32_t cp) {
 }
 
 std::string Code3(int code) {
-    char b[4];
+    char b[12];
     std::snprintf(b, sizeof b, "%03d", code);
     return b;
 }

@@ -20,6 +20,23 @@ constexpr std::string_view kFolders[] = {
     "templ\\ic", "templ\\ch", "templ\\ef",
 };
 
+// Technique scripts, effect animations and particle files are written by hand as text under
+// content/stk/ and copied as they are into data\stk\ (same sub-folders).
+void CopyTextSources(const BuildOptions& options, BuildStats& stats) {
+    const fs::path source = options.contentFolder / "stk";
+    if (!fs::is_directory(source)) return;
+    for (const auto& entry : fs::recursive_directory_iterator(source)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".qln" && ext != ".qlf" && ext != ".qlp") continue;
+        const fs::path target = options.gameFolder / "data" / "stk" / fs::relative(entry.path(), source);
+        std::error_code ec;
+        fs::create_directories(target.parent_path(), ec);
+        if (ec) throw KitError("cannot make the folder " + target.parent_path().string() + ": " + ec.message());
+        WriteIfChanged(target, ReadWholeFile(entry.path()), stats);
+    }
+}
+
 }  // namespace
 
 void BuildKit(const BuildOptions& options, BuildStats& stats) {
@@ -39,6 +56,7 @@ void BuildKit(const BuildOptions& options, BuildStats& stats) {
     BuildPictures(options, stats);
     BuildSounds(options, stats);
     BuildMusic(options, stats);
+    CopyTextSources(options, stats);
     TTF_Quit();
 }
 

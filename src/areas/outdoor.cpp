@@ -1,0 +1,33 @@
+#include "areas/outdoor.h"
+
+#include "areas/area_calls.h"
+
+namespace game {
+
+int CampTalkPending = 0;
+
+void CampEventCheck(int trigger) { StandInEventCheck("CampEventCheck", trigger); }
+void CoastEventCheck(int trigger) { StandInEventCheck("CoastEventCheck", trigger); }
+void WastelandEventCheck(int trigger) { StandInEventCheck("WastelandEventCheck", trigger); }
+void MagicForestEventCheck(int trigger) { StandInEventCheck("MagicForestEventCheck", trigger); }
+
+void CampMonsterKinds() { StandInCall("CampMonsterKinds"); }
+void CoastMonsterKinds() { StandInCall("CoastMonsterKinds"); }
+void WastelandMonsterKinds() { StandInCall("WastelandMonsterKinds"); }
+void MagicForestMonsterKinds() { StandInCall("MagicForestMonsterKinds"); }
+
+void CampBuildMap() { StandInBuildFloor("CampBuildMap", 1); }
+void CoastBuildMap() { StandInBuildFloor("CoastBuildMap", 10); }
+void WastelandBuildMap() { StandInBuildFloor("WastelandBuildMap", 29); }
+void MagicForestBuildMap() { StandInBuildFloor("MagicForestBuildMap", 30); }
+
+void CampSpawnActors() { StandInCall("CampSpawnActors"); }
+void CoastSpawnActors() { StandInCall("CoastSpawnActors"); }
+void WastelandSpawnActors() { StandInCall("WastelandSpawnActors"); }
+void MagicForestSpawnActors() { StandInCall("MagicForestSpawnActors"); }
+
+void ResetOutdoorState() {
+    CampTalkPending = 0;
+}
+
+}  // namespace game

@@ -1,0 +1,38 @@
+// areas/outdoor.h: the area modules of the coast, the wasteland, the camp and the magic forest:
+// their event rules, monster kinds, floor builders and on-entry actors. Stand-in: the event rules
+// fire nothing (unless a test asks), the kind tables stay empty, the floors are plain walkable
+// grids and no actors are placed.
+#pragma once
+
+namespace game {
+
+// Set to 1 by a camp rule that leaves a talk for later; the screen entry and the title clear it.
+extern int CampTalkPending;
+
+// Event rules by trigger: 0 entry, 1..15 contact with that slot, -2 screen cleared, -10 defeat.
+void CampEventCheck(int trigger);   // キャンプ
+void CoastEventCheck(int trigger);   // 海岸
+void WastelandEventCheck(int trigger);   // 荒地
+void MagicForestEventCheck(int trigger);   // 魔法の森
+
+// Monster kinds of the area's map sets.
+void CampMonsterKinds();
+void CoastMonsterKinds();
+void WastelandMonsterKinds();
+void MagicForestMonsterKinds();
+
+// Floor builders, one per map set.
+void CampBuildMap();   // map set 1
+void CoastBuildMap();   // map set 10
+void WastelandBuildMap();   // map set 29
+void MagicForestBuildMap();   // map set 30
+
+// On-entry actors of the current screen.
+void CampSpawnActors();
+void CoastSpawnActors();
+void WastelandSpawnActors();
+void MagicForestSpawnActors();
+
+void ResetOutdoorState();
+
+}  // namespace game

@@ -1,0 +1,16 @@
+// items/excavation.cpp: the digging state.
+#include "items/excavation.h"
+
+namespace game {
+
+std::string DigArea;
+int DigCount = 0;
+int KillCounter = 0;
+
+void ResetExcavationState() {
+    DigArea.clear();
+    DigCount = 0;
+    KillCounter = 0;
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "items/field_items.h"
+
+namespace game {
+
+std::array<float, 11> FieldItemSpin{};
+std::array<float, 11> FieldItemDrift{};
+std::array<float, 11> FieldItemFallSpeed{};
+
+void ResetFieldItemsState() {
+    FieldItemSpin.fill(0.0f);
+    FieldItemDrift.fill(0.0f);
+    FieldItemFallSpeed.fill(0.0f);
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+// menus/item_popup.h: the item-received popup drawn over the field, fading out as its timer runs.
+//
+// Stand-in until the menus arrive: the timer, and the drawing traced.
+#pragma once
+
+namespace game {
+
+extern int ItemPopupTimer;   // frames left of the popup; the field frame counts it down
+
+// Draws the popup faded by ItemPopupTimer.
+void BlitItemPopupFading();
+
+void ResetItemPopupState();
+
+}  // namespace game

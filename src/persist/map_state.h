@@ -1,0 +1,27 @@
+// persist/map_state.h: the map-state file of a map set (MP<n>.qlm in the working set), which keeps
+// what the player changed in an area: visited screens, monsters still owed, respawn countdowns
+// and each screen's placed object.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace game {
+
+// The working set of the running game.
+inline constexpr std::string_view kWorkingSetFolder = "\\QLT\\MAP\\dat-1";
+
+// Game path of a map-state file of the working set: "\QLT\MAP\dat-1\<name>.qlm".
+std::string MapStateFilePath(std::string_view name);
+
+// Called first by every floor builder with "MP" and its map-set number. Puts the placed-object
+// defaults on every screen of columns and rows 0..20, then reads the file when there is a usable
+// one, then lets the respawn countdowns of the map set run on by its visit age and clears that
+// age. A missing or unusable file leaves the defaults.
+void LoadAreaMapState(std::string_view name);
+// Writes the current map set's saved screen fields under that name, atomically. A file that
+// cannot be written is a GameError (the frame's handler ends the game cleanly).
+void SaveAreaMapState(std::string_view name);
+
+void ResetMapStateState();
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "shell/field_state.h"
+
+namespace game {
+
+int EnemiesPresent = 0;
+int MonsterSlotsUsed = 0;
+int SlowMotion = 0;
+int TransitionFrames = 0;
+
+void ResetFieldStateState() {
+    EnemiesPresent = 0;
+    MonsterSlotsUsed = 0;
+    SlowMotion = 0;
+    TransitionFrames = 0;
+}
+
+}  // namespace game

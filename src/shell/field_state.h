@@ -1,0 +1,14 @@
+// shell/field_state.h: values of the field frame and its actor pass that the field engine reads
+// and writes. Stand-in until the field frame and the actor pass are built: only the values.
+#pragma once
+
+namespace game {
+
+extern int EnemiesPresent;     // 1 while a slot 5..10 holds a monster that can be hit
+extern int MonsterSlotsUsed;   // 1 while any slot 5..10 is in use
+extern int SlowMotion;         // 1 during the slow-motion finish after a boss falls
+extern int TransitionFrames;   // frames counted by the field's timed pauses
+
+void ResetFieldStateState();
+
+}  // namespace game

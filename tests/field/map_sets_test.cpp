@@ -1,0 +1,257 @@
+#include "field/map_sets.h"
+
+#include <string>
+#include <vector>
+
+#include "areas/area_calls.h"
+#include "field/map_registry.h"
+#include "nav_fixture.h"
+#include "monsters/kind_table.h"
+#include "persist/config.h"
+#include "platform/files.h"
+#include "script/event_script.h"
+#include "shell/main_loop.h"
+
+using namespace game;
+
+namespace {
+
+class MapSetBuild : public navtest::NavTest {};
+
+// A screen outside every stand-in floor's grid keeps what a test writes into it, so the
+// difficulty step can be watched on it.
+constexpr int kFreeX = 20, kFreeY = 19;
+
+TEST_F(MapSetBuild, EachIdRunsItsMonsterKindsThenItsFloorBuilder) {
+    struct Case { int id; const char* kinds; const char* builder; const char* area; } cases[] = {
+        {1, "CampMonsterKinds", "CampBuildMap", "キャンプ"},
+        {2, "ForestNWMonsterKinds", "ForestNWBuildMap", "北西の森"},
+        {3, "ForestNEMonsterKinds", "ForestNEBuildMap", "北東の森"},
+        {4, "ForestSWMonsterKinds", "ForestSWBuildMap", "南西の森"},
+        {5, "ForestSEMonsterKinds", "ForestSEBuildMap", "南東の森"},
+        {8, "MineTunnelMonsterKinds", "MineTunnelBuildFloor1", "坑道"},
+        {9, "MineTunnelMonsterKinds", "MineTunnelBuildFloor2", "坑道2"},
+        {10, "CoastMonsterKinds", "CoastBuildMap", "海岸"},
+        {11, "CaveMonsterKinds", "CaveBuildFloor1", "洞窟1"},
+        {12, "CaveMonsterKinds", "CaveBuildFloor2", "洞窟2"},
+        {13, "CaveMonsterKinds", "CaveBuildFloor3", "洞窟3"},
+        {14, "CaveMonsterKinds", "CaveBuildFloor4", "洞窟4"},
+        {15, "WaterShrineMonsterKinds", "WaterShrineBuildMap", "水神殿"},
+        {17, "EarthShrineMonsterKinds", "EarthShrineBuildFloor1", "地神殿"},
+        {18, "EarthShrineMonsterKinds", "EarthShrineBuildFloor2", "地神殿2"},
+        {19, "EarthShrineMonsterKinds", "EarthShrineBuildFloor3", "地神殿3"},
+        {21, "WindShrineMonsterKinds", "WindShrineBuildFloor1", "風神殿"},
+        {22, "WindShrineMonsterKinds", "WindShrineBuildFloor2", "風神殿2"},
+        {23, "WindShrineMonsterKinds", "WindShrineBuildFloor3", "風神殿3"},
+        {24, "WindShrineMonsterKinds", "WindShrineBuildFloor4", "風神殿4"},
+        {25, "WindShrineMonsterKinds", "WindShrineBuildFloor5", "風神殿5"},
+        {28, "FireShrineMonsterKinds", "FireShrineBuildMap", "炎神殿"},
+        {29, "WastelandMonsterKinds", "WastelandBuildMap", "荒地"},
+        {30, "MagicForestMonsterKinds", "MagicForestBuildMap", "魔法の森"},
+        {32, "FortMonsterKinds", "FortBuildMap", "風の砦"},
+        {35, "DarkHallMonsterKinds", "DarkHallBuildMap", "闇の間"},
+        {36, "TowerOfLightMonsterKinds", "TowerOfLightBuildFloor1", "光の塔"},
+        {37, "TowerOfLightMonsterKinds", "TowerOfLightBuildFloor2", "光の塔2"},
+        {38, "TowerOfLightMonsterKinds", "TowerOfLightBuildFloor3", "光の塔3"},
+        {39, "TowerOfLightMonsterKinds", "TowerOfLightBuildFloor4", "光の塔4"},
+        {40, "TowerOfLightMonsterKinds", "TowerOfLightBuildFloor5", "光の塔5"},
+        {41, "TowerOfLightMonsterKinds", "TowerOfLightBuildFloor6", "光の塔6"},
+        {42, "TowerOfLightMonsterKinds", "TowerOfLightBuildFloor7", "光の塔7"},
+        {44, "DemonShrineMonsterKinds", "DemonShrineBuildMap", "魔神殿"},
+    };
+    for (const Case& c : cases) {
+        AreaCalls.clear();
+        AreaName = "前の場所";
+        BuildMapSet(c.id);
+        EXPECT_EQ(AreaCalls, (std::vector<std::string>{c.kinds, c.builder})) << c.id;
+        EXPECT_EQ(AreaName, c.area) << c.id;
+    }
+    // Ids without a builder run no area procedure and leave the area as it was.
+    for (int id : {0, 6, 7, 16, 20, 26, 27, 31, 33, 34, 43, 45, -1, 99}) {
+        AreaCalls.clear();
+        AreaName = "前の場所";
+        BuildMapSet(id);
+        EXPECT_TRUE(AreaCalls.empty()) << id;
+        EXPECT_EQ(AreaName, "前の場所") << id;
+    }
+}
+
+TEST_F(MapSetBuild, EveryBuiltFloorPlaysMusicOfTheKit) {
+    int built = 0;
+    for (int id = 1; id <= 45; ++id) {
+        BuildMapSet(id);
+        if (GetMapSetOfArea() != id) continue;   // no builder
+        ++built;
+        for (int y = 0; y <= MapSetMaxY; ++y) {
+            for (int x = 0; x <= MapSetMaxX; ++x) {
+                const std::string& music = Screens[x][y].music;
+                if (music.empty()) continue;
+                EXPECT_TRUE(plat::GameFileExists("\\data\\mus\\" + music + ".ogg")) << id << " " << music;
+            }
+        }
+    }
+    EXPECT_EQ(built, 34);
+}
+
+TEST_F(MapSetBuild, DifficultyRaisesAndCapsTheEnemyCounts) {
+    struct Case { int difficulty, maxMonsters, initialMonsters, bossKind; int wantMax, wantInitial; } cases[] = {
+        {3, 5, 8, 0, 5, 9},     // both +1, the maximum capped back to 5
+        {3, 3, 2, 0, 4, 3},
+        {2, 3, 2, 0, 3, 3},     // only the initial count
+        {1, 3, 2, 0, 3, 2},
+        {0, 7, 2, 0, 5, 2},     // the cap applies at every difficulty
+        {0, 7, 2, 4, 7, 2},     // a boss screen keeps its counts
+        {3, 7, 2, 4, 7, 2},
+        {3, 4, 0, 0, 4, 0},     // a save point (no initial monsters) is never raised
+        {3, 0, 3, 0, 0, 3},
+    };
+    for (const Case& c : cases) {
+        Difficulty = c.difficulty;
+        ScreenRecord& s = Screens[kFreeX][kFreeY];
+        s.maxMonsters = c.maxMonsters;
+        s.initialMonsters = c.initialMonsters;
+        s.bossKind = c.bossKind;
+        BuildMapSet(1);
+        EXPECT_EQ(s.maxMonsters, c.wantMax) << c.difficulty << " " << c.maxMonsters << " " << c.initialMonsters;
+        EXPECT_EQ(s.initialMonsters, c.wantInitial) << c.difficulty << " " << c.maxMonsters << " " << c.initialMonsters;
+    }
+}
+
+TEST_F(MapSetBuild, DifficultyTouchesColumnsAndRowsOneToTwentyOnly) {
+    Difficulty = 3;
+    for (auto [x, y] : {std::pair{0, 10}, {21, 10}, {10, 0}, {10, 21}}) {
+        Screens[x][y].maxMonsters = 7;
+        Screens[x][y].initialMonsters = 2;
+    }
+    BuildMapSet(1);
+    for (auto [x, y] : {std::pair{0, 10}, {21, 10}, {10, 0}, {10, 21}}) {
+        EXPECT_EQ(Screens[x][y].maxMonsters, 7) << x << "," << y;
+        EXPECT_EQ(Screens[x][y].initialMonsters, 2) << x << "," << y;
+    }
+}
+
+TEST_F(MapSetBuild, AnIdWithoutABuilderDoesNotRaiseTheCountsAgain) {
+    Difficulty = 3;
+    Screens[kFreeX][kFreeY].maxMonsters = 3;
+    Screens[kFreeX][kFreeY].initialMonsters = 3;
+    BuildMapSet(1);
+    EXPECT_EQ(Screens[kFreeX][kFreeY].initialMonsters, 4);
+    for (int i = 0; i < 3; ++i) BuildMapSet(20);
+    EXPECT_EQ(Screens[kFreeX][kFreeY].maxMonsters, 4);
+    EXPECT_EQ(Screens[kFreeX][kFreeY].initialMonsters, 4);
+}
+
+TEST_F(MapSetBuild, VisitMarksBonusesAndBossMarksAreClearedOnTheWholeGrid) {
+    for (auto [x, y] : {std::pair{0, 0}, {21, 21}, {0, 7}, {7, 21}, {5, 5}}) {
+        Screens[x][y].visited = 1;
+        Screens[x][y].levelBonus = 3;
+        Screens[x][y].bossMark = -1;
+        Screens[x][y].objectCategory = 4;
+        Screens[x][y].objectX = 100;
+        Screens[x][y].rewardOnClear = 1;
+    }
+    BuildMapSet(6);   // no builder: only the resets
+    for (auto [x, y] : {std::pair{0, 0}, {21, 21}, {0, 7}, {7, 21}, {5, 5}}) {
+        EXPECT_EQ(Screens[x][y].visited, 0) << x << "," << y;
+        EXPECT_EQ(Screens[x][y].levelBonus, 0) << x << "," << y;
+        EXPECT_EQ(Screens[x][y].bossMark, 0) << x << "," << y;
+    }
+    // The placed item is reset on columns and rows 1..20; index 0 and 21 are left to the floor
+    // builder's state load.
+    EXPECT_EQ(Screens[5][5].objectCategory, 0);
+    EXPECT_EQ(Screens[5][5].objectX, 510);
+    EXPECT_EQ(Screens[5][5].objectY, 280);
+    EXPECT_EQ(Screens[5][5].rewardOnClear, 0);
+    EXPECT_EQ(Screens[0][0].objectCategory, 4);
+    EXPECT_EQ(Screens[21][21].objectX, 100);
+}
+
+TEST_F(MapSetBuild, TheMonsterKindTableIsBuiltAfresh) {
+    MonsterKinds[7].name = "古い魔物";
+    MonsterKinds[7].baseHp = 999;
+    MonsterKinds[7].kindFactor = 0.5f;
+    MonsterKinds[7].singlePose = -1;
+    MonsterKinds[7].dropCategory[0] = 3;
+    MonsterKinds[7].dropChance[2] = 40;
+    MonsterKinds[35].actionRange = 77;
+    BuildMapSet(1);
+    for (const MonsterKindRecord& k : MonsterKinds) {
+        EXPECT_TRUE(k.name.empty());
+        EXPECT_EQ(k.baseHp, 0);
+        EXPECT_EQ(k.kindFactor, 1.0f);
+        EXPECT_EQ(k.singlePose, 0);
+        EXPECT_EQ(k.dropCategory[0], 0);
+        EXPECT_EQ(k.dropChance[2], 0);
+        EXPECT_EQ(k.actionRange, 0);
+    }
+}
+
+class AreaEvents : public navtest::NavTest {};
+
+TEST_F(AreaEvents, EachAreaNameReachesItsEventRules) {
+    struct Case { const char* area; const char* procedure; } cases[] = {
+        {"キャンプ", "CampEventCheck"},         {"北西の森", "ForestNWEventCheck"},
+        {"北東の森", "ForestNEEventCheck"},     {"南西の森", "ForestSWEventCheck"},
+        {"南東の森", "ForestSEEventCheck"},     {"風の砦", "FortEventCheck"},
+        {"海岸", "CoastEventCheck"},            {"荒地", "WastelandEventCheck"},
+        {"魔法の森", "MagicForestEventCheck"},  {"地神殿", "EarthShrineEventCheck"},
+        {"地神殿外庭", "EarthShrineEventCheck"}, {"地神殿3", "EarthShrineEventCheck"},
+        {"水神殿", "WaterShrineEventCheck"},    {"水神殿B", "WaterShrineEventCheck"},
+        {"風神殿4", "WindShrineEventCheck"},    {"炎神殿", "FireShrineEventCheck"},
+        {"魔神殿", "DemonShrineEventCheck"},    {"光の塔", "TowerOfLightEventCheck"},
+        {"光の塔8", "TowerOfLightEventCheck"},  {"洞窟1", "CaveEventCheck"},
+        {"洞窟", "CaveEventCheck"},             {"坑道", "MineTunnelEventCheck"},
+        {"坑道2", "MineTunnelEventCheck"},      {"闇の間", "DarkHallEventCheck"},
+        // Names without rules.
+        {"炎神殿2", nullptr}, {"魔神殿2", nullptr}, {"街道", nullptr}, {"森", nullptr},
+        {"洞", nullptr},      {"坑道3", nullptr},   {"", nullptr},      {"キャンプ場", nullptr},
+    };
+    for (const Case& c : cases) {
+        AreaCalls.clear();
+        AreaName = c.area;
+        DispatchAreaEvent(-2);
+        if (c.procedure) {
+            EXPECT_EQ(AreaCalls, std::vector<std::string>{std::string(c.procedure) + " -2"}) << c.area;
+        } else {
+            EXPECT_TRUE(AreaCalls.empty()) << c.area;
+        }
+    }
+}
+
+TEST_F(AreaEvents, AFiredRuleStartsItsScriptUnlessOneIsRunning) {
+    AreaName = "海岸";
+    AreaEventsFire = 1;
+    DispatchAreaEvent(5);
+    EXPECT_EQ(EventNotFired, 0);
+    EXPECT_EQ(ScriptStartCount, 1);
+    EXPECT_EQ(EventRunning, 1);
+    EXPECT_EQ(ScriptLines[1].name, "CoastEventCheck");
+
+    // While that script runs, the rules still run, but nothing new starts.
+    DispatchAreaEvent(6);
+    EXPECT_EQ(AreaCalls.back(), "CoastEventCheck 6");
+    EXPECT_EQ(EventNotFired, -1);
+    EXPECT_EQ(ScriptStartCount, 1);
+    EXPECT_EQ(DispatchedAreaEvents, (std::vector<int>{5, 6}));
+}
+
+TEST_F(AreaEvents, NothingFiredStartsNothingAndAFinishedScriptIsNeverReplayed) {
+    // A scene played earlier is still in the buffer.
+    ScriptSetLine(1, 1, 0, "昔の場面", 0, 0, "");
+    ScriptSetLine(2, 0, 0, "", 0, 0, "");
+    struct Case { const char* area; int fire; } cases[] = {
+        {"海岸", 0},        // the rules report that none fired
+        {"洞窟2", 2},       // the rules have no case for the trigger and report nothing
+        {"街道", 1},        // the area has no rules at all
+    };
+    for (const Case& c : cases) {
+        AreaName = c.area;
+        AreaEventsFire = c.fire;
+        DispatchAreaEvent(0);
+        EXPECT_EQ(EventNotFired, -1) << c.area;
+        EXPECT_EQ(ScriptStartCount, 0) << c.area;
+        EXPECT_EQ(EventRunning, 0) << c.area;
+    }
+}
+
+}  // namespace

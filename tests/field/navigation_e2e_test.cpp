@@ -1,0 +1,163 @@
+// The leader walks through a map set in the running game: across two screen edges and out
+// through an area exit, with the map-state files of the working set checked on disk.
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "field/map_registry.h"
+#include "field/map_sets.h"
+#include "field/movement.h"
+#include "field/screen_edges.h"
+#include "field/screen_entry.h"
+#include "field/screens.h"
+#include "field_fixture.h"
+#include "media/tint.h"
+#include "party/actors.h"
+#include "party/leader_action.h"
+#include "party/leader_input.h"
+#include "platform/files.h"
+#include "shell/input.h"
+#include "shell/main_loop.h"
+#include "support/game_loop.h"
+
+using namespace game;
+
+namespace {
+
+constexpr int kKeyLeft = 37;
+constexpr int kKeyRight = 39;
+
+class NavigationEndToEnd : public testsupport::GameLoopFixture {
+protected:
+    // The field frame does not move the leader yet: after each pass of the real loop this does
+    // what the leader's update will do, from the keys the pass saw: walk, then test the edges.
+    void LeaderStep() {
+        KeyLeftHeld = IsKeyDown(kKeyLeft) ? 1 : 0;
+        KeyRightHeld = IsKeyDown(kKeyRight) ? 1 : 0;
+        float dx = static_cast<float>(8 * (KeyRightHeld - KeyLeftHeld));
+        float dy = 0;
+        MoveActor(1, dx, dy);
+        CheckScreenEdge();
+    }
+
+    // Passes with a key held until the leader's screen or map set changes, at most `limit`.
+    int WalkUntilScreenChanges(int key, int limit) {
+        const int sx = CurrentScreenX, sy = CurrentScreenY;
+        const std::string area = AreaName;
+        for (int i = 1; i <= limit; ++i) {
+            if (!Pass({key})) return -1;
+            LeaderStep();
+            if (CurrentScreenX != sx || CurrentScreenY != sy || AreaName != area) return i;
+        }
+        return 0;
+    }
+
+    std::vector<std::string> FileLines(const std::string& gamePath) {
+        std::vector<std::string> lines;
+        const auto path = plat::ResolveGamePath(gamePath);
+        if (!path) return lines;
+        std::ifstream in(*path, std::ios::binary);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    // Lines a and b of screen (x, y) in a map-state file of a grid `columns` wide.
+    static std::pair<std::string, std::string> ScreenLines(const std::vector<std::string>& lines, int columns, int x,
+                                                           int y) {
+        const size_t at = 1 + 2 * static_cast<size_t>(y * columns + x);
+        if (at + 1 >= lines.size()) return {};
+        return {lines[at], lines[at + 1]};
+    }
+};
+
+TEST_F(NavigationEndToEnd, WalksTwoScreensAndLeavesTheCampForTheForest) {
+    ASSERT_TRUE(StartGame());
+
+    // The camp is built and entered on (3,1); its screen (1,1) leads out on the left.
+    BuildMapSet(1);
+    ASSERT_EQ(AreaName, "キャンプ");
+    Screens[1][1].exitLeft = 2;
+    Screens[2][1].objectCategory = 19;   // a consumable lying there is not kept in the file
+    Screens[2][1].objectEntry = 4;
+    Screens[2][1].objectX = 333;
+    CurrentScreenX = 3;
+    CurrentScreenY = 1;
+    fieldtest::Place(1, {.x = 500, .y = 300, .moveWidth = 20, .hitDepth = 10, .visualHeight = 60});
+    PlayerState = "ID";
+    EnterScreen(0);
+    PendingState = kStateField;
+    ASSERT_TRUE(Pass());
+    ASSERT_EQ(GameState, kStateField);
+
+    // First edge: (3,1) -> (2,1).
+    EXPECT_GT(WalkUntilScreenChanges(kKeyLeft, 200), 0);
+    EXPECT_EQ(CurrentScreenX, 2);
+    EXPECT_EQ(ActorX[1], 930.0f);
+    // The world fades in from black through the frames of the loop.
+    EXPECT_EQ(FadeFromColor, 0);
+    Pass();
+    EXPECT_LT(WorldTint & 0xFF, 0x80);
+    Passes(kFadeLength);
+    EXPECT_EQ(WorldTint, 0xFFFFFF);
+
+    // Two monsters stand on (2,1) when the leader walks on; they are owed on the next visit.
+    fieldtest::Place(5, {.x = 700, .y = 150});
+    fieldtest::Place(6, {.x = 800, .y = 420});
+    EXPECT_GT(WalkUntilScreenChanges(kKeyLeft, 200), 0);
+    EXPECT_EQ(CurrentScreenX, 1);
+    EXPECT_EQ(Screens[2][1].monstersLeft, 2);
+    EXPECT_EQ(Actors[5].state, 0);
+
+    // The left edge of (1,1) is an area exit: the working set is written, the forest is built
+    // and the leader arrives on (7,7) at depth 280, at the x of a left crossing.
+    EXPECT_GT(WalkUntilScreenChanges(kKeyLeft, 200), 0);
+    EXPECT_EQ(AreaName, "北西の森");
+    EXPECT_EQ(CurrentScreenX, 7);
+    EXPECT_EQ(CurrentScreenY, 7);
+    EXPECT_EQ(ActorX[1], 930.0f);
+    EXPECT_EQ(ActorY[1], 280.0f);
+    EXPECT_EQ(Screens[7][7].visited, 1);
+    EXPECT_EQ(MapSetVisitAge[2], 0);
+    EXPECT_EQ(ScreenTitle, "北西の森");
+    EXPECT_TRUE(plat::GameFileExists("\\QLT\\MAP\\dat-1\\data.qlm"));
+
+    // The camp's map-state file: the header, then two lines per screen, row by row.
+    const std::vector<std::string> mp1 = FileLines("\\QLT\\MAP\\dat-1\\MP1.qlm");
+    ASSERT_EQ(mp1.size(), 1u + 2u * 7u * 7u);
+    EXPECT_EQ(mp1[0], "6,6,1");
+    EXPECT_EQ(ScreenLines(mp1, 7, 3, 1), std::make_pair(std::string("1,0,0"), std::string("0,0,510,280,0,0")));
+    EXPECT_EQ(ScreenLines(mp1, 7, 2, 1), std::make_pair(std::string("1,2,0"), std::string("0,0,333,280,0,0")));
+    EXPECT_EQ(ScreenLines(mp1, 7, 1, 1).first, "1,0,0");
+    EXPECT_EQ(ScreenLines(mp1, 7, 4, 1).first, "0,0,0");
+    EXPECT_EQ(ScreenLines(mp1, 7, 0, 0).first, "0,0,0");
+
+    // Back through the forest's exit on (7,7): the camp is rebuilt from its file.
+    Screens[7][7].exitRight = 2;
+    ActorX[1] = 900;
+    EXPECT_GT(WalkUntilScreenChanges(kKeyRight, 200), 0);
+    EXPECT_EQ(AreaName, "キャンプ");
+    EXPECT_EQ(CurrentScreenX, 1);
+    EXPECT_EQ(CurrentScreenY, 1);
+    EXPECT_EQ(ActorX[1], 80.0f);
+    EXPECT_EQ(Screens[2][1].monstersLeft, 2);
+    EXPECT_EQ(Screens[2][1].visited, 1);
+    EXPECT_EQ(Screens[3][1].visited, 1);
+    EXPECT_EQ(Screens[4][1].visited, 0);
+    EXPECT_EQ(MapSetVisitAge[1], 0);
+    EXPECT_EQ(MapSetVisitAge[2], 1);
+    const std::vector<std::string> mp2 = FileLines("\\QLT\\MAP\\dat-1\\MP2.qlm");
+    ASSERT_EQ(mp2.size(), 1u + 2u * 9u * 9u);
+    EXPECT_EQ(mp2[0], "8,8,1");
+    EXPECT_EQ(ScreenLines(mp2, 9, 7, 7).first, "1,0,0");
+
+    EXPECT_EQ(QuitRequest, 0);
+    Passes(3);
+    EXPECT_EQ(GameState, kStateField);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// Keys and joystick mashed at random on every front-end screen for thousands of frames: the game
+// never crashes or hangs, and each screen's cursor stays within its rows.
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <random>
+#include <set>
+
+#include "field/screens.h"
+#include "persist/game_start.h"
+#include "persist/config.h"
+#include "platform/input.h"
+#include "shell/config_screen.h"
+#include "shell/game_over.h"
+#include "shell/staff_roll.h"
+#include "shell/title.h"
+#include "front_end_fixture.h"
+
+namespace {
+
+using namespace game;
+using namespace frontend;
+
+class KeyMash : public FrontEnd {};
+
+TEST_F(KeyMash, RandomInputOnEveryScreenNeverBreaksTheGame) {
+    std::mt19937 rng(20240607u);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    constexpr int kKeys[] = {13, 16, 32, 37, 38, 39, 40, 90, 'X'};
+    constexpr int32_t kAxis[] = {0, 2500, 5000, 7500, 10000};
+    std::set<int> visited;
+    int restarts = 0;
+    // Each phase first asks for one screen, as the game's own menus and scripts do, then mashes
+    // wherever the input takes the game.
+    constexpr int kPhases[] = {kStateTitle, kStateConfig, kStateField, kStateGameOver, kStateStaffRoll,
+                               kStateConfig, kStateField, kStateStaffRoll, kStateGameOver, kStateTitle};
+    constexpr int kPhaseFrames = 900;
+    ScreenMode = 1;
+    SaveConfig();
+    ResetConfigState();
+    ASSERT_TRUE(StartGame());
+    for (int frame = 0; frame < 9000; ++frame) {
+        for (int key : kKeys) plat::SetScriptedKey(key, unit(rng) < 0.25);
+        plat::SetScriptedKey(27, unit(rng) < 0.004);   // Escape ends the game from the title
+        plat::JoystickState pad;
+        pad.x = kAxis[rng() % 5];
+        pad.y = kAxis[rng() % 5];
+        for (int b = 0; b < 12; ++b) pad.buttons[static_cast<size_t>(b)] = unit(rng) < 0.1 ? 1 : 0;
+        plat::SetScriptedJoystick(pad);
+        if (frame % kPhaseFrames == 0) {
+            const int target = kPhases[(frame / kPhaseFrames) % std::size(kPhases)];
+            // The field, the defeat and the ending need a game: a new one when none runs.
+            if (target != kStateTitle && target != kStateConfig && AreaName.empty()) StartNewGame(0);
+            if (target != kStateField) PendingState = target;
+        }
+        visited.insert(GameState);
+        const bool running = game::RendPass();
+        visited.insert(GameState);
+        switch (GameState) {
+        case kStateTitle: ASSERT_TRUE(TitleRow >= 0 && TitleRow <= 4) << frame; break;
+        case kStateConfig:
+            ASSERT_TRUE(ConfigRow >= 1 && ConfigRow <= kConfigRows) << frame;
+            ASSERT_TRUE(ButtonEditIndex >= 0 && ButtonEditIndex <= kButtonEntries) << frame;
+            // No two actions on one button.
+            for (int a = 1; a <= kButtonEntries; ++a) {
+                for (int b = a + 1; b <= kButtonEntries; ++b) ASSERT_NE(ButtonList[static_cast<size_t>(a)], ButtonList[static_cast<size_t>(b)]) << frame;
+            }
+            break;
+        case kStateGameOver: ASSERT_TRUE(GameOverChoice == 1 || GameOverChoice == 2) << frame; break;
+        case kStateStaffRoll: ASSERT_TRUE(RollPage >= 1 && RollPage <= kRollPages + 1) << frame; break;
+        default: break;
+        }
+        if (!running) {
+            ++restarts;
+            EndAndResetGame();
+            ScreenMode = 1;
+            ASSERT_TRUE(StartGame());
+        }
+    }
+    plat::ReleaseAllScriptedKeys();
+    // Every front-end screen was reached and mashed.
+    for (int state : {kStateScreenMode, kStateTitle, kStateConfig, kStateField, kStateGameOver, kStateStaffRoll}) {
+        EXPECT_TRUE(visited.count(state)) << state;
+    }
+    RecordProperty("restarts", restarts);
+}
+
+}  // namespace
