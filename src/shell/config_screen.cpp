@@ -150,8 +150,11 @@ void RenderConfigLabels() {
 }
 
 void DrawConfigLabels() {
-    for (int row = 1; row <= 7; ++row) DrawCodedText(kConfigRowLabels[static_cast<size_t>(row)], 40, 30 * (row - 1), 13, 1);
-    for (int row = 8; row <= 11; ++row) DrawCodedText(kConfigRowLabels[static_cast<size_t>(row)], 40, 250 + 30 * (row - 8), 13, 1);
+    // Rows 1..7 from the top, 8..11 below the joystick editor.
+    for (int row = 1; row <= kConfigRows; ++row) {
+        const int y = row <= 7 ? 30 * (row - 1) : 250 + 30 * (row - 8);
+        DrawCodedText(kConfigRowLabels[static_cast<size_t>(row)], 40, y, 13, 1);
+    }
     for (int k = 0; k < 3; ++k) DrawCodedText(kEffectLevelTexts[static_cast<size_t>(k)], 300, 32 + 16 * k, 12, 2);
     DrawCodedText(kFrameSkipTexts[0], 300, 80, 12, 2);
     DrawCodedText(kFrameSkipTexts[1], 300, 96, 12, 2);

@@ -40,7 +40,10 @@ protected:
         return std::nullopt;
     }
     // The settings as the configuration file holds them.
-    struct Stored { int32_t music, effect, voice; int frameSkip, level, attack, charge, guard, jump, menu, difficulty, toggle9, awakening, instant; };
+    struct Stored {
+        int32_t music, effect, voice;
+        int frameSkip, level, attack, charge, guard, jump, menu, difficulty, toggle9, awakening, instant;
+    };
     Stored ReadBack() {
         const auto held = Stored{MusicVolume, EffectVolume, VoiceVolume, FrameSkip, EffectLevel, JoyButtonAttack,
                                  JoyButtonCharge, JoyButtonGuard, JoyButtonJump, JoyButtonMenu, Difficulty,

@@ -77,7 +77,13 @@ TEST_F(GameOver, WithoutRevivesTheCountdownRunsFourHundredEightyFramesThenFadesT
 }
 
 TEST_F(GameOver, ContinueChoices) {
-    struct Case { int revives; int32_t money; bool chooseContinue; bool waitForCountdown; int32_t moneyAfter; int revivesAfter; int stateAfter; } cases[] = {
+    struct Case {
+        int revives;
+        int32_t money;
+        bool chooseContinue, waitForCountdown;
+        int32_t moneyAfter;
+        int revivesAfter, stateAfter;
+    } cases[] = {
         // The continue with the penalty: a third of the money, one revive.
         {0, 100, true, false, 33, 1, kStateField},
         {0, 2, true, false, 0, 1, kStateField},
@@ -87,7 +93,8 @@ TEST_F(GameOver, ContinueChoices) {
         {1, 100, false, false, 100, 1, kStateTitle},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.revives << " " << c.money << " " << c.chooseContinue << c.waitForCountdown);
+        SCOPED_TRACE(testing::Message() << c.revives << " " << c.money << " " << c.chooseContinue << " "
+                                        << c.waitForCountdown);
         DefeatLeader(c.revives, 2, c.money);
         Pass();   // the entry primed the confirm latch
         if (c.chooseContinue) {

@@ -63,7 +63,9 @@ TEST_F(KeyMash, RandomInputOnEveryScreenNeverBreaksTheGame) {
             ASSERT_TRUE(ButtonEditIndex >= 0 && ButtonEditIndex <= kButtonEntries) << frame;
             // No two actions on one button.
             for (int a = 1; a <= kButtonEntries; ++a) {
-                for (int b = a + 1; b <= kButtonEntries; ++b) ASSERT_NE(ButtonList[static_cast<size_t>(a)], ButtonList[static_cast<size_t>(b)]) << frame;
+                for (int b = a + 1; b <= kButtonEntries; ++b) {
+                    ASSERT_NE(ButtonList[static_cast<size_t>(a)], ButtonList[static_cast<size_t>(b)]) << frame;
+                }
             }
             break;
         case kStateGameOver: ASSERT_TRUE(GameOverChoice == 1 || GameOverChoice == 2) << frame; break;

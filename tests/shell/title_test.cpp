@@ -34,7 +34,8 @@ protected:
     std::vector<std::pair<double, double>> RunningEmitters() {
         std::vector<std::pair<double, double>> at;
         for (int s = 1; s <= kEmitterLimit; ++s) {
-            if (Emitters[static_cast<size_t>(s)].state != 0) at.emplace_back(Emitters[static_cast<size_t>(s)].originX, Emitters[static_cast<size_t>(s)].originY);
+            const auto& e = Emitters[static_cast<size_t>(s)];
+            if (e.state != 0) at.emplace_back(e.originX, e.originY);
         }
         return at;
     }
