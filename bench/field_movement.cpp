@@ -1,7 +1,11 @@
-// bench/field_movement.cpp: the cost of one field frame's movement and ground tests, headless and
-// without drawing: the leader walking and jumping, the companion following, six monsters walking
-// over a screen with walls, ledges, steps, water and a pit.
+// bench/field_movement.cpp: the cost of one field frame's movement, ground tests and particle
+// emitters, headless and without drawing: the leader walking and jumping, the companion following,
+// six monsters walking over a screen with walls, ledges, steps, water and a pit, and fifteen
+// emitters kept full.
 #include <benchmark/benchmark.h>
+
+#include "bench_effects.h"
+#include "media/textures.h"
 
 #include <cmath>
 
@@ -64,6 +68,9 @@ void SetUpScene() {
     ResetMovementState();
     base::SeedRandom(1234);
     BuildBenchScreen();
+    GameState = kStateField;
+    FrameSkip = -1;        // the emitters run and age, their draws are skipped
+    FrameSkipPhase = 0;
     PlaceBody(1, 200, 300, 1);
     PlaceBody(4, 150, 320, 2);
     for (int k = 5; k <= 10; ++k) PlaceBody(k, 300.0f + 100.0f * (k - 5), 150.0f + 40.0f * (k - 5), 2);
@@ -104,11 +111,16 @@ void BM_FieldMovementFrames(benchmark::State& state) {
     SetUpScene();
     int frame = 0;
     for (auto _ : state) {
+        // Fresh emitters for every run, so all fifteen stay full for its 1,000 frames.
+        state.PauseTiming();
+        benchfx::StartFifteenEmitters();
+        GameState = kStateField;
+        state.ResumeTiming();
         for (int i = 0; i < kFramesPerRun; ++i, ++frame) {
             LeaderFrame(frame);
             CompanionFrame();
             for (int slot = 5; slot <= 10; ++slot) MonsterFrame(slot, frame);
-            // Particle emitters run here, interleaved with the actors by depth, once they exist.
+            for (int s = 1; s <= kEmitterLimit; ++s) UpdateParticleEffect(s);   // one by one, as the actor pass runs them
         }
         benchmark::DoNotOptimize(ActorX.data());
     }
@@ -120,4 +132,12 @@ BENCHMARK(BM_FieldMovementFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (!benchfx::OpenBenchFolder()) return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    game::ResetTextureState();
+    benchfx::CloseBenchFolder();
+    return 0;
+}
