@@ -9,9 +9,12 @@
 #include <fstream>
 #include <string>
 
+#include <benchmark/benchmark.h>
+
 #include "base/random.h"
 #include "combat/effect_images.h"
 #include "media/particles.h"
+#include "media/textures.h"
 #include "persist/config.h"
 #include "platform/display.h"
 #include "platform/platform.h"
@@ -83,9 +86,20 @@ inline bool OpenBenchFolder() {
 }
 
 inline void CloseBenchFolder() {
+    game::ResetTextureState();
     plat::ShutdownPlatform();
     std::error_code ec;
     fs::remove_all(g_folder, ec);
+}
+
+// The benchmark program's main: runs every registered benchmark inside the bench folder.
+inline int RunInBenchFolder(int argc, char** argv) {
+    if (!OpenBenchFolder()) return 1;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    CloseBenchFolder();
+    return 0;
 }
 
 }  // namespace benchfx

@@ -56,12 +56,4 @@ BENCHMARK(BM_FifteenEmitters)->Arg(1)->ArgName("drawn")->Unit(benchmark::kMillis
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!benchfx::OpenBenchFolder()) return 1;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    game::ResetTextureState();
-    benchfx::CloseBenchFolder();
-    return 0;
-}
+int main(int argc, char** argv) { return benchfx::RunInBenchFolder(argc, argv); }

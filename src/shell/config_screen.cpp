@@ -195,16 +195,9 @@ void RunConfigFrame() {
 void ConfigInput() {
     // Every confirm input is tested, both buttons too, so a button number outside 0..31 is
     // always an error.
-    const bool shift = IsKeyDown(16);
-    const bool space = IsKeyDown(32);
-    const bool z = IsKeyDown(90);
-    const bool enter = IsKeyDown(13);
-    const bool attack = JoyButtonDown(JoyButtonAttack);
+    const bool confirm = ScreenConfirmDown();
     const bool menu = JoyButtonDown(JoyButtonMenu);
-    if (!(shift || space || z || enter || attack || menu)) {
-        CancelLatch = 0;
-    } else if (CancelLatch == 0) {
-        CancelLatch = 1;
+    if (LatchPress(confirm || menu, CancelLatch)) {
         if (ConfigRow == 1) {
             PlaySoundEffect(ConfigRow, kLeaveSound, 500, 1);
             PlaySoundEffect(ConfigRow, kLeaveSound2, 500, 1);

@@ -160,15 +160,7 @@ void RunGameOverFrame() {
 }
 
 void GameOverInput() {
-    const bool space = IsKeyDown(32);
-    const bool z = IsKeyDown(90);
-    const bool shift = IsKeyDown(16);
-    const bool enter = IsKeyDown(13);
-    const bool button = JoyButtonDown(JoyButtonAttack);
-    if (!(space || z || shift || enter || button)) {
-        CancelLatch = 0;
-    } else if (CancelLatch == 0) {
-        CancelLatch = 1;
+    if (LatchPress(ScreenConfirmDown(), CancelLatch)) {
         PlayConfirmSounds();
         if (GameOverChoice == kGameOverContinue) {
             if (RevivesLeft == 0) ApplyContinuePenalty();

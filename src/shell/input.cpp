@@ -4,6 +4,7 @@
 
 #include "base/game_error.h"
 #include "platform/input.h"
+#include "persist/config.h"
 #include "platform/system.h"
 
 namespace game {
@@ -34,6 +35,25 @@ bool JoyButtonDown(int button) {
         throw base::GameError("joystick button " + std::to_string(button) + " is outside 0..31");
     }
     return JoyState.buttons[static_cast<size_t>(button)] != 0;
+}
+
+bool ScreenConfirmDown() {
+    const bool shift = IsKeyDown(16);
+    const bool space = IsKeyDown(32);
+    const bool z = IsKeyDown(90);
+    const bool enter = IsKeyDown(13);
+    const bool button = JoyButtonDown(JoyButtonAttack);
+    return shift || space || z || enter || button;
+}
+
+bool LatchPress(bool down, int& latch) {
+    if (!down) {
+        latch = 0;
+        return false;
+    }
+    if (latch != 0) return false;
+    latch = 1;
+    return true;
 }
 
 bool IsKeyDown(int key) {

@@ -33,6 +33,14 @@ bool JoyDown();
 // (base::GameError), as the button table has 32 entries.
 bool JoyButtonDown(int button);
 
+// The front-end screens' confirm group: Shift, Space, Z, Enter or the attack button. Every input
+// is tested (the button too, so a button number outside 0..31 is always an error).
+bool ScreenConfirmDown();
+// A press latch: a frame in which the group is up clears the latch; the first frame it is down
+// with the latch clear sets it and returns true, so a held input acts once. A screen may prime
+// the latch with a larger value on entry so that an input held from before does not act.
+bool LatchPress(bool down, int& latch);
+
 // True when the key (a Windows virtual-key code 0..256) is down now. A code outside 0..256 is an
 // index error (base::GameError).
 bool IsKeyDown(int key);

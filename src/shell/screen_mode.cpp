@@ -67,17 +67,7 @@ void RunScreenModeFrame() {
 void ScreenModeInput() {
     if (IsKeyDown(27)) QuitRequest = 1;
 
-    // Every confirm input is tested, the button too, so a button number outside 0..31 is
-    // always an error.
-    const bool shift = IsKeyDown(16);
-    const bool space = IsKeyDown(32);
-    const bool z = IsKeyDown(90);
-    const bool enter = IsKeyDown(13);
-    const bool button = JoyButtonDown(JoyButtonAttack);
-    if (!(shift || space || z || enter || button)) {
-        CancelLatch = 0;
-    } else if (CancelLatch == 0) {
-        CancelLatch = 1;
+    if (LatchPress(ScreenConfirmDown(), CancelLatch)) {
         if (ScreenModeCursor == 1) {
             ScreenMode = 0;
             DeviceResetRequest = -1;

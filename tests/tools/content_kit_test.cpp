@@ -135,6 +135,35 @@ TEST(ContentKit, SpriteSheetsUseTheColourKeyForTransparency) {
     EXPECT_GT(key, s->w * s->h / 4);
 }
 
+TEST(ContentKit, TitlePictureIsADarkScreenWithTheTitleAndOneCaptionPerRow) {
+    Surface s = LoadStored(kKit / "data/qlcg/ch2/title.qlt");
+    ASSERT_NE(s, nullptr);
+    SDL_LockSurface(s.get());
+    auto brightIn = [&](int x0, int y0, int w, int h) {
+        int n = 0;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x) {
+                uint32_t p = Pixel(s.get(), x, y);
+                n += ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) > 3 * 140;
+            }
+        return n;
+    };
+    // Mostly dark: not the light numbered grid.
+    EXPECT_LT(brightIn(0, 0, 640, 480), 640 * 480 / 20);
+    EXPECT_EQ(brightIn(0, 200, 200, 80), 0);
+    EXPECT_EQ(brightIn(440, 400, 200, 80), 0);
+    // The title near the top, and a caption between the arrows on each of the five rows.
+    EXPECT_GT(brightIn(100, 70, 440, 100), 1000);
+    for (int row = 0; row < 5; ++row) {
+        int y = 291 + 25 * row;
+        EXPECT_GT(brightIn(278, y - 6, 86, 18), 40) << "row " << row;
+        EXPECT_EQ(brightIn(0, y - 6, 230, 18), 0) << "row " << row;  // nothing outside the arrows
+        EXPECT_EQ(brightIn(410, y - 6, 230, 18), 0) << "row " << row;
+    }
+    EXPECT_EQ(brightIn(0, 291 + 25 * 5, 640, 40), 0);  // no sixth row
+    SDL_UnlockSurface(s.get());
+}
+
 TEST(ContentKit, EverySoundIsAShortMonoWave) {
     kit::Table table = kit::ReadTable(kContent / "sounds.tsv");
     ASSERT_FALSE(table.rows.empty());

@@ -1,9 +1,11 @@
 // kit/pictures.cpp: the stand-in pictures. Each picture of content/pictures.tsv is drawn as a
-// grid of outlined, numbered cells in its family colour with its file name written on it, then
-// encoded (PNG, or JPEG for .qlt/.bak) and scrambled into the stored form the game reads.
+// grid of outlined, numbered cells in its family colour with its file name written on it (or, for
+// the few special pictures, what the game needs to see in them), then encoded (PNG, or JPEG for
+// .qlt/.bak) and scrambled into the stored form the game reads.
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 
 #include "base/scramble.h"
@@ -18,7 +20,7 @@ namespace {
 
 constexpr std::string_view kForms[] = {".qas", ".qlt", ".qwn", ".bak", ".bbk"};
 constexpr std::string_view kBackgrounds[] = {"key", "clear", "opaque", "dark"};
-constexpr std::string_view kSpecials[] = {"", "glyphs", "digits", "shadow", "black"};
+constexpr std::string_view kSpecials[] = {"", "glyphs", "digits", "shadow", "black", "title"};
 
 uint32_t Mix(uint32_t rgb, uint32_t toward, double t) {
     auto channel = [&](int shift) {
@@ -115,6 +117,69 @@ void DrawNameLabel(SDL_Surface* s, const PictureSpec& spec, const BuildOptions& 
     DrawText(s, font.get(), label, x, y, 0xFFFFFFFF);
 }
 
+// The title screen's picture. The game draws only two arrows over it, so the menu captions are
+// part of the picture: row r sits between the arrows drawn at x 230 and 380, y 291 + 25 r. The
+// arrow cells leave x 278..364 free; the caption is centred there, 3 pixels below the row's y,
+// where the two arrows' middles are.
+constexpr int kTitleWidth = 640, kTitleHeight = 480;
+constexpr const char* kTitleName = "クェリスⅢ";
+constexpr const char* kTitleRowCaptions[] = {"つづきから", "はじめから", "はじめから２", "せってい", "おわる"};
+constexpr int kTitleCaptionCentreX = 321, kTitleCaptionWidth = 82;
+constexpr int kTitleRowY = 291, kTitleRowStep = 25, kTitleCaptionDrop = 3;
+
+// Every character of the text exists in the font, so nothing is drawn as an empty box.
+void RequireGlyphs(TTF_Font* font, const std::string& text) {
+    for (size_t i = 0; i < text.size();) {
+        auto c = static_cast<uint8_t>(text[i]);
+        int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        uint32_t code = length == 1 ? c : c & (0x7Fu >> length);
+        for (int k = 1; k < length && i + static_cast<size_t>(k) < text.size(); ++k) {
+            code = (code << 6) | (static_cast<uint8_t>(text[i + static_cast<size_t>(k)]) & 0x3Fu);
+        }
+        if (TTF_GlyphIsProvided32(font, code) == 0) {
+            throw KitError("the text font has no glyph for U+" + std::to_string(code) + " of '" + text + "'");
+        }
+        i += static_cast<size_t>(length);
+    }
+}
+
+// The largest font size up to `size` at which every one of the texts is at most `maxWidth` wide.
+int FittingSize(const BuildOptions& options, std::span<const char* const> texts, int size, int maxWidth) {
+    for (; size > 8; --size) {
+        FontPtr font = OpenFont(options.fontFile.string(), size);
+        bool fits = true;
+        for (const char* text : texts) {
+            int w = 0, h = 0;
+            TextSize(font.get(), text, w, h);
+            fits = fits && w <= maxWidth;
+        }
+        if (fits) break;
+    }
+    return size;
+}
+
+void DrawCentred(SDL_Surface* s, TTF_Font* font, const std::string& text, int centreX, int centreY, uint32_t argb) {
+    RequireGlyphs(font, text);
+    int w = 0, h = 0;
+    TextSize(font, text, w, h);
+    DrawText(s, font, text, centreX - w / 2, centreY - h / 2, argb);
+}
+
+void DrawTitle(SDL_Surface* s, const PictureSpec& spec, const BuildOptions& options) {
+    const uint32_t family = spec.colour & 0xFFFFFF;
+    Fill(s, 0, 0, spec.width, spec.height, Opaque(Mix(family, 0x000000, 0.8)));
+    // The title, with a thin rule under it.
+    FontPtr big = OpenFont(options.fontFile.string(), 72);
+    DrawCentred(s, big.get(), kTitleName, spec.width / 2, 120, 0xFFF0E0B0);
+    Fill(s, spec.width / 2 - 170, 172, 340, 1, Opaque(Mix(family, 0xF0E0B0, 0.5)));
+    // One size for every caption: the largest at which the widest fits between the arrows.
+    FontPtr small = OpenFont(options.fontFile.string(), FittingSize(options, kTitleRowCaptions, 18, kTitleCaptionWidth));
+    for (int r = 0; r < static_cast<int>(std::size(kTitleRowCaptions)); ++r) {
+        DrawCentred(s, small.get(), kTitleRowCaptions[r], kTitleCaptionCentreX,
+                    kTitleRowY + kTitleRowStep * r + kTitleCaptionDrop, 0xFFE8E8F0);
+    }
+}
+
 }  // namespace
 
 bool IsJpegForm(std::string_view form) { return form == ".qlt" || form == ".bak"; }
@@ -144,6 +209,9 @@ std::vector<PictureSpec> ReadPictureManifest(const fs::path& path) {
         }
         if (p.special == "digits" && (p.width < 100 || p.height < 16)) table.Fail(row, "a digit strip needs 100 x 16");
         if (p.special == "glyphs" && p.form != ".qas") table.Fail(row, "the glyph sheet is a .qas picture");
+        if (p.special == "title" && (p.width != kTitleWidth || p.height != kTitleHeight)) {
+            table.Fail(row, "the title picture is 640 x 480: its captions stand where the title screen's arrows point");
+        }
         for (const auto& other : out) {
             if (other.folder == p.folder && other.name == p.name && other.form == p.form) table.Fail(row, "listed twice");
         }
@@ -161,6 +229,8 @@ std::vector<uint8_t> MakePicture(const PictureSpec& spec, const BuildOptions& op
         SDL_Surface* s = surface.get();
         if (spec.special == "black") {
             Fill(s, 0, 0, spec.width, spec.height, 0xFF000000);
+        } else if (spec.special == "title") {
+            DrawTitle(s, spec, options);
         } else if (spec.special == "shadow") {
             FillEllipse(s, spec.width / 2, spec.height * 7 / 8 - 4, spec.width * 3 / 8, spec.height / 10, 0x90000000);
         } else {
