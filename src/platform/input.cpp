@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <iterator>
 
 #include "platform/internal.h"
 #include "platform/platform.h"
@@ -98,8 +99,21 @@ bool SameState(const JoystickState& a, const JoystickState& b) {
     return a.x == b.x && a.y == b.y && a.buttons == b.buttons;
 }
 
-// Controller buttons keep SDL's order (A, B, X, Y, Back, Guide, Start, sticks, shoulders,
-// d-pad ...); the two triggers follow as buttons 21 and 22, pressed past half way.
+// Controller buttons are numbered as a classic game pad numbers them, so the game's default
+// assignment (attack 3, charge 5, guard 0, jump 2, menu 1) lands on the face buttons and the right
+// shoulder: 0 A, 1 B, 2 X, 3 Y, 4 left shoulder, 5 right shoulder, 6 Back, 7 Start, 8 and 9 the
+// stick presses, 10 Guide, then the rarer buttons and the d-pad; the two triggers follow as
+// buttons 21 and 22, pressed past half way.
+constexpr SDL_GameControllerButton kPadButtonOrder[] = {
+    SDL_CONTROLLER_BUTTON_A,          SDL_CONTROLLER_BUTTON_B,          SDL_CONTROLLER_BUTTON_X,
+    SDL_CONTROLLER_BUTTON_Y,          SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+    SDL_CONTROLLER_BUTTON_BACK,       SDL_CONTROLLER_BUTTON_START,      SDL_CONTROLLER_BUTTON_LEFTSTICK,
+    SDL_CONTROLLER_BUTTON_RIGHTSTICK, SDL_CONTROLLER_BUTTON_GUIDE,      SDL_CONTROLLER_BUTTON_MISC1,
+    SDL_CONTROLLER_BUTTON_PADDLE1,    SDL_CONTROLLER_BUTTON_PADDLE2,    SDL_CONTROLLER_BUTTON_PADDLE3,
+    SDL_CONTROLLER_BUTTON_PADDLE4,    SDL_CONTROLLER_BUTTON_TOUCHPAD,   SDL_CONTROLLER_BUTTON_DPAD_UP,
+    SDL_CONTROLLER_BUTTON_DPAD_DOWN,  SDL_CONTROLLER_BUTTON_DPAD_LEFT,  SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+};
+static_assert(std::size(kPadButtonOrder) == SDL_CONTROLLER_BUTTON_MAX);
 constexpr int kLeftTriggerButton = SDL_CONTROLLER_BUTTON_MAX;
 constexpr int kRightTriggerButton = SDL_CONTROLLER_BUTTON_MAX + 1;
 static_assert(kRightTriggerButton < 32);
@@ -123,17 +137,17 @@ JoystickState ReadDevice() {
     if (g_controller != nullptr) {
         s.x = MapJoystickAxis(SDL_GameControllerGetAxis(g_controller, SDL_CONTROLLER_AXIS_LEFTX));
         s.y = MapJoystickAxis(SDL_GameControllerGetAxis(g_controller, SDL_CONTROLLER_AXIS_LEFTY));
-        for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
-            s.buttons[b] = SDL_GameControllerGetButton(g_controller, static_cast<SDL_GameControllerButton>(b));
+        for (size_t b = 0; b < std::size(kPadButtonOrder); ++b) {
+            s.buttons[b] = SDL_GameControllerGetButton(g_controller, kPadButtonOrder[b]);
         }
         s.buttons[kLeftTriggerButton] =
             SDL_GameControllerGetAxis(g_controller, SDL_CONTROLLER_AXIS_TRIGGERLEFT) > 16384 ? 1 : 0;
         s.buttons[kRightTriggerButton] =
             SDL_GameControllerGetAxis(g_controller, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) > 16384 ? 1 : 0;
-        ApplyDirectionPad(s, s.buttons[SDL_CONTROLLER_BUTTON_DPAD_LEFT] != 0,
-                          s.buttons[SDL_CONTROLLER_BUTTON_DPAD_RIGHT] != 0,
-                          s.buttons[SDL_CONTROLLER_BUTTON_DPAD_UP] != 0,
-                          s.buttons[SDL_CONTROLLER_BUTTON_DPAD_DOWN] != 0);
+        ApplyDirectionPad(s, SDL_GameControllerGetButton(g_controller, SDL_CONTROLLER_BUTTON_DPAD_LEFT) != 0,
+                          SDL_GameControllerGetButton(g_controller, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) != 0,
+                          SDL_GameControllerGetButton(g_controller, SDL_CONTROLLER_BUTTON_DPAD_UP) != 0,
+                          SDL_GameControllerGetButton(g_controller, SDL_CONTROLLER_BUTTON_DPAD_DOWN) != 0);
     } else if (g_joystick != nullptr) {
         if (SDL_JoystickNumAxes(g_joystick) >= 2) {
             s.x = MapJoystickAxis(SDL_JoystickGetAxis(g_joystick, 0));

@@ -162,13 +162,18 @@ TEST_F(Input, AVirtualControllerIsReadThroughThePump) {
     SDL_JoystickSetVirtualAxis(device, SDL_CONTROLLER_AXIS_LEFTX, -32768);
     SDL_JoystickSetVirtualAxis(device, SDL_CONTROLLER_AXIS_LEFTY, 16384);
     SDL_JoystickSetVirtualButton(device, SDL_CONTROLLER_BUTTON_Y, 1);
+    SDL_JoystickSetVirtualButton(device, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 1);
     plat::PumpMessages();
     EXPECT_TRUE(plat::JoystickChanged());
     plat::JoystickState s = plat::ReadJoystick();
     EXPECT_EQ(s.x, 0);
     EXPECT_EQ(s.y, 7353);
-    EXPECT_EQ(s.buttons[SDL_CONTROLLER_BUTTON_Y], 1);
-    EXPECT_EQ(s.buttons[SDL_CONTROLLER_BUTTON_A], 0);
+    // Classic pad numbering: Y is button 3 (the default attack), the right shoulder button 5
+    // (the default charge), A button 0.
+    EXPECT_EQ(s.buttons[3], 1);
+    EXPECT_EQ(s.buttons[5], 1);
+    EXPECT_EQ(s.buttons[0], 0);
+    EXPECT_EQ(s.buttons[10], 0);
     plat::PumpMessages();
     EXPECT_FALSE(plat::JoystickChanged());
 
@@ -186,7 +191,7 @@ TEST_F(Input, AVirtualControllerIsReadThroughThePump) {
     EXPECT_FALSE(plat::HasJoystick());
     s = plat::ReadJoystick();
     EXPECT_EQ(s.x, 5000);
-    EXPECT_EQ(s.buttons[SDL_CONTROLLER_BUTTON_Y], 0);
+    EXPECT_EQ(s.buttons[3], 0);
     plat::CloseJoystick();
 }
 
