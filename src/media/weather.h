@@ -1,5 +1,5 @@
-// media/weather.h: the field's weather. Stand-in: the kind only; drawing rain and snow arrives
-// with the foreground.
+// media/weather.h: the field's weather kind, set by screen entry and scripts; the foreground
+// (DrawWeather in media/field_foreground.h) draws it.
 #pragma once
 
 namespace game {

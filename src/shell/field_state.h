@@ -1,5 +1,6 @@
 // shell/field_state.h: values of the field frame and its actor pass that the field engine reads
-// and writes. Stand-in until the field frame and the actor pass are built: only the values.
+// and writes: the actor pass recomputes the first two every frame, the field frame runs the
+// slow-motion finish, and the field's timed pauses count their frames.
 #pragma once
 
 namespace game {
