@@ -24,9 +24,6 @@ int LevelUpTextY = 0;
 int CompanionLevelUpTextY = 0;
 
 namespace {
-
-constexpr int kLeaderSlot = 1;
-constexpr int kCompanionSlot = 4;
 constexpr int kLevelUpPose = 15;
 constexpr int kCompanionLevelUpMotion = 3;
 constexpr int kCompanionActing = 5;

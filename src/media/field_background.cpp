@@ -35,9 +35,6 @@ std::array<double, kBackgroundWorkEntries> EffectPosY{};
 std::array<int, kBackgroundWorkEntries> EffectTimer{};
 
 namespace {
-
-constexpr int kLeaderSlot = 1;
-constexpr int kCompanionSlot = 4;
 constexpr int kBandSlot = 14;           // the screen's extra layer picture
 constexpr int kBandTileWidth = 256;
 constexpr int kBandTiles = 5;

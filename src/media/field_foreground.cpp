@@ -25,9 +25,6 @@
 namespace game {
 
 namespace {
-
-constexpr int kLeaderSlot = 1;
-constexpr int kCompanionSlot = 4;
 constexpr uint32_t kOpaque = 0xFF000000u;
 constexpr int kBackdropSlot = 14;     // the screen's extra layer: cloud and haze pictures
 constexpr int kSunSlot = 19;          // "sunlight"

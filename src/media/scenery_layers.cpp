@@ -22,8 +22,6 @@ std::array<std::array<int, kLampGlowEntries>, kLampGlowEntries> LampGlowY{};
 std::array<std::array<int, kLampGlowEntries>, kLampGlowEntries> LampGlowAge{};
 
 namespace {
-
-constexpr int kLeaderSlot = 1;
 constexpr int kBackgroundLayer = 3;
 constexpr int kEffectSheetSlot = 100;       // the fixed effect sheet "normal1"
 constexpr uint32_t kOpaque = 0xFF000000u;

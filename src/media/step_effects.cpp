@@ -20,8 +20,6 @@ namespace game {
 std::vector<int> StepEffectCalls;
 
 namespace {
-
-constexpr int kLeaderSlot = 1;
 constexpr int kFootstepKind = 20;     // scenery kinds above this have audible footsteps
 constexpr double kSoundCentreX = 500;
 constexpr int kEffectVolume = 1;

@@ -7,10 +7,9 @@
 #pragma once
 #include <array>
 
-namespace game {
+#include "party/actors.h"
 
-inline constexpr int kFirstMonsterSlot = 5;
-inline constexpr int kLastMonsterSlot = 10;
+namespace game {
 
 // One frame of the body in slot 5..10, including its drawing; another slot is a GameError.
 void MonsterAct(int slot);

@@ -9,6 +9,12 @@
 namespace game {
 
 inline constexpr int kActorSlots = 16;        // slots 0..15
+// The slots' roles: 1 the leader, 4 the companion, 5..10 monsters, scripted characters and field
+// items, 11..15 area objects and props.
+inline constexpr int kLeaderSlot = 1;
+inline constexpr int kCompanionSlot = 4;
+inline constexpr int kFirstMonsterSlot = 5;
+inline constexpr int kLastMonsterSlot = 10;
 inline constexpr int kBodySlots = 11;         // arrays indexed 0..10 (no prop slots)
 inline constexpr int kAfterimageEntries = 101;
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "party/body_drawing.h"
+#include "party/actors.h"
 #include "party/character_setup.h"
 #include "shell/actor_pass.h"
 #include "shell/call_trace.h"
@@ -13,8 +14,6 @@ namespace game {
 int LeaderMotionLoadsPending = 0;
 
 namespace {
-
-constexpr int kLeaderSlot = 1;
 
 // Face-sheet cell of each playable character 1..8 (the display's face cells).
 constexpr std::array<std::array<int, 2>, 9> kFaceCells = {{

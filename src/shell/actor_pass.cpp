@@ -27,10 +27,7 @@ int MotionReplaced = 0;
 int UpdateRunsCut = 0;
 
 namespace {
-
-constexpr int kLeaderSlot = 1;
 constexpr int kMarkerSlot = 2;
-constexpr int kCompanionSlot = 4;
 constexpr int kLastSlot = 15;
 constexpr int kLastEmitter = 15;
 constexpr int kFrontEmitterLimit = 501;   // emitters this deep or deeper are not run by the pass

@@ -51,9 +51,6 @@ int RegenTicks = 0;
 int ItemPopupEnabled = 0;
 
 namespace {
-
-constexpr int kLeaderSlot = 1;
-constexpr int kCompanionSlot = 4;
 constexpr int kBossSlot = 5;
 constexpr int kLetterboxSlot = 98;
 constexpr int kLetterSheet = 60;

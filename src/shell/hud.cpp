@@ -33,7 +33,6 @@ constexpr int kLetterSheet = 60;
 constexpr int kFaceSheet = 63;
 constexpr int kIconSheet = 64;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
-constexpr int kLeaderSlot = 1;
 constexpr int kBossSlot = 5;
 constexpr int kBarLength = 200;   // pixels of a full hit-point or guard bar
 constexpr int kChargeStep = 40;   // charge per technique level
