@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/utf8.h"
 #include "glyph_table.inc"
 
 namespace base {
@@ -133,21 +134,7 @@ inline std::string DecodeGlyphText(std::string_view codes) {
         }
         char32_t cp = glyph_table::kByCode[code];
         if (cp == 0) cp = U'\u3013';
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
+        out += Utf8Encode(cp);
     }
     return out;
 }

@@ -16,7 +16,28 @@ std::string Utf8Mid(std::string_view s, int32_t start, int32_t count = -1);
 // The last n code points (Right$).
 std::string Utf8Right(std::string_view s, int32_t n);
 std::vector<char32_t> Utf8Decode(std::string_view s);
-std::string Utf8Encode(char32_t cp);
+// One code point as UTF-8; a value that is not a code point becomes U+FFFD. Defined here, so
+// tools that do not link the base library can use it.
+inline std::string Utf8Encode(char32_t cp) {
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
+    std::string out;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
 std::string Utf8Encode(const std::vector<char32_t>& cps);
 
 }  // namespace base
