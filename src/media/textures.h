@@ -43,7 +43,7 @@ extern plat::TextureHandle PanelTargetC;   // 256 x 128: small panels (money, it
 extern plat::TextureHandle PanelTargetD;   // 512 x 512: configuration labels, dialogue, workshop messages
 extern plat::TextureHandle PanelTargetE;   // 512 x 512: shop panels
 
-// The render target being drawn into, and where draws went before, while a Part composes a
+// The render target being drawn into, and where draws went before, while a routine composes a
 // picture in a render target (0 is the back buffer). They only name targets; releasing them
 // forgets the names.
 extern plat::TextureHandle TargetSurface;

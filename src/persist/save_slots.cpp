@@ -19,7 +19,9 @@ void ReadLastSlot() {
     if (!bytes) return;
     try {
         base::TextReader reader(std::string(bytes->begin(), bytes->end()));
-        SaveSlot = reader.ReadInt16();
+        const int slot = reader.ReadInt16();
+        // Slot numbers name the folders dat1..dat6: anything else leaves the slot as it was.
+        if (slot >= 1 && slot <= 6) SaveSlot = slot;
     } catch (const std::exception&) {
         // No number in the file: the slot stays as it was.
     }

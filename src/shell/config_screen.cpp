@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "base/game_error.h"
+#include "base/numbers.h"
 #include "field/movement.h"
 #include "field/screen_entry.h"
 #include "media/coded_text.h"
@@ -87,7 +88,8 @@ void DrawVolumeBar(int y, int fillRight) {
     if (fillRight > 20) DrawTextureEx(16, 20, 100, fillRight, 116, 1.0f, 1.0f, 0, 0, 0.0f, 280, y + 4, 0xFFCCEE44u);
 }
 
-int EffectBarRight(int32_t volume) { return static_cast<int>((volume + 10000) / 45); }
+// Volumes read from the file may lie anywhere in 32 bits: the sums are taken in 64 bits.
+int EffectBarRight(int32_t volume) { return static_cast<int>((int64_t{volume} + 10000) / 45); }
 
 void RowFeedback() {
     ParticleDepth = kParticleMenuDepth;
@@ -258,18 +260,18 @@ void ConfigInput() {
 void ChangeConfigValue(int direction) {
     switch (ConfigRow) {
     case 2:
-        MusicVolume = std::clamp<int32_t>(MusicVolume + 10 * direction, 0, 100);
+        MusicVolume = static_cast<int32_t>(std::clamp<int64_t>(int64_t{MusicVolume} + 10 * direction, 0, 100));
         STSetVolume(MusicChannel, MusicLevelToVolume(MusicVolume));
         return;
     case 3:
         // The sound plays at the stepped volume; one step past either end the sound layer
         // refuses that volume and the feedback stays silent.
-        EffectVolume += 1000 * direction;
+        EffectVolume = base::Clamp32(int64_t{EffectVolume} + 1000 * direction);
         PlaySoundEffect(ConfigRow, kRowMoveSound, 500, 1);
         EffectVolume = std::clamp<int32_t>(EffectVolume, -10000, 0);
         return;
     case 4:
-        VoiceVolume += 1000 * direction;
+        VoiceVolume = base::Clamp32(int64_t{VoiceVolume} + 1000 * direction);
         PlaySoundEffect(ConfigRow, kVoiceSound, 500, 2);
         VoiceVolume = std::clamp<int32_t>(VoiceVolume, -10000, 0);
         return;
@@ -308,7 +310,7 @@ void DrawConfigScreen() {
             DrawNumberWide(ButtonList[static_cast<size_t>(k)] + 1, 85 + 80 * k, 260, 2, 2);
         }
     }
-    DrawVolumeBar(72, static_cast<int>(static_cast<double>(MusicVolume) * 2.22));
+    DrawVolumeBar(72, base::IntegerPart(static_cast<double>(MusicVolume) * 2.22));
     DrawVolumeBar(102, EffectBarRight(EffectVolume));
     DrawVolumeBar(132, EffectBarRight(VoiceVolume));
 }

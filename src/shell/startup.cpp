@@ -44,36 +44,31 @@ void ProcessMessagesWhileEnding() { ProcessWindowMessages(); }
 
 bool FormLoadSetUp(int* exitCode) {
     *exitCode = 0;
-    // 1. A second instance ends at once, silently.
+    // A second instance ends at once, silently.
     if (!plat::AcquireSingleInstanceLock(plat::ProgramFolder() + "/" + std::string(kInstanceLockName))) {
         return false;
     }
-    // 2. The build settings are the constants of startup.h.
-    // 3. Patch files waiting in PAC\ are installed before anything reads the data.
+    // Patch files waiting in PAC\ are installed before anything reads the data.
     ApplyPendingPatch();
-    // 4. The clock already counts whole milliseconds: no timer resolution to raise.
-    // 5.
+    // The clock already counts whole milliseconds: there is no timer resolution to raise.
     base::SeedRandomFromClock();
-    // 6.
     LoadConfig();
-    // 7. Shows the main window; without a device the program ends here (the message is shown).
+    // Shows the main window; without a device the program ends here (the message is shown).
     plat::SetWindowCaption(kMainWindowCaption);
     if (!InitDirect3D()) {
         *exitCode = 1;
         return false;
     }
-    // 8..11.
     InitDirectInput();
     CreateTextFont();
     STInit(0, 0);
     SetGraphicsRoot();
-    // 12. Without sound the program shuts down normally before the first frame.
+    // Without sound the program shuts down normally before the first frame.
     if (!InitDirectSound()) {
         plat::ShowMessageBox("Could not initialize DirectSound.  This sample is exiting.", "Failed.",
                              plat::MessageIcon::Information);
         QuitRequest = 1;
     }
-    // 13.
     Shoki();
     return true;
 }
@@ -107,7 +102,7 @@ void EndShori() {
 }
 
 void Form_Unload() {
-    // No timer resolution to restore (see the start-up).
+    // The clock needs no raised timer resolution, so there is none to restore.
     EndShori();
     ShowFormEND();
 }

@@ -173,8 +173,8 @@ TEST_F(AreaExitTest, ASaveThatCannotBeWrittenEndsThePassageWithAnError) {
     EXPECT_TRUE(AreaCalls.empty());
 }
 
-// The table as transcribed: its size, a few rows checked value by value, and every target a map
-// set that has a name.
+// The exit table: its size, a few rows checked value by value against the exits they stand for,
+// and every target a map set that has a name.
 TEST(AreaExitTable, RowsSpotChecked) {
     static_assert(kAreaExits.size() == 91);
     struct Case { size_t row; AreaExit want; } cases[] = {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "persist/save_slots.h"
+#include "platform/files.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -38,6 +39,24 @@ TEST_F(SaveSlotsTest, TheTemporaryPictureFoldersAreEmptiedOfFiles) {
     // Missing folders are normal.
     fs::remove_all(programFolder() + "/templ");
     EXPECT_NO_THROW(DeleteTempGraphics());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SaveSlotsTest, TheLastSlotFileNamesOneOfTheSixSlotsOrIsIgnored) {
+    struct Case { const char* text; int start; int expected; } cases[] = {
+        {"4\r\n", 0, 4}, {"6", 2, 6}, {"0\r\n", 3, 3}, {"7\r\n", 3, 3},
+        {"-1\r\n", 2, 2}, {"32767\r\n", 1, 1}, {"abc\r\n", 5, 5}, {"", 5, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\cont.txt", std::string_view(c.text)));
+        SaveSlot = c.start;
+        ReadLastSlot();
+        EXPECT_EQ(SaveSlot, c.expected);
+    }
 }
 
 }  // namespace

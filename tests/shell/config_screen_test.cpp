@@ -1,6 +1,8 @@
 // The configuration screen, through the real main loop with scripted keys and joystick.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <array>
 #include <optional>
 
@@ -178,6 +180,29 @@ TEST_F(ConfigScreen, ValuesStopOrWrapAtTheirEnds) {
     EXPECT_EQ(InstantItemUse, 0);
     Tap(kVkLeft);
     EXPECT_EQ(InstantItemUse, 1);
+}
+
+// A damaged file can hold any 32-bit volume: stepping and drawing such a value stays in range
+// (the sanitizer build turns any overflow into a failure).
+TEST_F(ConfigScreen, VolumesAtTheEndsOfThirtyTwoBitsStepBackIntoRange) {
+    StartAtConfig();
+    struct Case { int row; int key; int32_t* value; int32_t start; int32_t expected; } cases[] = {
+        {2, kVkRight, &MusicVolume, INT32_MAX, 100},
+        {2, kVkLeft, &MusicVolume, INT32_MIN, 0},
+        {3, kVkRight, &EffectVolume, INT32_MAX, 0},
+        {3, kVkLeft, &EffectVolume, INT32_MIN, -10000},
+        {4, kVkRight, &VoiceVolume, INT32_MAX, 0},
+        {4, kVkLeft, &VoiceVolume, INT32_MIN, -10000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        GoToRow(c.row);
+        *c.value = c.start;
+        Passes(2);   // the screen draws the bars of the extreme value
+        Tap(c.key);
+        EXPECT_EQ(*c.value, c.expected);
+    }
+    EXPECT_EQ(QuitRequest, 0);
 }
 
 TEST_F(ConfigScreen, AHeldValueKeyChangesOnceThenEveryElevenFrames) {

@@ -1,5 +1,7 @@
 #include "support/game_loop.h"
 
+#include "base/random.h"
+
 #include <SDL.h>
 
 #include "platform/input.h"
@@ -19,6 +21,8 @@ void GameLoopFixture::TearDown() {
 bool GameLoopFixture::StartGame() {
     int exitCode = 0;
     started_ = game::FormLoadSetUp(&exitCode);
+    // Start-up seeds the generator from the clock; a test run must repeat exactly.
+    base::SeedRandom(20261212);
     return started_;
 }
 

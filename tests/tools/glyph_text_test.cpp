@@ -34,7 +34,7 @@ std::string Code3(int code) {
 
 }  // namespace
 
-TEST(GlyphLayout, CodesAddressTheDocumentedCells) {
+TEST(GlyphLayout, CodesAddressTheirGlyphCells) {
     struct Case {
         int code, column, row;
     };
