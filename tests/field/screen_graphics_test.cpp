@@ -1,13 +1,9 @@
 #include "field/screen_graphics.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "base/scramble.h"
 #include "field_fixture.h"
 #include "media/textures.h"
 #include "media/tint.h"
@@ -98,20 +94,7 @@ protected:
 
     // Writes a plain 64 x 64 picture in the stored form as data\bcag\cgb\<file>.
     void WritePicture(const std::string& file, uint32_t argb) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(s, nullptr);
-        SDL_FillRect(s, nullptr, argb);
-        const std::string temp = programFolder() + "/picture.tmp.png";
-        ASSERT_EQ(IMG_SavePNG(s, temp.c_str()), 0);
-        SDL_FreeSurface(s);
-        std::FILE* f = std::fopen(temp.c_str(), "rb");
-        ASSERT_NE(f, nullptr);
-        std::vector<uint8_t> bytes;
-        for (int ch = std::fgetc(f); ch != EOF; ch = std::fgetc(f)) bytes.push_back(static_cast<uint8_t>(ch));
-        std::fclose(f);
-        std::remove(temp.c_str());
-        base::ToggleScramble(bytes);
-        ASSERT_TRUE(plat::WriteGameFileAtomic("\\data\\bcag\\cgb\\" + file, bytes));
+        ASSERT_TRUE(testsupport::WriteStoredPicture("\\data\\bcag\\cgb\\" + file, 64, 64, argb));
     }
 
     int Reads() { return static_cast<int>(recorder().callsStartingWith("FileRead ").size()); }

@@ -3,14 +3,10 @@
 // kind, the leader in the middle of the view, and helpers that write layer pictures into the
 // program folder and pick recorded draws by picture.
 #pragma once
-#include <SDL.h>
-#include <SDL_image.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "base/scramble.h"
 #include "field/screen_graphics.h"
 #include "field/screens.h"
 #include "media/field_background.h"
@@ -44,20 +40,7 @@ protected:
 
     // Writes a picture of one colour in the stored form as data\bcag\cgb\<file>.
     void WritePicture(const std::string& file, uint32_t argb, int w = 1024, int h = 512) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(s, nullptr);
-        SDL_FillRect(s, nullptr, argb);
-        const std::string temp = programFolder() + "/picture.tmp.png";
-        ASSERT_EQ(IMG_SavePNG(s, temp.c_str()), 0);
-        SDL_FreeSurface(s);
-        std::FILE* f = std::fopen(temp.c_str(), "rb");
-        ASSERT_NE(f, nullptr);
-        std::vector<uint8_t> bytes;
-        for (int ch = std::fgetc(f); ch != EOF; ch = std::fgetc(f)) bytes.push_back(static_cast<uint8_t>(ch));
-        std::fclose(f);
-        std::remove(temp.c_str());
-        base::ToggleScramble(bytes);
-        ASSERT_TRUE(plat::WriteGameFileAtomic("\\data\\bcag\\cgb\\" + file, bytes));
+        ASSERT_TRUE(testsupport::WriteStoredPicture("\\data\\bcag\\cgb\\" + file, w, h, argb));
     }
 
     // Gives the current screen layer pictures 1 and 2 (and a background) and loads them.

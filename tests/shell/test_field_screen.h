@@ -3,15 +3,11 @@
 // a front decoration layer, five props, band layers, the sun, the leader, the companion and six
 // monsters. No test framework here, so the benchmark can use it too.
 #pragma once
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "base/scramble.h"
 #include "field/screen_entry.h"
 #include "field/screen_graphics.h"
 #include "field/screens.h"
@@ -21,6 +17,7 @@
 #include "party/party_records.h"
 #include "platform/files.h"
 #include "platform/system.h"
+#include "support/stored_picture.h"
 
 namespace fieldscreen {
 
@@ -65,26 +62,7 @@ inline uint32_t PaintBand(int x, int y) {
 
 // Writes a picture in the stored form as data\bcag\cgb\<file>. False when it cannot be written.
 inline bool WriteScreenPicture(const std::string& file, int w, int h, Painter paint) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (s == nullptr) return false;
-    SDL_LockSurface(s);
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < w; ++x) row[x] = paint(x, y);
-    }
-    SDL_UnlockSurface(s);
-    const std::string temp = plat::ProgramFolder() + "/picture.tmp.png";
-    const bool saved = IMG_SavePNG(s, temp.c_str()) == 0;
-    SDL_FreeSurface(s);
-    if (!saved) return false;
-    std::FILE* f = std::fopen(temp.c_str(), "rb");
-    if (f == nullptr) return false;
-    std::vector<uint8_t> bytes;
-    for (int ch = std::fgetc(f); ch != EOF; ch = std::fgetc(f)) bytes.push_back(static_cast<uint8_t>(ch));
-    std::fclose(f);
-    std::remove(temp.c_str());
-    base::ToggleScramble(bytes);
-    return plat::WriteGameFileAtomic("\\data\\bcag\\cgb\\" + file, bytes);
+    return testsupport::WriteStoredPicture("\\data\\bcag\\cgb\\" + file, w, h, paint);
 }
 
 inline bool WriteTestPictures() {

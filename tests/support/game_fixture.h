@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include "platform/recorder.h"
+#include "support/stored_picture.h"
 
 namespace testsupport {
 
