@@ -317,6 +317,9 @@ void BuildTechniques(const BuildOptions& options, BuildStats& stats) {
             if (!IsPlainName(name)) table.Fail(row, "not a plain file name: " + name);
             const bool effect = tmpl == "effect";
             const std::string file = effect ? "ef\\" + name + ".qlf" : name + ".qln";
+            // A hand-written file under content/stk of the same name would be overwritten.
+            const fs::path handWritten = options.contentFolder / "stk" / (effect ? "ef" : ".") / (name + (effect ? ".qlf" : ".qln"));
+            if (fs::exists(handWritten)) table.Fail(row, name + " is also written by hand in " + handWritten.string());
             if (const auto [it, fresh] = written.emplace(file, row.line); !fresh) {
                 table.Fail(row, name + " is already written by line " + std::to_string(it->second));
             }
