@@ -55,6 +55,15 @@ TEST_F(TechniqueKit, OneRowWritesAFileForEachCode) {
     EXPECT_EQ(Build().filesWritten, 0);   // nothing changed, nothing written
 }
 
+TEST_F(TechniqueKit, CodeSetsStandForTheirCodes) {
+    Manifest("@few\tcodes\tzaaa zbbb\t-\n{code}dam1\thurt\t@few zccc\t-\n");
+    EXPECT_EQ(Build().filesWritten, 3);
+    EXPECT_NE(Read("zcccdam1.qln").find("HY,0,192,"), std::string::npos);
+    EXPECT_FALSE(fs::exists(root_ / "game" / "data" / "stk" / "@few.qln"));
+    Manifest("{code}dam1\thurt\t@later\t-\n@later\tcodes\tzaaa\t-\n");   // a set is defined above its use
+    EXPECT_THROW(Build(), kit::KitError);
+}
+
 TEST_F(TechniqueKit, RefusesRowsThatCannotMakeAFile) {
     const char* bad[] = {
         "{code}waz1\tattack\t-\t-\n",                              // {code} without codes

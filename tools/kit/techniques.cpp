@@ -300,14 +300,28 @@ void BuildTechniques(const BuildOptions& options, BuildStats& stats) {
     if (!fs::is_regular_file(manifest)) return;
     const Table table = ReadTable(manifest);
     std::map<std::string, int> written;   // file -> manifest line, to refuse a name given twice
+    std::map<std::string, std::vector<std::string>> codeSets;   // "@name" -> its codes
     for (const Table::Row& row : table.rows) {
         const std::string& pattern = table.Cell(row, "name");
         const std::string& tmpl = table.Cell(row, "template");
         const std::string& codeCell = table.Cell(row, "codes", false);
-        const Numbers numbers(table, row, table.Cell(row, "numbers", false));
         std::vector<std::string> codes;
         std::istringstream in(codeCell);
-        for (std::string c; in >> c;) codes.push_back(c);
+        for (std::string c; in >> c;) {
+            if (c.front() != '@') {
+                codes.push_back(c);
+                continue;
+            }
+            const auto set = codeSets.find(c);
+            if (set == codeSets.end()) table.Fail(row, "no code set " + c + " above this row");
+            codes.insert(codes.end(), set->second.begin(), set->second.end());
+        }
+        if (tmpl == "codes") {   // a named set of codes for the rows below
+            if (pattern.size() < 2 || pattern.front() != '@') table.Fail(row, "a code set's name begins with @");
+            if (!codeSets.emplace(pattern, codes).second) table.Fail(row, "code set " + pattern + " given twice");
+            continue;
+        }
+        const Numbers numbers(table, row, table.Cell(row, "numbers", false));
         const size_t at = pattern.find("{code}");
         if (at == std::string::npos) codes = {""};
         else if (codes.empty()) table.Fail(row, "the name holds {code} but the row lists no codes");
