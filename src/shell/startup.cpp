@@ -60,6 +60,7 @@ bool SetUpServices(int* exitCode) {
     // A write cut short by a crash or a full disk leaves its temporary beside the file it was
     // replacing; no write can be under way now, so what is left is stale.
     plat::RemoveLeftoverTemporaries(kUserDataFolder);
+    for (const PatchFolder& f : kPatchFolders) plat::RemoveLeftoverTemporaries(f.target);   // cut-short installs
     // Patch files waiting in PAC\ are installed before anything reads the data.
     ApplyPendingPatch();
     // The clock already counts whole milliseconds: there is no timer resolution to raise.

@@ -119,9 +119,14 @@ TEST_F(StartUp, TemporariesLeftByACrashDuringAWriteAreRemoved) {
     for (const std::string name : {"/.config.ine.tmp-Ab12Cd", "/MAP/dat-1/.MP1.qlm.tmp-000xyz"}) {
         std::ofstream(qlt + name) << "cut short";
     }
+    // A patch installed when the crash came leaves its temporary in a data folder.
+    const std::string stk = programFolder() + "/data/stk";
+    std::filesystem::create_directories(stk);
+    std::ofstream(stk + "/.abc.qln.tmp-q1w2e3") << "cut short";
     ASSERT_TRUE(StartGame());
     EXPECT_FALSE(std::filesystem::exists(qlt + "/.config.ine.tmp-Ab12Cd"));
     EXPECT_FALSE(std::filesystem::exists(qlt + "/MAP/dat-1/.MP1.qlm.tmp-000xyz"));
+    EXPECT_FALSE(std::filesystem::exists(stk + "/.abc.qln.tmp-q1w2e3"));
     EXPECT_TRUE(std::filesystem::exists(qlt + "/config.ine"));
 }
 
