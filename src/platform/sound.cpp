@@ -25,6 +25,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -268,11 +269,18 @@ void StopSilentOutput() {
     }
 }
 
-// No output device: the mixer plays into silence; the player is told once.
+// No output device: the mixer plays into silence; the player is told once. False only when the
+// mixer's own thread cannot start, which is a failure of the mixer itself.
 bool StartWithoutDevice() {
-    std::fprintf(stderr, "No sound output could be opened (%s): the game runs without sound.\n", SDL_GetError());
+    const std::string reason = SDL_GetError();
+    try {
+        StartSilentOutput();
+    } catch (const std::system_error&) {
+        g_silentOutputRunning = false;
+        return false;
+    }
+    std::fprintf(stderr, "No sound output could be opened (%s): the game runs without sound.\n", reason.c_str());
     std::fflush(stderr);
-    StartSilentOutput();
     g_audioReady = true;
     return true;
 }
