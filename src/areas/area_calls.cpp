@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/bounded_log.h"
 #include "base/game_error.h"
 #include "field/screens.h"
 #include "monsters/kind_table.h"
@@ -66,10 +67,10 @@ inline constexpr std::array<StandInFloor, 34> kStandInFloors = {{
 
 }  // namespace
 
-void StandInCall(std::string_view procedure) { AreaCalls.emplace_back(procedure); }
+void StandInCall(std::string_view procedure) { base::AppendToLog(AreaCalls, std::string(procedure)); }
 
 void StandInEventCheck(std::string_view procedure, int trigger) {
-    AreaCalls.push_back(std::string(procedure) + " " + std::to_string(trigger));
+    base::AppendToLog(AreaCalls, std::string(procedure) + " " + std::to_string(trigger));
     if (AreaEventsFire == 0) EventNotFired = -1;
     if (AreaEventsFire != 1) return;
     ScriptSetLine(1, 1, 0, std::string(procedure), trigger, 0, "");

@@ -193,8 +193,14 @@ double TextReader::ReadNumber() { return NextNumber(); }
 
 float TextReader::ReadSingle() {
     const double value = NextNumber();
-    if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
-        throw GameError("number does not fit a single-precision value");
+    // Any value that rounds to a finite single is taken: the largest single is written as its
+    // shortest text, which reads back a little above it. Only from halfway to the next power of
+    // two (2^128 - 2^103) would the value round to infinity.
+    constexpr double kFirstOverflowing = 0x1.ffffffp127;
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    if (!(std::fabs(value) < kFirstOverflowing)) throw GameError("number does not fit a single-precision value");
+    if (value > static_cast<double>(kLargest)) return kLargest;
+    if (value < -static_cast<double>(kLargest)) return -kLargest;
     return static_cast<float>(value);
 }
 

@@ -8,6 +8,7 @@
 #include "areas/forests.h"
 #include "areas/outdoor.h"
 #include "areas/shrines.h"
+#include "base/bounded_log.h"
 #include "base/utf8.h"
 #include "field/screens.h"
 #include "monsters/kind_table.h"
@@ -167,7 +168,7 @@ void BuildMapSet(int id) {
 }
 
 void DispatchAreaEvent(int trigger) {
-    DispatchedAreaEvents.push_back(trigger);
+    base::AppendToLog(DispatchedAreaEvents, trigger);
     EventNotFired = 0;
     const int writtenBefore = ScriptLinesWritten;
     bool ruleSet = false;

@@ -2,7 +2,9 @@
 #include "field/screen_edges.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "base/numbers.h"
 #include "field/area_exits.h"
 #include "field/screen_entry.h"
 #include "field/screens.h"
@@ -117,7 +119,7 @@ void LeaveScreen() {
     for (int slot = 5; slot <= 10; ++slot) {
         const ActorRecord& a = Actors[static_cast<size_t>(slot)];
         if (a.state > 0 && a.maxHp > 0) {
-            screen.monstersLeft += 1;
+            screen.monstersLeft = base::Clamp16(int64_t{screen.monstersLeft} + 1);   // a 16-bit count
             AfterimageOn[static_cast<size_t>(slot)] = 0;
         }
     }

@@ -57,10 +57,6 @@ void CreateTextFont() {
 
 void ResetDevice() {
     PresentParams.windowed = ScreenMode == 1;
-    if (ScreenMode == 0) {
-        PresentParams.presentationInterval = 0;
-        PresentParams.refreshRateHz = 60;
-    }
     ReleaseDefaultPoolObjects();
     if (!plat::ResetDisplay(PresentParams.windowed)) return;   // still lost: the frame loop tries again
     try {

@@ -11,8 +11,8 @@ struct PresentParameters {
     int backBufferWidth = 640;
     int backBufferHeight = 480;
     bool windowed = true;
-    int refreshRateHz = 0;          // 0: the desktop's; 60 after a full-screen reset
-    int presentationInterval = 0;   // 0: the default
+    // No refresh rate or presentation interval: full screen keeps the desktop's mode and the game
+    // paces its own frames, so nothing would read them.
 };
 
 // The device exists (made by InitDirect3D, released by ReleaseDirectX).

@@ -2,6 +2,7 @@
 // give birth to particles, move them, animate them and draw them.
 #include "media/particles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
@@ -109,6 +110,20 @@ int EffectImageSlot(const std::string& image) {
 }
 
 // The source corners the sparkle effect "PRLBP" picks from at random, one per frame record.
+// A frame's scale as read from a file is kept within +-kMaxParticleScale (the game's effects stay
+// below 2): the cost of a draw grows with the square of its scale, and a scale of 32 would take
+// most of a second a frame. A scale that is not a number draws nothing.
+constexpr float kMaxParticleScale = 4.0f;
+
+float BoundedScale(float scale) {
+    if (std::isnan(scale)) return 0.0f;
+    return std::clamp(scale, -kMaxParticleScale, kMaxParticleScale);
+}
+
+// The 640 x 480 picture the particles are drawn into.
+constexpr double kPictureWidth = 640.0;
+constexpr double kPictureHeight = 480.0;
+
 constexpr int kSparkleCorners[4][2] = {{176, 208}, {160, 208}, {176, 192}, {160, 192}};
 
 // Reads data\stk\ef\<name>.qlp into the slot. False when the file is missing or malformed, has
@@ -161,8 +176,8 @@ bool ReadParticleFile(int slot, int owner, std::string_view name, double x, doub
             fx.sourceHeight[f] = in.ReadInt16();
             fx.offsetX[f] = in.ReadInt16();
             fx.offsetY[f] = in.ReadInt16();
-            fx.scaleX[f] = in.ReadSingle();
-            fx.scaleY[f] = in.ReadSingle();
+            fx.scaleX[f] = BoundedScale(in.ReadSingle());
+            fx.scaleY[f] = BoundedScale(in.ReadSingle());
             const auto colour = base::ParseHex(in.ReadString());
             if (!colour) return false;
             fx.colour[f] = *colour;
@@ -294,14 +309,32 @@ int FrameLength(const EffectAnimRecord& fx, int frame) {
     return fx.frameLength[static_cast<size_t>(frame)];
 }
 
+// True when a draw of a w x h source scaled by (sx, sy) and turned about the centre (cx, cy) with
+// its top-left at (x, y) lies wholly outside the picture. Whatever the rotation, every point
+// lands within the distance of the farthest scaled corner from the centre, around (x, y) + C.
+bool WhollyOutsidePicture(int x, int y, int w, int h, float sx, float sy, int cx, int cy) {
+    double reach = 0.0;
+    for (const double px : {0.0, static_cast<double>(w)}) {
+        for (const double py : {0.0, static_cast<double>(h)}) {
+            reach = std::max(reach, std::hypot(sx * px - cx, sy * py - cy));
+        }
+    }
+    const double centreX = static_cast<double>(x) + cx;
+    const double centreY = static_cast<double>(y) + cy;
+    return centreX + reach < 0.0 || centreX - reach > kPictureWidth || centreY + reach < 0.0 ||
+           centreY - reach > kPictureHeight;
+}
+
 void DrawParticle(const EffectAnimRecord& fx, const ParticleRecord& p) {
     if (p.frame < 0 || p.frame > kParticleFrames) return;
     const auto f = static_cast<size_t>(p.frame);
     const int left = fx.sourceLeft[f], top = fx.sourceTop[f];
+    const int centreX = std::abs(fx.offsetX[f]), centreY = std::abs(fx.offsetY[f]);
+    const int x = base::RoundHalfEven(p.x + fx.offsetX[f] - CameraX);
+    const int y = base::RoundHalfEven(p.y + fx.offsetY[f] - CameraY);
+    if (WhollyOutsidePicture(x, y, fx.sourceWidth[f], fx.sourceHeight[f], fx.scaleX[f], fx.scaleY[f], centreX, centreY)) return;
     DrawTextureEx(fx.textureSlot, left, top, left + fx.sourceWidth[f], top + fx.sourceHeight[f], fx.scaleX[f], fx.scaleY[f],
-                  std::abs(fx.offsetX[f]), std::abs(fx.offsetY[f]), static_cast<float>(p.rotation),
-                  base::RoundHalfEven(p.x + fx.offsetX[f] - CameraX), base::RoundHalfEven(p.y + fx.offsetY[f] - CameraY),
-                  static_cast<uint32_t>(fx.colour[f]));
+                  centreX, centreY, static_cast<float>(p.rotation), x, y, static_cast<uint32_t>(fx.colour[f]));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/bounded_log.h"
 #include "base/game_error.h"
 #include "base/numbers.h"
 #include "base/random.h"
@@ -53,7 +54,7 @@ void SpawnStepEffect(int actor) {
     if (actor < 0 || actor >= kActorSlots) {
         throw base::GameError("step effect actor out of range: " + std::to_string(actor));
     }
-    StepEffectCalls.push_back(actor);
+    base::AppendToLog(StepEffectCalls, actor);
     const size_t a = static_cast<size_t>(actor);
     const int deepLine = CurrentScreen().deepLine;
     const float h = ActorJumpZ[a] + ActorZ[a];

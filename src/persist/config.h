@@ -9,6 +9,8 @@
 namespace game {
 
 inline constexpr std::string_view kConfigFilePath = "\\QLT\\config.ine";
+// The player's data folder: the configuration, the working set and the save slots.
+inline constexpr std::string_view kUserDataFolder = "\\QLT";
 inline constexpr int kJoyButtonCount = 32;   // button numbers index the joystick's 32 buttons
 
 // The defaults, also written whenever the file cannot be read.

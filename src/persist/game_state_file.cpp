@@ -10,6 +10,7 @@
 #include "field/screens.h"
 #include "media/tint.h"
 #include "party/actors.h"
+#include "persist/map_state.h"
 #include "platform/files.h"
 
 namespace game {
@@ -58,7 +59,7 @@ void WriteGameStateFile(std::string_view folder) {
         out.EndRecord();
     }
     const std::string path = GameStateFilePath(folder);
-    if (!plat::WriteGameFileAtomic(path, out.Text())) throw base::GameError("could not write " + path);
+    if (!plat::WriteGameFileAtomic(path, out.Text())) FailPlayerDataWrite(path);
 }
 
 void ResetGameStateFileState() {

@@ -14,11 +14,14 @@
 #include <vector>
 
 #include "base/game_error.h"
+#include "base/numbers.h"
 #include "base/text_file.h"
 #include "field/map_registry.h"
 #include "field/screens.h"
 #include "monsters/kind_table.h"
 #include "platform/files.h"
+#include "platform/system.h"
+#include "shell/startup.h"
 
 namespace game {
 
@@ -158,31 +161,39 @@ void SaveAreaMapState(std::string_view name) {
                               " lie outside the screen grid");
     }
     base::TextWriter out;
+    // The reader takes 16-bit values only, and one it cannot take drops every later screen to its
+    // defaults: a value out of that range is written at the nearest end of it.
+    auto write = [&out](int value) { out.WriteInt(base::Clamp16(value)); };
     out.WriteInt(MapSetMaxX);
     out.WriteInt(MapSetMaxY);
-    out.WriteInt(MinMonsterLevel);
+    write(MinMonsterLevel);
     out.EndRecord();
     for (int y = 0; y <= MapSetMaxY; ++y) {
         for (int x = 0; x <= MapSetMaxX; ++x) {
             const ScreenRecord& s = Screens[x][y];
-            out.WriteInt(s.visited);
-            out.WriteInt(s.monstersLeft);
-            out.WriteInt(s.respawnCountdown);
+            write(s.visited);
+            write(s.monstersLeft);
+            write(s.respawnCountdown);
             out.EndRecord();
             const bool unsaved = s.objectCategory == kUnsavedObjectCategory;
-            out.WriteInt(unsaved ? 0 : s.objectCategory);
-            out.WriteInt(unsaved ? 0 : s.objectEntry);
-            out.WriteInt(s.objectX);
-            out.WriteInt(s.objectY);
-            out.WriteInt(s.rewardOnClear);
-            out.WriteInt(s.objectExtra);
+            write(unsaved ? 0 : s.objectCategory);
+            write(unsaved ? 0 : s.objectEntry);
+            write(s.objectX);
+            write(s.objectY);
+            write(s.rewardOnClear);
+            write(s.objectExtra);
             out.EndRecord();
         }
     }
     const std::string path = MapStateFilePath(name);
-    if (!plat::WriteGameFileAtomic(path, out.Text())) {
-        throw base::GameError("could not write " + path);
-    }
+    if (!plat::WriteGameFileAtomic(path, out.Text())) FailPlayerDataWrite(path);
+}
+
+void FailPlayerDataWrite(std::string_view gamePath) {
+    const std::string shown = plat::ResolveGamePath(gamePath).value_or(std::string(gamePath));
+    plat::ShowMessageBox("The game data could not be written: " + shown, kMainWindowCaption,
+                         plat::MessageIcon::Critical);
+    throw base::GameError("could not write " + std::string(gamePath));
 }
 
 void ResetMapStateState() {}

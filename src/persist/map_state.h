@@ -18,9 +18,14 @@ std::string MapStateFilePath(std::string_view name);
 // one, then lets the respawn countdowns of the map set run on by its visit age and clears that
 // age. A missing or unusable file leaves the defaults.
 void LoadAreaMapState(std::string_view name);
-// Writes the current map set's saved screen fields under that name, atomically. A file that
-// cannot be written is a GameError (the frame's handler ends the game cleanly).
+// Writes the current map set's saved screen fields under that name, atomically, each value kept
+// in the 16-bit range the reader takes. A file that cannot be written shows a message box naming
+// it and is a GameError (the frame's handler ends the game cleanly).
 void SaveAreaMapState(std::string_view name);
+
+// A file of the player's data could not be written: says so in a message box naming the file
+// (the old file, if any, is still whole), then throws the GameError that ends the game.
+[[noreturn]] void FailPlayerDataWrite(std::string_view gamePath);
 
 void ResetMapStateState();
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/system.h"
@@ -95,6 +96,7 @@ int CopyPatchFolder(std::string_view folder) {
     const std::string source = PatchFolderPath(folder);
     int copied = 0;
     bool failed = false;
+    std::vector<std::string> installed;
     for (const std::string& name : plat::ListPlainFiles(source)) {
         // Only plain files with plain names are installed: no hidden files, no names that could
         // lead out of the folder, no links on either side.
@@ -106,13 +108,17 @@ int CopyPatchFolder(std::string_view folder) {
         if (existing != fs::file_type::regular && existing != fs::file_type::not_found) continue;
         if (plat::CopyGameFile(from, to)) {
             ++copied;
+            installed.push_back(from);
         } else {
             failed = true;
         }
     }
-    // A folder whose files could not all be installed stays for the next start.
+    // A folder whose files could not all be installed stays whole for the next start.
     if (failed) return -1;
-    plat::RemoveGameFolder(source);
+    // Only what was installed goes; files refused above stay where the player can see them, and
+    // the folder goes with its last file.
+    for (const std::string& from : installed) plat::DeleteGameFile(from);
+    RemoveIfEmpty(source);
     return copied;
 }
 

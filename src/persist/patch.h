@@ -22,7 +22,7 @@ inline constexpr PatchFolder kPatchFolders[] = {
 };
 
 // Copies every acceptable file of the patch folders into its data folder (replacing a file of
-// the same name), removes the installed patch folders and the emptied patch root, and shows
+// the same name), removes the installed files, then the emptied patch folders and root, and shows
 // "パッチ処理が終了しました" when something was installed.
 void ApplyPendingPatch();
 // Tests the patch root: sets PatchState to 0 when there is none (or it was empty), 1 when it
@@ -32,9 +32,10 @@ void ProbePatchRoot();
 void InstallPatchFolders();
 // Installs one patch folder when it holds something.
 void CheckPatchFolder(std::string_view folder);
-// Copies the acceptable files of one patch folder into its target and removes the folder when
-// every copy succeeded. Returns how many files were copied; -1 when a copy failed (the patch
-// folder is then left in place).
+// Copies the acceptable files of one patch folder into its target; when every copy succeeded it
+// removes the copied files, and the folder when nothing else is left in it (refused files stay
+// where the player can see them). Returns how many files were copied; -1 when a copy failed (the
+// patch folder is then left whole).
 int CopyPatchFolder(std::string_view folder);
 
 // A file name a patch may install: letters, digits, '-', '_' and '.', not starting with '.'.

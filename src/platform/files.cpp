@@ -31,6 +31,29 @@ namespace {
 
 bool g_failNextAtomicWrite = false;
 
+constexpr size_t kTemporaryMarkLength = 11;   // ".tmp-XXXXXX"
+
+// A temporary left by an atomic write that never finished: "." + name + ".tmp-" + six letters
+// or digits.
+bool IsLeftoverTemporary(std::string_view name) {
+    if (name.size() < 1 + kTemporaryMarkLength + 1 || name.front() != '.') {
+        return false;
+    }
+    const std::string_view mark = name.substr(name.size() - kTemporaryMarkLength);
+    if (mark.substr(0, 5) != ".tmp-") {
+        return false;
+    }
+    return std::all_of(mark.begin() + 5, mark.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+}
+
+// A real folder, not a link to one.
+bool IsPlainFolder(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 void Record(std::string text) {
     if (IsRecording()) {
         RecordCall(std::move(text));
@@ -198,6 +221,14 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
     return true;
 }
 
+// The temporary beside a file being written: "." + the name + ".tmp-XXXXXX" (mkstemp fills in the
+// X's). A long name is shortened so the temporary's name stays within the file system's limit of
+// 255 bytes; mkstemp keeps it unique.
+std::string TemporaryNameFor(const std::string& name) {
+    constexpr size_t kLongestKept = 255 - kTemporaryMarkLength - 1;
+    return "." + name.substr(0, kLongestKept) + ".tmp-XXXXXX";
+}
+
 // Writes a temporary file beside the target, flushes it to the disk and renames it over the
 // target, so the target is always either the old file or the whole new one.
 bool WriteAtomic(const std::string& path, const uint8_t* data, size_t size) {
@@ -209,7 +240,7 @@ bool WriteAtomic(const std::string& path, const uint8_t* data, size_t size) {
     if (!IsFolder(folder) || IsFolder(path)) {
         return false;
     }
-    std::string tempPath = folder + "/." + name + ".tmp-XXXXXX";
+    std::string tempPath = folder + "/" + TemporaryNameFor(name);
     const int fd = ::mkstemp(tempPath.data());
     if (fd < 0) {
         return false;
@@ -338,8 +369,8 @@ bool RemoveGameFolder(std::string_view gamePath) {
 bool DeletePlainFilesIn(std::string_view gameFolder) {
     Record("FilesDelete " + std::string(gameFolder));
     const auto path = Resolve(gameFolder);
-    if (!path) {
-        return false;
+    if (!path || !IsPlainFolder(*path)) {
+        return false;   // missing, a file, or a link: a link's target is not ours to empty
     }
     bool ok = false;
     const auto entries = ListEntries(*path, ok);
@@ -349,6 +380,34 @@ bool DeletePlainFilesIn(std::string_view gameFolder) {
         }
     }
     return ok;
+}
+
+namespace {
+
+void RemoveLeftoversBelow(const std::string& folder, int depth, int& removed) {
+    bool ok = false;
+    for (const auto& [name, plain] : ListEntries(folder, ok)) {
+        const std::string path = folder + "/" + name;
+        if (plain) {
+            if (IsLeftoverTemporary(name) && ::unlink(path.c_str()) == 0) {
+                ++removed;
+            }
+        } else if (depth > 0 && IsPlainFolder(path)) {
+            RemoveLeftoversBelow(path, depth - 1, removed);
+        }
+    }
+}
+
+}  // namespace
+
+int RemoveLeftoverTemporaries(std::string_view gameFolder) {
+    Record("TemporariesRemove " + std::string(gameFolder));
+    const auto path = Resolve(gameFolder);
+    int removed = 0;
+    if (path && IsPlainFolder(*path)) {
+        RemoveLeftoversBelow(*path, 4, removed);
+    }
+    return removed;
 }
 
 bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath) {
@@ -364,6 +423,16 @@ bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath) {
         return false;
     }
     return WriteAtomic(*to, bytes->data(), bytes->size());
+}
+
+bool DeleteGameFile(std::string_view gamePath) {
+    Record("FileDelete " + std::string(gamePath));
+    const auto path = Resolve(gamePath);
+    struct stat st;
+    if (!path || ::lstat(path->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return false;
+    }
+    return ::unlink(path->c_str()) == 0;
 }
 
 std::vector<std::string> ListPlainFiles(std::string_view gameFolder) {

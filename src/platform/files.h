@@ -23,8 +23,15 @@ bool WriteGameFileAtomic(std::string_view gamePath, const std::vector<uint8_t>& 
 bool WriteGameFileAtomic(std::string_view gamePath, std::string_view bytes);
 bool MakeGameFolder(std::string_view gamePath);         // with missing parents
 bool RemoveGameFolder(std::string_view gamePath);       // the folder and everything in it
-bool DeletePlainFilesIn(std::string_view gameFolder);   // the plain files, not sub-folders
+// The plain files, not sub-folders. A folder that is a link is refused (false, nothing deleted).
+bool DeletePlainFilesIn(std::string_view gameFolder);
+// Removes the temporaries that atomic writes cut short by a crash left behind (".name.tmp-XXXXXX")
+// in a folder and its sub-folders, never following links. Call it while no write is under way
+// (at start-up, holding the instance lock). Returns how many were removed.
+int RemoveLeftoverTemporaries(std::string_view gameFolder);
 bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath);
+// Deletes one plain file (a link or a folder is refused).
+bool DeleteGameFile(std::string_view gamePath);
 // Names of the plain files (not folders) in a folder, sorted.
 std::vector<std::string> ListPlainFiles(std::string_view gameFolder);
 

@@ -1,5 +1,6 @@
 // platform/recorder.cpp: the log of calls into the platform layer while a Recorder exists.
 #include "platform/recorder.h"
+#include "platform/texture.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,5 +62,13 @@ void RecordCall(std::string text) {
         g_calls.push_back(RecordedCall{std::move(text)});
     }
 }
+
+// The render-target failure switch lives with the other test aids of the layer.
+namespace {
+bool g_failRenderTargets = false;
+}  // namespace
+
+void FailRenderTargets(bool fail) { g_failRenderTargets = fail; }
+bool RenderTargetsFail() { return g_failRenderTargets; }
 
 }  // namespace plat

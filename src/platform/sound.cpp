@@ -7,16 +7,26 @@
 // With a real backend the SDL audio callback drives the mixer. A headless run opens no audio
 // device at all: playback advances only when a test (or the game) calls MixAudio, so what a test
 // hears does not depend on timing or on a sound card.
+//
+// A real run on a machine where no output device can be opened (no sound card, a container, a
+// remote session) runs the mixer on a silent output instead: a thread that mixes a device-sized
+// block every block's worth of real time and throws it away, so sounds and music start, play and
+// end as they would with a device.
 #include "platform/sound.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/audio_internal.h"
@@ -45,6 +55,15 @@ SoundHandle g_nextHandle = 1;
 SDL_AudioDeviceID g_device = 0;
 bool g_startedAudioSubsystem = false;
 bool g_audioReady = false;
+
+// The silent output: used only when no device could be opened.
+constexpr int kSilentBlockFrames = 1024;
+std::thread g_silentOutput;
+std::atomic<bool> g_silentOutputRunning{false};
+
+// The longest wave kept, in output frames: a damaged or hostile file cannot make a buffer larger
+// than this (it keeps its first minute).
+constexpr size_t kMaxWaveFrames = static_cast<size_t>(kMaxWaveSeconds) * kMixRate;
 
 std::vector<float> g_mix;   // the mixer's work buffer (used under the lock only)
 
@@ -136,6 +155,17 @@ std::vector<float> DecodeFrames(const WaveFormat& format, std::span<const uint8_
     return out;
 }
 
+// The data cut to the input frames that give at most kMaxWaveFrames at the mix rate, before
+// anything is decoded or resampled.
+std::span<const uint8_t> BoundWaveData(const WaveFormat& format, std::span<const uint8_t> data) {
+    const size_t frameBytes = static_cast<size_t>(format.bits / 8) * static_cast<size_t>(format.channels);
+    const size_t maxInputFrames = kMaxWaveFrames * format.rate / kMixRate;
+    if (data.size() / frameBytes > maxInputFrames) {
+        return data.first(maxInputFrames * frameBytes);
+    }
+    return data;
+}
+
 int16_t ToSample(float v) {
     const float r = std::nearbyint(v);
     return static_cast<int16_t>(std::clamp(r, -32768.0f, 32767.0f));
@@ -211,6 +241,50 @@ void SDLCALL AudioCallback(void* /*userdata*/, Uint8* stream, int length) {
     MixAudio(reinterpret_cast<int16_t*>(stream), length / static_cast<int>(2 * sizeof(int16_t)));
 }
 
+void SilentOutputLoop() {
+    using Clock = std::chrono::steady_clock;
+    const auto block = std::chrono::microseconds(int64_t{kSilentBlockFrames} * 1000000 / kMixRate);
+    std::vector<int16_t> discarded(static_cast<size_t>(kSilentBlockFrames) * 2);
+    auto next = Clock::now();
+    while (g_silentOutputRunning.load()) {
+        MixAudio(discarded.data(), kSilentBlockFrames);
+        next += block;
+        const auto now = Clock::now();
+        if (next < now - 10 * block) {
+            next = now;   // after a long stall keep the pace from now on, without catching up
+        }
+        std::this_thread::sleep_until(next);
+    }
+}
+
+void StartSilentOutput() {
+    g_silentOutputRunning = true;
+    g_silentOutput = std::thread(SilentOutputLoop);
+}
+
+void StopSilentOutput() {
+    if (g_silentOutput.joinable()) {
+        g_silentOutputRunning = false;
+        g_silentOutput.join();
+    }
+}
+
+// No output device: the mixer plays into silence; the player is told once. False only when the
+// mixer's own thread cannot start, which is a failure of the mixer itself.
+bool StartWithoutDevice() {
+    const std::string reason = SDL_GetError();
+    try {
+        StartSilentOutput();
+    } catch (const std::system_error&) {
+        g_silentOutputRunning = false;
+        return false;
+    }
+    std::fprintf(stderr, "No sound output could be opened (%s): the game runs without sound.\n", reason.c_str());
+    std::fflush(stderr);
+    g_audioReady = true;
+    return true;
+}
+
 SoundBuffer* FindBuffer(SoundHandle sound) {
     const auto it = g_buffers.find(sound);
     return it == g_buffers.end() ? nullptr : &it->second;
@@ -231,7 +305,7 @@ bool InitAudio() {
     }
     if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            return false;
+            return StartWithoutDevice();
         }
         g_startedAudioSubsystem = true;
     }
@@ -249,7 +323,7 @@ bool InitAudio() {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             g_startedAudioSubsystem = false;
         }
-        return false;
+        return StartWithoutDevice();
     }
     SDL_PauseAudioDevice(g_device, 0);
     g_audioReady = true;
@@ -257,6 +331,7 @@ bool InitAudio() {
 }
 
 void ShutdownAudio() {
+    StopSilentOutput();
     if (g_device != 0) {
         SDL_CloseAudioDevice(g_device);   // waits for a callback under way
         g_device = 0;
@@ -272,13 +347,15 @@ void ShutdownAudio() {
 
 bool HasAudio() { return g_audioReady; }
 
+bool HasSilentOutput() { return g_silentOutput.joinable(); }
+
 SoundHandle CreateSoundBuffer(std::span<const uint8_t> waveBytes) {
     SoundHandle handle = 0;
     WaveFormat format;
     std::span<const uint8_t> data;
     if (ParseWave(waveBytes, format, data)) {
         SoundBuffer buffer;
-        buffer.samples = ResampleToMixRate(DecodeFrames(format, data), format.rate);
+        buffer.samples = ResampleToMixRate(DecodeFrames(format, BoundWaveData(format, data)), format.rate);
         buffer.frames = buffer.samples.size() / 2;
         std::lock_guard lock(g_audioMutex);
         handle = g_nextHandle++;

@@ -8,13 +8,20 @@ namespace plat {
 using SoundHandle = int;   // 0 is "no buffer"
 
 // Opens the audio device. Headless runs open none: the mixer advances only when MixAudio is
-// called, so what a test hears does not depend on timing. False when there is no audio.
+// called, so what a test hears does not depend on timing. When no output device can be opened
+// the mixer runs on a silent output at real-time pace (said once on stderr) and every buffer and
+// music call behaves as with a device. False only when the mixer itself cannot run.
 bool InitAudio();
 void ShutdownAudio();
 bool HasAudio();
+bool HasSilentOutput();   // InitAudio found no device and plays into silence
+
+// Waves longer than this at the mix rate keep only their first kMaxWaveSeconds.
+inline constexpr int kMaxWaveSeconds = 60;
 
 // A buffer from a whole RIFF WAVE file in memory (PCM 8 or 16 bit, mono or stereo, any rate).
-// Returns 0 when the bytes are not a readable wave.
+// Returns 0 when the bytes are not a readable wave. A wave longer than kMaxWaveSeconds is cut
+// before it is decoded.
 SoundHandle CreateSoundBuffer(std::span<const uint8_t> waveBytes);
 void ReleaseSoundBuffer(SoundHandle sound);
 bool SoundBufferExists(SoundHandle sound);

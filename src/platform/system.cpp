@@ -111,13 +111,13 @@ void ShowMessageBox(std::string_view text, std::string_view caption, MessageIcon
     std::fprintf(stderr, "%s: %s\n", captionZ.c_str(), textZ.c_str());
 }
 
-bool AcquireSingleInstanceLock(const std::string& lockFilePath) {
+LockResult AcquireSingleInstanceLock(const std::string& lockFilePath) {
     if (g_lockFd >= 0) {
-        return lockFilePath == g_lockPath;
+        return lockFilePath == g_lockPath ? LockResult::Acquired : LockResult::HeldByAnother;
     }
     const int fd = ::open(lockFilePath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
-        return false;
+        return LockResult::CannotCreate;
     }
     // The lock belongs to this open file: it lasts while the file stays open and the system
     // drops it if the process dies, so a crashed run never blocks the next start.
@@ -126,12 +126,13 @@ bool AcquireSingleInstanceLock(const std::string& lockFilePath) {
         rc = ::flock(fd, LOCK_EX | LOCK_NB);
     } while (rc != 0 && errno == EINTR);
     if (rc != 0) {
+        const bool heldElsewhere = errno == EWOULDBLOCK;
         ::close(fd);
-        return false;
+        return heldElsewhere ? LockResult::HeldByAnother : LockResult::CannotCreate;
     }
     g_lockFd = fd;
     g_lockPath = lockFilePath;
-    return true;
+    return LockResult::Acquired;
 }
 
 void ReleaseSingleInstanceLock() {

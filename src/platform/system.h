@@ -22,8 +22,11 @@ enum class MessageIcon { Information, Critical };
 // Shows a message box (headless: writes the message to stderr and returns).
 void ShowMessageBox(std::string_view text, std::string_view caption, MessageIcon icon);
 
-// Takes a lock that only one running instance can hold. False when another instance holds it.
-bool AcquireSingleInstanceLock(const std::string& lockFilePath);
+// Takes a lock that only one running instance can hold. HeldByAnother only when another process
+// holds it; a lock file that cannot be opened or created (a read-only or missing folder) is
+// CannotCreate, which says nothing about other instances.
+enum class LockResult { Acquired, HeldByAnother, CannotCreate };
+LockResult AcquireSingleInstanceLock(const std::string& lockFilePath);
 void ReleaseSingleInstanceLock();
 
 // The folder the game's paths are relative to: the executable's folder unless a test set another.

@@ -10,6 +10,7 @@
 
 #include "platform/graphics_internal.h"
 #include "platform/internal.h"
+#include "platform/picture_limits.h"
 
 namespace plat {
 
@@ -131,7 +132,7 @@ bool TgaIsShort(std::span<const uint8_t> bytes) {
 // PNG and JPEG are known by their signatures; TGA has none, so bytes that are neither are given
 // to the TGA reader, which checks the header and refuses what is not a TGA picture.
 SDL_Surface* DecodePicture(std::span<const uint8_t> bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX) || !PictureSizeAcceptable(bytes)) {
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -262,7 +263,7 @@ TextureHandle CreateTextureFromPixels(int width, int height, std::span<const uin
 }
 
 TextureHandle CreateRenderTarget(int width, int height) {
-    if (width <= 0 || height <= 0) {
+    if (width <= 0 || height <= 0 || RenderTargetsFail()) {
         return 0;
     }
     gfx::TextureRecord* record = NewRecord();

@@ -22,6 +22,9 @@ TextureHandle CreateTextureFromPixels(int width, int height, std::span<const uin
 // A render-target texture of the given size, cleared to transparent black. Its contents are lost
 // on a device reset. Returns 0 on failure.
 TextureHandle CreateRenderTarget(int width, int height);
+// Tests: while set, every render-target creation fails as a device out of memory would.
+void FailRenderTargets(bool fail);
+bool RenderTargetsFail();
 void ReleaseTexture(TextureHandle texture);   // 0 or an unknown handle is ignored
 bool TextureExists(TextureHandle texture);
 bool GetTextureSize(TextureHandle texture, int& width, int& height);

@@ -14,6 +14,7 @@
 #include "persist/patch.h"
 #include "persist/save_slots.h"
 #include "platform/display.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/system.h"
 #include "shell/input.h"
@@ -42,12 +43,24 @@ void ProcessMessagesWhileEnding() { ProcessWindowMessages(); }
 
 }  // namespace
 
-bool FormLoadSetUp(int* exitCode) {
-    *exitCode = 0;
-    // A second instance ends at once, silently.
-    if (!plat::AcquireSingleInstanceLock(plat::ProgramFolder() + "/" + std::string(kInstanceLockName))) {
-        return false;
-    }
+namespace {
+
+// What start-up can no longer undo: an error in it is shown, and what was made is released.
+void EndFailedStartUp(const std::exception& e) {
+    base::ReportError(e);
+    plat::ShowMessageBox("The game could not start: " + std::string(e.what()), kMainWindowCaption,
+                         plat::MessageIcon::Critical);
+    IgnoringErrors(StopAllMusic);
+    IgnoringErrors(CloseInput);
+    IgnoringErrors(ReleaseDirectX);
+}
+
+// Steps 3 to 13, once this run holds the instance lock.
+bool SetUpServices(int* exitCode) {
+    // A write cut short by a crash or a full disk leaves its temporary beside the file it was
+    // replacing; no write can be under way now, so what is left is stale.
+    plat::RemoveLeftoverTemporaries(kUserDataFolder);
+    for (const PatchFolder& f : kPatchFolders) plat::RemoveLeftoverTemporaries(f.target);   // cut-short installs
     // Patch files waiting in PAC\ are installed before anything reads the data.
     ApplyPendingPatch();
     // The clock already counts whole milliseconds: there is no timer resolution to raise.
@@ -63,7 +76,8 @@ bool FormLoadSetUp(int* exitCode) {
     CreateTextFont();
     STInit(0, 0);
     SetGraphicsRoot();
-    // Without sound the program shuts down normally before the first frame.
+    // Without a sound device the platform plays into silence; this fails only when the mixer
+    // itself cannot run, and the program then shuts down normally before the first frame.
     if (!InitDirectSound()) {
         plat::ShowMessageBox("Could not initialize DirectSound.  This sample is exiting.", "Failed.",
                              plat::MessageIcon::Information);
@@ -71,6 +85,32 @@ bool FormLoadSetUp(int* exitCode) {
     }
     Shoki();
     return true;
+}
+
+}  // namespace
+
+bool FormLoadSetUp(int* exitCode) {
+    *exitCode = 0;
+    const std::string& folder = plat::ProgramFolder();
+    switch (plat::AcquireSingleInstanceLock(folder + "/" + std::string(kInstanceLockName))) {
+    case plat::LockResult::Acquired:
+        break;
+    case plat::LockResult::HeldByAnother:
+        return false;   // a second instance ends at once, silently
+    case plat::LockResult::CannotCreate:
+        // Not another instance: a folder the game cannot write, where nothing could be saved.
+        plat::ShowMessageBox("The game folder cannot be written: " + folder, kMainWindowCaption,
+                             plat::MessageIcon::Critical);
+        *exitCode = 1;
+        return false;
+    }
+    try {
+        return SetUpServices(exitCode);
+    } catch (const std::exception& e) {
+        EndFailedStartUp(e);
+        *exitCode = 1;
+        return false;
+    }
 }
 
 void FormLoadFinish() { IgnoringErrors(ReleaseDirectX); }

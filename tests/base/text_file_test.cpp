@@ -1,6 +1,8 @@
 // The value-by-value text reader and writer.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <string>
 
@@ -258,4 +260,17 @@ TEST(TextFile, WriterNeverProducesUnreadableNumbers) {
     w.WriteLine("tail");  // ends the open record first
     EXPECT_EQ(w.Text(), "0,0,0\r\ntail\r\n");
     EXPECT_THROW(TextReader("1e39").ReadSingle(), GameError);
+
+    // The largest singles, written by the writer, read back as themselves; so does every text
+    // that rounds to a finite single. From halfway to 2^128 on, a value no longer fits.
+    TextWriter extremes;
+    extremes.WriteSingle(std::numeric_limits<float>::max());
+    extremes.WriteSingle(-std::numeric_limits<float>::max());
+    extremes.WriteSingle(std::numeric_limits<float>::denorm_min());
+    TextReader back(extremes.Text());
+    EXPECT_EQ(back.ReadSingle(), std::numeric_limits<float>::max());
+    EXPECT_EQ(back.ReadSingle(), -std::numeric_limits<float>::max());
+    EXPECT_EQ(back.ReadSingle(), std::numeric_limits<float>::denorm_min());
+    EXPECT_EQ(TextReader("3.40282356e38").ReadSingle(), std::numeric_limits<float>::max());
+    EXPECT_THROW(TextReader("3.4028235678e38").ReadSingle(), GameError);
 }

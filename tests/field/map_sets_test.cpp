@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "areas/area_calls.h"
+#include "base/bounded_log.h"
 #include "field/map_registry.h"
+#include "media/step_effects.h"
 #include "nav_fixture.h"
 #include "monsters/kind_table.h"
 #include "persist/config.h"
@@ -216,6 +218,22 @@ TEST_F(AreaEvents, EachAreaNameReachesItsEventRules) {
             EXPECT_TRUE(AreaCalls.empty()) << c.area;
         }
     }
+}
+
+TEST_F(AreaEvents, TheLogsKeptForTestsStayBoundedInALongRun) {
+    // Hours of play dispatch events and step on water again and again: the logs keep only the
+    // latest entries instead of growing for as long as the game runs.
+    AreaName = "海岸";
+    const int calls = static_cast<int>(base::kLogLimit) * 3 + 5;
+    for (int i = 0; i < calls; ++i) DispatchAreaEvent(i);
+    EXPECT_LE(DispatchedAreaEvents.size(), base::kLogLimit);
+    EXPECT_GE(DispatchedAreaEvents.size(), base::kLogLimit / 2);
+    EXPECT_EQ(DispatchedAreaEvents.back(), calls - 1);
+    EXPECT_EQ(DispatchedAreaEvents[DispatchedAreaEvents.size() - 2], calls - 2);
+    EXPECT_LE(AreaCalls.size(), base::kLogLimit);
+    EXPECT_EQ(AreaCalls.back(), "CoastEventCheck " + std::to_string(calls - 1));
+    for (int i = 0; i < calls; ++i) SpawnStepEffect(1);
+    EXPECT_LE(StepEffectCalls.size(), base::kLogLimit);
 }
 
 TEST_F(AreaEvents, AFiredRuleStartsItsScriptUnlessOneIsRunning) {

@@ -232,6 +232,16 @@ TEST_F(ScreenEdges, LeavingAScreenEndsAGrabAndCountsTheChase) {
     EXPECT_EQ(StoryFlags[45], 10);
 }
 
+TEST_F(ScreenEdges, TheMonstersOwedByAScreenStayASixteenBitCount) {
+    // Visit after visit, standing monsters are owed again; the count stops at the 16-bit limit
+    // the map-state file holds.
+    fieldtest::Place(5, {});
+    fieldtest::Place(6, {});
+    Screens[3][2].monstersLeft = 32766;
+    LeaveScreen();
+    EXPECT_EQ(Screens[3][2].monstersLeft, 32767);
+}
+
 TEST_F(ScreenEdges, PlacingTheLeaderAfterAWarp) {
     // Mode 3 arrives at the lower edge; the music goes on (quiet entry).
     Screens[3][2].music = "forest";

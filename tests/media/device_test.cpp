@@ -100,14 +100,18 @@ TEST_F(Device, ResetWhileLostWaitsForTheDevice) {
 }
 
 TEST_F(Device, ResetFollowsTheScreenMode) {
+    // What the display is reset with: full screen for mode 0, a window for mode 1; the render
+    // targets come back either way.
     game::ScreenMode = 1;
     game::ResetDevice();
     EXPECT_TRUE(game::PresentParams.windowed);
-    EXPECT_EQ(game::PresentParams.refreshRateHz, 0);
+    EXPECT_EQ(plat::TestDevice(), plat::DeviceStatus::Ok);
+    EXPECT_NE(game::AreaTargetA, 0);
     game::ScreenMode = 0;
     game::ResetDevice();
     EXPECT_FALSE(game::PresentParams.windowed);
-    EXPECT_EQ(game::PresentParams.refreshRateHz, 60);
+    EXPECT_EQ(plat::TestDevice(), plat::DeviceStatus::Ok);
+    EXPECT_NE(game::AreaTargetA, 0);
 }
 
 TEST_F(Device, ReleaseDirectXReleasesEverythingAndIsHarmlessTwice) {

@@ -633,6 +633,45 @@ TEST_F(Particles, EachParticleIsOneSpriteOfItsFrame) {
     }
 }
 
+TEST_F(Particles, ScalesFromAFileAreBounded) {
+    // A scale of 32 would cost most of a second a frame on the software renderer.
+    struct Case { const char* scale; float expected; } cases[] = {
+        {"32", 4.0f}, {"-128", -4.0f}, {"3.5", 3.5f}, {"-1", -1.0f}, {"1e30", 4.0f},
+    };
+    for (const Case& c : cases) {
+        game::ResetParticlesState();
+        game::ResetEffectImagesState();
+        Start("huge", Qlp("2,0,2,0, 1,0,0,0,0,999,0,999,999", "spark1.png", {Frame{.scaleX = c.scale, .scaleY = c.scale}}));
+        ASSERT_EQ(Emitters[1].state, 2) << c.scale;
+        recorder().clear();
+        RunAll(1);
+        const auto draws = ParticleDraws();
+        ASSERT_EQ(draws.size(), 1u) << c.scale;
+        EXPECT_FLOAT_EQ(draws[0].scaleX, c.expected) << c.scale;
+        EXPECT_FLOAT_EQ(draws[0].scaleY, c.expected) << c.scale;
+    }
+}
+
+TEST_F(Particles, ParticlesWhollyOutsideThePictureAreNotDrawn) {
+    // A 16 x 16 frame scaled 4 times about its centre (8, 8), turned any way, reaches at most
+    // |(4 * 16 - 8, 4 * 16 - 8)| = 79.2 pixels from the particle: it is drawn while any of that
+    // can show, and skipped beyond.
+    struct Case { double x, y; bool drawn; } cases[] = {
+        {300, 200, true}, {-70, 200, true}, {-90, 200, false}, {710, 200, true}, {730, 200, false},
+        {300, -70, true}, {300, -90, false}, {300, 550, true}, {300, 570, false}, {-90, -90, false},
+    };
+    for (const Case& c : cases) {
+        game::ResetParticlesState();
+        game::ResetEffectImagesState();
+        game::CameraX = 0;
+        Start("far", Qlp("2,0,2,0, 1,0,0,0,0,999,0,999,0.7", "spark1.png", {Frame{.scaleX = "4", .scaleY = "4"}}),
+              c.x, c.y);
+        recorder().clear();
+        RunAll(1);
+        EXPECT_EQ(ParticleDraws().size(), c.drawn ? 1u : 0u) << c.x << "," << c.y;
+    }
+}
+
 TEST_F(Particles, AnEndingParticleIsDrawnOnceInvisiblyAndFreesItsEmitter) {
     Start("blink", Qlp("2,0,2,0, 1,0,0,0,0,999,0,999,999", "spark1.png", {Frame{.length = 2}}));
     std::vector<size_t> perFrame;

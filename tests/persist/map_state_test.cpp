@@ -305,4 +305,45 @@ TEST_F(MapStateTest, GameStateFileIsWrittenAtomicallyIntoItsFolder) {
     EXPECT_THROW(WriteGameStateFile("..\\..\\x"), base::GameError);
 }
 
+TEST_F(MapStateTest, AFileThatCannotBeWrittenIsShownBeforeTheGameEnds) {
+    // Headless, a message box is written to stderr: it names the real file and comes before the
+    // error that ends the game.
+    MapSetMaxX = 0;
+    MapSetMaxY = 0;
+    std::filesystem::remove_all(programFolder() + "/QLT/MAP/dat-1");
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(SaveAreaMapState("MP2"), base::GameError);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("could not be written: " + programFolder() + "/QLT/MAP/dat-1/MP2.qlm"), std::string::npos)
+        << said;
+
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(WriteGameStateFile("dat-1"), base::GameError);
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("could not be written: " + programFolder() + "/QLT/MAP/dat-1/data.qlm"), std::string::npos)
+        << said;
+}
+
+TEST_F(MapStateTest, ValuesBeyondSixteenBitsAreWrittenSoEveryLaterScreenStillReadsBack) {
+    MapSetMaxX = 1;
+    MapSetMaxY = 0;
+    Screens[0][0].visited = 1;
+    Screens[0][0].monstersLeft = 40000;   // a screen whose monsters were owed on many visits
+    Screens[0][0].objectX = -70000;
+    Screens[1][0].visited = 1;
+    Screens[1][0].objectX = 321;
+    Screens[1][0].respawnCountdown = 400;
+    SaveAreaMapState("MP3");
+    EXPECT_NE(ReadWorking("MP3.qlm").find("1,32767,"), std::string::npos);
+
+    Screens[1][0].visited = 0;
+    Screens[1][0].objectX = 0;
+    LoadAreaMapState("MP3");
+    EXPECT_EQ(Screens[0][0].monstersLeft, 32767);
+    EXPECT_EQ(Screens[0][0].objectX, -32768);
+    EXPECT_EQ(Screens[1][0].visited, 1);
+    EXPECT_EQ(Screens[1][0].objectX, 321);
+    EXPECT_EQ(Screens[1][0].respawnCountdown, 400);
+}
+
 }  // namespace

@@ -129,9 +129,31 @@ TEST_F(PatchTest, OnlyPlainFilesWithPlainNamesAreInstalled) {
     EXPECT_EQ(Apply(), std::string(kMessage) + "\n");
     EXPECT_EQ(Read(stk + "/good-1_a.QLN"), "good");
     EXPECT_EQ(std::distance(fs::directory_iterator(stk), fs::directory_iterator()), before + 1);
-    // The refused entries went with the patch folder; what a link pointed to is untouched.
-    EXPECT_FALSE(fs::exists(programFolder() + "/PAC"));
+    // Only the installed file left the patch folder: every refused entry stays where the player
+    // put it, so the folder and the root stay too. What a link pointed to is untouched.
+    EXPECT_FALSE(fs::exists(Pac("stkchange/good-1_a.QLN")));
+    for (const char* refused : {"bad name.qln", ".hidden", "..qln", "semi;colon", "ümlaut.qln", "sub/inner.qln"}) {
+        EXPECT_TRUE(fs::exists(Pac("stkchange/") + refused)) << refused;
+    }
+    EXPECT_TRUE(fs::is_symlink(Pac("stkchange/link.qln")));
     EXPECT_EQ(Read(outside_ + "/secret"), "secret");
+}
+
+TEST_F(PatchTest, ANameAsLongAsTheSystemAllowsIsInstalledAndLeavesNoFolderBehind) {
+    // 255 bytes is the longest name a folder can hold; the write's temporary beside it must fit too.
+    const std::string longest = std::string(251, 'a') + ".qln";
+    ASSERT_EQ(longest.size(), 255u);
+    const std::string shorter = std::string(244, 'b');
+    Write(Pac("stkchange/" + longest), "long");
+    Write(Pac("stkchange/" + shorter), "short");
+    EXPECT_EQ(Apply(), std::string(kMessage) + "\n");
+    EXPECT_EQ(Read(Real("\\data\\stk") + "/" + longest), "long");
+    EXPECT_EQ(Read(Real("\\data\\stk") + "/" + shorter), "short");
+    EXPECT_FALSE(fs::exists(programFolder() + "/PAC"));
+    // And no temporary was left in the data folder.
+    for (const auto& entry : fs::directory_iterator(Real("\\data\\stk"))) {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+    }
 }
 
 TEST_F(PatchTest, ALinkInTheDataFolderIsNotWrittenThrough) {

@@ -139,6 +139,53 @@ TEST_F(GameFiles, DeletingPlainFilesKeepsSubFoldersAndListsAreSorted) {
     EXPECT_TRUE(plat::ListPlainFiles("templ\\missing").empty());
 }
 
+TEST_F(GameFiles, AFolderThatIsALinkIsNotEmptied) {
+    // The working set or a picture folder replaced by a link to a folder elsewhere: emptying it
+    // must not delete that folder's files.
+    writeReal("outside/keep.txt", "keep");
+    fs::create_directories(real("QLT/MAP"));
+    fs::create_directories(real("templ"));
+    fs::create_directory_symlink(real("outside"), real("QLT/MAP/dat-1"));
+    fs::create_directory_symlink(real("outside"), real("templ/ic"));
+    EXPECT_FALSE(plat::DeletePlainFilesIn("QLT\\MAP\\dat-1"));
+    EXPECT_FALSE(plat::DeletePlainFilesIn("templ\\ic"));
+    EXPECT_EQ(readReal("outside/keep.txt"), "keep");
+    EXPECT_TRUE(fs::is_symlink(real("QLT/MAP/dat-1")));
+}
+
+TEST_F(GameFiles, TemporariesLeftByInterruptedWritesAreRemovedAndNothingElse) {
+    writeReal("QLT/config.ine", "settings");
+    writeReal("QLT/.config.ine.tmp-a1B2c3", "cut short");
+    writeReal("QLT/MAP/dat-1/.MP1.qlm.tmp-XyZ789", "cut short");
+    writeReal("QLT/MAP/dat3/.data.qlm.tmp-000000", "cut short");
+    // Not temporaries of ours: a hidden file, a wrong mark, a mark without the leading dot.
+    writeReal("QLT/.profile", "p");
+    writeReal("QLT/.config.ine.tmp-abc", "p");
+    writeReal("QLT/config.ine.tmp-abcdef", "p");
+    writeReal("QLT/.config.ine.tmp-ab_def", "p");
+    // A link to a folder elsewhere is not walked into.
+    writeReal("outside/.x.tmp-abcdef", "outside");
+    fs::create_directory_symlink(real("outside"), real("QLT/MAP/linked"));
+
+    EXPECT_EQ(plat::RemoveLeftoverTemporaries("\\QLT"), 3);
+    EXPECT_EQ(entriesOf("QLT"), (std::vector<std::string>{".config.ine.tmp-ab_def", ".config.ine.tmp-abc", ".profile",
+                                                          "MAP", "config.ine", "config.ine.tmp-abcdef"}));
+    EXPECT_TRUE(entriesOf("QLT/MAP/dat-1").empty());
+    EXPECT_TRUE(entriesOf("QLT/MAP/dat3").empty());
+    EXPECT_EQ(readReal("outside/.x.tmp-abcdef"), "outside");
+    EXPECT_EQ(plat::RemoveLeftoverTemporaries("\\QLT"), 0);
+    EXPECT_EQ(plat::RemoveLeftoverTemporaries("\\missing"), 0);
+}
+
+TEST_F(GameFiles, AtomicWritesWorkForTheLongestNames) {
+    // The temporary of a 255-byte name cannot be that name plus its mark; it is shortened.
+    const std::string longest = std::string(255, 'n');
+    fs::create_directories(real("data"));
+    ASSERT_TRUE(plat::WriteGameFileAtomic("data\\" + longest, std::string_view("whole")));
+    EXPECT_EQ(readReal("data/" + longest), "whole");
+    EXPECT_EQ(entriesOf("data"), (std::vector<std::string>{longest}));
+}
+
 TEST_F(GameFiles, CopyReplacesTheTargetAndAMissingSourceChangesNothing) {
     writeReal("PAC/cgcchange/x.qwn", "patched");
     writeReal("data/bcag/CGB/x.qwn", "original");

@@ -192,6 +192,20 @@ TEST_F(Input, AVirtualControllerIsReadThroughThePump) {
     s = plat::ReadJoystick();
     EXPECT_EQ(s.x, 5000);
     EXPECT_EQ(s.buttons[3], 0);
+
+    // A controller plugged in afterwards is not opened: the joystick is chosen once, at start-up.
+    plat::JoystickChanged();   // the unplugging itself was a change
+    const int again = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(again, 0);
+    SDL_Joystick* replugged = SDL_JoystickOpen(again);
+    ASSERT_NE(replugged, nullptr);
+    SDL_JoystickSetVirtualButton(replugged, SDL_CONTROLLER_BUTTON_Y, 1);
+    plat::PumpMessages();
+    EXPECT_FALSE(plat::HasJoystick());
+    EXPECT_FALSE(plat::JoystickChanged());
+    EXPECT_EQ(plat::ReadJoystick().buttons[3], 0);
+    SDL_JoystickClose(replugged);
+    SDL_JoystickDetachVirtual(again);
     plat::CloseJoystick();
 }
 

@@ -1,6 +1,12 @@
 // Sound-effect buffers and the mixer: wave parsing, volume and pan limits and levels, and the
 // play / stop / position rules of a buffer.
+#include <stdlib.h>
+
+#include <chrono>
 #include <numeric>
+#include <optional>
+#include <string>
+#include <thread>
 
 #include "io_helpers.h"
 #include "platform/recorder.h"
@@ -229,6 +235,85 @@ TEST_F(Sound, CallsAreRecordedWithTheirArguments) {
                                         "SoundVolume " + n + " 333 rejected", "SoundPan " + n + " -228",
                                         "SoundPlay " + n + " once", "SoundPlay " + n + " loop",
                                         "SoundStop " + n, "SoundRelease " + n, "SoundCreate 0"}));
+}
+
+TEST_F(Sound, AWaveLongerThanAMinuteKeepsItsFirstMinute) {
+    // A slow wave expands 44-fold at the mix rate: 100 s of 1000 Hz samples keep only 60 s.
+    const std::vector<int> samples(100 * 1000, 200);
+    const plat::SoundHandle h = plat::CreateSoundBuffer(MakeWave(1, 1000, 8, samples));
+    ASSERT_NE(h, 0);
+    ASSERT_TRUE(plat::PlaySoundBuffer(h, false));
+    const int minute = plat::kMaxWaveSeconds * plat::kMixRate;
+    Mix(minute - 10);
+    EXPECT_TRUE(plat::IsSoundBufferPlaying(h));
+    Mix(20);
+    EXPECT_FALSE(plat::IsSoundBufferPlaying(h));
+
+    // A wave within the minute is kept whole.
+    const plat::SoundHandle shortWave = plat::CreateSoundBuffer(MakeWave(1, 1000, 8, std::vector<int>(59 * 1000, 200)));
+    ASSERT_TRUE(plat::PlaySoundBuffer(shortWave, false));
+    Mix(59 * plat::kMixRate - 10);
+    EXPECT_TRUE(plat::IsSoundBufferPlaying(shortWave));
+    Mix(20);
+    EXPECT_FALSE(plat::IsSoundBufferPlaying(shortWave));
+}
+
+// A real run (not headless) on a machine where no sound output can be opened: an audio driver
+// that does not exist stands in for a machine without a sound card.
+class SoundWithoutDevice : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Remember("SDL_AUDIODRIVER", audio_);
+        Remember("SDL_VIDEODRIVER", video_);
+        ::setenv("SDL_AUDIODRIVER", "no-such-sound-card", 1);
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ASSERT_TRUE(plat::InitPlatform(plat::Backend::Sdl));
+    }
+    void TearDown() override {
+        plat::ShutdownPlatform();
+        Restore("SDL_AUDIODRIVER", audio_);
+        Restore("SDL_VIDEODRIVER", video_);
+    }
+    static void Remember(const char* name, std::optional<std::string>& value) {
+        if (const char* v = std::getenv(name)) value = v;
+    }
+    static void Restore(const char* name, const std::optional<std::string>& value) {
+        if (value) {
+            ::setenv(name, value->c_str(), 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    std::optional<std::string> audio_, video_;
+};
+
+TEST_F(SoundWithoutDevice, TheMixerPlaysIntoSilenceAtRealTimePace) {
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(plat::InitAudio());
+    ASSERT_TRUE(plat::InitAudio());   // already running: nothing more to say
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(plat::HasAudio());
+    EXPECT_TRUE(plat::HasSilentOutput());
+    EXPECT_NE(said.find("without sound"), std::string::npos) << said;
+    EXPECT_EQ(said.find("without sound"), said.rfind("without sound")) << "said once";
+
+    // Buffers, volumes and play all behave as with a device, and a sound of 0.1 s ends by itself.
+    const plat::SoundHandle h =
+        plat::CreateSoundBuffer(MakeWave(1, plat::kMixRate, 16, std::vector<int>(plat::kMixRate / 10, 1000)));
+    ASSERT_NE(h, 0);
+    EXPECT_TRUE(plat::SetSoundBufferVolume(h, -1333));
+    EXPECT_TRUE(plat::SetSoundBufferPan(h, 500));
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(plat::PlaySoundBuffer(h, false));
+    EXPECT_TRUE(plat::IsSoundBufferPlaying(h));
+    while (plat::IsSoundBufferPlaying(h) && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(plat::IsSoundBufferPlaying(h));
+    // Not at once either: the silent output keeps the pace of a sound card.
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+    plat::ShutdownAudio();
+    EXPECT_FALSE(plat::HasSilentOutput());
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ TEST_F(System, AHeadlessMessageBoxGoesToStandardError) {
 }
 
 TEST_F(System, OnlyOneHolderOfTheInstanceLock) {
+    using plat::LockResult;
     const std::string lockPath = real("game.lock");
     // Another running instance: its own open file and lock.
     auto otherInstanceCanLock = [&] {
@@ -69,21 +70,28 @@ TEST_F(System, OnlyOneHolderOfTheInstanceLock) {
         ::close(fd);
         return locked;
     };
-    ASSERT_TRUE(plat::AcquireSingleInstanceLock(lockPath));
+    ASSERT_EQ(plat::AcquireSingleInstanceLock(lockPath), LockResult::Acquired);
     EXPECT_FALSE(otherInstanceCanLock());
-    EXPECT_TRUE(plat::AcquireSingleInstanceLock(lockPath));   // held already by this run
+    EXPECT_EQ(plat::AcquireSingleInstanceLock(lockPath), LockResult::Acquired);   // held already by this run
     plat::ReleaseSingleInstanceLock();
     EXPECT_TRUE(otherInstanceCanLock());
 
     // The other way round: while another instance holds it, this one cannot start.
     const int other = ::open(lockPath.c_str(), O_RDWR);
     ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
-    EXPECT_FALSE(plat::AcquireSingleInstanceLock(lockPath));
+    EXPECT_EQ(plat::AcquireSingleInstanceLock(lockPath), LockResult::HeldByAnother);
     ::close(other);
-    EXPECT_TRUE(plat::AcquireSingleInstanceLock(lockPath));
+    EXPECT_EQ(plat::AcquireSingleInstanceLock(lockPath), LockResult::Acquired);
     plat::ReleaseSingleInstanceLock();
+}
 
-    EXPECT_FALSE(plat::AcquireSingleInstanceLock(real("no/such/folder/game.lock")));
+TEST_F(System, ALockFileThatCannotBeMadeIsNotAnotherInstance) {
+    using plat::LockResult;
+    // A folder that does not exist, and a lock path the game cannot open for writing (a folder
+    // stands in for a read-only one, which the superuser running tests could still write).
+    EXPECT_EQ(plat::AcquireSingleInstanceLock(real("no/such/folder/game.lock")), LockResult::CannotCreate);
+    std::filesystem::create_directories(real("taken.lock"));
+    EXPECT_EQ(plat::AcquireSingleInstanceLock(real("taken.lock")), LockResult::CannotCreate);
 }
 
 TEST_F(System, TheProgramFolderIsTheOneSet) {

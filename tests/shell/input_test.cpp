@@ -102,16 +102,12 @@ TEST_F(Input, AControllerThatIsGoneLeavesNothingHeld) {
     plat::SetScriptedJoystick(pad);
     InitDirectInput();
     ASSERT_EQ(JoyState.buttons[3], 1);
-    // The device cannot be acquired again: centred, no button down.
+    // The device cannot be acquired again: centred, no button down. (A controller plugged in
+    // later is not opened: the platform test shows that with a virtual controller.)
     plat::RemoveScriptedJoystick();
     ProcessWindowMessages();
     EXPECT_EQ(JoyState.x, 5000);
     EXPECT_EQ(JoyState.buttons[3], 0);
-    // Plugged in again, its next change is read normally.
-    pad.y = 500;
-    plat::SetScriptedJoystick(pad);
-    ProcessWindowMessages();
-    EXPECT_EQ(JoyState.y, 500);
 }
 
 TEST_F(Input, AfterCloseInputChangesAreNoLongerRead) {

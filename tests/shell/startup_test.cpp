@@ -5,13 +5,17 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "media/device.h"
 #include "media/textures.h"
 #include "persist/config.h"
+#include "platform/display.h"
 #include "platform/input.h"
 #include "platform/recorder.h"
 #include "platform/system.h"
+#include "platform/texture.h"
 #include "shell/main_loop.h"
 #include "shell/screen_mode.h"
 #include "shell/startup.h"
@@ -71,6 +75,59 @@ TEST_F(StartUp, TheWholeLifeEndsWhenTheScreenModeChoiceIsLeftWithEscape) {
     EXPECT_TRUE(ClosingWindowShown);
     EXPECT_EQ(plat::NowMs() - before, 800);
     EXPECT_FALSE(recorder().callsStartingWith("MusicEnd").empty());
+}
+
+TEST_F(StartUp, AFolderTheGameCannotWriteIsSaidAndEndsWithStatusOne) {
+    // The lock file cannot be made (a folder in its place stands in for a read-only game folder,
+    // which the superuser running the tests could still write): not another instance.
+    std::filesystem::create_directories(programFolder() + "/" + std::string(kInstanceLockName));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Form_Load(), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("cannot be written: " + programFolder()), std::string::npos) << said;
+    EXPECT_FALSE(ClosingWindowShown);
+    EXPECT_TRUE(recorder().draws().empty());
+}
+
+TEST_F(StartUp, AFailingStepOfTheStartUpIsShownReleasesWhatWasMadeAndEndsWithStatusOne) {
+    // Making the render targets fails, as on a device out of memory: the error no longer escapes
+    // the start-up routine.
+    plat::FailRenderTargets(true);
+    testing::internal::CaptureStderr();
+    int exitCode = 0;
+    const bool started = FormLoadSetUp(&exitCode);
+    const std::string said = testing::internal::GetCapturedStderr();
+    plat::FailRenderTargets(false);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(exitCode, 1);
+    EXPECT_NE(said.find("could not start"), std::string::npos) << said;   // the message box
+    EXPECT_FALSE(Device);
+    EXPECT_FALSE(plat::HasDisplay());
+    EXPECT_EQ(Textures[9], 0);   // what was loaded before the failure went again
+
+    // The whole routine says the same with its exit status.
+    plat::FailRenderTargets(true);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Form_Load(), 1);
+    testing::internal::GetCapturedStderr();
+    plat::FailRenderTargets(false);
+}
+
+TEST_F(StartUp, TemporariesLeftByACrashDuringAWriteAreRemoved) {
+    const std::string qlt = programFolder() + "/QLT";
+    std::filesystem::create_directories(qlt + "/MAP/dat-1");
+    for (const std::string name : {"/.config.ine.tmp-Ab12Cd", "/MAP/dat-1/.MP1.qlm.tmp-000xyz"}) {
+        std::ofstream(qlt + name) << "cut short";
+    }
+    // A patch installed when the crash came leaves its temporary in a data folder.
+    const std::string stk = programFolder() + "/data/stk";
+    std::filesystem::create_directories(stk);
+    std::ofstream(stk + "/.abc.qln.tmp-q1w2e3") << "cut short";
+    ASSERT_TRUE(StartGame());
+    EXPECT_FALSE(std::filesystem::exists(qlt + "/.config.ine.tmp-Ab12Cd"));
+    EXPECT_FALSE(std::filesystem::exists(qlt + "/MAP/dat-1/.MP1.qlm.tmp-000xyz"));
+    EXPECT_FALSE(std::filesystem::exists(stk + "/.abc.qln.tmp-q1w2e3"));
+    EXPECT_TRUE(std::filesystem::exists(qlt + "/config.ine"));
 }
 
 }  // namespace
