@@ -15,6 +15,13 @@ void LoadActorTechnique(int actor, std::string_view name) {
     Actors[static_cast<size_t>(actor)].frameTicks = 0;
 }
 
-void ResetTechniqueLoadingState() {}
+std::vector<std::string> TechniqueCacheLoads;
+
+void LoadTechniqueCache(int row, std::string_view name, int kind, int subRow) {
+    TechniqueCacheLoads.push_back(std::to_string(row) + " " + std::string(name) + " " + std::to_string(kind) + " " +
+                                  std::to_string(subRow));
+}
+
+void ResetTechniqueLoadingState() { TechniqueCacheLoads.clear(); }
 
 }  // namespace game
