@@ -234,29 +234,29 @@ void ResetBattleState() {
 
 void LoadLeaderPictures() {
     const std::string& set = Actors[kLeaderSlot].subCode;
-    LoadScrambledTexture(kLeaderSheetSlot, "data\\qlcg\\ch2\\fig" + set + "1.qas");
-    LoadScrambledTexture(kLeaderStatusSlot, "data\\qlcg\\ch2\\sts" + set + ".qas");
+    LoadScrambledTexture(kLeaderSheetSlot, "\\data\\qlcg\\ch2\\fig" + set + "1.qas");
+    LoadScrambledTexture(kLeaderStatusSlot, "\\data\\qlcg\\ch2\\sts" + set + ".qas");
 }
 
 void LoadCompanionPictures() {
     if (CompanionKind == 0) return;
     const std::string& set = Actors[kCompanionSlot].subCode;
-    const bool sheet = LoadScrambledTexture(kCompanionSheetSlot, "data\\qlcg\\ch2\\" + set + "1.qas");
-    const bool status = LoadScrambledTexture(kCompanionStatusSlot, "data\\qlcg\\ch2\\sts" + set + ".qas");
+    const bool sheet = LoadScrambledTexture(kCompanionSheetSlot, "\\data\\qlcg\\ch2\\" + set + "1.qas");
+    const bool status = LoadScrambledTexture(kCompanionStatusSlot, "\\data\\qlcg\\ch2\\sts" + set + ".qas");
     if (!sheet || !status) LoadCompanionPicturesRetry();
 }
 
 void LoadCompanionPicturesRetry() {
     const std::string& set = Actors[kCompanionSlot].subCode;
-    LoadScrambledTexture(kCompanionSheetSlot, "data\\qlcg\\ch2\\" + set + "1.qas");
-    LoadScrambledTexture(kCompanionStatusSlot, "data\\qlcg\\ch2\\sts" + set + ".qas");
+    LoadScrambledTexture(kCompanionSheetSlot, "\\data\\qlcg\\ch2\\" + set + "1.qas");
+    LoadScrambledTexture(kCompanionStatusSlot, "\\data\\qlcg\\ch2\\sts" + set + ".qas");
 }
 
 void LoadLeaderWeaponSprite() {
     const CharacterRecord& c = LeaderRecord();
     const ItemRecord& w = ItemAt(c.weaponCategory, c.weaponEntry);
     Actors[kLeaderSlot].weaponCode = w.pictureCode;
-    LoadScrambledTexture(kLeaderWeaponSlot, "data\\bcag\\cgb\\" + w.pictureCode + ".qwn");
+    LoadScrambledTexture(kLeaderWeaponSlot, "\\data\\bcag\\cgb\\" + w.pictureCode + ".qwn");
     AttackScale[kLeaderSlot] = w.factor2;
 }
 
@@ -265,7 +265,7 @@ void LoadCompanionWeaponSprite() {
     const CompanionRecord& p = Companions[static_cast<size_t>(CompanionKind)];
     const ItemRecord& w = ItemAt(p.weaponCategory, p.weaponEntry);
     Actors[kCompanionSlot].weaponCode = w.pictureCode;
-    LoadScrambledTexture(kCompanionWeaponSlot, "data\\bcag\\cgb\\" + w.pictureCode + ".qwn");
+    LoadScrambledTexture(kCompanionWeaponSlot, "\\data\\bcag\\cgb\\" + w.pictureCode + ".qwn");
     Actors[kCompanionSlot].moveFactor = NonZeroFactor(w.moveFactor * p.moveFactor);
     AttackScale[kCompanionSlot] = w.factor2;
 }

@@ -1,0 +1,46 @@
+// tests/party/party_fixture.h: a fresh game with one flat test screen and the leader standing on
+// it at (500, 300), for the party's routines.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "field/field_fixture.h"
+#include "media/sound.h"
+#include "party/actors.h"
+#include "party/character_setup.h"
+#include "party/party_records.h"
+#include "support/game_fixture.h"
+
+namespace partytest {
+
+class PartyTest : public testsupport::GameFixture {
+protected:
+    explicit PartyTest(testsupport::FixtureOptions options = {}) : GameFixture(options) {}
+    void SetUp() override {
+        GameFixture::SetUp();
+        fieldtest::ResetFieldModules();
+        fieldtest::BuildTestScreen({});
+        game::CurrentCharacter = 1;
+        game::Actors[1].state = 1;
+        game::Actors[1].hp = 80;
+        game::Actors[1].maxHp = 100;
+        game::Actors[1].visualHeight = 128;
+        game::Actors[1].moveWidth = 25;
+        game::Actors[1].moveFactor = 1.0f;
+        game::ActorX[1] = 500;
+        game::ActorY[1] = 300;
+        game::ActorZ[1] = 0;
+        game::ActorJumpZ[1] = 0;
+        game::FloorHeight[1] = 0;
+    }
+    // True when the sound was asked for on that channel (it is cached there by name).
+    static bool SoundOnChannel(int channel, const std::string& name) {
+        for (const std::string& cached : game::SoundNames[static_cast<size_t>(channel)]) {
+            if (cached == name) return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace partytest
