@@ -19,6 +19,10 @@ protected:
     explicit PartyTest(testsupport::FixtureOptions options = {}) : GameFixture(options) {}
     void SetUp() override {
         GameFixture::SetUp();
+        ResetParty();
+    }
+    // All game state back to the start, with the test screen and the standing leader.
+    static void ResetParty() {
         fieldtest::ResetFieldModules();
         fieldtest::BuildTestScreen({});
         game::CurrentCharacter = 1;
