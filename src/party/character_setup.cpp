@@ -6,7 +6,7 @@
 #include "base/game_error.h"
 #include "base/numbers.h"
 #include "combat/hit_checks.h"
-#include "combat/technique_loading.h"
+#include "combat/technique_cache.h"
 #include "items/item_table.h"
 #include "media/picture_loader.h"
 #include "menus/item_popup.h"
@@ -117,6 +117,12 @@ void DeriveLastTechniques(CharacterRecord& c) {
     }
 }
 
+// One of the leader's technique files into its cache, from row 1, sub-row 0.
+void CacheLeaderFile(const std::string& name, int cacheKind) {
+    int row = 1, kind = cacheKind, subRow = 0;
+    LoadTechniqueCache(row, name, kind, subRow);
+}
+
 // Body values in record order: hitWidth, hitHeight, visualHeight, moveWidth, hitDepth, geometry6.
 void CopyGeometry(ActorRecord& actor, const std::array<int, 6>& g) {
     actor.hitWidth = g[0];
@@ -168,9 +174,9 @@ void SetupActiveCharacter() {
     ApplyElementFactors(actor, a.element, b.element);
 
     const bool firstAttackFile = CurrentCharacter == 8 && StoryFlags[2] < 2;
-    LoadTechniqueCache(1, (firstAttackFile ? "waz11" : "waz10") + c.code, 1, 0);
-    LoadTechniqueCache(1, "POSE" + c.code, 6, 0);
-    LoadTechniqueCache(1, "wazJ" + c.code, 7, 0);
+    CacheLeaderFile((firstAttackFile ? "waz11" : "waz10") + c.code, kCacheLeaderAttacks);
+    CacheLeaderFile("POSE" + c.code, kCacheLeaderPoses);
+    CacheLeaderFile("wazJ" + c.code, kCacheLeaderJumpAttacks);
 
     PointRollDivisor = CurrentCharacter == 5 ? 4 : 5;
 }
@@ -193,8 +199,12 @@ void SetupCompanion() {
     actor.name = p.name;
     actor.code = p.code;
     actor.subCode = p.subCode;
-    LoadTechniqueCache(6, "POSE" + p.code, 3, 0);
-    LoadTechniqueCache(4, "OTM" + p.code, 5, 0);
+    int row = kCompanionCacheRow, kind = kCacheStances, subRow = 0;
+    LoadTechniqueCache(row, "POSE" + p.code, kind, subRow);
+    row = 4;
+    kind = kCacheCompanionMotions;
+    subRow = 0;
+    LoadTechniqueCache(row, "OTM" + p.code, kind, subRow);
 }
 
 void StoreActiveCharacter() {
