@@ -167,7 +167,7 @@ void SetupActiveCharacter() {
     BestComboDamage = c.bestComboDamage;
     BestComboHits = c.bestComboHits;
 
-    for (size_t k = 1; k < kStatusEntries; ++k) {
+    for (size_t k = kStatusPoison; k <= kStatusFifth; ++k) {
         c.statusResist[k] = Checked16(static_cast<int64_t>(a.statusChance[k]) + b.statusChance[k], "status resistance");
         actor.statusResist[k] = c.statusResist[k];
     }
