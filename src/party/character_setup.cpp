@@ -174,9 +174,10 @@ void SetupActiveCharacter() {
     ApplyElementFactors(actor, a.element, b.element);
 
     const bool firstAttackFile = CurrentCharacter == 8 && StoryFlags[2] < 2;
-    CacheLeaderFile((firstAttackFile ? "waz11" : "waz10") + c.code, kCacheLeaderAttacks);
-    CacheLeaderFile("POSE" + c.code, kCacheLeaderPoses);
-    CacheLeaderFile("wazJ" + c.code, kCacheLeaderJumpAttacks);
+    // Technique files are named by the code followed by the suffix, as every other technique is.
+    CacheLeaderFile(c.code + (firstAttackFile ? "waz11" : "waz10"), kCacheLeaderAttacks);
+    CacheLeaderFile(c.code + "POSE", kCacheLeaderPoses);
+    CacheLeaderFile(c.code + "wazJ", kCacheLeaderJumpAttacks);
 
     PointRollDivisor = CurrentCharacter == 5 ? 4 : 5;
 }
@@ -200,11 +201,11 @@ void SetupCompanion() {
     actor.code = p.code;
     actor.subCode = p.subCode;
     int row = kCompanionCacheRow, kind = kCacheStances, subRow = 0;
-    LoadTechniqueCache(row, "POSE" + p.code, kind, subRow);
+    LoadTechniqueCache(row, p.code + "POSE", kind, subRow);
     row = 4;
     kind = kCacheCompanionMotions;
     subRow = 0;
-    LoadTechniqueCache(row, "OTM" + p.code, kind, subRow);
+    LoadTechniqueCache(row, p.code + "OTM", kind, subRow);
 }
 
 void StoreActiveCharacter() {

@@ -174,26 +174,26 @@ TEST_F(CharacterSetupTest, TechniqueCachesAreTheCharactersFiles) {
     auto techniqueReads = [this]() { return recorder().callsStartingWith("FileRead data\\stk\\"); };
     recorder().clear();
     SetupActiveCharacter();
-    EXPECT_EQ(techniqueReads(), (std::vector<std::string>{"FileRead data\\stk\\waz10tia.qln",
-                                                          "FileRead data\\stk\\POSEtia.qln",
-                                                          "FileRead data\\stk\\wazJtia.qln"}));
+    EXPECT_EQ(techniqueReads(), (std::vector<std::string>{"FileRead data\\stk\\tiawaz10.qln",
+                                                          "FileRead data\\stk\\tiaPOSE.qln",
+                                                          "FileRead data\\stk\\tiawazJ.qln"}));
     // Character 8 fights with its first attack file until the first story scene.
     CurrentCharacter = 8;
     StoryFlags[2] = 1;
     recorder().clear();
     SetupActiveCharacter();
     ASSERT_FALSE(techniqueReads().empty());
-    EXPECT_EQ(techniqueReads().front(), "FileRead data\\stk\\waz11las.qln");
+    EXPECT_EQ(techniqueReads().front(), "FileRead data\\stk\\laswaz11.qln");
     StoryFlags[2] = 2;
     recorder().clear();
     SetupActiveCharacter();
     ASSERT_FALSE(techniqueReads().empty());
-    EXPECT_EQ(techniqueReads().front(), "FileRead data\\stk\\waz10las.qln");
+    EXPECT_EQ(techniqueReads().front(), "FileRead data\\stk\\laswaz10.qln");
     CompanionKind = 2;
     recorder().clear();
     SetupCompanion();
-    EXPECT_EQ(techniqueReads(), (std::vector<std::string>{"FileRead data\\stk\\POSEznek.qln",
-                                                          "FileRead data\\stk\\OTMznek.qln"}));
+    EXPECT_EQ(techniqueReads(), (std::vector<std::string>{"FileRead data\\stk\\znekPOSE.qln",
+                                                          "FileRead data\\stk\\znekOTM.qln"}));
 }
 
 TEST_F(CharacterSetupTest, LastLearnsFromTheCompanionsLevels) {

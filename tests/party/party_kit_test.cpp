@@ -35,4 +35,14 @@ TEST_F(PartyKitTest, SoundsEffectsAndParticles) {
     }
 }
 
+TEST_F(PartyKitTest, EachCharactersCachedTechniqueFiles) {
+    for (const char* code : {"tia", "mor", "cro", "liv", "ril", "res", "oli", "las"}) {
+        for (const char* suffix : {"waz10", "POSE", "wazJ"}) {
+            const std::string path = std::string("\\data\\stk\\") + code + suffix + ".qln";
+            EXPECT_TRUE(plat::ReadGameFile(path).has_value()) << path;
+        }
+    }
+    EXPECT_TRUE(plat::ReadGameFile("\\data\\stk\\laswaz11.qln").has_value());
+}
+
 }  // namespace
