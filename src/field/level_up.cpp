@@ -143,15 +143,15 @@ void LevelUpCompanion() {
     Actors[kCompanionSlot].state = kCompanionActing;
 
     for (int k = 1; k < kCompanionTechniques; ++k) {
-        if (companion.techniqueState[static_cast<size_t>(k)] == 2 &&
-            companion.requiredLevel[static_cast<size_t>(k)] <= companion.level) {
-            companion.techniqueState[static_cast<size_t>(k)] = 1;
+        if (companion.techniqueLearned[static_cast<size_t>(k)] == 2 &&
+            companion.techniqueLearnLevel[static_cast<size_t>(k)] <= companion.level) {
+            companion.techniqueLearned[static_cast<size_t>(k)] = 1;
         }
     }
 
-    companion.attack = base::Clamp16(static_cast<int64_t>(companion.attack) + StatGain(companion.attackGrowth));
-    companion.magic = base::Clamp16(static_cast<int64_t>(companion.magic) + StatGain(companion.magicGrowth));
-    companion.critical = base::Clamp16(static_cast<int64_t>(companion.critical) + StatGain(companion.criticalGrowth));
+    companion.attack = base::Clamp16(static_cast<int64_t>(companion.attack) + StatGain(companion.growAttack));
+    companion.magic = base::Clamp16(static_cast<int64_t>(companion.magic) + StatGain(companion.growMagic));
+    companion.critical = base::Clamp16(static_cast<int64_t>(companion.critical) + StatGain(companion.growCritical));
 
     companion.reviveHp =
         base::Clamp16(static_cast<int64_t>(companion.reviveHp) + companion.hpGrowth + base::RandomDraw(2));

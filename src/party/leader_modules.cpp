@@ -53,6 +53,26 @@ void RestUpdate() { LeaderUpdate("RestUpdate"); }
 void OlivUpdate() { LeaderUpdate("OlivUpdate"); }
 void LastUpdate() { LeaderUpdate("LastUpdate"); }
 
+void TialKnockDown() { TraceCall("TialKnockDown"); }
+void MoriKnockDown() { TraceCall("MoriKnockDown"); }
+void CrowKnockDown() { TraceCall("CrowKnockDown"); }
+void LiveKnockDown() { TraceCall("LiveKnockDown"); }
+void RillKnockDown() { TraceCall("RillKnockDown"); }
+void RestKnockDown() { TraceCall("RestKnockDown"); }
+void OlivKnockDown() { TraceCall("OlivKnockDown"); }
+void LastKnockDown() { TraceCall("LastKnockDown"); }
+
+void TialJump() { TraceCall("TialJump"); }
+void MoriJump() { TraceCall("MoriJump"); }
+void CrowJump() { TraceCall("CrowJump"); }
+void LiveJump() { TraceCall("LiveJump"); }
+void RillJump() { TraceCall("RillJump"); }
+void RestJump() { TraceCall("RestJump"); }
+void OlivJump() { TraceCall("OlivJump"); }
+void LastJump() { TraceCall("LastJump"); }
+
+void PlayerMotionStep() { TraceCall("PlayerMotionStep"); }
+
 void ResetLeaderModulesState() { LeaderMotionLoadsPending = 0; }
 
 }  // namespace game

@@ -26,6 +26,28 @@ void RestUpdate();
 void OlivUpdate();
 void LastUpdate();
 
+// Stand-ins of the knock-down pose and the jump and fall of each character, and of the leader's
+// technique interpreter (the common action layer calls them): traced only.
+void TialKnockDown();
+void MoriKnockDown();
+void CrowKnockDown();
+void LiveKnockDown();
+void RillKnockDown();
+void RestKnockDown();
+void OlivKnockDown();
+void LastKnockDown();
+
+void TialJump();
+void MoriJump();
+void CrowJump();
+void LiveJump();
+void RillJump();
+void RestJump();
+void OlivJump();
+void LastJump();
+
+void PlayerMotionStep();
+
 // Stand-in: the number of coming updates that load a new motion instead of drawing.
 extern int LeaderMotionLoadsPending;
 

@@ -39,7 +39,15 @@ void StartNewGame(int mode) {
     ActorX[1] = 560.0f;
     ActorY[1] = 280.0f;
     PendingState = kStateField;
+    InitCharacters();
+    InitCompanions();
+    ResetBattleState();
     SetupActiveCharacter();
+    LoadLeaderPictures();
+    LoadLeaderWeaponSprite();
+    SetupCompanion();
+    LoadCompanionPictures();
+    LoadCompanionWeaponSprite();
     EnterScreen(0);
 }
 

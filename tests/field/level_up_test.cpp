@@ -148,12 +148,13 @@ TEST_F(LevelUpTest, LeaderLevelUpRaisesTheRecordWithItsRolls) {
     r.baseDefense = 13;
     r.baseGuardMax = 14;
     r.maxHp = 80;
-    r.learned[3] = 2;
-    r.techniqueValue[3] = 2;   // learned at the new level
-    r.learned[4] = 2;
-    r.techniqueValue[4] = 1;   // needs a level already passed: stays 2
-    r.learned[5] = 0;
-    r.techniqueValue[5] = 9;
+    // Techniques 3..12 of character 8 follow the companions' levels at every set-up.
+    r.learned[13] = 2;
+    r.techniqueValue[13] = 2;   // learned at the new level
+    r.learned[14] = 2;
+    r.techniqueValue[14] = 1;   // needs a level already passed: stays 2
+    r.learned[15] = 0;
+    r.techniqueValue[15] = 9;
     Actors[1].hp = 50;
     Actors[1].maxHp = 80;
     ActorZ[1] = -10;
@@ -194,9 +195,9 @@ TEST_F(LevelUpTest, LeaderLevelUpRaisesTheRecordWithItsRolls) {
     EXPECT_EQ(r.baseGuardMax, 20);
     EXPECT_EQ(StoreActiveCharacterCalls, 1);
     EXPECT_EQ(SetupActiveCharacterCalls, 1);
-    EXPECT_EQ(r.learned[3], 1);
-    EXPECT_EQ(r.learned[4], 2);
-    EXPECT_EQ(r.learned[5], 0);
+    EXPECT_EQ(r.learned[13], 1);
+    EXPECT_EQ(r.learned[14], 2);
+    EXPECT_EQ(r.learned[15], 0);
     EXPECT_EQ(Invulnerable[1], 105);
     EXPECT_FALSE(recorder().callsStartingWith("FileRead \\data\\def\\lvup.qlw").empty());
 }
@@ -235,16 +236,16 @@ TEST_F(LevelUpTest, CompanionLevelUpHealsAndUnlocksItsTechniques) {
     c.attack = 10;
     c.magic = 10;
     c.critical = 10;
-    c.attackGrowth = 100;
-    c.magicGrowth = 0;
-    c.criticalGrowth = 50;
+    c.growAttack = 100;
+    c.growMagic = 0;
+    c.growCritical = 50;
     c.hp = 3;
     c.hpGrowth = 6;
     c.reviveHp = 40;
-    c.techniqueState[1] = 2;
-    c.requiredLevel[1] = 2;
-    c.techniqueState[2] = 2;
-    c.requiredLevel[2] = 3;
+    c.techniqueLearned[1] = 2;
+    c.techniqueLearnLevel[1] = 2;
+    c.techniqueLearned[2] = 2;
+    c.techniqueLearnLevel[2] = 3;
     ActorZ[4] = -4;
     ActorJumpZ[4] = -1.5f;
     CompanionLevelUpState = 2;
@@ -262,8 +263,8 @@ TEST_F(LevelUpTest, CompanionLevelUpHealsAndUnlocksItsTechniques) {
     EXPECT_EQ(CompanionLevelUpTextY, -6);   // -5.5 to the even neighbour
     EXPECT_EQ(ActionFrames[4][1].duration, 23);   // motion 3 started
     EXPECT_EQ(Actors[4].state, 5);
-    EXPECT_EQ(c.techniqueState[1], 1);
-    EXPECT_EQ(c.techniqueState[2], 2);
+    EXPECT_EQ(c.techniqueLearned[1], 1);
+    EXPECT_EQ(c.techniqueLearned[2], 2);
     EXPECT_EQ(c.attack, 12);
     EXPECT_EQ(c.magic, 11);
     EXPECT_EQ(c.critical, 11);
