@@ -82,6 +82,10 @@ void Canvas::Blend(int x, int y, const Colour& c, double coverage) {
     const double sa = Clamp01(c.a * coverage);
     if (sa <= 0) return;
     uint32_t& p = px_[static_cast<size_t>(y) * w_ + x];
+    if (sa >= 1.0 || (p >> 24) == 0) {   // nothing shows through: the colour as it is
+        p = ToArgb({c.r, c.g, c.b, sa});
+        return;
+    }
     const Colour d = Unpack(p);
     const double oa = sa + d.a * (1 - sa);
     if (oa <= 0) return;

@@ -194,14 +194,14 @@ SurfacePtr DrawPicture(const PictureSpec& spec, const BuildOptions& options) {
                 if ((canvas.At(x, y) >> 24) < 24) canvas.Set(x, y, kColourKey);
     } else if (spec.background == "opaque" || spec.background == "dark") {
         const uint32_t ground = spec.background == "dark" ? 0xFF000000u : Opaque(Mix(spec.colour & 0xFFFFFF, 0x000000, 0.7));
-        Canvas under(spec.width, spec.height);
-        under.Replace(0, 0, spec.width, spec.height, ground);
+        const Colour groundColour = FromRgb(ground & 0xFFFFFF);
         for (int y = 0; y < spec.height; ++y)
             for (int x = 0; x < spec.width; ++x) {
                 const uint32_t p = canvas.At(x, y);
-                under.Blend(x, y, FromRgb(p & 0xFFFFFF, (p >> 24) / 255.0));
+                if ((p >> 24) == 0xFF) continue;
+                const double a = (p >> 24) / 255.0;
+                canvas.Set(x, y, ToArgb(Lerp(groundColour, FromRgb(p & 0xFFFFFF), a)));
             }
-        canvas = under;
     }
     SDL_LockSurface(s);
     for (int y = 0; y < spec.height; ++y) {
