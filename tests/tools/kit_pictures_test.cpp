@@ -102,6 +102,10 @@ TEST_F(ScratchManifest, RowsWithoutAKindGetOneFromFolderFormAndName) {
         {"data\\qlcg\\ef2\tstf3\t.qlt\t640\t480\t640\t480\t808080\topaque", "page"},
         {"data\\qlcg\\ef2\tspark3\t.qas\t256\t256\t16\t16\t808080\tkey", "particle"},
         {"data\\qlcg\\ef2\tfire2\t.qas\t512\t512\t64\t64\t808080\tkey", "effect"},
+        {"data\\qlcg\\ef2\tefglow\t.qas\t256\t64\t64\t64\t808080\tkey", "effect"},
+        {"data\\qlcg\\ef2\tglow1\t.qlt\t256\t256\t32\t32\t808080\tdark", "particle"},
+        {"data\\qlcg\\ch2\tfigtial1\t.qas\t1024\t1024\t64\t128\t808080\tkey", "character"},
+        {"data\\qlcg\\ch2\tststial\t.qas\t256\t256\t256\t256\t808080\tkey", "face"},
         {"data\\qlcg\\ic2\tmoziicon2\t.qas\t256\t256\t32\t16\t808080\tkey\tdigits", "numbers"},
         {"data\\qlcg\\ic2\tblack2\t.qlt\t640\t30\t640\t30\t000000\topaque\tblack", "black"},
     };

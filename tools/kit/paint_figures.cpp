@@ -695,11 +695,20 @@ void PaintFaces(PaintJob& job) {
         cv.Capsule({cx, top + 20 * u}, {cx, top + 26 * u}, 3 * u, Shade(looks.skin, -0.1));
         if (looks.longHair) cv.RoundRect(cx - 9.5 * u, top + 7 * u, 19 * u, 19 * u, 6 * u, Shade(looks.hair, -0.15));
         cv.Ellipse(cx, top + 15 * u, 8 * u, 9.5 * u, looks.skin);
-        cv.Ellipse(cx, top + 9 * u, 9 * u, 5.5 * u, looks.hair);
-        cv.Ellipse(cx - 4 * u, top + 11 * u, 4 * u, 2.5 * u, looks.hair);
-        cv.Ellipse(cx - 3.2 * u, top + 16 * u, 1.2 * u, 1.6 * u, kInk);
-        cv.Ellipse(cx + 3.2 * u, top + 16 * u, 1.2 * u, 1.6 * u, kInk);
-        cv.Capsule({cx - 1.5 * u, top + 21 * u}, {cx + 1.5 * u, top + 21 * u}, 0.5 * u, Shade(looks.skin, -0.4));
+        cv.Ellipse(cx, top + 9.5 * u, 9.2 * u, 6 * u, looks.hair);
+        cv.Ellipse(cx - 7.6 * u, top + 14 * u, 2.2 * u, 5.5 * u, looks.hair);
+        cv.Ellipse(cx + 7.6 * u, top + 14 * u, 2.2 * u, 5.5 * u, looks.hair);
+        cv.Ellipse(cx - 3.5 * u, top + 11.5 * u, 4.2 * u, 2.4 * u, looks.hair);
+        cv.Ellipse(cx + 2.5 * u, top + 10.5 * u, 3 * u, 1.4 * u, Shade(looks.hair, 0.08));
+        for (int side = -1; side <= 1; side += 2) {
+            const double ex = cx + side * 3.2 * u, ey = top + 16 * u;
+            cv.Ellipse(ex, ey, 1.3 * u, 1.7 * u, kInk);
+            cv.Ellipse(ex + 0.4 * u, ey - 0.6 * u, 0.45 * u, 0.45 * u, FromRgb(0xFFFFFF, 0.9));
+            cv.Ellipse(cx + side * 5 * u, top + 19 * u, 1.6 * u, 0.9 * u, FromRgb(0xF07070, 0.35));
+        }
+        cv.Taper({cx - 1.5 * u, top + 21.4 * u}, {cx, top + 22 * u}, 0.25 * u, 0.35 * u, Shade(looks.skin, -0.4));
+        cv.Taper({cx + 1.5 * u, top + 21.4 * u}, {cx, top + 22 * u}, 0.25 * u, 0.35 * u, Shade(looks.skin, -0.4));
+        cv.Capsule({cx - 4 * u, top + 27.5 * u}, {cx + 4 * u, top + 27.5 * u}, 0.7 * u, looks.trim);
         cv.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
     });
 }

@@ -243,8 +243,9 @@ std::string InferPictureKind(const PictureSpec& spec) {
     if (StartsWith(name, "cur")) return "cursor";
     if (Contains(name, {"kage", "shadow"})) return "shadow";
     if (StartsWith(name, "stf") && name.size() > 3 && std::isdigit(static_cast<unsigned char>(name[3]))) return "page";
-    if (Contains(name, {"spark", "glow", "part"})) return "particle";
+    if (StartsWith(name, "spark") || StartsWith(name, "glow") || Contains(name, {"part"})) return "particle";
     if (Contains(name, {"icon", "cry"})) return "icons";
+    if (StartsWith(name, "sts") && Contains(folder, {"ch2"})) return "face";   // a character's status portrait
     if (Contains(folder, {"ef2"})) return "effect";
     if (Contains(folder, {"ch2"})) {
         // Body sheets are named by their sheet code and a "1": the companions' codes, other
