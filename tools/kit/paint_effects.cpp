@@ -159,6 +159,11 @@ void PaintEffects(PaintJob& job) {
             cv.Glow(cx, cy, s * 0.3 * swell, FromRgb(0xFFFFFF, 0.9), 2.0);
             return;
         }
+        if (job.Rows() == 1) {
+            // A single row holds different effects side by side, each at its fullest frame.
+            EffectFrame(cv, job.rng, column, 0.3, b, Lerp(job.family, FromRgb(0xFFFFFF), 0.2));
+            return;
+        }
         EffectFrame(cv, job.rng, first + row, t, b, Lerp(job.family, FromRgb(0xFFFFFF), 0.2));
     });
 }
