@@ -162,7 +162,7 @@ TEST(KitPictures, EveryPictureIsByteIdenticalOnEveryDrawAndSeededByItsName) {
 
 TEST(KitPictures, SheetsKeyEverythingBetweenTheirFiguresAndDrawSomethingInEveryCell) {
     const kit::BuildOptions o = Options();
-    for (const char* kind : {"character", "companion", "monster", "face", "items", "weapon", "cursor"}) {
+    for (const char* kind : {"character", "walker", "companion", "monster", "face", "items", "weapon", "cursor"}) {
         SCOPED_TRACE(kind);
         const int cell = std::string(kind) == "face" ? 32 : 64;
         Surface s = Decode(kit::EncodePicture(Spec("data\\qlcg\\ch2", "zkey1", ".qas", 4 * cell, 2 * cell, cell, cell, "key", kind), o));

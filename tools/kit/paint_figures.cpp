@@ -274,7 +274,8 @@ void DrawHumanoid(Canvas& cv, const CellBox& cell, const Pose& pose, const Looks
     leg(pose.hipBack, pose.kneeBack, Shade(looks.cloth, -0.35), Shade(looks.boots, -0.25));
     // Torso and belt.
     cv.Taper(hip, neck, 9 * r, 8.5 * r * looks.build, looks.cloth);
-    cv.Capsule(Along(hip, kPi + pose.lean, 0.06, f), Along(hip, kPi + pose.lean, 0.07, f), 8.8 * r, looks.trim);
+    const Point waist = Along(hip, kPi + pose.lean, 0.06, f);
+    cv.Capsule(Along(waist, kPi / 2 + pose.lean, 0.075, f), Along(waist, -kPi / 2 + pose.lean, 0.075, f), 2.4 * r, looks.trim);
     if (looks.skirt) {
         const Point low = Along(hip, pose.lean * 0.3, 0.14, f);
         cv.Polygon({Along(hip, kPi / 2, 0.07, f), Along(hip, -kPi / 2, 0.07, f), Along(low, -kPi / 2, 0.11, f),
@@ -661,10 +662,40 @@ const char* CreatureFamilyName(CreatureFamily family) {
     return kNames[static_cast<int>(family)];
 }
 
-void PaintCharacterSheet(PaintJob& job) {
+// A walk cycle of `frames` steps, step k.
+Pose WalkStep(int k, int frames) {
+    Pose w;
+    const double s = std::sin(k * 2 * kPi / frames);
+    w.hipFront = 0.45 * s;
+    w.hipBack = -0.45 * s;
+    w.kneeFront = s < 0 ? 0.5 : 0.15;
+    w.kneeBack = s > 0 ? 0.5 : 0.15;
+    w.shoulderFront = -0.35 * s;
+    w.shoulderBack = 0.35 * s;
+    w.crouch = 0.03 * std::fabs(std::cos(k * 2 * kPi / frames));
+    return w;
+}
+
+void PaintCharacterSheet(PaintJob& job, bool walker) {
     const Looks looks = LooksFor(job);
+    // A walker sheet: a ten-step walk in its first ten cells (the first two rows), then standing,
+    // cheering and guarding poses.
+    static const int kWalkerPoses[] = {0, 24, 1, 25, 19, 20};
     ForEachCell(job, [&](const CellBox& cell) {
-        const Pose& pose = kPoses[static_cast<size_t>(cell.index) % kPoses.size()];
+        const int columns = job.Columns();
+        Pose walk;
+        const Pose* chosen = &kPoses[static_cast<size_t>(cell.index) % kPoses.size()];
+        if (walker) {
+            const int row = cell.index / columns, column = cell.index % columns;
+            if (row < 2 && cell.index < 10) {
+                walk = WalkStep(cell.index, 10);
+                chosen = &walk;
+            } else {
+                const int k = (row - 2) * columns + column;
+                chosen = &kPoses[static_cast<size_t>(kWalkerPoses[std::max(0, k) % 6])];
+            }
+        }
+        const Pose& pose = *chosen;
         if (pose.lift == 0) GroundShadow(job.canvas, cell, cell.w * 0.45);
         DrawHumanoid(job.canvas, cell, pose, looks, 0.78);
         job.canvas.OutlineShapes(cell.x, cell.y, cell.w, cell.h, WithAlpha(kInk, 1.0));

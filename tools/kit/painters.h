@@ -71,7 +71,7 @@ void PaintStaffPage(PaintJob& job);                   // "page"
 void PaintTitle(PaintJob& job);                       // "title"
 
 // ---- paint_figures.cpp ----
-void PaintCharacterSheet(PaintJob& job);   // "character"
+void PaintCharacterSheet(PaintJob& job, bool walker);   // "character", "walker"
 void PaintCreatureSheet(PaintJob& job, bool companion);   // "monster", "companion"
 void PaintFaces(PaintJob& job);            // "face"
 void PaintWeaponSheet(PaintJob& job);      // "weapon"

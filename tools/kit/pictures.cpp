@@ -22,7 +22,7 @@ namespace {
 constexpr std::string_view kForms[] = {".qas", ".qlt", ".qwn", ".bak", ".bbk"};
 constexpr std::string_view kBackgrounds[] = {"key", "clear", "opaque", "dark"};
 constexpr std::string_view kSpecials[] = {"", "glyphs", "digits", "shadow", "black", "title"};
-constexpr std::string_view kKinds[] = {"backdrop", "layer", "ground", "scenery", "character", "companion",
+constexpr std::string_view kKinds[] = {"backdrop", "layer", "ground", "scenery", "character", "walker", "companion",
                                        "monster", "weapon", "items", "icons", "gauge", "numbers",
                                        "window", "panel", "cursor", "effect", "particle", "face",
                                        "shadow", "glyphs", "black", "title", "page"};
@@ -145,7 +145,7 @@ constexpr std::string_view kCompanionSheets[] = {"zinu", "znek", "ztyo", "zhit",
 
 // Minimum cell size a kind can be drawn in.
 int MinimumCell(std::string_view kind) {
-    if (kind == "character" || kind == "companion" || kind == "monster" || kind == "face") return 12;
+    if (kind == "character" || kind == "walker" || kind == "companion" || kind == "monster" || kind == "face") return 12;
     if (kind == "window" || kind == "panel" || kind == "cursor" || kind == "weapon") return 8;
     return 1;
 }
@@ -172,7 +172,7 @@ SurfacePtr DrawPicture(const PictureSpec& spec, const BuildOptions& options) {
     else if (k == "scenery") PaintScenery(job);
     else if (k == "page") PaintStaffPage(job);
     else if (k == "title") PaintTitle(job);
-    else if (k == "character") PaintCharacterSheet(job);
+    else if (k == "character" || k == "walker") PaintCharacterSheet(job, k == "walker");
     else if (k == "companion" || k == "monster") PaintCreatureSheet(job, k == "companion");
     else if (k == "face") PaintFaces(job);
     else if (k == "weapon") PaintWeaponSheet(job);
