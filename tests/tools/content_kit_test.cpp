@@ -225,7 +225,10 @@ TEST(ContentKit, RebuildingWritesNothingWhenNothingChanged) {
     // A second run of the builder into a scratch folder leaves every file as the first run wrote it.
     fs::path out = fs::temp_directory_path() / ("kit_rebuild_" + std::to_string(::getpid()));
     fs::remove_all(out);   // a folder left by an earlier run with the same process number
-    kit::BuildOptions options{kContent, out, GAME_TEXT_FONT_PATH};
+    kit::BuildOptions options;
+    options.contentFolder = kContent;
+    options.gameFolder = out;
+    options.fontFile = GAME_TEXT_FONT_PATH;
     kit::BuildStats first, second;
     kit::BuildPictures(options, first);
     kit::BuildPictures(options, second);

@@ -20,6 +20,10 @@ struct BuildOptions {
     std::filesystem::path contentFolder;
     std::filesystem::path gameFolder;
     std::filesystem::path fontFile;
+    // The checking look: every picture as outlined, numbered cells with its file name on it.
+    bool labelled = false;
+    // When set, one contact sheet per picture kind is written into this folder.
+    std::filesystem::path contactFolder;
 };
 
 // Counts of what a run wrote, for the builder's summary line.
@@ -66,15 +70,26 @@ struct PictureSpec {
     int cellWidth = 0, cellHeight = 0;
     uint32_t colour = 0;  // family colour 0xRRGGBB
     std::string background;  // "key", "clear", "opaque" or "dark"
-    std::string special;     // "", "glyphs", "digits", "shadow", "black"
+    std::string special;     // "", "glyphs", "digits", "shadow", "black", "title"
+    std::string kind;        // what the picture shows (see pictures.tsv); inferred when the row has none
+    std::string row;         // "<manifest>:<line>: <name><form>", for messages
 };
 inline constexpr uint32_t kColourKey = 0xFF010010;  // ARGB drawn transparent by the game's loader
 
 std::vector<PictureSpec> ReadPictureManifest(const std::filesystem::path& path);
+// The kind a row without one gets, from its special, folder, form and name.
+std::string InferPictureKind(const PictureSpec& spec);
+// Draws and encodes one picture (PNG, or JPEG for .qlt/.bak), not yet scrambled.
+std::vector<uint8_t> EncodePicture(const PictureSpec& spec, const BuildOptions& options);
 bool IsJpegForm(std::string_view form);  // .qlt and .bak hold JPEG; the others PNG
 // Draws, encodes and scrambles one picture: the bytes of its stored file.
 std::vector<uint8_t> MakePicture(const PictureSpec& spec, const BuildOptions& options);
 void BuildPictures(const BuildOptions& options, BuildStats& stats);
+// One PNG per picture kind in the folder, every picture of the kind side by side and named.
+// Returns the files written.
+std::vector<std::filesystem::path> WriteContactSheets(const std::vector<PictureSpec>& pictures,
+                                                      const std::vector<std::vector<uint8_t>>& encoded,
+                                                      const BuildOptions& options);
 
 // ---- glyph sheet (glyph_render.cpp) ----
 // The glyph sheet as a PNG (496 x 544, white glyphs on transparent), from content/glyphs.txt.

@@ -1,5 +1,8 @@
 // kitbuild: builds the stand-in content kit into a game folder.
-// Usage: kitbuild --content <content folder> --out <game folder> [--font <ipam.ttf>]
+// Usage: kitbuild --content <content folder> --out <game folder> [--font <ipam.ttf>] [--labelled]
+//                 [--contact-sheets <folder>]
+// --labelled draws every picture as outlined, numbered cells with its file name (for checking
+// which cell the game drew); --contact-sheets also writes one review sheet per picture kind.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -18,8 +21,13 @@ int main(int argc, char** argv) {
             options.gameFolder = argv[++i];
         } else if (std::strcmp(argv[i], "--font") == 0 && hasValue) {
             options.fontFile = argv[++i];
+        } else if (std::strcmp(argv[i], "--labelled") == 0) {
+            options.labelled = true;
+        } else if (std::strcmp(argv[i], "--contact-sheets") == 0 && hasValue) {
+            options.contactFolder = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: kitbuild --content <content folder> --out <game folder> [--font <font file>]\n");
+            std::fprintf(stderr, "usage: kitbuild --content <content folder> --out <game folder> [--font <font file>] [--labelled] "
+                                 "[--contact-sheets <folder>]\n");
             return 2;
         }
     }

@@ -1,7 +1,7 @@
-// kit/pictures.cpp: the stand-in pictures. Each picture of content/pictures.tsv is drawn as a
-// grid of outlined, numbered cells in its family colour with its file name written on it (or, for
-// the few special pictures, what the game needs to see in them), then encoded (PNG, or JPEG for
-// .qlt/.bak) and scrambled into the stored form the game reads.
+// kit/pictures.cpp: the stand-in pictures. Each picture of content/pictures.tsv is drawn as the
+// thing its kind says it is (painters.h), or, in the labelled build, as a grid of outlined,
+// numbered cells in its family colour with its file name written on it; then it is encoded (PNG,
+// or JPEG for .qlt/.bak) and scrambled into the stored form the game reads.
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 
 #include "base/scramble.h"
 #include "kit/kit.h"
+#include "kit/painters.h"
 #include "kit/surface.h"
 
 namespace kit {
@@ -21,6 +22,11 @@ namespace {
 constexpr std::string_view kForms[] = {".qas", ".qlt", ".qwn", ".bak", ".bbk"};
 constexpr std::string_view kBackgrounds[] = {"key", "clear", "opaque", "dark"};
 constexpr std::string_view kSpecials[] = {"", "glyphs", "digits", "shadow", "black", "title"};
+constexpr std::string_view kKinds[] = {"backdrop", "layer", "ground", "scenery", "character", "walker", "companion",
+                                       "monster", "weapon", "items", "icons", "gauge", "numbers",
+                                       "window", "panel", "cursor", "effect", "particle", "face",
+                                       "shadow", "glyphs", "black", "title", "page"};
+constexpr int kTitleWidth = 640, kTitleHeight = 480;
 
 uint32_t Mix(uint32_t rgb, uint32_t toward, double t) {
     auto channel = [&](int shift) {
@@ -117,72 +123,142 @@ void DrawNameLabel(SDL_Surface* s, const PictureSpec& spec, const BuildOptions& 
     DrawText(s, font.get(), label, x, y, 0xFFFFFFFF);
 }
 
-// The title screen's picture. The game draws only two arrows over it, so the menu captions are
-// part of the picture: row r sits between the arrows drawn at x 230 and 380, y 291 + 25 r. The
-// arrow cells leave x 278..364 free; the caption is centred there, 3 pixels below the row's y,
-// where the two arrows' middles are.
-constexpr int kTitleWidth = 640, kTitleHeight = 480;
-constexpr const char* kTitleName = "クェリスⅢ";
-constexpr const char* kTitleRowCaptions[] = {"つづきから", "はじめから", "はじめから２", "せってい", "おわる"};
-constexpr int kTitleCaptionCentreX = 321, kTitleCaptionWidth = 82;
-constexpr int kTitleRowY = 291, kTitleRowStep = 25, kTitleCaptionDrop = 3;
 
-// Every character of the text exists in the font, so nothing is drawn as an empty box.
-void RequireGlyphs(TTF_Font* font, const std::string& text) {
-    for (size_t i = 0; i < text.size();) {
-        auto c = static_cast<uint8_t>(text[i]);
-        int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        uint32_t code = length == 1 ? c : c & (0x7Fu >> length);
-        for (int k = 1; k < length && i + static_cast<size_t>(k) < text.size(); ++k) {
-            code = (code << 6) | (static_cast<uint8_t>(text[i + static_cast<size_t>(k)]) & 0x3Fu);
-        }
-        if (TTF_GlyphIsProvided32(font, code) == 0) {
-            throw KitError("the text font has no glyph for U+" + std::to_string(code) + " of '" + text + "'");
-        }
-        i += static_cast<size_t>(length);
-    }
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
 }
 
-// The largest font size up to `size` at which every one of the texts is at most `maxWidth` wide.
-int FittingSize(const BuildOptions& options, std::span<const char* const> texts, int size, int maxWidth) {
-    for (; size > 8; --size) {
-        FontPtr font = OpenFont(options.fontFile.string(), size);
-        bool fits = true;
-        for (const char* text : texts) {
-            int w = 0, h = 0;
-            TextSize(font.get(), text, w, h);
-            fits = fits && w <= maxWidth;
-        }
-        if (fits) break;
-    }
-    return size;
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+bool Contains(std::string_view s, std::initializer_list<std::string_view> hints) {
+    for (std::string_view h : hints)
+        if (s.find(h) != std::string_view::npos) return true;
+    return false;
 }
 
-void DrawCentred(SDL_Surface* s, TTF_Font* font, const std::string& text, int centreX, int centreY, uint32_t argb) {
-    RequireGlyphs(font, text);
-    int w = 0, h = 0;
-    TextSize(font, text, w, h);
-    DrawText(s, font, text, centreX - w / 2, centreY - h / 2, argb);
+// The companions' sheet names: creatures of the monster families that fight beside the leader.
+constexpr std::string_view kCompanionSheets[] = {"zinu", "znek", "ztyo", "zhit", "zbut", "zhar", "zharb", "zgob",
+                                                 "zskl", "zlib", "zmin", "zvge", "zwrb", "zjab", "zari", "zdyu"};
+
+// Minimum cell size a kind can be drawn in.
+int MinimumCell(std::string_view kind) {
+    if (kind == "character" || kind == "walker" || kind == "companion" || kind == "monster" || kind == "face") return 12;
+    if (kind == "window" || kind == "panel" || kind == "cursor" || kind == "weapon") return 8;
+    return 1;
 }
 
-void DrawTitle(SDL_Surface* s, const PictureSpec& spec, const BuildOptions& options) {
-    const uint32_t family = spec.colour & 0xFFFFFF;
-    Fill(s, 0, 0, spec.width, spec.height, Opaque(Mix(family, 0x000000, 0.8)));
-    // The title, with a thin rule under it.
-    FontPtr big = OpenFont(options.fontFile.string(), 72);
-    DrawCentred(s, big.get(), kTitleName, spec.width / 2, 120, 0xFFF0E0B0);
-    Fill(s, spec.width / 2 - 170, 172, 340, 1, Opaque(Mix(family, 0xF0E0B0, 0.5)));
-    // One size for every caption: the largest at which the widest fits between the arrows.
-    FontPtr small = OpenFont(options.fontFile.string(), FittingSize(options, kTitleRowCaptions, 18, kTitleCaptionWidth));
-    for (int r = 0; r < static_cast<int>(std::size(kTitleRowCaptions)); ++r) {
-        DrawCentred(s, small.get(), kTitleRowCaptions[r], kTitleCaptionCentreX,
-                    kTitleRowY + kTitleRowStep * r + kTitleCaptionDrop, 0xFFE8E8F0);
+// The plain picture as a surface: painted (or labelled), finished for its background.
+SurfacePtr DrawPicture(const PictureSpec& spec, const BuildOptions& options) {
+    SurfacePtr surface = NewSurface(spec.width, spec.height);
+    SDL_Surface* s = surface.get();
+    if (spec.kind == "black") {
+        Fill(s, 0, 0, spec.width, spec.height, 0xFF000000);
+        return surface;
     }
+    if (options.labelled && spec.kind != "title" && spec.kind != "shadow") {
+        DrawCells(s, spec);
+        if (spec.special == "digits") DrawDigitStrip(s, options);
+        DrawNameLabel(s, spec, options);
+        return surface;
+    }
+    Canvas canvas(spec.width, spec.height);
+    PaintJob job{spec, canvas, Rng(NameHash(spec.folder + "\\" + spec.name + spec.form)), FromRgb(spec.colour), options};
+    const std::string& k = spec.kind;
+    if (k == "backdrop" || k == "layer") PaintBackdrop(job, k == "layer");
+    else if (k == "ground") PaintGround(job);
+    else if (k == "scenery") PaintScenery(job);
+    else if (k == "page") PaintStaffPage(job);
+    else if (k == "title") PaintTitle(job);
+    else if (k == "character" || k == "walker") PaintCharacterSheet(job, k == "walker");
+    else if (k == "companion" || k == "monster") PaintCreatureSheet(job, k == "companion");
+    else if (k == "face") PaintFaces(job);
+    else if (k == "weapon") PaintWeaponSheet(job);
+    else if (k == "gauge") PaintGauges(job);
+    else if (k == "numbers") PaintNumbers(job);
+    else if (k == "window") PaintWindows(job);
+    else if (k == "panel") PaintPanels(job);
+    else if (k == "cursor") PaintCursors(job);
+    else if (k == "items" || k == "icons") PaintItems(job);
+    else if (k == "effect") PaintEffects(job);
+    else if (k == "particle") PaintParticles(job);
+    else if (k == "shadow") PaintShadow(job);
+    else throw KitError(spec.row + ": no painter for the kind '" + k + "'");
+
+    // Finish for the background: the key where nothing was drawn, or a solid ground under all.
+    if (spec.background == "key") {
+        for (int y = 0; y < spec.height; ++y)
+            for (int x = 0; x < spec.width; ++x)
+                if ((canvas.At(x, y) >> 24) < 24) canvas.Set(x, y, kColourKey);
+    } else if (spec.background == "opaque" || spec.background == "dark") {
+        const uint32_t ground = spec.background == "dark" ? 0xFF000000u : Opaque(Mix(spec.colour & 0xFFFFFF, 0x000000, 0.7));
+        const Colour groundColour = FromRgb(ground & 0xFFFFFF);
+        for (int y = 0; y < spec.height; ++y)
+            for (int x = 0; x < spec.width; ++x) {
+                const uint32_t p = canvas.At(x, y);
+                if ((p >> 24) == 0xFF) continue;
+                const double a = (p >> 24) / 255.0;
+                canvas.Set(x, y, ToArgb(Lerp(groundColour, FromRgb(p & 0xFFFFFF), a)));
+            }
+    }
+    SDL_LockSurface(s);
+    for (int y = 0; y < spec.height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < spec.width; ++x) row[x] = canvas.At(x, y);
+    }
+    SDL_UnlockSurface(s);
+    return surface;
 }
 
 }  // namespace
 
 bool IsJpegForm(std::string_view form) { return form == ".qlt" || form == ".bak"; }
+
+std::string InferPictureKind(const PictureSpec& spec) {
+    if (spec.special == "glyphs" || spec.special == "title" || spec.special == "black" || spec.special == "shadow") {
+        return spec.special;
+    }
+    if (spec.special == "digits") return "numbers";
+    const std::string name = Lower(spec.name), folder = Lower(spec.folder);
+    if (spec.form == ".bak") return "backdrop";
+    if (spec.form == ".bbk") {
+        if (Contains(name, {"yuka", "floor", "ground", "gnd", "tile"})) return "ground";
+        if (Contains(name, {"obj", "tree", "rock", "iwa", "tent", "door", "stair", "kaidan", "prop", "pillar", "hashira"})) {
+            return "scenery";
+        }
+        return "layer";
+    }
+    if (spec.form == ".qwn") return StartsWith(name, "w") ? "weapon" : "monster";
+    if (StartsWith(name, "face") || StartsWith(name, "kao") ||
+        (StartsWith(name, "f") && name.size() > 1 && std::isdigit(static_cast<unsigned char>(name[1])))) {
+        return "face";
+    }
+    if (Contains(name, {"itm", "item"})) return "items";
+    if (Contains(name, {"life", "gauge", "meter"})) return "gauge";
+    if (Contains(name, {"mozi", "digit", "number"})) return "numbers";
+    if (Contains(name, {"kaiwa", "window", "msg"})) return "window";
+    if (Contains(name, {"back", "panel", "pam", "menu"})) return "panel";
+    if (StartsWith(name, "cur")) return "cursor";
+    if (Contains(name, {"kage", "shadow"})) return "shadow";
+    if (StartsWith(name, "stf") && name.size() > 3 && std::isdigit(static_cast<unsigned char>(name[3]))) return "page";
+    if (StartsWith(name, "spark") || StartsWith(name, "glow") || Contains(name, {"part"})) return "particle";
+    if (Contains(name, {"icon", "cry"})) return "icons";
+    if (StartsWith(name, "sts") && Contains(folder, {"ch2"})) return "face";   // a character's status portrait
+    if (Contains(folder, {"ef2"})) return "effect";
+    if (Contains(folder, {"ch2"})) {
+        // Body sheets are named by their sheet code and a "1": the companions' codes, other
+        // creature codes (all beginning with "z"), and the playable characters' codes.
+        std::string code = name;
+        while (!code.empty() && std::isdigit(static_cast<unsigned char>(code.back()))) code.pop_back();
+        for (std::string_view companion : kCompanionSheets)
+            if (code == companion) return "companion";
+        if (StartsWith(code, "z")) return "monster";
+        return "character";
+    }
+    return "icons";
+}
 
 std::vector<PictureSpec> ReadPictureManifest(const fs::path& path) {
     Table table = ReadTable(path);
@@ -191,7 +267,11 @@ std::vector<PictureSpec> ReadPictureManifest(const fs::path& path) {
         PictureSpec p;
         p.folder = table.Cell(row, "folder");
         p.name = table.Cell(row, "name");
-        p.form = table.Cell(row, "form");
+        p.form = table.Cell(row, "form", false);
+        p.row = table.file + ":" + std::to_string(row.line) + ": " + p.name + p.form;
+        // Every refusal names the row: manifest, line and file.
+        auto fail = [&](const std::string& message) { table.Fail(row, p.name + p.form + ": " + message); };
+        if (p.form.empty()) fail("missing value in column 'form'");
         p.width = table.IntCell(row, "width");
         p.height = table.IntCell(row, "height");
         p.cellWidth = table.IntCell(row, "cell_w");
@@ -199,56 +279,63 @@ std::vector<PictureSpec> ReadPictureManifest(const fs::path& path) {
         p.colour = table.HexCell(row, "colour");
         p.background = table.Cell(row, "background");
         p.special = table.Cell(row, "special", false);
-        if (!OneOf(p.form, kForms)) table.Fail(row, "unknown form '" + p.form + "' (.qas .qlt .qwn .bak .bbk)");
-        if (!OneOf(p.background, kBackgrounds)) table.Fail(row, "unknown background '" + p.background + "'");
-        if (!OneOf(p.special, kSpecials)) table.Fail(row, "unknown special '" + p.special + "'");
-        if (p.width < 1 || p.height < 1 || p.width > 4096 || p.height > 4096) table.Fail(row, "size out of range");
-        if (p.cellWidth < 1 || p.cellHeight < 1) table.Fail(row, "cell size out of range");
-        if (IsJpegForm(p.form) && (p.background == "key" || p.background == "clear")) {
-            table.Fail(row, "a JPEG picture has no transparency: use background 'opaque' or 'dark'");
+        p.kind = table.Cell(row, "kind", false);
+        if (!OneOf(p.form, kForms)) fail("unknown form '" + p.form + "' (.qas .qlt .qwn .bak .bbk)");
+        if (!OneOf(p.background, kBackgrounds)) fail("unknown background '" + p.background + "'");
+        if (!OneOf(p.special, kSpecials)) fail("unknown special '" + p.special + "'");
+        if (p.kind.empty()) p.kind = InferPictureKind(p);
+        if (!OneOf(p.kind, kKinds)) fail("cannot draw the kind '" + p.kind + "': not one of the kinds listed at the top of the manifest");
+        if (p.width < 1 || p.height < 1 || p.width > 4096 || p.height > 4096) fail("size out of range");
+        if (p.cellWidth < 1 || p.cellHeight < 1) fail("cell size out of range");
+        if (std::min(p.cellWidth, p.cellHeight) < MinimumCell(p.kind) && std::min(p.width, p.height) >= MinimumCell(p.kind)) {
+            fail("cells of " + std::to_string(p.cellWidth) + " x " + std::to_string(p.cellHeight) + " are too small to draw a " + p.kind);
         }
-        if (p.special == "digits" && (p.width < 100 || p.height < 16)) table.Fail(row, "a digit strip needs 100 x 16");
-        if (p.special == "glyphs" && p.form != ".qas") table.Fail(row, "the glyph sheet is a .qas picture");
-        if (p.special == "title" && (p.width != kTitleWidth || p.height != kTitleHeight)) {
-            table.Fail(row, "the title picture is 640 x 480: its captions stand where the title screen's arrows point");
+        if (IsJpegForm(p.form) && (p.background == "key" || p.background == "clear")) {
+            fail("a JPEG picture has no transparency: use background 'opaque' or 'dark'");
+        }
+        if (p.special == "digits" && (p.width < 100 || p.height < 16)) fail("a digit strip needs 100 x 16");
+        if (p.special == "glyphs" && p.form != ".qas") fail("the glyph sheet is a .qas picture");
+        if ((p.special == "glyphs") != (p.kind == "glyphs")) fail("the glyph sheet is the picture with the special 'glyphs'");
+        if (p.kind == "title" && (p.width != kTitleWidth || p.height != kTitleHeight)) {
+            fail("the title picture is 640 x 480: its captions stand where the title screen's arrows point");
         }
         for (const auto& other : out) {
-            if (other.folder == p.folder && other.name == p.name && other.form == p.form) table.Fail(row, "listed twice");
+            if (other.folder == p.folder && other.name == p.name && other.form == p.form) fail("listed twice");
         }
         out.push_back(p);
     }
     return out;
 }
 
-std::vector<uint8_t> MakePicture(const PictureSpec& spec, const BuildOptions& options) {
-    std::vector<uint8_t> bytes;
-    if (spec.special == "glyphs") {
-        bytes = RenderGlyphSheetPng(options);
-    } else {
-        SurfacePtr surface = NewSurface(spec.width, spec.height);
-        SDL_Surface* s = surface.get();
-        if (spec.special == "black") {
-            Fill(s, 0, 0, spec.width, spec.height, 0xFF000000);
-        } else if (spec.special == "title") {
-            DrawTitle(s, spec, options);
-        } else if (spec.special == "shadow") {
-            FillEllipse(s, spec.width / 2, spec.height * 7 / 8 - 4, spec.width * 3 / 8, spec.height / 10, 0x90000000);
-        } else {
-            DrawCells(s, spec);
-            if (spec.special == "digits") DrawDigitStrip(s, options);
-            DrawNameLabel(s, spec, options);
-        }
-        bytes = IsJpegForm(spec.form) ? EncodeJpeg(s, 85) : EncodePng(s);
+std::vector<uint8_t> EncodePicture(const PictureSpec& spec, const BuildOptions& options) {
+    try {
+        if (spec.kind == "glyphs") return RenderGlyphSheetPng(options);
+        SurfacePtr surface = DrawPicture(spec, options);
+        return IsJpegForm(spec.form) ? EncodeJpeg(surface.get(), 85) : EncodePng(surface.get());
+    } catch (const KitError& e) {
+        const std::string message = e.what();
+        if (!spec.row.empty() && message.find(spec.row) == std::string::npos) throw KitError(spec.row + ": " + message);
+        throw;
     }
+}
+
+std::vector<uint8_t> MakePicture(const PictureSpec& spec, const BuildOptions& options) {
+    std::vector<uint8_t> bytes = EncodePicture(spec, options);
     base::ToggleScramble(std::span<uint8_t>(bytes));
     return bytes;
 }
 
 void BuildPictures(const BuildOptions& options, BuildStats& stats) {
-    for (const auto& spec : ReadPictureManifest(options.contentFolder / "pictures.tsv")) {
+    const std::vector<PictureSpec> pictures = ReadPictureManifest(options.contentFolder / "pictures.tsv");
+    std::vector<std::vector<uint8_t>> encoded;
+    for (const auto& spec : pictures) {
         fs::path file = GamePath(options.gameFolder, spec.folder) / (spec.name + spec.form);
-        WriteIfChanged(file, MakePicture(spec, options), stats);
+        std::vector<uint8_t> bytes = EncodePicture(spec, options);
+        if (!options.contactFolder.empty()) encoded.push_back(bytes);
+        base::ToggleScramble(std::span<uint8_t>(bytes));
+        WriteIfChanged(file, bytes, stats);
     }
+    if (!options.contactFolder.empty()) WriteContactSheets(pictures, encoded, options);
 }
 
 }  // namespace kit

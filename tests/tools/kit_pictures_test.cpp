@@ -1,0 +1,278 @@
+// The kit's pictures: the kind each manifest row gets, refusals that name the row, byte-identical
+// pictures seeded by name, transparency where the game expects it, the cursor arrow's place in
+// its cell, the gauge sheet's strips, the labelled look and the contact sheets.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <algorithm>
+#include <unistd.h>
+
+#include "kit/kit.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kKit = GAME_KIT_FOLDER;
+const fs::path kContent = fs::path(GAME_SOURCE_FOLDER) / "content";
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+Surface Decode(const std::vector<uint8_t>& bytes) {
+    SDL_Surface* raw = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (raw == nullptr) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    return Surface(argb);
+}
+
+uint32_t Pixel(SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
+}
+
+bool Seen(uint32_t p) { return (p >> 24) != 0 && p != kit::kColourKey; }
+
+kit::BuildOptions Options() {
+    kit::BuildOptions o;
+    o.contentFolder = kContent;
+    o.fontFile = GAME_TEXT_FONT_PATH;
+    return o;
+}
+
+kit::PictureSpec Spec(const std::string& folder, const std::string& name, const std::string& form, int w, int h, int cw,
+                      int ch, const std::string& background, const std::string& kind) {
+    kit::PictureSpec p;
+    p.folder = folder;
+    p.name = name;
+    p.form = form;
+    p.width = w;
+    p.height = h;
+    p.cellWidth = cw;
+    p.cellHeight = ch;
+    p.colour = 0x4060C0;
+    p.background = background;
+    p.kind = kind;
+    return p;
+}
+
+// A scratch manifest with the given rows under a header with or without the kind column.
+class ScratchManifest : public ::testing::Test {
+protected:
+    fs::path folder_ = fs::temp_directory_path() / ("kit_pictures_" + std::to_string(::getpid()));
+    void SetUp() override { fs::create_directories(folder_); }
+    void TearDown() override { fs::remove_all(folder_); }
+    fs::path Write(const std::string& rows, bool withKind = true) {
+        const fs::path file = folder_ / "pictures.tsv";
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << "# scratch\nfolder\tname\tform\twidth\theight\tcell_w\tcell_h\tcolour\tbackground\tspecial"
+            << (withKind ? "\tkind" : "") << "\n"
+            << rows;
+        return file;
+    }
+};
+
+TEST_F(ScratchManifest, RowsWithoutAKindGetOneFromFolderFormAndName) {
+    struct Case {
+        const char* row;
+        const char* kind;
+    } cases[] = {
+        {"data\\bcag\\cgb\tcamp01\t.bak\t640\t480\t640\t480\t808080\topaque", "backdrop"},
+        {"data\\bcag\\cgb\tmori01\t.bbk\t512\t256\t512\t256\t808080\tclear", "layer"},
+        {"data\\bcag\\cgb\tyuka01\t.bbk\t256\t256\t64\t64\t808080\tclear", "ground"},
+        {"data\\bcag\\cgb\tobj3\t.bbk\t512\t128\t64\t128\t808080\tkey", "scenery"},
+        {"data\\bcag\\cgb\tW012\t.qwn\t512\t512\t64\t64\t808080\tkey", "weapon"},
+        {"data\\bcag\\cgb\tzgol\t.qwn\t512\t512\t64\t64\t808080\tkey", "monster"},
+        {"data\\qlcg\\ch2\ttial1\t.qas\t512\t512\t64\t64\t808080\tkey", "character"},
+        {"data\\qlcg\\ch2\tzinu1\t.qas\t512\t512\t64\t64\t808080\tkey", "companion"},
+        {"data\\qlcg\\ch2\tzslb1\t.qas\t512\t512\t64\t64\t808080\tkey", "monster"},
+        {"data\\qlcg\\ch2\tface2\t.qas\t256\t256\t32\t32\t808080\tkey", "face"},
+        {"data\\qlcg\\ch2\tf12\t.qas\t256\t256\t32\t32\t808080\tkey", "face"},
+        {"data\\qlcg\\ch2\titm2\t.qas\t512\t512\t32\t32\t808080\tkey", "items"},
+        {"data\\qlcg\\ic2\tkaiwa5\t.qas\t256\t256\t128\t128\t808080\tkey", "window"},
+        {"data\\qlcg\\ic2\tmenuback\t.qas\t256\t256\t64\t64\t808080\topaque", "panel"},
+        {"data\\qlcg\\ic2\tcur2\t.qas\t512\t32\t32\t32\t808080\tkey", "cursor"},
+        {"data\\qlcg\\ef2\tstf3\t.qlt\t640\t480\t640\t480\t808080\topaque", "page"},
+        {"data\\qlcg\\ef2\tspark3\t.qas\t256\t256\t16\t16\t808080\tkey", "particle"},
+        {"data\\qlcg\\ef2\tfire2\t.qas\t512\t512\t64\t64\t808080\tkey", "effect"},
+        {"data\\qlcg\\ef2\tefglow\t.qas\t256\t64\t64\t64\t808080\tkey", "effect"},
+        {"data\\qlcg\\ef2\tglow1\t.qlt\t256\t256\t32\t32\t808080\tdark", "particle"},
+        {"data\\qlcg\\ch2\tfigtial1\t.qas\t1024\t1024\t64\t128\t808080\tkey", "character"},
+        {"data\\qlcg\\ch2\tststial\t.qas\t256\t256\t256\t256\t808080\tkey", "face"},
+        {"data\\qlcg\\ic2\tmoziicon2\t.qas\t256\t256\t32\t16\t808080\tkey\tdigits", "numbers"},
+        {"data\\qlcg\\ic2\tblack2\t.qlt\t640\t30\t640\t30\t000000\topaque\tblack", "black"},
+    };
+    std::string rows;
+    for (const Case& c : cases) rows += std::string(c.row) + "\n";
+    const auto pictures = kit::ReadPictureManifest(Write(rows, false));
+    ASSERT_EQ(pictures.size(), std::size(cases));
+    for (size_t i = 0; i < pictures.size(); ++i) EXPECT_EQ(pictures[i].kind, cases[i].kind) << cases[i].row;
+    // A kind given in the row wins, "-" means none.
+    const auto given = kit::ReadPictureManifest(
+        Write("data\\qlcg\\ch2\ttial1\t.qas\t512\t512\t64\t64\t808080\tkey\t-\tmonster\n"
+              "data\\qlcg\\ch2\tmori1\t.qas\t512\t512\t64\t64\t808080\tkey\t-\t-\n"));
+    EXPECT_EQ(given[0].kind, "monster");
+    EXPECT_EQ(given[1].kind, "character");
+}
+
+TEST_F(ScratchManifest, RowsItCannotDrawAreRefusedNamingTheRow) {
+    struct Case {
+        const char* row;
+        const char* said;
+    } cases[] = {
+        {"data\\qlcg\\ch2\tbogus\t.qas\t64\t64\t32\t32\t808080\tkey\t-\tsculpture", "cannot draw the kind 'sculpture'"},
+        {"data\\qlcg\\ch2\ttiny1\t.qas\t64\t64\t4\t4\t808080\tkey\t-\tcharacter", "too small to draw a character"},
+        {"data\\qlcg\\ch2\tsky\t.qlt\t64\t64\t64\t64\t808080\tkey\t-\tbackdrop", "no transparency"},
+        {"data\\qlcg\\ch2\tmain\t.qlt\t320\t240\t80\t80\t808080\topaque\t-\ttitle", "640 x 480"},
+        {"data\\qlcg\\ch2\tsheet\t.qas\t496\t544\t16\t16\t808080\tclear\t-\tglyphs", "special 'glyphs'"},
+    };
+    for (const Case& c : cases) {
+        try {
+            kit::ReadPictureManifest(Write(std::string(c.row) + "\n"));
+            ADD_FAILURE() << "accepted: " << c.row;
+        } catch (const kit::KitError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(c.said), std::string::npos) << message;
+            EXPECT_NE(message.find("pictures.tsv:3:"), std::string::npos) << message;   // the manifest line
+            const std::string name = std::string(c.row).substr(15, std::string(c.row).find('\t', 15) - 15);
+            EXPECT_NE(message.find(name), std::string::npos) << message;               // and the file
+        }
+    }
+}
+
+TEST(KitPictures, EveryPictureIsByteIdenticalOnEveryDrawAndSeededByItsName) {
+    const kit::BuildOptions o = Options();
+    for (const char* kind : {"character", "monster", "backdrop", "effect", "items"}) {
+        const std::string form = std::string(kind) == "backdrop" ? ".bak" : ".qas";
+        const std::string background = std::string(kind) == "backdrop" ? "opaque" : "key";
+        const auto a = kit::EncodePicture(Spec("data\\qlcg\\ch2", "alpha1", form, 256, 128, 64, 64, background, kind), o);
+        const auto again = kit::EncodePicture(Spec("data\\qlcg\\ch2", "alpha1", form, 256, 128, 64, 64, background, kind), o);
+        const auto b = kit::EncodePicture(Spec("data\\qlcg\\ch2", "bravo1", form, 256, 128, 64, 64, background, kind), o);
+        EXPECT_EQ(a, again) << kind;
+        EXPECT_NE(a, b) << kind << ": two names draw the same picture";
+    }
+}
+
+TEST(KitPictures, SheetsKeyEverythingBetweenTheirFiguresAndDrawSomethingInEveryCell) {
+    const kit::BuildOptions o = Options();
+    for (const char* kind : {"character", "walker", "companion", "monster", "face", "items", "weapon", "cursor"}) {
+        SCOPED_TRACE(kind);
+        const int cell = std::string(kind) == "face" ? 32 : 64;
+        Surface s = Decode(kit::EncodePicture(Spec("data\\qlcg\\ch2", "zkey1", ".qas", 4 * cell, 2 * cell, cell, cell, "key", kind), o));
+        ASSERT_NE(s, nullptr);
+        SDL_LockSurface(s.get());
+        for (int r = 0; r < 2; ++r) {
+            for (int c = 0; c < 4; ++c) {
+                const int x0 = c * cell, y0 = r * cell;
+                EXPECT_EQ(Pixel(s.get(), x0, y0), kit::kColourKey) << "cell corner " << c << "," << r;
+                int seen = 0, other = 0;
+                for (int y = y0; y < y0 + cell; ++y)
+                    for (int x = x0; x < x0 + cell; ++x) {
+                        const uint32_t p = Pixel(s.get(), x, y);
+                        seen += Seen(p);
+                        other += p != kit::kColourKey && (p >> 24) == 0;
+                    }
+                EXPECT_GT(seen, cell * cell / 50) << "cell " << c << "," << r << " is empty";
+                EXPECT_EQ(other, 0) << "transparent pixels that are not the key";
+            }
+        }
+        SDL_UnlockSurface(s.get());
+    }
+}
+
+TEST(KitPictures, TheCursorArrowLiesInTheLowerPartOfItsCellAndPointsDown) {
+    // Turned a quarter to either side the cell's rows 0..16 would lie over the row the arrow
+    // points at; the arrow narrows toward its point at row 29.
+    // The manifest's cursor sheet as the default kit draws it.
+    const auto pictures = kit::ReadPictureManifest(kContent / "pictures.tsv");
+    const auto cur = std::find_if(pictures.begin(), pictures.end(), [](const auto& p) { return p.name == "cur"; });
+    ASSERT_NE(cur, pictures.end());
+    ASSERT_EQ(cur->kind, "cursor");
+    Surface s = Decode(kit::EncodePicture(*cur, Options()));
+    ASSERT_NE(s, nullptr);
+    SDL_LockSurface(s.get());
+    for (int cell = 0; cell < 16; ++cell) {
+        int widthAt20 = 0, widthAt27 = 0;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                const uint32_t p = Pixel(s.get(), 32 * cell + x, y);
+                if (y < 17) {
+                    EXPECT_FALSE(Seen(p)) << "cell " << cell << " at " << x << "," << y;
+                }
+                const bool solid = Seen(p) && (p >> 24) >= 200;   // the arrow, not its faint glow
+                if (y == 20) widthAt20 += solid;
+                if (y == 27) widthAt27 += solid;
+            }
+        }
+        EXPECT_GT(widthAt20, widthAt27 + 4) << "cell " << cell;
+        EXPECT_GT(widthAt27, 0) << "cell " << cell;
+    }
+    SDL_UnlockSurface(s.get());
+}
+
+TEST(KitPictures, TheGaugeSheetHasItsFillStripAndTroughsWhereTheDisplayCutsThem) {
+    kit::PictureSpec spec = Spec("data\\qlcg\\ic2", "life", ".qas", 256, 128, 32, 16, "key", "gauge");
+    Surface s = Decode(kit::EncodePicture(spec, Options()));
+    ASSERT_NE(s, nullptr);
+    SDL_LockSurface(s.get());
+    auto bright = [&](int x, int y) {
+        const uint32_t p = Pixel(s.get(), x, y);
+        return Seen(p) && ((p >> 16) & 0xFF) > 150 && ((p >> 8) & 0xFF) > 150 && (p & 0xFF) > 150;
+    };
+    for (int x = 20; x < 220; x += 7) {
+        for (int y = 100; y < 112; ++y) EXPECT_TRUE(bright(x, y)) << x << "," << y;   // the fill strip
+        for (int y = 112; y < 116; ++y) EXPECT_FALSE(Seen(Pixel(s.get(), x, y))) << x << "," << y;
+        // Inside the hit-point trough the groove is dark, so a short bar reads as short.
+        const uint32_t groove = Pixel(s.get(), x + 3, 18);
+        EXPECT_LT(((groove >> 16) & 0xFF) + ((groove >> 8) & 0xFF) + (groove & 0xFF), 120u) << x;
+    }
+    SDL_UnlockSurface(s.get());
+}
+
+TEST(KitPictures, TheLabelledLookOutlinesAndNumbersEveryCell) {
+    kit::BuildOptions o = Options();
+    o.labelled = true;
+    kit::PictureSpec spec = Spec("data\\qlcg\\ch2", "tial1", ".qas", 256, 128, 64, 64, "key", "character");
+    Surface s = Decode(kit::EncodePicture(spec, o));
+    ASSERT_NE(s, nullptr);
+    SDL_LockSurface(s.get());
+    const uint32_t outline = 0xFF000000u | spec.colour;
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_EQ(Pixel(s.get(), 64 * c, 30), outline) << c;      // the cell's left edge
+        if (c == 0 || c == 3) {
+            EXPECT_EQ(Pixel(s.get(), 64 * c + 5, 64), outline) << c;   // clear of the name
+        }
+    }
+    EXPECT_NE(kit::EncodePicture(spec, o), kit::EncodePicture(spec, Options()));
+    SDL_UnlockSurface(s.get());
+}
+
+TEST_F(ScratchManifest, ContactSheetsShowEveryKindOnePngEach) {
+    kit::BuildOptions o = Options();
+    o.contactFolder = folder_ / "sheets";
+    std::vector<kit::PictureSpec> pictures = {
+        Spec("data\\qlcg\\ch2", "tial1", ".qas", 256, 128, 64, 64, "key", "character"),
+        Spec("data\\qlcg\\ch2", "mori1", ".qas", 256, 128, 64, 64, "key", "character"),
+        Spec("data\\qlcg\\ic2", "cur", ".qas", 512, 32, 32, 32, "key", "cursor"),
+    };
+    std::vector<std::vector<uint8_t>> encoded;
+    for (const auto& p : pictures) encoded.push_back(kit::EncodePicture(p, o));
+    const auto files = kit::WriteContactSheets(pictures, encoded, o);
+    ASSERT_EQ(files.size(), 2u);
+    for (const auto& f : files) {
+        Surface s = Decode(kit::ReadWholeFile(f));
+        ASSERT_NE(s, nullptr) << f;
+        EXPECT_GT(s->w, 300) << f;
+    }
+    EXPECT_EQ(files[0].filename(), "contact-character.png");
+    EXPECT_EQ(files[1].filename(), "contact-cursor.png");
+}
+
+}  // namespace

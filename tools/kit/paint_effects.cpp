@@ -1,0 +1,191 @@
+// kit/paint_effects.cpp: effects and particles with soft edges. An effect sheet holds one
+// animation per row, its frames across the columns (slashes, bursts, sparks, rings, flames,
+// shards, bolts, sparkles); a light sheet holds glows and beams; a magic-circle sheet turns a
+// circle frame by frame; particle sheets hold sparks and round glows; the shadow is a soft ellipse.
+#include <cmath>
+
+#include "kit/painters.h"
+
+namespace kit {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+bool NameHas(const PaintJob& job, std::string_view hint) { return job.spec.name.find(hint) != std::string::npos; }
+
+void Star(Canvas& cv, double x, double y, double r, const Colour& c) {
+    cv.Glow(x, y, r, WithAlpha(c, 0.8), 2.0);
+    cv.Taper({x - r, y}, {x, y}, 0.2, r * 0.12, c);
+    cv.Taper({x + r, y}, {x, y}, 0.2, r * 0.12, c);
+    cv.Taper({x, y - r}, {x, y}, 0.2, r * 0.12, c);
+    cv.Taper({x, y + r}, {x, y}, 0.2, r * 0.12, c);
+    cv.Ellipse(x, y, r * 0.12, r * 0.12, FromRgb(0xFFFFFF));
+}
+
+// Frame t (0..1) of animation `kind` in the box.
+void EffectFrame(Canvas& cv, Rng& rng, int kind, double t, const CellBox& b, const Colour& tint) {
+    const double cx = b.x + b.w / 2.0, cy = b.y + b.h / 2.0, s = std::min(b.w, b.h) / 2.0;
+    const double fade = t < 0.3 ? 1.0 : 1.0 - (t - 0.3) / 0.75;
+    const Colour hot = Shade(tint, 0.6);
+    switch (kind % 8) {
+        case 0: {   // a slash: a crescent sweeping and thinning
+            const double a0 = -2.4 + t * 1.2, span = 1.6 + 0.8 * t;
+            for (int k = 0; k < 24; ++k) {
+                const double a = a0 + span * k / 24.0, a1 = a0 + span * (k + 1) / 24.0;
+                const double w = std::sin(kPi * k / 24.0) * s * 0.12 * (1 - 0.5 * t);
+                cv.Capsule({cx + std::cos(a) * s * 0.75, cy + std::sin(a) * s * 0.75}, {cx + std::cos(a1) * s * 0.75, cy + std::sin(a1) * s * 0.75},
+                           w + 0.5, WithAlpha(k > 12 ? hot : tint, fade));
+            }
+            break;
+        }
+        case 1: {   // a burst
+            cv.Glow(cx, cy, s * (0.4 + 0.6 * t), WithAlpha(tint, fade), 1.5);
+            for (int k = 0; k < 8; ++k) {
+                const double a = k * kPi / 4 + 0.3;
+                cv.Taper({cx + std::cos(a) * s * 0.2 * t, cy + std::sin(a) * s * 0.2 * t},
+                         {cx + std::cos(a) * s * (0.4 + 0.55 * t), cy + std::sin(a) * s * (0.4 + 0.55 * t)}, s * 0.08 * (1 - t) + 0.5, 0.3,
+                         WithAlpha(hot, fade));
+            }
+            break;
+        }
+        case 2: {   // sparks flying out
+            for (int k = 0; k < 7; ++k) {
+                const double a = rng.Range(0, 2 * kPi), d = s * (0.15 + 0.75 * t) * rng.Range(0.6, 1.0);
+                Star(cv, cx + std::cos(a) * d, cy + std::sin(a) * d, s * 0.22 * (1.1 - t), WithAlpha(hot, fade));
+            }
+            break;
+        }
+        case 3:   // a ring wave
+            cv.Ring(cx, cy, s * (0.15 + 0.75 * t), s * 0.12 * (1 - t) + 1, WithAlpha(tint, fade));
+            cv.Glow(cx, cy, s * 0.5 * (1 - t), WithAlpha(hot, fade), 2.0);
+            break;
+        case 4: {   // a flame
+            for (int k = 0; k < 5; ++k) {
+                const double x = cx + (k - 2) * s * 0.18, h = s * (0.5 + 0.4 * std::sin(t * 6 + k)) * fade;
+                cv.Taper({x, cy + s * 0.7}, {x + std::sin(t * 5 + k) * s * 0.1, cy + s * 0.7 - h * 1.4}, s * 0.2, 0.5,
+                         WithAlpha(Lerp(FromRgb(0xFF6020), FromRgb(0xFFE080), k % 2 * 0.6), 0.8 * fade));
+            }
+            break;
+        }
+        case 5: {   // ice shards
+            for (int k = 0; k < 5; ++k) {
+                const double a = -kPi / 2 + (k - 2) * 0.45, len = s * (0.3 + 0.6 * std::min(1.0, t * 2));
+                const Point base{cx + (k - 2) * s * 0.1, cy + s * 0.6};
+                const Point tip{base.x + std::cos(a) * len, base.y + std::sin(a) * len};
+                cv.Polygon({{base.x - s * 0.08, base.y}, tip, {base.x + s * 0.08, base.y}}, WithAlpha(FromRgb(0xC0E8FF), 0.9 * fade));
+            }
+            break;
+        }
+        case 6: {   // a bolt
+            Point p{cx + rng.Range(-0.2, 0.2) * s, b.y + 2.0};
+            for (int k = 0; k < 6; ++k) {
+                const Point q{cx + rng.Range(-0.35, 0.35) * s, b.y + 2 + (b.h - 4) * (k + 1) / 6.0};
+                cv.Capsule(p, q, s * 0.06 + 0.5, WithAlpha(hot, fade));
+                cv.Capsule(p, q, s * 0.15, WithAlpha(tint, 0.3 * fade));
+                p = q;
+            }
+            break;
+        }
+        default: {   // sparkles rising
+            for (int k = 0; k < 6; ++k) {
+                const double x = cx + rng.Range(-0.7, 0.7) * s, y = cy + s * 0.7 - t * s * rng.Range(0.8, 1.4);
+                Star(cv, x, y, s * rng.Range(0.15, 0.3), WithAlpha(hot, fade));
+            }
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+void PaintEffects(PaintJob& job) {
+    const int columns = job.Columns();
+    const bool circle = NameHas(job, "mahou") || NameHas(job, "circle") || NameHas(job, "zin");
+    const bool beams = NameHas(job, "sun") || NameHas(job, "beam");
+    const bool light = NameHas(job, "light") || NameHas(job, "glow");
+    const int first = static_cast<int>(NameHash(job.spec.name) % 8);
+    ForEachCell(job, [&](const CellBox& b) {
+        Canvas& cv = job.canvas;
+        const int row = b.index / columns, column = b.index % columns;
+        const double t = columns > 1 ? column / static_cast<double>(columns - 1) : 0.5;
+        const double cx = b.x + b.w / 2.0, cy = b.y + b.h / 2.0, s = std::min(b.w, b.h) / 2.0;
+        if (circle) {
+            // A magic circle: rings, a star, runes on the rim, turned frame by frame.
+            const double turn = b.index * 0.2;
+            const Colour c = Shade(job.family, 0.3);
+            cv.Glow(cx, cy, s * 0.95, WithAlpha(job.family, 0.35), 1.2);
+            cv.Ring(cx, cy, s * 0.85, 2.0, c);
+            cv.Ring(cx, cy, s * 0.68, 1.2, c);
+            for (int k = 0; k < 5; ++k) {
+                const double a = turn + k * 4 * kPi / 5, a1 = turn + (k + 1) * 4 * kPi / 5;
+                cv.Capsule({cx + std::cos(a) * s * 0.68, cy + std::sin(a) * s * 0.68}, {cx + std::cos(a1) * s * 0.68, cy + std::sin(a1) * s * 0.68},
+                           0.9, c);
+            }
+            for (int k = 0; k < 12; ++k) {
+                const double a = -turn + k * kPi / 6;
+                cv.Ellipse(cx + std::cos(a) * s * 0.77, cy + std::sin(a) * s * 0.77, s * 0.03 + 0.6, s * 0.03 + 0.6, Shade(c, 0.4));
+            }
+            return;
+        }
+        if (beams) {
+            // Light shafts: soft slanted beams, brightest at the top, fading to nothing toward
+            // every edge of the cell so that no seam shows where the game lays cells side by side.
+            double centre[3], width[3];
+            for (int k = 0; k < 3; ++k) {
+                centre[k] = b.w * (0.25 + 0.3 * k) + job.rng.Range(-0.08, 0.08) * b.w;
+                width[k] = b.w * job.rng.Range(0.05, 0.1);
+            }
+            for (int y = 0; y < b.h; ++y) {
+                const double v = (y + 0.5) / b.h;
+                for (int x = 0; x < b.w; ++x) {
+                    const double u = (x + 0.5) / b.w;
+                    double shine = 0;
+                    for (int k = 0; k < 3; ++k) {
+                        const double d = (x + 0.5 + y * 0.35 - centre[k]) / width[k];
+                        shine += std::exp(-d * d);
+                    }
+                    const double window = std::sin(kPi * u) * std::sin(kPi * v) * (1.2 - v);
+                    cv.Blend(b.x + x, b.y + y, job.family, std::min(1.0, shine) * window * 0.3);
+                }
+            }
+            return;
+        }
+        if (light) {
+            // Glows: a soft light swelling and fading along the row, in a hue per row.
+            const Colour c = Lerp(job.family, FromRgb(row % 3 == 0 ? 0xFFFFFF : row % 3 == 1 ? 0xFFB060 : 0x80C0FF), 0.3);
+            const double swell = std::sin(kPi * (0.15 + 0.85 * t));
+            cv.Glow(cx, cy, s * (0.5 + 0.5 * swell), WithAlpha(c, 0.9), 1.6);
+            cv.Glow(cx, cy, s * 0.3 * swell, FromRgb(0xFFFFFF, 0.9), 2.0);
+            return;
+        }
+        if (job.Rows() == 1) {
+            // A single row holds different effects side by side, each at its fullest frame.
+            EffectFrame(cv, job.rng, column, 0.3, b, Lerp(job.family, FromRgb(0xFFFFFF), 0.2));
+            return;
+        }
+        EffectFrame(cv, job.rng, first + row, t, b, Lerp(job.family, FromRgb(0xFFFFFF), 0.2));
+    });
+}
+
+void PaintParticles(PaintJob& job) {
+    const bool sparks = job.spec.name.find("spark") != std::string::npos || job.spec.background == "key";
+    ForEachCell(job, [&](const CellBox& b) {
+        const double cx = b.x + b.w / 2.0, cy = b.y + b.h / 2.0, s = std::min(b.w, b.h) / 2.0;
+        const double size = 0.55 + 0.45 * ((b.index * 7) % 5) / 4.0;
+        const Colour c = Lerp(job.family, FromRgb(0xFFFFFF), 0.15 * (b.index % 3));
+        if (sparks) {
+            Star(job.canvas, cx, cy, s * size, c);
+        } else {
+            job.canvas.Glow(cx, cy, s * size, WithAlpha(c, 0.95), 1.8);
+            job.canvas.Glow(cx, cy, s * size * 0.4, FromRgb(0xFFFFFF, 0.8), 2.0);
+        }
+    });
+}
+
+void PaintShadow(PaintJob& job) {
+    const double w = job.spec.width, h = job.spec.height;
+    job.canvas.SoftEllipse(w / 2, h * 7 / 8 - 4, w * 3 / 8 + 4, h / 10 + 3, FromRgb(0x000000, 0.62));
+}
+
+}  // namespace kit

@@ -1,0 +1,770 @@
+// kit/paint_figures.cpp: figures. A character sheet is one distinct figure (its own colours,
+// hair and weapon) posed cell by cell: stand, walk, run, jump, attack swings, guard, hurt, down
+// and victory, in that order, repeating across the sheet. A monster or companion sheet is a
+// creature of its family posed the same way; a face sheet holds portraits.
+#include <array>
+#include <cmath>
+
+#include "kit/painters.h"
+
+namespace kit {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+const Colour kInk = FromRgb(0x1A1420);
+
+// ---------------------------------------------------------------------------------------------
+// Humanoid figures.
+
+// Angles in radians from straight down; positive swings toward the way the figure faces.
+struct Pose {
+    double lean = 0;                       // torso
+    double hipFront = 0, kneeFront = 0;    // the leg nearer the viewer
+    double hipBack = 0, kneeBack = 0;
+    double shoulderFront = 0.15, elbowFront = 0.3;
+    double shoulderBack = -0.1, elbowBack = 0.2;
+    double weapon = 0.6;                   // blade direction, absolute
+    double crouch = 0;                     // 0..1 bends the whole body down
+    double lift = 0;                       // height off the ground, in figure heights
+    double lying = 0;                      // 0 upright .. 1 flat on the ground
+    double headTilt = 0;
+    double streak = 0;                     // a swing's motion arc behind the blade, radians
+    bool guard = false;
+    bool hurt = false;
+};
+
+// The pose progression of a sheet: cell i shows kPoses[i % size].
+std::array<Pose, 26> MakePoses() {
+    std::array<Pose, 26> p{};
+    // 0, 1 stand (breathing)
+    p[1].crouch = 0.04;
+    p[1].shoulderFront = 0.1;
+    // 2..5 walk
+    for (int k = 0; k < 4; ++k) {
+        Pose& w = p[static_cast<size_t>(2 + k)];
+        const double s = std::sin(k * kPi / 2);
+        w.hipFront = 0.45 * s;
+        w.hipBack = -0.45 * s;
+        w.kneeFront = s < 0 ? 0.5 : 0.15;
+        w.kneeBack = s > 0 ? 0.5 : 0.15;
+        w.shoulderFront = -0.35 * s;
+        w.shoulderBack = 0.35 * s;
+        w.crouch = k % 2 == 1 ? 0.03 : 0.0;
+    }
+    // 6..9 run
+    for (int k = 0; k < 4; ++k) {
+        Pose& r = p[static_cast<size_t>(6 + k)];
+        const double s = std::sin(k * kPi / 2 + 0.4);
+        r.lean = 0.35;
+        r.hipFront = 0.8 * s;
+        r.hipBack = -0.8 * s;
+        r.kneeFront = s < 0 ? 1.2 : 0.3;
+        r.kneeBack = s > 0 ? 1.2 : 0.3;
+        r.shoulderFront = -0.7 * s;
+        r.elbowFront = 1.2;
+        r.shoulderBack = 0.7 * s;
+        r.elbowBack = 1.2;
+        r.weapon = -2.2;
+        r.crouch = 0.06;
+    }
+    // 10..12 jump: crouch, rise, fall
+    p[10].crouch = 0.3;
+    p[10].hipFront = 0.9;
+    p[10].kneeFront = 1.6;
+    p[10].hipBack = 0.7;
+    p[10].kneeBack = 1.5;
+    p[10].lean = 0.25;
+    p[10].shoulderFront = -0.4;
+    p[10].shoulderBack = -0.6;
+    p[11].lift = 0.12;
+    p[11].hipFront = 0.9;
+    p[11].kneeFront = 1.4;
+    p[11].hipBack = 0.2;
+    p[11].kneeBack = 0.6;
+    p[11].shoulderFront = 2.6;
+    p[11].shoulderBack = 2.4;
+    p[11].weapon = 2.8;
+    p[12].lift = 0.06;
+    p[12].hipFront = 0.5;
+    p[12].kneeFront = 0.7;
+    p[12].hipBack = -0.3;
+    p[12].kneeBack = 0.5;
+    p[12].shoulderFront = 1.4;
+    p[12].shoulderBack = 1.7;
+    p[12].weapon = 1.6;
+    // 13..18 attack swings: wind-up, swing, follow-through, thrust, overhead, slam
+    p[13].lean = -0.15;
+    p[13].shoulderFront = 2.7;
+    p[13].elbowFront = 0.6;
+    p[13].weapon = 3.6;
+    p[13].hipFront = 0.35;
+    p[13].hipBack = -0.3;
+    p[14].lean = 0.25;
+    p[14].shoulderFront = 1.6;
+    p[14].elbowFront = 0.0;
+    p[14].weapon = 1.55;
+    p[14].hipFront = 0.6;
+    p[14].kneeFront = 0.6;
+    p[14].hipBack = -0.45;
+    p[14].streak = 1.9;
+    p[15].lean = 0.35;
+    p[15].shoulderFront = 0.5;
+    p[15].elbowFront = 0.1;
+    p[15].weapon = 0.2;
+    p[15].hipFront = 0.7;
+    p[15].kneeFront = 0.8;
+    p[15].hipBack = -0.5;
+    p[15].crouch = 0.08;
+    p[15].streak = 1.3;
+    p[16].lean = 0.4;
+    p[16].shoulderFront = 1.55;
+    p[16].elbowFront = 0.0;
+    p[16].weapon = 1.57;
+    p[16].hipFront = 0.8;
+    p[16].kneeFront = 0.7;
+    p[16].hipBack = -0.6;
+    p[16].crouch = 0.1;
+    p[17].lean = -0.2;
+    p[17].shoulderFront = 3.0;
+    p[17].elbowFront = 0.4;
+    p[17].weapon = 3.1;
+    p[17].shoulderBack = 2.8;
+    p[18].lean = 0.45;
+    p[18].shoulderFront = 1.2;
+    p[18].elbowFront = 0.1;
+    p[18].weapon = 0.9;
+    p[18].shoulderBack = 1.0;
+    p[18].crouch = 0.2;
+    p[18].hipFront = 0.9;
+    p[18].kneeFront = 1.2;
+    p[18].hipBack = -0.4;
+    p[18].streak = 2.2;
+    // 19 guard
+    p[19].guard = true;
+    p[19].lean = -0.1;
+    p[19].shoulderFront = 1.2;
+    p[19].elbowFront = 1.5;
+    p[19].weapon = 2.9;
+    p[19].crouch = 0.1;
+    p[19].hipFront = 0.4;
+    p[19].kneeFront = 0.6;
+    p[19].hipBack = -0.3;
+    // 20, 21 hurt
+    p[20].hurt = true;
+    p[20].lean = -0.45;
+    p[20].headTilt = -0.4;
+    p[20].shoulderFront = -0.8;
+    p[20].shoulderBack = -1.0;
+    p[20].hipFront = 0.3;
+    p[20].hipBack = -0.2;
+    p[20].weapon = -0.3;
+    p[21] = p[20];
+    p[21].lean = -0.6;
+    p[21].crouch = 0.12;
+    p[21].kneeFront = 0.6;
+    // 22, 23 down
+    p[22].hurt = true;
+    p[22].lying = 0.45;
+    p[22].lean = -0.3;
+    p[22].shoulderFront = -1.2;
+    p[22].shoulderBack = -1.4;
+    p[22].weapon = -1.0;
+    p[23].hurt = true;
+    p[23].lying = 1.0;
+    p[23].shoulderFront = -0.2;
+    p[23].shoulderBack = 0.2;
+    p[23].weapon = 1.2;
+    // 24, 25 victory
+    p[24].shoulderFront = 3.0;
+    p[24].elbowFront = 0.2;
+    p[24].weapon = 3.14;
+    p[24].shoulderBack = -0.3;
+    p[25].shoulderFront = 2.6;
+    p[25].elbowFront = 0.7;
+    p[25].weapon = 3.5;
+    p[25].shoulderBack = 2.5;
+    p[25].lift = 0.03;
+    return p;
+}
+
+const std::array<Pose, 26> kPoses = MakePoses();
+
+// A figure's looks, chosen from its name.
+struct Looks {
+    Colour cloth, trim, skin, hair, boots;
+    bool cape = false, skirt = false, longHair = false, staff = false, hat = false;
+    double build = 1.0;   // shoulder width factor
+};
+
+Looks LooksFor(PaintJob& job) {
+    static const uint32_t kSkins[] = {0xF2D0B0, 0xE8BE98, 0xD8A67E, 0xF6DCC4};
+    static const uint32_t kHairs[] = {0x3A2A20, 0x8A4A20, 0xE0C070, 0x303848, 0xB04030, 0xE8E8F0, 0x406030, 0x6A3A8A};
+    static const uint32_t kTrims[] = {0xE0C050, 0xE8E8E8, 0x40A0D0, 0xC04040, 0x50B070, 0x9060C0};
+    Looks l;
+    l.cloth = job.family;
+    l.trim = FromRgb(kTrims[job.rng.Int(0, 5)]);
+    l.skin = FromRgb(kSkins[job.rng.Int(0, 3)]);
+    l.hair = FromRgb(kHairs[job.rng.Int(0, 7)]);
+    l.boots = Shade(Lerp(job.family, FromRgb(0x503828), 0.6), -0.3);
+    l.cape = job.rng.Unit() < 0.5;
+    l.skirt = job.rng.Unit() < 0.4;
+    l.longHair = job.rng.Unit() < 0.5;
+    l.staff = job.rng.Unit() < 0.3;
+    l.hat = job.rng.Unit() < 0.25;
+    l.build = job.rng.Range(0.9, 1.15);
+    return l;
+}
+
+// Maps figure units (u forward, v up from the feet, in figure heights) to cell pixels, with the
+// whole figure turned about its feet when it lies down.
+struct Frame {
+    double baseX, baseY, height, facing, turn;
+    Point At(double u, double v) const {
+        const double cu = std::cos(turn), su = std::sin(turn);
+        const double ru = u * cu + v * su, rv = -u * su + v * cu;
+        return {baseX + facing * ru * height, baseY - rv * height};
+    }
+};
+
+Point Along(Point from, double angle, double length, const Frame& f) {
+    // angle from straight down, positive forward; length in figure heights
+    const double u = std::sin(angle) * length, v = -std::cos(angle) * length;
+    const double cu = std::cos(f.turn), su = std::sin(f.turn);
+    const double ru = u * cu + v * su, rv = -u * su + v * cu;
+    return {from.x + f.facing * ru * f.height, from.y - rv * f.height};
+}
+
+void DrawHumanoid(Canvas& cv, const CellBox& cell, const Pose& pose, const Looks& looks, double sizeShare) {
+    const double height = std::min(cell.h * sizeShare, cell.w * 1.4 * sizeShare);
+    const double ground = cell.y + cell.h - std::max(2.0, cell.h * 0.06);
+    Frame f{cell.x + cell.w / 2.0 - (pose.lying > 0.5 ? height * 0.4 : 0), ground - pose.lift * height, height, 1.0,
+            -pose.lying * kPi / 2};
+    const double r = height / 100;   // stroke unit
+    const double hipV = 0.47 - pose.crouch * 0.35;
+    const Point hip = f.At(0, hipV);
+    const Point neck = Along(hip, kPi + pose.lean, 0.28, f);
+    const Point shoulderFront = Along(neck, kPi / 2, 0.035 * looks.build, f);
+    const Point shoulderBack = Along(neck, -kPi / 2, 0.035 * looks.build, f);
+    const Point head = Along(neck, kPi + pose.lean + pose.headTilt, 0.1, f);
+
+    auto leg = [&](double hipAngle, double knee, const Colour& c, const Colour& boot) {
+        const Point k = Along(hip, hipAngle, 0.23, f);
+        const Point foot = Along(k, hipAngle - knee, 0.22, f);
+        cv.Taper(hip, k, 5.5 * r, 4.5 * r, c);
+        cv.Taper(k, foot, 4.5 * r, 4 * r, boot);
+        cv.Capsule(foot, Along(foot, hipAngle - knee + kPi / 2, 0.05, f), 3.2 * r, boot);
+    };
+    auto arm = [&](Point shoulder, double angle, double elbow, const Colour& c) {
+        const Point e = Along(shoulder, angle, 0.16, f);
+        const Point hand = Along(e, angle + elbow, 0.15, f);
+        cv.Taper(shoulder, e, 4.2 * r, 3.6 * r, c);
+        cv.Taper(e, hand, 3.6 * r, 3.2 * r, Shade(looks.skin, c.r == looks.skin.r ? 0 : -0.05));
+        return hand;
+    };
+
+    const Colour backCloth = Shade(looks.cloth, -0.3);
+    // Cape behind everything.
+    if (looks.cape) {
+        const Point tail = Along(neck, -0.25 - pose.lean * 0.5 - (pose.hipFront > 0.5 ? 0.4 : 0), 0.42, f);
+        cv.Polygon({shoulderBack, shoulderFront, tail, Along(tail, -kPi / 2, 0.12, f)}, Shade(looks.trim, -0.35));
+    }
+    if (looks.longHair) cv.Capsule(head, Along(head, -0.35, 0.16, f), 8.5 * r, Shade(looks.hair, -0.1));
+    arm(shoulderBack, pose.shoulderBack, pose.elbowBack, backCloth);
+    leg(pose.hipBack, pose.kneeBack, Shade(looks.cloth, -0.35), Shade(looks.boots, -0.25));
+    // Torso and belt.
+    cv.Taper(hip, neck, 9 * r, 8.5 * r * looks.build, looks.cloth);
+    const Point waist = Along(hip, kPi + pose.lean, 0.06, f);
+    cv.Capsule(Along(waist, kPi / 2 + pose.lean, 0.075, f), Along(waist, -kPi / 2 + pose.lean, 0.075, f), 2.4 * r, looks.trim);
+    if (looks.skirt) {
+        const Point low = Along(hip, pose.lean * 0.3, 0.14, f);
+        cv.Polygon({Along(hip, kPi / 2, 0.07, f), Along(hip, -kPi / 2, 0.07, f), Along(low, -kPi / 2, 0.11, f),
+                    Along(low, kPi / 2, 0.11, f)},
+                   Shade(looks.cloth, -0.1));
+    }
+    leg(pose.hipFront, pose.kneeFront, Shade(looks.cloth, -0.15), looks.boots);
+    // Head: face, hair, eye.
+    cv.Ellipse(head.x, head.y, 8 * r, 8.5 * r, looks.skin);
+    const Point crown = Along(head, kPi + 0.2, 0.03, f);
+    cv.Ellipse(crown.x, crown.y, 8.6 * r, 6.5 * r, looks.hair);
+    const Point fringe = Along(head, kPi / 2 + 0.9, 0.05, f);
+    cv.Ellipse(fringe.x, fringe.y, 4 * r, 3 * r, looks.hair);
+    if (looks.hat) {
+        const Point top = Along(head, kPi - 0.3, 0.13, f);
+        cv.Polygon({Along(crown, kPi / 2, 0.1, f), Along(crown, -kPi / 2, 0.1, f), top}, Shade(looks.trim, -0.2));
+    }
+    const Point eye = Along(head, kPi / 2 + 0.15, 0.045, f);
+    if (pose.hurt) {
+        cv.Capsule({eye.x - 1.5 * r, eye.y - 1.5 * r}, {eye.x + 1.5 * r, eye.y + 1.5 * r}, 0.8 * r, kInk);
+    } else {
+        cv.Ellipse(eye.x, eye.y, 1.4 * r, 2 * r, kInk);
+    }
+    // Front arm and weapon.
+    const Point hand = arm(shoulderFront, pose.shoulderFront, pose.elbowFront, Shade(looks.cloth, 0.08));
+    if (pose.streak > 0) {
+        // The swing's arc: a soft pale crescent behind the blade.
+        for (int k = 1; k <= 8; ++k) {
+            const double a = pose.weapon + pose.streak * k / 8.0;
+            const Point tip = Along(hand, a, 0.42, f);
+            cv.Capsule(Along(hand, a, 0.2, f), tip, 2.2 * r, WithAlpha(FromRgb(0xF8F8FF), 0.5 * (1 - k / 9.0)));
+        }
+    }
+    if (looks.staff) {
+        const Point top = Along(hand, pose.weapon, 0.38, f);
+        cv.Capsule(Along(hand, pose.weapon + kPi, 0.12, f), top, 1.8 * r, FromRgb(0x8A5A30));
+        cv.Glow(top.x, top.y, 9 * r, WithAlpha(looks.trim, 0.9), 1.2);
+        cv.Ellipse(top.x, top.y, 3.2 * r, 3.2 * r, Shade(looks.trim, 0.4));
+    } else {
+        const Point tip = Along(hand, pose.weapon, 0.42, f);
+        cv.Taper(Along(hand, pose.weapon, 0.05, f), tip, 2.6 * r, 0.8 * r, FromRgb(0xDDE4EE));
+        cv.Capsule(Along(hand, pose.weapon + kPi / 2, 0.04, f), Along(hand, pose.weapon - kPi / 2, 0.04, f), 1.6 * r,
+                   looks.trim);
+    }
+    cv.Ellipse(hand.x, hand.y, 3.3 * r, 3.3 * r, looks.skin);
+    if (pose.guard) {
+        const Point shield = Along(shoulderFront, 1.3, 0.12, f);
+        cv.Ellipse(shield.x, shield.y, 8 * r, 14 * r, Shade(looks.trim, -0.2));
+        cv.Ellipse(shield.x, shield.y, 5.5 * r, 11 * r, Shade(looks.trim, 0.25));
+    }
+    if (pose.hurt && pose.lying < 0.5) {
+        // A few white stars of pain by the head.
+        for (int k = 0; k < 3; ++k) {
+            const Point s = Along(head, kPi - 0.9 + k * 0.9, 0.14, f);
+            cv.Glow(s.x, s.y, 4 * r, FromRgb(0xFFF4C0), 1.0);
+        }
+    }
+}
+
+// A soft shadow on the ground under a figure.
+void GroundShadow(Canvas& cv, const CellBox& cell, double width) {
+    cv.SoftEllipse(cell.x + cell.w / 2.0, cell.y + cell.h - std::max(2.0, cell.h * 0.06), width / 2, width / 8,
+                   FromRgb(0x000000, 0.35));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Creatures.
+
+struct CreaturePose {
+    double bob = 0;      // up and down, in body heights
+    double stretch = 0;  // squash (-) and stretch (+)
+    double lunge = 0;    // forward reach of the attack
+    double flap = 0;     // wings and legs, -1..1
+    bool hurt = false;
+    double down = 0;     // 0..1 collapsed
+};
+
+std::array<CreaturePose, 12> MakeCreaturePoses() {
+    std::array<CreaturePose, 12> p{};
+    p[1].bob = 0.03;
+    p[1].stretch = -0.05;
+    for (int k = 0; k < 4; ++k) {
+        p[static_cast<size_t>(2 + k)].flap = std::sin(k * kPi / 2 + 0.3);
+        p[static_cast<size_t>(2 + k)].bob = k % 2 ? 0.04 : 0.0;
+    }
+    p[6].stretch = -0.15;
+    p[6].lunge = -0.1;
+    p[6].flap = 1;
+    p[7].lunge = 0.35;
+    p[7].stretch = 0.15;
+    p[7].flap = -1;
+    p[8].lunge = 0.2;
+    p[8].flap = 0.5;
+    p[9].hurt = true;
+    p[9].lunge = -0.15;
+    p[10].hurt = true;
+    p[10].down = 0.5;
+    p[11].hurt = true;
+    p[11].down = 1.0;
+    return p;
+}
+
+const std::array<CreaturePose, 12> kCreaturePoses = MakeCreaturePoses();
+
+struct CreatureLooks {
+    Colour body, belly, accent, eye;
+    bool companion = false;
+};
+
+void Eye(Canvas& cv, double x, double y, double r, const CreatureLooks& l, bool hurt) {
+    if (hurt) {
+        cv.Capsule({x - r, y - r}, {x + r, y + r}, r * 0.35, kInk);
+        cv.Capsule({x - r, y + r}, {x + r, y - r}, r * 0.35, kInk);
+        return;
+    }
+    cv.Ellipse(x, y, r, r * 1.1, l.eye);
+    cv.Ellipse(x + r * 0.3, y, r * 0.5, r * 0.6, kInk);
+}
+
+void DrawCreature(Canvas& cv, const CellBox& cell, CreatureFamily family, const CreaturePose& p, const CreatureLooks& l,
+                  double sizeShare) {
+    const double s = std::min(cell.w, cell.h) * sizeShare;   // the creature's size
+    const double ground = cell.y + cell.h - std::max(2.0, cell.h * 0.06);
+    const double cx = cell.x + cell.w / 2.0 + p.lunge * s * 0.4;
+    const double sq = 1 + p.stretch;
+    auto rot = [&](double dx, double dy) { return Point{cx + dx, ground + dy}; };
+    switch (family) {
+        case CreatureFamily::Beast: {
+            const double by = -s * (0.42 - p.down * 0.22) - p.bob * s;
+            for (int k = 0; k < 4; ++k) {
+                const double lx = (k < 2 ? -0.28 : 0.24) * s + (k % 2) * 0.06 * s;
+                const double swing = (k % 2 ? 1 : -1) * p.flap * 0.12 * s * (1 - p.down);
+                const Colour c = k % 2 ? l.body : Shade(l.body, -0.25);
+                cv.Capsule(rot(lx, by + 0.1 * s), rot(lx + swing, -0.02 * s - (1 - p.down) * 0), s * 0.06, c);
+            }
+            cv.Taper(rot(-0.4 * s, by - 0.05 * s), rot(-0.62 * s, by - 0.25 * s + p.flap * 0.05 * s), s * 0.06, s * 0.03,
+                     Shade(l.body, -0.1));
+            const Point body = rot(0, by);
+            cv.Ellipse(body.x, body.y, s * 0.42 * sq, s * 0.2 / sq, l.body);
+            cv.Ellipse(body.x, body.y + s * 0.08, s * 0.3, s * 0.09, l.belly);
+            const Point head = rot(0.4 * s + p.lunge * 0.2 * s, by - 0.16 * s + p.down * 0.15 * s);
+            cv.Polygon({{head.x - s * 0.1, head.y - s * 0.1}, {head.x - s * 0.02, head.y - s * 0.28}, {head.x + s * 0.04, head.y - s * 0.08}},
+                       Shade(l.body, -0.15));
+            cv.Ellipse(head.x, head.y, s * 0.17, s * 0.14, l.body);
+            cv.Ellipse(head.x + s * 0.14, head.y + s * 0.04, s * 0.09, s * 0.07, l.belly);
+            cv.Ellipse(head.x + s * 0.22, head.y + s * 0.02, s * 0.025, s * 0.025, kInk);
+            if (p.lunge > 0.2) cv.Polygon({{head.x + s * 0.1, head.y + s * 0.08}, {head.x + s * 0.16, head.y + s * 0.16}, {head.x + s * 0.2, head.y + s * 0.08}}, FromRgb(0xF4F0E0));
+            Eye(cv, head.x + s * 0.05, head.y - s * 0.03, s * 0.035, l, p.hurt);
+            break;
+        }
+        case CreatureFamily::Insect: {
+            const double by = -s * (0.3 - p.down * 0.12) - p.bob * s;
+            for (int k = 0; k < 3; ++k) {
+                for (int side = 0; side < 2; ++side) {
+                    const double lx = (-0.15 + 0.15 * k) * s;
+                    const double swing = ((k + side) % 2 ? 1 : -1) * p.flap * 0.08 * s;
+                    const Colour c = side ? l.accent : Shade(l.accent, -0.3);
+                    const Point knee = rot(lx + (side ? 0.08 : -0.04) * s, by - 0.12 * s);
+                    cv.Capsule(rot(lx, by), knee, s * 0.025, c);
+                    cv.Capsule(knee, rot(lx + swing + (side ? 0.12 : 0) * s, 0), s * 0.02, c);
+                }
+            }
+            if (p.down < 0.5) {
+                const double w = 0.3 + 0.15 * p.flap;
+                cv.Ellipse(cx - s * 0.05, ground + by - s * (0.2 + w * 0.3), s * 0.22, s * w * 0.7, FromRgb(0xE8F4FF, 0.45));
+            }
+            const Point abdomen = rot(-0.3 * s, by);
+            cv.Ellipse(abdomen.x, abdomen.y, s * 0.24 * sq, s * 0.17, l.body);
+            for (int k = 0; k < 3; ++k) cv.Capsule({abdomen.x - s * (0.12 - 0.09 * k), abdomen.y - s * 0.15}, {abdomen.x - s * (0.12 - 0.09 * k), abdomen.y + s * 0.15}, s * 0.015, Shade(l.body, -0.3));
+            const Point thorax = rot(0, by - 0.02 * s);
+            cv.Ellipse(thorax.x, thorax.y, s * 0.12, s * 0.11, Shade(l.body, -0.15));
+            const Point head = rot(0.2 * s + p.lunge * 0.2 * s, by - 0.05 * s);
+            cv.Ellipse(head.x, head.y, s * 0.11, s * 0.1, l.body);
+            cv.Capsule(head, {head.x + s * 0.12, head.y - s * 0.25}, s * 0.012, l.accent);
+            cv.Capsule(head, {head.x + s * 0.2, head.y - s * 0.18}, s * 0.012, l.accent);
+            Eye(cv, head.x + s * 0.04, head.y - s * 0.02, s * 0.045, l, p.hurt);
+            break;
+        }
+        case CreatureFamily::Skull: {
+            if (p.down > 0.7) {   // a heap of bones
+                for (int k = 0; k < 6; ++k) {
+                    const double x0 = cx + (k - 3) * s * 0.1;
+                    cv.Capsule({x0, ground - s * 0.04}, {x0 + s * 0.12, ground - s * (0.02 + 0.03 * (k % 2))}, s * 0.025, l.body);
+                }
+                cv.Ellipse(cx + s * 0.05, ground - s * 0.12, s * 0.12, s * 0.11, l.body);
+                cv.Ellipse(cx + s * 0.09, ground - s * 0.12, s * 0.03, s * 0.035, kInk);
+                break;
+            }
+            const double hip = -s * (0.4 - p.down * 0.15) - p.bob * s;
+            const double sway = p.flap * 0.1 * s;
+            cv.Capsule({cx, ground + hip}, {cx - 0.06 * s + sway, ground - s * 0.02}, s * 0.025, Shade(l.body, -0.2));
+            cv.Capsule({cx, ground + hip}, {cx + 0.08 * s - sway, ground - s * 0.02}, s * 0.025, l.body);
+            const double neck = hip - s * 0.32;
+            cv.Capsule({cx, ground + hip}, {cx + p.lunge * 0.2 * s, ground + neck}, s * 0.025, l.body);
+            for (int k = 0; k < 3; ++k) {
+                const double y = ground + neck + s * (0.07 + 0.07 * k);
+                cv.Capsule({cx - s * (0.1 - 0.015 * k), y}, {cx + s * (0.1 - 0.015 * k) + p.lunge * 0.1 * s, y}, s * 0.018, l.body);
+            }
+            const Point shoulder{cx + p.lunge * 0.2 * s, ground + neck + s * 0.04};
+            const Point hand{shoulder.x + s * (0.18 + p.lunge * 0.4), shoulder.y + s * (0.2 - p.lunge * 0.5)};
+            cv.Capsule(shoulder, hand, s * 0.022, l.body);
+            cv.Capsule(hand, {hand.x + s * 0.1, hand.y - s * 0.35}, s * 0.02, FromRgb(0x9AA0A8));   // a rusty blade
+            const Point head{shoulder.x + s * 0.02, ground + neck - s * 0.1};
+            cv.Ellipse(head.x, head.y, s * 0.12, s * 0.12, l.body);
+            cv.Ellipse(head.x + s * 0.04, head.y + s * 0.1, s * 0.07, s * 0.05, l.body);
+            cv.Ellipse(head.x + s * 0.05, head.y - s * 0.01, s * 0.035, s * 0.04, kInk);
+            cv.Ellipse(head.x - s * 0.04, head.y - s * 0.01, s * 0.03, s * 0.035, kInk);
+            if (!p.hurt) cv.Glow(head.x + s * 0.05, head.y - s * 0.01, s * 0.03, l.eye, 1.0);
+            break;
+        }
+        case CreatureFamily::Jelly: {
+            const double h = s * 0.45 * (sq - p.down * 0.5), w = s * 0.36 / (sq - p.down * 0.3);
+            const double y0 = ground - p.bob * s * 2;
+            cv.Polygon({{cx - w, y0}, {cx - w * 0.95, y0 - h * 0.45}, {cx - w * 0.6, y0 - h * 0.9}, {cx, y0 - h},
+                        {cx + w * 0.6, y0 - h * 0.9}, {cx + w * 0.95, y0 - h * 0.45}, {cx + w, y0}},
+                       WithAlpha(l.body, 0.92));
+            cv.Ellipse(cx, y0 - h * 0.35, w * 0.9, h * 0.4, WithAlpha(l.belly, 0.5));
+            cv.Ellipse(cx - w * 0.45, y0 - h * 0.7, w * 0.18, h * 0.12, FromRgb(0xFFFFFF, 0.75));
+            Eye(cv, cx + w * 0.15, y0 - h * 0.5, s * 0.045, l, p.hurt);
+            Eye(cv, cx + w * 0.5, y0 - h * 0.5, s * 0.04, l, p.hurt);
+            break;
+        }
+        case CreatureFamily::Bird: {
+            const double lift = p.down > 0 ? 0 : (0.3 + p.bob) * s;
+            const Point body{cx, ground - s * 0.25 - lift + p.down * s * 0.15};
+            const double wing = p.down > 0.5 ? 0.9 : p.flap;
+            const Colour wingC = Shade(l.body, -0.15);
+            cv.Polygon({{body.x - s * 0.05, body.y - s * 0.05}, {body.x - s * 0.45, body.y - s * (0.05 + 0.35 * wing)},
+                        {body.x - s * 0.3, body.y + s * 0.02}},
+                       Shade(wingC, -0.2));
+            cv.Capsule({body.x - s * 0.1, body.y + s * 0.05}, {body.x - s * 0.42, body.y + s * 0.12}, s * 0.05, Shade(l.accent, -0.2));
+            cv.Ellipse(body.x, body.y, s * 0.2 * sq, s * 0.15, l.body);
+            cv.Ellipse(body.x + s * 0.04, body.y + s * 0.05, s * 0.12, s * 0.08, l.belly);
+            cv.Capsule({body.x, body.y + s * 0.12}, {body.x + s * 0.02, body.y + s * 0.25}, s * 0.02, l.accent);
+            cv.Polygon({{body.x + s * 0.05, body.y - s * 0.05}, {body.x - s * 0.25, body.y - s * (0.1 + 0.4 * wing)},
+                        {body.x - s * 0.12, body.y + s * 0.05}},
+                       wingC);
+            const Point head{body.x + s * 0.2 + p.lunge * 0.15 * s, body.y - s * 0.14};
+            cv.Ellipse(head.x, head.y, s * 0.1, s * 0.09, l.body);
+            cv.Polygon({{head.x + s * 0.07, head.y - s * 0.03}, {head.x + s * 0.2, head.y + s * 0.01}, {head.x + s * 0.07, head.y + s * 0.04}},
+                       l.accent);
+            Eye(cv, head.x + s * 0.03, head.y - s * 0.02, s * 0.03, l, p.hurt);
+            break;
+        }
+        case CreatureFamily::Dragon: {
+            const double by = -s * (0.38 - p.down * 0.2) - p.bob * s;
+            const Point body = rot(-0.05 * s, by);
+            cv.Taper(body, rot(-0.55 * s, -0.08 * s + p.flap * 0.04 * s), s * 0.14, s * 0.02, Shade(l.body, -0.15));
+            if (p.down < 0.7) {
+                cv.Polygon({{body.x - s * 0.05, body.y - s * 0.1}, {body.x - s * 0.35, body.y - s * (0.45 + 0.15 * p.flap)},
+                            {body.x - s * 0.05, body.y - s * (0.35 + 0.1 * p.flap)}, {body.x + s * 0.1, body.y - s * 0.1}},
+                           WithAlpha(Shade(l.accent, -0.1), 0.95));
+            }
+            cv.Capsule(rot(-0.15 * s, by + 0.1 * s), rot(-0.2 * s, 0), s * 0.07, Shade(l.body, -0.3));
+            cv.Capsule(rot(0.12 * s, by + 0.1 * s), rot(0.15 * s + p.flap * 0.03 * s, 0), s * 0.07, Shade(l.body, -0.3));
+            cv.Ellipse(body.x, body.y, s * 0.3 * sq, s * 0.2, l.body);
+            cv.Ellipse(body.x + s * 0.05, body.y + s * 0.08, s * 0.2, s * 0.09, l.belly);
+            const Point neckTop = rot(0.28 * s + p.lunge * 0.25 * s, by - 0.3 * s + p.down * 0.25 * s);
+            cv.Taper(body, neckTop, s * 0.1, s * 0.07, l.body);
+            cv.Ellipse(neckTop.x, neckTop.y, s * 0.11, s * 0.09, l.body);
+            cv.Ellipse(neckTop.x + s * 0.12, neckTop.y + s * 0.03, s * 0.09, s * 0.055, l.body);
+            cv.Polygon({{neckTop.x - s * 0.06, neckTop.y - s * 0.06}, {neckTop.x - s * 0.16, neckTop.y - s * 0.18}, {neckTop.x - s * 0.01, neckTop.y - s * 0.08}},
+                       l.belly);
+            Eye(cv, neckTop.x + s * 0.03, neckTop.y - s * 0.03, s * 0.03, l, p.hurt);
+            if (p.lunge > 0.25) {
+                for (int k = 1; k <= 4; ++k) cv.Glow(neckTop.x + s * (0.2 + 0.08 * k), neckTop.y + s * 0.04, s * (0.04 + 0.02 * k), FromRgb(0xFFA040, 0.9), 1.2);
+            }
+            break;
+        }
+        case CreatureFamily::Floater: {
+            const double hover = p.down > 0 ? (1 - p.down) * 0.3 * s : (0.32 + p.bob * 2) * s;
+            const Point c{cx, ground - s * 0.22 - hover};
+            for (int k = 0; k < 4; ++k) {
+                const double x0 = c.x + (k - 1.5) * s * 0.09;
+                cv.Taper({x0, c.y + s * 0.1}, {x0 + std::sin(k + p.flap * 2) * s * 0.06, c.y + s * (0.38 - p.down * 0.2)}, s * 0.035,
+                         s * 0.008, WithAlpha(l.accent, 0.85));
+            }
+            cv.Ellipse(c.x, c.y, s * 0.24 * sq, s * 0.22 / sq, WithAlpha(l.body, 0.9));
+            cv.Ellipse(c.x + s * 0.04, c.y - s * 0.01, s * 0.12, s * 0.12, FromRgb(0xF4F4F0));
+            if (p.hurt) {
+                Eye(cv, c.x + s * 0.05, c.y, s * 0.06, l, true);
+            } else {
+                cv.Ellipse(c.x + s * 0.07 + p.lunge * 0.05 * s, c.y, s * 0.06, s * 0.07, l.eye);
+                cv.Ellipse(c.x + s * 0.08 + p.lunge * 0.05 * s, c.y, s * 0.025, s * 0.045, kInk);
+            }
+            cv.Ellipse(c.x - s * 0.1, c.y - s * 0.12, s * 0.05, s * 0.03, FromRgb(0xFFFFFF, 0.6));
+            break;
+        }
+        case CreatureFamily::Statue: {
+            const double drop = p.down * s * 0.3;
+            const double top = ground - s * 0.85 + drop - p.bob * s * 0.5;
+            const Colour stone = l.body, dark = Shade(l.body, -0.3);
+            cv.RoundRect(cx - s * 0.2, ground - s * 0.3 + drop * 0.3, s * 0.14, s * 0.3 - drop * 0.3, s * 0.03, dark);
+            cv.RoundRect(cx + s * 0.06, ground - s * 0.3 + drop * 0.3, s * 0.14, s * 0.3 - drop * 0.3, s * 0.03, dark);
+            cv.RoundRect(cx - s * 0.28, top + s * 0.2, s * 0.56, s * 0.38, s * 0.05, stone);
+            cv.RoundRect(cx - s * 0.42 + p.lunge * 0.1 * s, top + s * 0.22, s * 0.14, s * 0.36, s * 0.04, dark);
+            cv.RoundRect(cx + s * 0.28 + p.lunge * 0.3 * s, top + s * (0.22 - p.lunge * 0.2), s * 0.16, s * 0.36, s * 0.04, Shade(stone, 0.1));
+            cv.RoundRect(cx - s * 0.13, top, s * 0.26, s * 0.22, s * 0.04, Shade(stone, 0.1));
+            cv.Capsule({cx - s * 0.2, top + s * 0.35}, {cx + s * 0.05, top + s * 0.42}, s * 0.01, Shade(stone, -0.45));   // a crack
+            if (!p.hurt) {
+                cv.Glow(cx + s * 0.05, top + s * 0.1, s * 0.06, l.eye, 1.0);
+            } else {
+                cv.Capsule({cx, top + s * 0.1}, {cx + s * 0.08, top + s * 0.1}, s * 0.015, kInk);
+            }
+            break;
+        }
+        case CreatureFamily::Caster: {
+            const double drop = p.down * s * 0.35;
+            const double top = ground - s * 0.8 + drop - p.bob * s;
+            const double hem = ground - p.bob * s;
+            cv.Polygon({{cx - s * 0.08, top + s * 0.15}, {cx + s * 0.08, top + s * 0.15}, {cx + s * 0.22, hem}, {cx - s * 0.24, hem}}, l.body);
+            cv.Polygon({{cx - s * 0.05, top + s * 0.2}, {cx + s * 0.05, top + s * 0.2}, {cx + s * 0.08, hem}, {cx - s * 0.08, hem}}, l.accent);
+            const Point hand{cx + s * (0.18 + p.lunge * 0.3), top + s * (0.35 - p.lunge * 0.2)};
+            cv.Capsule({cx + s * 0.05, top + s * 0.25}, hand, s * 0.045, Shade(l.body, -0.15));
+            const Point staffTop{hand.x + s * 0.04, hand.y - s * 0.3};
+            cv.Capsule({hand.x - s * 0.03, hand.y + s * 0.35}, staffTop, s * 0.018, FromRgb(0x7A5030));
+            cv.Glow(staffTop.x, staffTop.y, s * (0.09 + p.lunge * 0.15), WithAlpha(l.eye, 0.95), 1.1);
+            cv.Polygon({{cx - s * 0.14, top + s * 0.2}, {cx + s * 0.14, top + s * 0.2}, {cx + s * 0.02, top - s * 0.08}}, Shade(l.body, -0.2));
+            cv.Ellipse(cx + s * 0.02, top + s * 0.13, s * 0.08, s * 0.07, FromRgb(0x181020));
+            if (!p.hurt) {
+                cv.Glow(cx + s * 0.05, top + s * 0.13, s * 0.03, l.eye, 0.8);
+            } else {
+                Eye(cv, cx + s * 0.04, top + s * 0.13, s * 0.025, l, true);
+            }
+            break;
+        }
+    }
+    if (l.companion && p.down < 0.5) {
+        // A companion wears a small bright scarf ribbon, so it reads as a friend.
+        const double y = ground - s * 0.55;
+        cv.Capsule({cx - s * 0.04, y}, {cx + s * 0.06, y + s * 0.02}, s * 0.03, FromRgb(0xF04060));
+        cv.Taper({cx - s * 0.04, y}, {cx - s * 0.16, y + s * 0.08}, s * 0.025, s * 0.01, FromRgb(0xF04060));
+    }
+    if (p.hurt && p.down < 0.5) cv.Glow(cx, ground - s * 0.45, s * 0.2, FromRgb(0xFFFFFF, 0.35), 1.5);
+}
+
+CreatureLooks CreatureLooksFor(PaintJob& job, CreatureFamily family, bool companion) {
+    static const uint32_t kEyes[] = {0xF0E040, 0xF04040, 0x60F0F0, 0xF0A0F0};
+    CreatureLooks l;
+    Colour base = job.family;
+    switch (family) {
+        case CreatureFamily::Skull: base = Lerp(FromRgb(0xE8E0C8), base, 0.15); break;
+        case CreatureFamily::Statue: base = Lerp(FromRgb(0x8A8A84), base, 0.25); break;
+        case CreatureFamily::Jelly: base = Lerp(base, FromRgb(0x60C0F0), 0.3); break;
+        default: break;
+    }
+    l.body = base;
+    l.belly = Shade(base, 0.45);
+    l.accent = Shade(Lerp(base, FromRgb(0x806040), 0.5), -0.1);
+    l.eye = FromRgb(kEyes[job.rng.Int(0, 3)]);
+    l.companion = companion;
+    return l;
+}
+
+}  // namespace
+
+CreatureFamily CreatureFamilyOf(std::string_view name) {
+    struct Hint {
+        std::string_view text;
+        CreatureFamily family;
+    };
+    // Sheet codes name the creature: a few letters of its kind.
+    static const Hint kHints[] = {
+        {"inu", CreatureFamily::Beast},    {"nek", CreatureFamily::Beast},    {"but", CreatureFamily::Beast},
+        {"min", CreatureFamily::Beast},    {"wol", CreatureFamily::Beast},    {"kum", CreatureFamily::Beast},
+        {"tyo", CreatureFamily::Insect},   {"ari", CreatureFamily::Insect},   {"hac", CreatureFamily::Insect},
+        {"mus", CreatureFamily::Insect},   {"skl", CreatureFamily::Skull},    {"hon", CreatureFamily::Skull},
+        {"bon", CreatureFamily::Skull},    {"jab", CreatureFamily::Jelly},    {"sli", CreatureFamily::Jelly},
+        {"jel", CreatureFamily::Jelly},    {"pun", CreatureFamily::Jelly},    {"har", CreatureFamily::Bird},
+        {"tor", CreatureFamily::Bird},     {"bir", CreatureFamily::Bird},     {"dyu", CreatureFamily::Dragon},
+        {"dra", CreatureFamily::Dragon},   {"wyv", CreatureFamily::Dragon},   {"ryu", CreatureFamily::Dragon},
+        {"vge", CreatureFamily::Floater},  {"gho", CreatureFamily::Floater},  {"eye", CreatureFamily::Floater},
+        {"hit", CreatureFamily::Statue},   {"gol", CreatureFamily::Statue},   {"wrb", CreatureFamily::Statue},
+        {"sek", CreatureFamily::Statue},   {"lib", CreatureFamily::Caster},   {"lic", CreatureFamily::Caster},
+        {"gob", CreatureFamily::Caster},   {"mag", CreatureFamily::Caster},   {"wiz", CreatureFamily::Caster},
+    };
+    for (const Hint& h : kHints)
+        if (name.find(h.text) != std::string_view::npos) return h.family;
+    return static_cast<CreatureFamily>(NameHash(name) % 9);
+}
+
+const char* CreatureFamilyName(CreatureFamily family) {
+    static const char* const kNames[] = {"beast", "insect", "skull", "jelly", "bird", "dragon", "floater", "statue", "caster"};
+    return kNames[static_cast<int>(family)];
+}
+
+// A walk cycle of `frames` steps, step k.
+Pose WalkStep(int k, int frames) {
+    Pose w;
+    const double s = std::sin(k * 2 * kPi / frames);
+    w.hipFront = 0.45 * s;
+    w.hipBack = -0.45 * s;
+    w.kneeFront = s < 0 ? 0.5 : 0.15;
+    w.kneeBack = s > 0 ? 0.5 : 0.15;
+    w.shoulderFront = -0.35 * s;
+    w.shoulderBack = 0.35 * s;
+    w.crouch = 0.03 * std::fabs(std::cos(k * 2 * kPi / frames));
+    return w;
+}
+
+void PaintCharacterSheet(PaintJob& job, bool walker) {
+    const Looks looks = LooksFor(job);
+    // A walker sheet: a ten-step walk in its first ten cells (the first two rows), then standing,
+    // cheering and guarding poses.
+    static const int kWalkerPoses[] = {0, 24, 1, 25, 19, 20};
+    ForEachCell(job, [&](const CellBox& cell) {
+        const int columns = job.Columns();
+        Pose walk;
+        const Pose* chosen = &kPoses[static_cast<size_t>(cell.index) % kPoses.size()];
+        if (walker) {
+            const int row = cell.index / columns, column = cell.index % columns;
+            if (row < 2 && cell.index < 10) {
+                walk = WalkStep(cell.index, 10);
+                chosen = &walk;
+            } else {
+                const int k = (row - 2) * columns + column;
+                chosen = &kPoses[static_cast<size_t>(kWalkerPoses[std::max(0, k) % 6])];
+            }
+        }
+        const Pose& pose = *chosen;
+        if (pose.lift == 0) GroundShadow(job.canvas, cell, cell.w * 0.45);
+        DrawHumanoid(job.canvas, cell, pose, looks, 0.78);
+        job.canvas.OutlineShapes(cell.x, cell.y, cell.w, cell.h, WithAlpha(kInk, 1.0));
+    });
+}
+
+void PaintCreatureSheet(PaintJob& job, bool companion) {
+    const CreatureFamily family = CreatureFamilyOf(job.spec.name);
+    const CreatureLooks looks = CreatureLooksFor(job, family, companion);
+    ForEachCell(job, [&](const CellBox& cell) {
+        const CreaturePose& pose = kCreaturePoses[static_cast<size_t>(cell.index) % kCreaturePoses.size()];
+        GroundShadow(job.canvas, cell, cell.w * 0.5);
+        DrawCreature(job.canvas, cell, family, pose, looks, 0.82);
+        job.canvas.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
+    });
+}
+
+void PaintFaces(PaintJob& job) {
+    ForEachCell(job, [&](const CellBox& cell) {
+        Rng rng(NameHash(job.spec.name) ^ (static_cast<uint32_t>(cell.index) * 2654435761u));
+        PaintJob cellJob{job.spec, job.canvas, rng, Lerp(job.family, FromRgb(rng.Next() & 0xFFFFFF), 0.6), job.options};
+        const Looks looks = LooksFor(cellJob);
+        Canvas& cv = job.canvas;
+        const double u = std::min(cell.w, cell.h) / 32.0;
+        const double cx = cell.x + cell.w / 2.0, top = cell.y;
+        // Shoulders, neck, face, hair, eyes.
+        cv.Ellipse(cx, top + 33 * u, 12 * u, 7 * u, looks.cloth);
+        cv.Capsule({cx, top + 20 * u}, {cx, top + 26 * u}, 3 * u, Shade(looks.skin, -0.1));
+        if (looks.longHair) cv.RoundRect(cx - 9.5 * u, top + 7 * u, 19 * u, 19 * u, 6 * u, Shade(looks.hair, -0.15));
+        cv.Ellipse(cx, top + 15 * u, 8 * u, 9.5 * u, looks.skin);
+        cv.Ellipse(cx, top + 9.5 * u, 9.2 * u, 6 * u, looks.hair);
+        cv.Ellipse(cx - 7.6 * u, top + 14 * u, 2.2 * u, 5.5 * u, looks.hair);
+        cv.Ellipse(cx + 7.6 * u, top + 14 * u, 2.2 * u, 5.5 * u, looks.hair);
+        cv.Ellipse(cx - 3.5 * u, top + 11.5 * u, 4.2 * u, 2.4 * u, looks.hair);
+        cv.Ellipse(cx + 2.5 * u, top + 10.5 * u, 3 * u, 1.4 * u, Shade(looks.hair, 0.08));
+        for (int side = -1; side <= 1; side += 2) {
+            const double ex = cx + side * 3.2 * u, ey = top + 16 * u;
+            cv.Ellipse(ex, ey, 1.3 * u, 1.7 * u, kInk);
+            cv.Ellipse(ex + 0.4 * u, ey - 0.6 * u, 0.45 * u, 0.45 * u, FromRgb(0xFFFFFF, 0.9));
+            cv.Ellipse(cx + side * 5 * u, top + 19 * u, 1.6 * u, 0.9 * u, FromRgb(0xF07070, 0.35));
+        }
+        cv.Taper({cx - 1.5 * u, top + 21.4 * u}, {cx, top + 22 * u}, 0.25 * u, 0.35 * u, Shade(looks.skin, -0.4));
+        cv.Taper({cx + 1.5 * u, top + 21.4 * u}, {cx, top + 22 * u}, 0.25 * u, 0.35 * u, Shade(looks.skin, -0.4));
+        cv.Capsule({cx - 4 * u, top + 27.5 * u}, {cx + 4 * u, top + 27.5 * u}, 0.7 * u, looks.trim);
+        cv.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
+    });
+}
+
+void PaintWeaponSheet(PaintJob& job) {
+    // The picture key sheet drawn over a body: a blade per cell, turned through a swing.
+    const bool staff = (NameHash(job.spec.name) & 3) == 0;
+    ForEachCell(job, [&](const CellBox& cell) {
+        Canvas& cv = job.canvas;
+        const double a = -kPi / 2 + (cell.index % 8) * kPi / 4;
+        const double r = std::min(cell.w, cell.h) * 0.42;
+        const Point c{cell.x + cell.w / 2.0, cell.y + cell.h / 2.0};
+        const Point tip{c.x + std::cos(a) * r, c.y + std::sin(a) * r};
+        const Point hilt{c.x - std::cos(a) * r * 0.45, c.y - std::sin(a) * r * 0.45};
+        if (staff) {
+            cv.Capsule(hilt, tip, r * 0.06, FromRgb(0x8A5A30));
+            cv.Glow(tip.x, tip.y, r * 0.3, WithAlpha(job.family, 0.9), 1.2);
+        } else {
+            cv.Taper(c, tip, r * 0.1, r * 0.02, FromRgb(0xDDE4EE));
+            cv.Capsule({c.x - std::sin(a) * r * 0.18, c.y + std::cos(a) * r * 0.18},
+                       {c.x + std::sin(a) * r * 0.18, c.y - std::cos(a) * r * 0.18}, r * 0.05, job.family);
+            cv.Capsule(c, hilt, r * 0.06, FromRgb(0x5A3A20));
+        }
+        cv.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
+    });
+}
+
+}  // namespace kit

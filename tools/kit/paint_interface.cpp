@@ -1,0 +1,376 @@
+// kit/paint_interface.cpp: the pictures of the interface. Gauges as bars and troughs where the
+// heads-up display and the configuration screen cut them out, digit strips and word plates,
+// window frames and panels, the cursor arrow, and icons and items as the things they name.
+#include <array>
+#include <cmath>
+#include <iterator>
+
+#include "kit/painters.h"
+#include "kit/surface.h"
+
+namespace kit {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+const Colour kInk = FromRgb(0x1A1420);
+const Colour kGold = FromRgb(0xE8C870);
+const Colour kWhite = FromRgb(0xFFFFFF);
+
+// A framed trough: a dark rounded slot with a light rim, inner groove from y + 3 to y + h.
+void Trough(Canvas& cv, double x, double y, double w, double h) {
+    cv.RoundRect(x, y, w, h, 3, FromRgb(0xD8D0B8));
+    cv.RoundRect(x + 1, y + 1, w - 2, h - 2, 2.5, FromRgb(0x4A4438));
+    cv.RoundRect(x + 2, y + 2, w - 4, h - 3, 2, FromRgb(0x141018));
+}
+
+// Text plates: a word in a cell-sized box, left-aligned or centred, white with a dark edge.
+void Word(Canvas& cv, const BuildOptions& options, const std::string& text, int x, int y, int w, int h, int size,
+          const Colour& colour, bool centred = false) {
+    FontPtr font = OpenFont(options.fontFile.string(), size);
+    while (size > 8 && TextWidth(font.get(), text) > w) font = OpenFont(options.fontFile.string(), --size);
+    const int tw = TextWidth(font.get(), text);
+    const int tx = centred ? x + (w - tw) / 2 : x + 1;
+    const int ty = y + (h - TTF_FontHeight(font.get())) / 2;
+    cv.Clip(x, y, w, h);
+    CanvasText(cv, font.get(), text, tx + 1, ty + 1, FromRgb(0x000000, 0.8));
+    CanvasText(cv, font.get(), text, tx, ty, colour);
+    cv.Unclip();
+}
+
+// The ten digits at (x + 10 d, y)-(x + 10 d + 10, y + 16), white, each inside its own cell.
+void Digits(Canvas& cv, const BuildOptions& options, int x, int y) {
+    FontPtr font = OpenFont(options.fontFile.string(), 15);
+    for (int d = 0; d < 10; ++d) {
+        const std::string digit(1, static_cast<char>('0' + d));
+        cv.Clip(x + 10 * d, y, 10, 16);
+        const int w = TextWidth(font.get(), digit);
+        CanvasText(cv, font.get(), digit, x + 10 * d + (10 - w) / 2, y + (16 - TTF_FontHeight(font.get())) / 2, kWhite);
+    }
+    cv.Unclip();
+}
+
+// Small drawn symbols for icon cells.
+enum class Thing { Blade, Staff, Potion, Coin, Key, Book, Ore, Shield, Ring, Gem, Herb, Scroll, Armour, Boots, Bow, Bread };
+
+void DrawThing(Canvas& cv, Thing thing, double x, double y, double s, const Colour& tint) {
+    // (x, y) the top-left of an s x s box.
+    const double cx = x + s / 2, cy = y + s / 2, u = s / 32;
+    switch (thing) {
+        case Thing::Blade:
+            cv.Taper({x + 8 * u, y + 24 * u}, {x + 27 * u, y + 5 * u}, 2.6 * u, 0.8 * u, FromRgb(0xDDE4EE));
+            cv.Capsule({x + 6 * u, y + 18 * u}, {x + 14 * u, y + 26 * u}, 1.6 * u, tint);
+            cv.Capsule({x + 4 * u, y + 28 * u}, {x + 9 * u, y + 23 * u}, 1.8 * u, FromRgb(0x6A4024));
+            break;
+        case Thing::Staff:
+            cv.Capsule({x + 7 * u, y + 28 * u}, {x + 23 * u, y + 9 * u}, 1.6 * u, FromRgb(0x8A5A30));
+            cv.Glow(x + 24 * u, y + 8 * u, 7 * u, WithAlpha(tint, 0.9), 1.0);
+            cv.Ellipse(x + 24 * u, y + 8 * u, 3.5 * u, 3.5 * u, Shade(tint, 0.4));
+            break;
+        case Thing::Potion:
+            cv.Ellipse(cx, y + 21 * u, 9 * u, 8.5 * u, FromRgb(0xD8E8F0, 0.9));
+            cv.Ellipse(cx, y + 22 * u, 7.5 * u, 6.5 * u, tint);
+            cv.Rect(cx - 3 * u, y + 6 * u, 6 * u, 8 * u, FromRgb(0xD8E8F0, 0.9));
+            cv.Rect(cx - 3.5 * u, y + 4 * u, 7 * u, 3 * u, FromRgb(0x8A5A30));
+            cv.Ellipse(cx - 3 * u, y + 19 * u, 2 * u, 3 * u, FromRgb(0xFFFFFF, 0.7));
+            break;
+        case Thing::Coin:
+            cv.Ellipse(cx, cy, 11 * u, 11 * u, FromRgb(0xC09020));
+            cv.Ellipse(cx, cy, 8.5 * u, 8.5 * u, FromRgb(0xF0C840));
+            cv.Rect(cx - 1 * u, cy - 5 * u, 2 * u, 10 * u, FromRgb(0xC09020));
+            break;
+        case Thing::Key:
+            cv.Ring(x + 10 * u, y + 11 * u, 5 * u, 2.5 * u, FromRgb(0xE0B840));
+            cv.Capsule({x + 14 * u, y + 15 * u}, {x + 26 * u, y + 27 * u}, 1.6 * u, FromRgb(0xE0B840));
+            cv.Capsule({x + 22 * u, y + 23 * u}, {x + 19 * u, y + 26 * u}, 1.4 * u, FromRgb(0xE0B840));
+            break;
+        case Thing::Book:
+            cv.RoundRect(x + 7 * u, y + 5 * u, 18 * u, 23 * u, 2 * u, tint);
+            cv.Rect(x + 9 * u, y + 24 * u, 16 * u, 3 * u, FromRgb(0xF4ECD8));
+            cv.Rect(x + 7 * u, y + 5 * u, 2.5 * u, 23 * u, Shade(tint, -0.35));
+            cv.Ellipse(x + 17 * u, y + 14 * u, 3 * u, 3 * u, kGold);
+            break;
+        case Thing::Ore:
+            cv.Polygon({{x + 5 * u, y + 25 * u}, {x + 9 * u, y + 12 * u}, {x + 18 * u, y + 7 * u}, {x + 27 * u, y + 14 * u}, {x + 26 * u, y + 26 * u}},
+                       FromRgb(0x6A6460));
+            cv.Polygon({{x + 12 * u, y + 16 * u}, {x + 16 * u, y + 11 * u}, {x + 19 * u, y + 17 * u}}, Shade(tint, 0.3));
+            cv.Polygon({{x + 18 * u, y + 22 * u}, {x + 22 * u, y + 16 * u}, {x + 24 * u, y + 22 * u}}, tint);
+            break;
+        case Thing::Shield:
+            cv.Polygon({{x + 6 * u, y + 6 * u}, {x + 26 * u, y + 6 * u}, {x + 25 * u, y + 18 * u}, {cx, y + 29 * u}, {x + 7 * u, y + 18 * u}},
+                       Shade(tint, -0.2));
+            cv.Polygon({{x + 9 * u, y + 9 * u}, {x + 23 * u, y + 9 * u}, {x + 22 * u, y + 18 * u}, {cx, y + 25 * u}, {x + 10 * u, y + 18 * u}},
+                       tint);
+            cv.Rect(cx - 1 * u, y + 9 * u, 2 * u, 15 * u, kGold);
+            break;
+        case Thing::Ring:
+            cv.Ring(cx, y + 19 * u, 8 * u, 3 * u, kGold);
+            cv.Ellipse(cx, y + 9 * u, 4 * u, 4 * u, tint);
+            cv.Ellipse(cx - 1.2 * u, y + 8 * u, 1.4 * u, 1.4 * u, FromRgb(0xFFFFFF, 0.8));
+            break;
+        case Thing::Gem:
+            cv.Polygon({{cx, y + 3 * u}, {x + 26 * u, y + 14 * u}, {cx, y + 29 * u}, {x + 6 * u, y + 14 * u}}, tint);
+            cv.Polygon({{cx, y + 3 * u}, {x + 26 * u, y + 14 * u}, {cx, y + 14 * u}}, Shade(tint, 0.35));
+            cv.Polygon({{cx, y + 14 * u}, {x + 6 * u, y + 14 * u}, {cx, y + 29 * u}}, Shade(tint, -0.3));
+            break;
+        case Thing::Herb:
+            cv.Capsule({cx, y + 28 * u}, {cx, y + 10 * u}, 1 * u, FromRgb(0x3A7A2A));
+            for (int k = 0; k < 3; ++k) {
+                cv.Ellipse(cx - 6 * u, y + (12 + 6 * k) * u, 5 * u, 2.5 * u, FromRgb(0x5AAA3A));
+                cv.Ellipse(cx + 6 * u, y + (9 + 6 * k) * u, 5 * u, 2.5 * u, FromRgb(0x4A9A32));
+            }
+            break;
+        case Thing::Scroll:
+            cv.Rect(x + 8 * u, y + 7 * u, 16 * u, 18 * u, FromRgb(0xF0E4C0));
+            cv.Capsule({x + 6 * u, y + 7 * u}, {x + 26 * u, y + 7 * u}, 2.5 * u, FromRgb(0xC8A870));
+            cv.Capsule({x + 6 * u, y + 25 * u}, {x + 26 * u, y + 25 * u}, 2.5 * u, FromRgb(0xC8A870));
+            for (int k = 0; k < 3; ++k) cv.Rect(x + 11 * u, y + (12 + 4 * k) * u, 10 * u, 1 * u, tint);
+            break;
+        case Thing::Armour:
+            cv.Polygon({{x + 6 * u, y + 8 * u}, {x + 12 * u, y + 5 * u}, {x + 20 * u, y + 5 * u}, {x + 26 * u, y + 8 * u},
+                        {x + 24 * u, y + 16 * u}, {x + 23 * u, y + 28 * u}, {x + 9 * u, y + 28 * u}, {x + 8 * u, y + 16 * u}},
+                       tint);
+            cv.Rect(x + 9 * u, y + 18 * u, 14 * u, 2 * u, Shade(tint, -0.35));
+            break;
+        case Thing::Boots:
+            cv.Polygon({{x + 8 * u, y + 5 * u}, {x + 16 * u, y + 5 * u}, {x + 16 * u, y + 20 * u}, {x + 27 * u, y + 23 * u},
+                        {x + 27 * u, y + 28 * u}, {x + 8 * u, y + 28 * u}},
+                       tint);
+            cv.Rect(x + 8 * u, y + 5 * u, 8 * u, 3 * u, Shade(tint, 0.3));
+            break;
+        case Thing::Bow:
+            for (int k = 0; k < 10; ++k) {
+                const double a0 = -1.2 + k * 0.24, a1 = a0 + 0.24;
+                cv.Capsule({x + 6 * u + std::cos(a0) * 14 * u, cy + std::sin(a0) * 13 * u},
+                           {x + 6 * u + std::cos(a1) * 14 * u, cy + std::sin(a1) * 13 * u}, 1.5 * u, FromRgb(0x8A5A30));
+            }
+            cv.Capsule({x + 6 * u + std::cos(-1.2) * 14 * u, cy + std::sin(-1.2) * 13 * u},
+                       {x + 6 * u + std::cos(1.2) * 14 * u, cy + std::sin(1.2) * 13 * u}, 0.5 * u, FromRgb(0xE8E8E8));
+            break;
+        case Thing::Bread:
+            cv.Ellipse(cx, y + 18 * u, 12 * u, 8 * u, FromRgb(0xC88A40));
+            cv.Ellipse(cx, y + 16 * u, 10 * u, 5 * u, FromRgb(0xE0A858));
+            for (int k = 0; k < 3; ++k) cv.Capsule({x + (10 + 5 * k) * u, y + 13 * u}, {x + (12 + 5 * k) * u, y + 19 * u}, 0.7 * u, FromRgb(0xF4D8A0));
+            break;
+    }
+}
+
+constexpr uint32_t kThingTints[] = {0x4080E0, 0xE04040, 0x40C060, 0xC060E0, 0xE0A030, 0x40C0C0};
+
+// A crystal standing in a tall cell.
+void Crystal(Canvas& cv, const CellBox& b, const Colour& tint, double glow) {
+    const double cx = b.x + b.w / 2.0, base = b.y + b.h - 6, top = b.y + 8;
+    cv.Glow(cx, (base + top) / 2, b.w * 0.55, WithAlpha(tint, 0.35 * glow), 1.5);
+    cv.Polygon({{cx, top}, {cx + b.w * 0.3, top + (base - top) * 0.3}, {cx + b.w * 0.2, base}, {cx - b.w * 0.2, base},
+                {cx - b.w * 0.3, top + (base - top) * 0.3}},
+               Shade(tint, -0.2));
+    cv.Polygon({{cx, top}, {cx + b.w * 0.3, top + (base - top) * 0.3}, {cx, base}}, tint);
+    cv.Polygon({{cx, top}, {cx - b.w * 0.12, top + (base - top) * 0.3}, {cx, top + (base - top) * 0.7}}, Shade(tint, 0.5));
+}
+
+}  // namespace
+
+int TextWidth(TTF_Font* font, const std::string& text) {
+    int w = 0, h = 0;
+    TextSize(font, text, w, h);
+    return w;
+}
+
+int CanvasText(Canvas& canvas, TTF_Font* font, const std::string& text, int x, int y, const Colour& colour) {
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<uint8_t>(text[i]);
+        const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        uint32_t code = length == 1 ? c : c & (0x7Fu >> length);
+        for (int k = 1; k < length && i + static_cast<size_t>(k) < text.size(); ++k)
+            code = (code << 6) | (static_cast<uint8_t>(text[i + static_cast<size_t>(k)]) & 0x3Fu);
+        if (TTF_GlyphIsProvided32(font, code) == 0) {
+            throw KitError("the text font has no glyph for U+" + std::to_string(code) + " of '" + text + "'");
+        }
+        i += static_cast<size_t>(length);
+    }
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (rendered == nullptr) throw KitError("cannot render the text '" + text + "': " + TTF_GetError());
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    if (argb == nullptr) throw KitError("cannot convert the text '" + text + "'");
+    SDL_LockSurface(argb);
+    for (int yy = 0; yy < argb->h; ++yy) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + yy * argb->pitch);
+        for (int xx = 0; xx < argb->w; ++xx) {
+            const uint32_t a = row[xx] >> 24;
+            if (a > 0) canvas.Blend(x + xx, y + yy, colour, a / 255.0);
+        }
+    }
+    SDL_UnlockSurface(argb);
+    const int w = argb->w;
+    SDL_FreeSurface(argb);
+    return w;
+}
+
+void CanvasTextCentred(Canvas& canvas, TTF_Font* font, const std::string& text, int centreX, int centreY,
+                       const Colour& colour) {
+    int w = 0, h = 0;
+    TextSize(font, text, w, h);
+    CanvasText(canvas, font, text, centreX - w / 2, centreY - h / 2, colour);
+}
+
+// The gauge sheet. The heads-up display shows (0, 4)-(250, 80) at (47, 0) as its frame and cuts
+// the bars out of the fill strip (20, 100)-(220, 116), whose bright rows are 100..111 so that a
+// bar drawn 4 pixels below a trough's top lies in its groove; the charge and guard bars use rows
+// 101..104. Troughs: hit points (20, 10)-(226, 26) (also the configuration screen's volume frame
+// and the boss bar), charge (19, 29)-(223, 37) in steps of 40 from x 20, guard (19, 43)-(223, 51),
+// awakening (72, 57)-(176, 73).
+void PaintGauges(PaintJob& job) {
+    Canvas& cv = job.canvas;
+    // The frame: a plate behind the troughs, fading out to the right.
+    cv.RoundRect(2, 6, 236, 70, 8, FromRgb(0x101828, 0.55));
+    Trough(cv, 20, 10, 206, 16);
+    Trough(cv, 19, 29, 204, 8);
+    for (int k = 1; k < 5; ++k) cv.Rect(20 + 40 * k, 31, 1, 5, FromRgb(0x6A6458));
+    Trough(cv, 19, 43, 204, 8);
+    Trough(cv, 72, 57, 104, 16);
+    FontPtr font = OpenFont(job.options.fontFile.string(), 10);
+    CanvasText(cv, font.get(), "HP", 4, 12, kGold);
+    CanvasText(cv, font.get(), "TP", 4, 28, kGold);
+    CanvasText(cv, font.get(), "GD", 4, 42, kGold);
+    CanvasText(cv, font.get(), "覚醒", 30, 58, kGold);
+    // The fill strip: white to light grey so the game's tint gives each bar its colour.
+    for (int y = 0; y < 12; ++y) {
+        const double t = y / 11.0;
+        const Colour c = Lerp(FromRgb(0xFFFFFF), FromRgb(0xA8A8A8), t < 0.3 ? 0 : (t - 0.3) / 0.7);
+        cv.Rect(20, 100 + y, 200, 1, c);
+    }
+    cv.Rect(20, 101, 200, 1, FromRgb(0xFFFFFF));
+    // Small gauges elsewhere on the sheet: short bars in the family colour.
+    for (int k = 0; k < 3; ++k) {
+        const int y = 180 + 16 * k;
+        if (y + 12 > job.spec.height) break;
+        Trough(cv, 20, y, 120, 12);
+        cv.HGradient(22, y + 3, 40 + 30 * k, 7, Shade(job.family, 0.3), job.family);
+    }
+}
+
+// Digit strips and word plates. A sheet with the digits special keeps the ten digits at
+// (10 d, 0)-(10 d + 10, 16). The wide-digit sheet (the one with 32 x 16 cells) also holds the
+// words the game cuts out of it; the narrow one holds the status marks of the heads-up display.
+void PaintNumbers(PaintJob& job) {
+    Canvas& cv = job.canvas;
+    const BuildOptions& o = job.options;
+    if (job.spec.special == "digits") Digits(cv, o, 0, 0);
+    if (job.spec.cellWidth == 16) {
+        // Status marks on row 1 and small symbols in the other cells.
+        struct Mark {
+            int x;
+            uint32_t colour;
+            const char* glyph;
+        } marks[] = {{112, 0x60A0F0, "眠"}, {160, 0xB060E0, "毒"}, {176, 0xF0D040, "痺"}, {224, 0x50D070, "癒"}};
+        FontPtr font = OpenFont(o.fontFile.string(), 12);
+        for (const Mark& m : marks) {
+            cv.RoundRect(m.x + 0.5, 16.5, 15, 15, 3, FromRgb(m.colour));
+            CanvasTextCentred(cv, font.get(), m.glyph, m.x + 8, 24, kWhite);
+        }
+        static const Thing kSmall[] = {Thing::Coin, Thing::Potion, Thing::Gem, Thing::Herb, Thing::Key, Thing::Ring};
+        ForEachCell(job, [&](const CellBox& cell) {
+            if (cell.y < 32) return;
+            DrawThing(cv, kSmall[cell.index % 6], cell.x, cell.y, 16, FromRgb(kThingTints[cell.index % 6]));
+        });
+        return;
+    }
+    if (job.spec.width < 256 || job.spec.height < 256) return;
+    const Colour label = FromRgb(0xF4E8C0);
+    Word(cv, o, "ヒット", 128, 0, 70, 16, 13, label);
+    Word(cv, o, "ダメージ", 200, 0, 50, 16, 12, label);
+    Word(cv, o, "おかね", 0, 16, 40, 16, 12, label);
+    Word(cv, o, "ポイント", 128, 32, 82, 16, 13, label);
+    Word(cv, o, "つづける", 128, 64, 64, 16, 13, kWhite, true);
+    Word(cv, o, "タイトル", 202, 64, 48, 16, 12, kWhite, true);
+    Word(cv, o, "ちからつきた……", 0, 80, 256, 25, 20, FromRgb(0xF0D0C0), true);
+    cv.HGradient(0, 109, 200, 3, FromRgb(0xE8C870, 0.9), FromRgb(0xE8C870, 0.0));
+    // Place and floor plates.
+    static const char* const kPlaces[] = {"キャンプ", "そうげん", "かいがん", "もり", "ふかいもり", "じんじゃ",
+                                          "おやしろ", "どうくつ", "ちかみち", "とりで", "あれち", "さばく",
+                                          "とう", "てんくう", "みずうみ", "たに", "やま", "むら"};
+    for (int k = 0; k < 18; ++k) Word(cv, o, kPlaces[k], 80 * (k % 3), 112 + 16 * (k / 3), 79, 16, 13, label);
+    static const char* const kShort[] = {"ほこら", "いずみ", "はし", "もん", "にわ", "みち"};
+    for (int k = 0; k < 6; ++k) Word(cv, o, kShort[k], 40 * k, 208, 39, 16, 12, label);
+    for (int k = 0; k < 8; ++k) Word(cv, o, std::to_string(k + 1) + "F", 32 * k, 224, 31, 16, 13, label, true);
+    for (int k = 0; k < 4; ++k) Word(cv, o, "ちか" + std::to_string(k + 1) + "かい", 64 * k, 240, 63, 16, 13, label, true);
+}
+
+void PaintWindows(PaintJob& job) {
+    Canvas& cv = job.canvas;
+    const bool opaque = job.spec.background == "opaque";
+    ForEachCell(job, [&](const CellBox& b) {
+        const double r = std::min(b.w, b.h) * 0.1;
+        const Colour fill = Lerp(FromRgb(0x142040), job.family, 0.25);
+        if (opaque) cv.Rect(b.x, b.y, b.w, b.h, Shade(fill, -0.5));
+        cv.RoundRect(b.x + 1, b.y + 1, b.w - 2, b.h - 2, r, Shade(kGold, -0.35));
+        cv.RoundRect(b.x + 2, b.y + 2, b.w - 4, b.h - 4, r - 1, kGold);
+        cv.RoundRect(b.x + 4, b.y + 4, b.w - 8, b.h - 8, r - 2, Shade(fill, -0.2));
+        cv.VGradient(b.x + 5, b.y + 5, b.w - 10, b.h - 10, WithAlpha(Shade(fill, 0.15), 0.95), WithAlpha(Shade(fill, -0.25), 0.95));
+        // Corner studs.
+        for (int k = 0; k < 4; ++k) {
+            const double x = k % 2 ? b.x + b.w - 5 : b.x + 5, y = k < 2 ? b.y + 5 : b.y + b.h - 5;
+            cv.Ellipse(x, y, 2.2, 2.2, Shade(kGold, 0.4));
+        }
+    });
+}
+
+void PaintPanels(PaintJob& job) {
+    Canvas& cv = job.canvas;
+    ForEachCell(job, [&](const CellBox& b) {
+        const Colour fill = Lerp(job.family, FromRgb(0x203048), 0.3 + 0.1 * (b.index % 3));
+        cv.Rect(b.x, b.y, b.w, b.h, Shade(fill, -0.4));
+        cv.RoundRect(b.x + 1, b.y + 1, b.w - 2, b.h - 2, 4, Shade(fill, 0.35));
+        cv.RoundRect(b.x + 2, b.y + 2, b.w - 4, b.h - 4, 3, fill);
+        cv.VGradient(b.x + 3, b.y + 3, b.w - 6, b.h / 2 - 3, FromRgb(0xFFFFFF, 0.15), FromRgb(0xFFFFFF, 0.0));
+    });
+}
+
+// The cursor sheet: one arrow per cell, the frames of a slow shimmer. Every cursor of the game is
+// drawn from the same cell: as a marker unturned, its point at the bottom middle; turned a
+// quarter to either side, beside a row, pointing at it. So the arrow points down the cell, its
+// tip at (15, 29), and the upper part of the cell stays clear.
+void PaintCursors(PaintJob& job) {
+    Canvas& cv = job.canvas;
+    ForEachCell(job, [&](const CellBox& b) {
+        const double phase = std::sin(b.index * 2 * kPi / std::max(1, job.Columns() * job.Rows()));
+        const double u = std::min(b.w, b.h) / 32.0;
+        const double cx = b.x + 15.5 * u, tip = b.y + 29 * u, top = b.y + 18 * u;
+        const Colour fill = Shade(job.family, 0.15 + 0.2 * phase);
+        cv.Glow(cx, (tip + top) / 2, 9 * u, WithAlpha(job.family, 0.35 + 0.15 * phase), 1.5);
+        cv.Polygon({{cx - 7 * u, top}, {cx + 7 * u, top}, {cx, tip}}, Shade(job.family, -0.45));
+        cv.Polygon({{cx - 5.5 * u, top + 1 * u}, {cx + 5.5 * u, top + 1 * u}, {cx, tip - 2 * u}}, fill);
+        cv.Polygon({{cx - 4 * u, top + 1.5 * u}, {cx, top + 1.5 * u}, {cx, tip - 4 * u}}, Shade(fill, 0.5));
+    });
+}
+
+void PaintItems(PaintJob& job) {
+    Canvas& cv = job.canvas;
+    const bool crystals = job.spec.name.find("cry") != std::string::npos;
+    const bool plates = job.spec.cellHeight < 20 && job.spec.cellWidth > 2 * job.spec.cellHeight;
+    const int start = static_cast<int>(NameHash(job.spec.name) % 16);
+    ForEachCell(job, [&](const CellBox& b) {
+        const Colour tint = Lerp(FromRgb(kThingTints[(b.index + start) % 6]), job.family, 0.25);
+        if (crystals) {
+            Crystal(cv, b, tint, 1.0);
+            return;
+        }
+        if (plates) {   // status plates: a coloured tab with a mark
+            cv.RoundRect(b.x + 1, b.y + 1, b.w - 2, b.h - 2, 3, Shade(tint, -0.2));
+            cv.HGradient(b.x + 2, b.y + 2, b.w - 4, b.h / 2, FromRgb(0xFFFFFF, 0.3), FromRgb(0xFFFFFF, 0.0));
+            DrawThing(cv, static_cast<Thing>((b.index + start) % 16), b.x + 2, b.y + 1, b.h - 2, Shade(tint, 0.3));
+            return;
+        }
+        const double s = std::min(b.w, b.h);
+        if (job.spec.background == "dark") {
+            // Animated icons on black, drawn added: a gem that glows brighter and dimmer by frame.
+            const double pulse = 0.5 + 0.5 * std::sin(b.index * 0.8);
+            cv.Glow(b.x + b.w / 2.0, b.y + b.h / 2.0, s * 0.45, WithAlpha(tint, 0.4 + 0.4 * pulse), 1.6);
+        }
+        DrawThing(cv, static_cast<Thing>((b.index + start) % 16), b.x + (b.w - s) / 2, b.y + (b.h - s) / 2, s, tint);
+        if (s >= 16) cv.OutlineShapes(b.x, b.y, b.w, b.h, kInk);
+    });
+}
+
+}  // namespace kit

@@ -1,0 +1,92 @@
+// kit/painters.h: the painters of the picture kinds. Each paints one whole picture of the
+// manifest onto a canvas of its size, cell by cell where it has cells; pictures.cpp chooses the
+// painter from the row's kind and turns the canvas into the stored file.
+#pragma once
+#include <SDL_ttf.h>
+
+#include <string>
+#include <string_view>
+
+#include "kit/kit.h"
+#include "kit/paint.h"
+
+namespace kit {
+
+// What a painter gets: the row, its canvas, a random stream seeded by the file name, the row's
+// family colour, and the options (the text font).
+struct PaintJob {
+    const PictureSpec& spec;
+    Canvas& canvas;
+    Rng rng;
+    Colour family;
+    const BuildOptions& options;
+
+    int Columns() const { return (spec.width + spec.cellWidth - 1) / spec.cellWidth; }
+    int Rows() const { return (spec.height + spec.cellHeight - 1) / spec.cellHeight; }
+};
+
+// One cell: its number (row by row) and its rectangle, cut to the picture.
+struct CellBox {
+    int index = 0, x = 0, y = 0, w = 0, h = 0;
+};
+// Calls paint(cell) for every cell with the canvas clipped to it.
+template <typename Paint>
+void ForEachCell(PaintJob& job, Paint&& paint) {
+    const int columns = job.Columns(), rows = job.Rows();
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            CellBox cell{r * columns + c, c * job.spec.cellWidth, r * job.spec.cellHeight, 0, 0};
+            cell.w = std::min(job.spec.cellWidth, job.spec.width - cell.x);
+            cell.h = std::min(job.spec.cellHeight, job.spec.height - cell.y);
+            job.canvas.Clip(cell.x, cell.y, cell.w, cell.h);
+            paint(cell);
+        }
+    }
+    job.canvas.Unclip();
+}
+
+// The area family a name belongs to (camp, fields and coast, forests, shrines, dungeons and fort,
+// wasteland, towers), and its palette.
+enum class AreaFamily { Camp, Fields, Forest, Shrine, Dungeon, Wasteland, Tower };
+AreaFamily AreaFamilyOf(std::string_view name);
+const char* AreaFamilyName(AreaFamily family);
+
+// Monster families.
+enum class CreatureFamily { Beast, Insect, Skull, Jelly, Bird, Dragon, Floater, Statue, Caster };
+CreatureFamily CreatureFamilyOf(std::string_view name);
+const char* CreatureFamilyName(CreatureFamily family);
+
+// Text on a canvas: UTF-8 blended at (x, y) top-left; returns the width. Throws KitError when the
+// font lacks a character, so no picture shows an empty box.
+int CanvasText(Canvas& canvas, TTF_Font* font, const std::string& text, int x, int y, const Colour& colour);
+void CanvasTextCentred(Canvas& canvas, TTF_Font* font, const std::string& text, int centreX, int centreY,
+                       const Colour& colour);
+int TextWidth(TTF_Font* font, const std::string& text);
+
+// ---- paint_world.cpp ----
+void PaintBackdrop(PaintJob& job, bool layerOnly);   // "backdrop", "layer"
+void PaintGround(PaintJob& job);                      // "ground"
+void PaintScenery(PaintJob& job);                     // "scenery"
+void PaintStaffPage(PaintJob& job);                   // "page"
+void PaintTitle(PaintJob& job);                       // "title"
+
+// ---- paint_figures.cpp ----
+void PaintCharacterSheet(PaintJob& job, bool walker);   // "character", "walker"
+void PaintCreatureSheet(PaintJob& job, bool companion);   // "monster", "companion"
+void PaintFaces(PaintJob& job);            // "face"
+void PaintWeaponSheet(PaintJob& job);      // "weapon"
+
+// ---- paint_interface.cpp ----
+void PaintGauges(PaintJob& job);      // "gauge"
+void PaintNumbers(PaintJob& job);     // "numbers": digit strips, letter plates
+void PaintWindows(PaintJob& job);     // "window"
+void PaintPanels(PaintJob& job);      // "panel"
+void PaintCursors(PaintJob& job);     // "cursor"
+void PaintItems(PaintJob& job);       // "items", "icons"
+
+// ---- paint_effects.cpp ----
+void PaintEffects(PaintJob& job);     // "effect"
+void PaintParticles(PaintJob& job);   // "particle"
+void PaintShadow(PaintJob& job);      // "shadow"
+
+}  // namespace kit
