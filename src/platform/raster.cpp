@@ -1,13 +1,17 @@
 // platform/raster.cpp: sprites drawn into pixel buffers in memory. Each destination row is walked
 // once over the pixels whose centres map back inside the sprite; the texel coordinates advance in
-// fixed point, so the span test and the texel fetched always agree and no texel outside the
-// rectangle is ever read. Blending works on the four channels at once in one 64-bit word.
+// fixed point and the run of each row is found with integers, so the span test and the texel
+// fetched always agree and no texel outside the rectangle is ever read. Blending works on four
+// pixels at once with SSE2 (on one pixel's four channels in a 64-bit word elsewhere).
 #include "platform/raster.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace plat::raster {
 
@@ -49,6 +53,19 @@ inline uint32_t Tint(uint32_t texel, uint32_t alpha, uint32_t red, uint32_t gree
            (Div255(((texel >> 8) & 0xFFu) * green) << 8) | Div255((texel & 0xFFu) * blue);
 }
 
+enum class Mode { Normal, NormalTinted, Additive, AdditiveTinted };
+
+constexpr bool IsTinted(Mode mode) { return mode == Mode::NormalTinted || mode == Mode::AdditiveTinted; }
+constexpr bool IsNormal(Mode mode) { return mode == Mode::Normal || mode == Mode::NormalTinted; }
+
+struct Walk {
+    const uint32_t* texels;   // texel (0, 0) of the rectangle
+    int pitch;                // texels a texture row
+    uint32_t alpha, red, green, blue;
+};
+
+// Normal blend with the source's alpha lane set to 255 before the multiply: the colour lanes get
+// s*a + d*(1 - a) and the alpha lane a + d.alpha*(1 - a) in the same step.
 inline uint32_t BlendNormal(uint32_t source, uint32_t destination) {
     const uint32_t alpha = source >> 24;
     if (alpha == 255) {
@@ -57,12 +74,7 @@ inline uint32_t BlendNormal(uint32_t source, uint32_t destination) {
     if (alpha == 0) {
         return destination;
     }
-    const uint64_t d = Expand(destination);
-    uint64_t mixed = Div255Lanes(Expand(source) * alpha + d * (255 - alpha));
-    // The alpha lane is a + d.alpha * (1 - a), not a * a + ...
-    const uint64_t outAlpha = alpha + Div255(static_cast<uint32_t>(d >> 48) * (255 - alpha));
-    mixed = (mixed & ~kAlphaLane) | (outAlpha << 48);
-    return Pack(mixed);
+    return Pack(Div255Lanes((Expand(source) | kAlphaLane) * alpha + Expand(destination) * (255 - alpha)));
 }
 
 inline uint32_t BlendAdditive(uint32_t source, uint32_t destination) {
@@ -77,34 +89,95 @@ inline uint32_t BlendAdditive(uint32_t source, uint32_t destination) {
     return Pack(sum & kLaneMask);
 }
 
-enum class Mode { Normal, NormalTinted, Additive, AdditiveTinted };
+template <Mode kMode>
+inline uint32_t BlendOne(uint32_t source, uint32_t destination, const Walk& walk) {
+    if constexpr (IsTinted(kMode)) {
+        source = Tint(source, walk.alpha, walk.red, walk.green, walk.blue);
+    }
+    if constexpr (IsNormal(kMode)) {
+        return BlendNormal(source, destination);
+    } else {
+        return BlendAdditive(source, destination);
+    }
+}
 
-struct Walk {
-    const uint32_t* texels;   // texel (0, 0) of the rectangle
-    int pitch;                // texels a texture row
-    uint32_t alpha, red, green, blue;
-};
+#if defined(__SSE2__)
+// x / 255 rounded on eight 16-bit lanes, as Div255 does.
+inline __m128i Div255x8(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// Four pixels at once, the same arithmetic as BlendOne lane for lane.
+template <Mode kMode>
+inline __m128i BlendFour(__m128i source, __m128i destination, __m128i colour) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i low = _mm_unpacklo_epi8(source, zero), high = _mm_unpackhi_epi8(source, zero);
+    if constexpr (IsTinted(kMode)) {
+        low = Div255x8(_mm_mullo_epi16(low, colour));
+        high = Div255x8(_mm_mullo_epi16(high, colour));
+    }
+    const __m128i alphaLow = _mm_shufflehi_epi16(_mm_shufflelo_epi16(low, 0xFF), 0xFF);
+    const __m128i alphaHigh = _mm_shufflehi_epi16(_mm_shufflelo_epi16(high, 0xFF), 0xFF);
+    const __m128i alphaLane = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+    if constexpr (IsNormal(kMode)) {
+        const __m128i full = _mm_set1_epi16(255);
+        const __m128i dLow = _mm_unpacklo_epi8(destination, zero), dHigh = _mm_unpackhi_epi8(destination, zero);
+        low = Div255x8(_mm_add_epi16(_mm_mullo_epi16(_mm_or_si128(low, alphaLane), alphaLow),
+                                     _mm_mullo_epi16(dLow, _mm_sub_epi16(full, alphaLow))));
+        high = Div255x8(_mm_add_epi16(_mm_mullo_epi16(_mm_or_si128(high, alphaLane), alphaHigh),
+                                      _mm_mullo_epi16(dHigh, _mm_sub_epi16(full, alphaHigh))));
+        return _mm_packus_epi16(low, high);
+    } else {
+        low = Div255x8(_mm_mullo_epi16(_mm_andnot_si128(alphaLane, low), alphaLow));
+        high = Div255x8(_mm_mullo_epi16(_mm_andnot_si128(alphaLane, high), alphaHigh));
+        return _mm_adds_epu8(destination, _mm_packus_epi16(low, high));
+    }
+}
+#endif
 
 // Draws one row span: pixels [0, count) of `out`, texel coordinates u + i*du, v + i*dv.
 template <Mode kMode, bool kTurned>
 void DrawSpan(uint32_t* out, int count, int64_t u, int64_t v, int64_t du, int64_t dv, const Walk& walk) {
     const uint32_t* row = walk.texels + static_cast<std::ptrdiff_t>(v >> kFractionBits) * walk.pitch;
-    for (int i = 0; i < count; ++i, u += du) {
+    auto fetch = [&]() {
         const uint32_t* texel = kTurned
             ? walk.texels + static_cast<std::ptrdiff_t>(v >> kFractionBits) * walk.pitch + (u >> kFractionBits)
             : row + (u >> kFractionBits);
+        u += du;
         if constexpr (kTurned) {
             v += dv;
         }
-        uint32_t source = *texel;
-        if constexpr (kMode == Mode::NormalTinted || kMode == Mode::AdditiveTinted) {
-            source = Tint(source, walk.alpha, walk.red, walk.green, walk.blue);
+        return *texel;
+    };
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i colour = _mm_setr_epi16(static_cast<short>(walk.blue), static_cast<short>(walk.green),
+                                          static_cast<short>(walk.red), static_cast<short>(walk.alpha),
+                                          static_cast<short>(walk.blue), static_cast<short>(walk.green),
+                                          static_cast<short>(walk.red), static_cast<short>(walk.alpha));
+    for (; i + 4 <= count; i += 4) {
+        const uint32_t t0 = fetch(), t1 = fetch(), t2 = fetch(), t3 = fetch();
+        if (((t0 | t1 | t2 | t3) >> 24) == 0) {
+            continue;   // four clear texels change nothing under either blend
         }
-        if constexpr (kMode == Mode::Normal || kMode == Mode::NormalTinted) {
-            out[i] = BlendNormal(source, out[i]);
-        } else {
-            out[i] = BlendAdditive(source, out[i]);
+        if constexpr (kMode == Mode::Normal) {
+            if (((t0 & t1 & t2 & t3) >> 24) == 0xFF) {
+                out[i] = t0;
+                out[i + 1] = t1;
+                out[i + 2] = t2;
+                out[i + 3] = t3;
+                continue;
+            }
         }
+        const __m128i source = _mm_setr_epi32(static_cast<int>(t0), static_cast<int>(t1), static_cast<int>(t2),
+                                              static_cast<int>(t3));
+        auto* place = reinterpret_cast<__m128i*>(out + i);
+        _mm_storeu_si128(place, BlendFour<kMode>(source, _mm_loadu_si128(place), colour));
+    }
+#endif
+    for (; i < count; ++i) {
+        out[i] = BlendOne<kMode>(fetch(), out[i], walk);
     }
 }
 
@@ -136,53 +209,30 @@ void SineCosine(double angle, double& sine, double& cosine) {
     cosine = std::cos(angle);
 }
 
-// The pixels [low, high) of a row of `count` whose centres map inside the rectangle: estimated in
-// doubles, then settled with the same integer test the texel fetch relies on (the pixels inside
-// form one run, the sprite being convex).
-template <typename Inside>
-void SettleSpan(int count, double estimateLow, double estimateHigh, Inside inside, int& low, int& high) {
-    low = static_cast<int>(std::clamp(std::ceil(estimateLow), 0.0, static_cast<double>(count)));
-    high = static_cast<int>(std::clamp(std::ceil(estimateHigh), 0.0, static_cast<double>(count)));
-    if (high < low) {
-        high = low;
+inline int64_t FloorDivide(int64_t a, int64_t b) {
+    int64_t q = a / b;
+    if (a % b != 0 && ((a < 0) != (b < 0))) {
+        --q;
     }
-    while (low < high && !inside(low)) {
-        ++low;
-    }
-    while (high > low && !inside(high - 1)) {
-        --high;
-    }
-    if (low == high) {
-        // The estimate missed a span of a pixel or two by rounding: look beside it.
-        if (low > 0 && inside(low - 1)) {
-            high = low--;
-        } else if (low < count && inside(low)) {
-            high = low + 1;
-        } else {
-            return;
-        }
-    }
-    while (low > 0 && inside(low - 1)) {
-        --low;
-    }
-    while (high < count && inside(high)) {
-        ++high;
-    }
+    return q;
 }
 
-// Where i may lie so that a + i*k is in [0, limit), as real numbers: [low, high).
-void SlabRange(double a, double k, double limit, double& low, double& high) {
-    if (k == 0.0) {
-        if (a >= 0.0 && a < limit) {
-            return;
+// Narrows [low, high) to the pixel indices i for which a + i*k lies in [0, limit): the exact
+// integer test the texel fetch relies on, so no texel outside the rectangle is ever read.
+inline void NarrowToSlab(int64_t a, int64_t k, int64_t limit, int64_t& low, int64_t& high) {
+    if (k == 0) {
+        if (a < 0 || a >= limit) {
+            high = low;
         }
-        low = 1.0;
-        high = 0.0;
         return;
     }
-    const double first = (0.0 - a) / k, last = (limit - a) / k;
-    low = std::max(low, std::min(first, last));
-    high = std::min(high, std::max(first, last));
+    if (k > 0) {
+        low = std::max(low, -FloorDivide(a, k));              // i >= ceil(-a / k)
+        high = std::min(high, -FloorDivide(a - limit, k));    // i < ceil((limit - a) / k)
+    } else {
+        low = std::max(low, FloorDivide(limit - a, k) + 1);   // i > (limit - a) / k
+        high = std::min(high, FloorDivide(-a, k) + 1);        // i <= -a / k
+    }
 }
 
 }  // namespace
@@ -228,13 +278,14 @@ void DrawSprite(Pixels target, ConstPixels texture, const Sprite& sprite) {
 
     // The texel coordinates of a pixel centre q: u = (R^-1 (q - T - C) + C) / S.
     const double duX = cosine / sprite.scaleX, dvX = -sine / sprite.scaleY;
-    auto textureU = [&](double qx, double qy) {
-        return ((qx - originX) * cosine + (qy - originY) * sine + sprite.centreX) / sprite.scaleX;
-    };
-    auto textureV = [&](double qx, double qy) {
-        return (-(qx - originX) * sine + (qy - originY) * cosine + sprite.centreY) / sprite.scaleY;
-    };
+    const double firstX = left + 0.5 - originX, firstY = top + 0.5 - originY;
+    const double firstU = (firstX * cosine + firstY * sine + sprite.centreX) / sprite.scaleX;
+    const double firstV = (-firstX * sine + firstY * cosine + sprite.centreY) / sprite.scaleY;
+    if (std::fabs(firstU) > 1e9 || std::fabs(firstV) > 1e9) {
+        return;   // texels too small for the rows to reach the sprite
+    }
     const int64_t stepU = std::llround(duX * kOne), stepV = std::llround(dvX * kOne);
+    const int64_t rowStepU = std::llround(sine / sprite.scaleX * kOne), rowStepV = std::llround(cosine / sprite.scaleY * kOne);
     const int64_t limitU = static_cast<int64_t>(sprite.width) << kFractionBits;
     const int64_t limitV = static_cast<int64_t>(sprite.height) << kFractionBits;
     const bool turned = stepV != 0;
@@ -246,27 +297,18 @@ void DrawSprite(Pixels target, ConstPixels texture, const Sprite& sprite) {
     const Walk walk{texture.data + static_cast<std::ptrdiff_t>(sprite.top) * texture.width + sprite.left, texture.width,
                     alpha, (sprite.colour >> 16) & 0xFFu, (sprite.colour >> 8) & 0xFFu, sprite.colour & 0xFFu};
 
+    // Each row: the texel coordinates of its first pixel advance by a fixed step a row.
     const int count = right - left;
-    for (int y = top; y < bottom; ++y) {
-        const double rowU = textureU(left + 0.5, y + 0.5), rowV = textureV(left + 0.5, y + 0.5);
-        if (std::fabs(rowU) > 1e9 || std::fabs(rowV) > 1e9) {
-            continue;   // a texel so small the row cannot reach the sprite
-        }
-        const int64_t u0 = std::llround(rowU * kOne), v0 = std::llround(rowV * kOne);
-        auto inside = [&](int i) {
-            const int64_t u = u0 + stepU * i, v = v0 + stepV * i;
-            return u >= 0 && u < limitU && v >= 0 && v < limitV;
-        };
-        double low = 0.0, high = count;
-        SlabRange(rowU, duX, sprite.width, low, high);
-        SlabRange(rowV, dvX, sprite.height, low, high);
-        int first = 0, last = 0;
-        SettleSpan(count, low, high, inside, first, last);
+    int64_t rowU = std::llround(firstU * kOne), rowV = std::llround(firstV * kOne);
+    for (int y = top; y < bottom; ++y, rowU += rowStepU, rowV += rowStepV) {
+        int64_t first = 0, last = count;
+        NarrowToSlab(rowU, stepU, limitU, first, last);
+        NarrowToSlab(rowV, stepV, limitV, first, last);
         if (first >= last) {
             continue;
         }
         uint32_t* out = target.data + static_cast<std::ptrdiff_t>(y) * target.width + left + first;
-        span(out, last - first, u0 + stepU * first, v0 + stepV * first, stepU, stepV, walk);
+        span(out, static_cast<int>(last - first), rowU + stepU * first, rowV + stepV * first, stepU, stepV, walk);
     }
 }
 
