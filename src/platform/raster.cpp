@@ -1,6 +1,6 @@
 // platform/raster.cpp: sprites drawn into pixel buffers in memory. Each destination row is walked
 // once over the pixels whose centres map back inside the sprite; the texel coordinates advance in
-// fixed point and the run of each row is found with integers, so the span test and the texel
+// fixed point and the run of each row is settled with integers, so the span test and the texel
 // fetched always agree and no texel outside the rectangle is ever read. Blending works on four
 // pixels at once with SSE2 (on one pixel's four channels in a 64-bit word elsewhere).
 #include "platform/raster.h"
@@ -209,29 +209,69 @@ void SineCosine(double angle, double& sine, double& cosine) {
     cosine = std::cos(angle);
 }
 
-inline int64_t FloorDivide(int64_t a, int64_t b) {
-    int64_t q = a / b;
-    if (a % b != 0 && ((a < 0) != (b < 0))) {
-        --q;
-    }
-    return q;
-}
+// One coordinate of a row: texel coordinate a + i*k at pixel i must lie in [0, limit).
+struct Slab {
+    int64_t step, limit;
+    double inverseStep;   // 1 / step, 0 when the step is 0
+};
 
-// Narrows [low, high) to the pixel indices i for which a + i*k lies in [0, limit): the exact
-// integer test the texel fetch relies on, so no texel outside the rectangle is ever read.
-inline void NarrowToSlab(int64_t a, int64_t k, int64_t limit, int64_t& low, int64_t& high) {
-    if (k == 0) {
-        if (a < 0 || a >= limit) {
+// Narrows the real range [low, high) of i to where a + i*k lies in [0, limit): an estimate,
+// which the integer test settles afterwards.
+inline void EstimateSlab(int64_t a, const Slab& slab, double& low, double& high) {
+    if (slab.step == 0) {
+        if (a < 0 || a >= slab.limit) {
             high = low;
         }
         return;
     }
-    if (k > 0) {
-        low = std::max(low, -FloorDivide(a, k));              // i >= ceil(-a / k)
-        high = std::min(high, -FloorDivide(a - limit, k));    // i < ceil((limit - a) / k)
-    } else {
-        low = std::max(low, FloorDivide(limit - a, k) + 1);   // i > (limit - a) / k
-        high = std::min(high, FloorDivide(-a, k) + 1);        // i <= -a / k
+    const double first = static_cast<double>(-a) * slab.inverseStep;
+    const double last = static_cast<double>(slab.limit - a) * slab.inverseStep;
+    low = std::max(low, std::min(first, last));
+    high = std::min(high, std::max(first, last));
+}
+
+// The smallest integer at or above x, for x already within [-1, count + 1].
+inline int64_t CeilSmall(double x) {
+    const auto whole = static_cast<int64_t>(x);
+    return whole + (static_cast<double>(whole) < x ? 1 : 0);
+}
+
+// The run [first, last) of a row of `count` pixels whose centres map inside the rectangle: the
+// estimate in doubles, settled with the exact integer test the texel fetch relies on (the pixels
+// inside form one run, the sprite being convex), so no texel outside the rectangle is ever read.
+inline void RowRun(int64_t u, int64_t v, const Slab& slabU, const Slab& slabV, int count, int& first, int& last) {
+    double low = 0.0, high = count;
+    EstimateSlab(u, slabU, low, high);
+    EstimateSlab(v, slabV, low, high);
+    auto inside = [&](int i) {
+        const int64_t tu = u + slabU.step * i, tv = v + slabV.step * i;
+        return tu >= 0 && tu < slabU.limit && tv >= 0 && tv < slabV.limit;
+    };
+    first = static_cast<int>(CeilSmall(std::clamp(low, -1.0, count + 1.0)));
+    last = static_cast<int>(CeilSmall(std::clamp(high, -1.0, count + 1.0)));
+    first = std::clamp(first, 0, count);
+    last = std::clamp(last, first, count);
+    while (first < last && !inside(first)) {
+        ++first;
+    }
+    while (last > first && !inside(last - 1)) {
+        --last;
+    }
+    if (first == last) {
+        // The estimate may miss a run of a pixel or two by rounding: look beside it.
+        if (first > 0 && inside(first - 1)) {
+            last = first--;
+        } else if (first < count && inside(first)) {
+            last = first + 1;
+        } else {
+            return;
+        }
+    }
+    while (first > 0 && inside(first - 1)) {
+        --first;
+    }
+    while (last < count && inside(last)) {
+        ++last;
     }
 }
 
@@ -299,16 +339,17 @@ void DrawSprite(Pixels target, ConstPixels texture, const Sprite& sprite) {
 
     // Each row: the texel coordinates of its first pixel advance by a fixed step a row.
     const int count = right - left;
+    const Slab slabU{stepU, limitU, stepU != 0 ? 1.0 / static_cast<double>(stepU) : 0.0};
+    const Slab slabV{stepV, limitV, stepV != 0 ? 1.0 / static_cast<double>(stepV) : 0.0};
     int64_t rowU = std::llround(firstU * kOne), rowV = std::llround(firstV * kOne);
     for (int y = top; y < bottom; ++y, rowU += rowStepU, rowV += rowStepV) {
-        int64_t first = 0, last = count;
-        NarrowToSlab(rowU, stepU, limitU, first, last);
-        NarrowToSlab(rowV, stepV, limitV, first, last);
+        int first = 0, last = 0;
+        RowRun(rowU, rowV, slabU, slabV, count, first, last);
         if (first >= last) {
             continue;
         }
         uint32_t* out = target.data + static_cast<std::ptrdiff_t>(y) * target.width + left + first;
-        span(out, static_cast<int>(last - first), rowU + stepU * first, rowV + stepV * first, stepU, stepV, walk);
+        span(out, last - first, rowU + stepU * first, rowV + stepV * first, stepU, stepV, walk);
     }
 }
 
