@@ -156,6 +156,10 @@ void DrawSpan(uint32_t* out, int count, int64_t u, int64_t v, int64_t du, int64_
                                           static_cast<short>(walk.red), static_cast<short>(walk.alpha),
                                           static_cast<short>(walk.blue), static_cast<short>(walk.green),
                                           static_cast<short>(walk.red), static_cast<short>(walk.alpha));
+    // Opaque texels under additive blend add texel x colour x colour alpha: one multiply.
+    const auto weigh = [&](uint32_t channel) { return static_cast<short>(Div255(channel * walk.alpha)); };
+    const __m128i opaqueWeight = _mm_setr_epi16(weigh(walk.blue), weigh(walk.green), weigh(walk.red), 0,
+                                                weigh(walk.blue), weigh(walk.green), weigh(walk.red), 0);
     for (; i + 4 <= count; i += 4) {
         const uint32_t t0 = fetch(), t1 = fetch(), t2 = fetch(), t3 = fetch();
         if (((t0 | t1 | t2 | t3) >> 24) == 0) {
@@ -173,6 +177,15 @@ void DrawSpan(uint32_t* out, int count, int64_t u, int64_t v, int64_t du, int64_
         const __m128i source = _mm_setr_epi32(static_cast<int>(t0), static_cast<int>(t1), static_cast<int>(t2),
                                               static_cast<int>(t3));
         auto* place = reinterpret_cast<__m128i*>(out + i);
+        if constexpr (!IsNormal(kMode)) {
+            if (((t0 & t1 & t2 & t3) >> 24) == 0xFF) {
+                const __m128i zero = _mm_setzero_si128();
+                const __m128i low = Div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(source, zero), opaqueWeight));
+                const __m128i high = Div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(source, zero), opaqueWeight));
+                _mm_storeu_si128(place, _mm_adds_epu8(_mm_loadu_si128(place), _mm_packus_epi16(low, high)));
+                continue;
+            }
+        }
         _mm_storeu_si128(place, BlendFour<kMode>(source, _mm_loadu_si128(place), colour));
     }
 #endif
