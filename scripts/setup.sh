@@ -8,6 +8,7 @@ packages=(
   libvorbis-dev libogg-dev
   fonts-ipafont-mincho
   libgtest-dev libbenchmark-dev
+  libpixman-1-dev
 )
 
 missing=()

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/graphics_internal.h"
 #include "platform/internal.h"
@@ -15,28 +17,46 @@ namespace {
 
 SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
+// Drawing with SDL's renderer: the render-target texture every frame is drawn into. Drawing in
+// memory: the streaming texture the finished frame is uploaded into to be shown.
 SDL_Texture* g_backBuffer = nullptr;
+std::vector<uint32_t> g_backPixels;   // the back buffer while drawing in memory
+DrawingPath g_requestedPath = DrawingPath::Memory;
+bool g_inMemory = true;               // the path of the display as it was made
 DeviceStatus g_deviceStatus = DeviceStatus::Ok;
 bool g_windowed = true;
 bool g_cursorShown = true;
 std::string g_caption;
 
 bool MakeBackBuffer() {
-    g_backBuffer = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                     kBackBufferWidth, kBackBufferHeight);
+    if (g_inMemory) {
+        g_backPixels.assign(static_cast<size_t>(kBackBufferWidth) * kBackBufferHeight, 0xFF000000u);
+        g_backBuffer = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                         kBackBufferWidth, kBackBufferHeight);
+    } else {
+        g_backBuffer = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                         kBackBufferWidth, kBackBufferHeight);
+    }
     if (g_backBuffer == nullptr) {
         return false;
     }
-    // Presenting copies it over the window as it is.
+    // Presenting copies it over the window as it is, pixels kept square and sharp.
     SDL_SetTextureBlendMode(g_backBuffer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderTarget(g_renderer, g_backBuffer);
-    SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(g_renderer);
+    SDL_SetTextureScaleMode(g_backBuffer, SDL_ScaleModeNearest);
+    if (!g_inMemory) {
+        SDL_SetRenderTarget(g_renderer, g_backBuffer);
+        SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(g_renderer);
+    }
     return true;
 }
 
 void FillBackBuffer(uint32_t argb) {
     if (g_backBuffer == nullptr) {
+        return;
+    }
+    if (g_inMemory) {
+        std::fill(g_backPixels.begin(), g_backPixels.end(), argb);
         return;
     }
     SDL_SetRenderTarget(g_renderer, g_backBuffer);
@@ -46,24 +66,29 @@ void FillBackBuffer(uint32_t argb) {
     gfx::BindCurrentRenderTarget();
 }
 
-// The 640x480 picture keeps 4:3 at any window size. Full screen on a desktop that holds the
-// picture at least twice over uses a whole-number scale (crisp pixels, thin bars); a smaller
-// desktop gets the largest 4:3 fit instead of a picture shown at its tiny 1:1 size.
-void ApplyScaling() {
-    SDL_RenderSetLogicalSize(g_renderer, kBackBufferWidth, kBackBufferHeight);
-    bool integerScale = false;
-    SDL_DisplayMode mode{};
-    int displayIndex = SDL_GetWindowDisplayIndex(g_window);
-    if (displayIndex >= 0 && SDL_GetDesktopDisplayMode(displayIndex, &mode) == 0) {
-        integerScale = mode.w >= 2 * kBackBufferWidth && mode.h >= 2 * kBackBufferHeight;
-    }
-    SDL_RenderSetIntegerScale(g_renderer, integerScale ? SDL_TRUE : SDL_FALSE);
+// Where the 640x480 picture goes in the window's output: 4:3 at any size, centred, the rest black.
+// An output that holds the picture at least twice over gets a whole-number scale (crisp pixels,
+// thin bars); a smaller one the largest 4:3 fit instead of the picture at its tiny 1:1 size.
+SDL_Rect PictureArea(int outputWidth, int outputHeight) {
+    const double fit = std::min(static_cast<double>(outputWidth) / kBackBufferWidth,
+                                static_cast<double>(outputHeight) / kBackBufferHeight);
+    const double scale = fit >= 2.0 ? std::floor(fit) : fit;
+    const int width = static_cast<int>(std::lround(kBackBufferWidth * scale));
+    const int height = static_cast<int>(std::lround(kBackBufferHeight * scale));
+    return SDL_Rect{(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
 }
 
 }  // namespace
 
 namespace gfx {
-SDL_Texture* BackBufferTexture() { return g_backBuffer; }
+SDL_Texture* BackBufferTexture() { return g_inMemory ? nullptr : g_backBuffer; }
+bool DrawsInMemory() { return g_inMemory; }
+raster::Pixels BackBufferPixels() {
+    if (!g_inMemory || g_backBuffer == nullptr) {
+        return {};
+    }
+    return raster::Pixels{g_backPixels.data(), kBackBufferWidth, kBackBufferHeight};
+}
 }  // namespace gfx
 
 namespace internal {
@@ -114,6 +139,7 @@ bool CreateDisplay() {
         return false;
     }
     const bool headless = IsHeadless();
+    g_inMemory = g_requestedPath == DrawingPath::Memory;
     const Uint32 windowFlags = headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     g_window = SDL_CreateWindow(g_caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 kBackBufferWidth, kBackBufferHeight, windowFlags);
@@ -134,7 +160,6 @@ bool CreateDisplay() {
     }
     g_windowed = true;
     g_deviceStatus = DeviceStatus::Ok;
-    ApplyScaling();
     gfx::MakeTextureObjects();
     gfx::BindCurrentRenderTarget();
     SDL_ShowCursor(g_cursorShown ? SDL_ENABLE : SDL_DISABLE);
@@ -149,6 +174,7 @@ void DestroyDisplay() {
         SDL_DestroyTexture(g_backBuffer);
         g_backBuffer = nullptr;
     }
+    g_backPixels = std::vector<uint32_t>();
     if (g_renderer != nullptr) {
         SDL_DestroyRenderer(g_renderer);
         g_renderer = nullptr;
@@ -161,6 +187,15 @@ void DestroyDisplay() {
 }
 
 bool HasDisplay() { return g_renderer != nullptr; }
+
+void SetDrawingPath(DrawingPath path) { g_requestedPath = path; }
+
+DrawingPath GetDrawingPath() {
+    if (g_renderer == nullptr) {
+        return g_requestedPath;
+    }
+    return g_inMemory ? DrawingPath::Memory : DrawingPath::Renderer;
+}
 
 DeviceStatus TestDevice() { return g_deviceStatus; }
 
@@ -186,7 +221,6 @@ bool ResetDisplay(bool windowed) {
         SDL_SetWindowSize(g_window, kBackBufferWidth, kBackBufferHeight);
     }
     g_windowed = windowed;
-    ApplyScaling();
     // A reset loses what the render targets held; their owners draw them again.
     gfx::ClearRenderTargetTextures();
     FillBackBuffer(0xFF000000u);
@@ -204,15 +238,22 @@ bool Present() {
     if (g_renderer == nullptr || g_deviceStatus != DeviceStatus::Ok) {
         return false;
     }
-    if (IsHeadless()) {
-        // Nobody sees the hidden window: the frame is complete once the back buffer holds it.
-        SDL_RenderFlush(g_renderer);
-        return true;
+    // Drawing in memory, the whole frame reaches the renderer as one upload.
+    if (g_inMemory && SDL_UpdateTexture(g_backBuffer, nullptr, g_backPixels.data(), kBackBufferWidth * 4) != 0) {
+        SDL_Log("Frame upload failed: %s", SDL_GetError());
+        return false;
     }
+    // The window's own output (not a render target) is cleared and gets the picture at its place.
     SDL_SetRenderTarget(g_renderer, nullptr);
+    int outputWidth = 0, outputHeight = 0;
+    if (SDL_GetRendererOutputSize(g_renderer, &outputWidth, &outputHeight) != 0) {
+        outputWidth = kBackBufferWidth;
+        outputHeight = kBackBufferHeight;
+    }
+    const SDL_Rect area = PictureArea(outputWidth, outputHeight);
     SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
     SDL_RenderClear(g_renderer);
-    SDL_RenderCopy(g_renderer, g_backBuffer, nullptr, nullptr);
+    SDL_RenderCopy(g_renderer, g_backBuffer, nullptr, &area);
     SDL_RenderPresent(g_renderer);
     gfx::BindCurrentRenderTarget();
     return true;
@@ -234,6 +275,9 @@ std::vector<uint32_t> ReadBackBufferPixels() {
     std::vector<uint32_t> pixels;
     if (g_backBuffer == nullptr) {
         return pixels;
+    }
+    if (g_inMemory) {
+        return g_backPixels;
     }
     pixels.resize(static_cast<size_t>(kBackBufferWidth) * kBackBufferHeight);
     SDL_SetRenderTarget(g_renderer, g_backBuffer);

@@ -17,6 +17,14 @@ bool CreateDisplay();
 void DestroyDisplay();
 bool HasDisplay();
 
+// How frames are drawn. Memory: this layer draws every sprite, text line and fill into the
+// 640x480 back buffer held in memory and shows each frame with one texture upload; the pixels
+// are the same with every renderer and SDL version. Renderer: SDL's renderer draws each sprite
+// (kept so benchmarks can compare the two). Takes effect when the display is next created.
+enum class DrawingPath { Memory, Renderer };
+void SetDrawingPath(DrawingPath path);
+DrawingPath GetDrawingPath();   // the display's path, or the one the next display gets
+
 // What a test of the device says before a frame is drawn.
 enum class DeviceStatus {
     Ok,         // draw normally
@@ -25,8 +33,9 @@ enum class DeviceStatus {
 };
 DeviceStatus TestDevice();
 
-// Switches between window and full screen (full screen: desktop size, the 640x480 picture scaled
-// to 4:3 with an integer scale where it fits, nearest filtering). Every render target loses its
+// Switches between window and full screen (full screen: desktop size). Presenting puts the
+// 640x480 picture in the middle of the window's output at 4:3 with black bars, at a whole-number
+// scale where it fits at least twice, nearest filtering. Every render target loses its
 // contents; textures made from pictures survive. False when the switch failed; the device then
 // reads as lost until a later reset succeeds.
 bool ResetDisplay(bool windowed);

@@ -4,12 +4,14 @@
 #include <SDL.h>
 #include <cstdint>
 #include <vector>
+#include "platform/raster.h"
 #include "platform/texture.h"
 
 namespace plat::gfx {
 
 // One texture of the table. Pictures keep their decoded pixels so the SDL texture can be made
-// again whenever the renderer loses it; render targets keep only their size.
+// again whenever the renderer loses it. Drawing in memory, a render target's pixels are its
+// contents (and there is no SDL texture); drawing with SDL's renderer, it keeps only its size.
 struct TextureRecord {
     TextureHandle handle = 0;     // 0: the entry is free
     SDL_Texture* sdl = nullptr;   // null while there is no renderer
@@ -25,7 +27,15 @@ struct TextureRecord {
 // The record of a live handle, or null for 0, a released or an unknown handle.
 TextureRecord* FindTexture(TextureHandle handle);
 
-// The 640x480 render-target texture every frame is drawn into (null without a display).
+// True while the display draws in memory (see DrawingPath in display.h).
+bool DrawsInMemory();
+// The 640x480 back buffer in memory (empty without a display or when SDL's renderer draws).
+raster::Pixels BackBufferPixels();
+// Where draws go in memory: the current render target's pixels or the back buffer.
+raster::Pixels CurrentCanvas();
+
+// The 640x480 render-target texture every frame is drawn into by SDL's renderer (null without a
+// display or when drawing in memory).
 SDL_Texture* BackBufferTexture();
 // Binds the current render target (a texture or the back buffer) to the renderer again.
 void BindCurrentRenderTarget();

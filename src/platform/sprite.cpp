@@ -1,6 +1,7 @@
 // platform/sprite.cpp: the sprite draw. A point p of the source rectangle lands at
-// T + C + R(S*p - C); SDL draws it either as a textured copy (rotated about a point, flipped) or
-// as two textured triangles through the four transformed corners.
+// T + C + R(S*p - C). Drawing in memory, the raster module draws it; with SDL's renderer, SDL
+// draws it either as a textured copy (rotated about a point, flipped) or as two textured triangles
+// through the four transformed corners.
 #include "platform/sprite.h"
 
 #include <SDL.h>
@@ -32,8 +33,8 @@ struct Placement {
 void NormaliseQuarterTurns(Placement& at) {
     const double degrees = at.rotation * (180.0 / M_PI);
     const double quarters = std::nearbyint(degrees / 90.0);
-    if (std::fabs(degrees - quarters * 90.0) > 1e-3) {
-        return;
+    if (!(std::fabs(degrees - quarters * 90.0) <= 1e-3)) {
+        return;   // not a quarter turn (or not a number at all)
     }
     const long turn = (static_cast<long>(quarters) % 4 + 4) % 4;
     if (turn == 2) {
@@ -148,7 +149,8 @@ bool DrawSprite(const SpriteDraw& draw) {
         Record(draw, texture);
     }
     SDL_Renderer* renderer = internal::Renderer();
-    if (texture == nullptr || texture->sdl == nullptr || renderer == nullptr) {
+    const bool inMemory = gfx::DrawsInMemory();
+    if (texture == nullptr || renderer == nullptr || (inMemory ? texture->pixels.empty() : texture->sdl == nullptr)) {
         return false;
     }
     SourceRect source = draw.wholeTexture ? SourceRect{0, 0, texture->width, texture->height} : draw.source;
@@ -178,6 +180,25 @@ bool DrawSprite(const SpriteDraw& draw) {
         return true;   // a sprite scaled to nothing covers no pixel
     }
     NormaliseQuarterTurns(at);
+    if (inMemory) {
+        raster::Sprite sprite;
+        sprite.left = at.src.x;
+        sprite.top = at.src.y;
+        sprite.width = at.src.w;
+        sprite.height = at.src.h;
+        sprite.scaleX = at.scaleX;
+        sprite.scaleY = at.scaleY;
+        sprite.centreX = at.centreX;
+        sprite.centreY = at.centreY;
+        sprite.rotation = at.rotation;
+        sprite.x = at.x;
+        sprite.y = at.y;
+        sprite.colour = draw.colour;
+        sprite.additive = draw.blend == Blend::Additive;
+        raster::DrawSprite(gfx::CurrentCanvas(),
+                           raster::ConstPixels{texture->pixels.data(), texture->width, texture->height}, sprite);
+        return true;
+    }
     // The copy is the same mapping as the triangles for every draw (see DrawAsCopy), and SDL turns
     // exact quarter turns and mirrors without resampling, where its triangles are a texel off.
     if (g_spritePath != SpritePath::Geometry) {

@@ -35,7 +35,8 @@ struct SpriteDraw {
 // or a failing draw.
 bool DrawSprite(const SpriteDraw& draw);
 
-// Which SDL call draws a sprite. Auto is the textured copy (rotated about a point, flipped), which
+// Which SDL call draws a sprite when SDL's renderer draws (DrawingPath::Renderer; drawing in
+// memory, every path draws the same). Auto is the textured copy (rotated about a point, flipped), which
 // is the same mapping for every draw and the faster one; Geometry draws the two triangles through
 // the four transformed corners instead. Tests and benchmarks compare them.
 enum class SpritePath { Auto, Copy, Geometry };

@@ -5,8 +5,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/graphics_internal.h"
 #include "platform/internal.h"
@@ -22,10 +24,31 @@ constexpr unsigned kScreenDpi = 96;
 // Rendered lines kept as textures; the game draws the same few strings frame after frame.
 constexpr size_t kMaxCachedLines = 64;
 
+// A rendered line: its pixels (white, coverage in alpha) when drawing in memory, else a texture.
 struct CachedLine {
     SDL_Texture* texture = nullptr;
+    std::vector<uint32_t> pixels;
     int width = 0, height = 0;
 };
+
+// The ARGB pixels of a surface, row by row; empty when it cannot be converted.
+std::vector<uint32_t> SurfacePixels(SDL_Surface* surface) {
+    std::vector<uint32_t> pixels;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb == nullptr) {
+        return pixels;
+    }
+    pixels.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
+    SDL_LockSurface(argb);
+    for (int row = 0; row < argb->h; ++row) {
+        const auto* source = static_cast<const uint8_t*>(argb->pixels) + static_cast<ptrdiff_t>(row) * argb->pitch;
+        std::memcpy(&pixels[static_cast<size_t>(row) * static_cast<size_t>(argb->w)], source,
+                    static_cast<size_t>(argb->w) * 4);
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+    return pixels;
+}
 
 TTF_Font* g_font = nullptr;
 std::unordered_map<std::string, CachedLine> g_lines;
@@ -43,14 +66,22 @@ const CachedLine* LineTexture(const std::string& line) {
         return nullptr;
     }
     CachedLine cached;
-    cached.texture = SDL_CreateTextureFromSurface(renderer, surface);
     cached.width = surface->w;
     cached.height = surface->h;
-    SDL_FreeSurface(surface);
-    if (cached.texture == nullptr) {
-        return nullptr;
+    if (gfx::DrawsInMemory()) {
+        cached.pixels = SurfacePixels(surface);
+        SDL_FreeSurface(surface);
+        if (cached.pixels.empty()) {
+            return nullptr;
+        }
+    } else {
+        cached.texture = SDL_CreateTextureFromSurface(renderer, surface);
+        SDL_FreeSurface(surface);
+        if (cached.texture == nullptr) {
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
     }
-    SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
     if (g_lines.size() >= kMaxCachedLines) {
         gfx::DropTextCache();
     }
@@ -62,7 +93,9 @@ const CachedLine* LineTexture(const std::string& line) {
 namespace gfx {
 void DropTextCache() {
     for (auto& [text, cached] : g_lines) {
-        SDL_DestroyTexture(cached.texture);
+        if (cached.texture != nullptr) {
+            SDL_DestroyTexture(cached.texture);
+        }
     }
     g_lines.clear();
 }
@@ -115,7 +148,17 @@ bool DrawTextClipped(std::string_view utf8, int left, int top, int right, int bo
             // The part of the line inside the rectangle, at its place.
             const int visibleWidth = std::min(cached->width, right - left);
             const int visibleHeight = std::min(cached->height, bottom - lineTop);
-            if (visibleWidth > 0 && visibleHeight > 0) {
+            if (visibleWidth > 0 && visibleHeight > 0 && cached->texture == nullptr) {
+                raster::Sprite sprite;
+                sprite.width = visibleWidth;
+                sprite.height = visibleHeight;
+                sprite.x = left;
+                sprite.y = lineTop;
+                sprite.colour = argb;
+                raster::DrawSprite(gfx::CurrentCanvas(),
+                                   raster::ConstPixels{cached->pixels.data(), cached->width, cached->height}, sprite);
+                drewAny = true;
+            } else if (visibleWidth > 0 && visibleHeight > 0) {
                 const SDL_Rect src{0, 0, visibleWidth, visibleHeight};
                 const SDL_Rect dst{left, lineTop, visibleWidth, visibleHeight};
                 SDL_SetTextureColorMod(cached->texture, static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),

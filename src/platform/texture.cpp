@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -62,11 +63,18 @@ void ClearTargetTexture(SDL_Renderer* renderer, SDL_Texture* texture) {
     SDL_RenderClear(renderer);
 }
 
-// Makes the SDL texture of a record. True also when there is no renderer yet: the texture is
-// made when the display is.
+// Makes what the display draws a record with: drawing in memory, a render target's pixels (a
+// picture needs nothing more than its kept pixels); otherwise the SDL texture. True also when
+// there is no renderer yet: it is made when the display is.
 bool MakeObject(gfx::TextureRecord& record) {
     SDL_Renderer* renderer = internal::Renderer();
     if (renderer == nullptr || record.sdl != nullptr) {
+        return true;
+    }
+    if (gfx::DrawsInMemory()) {
+        if (record.renderTarget) {
+            record.pixels.assign(static_cast<size_t>(record.width) * static_cast<size_t>(record.height), 0u);
+        }
         return true;
     }
     if (record.renderTarget) {
@@ -167,10 +175,19 @@ TextureRecord* FindTexture(TextureHandle handle) {
     return record.handle == handle ? &record : nullptr;
 }
 
+raster::Pixels CurrentCanvas() {
+    TextureRecord* target = FindTexture(g_currentTarget);
+    if (target != nullptr && target->renderTarget &&
+        target->pixels.size() == static_cast<size_t>(target->width) * static_cast<size_t>(target->height)) {
+        return raster::Pixels{target->pixels.data(), target->width, target->height};
+    }
+    return BackBufferPixels();
+}
+
 void BindCurrentRenderTarget() {
     SDL_Renderer* renderer = internal::Renderer();
-    if (renderer == nullptr) {
-        return;
+    if (renderer == nullptr || DrawsInMemory()) {
+        return;   // in memory, the renderer only ever shows finished frames
     }
     const TextureRecord* target = FindTexture(g_currentTarget);
     SDL_SetRenderTarget(renderer, target != nullptr && target->sdl != nullptr ? target->sdl : BackBufferTexture());
@@ -191,6 +208,9 @@ void MakeTextureObjects() {
 
 void DestroyTextureObjects() {
     for (TextureRecord& record : g_textures) {
+        if (record.renderTarget) {
+            record.pixels = std::vector<uint32_t>();
+        }
         if (record.sdl != nullptr) {
             SDL_DestroyTexture(record.sdl);
             record.sdl = nullptr;
@@ -206,6 +226,9 @@ void ClearRenderTargetTextures() {
     for (TextureRecord& record : g_textures) {
         if (record.renderTarget && record.sdl != nullptr) {
             ClearTargetTexture(renderer, record.sdl);
+        }
+        if (record.renderTarget) {
+            std::fill(record.pixels.begin(), record.pixels.end(), 0u);
         }
     }
     BindCurrentRenderTarget();
@@ -334,6 +357,15 @@ void ClearRenderTarget(int x, int y, int width, int height, uint32_t argb) {
     if (renderer == nullptr) {
         return;
     }
+    if (gfx::DrawsInMemory()) {
+        const raster::Pixels canvas = gfx::CurrentCanvas();
+        if (width <= 0 || height <= 0) {
+            raster::Fill(canvas, 0, 0, canvas.width, canvas.height, argb);
+        } else {
+            raster::Fill(canvas, x, y, width, height, argb);
+        }
+        return;
+    }
     SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
                            static_cast<Uint8>(argb), static_cast<Uint8>(argb >> 24));
     if (width <= 0 || height <= 0) {
@@ -353,7 +385,8 @@ std::vector<uint32_t> ReadTexturePixels(TextureHandle texture) {
         return pixels;
     }
     if (record->sdl == nullptr || renderer == nullptr) {
-        return record->renderTarget ? pixels : record->pixels;
+        // Pictures keep their pixels; drawing in memory, so do render targets (none without a display).
+        return record->renderTarget && renderer == nullptr ? pixels : record->pixels;
     }
     pixels.resize(static_cast<size_t>(record->width) * static_cast<size_t>(record->height));
     int rc = 0;

@@ -80,10 +80,94 @@ TEST_F(DisplayTest, SwitchingScreenModeClearsRenderTargetsOnly) {
     ASSERT_TRUE(plat::ResetDisplay(true));
     EXPECT_FALSE(SDL_GetWindowFlags(plat::internal::Window()) & SDL_WINDOW_FULLSCREEN);
     ExpectTargetEmptyAndPictureIntact();
+}
+
+// What the window really shows after Present, read back from its output.
+std::vector<uint32_t> PresentedPixels(int& width, int& height) {
+    SDL_Renderer* renderer = plat::internal::Renderer();
+    EXPECT_EQ(SDL_GetRendererOutputSize(renderer, &width, &height), 0);
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4), 0);
+    return pixels;
+}
+
+// A frame with a white top-left pixel on blue, as presented into a window of some size: the
+// picture keeps 4:3 in the middle, with black bars where the window is wider or taller, at a
+// whole-number scale once it fits twice.
+TEST_F(DisplayTest, PresentedPictureKeepsFourToThreeWithBlackBars) {
+    constexpr uint32_t kBlue = 0xFF336699u, kWhite = 0xFFFFFFFFu;
+    const plat::TextureHandle dot = MakeSolidTexture(1, 1, kWhite);
+    auto presentFrame = [&] {
+        plat::BeginFrame();
+        plat::ClearBackBuffer(kBlue);
+        plat::SpriteDraw d;
+        d.texture = dot;
+        ASSERT_TRUE(plat::DrawSprite(d));
+        ASSERT_TRUE(plat::Present());
+    };
+    struct Case {
+        int windowWidth, windowHeight;
+        int left, top, width, height, scale;   // the picture's area; scale 0: not a whole number
+    };
+    const Case cases[] = {
+        {640, 480, 0, 0, 640, 480, 1},          {1280, 1024, 0, 32, 1280, 960, 2},
+        {1920, 1080, 320, 60, 1280, 960, 2},    {2000, 1000, 360, 20, 1280, 960, 2},
+        {2560, 1440, 320, 0, 1920, 1440, 3},    {1024, 768, 0, 0, 1024, 768, 0},
+        {800, 700, 0, 50, 800, 600, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.windowWidth) + "x" + std::to_string(c.windowHeight);
+        SDL_SetWindowSize(plat::internal::Window(), c.windowWidth, c.windowHeight);
+        presentFrame();
+        int width = 0, height = 0;
+        const auto shown = PresentedPixels(width, height);
+        ASSERT_EQ(width, c.windowWidth) << name;
+        ASSERT_EQ(height, c.windowHeight) << name;
+        int black = 0;
+        for (uint32_t p : shown) {
+            black += (p & 0xFFFFFFu) == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(black, width * height - c.width * c.height) << name << ": the bars are all that is black";
+        EXPECT_EQ(At(shown, c.left, c.top, width), kWhite) << name;
+        EXPECT_EQ(At(shown, c.left + c.width - 1, c.top + c.height - 1, width), kBlue) << name;
+        if (c.left > 0) {
+            EXPECT_EQ(At(shown, c.left - 1, c.top, width) & 0xFFFFFFu, 0u) << name << ": left bar";
+            EXPECT_EQ(At(shown, c.left + c.width, c.top, width) & 0xFFFFFFu, 0u) << name << ": right bar";
+        }
+        if (c.top > 0) {
+            EXPECT_EQ(At(shown, c.left, c.top - 1, width) & 0xFFFFFFu, 0u) << name << ": top bar";
+            EXPECT_EQ(At(shown, c.left, c.top + c.height, width) & 0xFFFFFFu, 0u) << name << ": bottom bar";
+        }
+        if (c.scale > 0) {
+            // One picture pixel is exactly scale x scale window pixels.
+            EXPECT_EQ(At(shown, c.left + c.scale - 1, c.top + c.scale - 1, width), kWhite) << name;
+            EXPECT_EQ(At(shown, c.left + c.scale, c.top, width), kBlue) << name;
+            EXPECT_EQ(At(shown, c.left, c.top + c.scale, width), kBlue) << name;
+        }
+    }
+
+    // Full screen takes the desktop (1024x768 under the dummy driver; only a shown window goes full
+    // screen): the picture fills it at 1.6.
+    SDL_ShowWindow(plat::internal::Window());
+    ASSERT_TRUE(plat::ResetDisplay(false));
+    presentFrame();
+    SDL_DisplayMode desktop{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
     int width = 0, height = 0;
-    SDL_RenderGetLogicalSize(plat::internal::Renderer(), &width, &height);
-    EXPECT_EQ(width, 640);
-    EXPECT_EQ(height, 480);
+    auto shown = PresentedPixels(width, height);
+    ASSERT_EQ(width, desktop.w);
+    ASSERT_EQ(height, desktop.h);
+    EXPECT_EQ(At(shown, 0, 0, width), kWhite);
+    EXPECT_EQ(At(shown, width - 1, height - 1, width), kBlue);
+
+    // Back in a window: 640x480 again, shown 1:1.
+    ASSERT_TRUE(plat::ResetDisplay(true));
+    presentFrame();
+    shown = PresentedPixels(width, height);
+    ASSERT_EQ(width, 640);
+    ASSERT_EQ(height, 480);
+    EXPECT_EQ(At(shown, 0, 0), kWhite);
+    EXPECT_EQ(At(shown, 1, 0), kBlue);
 }
 
 // SDL's own reset events: the game hears of them as a device that can be reset, so it redraws

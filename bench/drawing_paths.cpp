@@ -1,0 +1,269 @@
+// The two ways a frame can be drawn, side by side in one run: SDL's renderer drawing each sprite
+// (headless: SDL's software renderer) against this layer drawing in memory and showing the frame
+// with one upload. Three loads: the 200-sprite frame of mixed size, scale, rotation and blend;
+// fifteen full particle emitters; the busy field frame (test screen, cast, fifteen emitters, the
+// heads-up display) through the real frame routine. Each figure is the best of several timed runs
+// (other programs on the machine add noise), in milliseconds per frame, Present included.
+//
+//   bench_drawing_paths            headless (SDL's dummy video driver)
+//   bench_drawing_paths --window   a real window on $DISPLAY, with the renderer the game picks
+#include <stdlib.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench_effects.h"
+#include "media/device.h"
+#include "media/particles.h"
+#include "media/textures.h"
+#include "platform/display.h"
+#include "platform/internal.h"
+#include "platform/platform.h"
+#include "platform/sprite.h"
+#include "platform/texture.h"
+#include "shell/field_frame.h"
+#include "shell/main_loop.h"
+#include "shell/reset.h"
+#include "shell/test_field_screen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFrameBudgetMs = 15.0;
+
+// ---- the 200-sprite frame ----
+
+constexpr int kSprites = 200;
+constexpr std::array<int, 4> kSizes = {16, 32, 64, 128};
+std::vector<plat::SpriteDraw> g_draws;
+
+std::vector<uint32_t> Picture(int size) {
+    std::vector<uint32_t> pixels(static_cast<size_t>(size * size));
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const bool hole = (x / 4 + y / 4) % 5 == 0;
+            pixels[static_cast<size_t>(y * size + x)] =
+                hole ? 0u : 0xFF000000u | static_cast<uint32_t>(x * 2 << 16 | y * 2 << 8 | 0x60);
+        }
+    }
+    return pixels;
+}
+
+void MakeSpriteFrame() {
+    std::array<plat::TextureHandle, 4> textures{};
+    for (size_t i = 0; i < kSizes.size(); ++i) {
+        textures[i] = plat::CreateTextureFromPixels(kSizes[i], kSizes[i], Picture(kSizes[i]));
+    }
+    for (int i = 0; i < kSprites; ++i) {
+        const int kind = i % 4;
+        const int size = kSizes[static_cast<size_t>(kind)];
+        plat::SpriteDraw d;
+        d.texture = textures[static_cast<size_t>(kind)];
+        d.wholeTexture = i % 3 != 0;
+        d.source = {0, 0, size / 2, size};
+        const float scales[] = {1.0f, 2.0f, -1.0f, 1.5f, -2.0f};
+        d.scaleX = scales[i % 5];
+        d.scaleY = i % 7 == 0 ? 2.0f : 1.0f;
+        d.centreX = static_cast<float>(size / 2);
+        d.centreY = static_cast<float>(size / 2);
+        d.rotation = i % 6 == 0 ? 0.1f * static_cast<float>(i % 31) : (i % 10 == 1 ? 1.5707964f : 0.0f);
+        d.x = static_cast<float>((i * 37) % 600);
+        d.y = static_cast<float>((i * 53) % 440);
+        d.colour = i % 5 == 0 ? 0x80FFC080u : 0xFFFFFFFFu;
+        d.blend = i % 8 == 0 ? plat::Blend::Additive : plat::Blend::Normal;
+        g_draws.push_back(d);
+    }
+}
+
+double SpriteFrameMs() {
+    constexpr int kFrames = 200;
+    const auto start = Clock::now();
+    for (int f = 0; f < kFrames; ++f) {
+        plat::BeginFrame();
+        plat::ClearBackBuffer(0xFF000000u);
+        for (const plat::SpriteDraw& d : g_draws) {
+            plat::DrawSprite(d);
+        }
+        plat::EndFrame();
+        plat::Present();
+    }
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kFrames;
+}
+
+// ---- fifteen full emitters ----
+
+int LiveParticles() {
+    int n = 0;
+    for (int s = 1; s <= game::kEmitterLimit; ++s) {
+        for (const game::ParticleRecord& p : game::Emitters[static_cast<size_t>(s)].particles) n += p.active != 0;
+    }
+    return n;
+}
+
+int g_liveParticles = 0;
+
+double EmittersMs() {
+    constexpr int kWarmUp = 200, kFrames = 300;
+    benchfx::StartFifteenEmitters();
+    game::FrameSkip = 0;
+    game::FrameSkipPhase = 0;
+    auto frame = [] {
+        plat::BeginFrame();
+        plat::ClearBackBuffer(0xFF000000u);
+        game::UpdateAllParticleEffects();
+        plat::EndFrame();
+        plat::Present();
+    };
+    for (int f = 0; f < kWarmUp; ++f) frame();   // the pools fill up
+    g_liveParticles = LiveParticles();
+    const auto start = Clock::now();
+    for (int f = 0; f < kFrames; ++f) frame();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kFrames;
+}
+
+// ---- the busy field frame ----
+
+struct FieldEffect {
+    const char* name;
+    const char* header;
+    const char* image;
+};
+constexpr FieldEffect kFieldEffects[] = {
+    {"fsine", "1,0,100000,0, 1,2,40,30,1,1,0.005,999,0.05", "glow1.jpg"},
+    {"fshower", "2,0,100000,-1, 1,-60,0.3,0.5,0.5,999,0.002,999,0.1", "spark1.png"},
+    {"fburst", "3,0,100000,0, 1,12,1,0,360,1,999,0.01,0.05", "glow1.jpg"},
+};
+
+void WriteFieldEffects() {
+    const fs::path ef = fs::path(benchfx::g_folder) / "data" / "stk" / "ef";
+    fs::create_directories(ef);
+    for (const FieldEffect& b : kFieldEffects) {
+        std::ofstream out(ef / (std::string(b.name) + ".qlp"), std::ios::binary);
+        out << b.header << "\r\n\"bench\",\"" << b.image << "\"\r\n";
+        for (int f = 0; f < 6; ++f) out << "\"EY\"," << 32 * f << ",0,32,32,-16,-16,1,1,C0FFFFFF,8\r\n";
+    }
+}
+
+bool SetUpField() {
+    game::ResetAllGameState();
+    game::LoadFixedTextures();
+    game::CreateTextFont();
+    base::SeedRandom(12345);
+    if (game::Textures[16] == 0 || !fieldscreen::WriteTestPictures()) return false;
+    fieldscreen::BuildTestFieldScreen(5);
+    fieldscreen::PlaceTestCast();
+    game::EffectLevel = 0;
+    game::GameState = game::kStateField;
+    game::FieldSubState = 0;
+    for (int i = 0; i < game::kEmitterLimit; ++i) {
+        game::ParticleDepth = 220 + 15 * i;
+        game::SpawnParticleEffect(0, kFieldEffects[i % std::size(kFieldEffects)].name, 300.0 + 30.0 * i,
+                                  200.0 + 10.0 * i);
+    }
+    return game::Emitters[static_cast<size_t>(game::kEmitterLimit)].state != 0;
+}
+
+double FieldFrameMs() {
+    constexpr int kFrames = 300;
+    if (!SetUpField()) {
+        std::fprintf(stderr, "the kit's pictures or effects are missing (build the content_kit target first)\n");
+        return 0;
+    }
+    for (int f = 0; f < 60; ++f) game::FlowDX();
+    const auto start = Clock::now();
+    for (int f = 0; f < kFrames; ++f) game::FlowDX();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kFrames;
+}
+
+double Best(int runs, const std::function<double()>& run) {
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) best = std::min(best, run());
+    return best;
+}
+
+void LinkKitFolder(const char* name) {
+    const fs::path kit = fs::path(GAME_KIT_FOLDER) / "data" / name;
+    if (fs::exists(kit) && !fs::exists(fs::path(benchfx::g_folder) / "data" / name)) {
+        fs::create_directory_symlink(kit, fs::path(benchfx::g_folder) / "data" / name);
+    }
+}
+
+// Makes the display again with the given path; the textures are made again with it.
+std::string SwitchPath(plat::DrawingPath path) {
+    plat::DestroyDisplay();
+    plat::SetDrawingPath(path);
+    if (!plat::CreateDisplay()) return {};
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(plat::internal::Renderer(), &info);
+    return info.name != nullptr ? info.name : "?";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool window = argc > 1 && std::strcmp(argv[1], "--window") == 0;
+    int runs = 5;
+    if (argc > 2) runs = std::max(1, std::atoi(argv[2]));
+
+    std::string pattern = (fs::temp_directory_path() / "drawingpaths-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return 1;
+    benchfx::g_folder = pattern;
+    fs::create_directories(fs::path(benchfx::g_folder) / "data" / "bcag" / "cgb");
+    LinkKitFolder("qlcg");
+    LinkKitFolder("def");
+    const fs::path fonts = fs::path(GAME_KIT_FOLDER) / "fonts";
+    if (fs::exists(fonts)) fs::create_directory_symlink(fonts, fs::path(benchfx::g_folder) / "fonts");
+    benchfx::WriteEffects();
+    WriteFieldEffects();
+    plat::SetProgramFolder(benchfx::g_folder);
+    if (!plat::InitPlatform(window ? plat::Backend::Sdl : plat::Backend::Headless) || !plat::CreateDisplay()) {
+        std::fprintf(stderr, "cannot start the display\n");
+        return 1;
+    }
+    MakeSpriteFrame();
+
+    struct Result {
+        std::string renderer;
+        double sprites = 0, emitters = 0, field = 0;
+    };
+    Result results[2];
+    const plat::DrawingPath paths[2] = {plat::DrawingPath::Renderer, plat::DrawingPath::Memory};
+    for (int p = 0; p < 2; ++p) {
+        results[p].renderer = SwitchPath(paths[p]);
+        if (results[p].renderer.empty()) {
+            std::fprintf(stderr, "cannot make the display again\n");
+            return 1;
+        }
+        results[p].sprites = Best(runs, SpriteFrameMs);
+        results[p].emitters = Best(std::max(1, runs / 2), EmittersMs);
+        results[p].field = Best(std::max(1, runs / 2), FieldFrameMs);
+    }
+
+    std::printf("%s, best of %d runs, ms per frame (Present included)\n", window ? "real window" : "headless", runs);
+    std::printf("%-34s %16s %16s %8s\n", "load", ("SDL " + results[0].renderer).c_str(),
+                ("memory, " + results[1].renderer).c_str(), "ratio");
+    auto row = [](const char* name, double sdl, double memory) {
+        std::printf("%-34s %16.3f %16.3f %7.1fx\n", name, sdl, memory, memory > 0 ? sdl / memory : 0.0);
+    };
+    row("200-sprite frame", results[0].sprites, results[1].sprites);
+    row("fifteen full emitters", results[0].emitters, results[1].emitters);
+    row("busy field frame", results[0].field, results[1].field);
+    std::printf("(%d live particles; busy field frame in memory: %.0f%% of the %.0f ms frame)\n", g_liveParticles,
+                100.0 * results[1].field / kFrameBudgetMs, kFrameBudgetMs);
+
+    game::ResetTextureState();
+    plat::ShutdownPlatform();
+    std::error_code ec;
+    fs::remove_all(benchfx::g_folder, ec);
+    return 0;
+}
