@@ -71,6 +71,7 @@
 #include "party/leader_modules.h"
 #include "party/companion_update.h"
 #include "monsters/monster_life.h"
+#include "monsters/motion_standins.h"
 #include "combat/hit_checks.h"
 #include "combat/technique_loading.h"
 #include "script/dialogue.h"
@@ -167,6 +168,7 @@ void ResetAllGameState() {
     ResetLeaderModulesState();
     ResetCompanionUpdateState();
     ResetMonsterLifeState();
+    ResetMotionStandinsState();
     ResetHitChecksState();
     ResetTechniqueLoadingState();
     ResetDialogueState();

@@ -8,6 +8,7 @@
 #include "field/screens.h"
 #include "media/particles.h"
 #include "monsters/monster_life.h"
+#include "monsters/motion_standins.h"
 #include "party/companion_update.h"
 #include "party/leader_action.h"
 #include "party/leader_modules.h"
@@ -31,6 +32,8 @@ protected:
         Actors[static_cast<size_t>(slot)].hp = maxHp;
         ActorX[static_cast<size_t>(slot)] = 400;
         ActorY[static_cast<size_t>(slot)] = y;
+        // A monster body runs a behaviour, whose motion step draws it.
+        if (slot >= 5 && slot <= 10) Actors[static_cast<size_t>(slot)].code = "zscc";
     }
     std::vector<int> Order() { return {DrawOrder.begin() + 1, DrawOrder.end()}; }
 };
