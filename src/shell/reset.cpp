@@ -90,6 +90,7 @@
 #include "media/particles.h"
 #include "field/screen_graphics.h"
 #include "combat/technique_files.h"
+#include "combat/technique_cache.h"
 #include "field/warps.h"
 
 namespace game {
@@ -193,6 +194,7 @@ void ResetAllGameState() {
     ResetParticlesState();
     ResetScreenGraphicsState();
     ResetTechniqueFilesState();
+    ResetTechniqueCacheState();
     ResetWarpsState();
 }
 
