@@ -6,7 +6,8 @@
 #include "base/numbers.h"
 #include "base/random.h"
 #include "combat/effect_images.h"
-#include "combat/technique_cache_standins.h"
+#include "combat/technique_cache.h"
+#include "combat/technique_start.h"
 #include "combat/technique_files.h"
 #include "combat/technique_loading.h"
 #include "field/ground.h"
@@ -37,9 +38,6 @@ std::array<float, kBodySlots> SpawnSpeedZ{};
 int OrbitPattern = 0;
 
 namespace {
-
-constexpr int kCacheReactions = 2;
-constexpr int kCacheStance = 3;
 
 float Rnd() { return base::RandomUnit(); }
 
@@ -143,21 +141,26 @@ void StartEntranceMotion(int slot, const std::string& name) {
     StartActorStance(slot);
 }
 
+// Reads one motion into the slot's cache row (the heading of the file may move the section).
+void CacheMotion(int slot, const std::string& name, int kind, int subRow) {
+    int row = slot - kFirstMonsterSlot;
+    LoadTechniqueCache(row, name, kind, subRow);
+}
+
 // The motions of the slot's cache row and the start of the new monster.
 void LoadMonsterMotions(int slot) {
     const size_t s = static_cast<size_t>(slot);
     const ActorRecord& a = Actors[s];
-    const int row = slot - kFirstMonsterSlot;
     if (a.singlePose == -1) {
-        LoadTechniqueCache(row, a.code + "POSE", kCacheReactions, 0);
+        CacheMotion(slot, a.code + "POSE", kCacheReactions, 0);
     } else {
-        LoadTechniqueCache(row, a.code + "dam1", kCacheReactions, 0);
-        LoadTechniqueCache(row, a.code + "dow1", kCacheReactions, 1);
-        LoadTechniqueCache(row, a.code + "huk1", kCacheReactions, 2);
-        LoadTechniqueCache(row, a.code + "ido1", kCacheReactions, 3);
-        if (a.evadeRate > 0) LoadTechniqueCache(row, a.code + "ido1", kCacheReactions, 5);
+        CacheMotion(slot, a.code + "dam1", kCacheReactions, 0);
+        CacheMotion(slot, a.code + "dow1", kCacheReactions, 1);
+        CacheMotion(slot, a.code + "huk1", kCacheReactions, 2);
+        CacheMotion(slot, a.code + "ido1", kCacheReactions, 3);
+        if (a.evadeRate > 0) CacheMotion(slot, a.code + "ido1", kCacheReactions, 5);
         const bool darkHallSnake = a.code == "zsne" && AreaName == "闇の間";
-        LoadTechniqueCache(row, a.code + (darkHallSnake ? "kam2" : "kam1"), kCacheStance, 0);
+        CacheMotion(slot, a.code + (darkHallSnake ? "kam2" : "kam1"), kCacheStances, 0);
     }
     if (a.spawnRuleX > 0 && a.spawnRuleX <= 1000) {
         StartEntranceMotion(slot, a.code + "sta1");
@@ -339,7 +342,7 @@ void SetupScriptedActor(int slot, int kind) {
     ActorZ[s] = static_cast<float>(-FloorHeight[s]);
     AfterimageOn[s] = 0;
     LoadActorSheets(slot);
-    LoadTechniqueCache(slot - kFirstMonsterSlot, a.code + "kam1", kCacheStance, 0);
+    CacheMotion(slot, a.code + "kam1", kCacheStances, 0);
     StartActorStance(slot);
 
     ClearHitState(slot);

@@ -19,6 +19,7 @@ namespace monstertest {
 
 class MonsterTest : public testsupport::GameFixture {
 protected:
+    explicit MonsterTest(testsupport::FixtureOptions options = {}) : GameFixture(options) {}
     void SetUp() override {
         GameFixture::SetUp();
         fieldtest::ResetFieldModules();
@@ -61,6 +62,12 @@ protected:
         s.spawnEntries = e;
         s.maxMonsters = maxMonsters;
         s.monstersLeft = left;
+    }
+    static bool Traced(const std::string& call) {
+        for (const std::string& c : game::CallTrace) {
+            if (c == call) return true;
+        }
+        return false;
     }
     static bool Called(const std::string& call) {
         for (const std::string& c : game::MonsterStandinCalls) {

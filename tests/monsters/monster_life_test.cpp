@@ -63,11 +63,11 @@ TEST_F(MonsterLife, EachCodeRunsItsOwnBehaviour) {
     // "non" is not updated at all, not even its effects.
     Walker(5, "non");
     EffectInstances[5][3].phase = 2;
-    EffectInstances[5][3].currentFrame = 1;
+    EffectInstances[5][3].frame = 1;
     CallTrace.clear();
     MonsterAct(5);
     EXPECT_TRUE(CallTrace.empty());
-    EXPECT_EQ(EffectInstances[5][3].currentFrame, 1);
+    EXPECT_EQ(EffectInstances[5][3].frame, 1);
 }
 
 TEST_F(MonsterLife, AWalkerOffALedgeFallsFasterEachFrameAndLands) {
@@ -80,7 +80,7 @@ TEST_F(MonsterLife, AWalkerOffALedgeFallsFasterEachFrameAndLands) {
     }
     EXPECT_EQ(speeds, (std::vector<float>{0.5f, 1.0f, 1.5f}));
     EXPECT_EQ(ActorZ[5], -97.0f);
-    EXPECT_TRUE(Called("StartActorStance 5"));
+    EXPECT_TRUE(Traced("StartActorStance 5"));
     for (int f = 0; f < 40 && MonAirborne[5] == 1; ++f) MonsterAct(5);
     EXPECT_EQ(MonAirborne[5], 0);
     EXPECT_EQ(ActorZ[5], 0.0f);
@@ -192,7 +192,7 @@ TEST_F(MonsterLife, EventsAndStatusesLeaveOnlyTheSlideAndTheMotion) {
     MonsterAct(5);   // the timer runs out: the monster gets up
     EXPECT_EQ(StatusB[5], 0);
     EXPECT_EQ(Actors[5].state, 5);
-    EXPECT_TRUE(Called("StartActorReaction 5 2"));
+    EXPECT_TRUE(Traced("StartActorReaction 5 2"));
 }
 
 TEST_F(MonsterLife, RecoveryFromAHitMayEnrageByDifficulty) {
