@@ -11,6 +11,11 @@
 namespace game {
 
 std::vector<EffectStartCall> EffectStartCalls;
+std::vector<EffectStepCall> EffectStepCalls;
+
+void RunEffectStep(int actor, int step, std::string_view name, double x, double y) {
+    EffectStepCalls.push_back({actor, step, std::string(name), x, y});
+}
 
 void StartEffectAnimation(int actor, std::string_view name, double x, double y, int layer, int mode) {
     if (actor < 0 || actor >= kEffectOwnerCount) {
@@ -38,6 +43,9 @@ void StartEffectAnimation(int actor, std::string_view name, double x, double y, 
     inst.mode = (name == "EFFmizu1" || name == "EFFmizu2") ? 2 : mode;
 }
 
-void ResetEffectStartState() { EffectStartCalls.clear(); }
+void ResetEffectStartState() {
+    EffectStartCalls.clear();
+    EffectStepCalls.clear();
+}
 
 }  // namespace game

@@ -13,6 +13,17 @@ namespace game {
 // (above 3 gives 3, 1 or below gives 2); "EFFmizu1" and "EFFmizu2" always drift (mode 2).
 void StartEffectAnimation(int actor, std::string_view name, double x, double y, int layer, int mode);
 
+// Stand-in until the effect animation files load: the effect step `step` of the actor's running
+// technique starts the effect or particle effect `name` at (x, y). Recorded in EffectStepCalls.
+void RunEffectStep(int actor, int step, std::string_view name, double x, double y);
+struct EffectStepCall {
+    int actor;
+    int step;
+    std::string name;
+    double x, y;
+};
+extern std::vector<EffectStepCall> EffectStepCalls;
+
 // One recorded start (tests).
 struct EffectStartCall {
     int actor;

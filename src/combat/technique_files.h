@@ -21,6 +21,30 @@ struct ActionFrameRecord {
 // ActionFrames[actor][step].
 extern std::array<std::array<ActionFrameRecord, kTechniqueSteps>, kTechniqueActors> ActionFrames;
 
+// Stand-in until the technique file loader arrives: the second track of draw offsets beside the
+// steps and the two attack-definition arrays the monster interpreter reads.
+inline constexpr int kSecondaryActors = 16;    // actors 0..15
+inline constexpr int kSecondaryRecords = 201;  // records 0..200; 1.. used
+inline constexpr int kAttackDefinitions = 11;  // definitions 0..10; 1.. filled by DAM lines
+
+struct SecondaryStepRecord {
+    int tag = 0;
+    int offsetX = 0;
+    int offsetY = 0;
+    int duration = 0;       // below 1 ends the track
+    double drawParam = 0;
+    int drawFlag = 0;       // 1 = weapon graphic behind the body
+};
+
+extern std::array<std::array<SecondaryStepRecord, kSecondaryRecords>, kSecondaryActors> SecondarySteps;
+extern std::array<int, kSecondaryActors> SecondaryStepPos;
+extern std::array<int, kSecondaryActors> SecondaryStepTicks;
+extern std::array<int, kSecondaryActors> SecondaryStepMark;
+// The attack definition in use per actor; the n-th DAM step of a technique uses definition n.
+extern std::array<int, kTechniqueActors> AttackIndex;
+extern std::array<std::array<int, kAttackDefinitions>, kTechniqueActors> AttackDuration;
+extern std::array<std::array<std::string, kAttackDefinitions>, kTechniqueActors> AttackName;
+
 void ResetTechniqueFilesState();
 
 }  // namespace game

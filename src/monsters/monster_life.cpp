@@ -34,6 +34,8 @@ void MonsterAct(int slot) {
     }
 }
 
+void MonsterKnockSlide(int slot) { TraceCall("MonsterKnockSlide", slot); }
+
 void MonsterRespawnTick() { TraceCall("MonsterRespawnTick"); }
 
 void ResetMonsterLifeState() { MonsterMotionLoadsPending.fill(0); }

@@ -16,6 +16,9 @@ void MonsterAct(int slot);
 // Spawns monsters into free slots 5..10 while the screen has monsters left; nothing in events.
 void MonsterRespawnTick();
 
+// Stand-in until the life cycle arrives: the knock-back slide of a monster slot (traced).
+void MonsterKnockSlide(int slot);
+
 // Stand-in: per slot 0..10, the number of coming updates that load a new motion.
 extern std::array<int, 11> MonsterMotionLoadsPending;
 

@@ -78,6 +78,10 @@
 #include "menus/item_popup.h"
 
 #include "party/character_setup.h"
+#include "monsters/attack_target.h"
+#include "monsters/monster_drawing.h"
+#include "monsters/motion_step.h"
+#include "monsters/spells.h"
 #include "party/common_actions.h"
 #include "party/companion.h"
 #include "combat/effect_images.h"
@@ -192,6 +196,11 @@ void ResetAllGameState() {
     ResetScreenGraphicsState();
     ResetTechniqueFilesState();
     ResetWarpsState();
+    // Monster steps, drawing, targeting and spells.
+    ResetMotionStepState();
+    ResetMonsterDrawingState();
+    ResetAttackTargetState();
+    ResetSpellsState();
 }
 
 }  // namespace game
