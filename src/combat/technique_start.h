@@ -1,24 +1,27 @@
-// combat/technique_start.h: starting an actor's cached motions. Stand-in: the calls are
-// recorded; the technique caches arrive with the combat code.
+// combat/technique_start.h: starting cached motions. A starter copies one section of a technique
+// cache into the actor's running tables and restarts its stepping at step 1, like a load but
+// without reading a file. The leader's attack and jump-attack starters also copy the section's
+// attack definitions from the base tables and name them afresh, so the same attack can hit a
+// target again.
 #pragma once
-#include <vector>
 
 namespace game {
 
-// Starts the leader's pose motion n (15 = the level-up pose).
-void StartPlayerPose(int n);
-// Starts the companion's motion n (3 = the level-up motion).
-void StartCompanionMotion(int n);
-
-// Stand-ins until the technique caches arrive: the actor's stance, and its reaction motion n
-// (3 and 4 are the movement reactions). Traced ("StartActorStance 5", "StartActorReaction 5 3");
-// the actor's run restarts from step 1.
+// The leader's combo attack n (1..7: sections "1".."5", "Mhuk1", "Mhuk2").
+void StartPlayerAttack(int n);
+// The leader's jump attack n (1..7: sections "J1".."J7").
+void StartPlayerJumpAttack(int n);
+// Reaction r (0 damage, 1 down, 2 getting up, 3 move, 4 second move, 5 evade) of the companion
+// (actor 4) or the monster in slot 5..10.
+void StartActorReaction(int actor, int r);
+// The stance of the companion or of the monster in slot 5..10.
 void StartActorStance(int actor);
-void StartActorReaction(int actor, int n);
+// The companion's motion n (1..7: "Zdam2", "Zdow2", "Zlvup1", "Zido5", "Zwin1", "ZcomB1", "dhk1").
+void StartCompanionMotion(int n);
+// The leader's pose n (1..16: "Mdam1" .. "MdamL"; 15 the level-up pose).
+void StartPlayerPose(int n);
 
-// Motions started since the last reset (tests).
-extern std::vector<int> StartedPlayerPoses;
-extern std::vector<int> StartedCompanionMotions;
+// An actor, reaction or section outside the starter's range is a GameError.
 
 void ResetTechniqueStartState();
 

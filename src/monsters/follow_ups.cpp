@@ -141,7 +141,7 @@ bool LeaderHitByCurrentAttack(int slot) {
     if (!IsBodySlot(slot)) return false;
     const int index = AttackIndex[static_cast<size_t>(slot)];
     // A definition beyond the table was never filled: nothing is tested against it.
-    if (index < 0 || index >= kAttackDefinitions) return false;
+    if (index < 0 || index >= kAttackSlots) return false;
     return AttackName[static_cast<size_t>(slot)][static_cast<size_t>(index)] == LastHitName[kLeaderSlot];
 }
 

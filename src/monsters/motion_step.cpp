@@ -61,7 +61,7 @@ ActionFrameRecord& StepAt(int slot, int step) {
 }
 
 SecondaryStepRecord& TrackAt(int slot, int pos) {
-    const int clamped = std::clamp(pos, 0, kSecondaryRecords - 1);
+    const int clamped = std::clamp(pos, 0, kTrackRecords - 1);
     return SecondarySteps[static_cast<size_t>(slot)][static_cast<size_t>(clamped)];
 }
 
@@ -186,7 +186,7 @@ bool ActStep(int s, ActionFrameRecord& step, Mark& mark) {
         mark = Mark::Continue;
         AttackIndex[i] = base::Clamp16(static_cast<int64_t>(AttackIndex[i]) + 1);
         // An eleventh attack in one technique has no definition: its window stays shut.
-        if (AttackIndex[i] >= 0 && AttackIndex[i] < kAttackDefinitions) {
+        if (AttackIndex[i] >= 0 && AttackIndex[i] < kAttackSlots) {
             AttackWindow[i] = AttackDuration[i][static_cast<size_t>(AttackIndex[i])];
         }
         break;
@@ -376,7 +376,7 @@ void MonsterMotionStep(int slot) {
         if (FreezeFlag == 0) ++SecondaryStepTicks[i];
         if (TrackAt(s, SecondaryStepPos[i]).duration <= SecondaryStepTicks[i]) {
             SecondaryStepTicks[i] = 0;
-            SecondaryStepPos[i] = std::min(SecondaryStepPos[i] + 1, kSecondaryRecords - 1);
+            SecondaryStepPos[i] = std::min(SecondaryStepPos[i] + 1, kTrackRecords - 1);
             if (TrackAt(s, SecondaryStepPos[i]).duration < 1) SecondaryStepPos[i] -= 1;
         }
 

@@ -5,18 +5,23 @@
 // second track, keeps the afterimage trail and draws the monster.
 #pragma once
 
+#include "combat/technique_opcodes.h"
+
 namespace game {
 
-// Step opcodes the monster interpreter acts on.
+// The step opcodes under the names the monster code uses.
 namespace op {
-inline constexpr int kHy = 1, kRet = 2, kEnd = 3, kVoice = 9, kSound = 10, kEffect = 11, kEffectTo = 12,
-                     kTok = 13, kMoveC = 15, kMoveB = 16, kMoveA = 17, kMoveEnd = 18, kTrail = 19,
-                     kTrailEnd = 20, kDam = 25, kChain = 32, kStop = 33, kVanish = 42, kQuake = 44,
-                     kKnockDown = 45, kTurnLeader = 46, kRen = 50, kTab = 123, kCheck = 130,
-                     kSummonRing = 200, kSummonRandom = 201, kSummonLimit = 202, kSpell = 205, kHeal = 206,
-                     kElementSwap = 207, kRegen = 208, kMuteki = 209, kPoison = 210, kParalyse = 211,
-                     kFaint = 212, kDarken = 213, kStamina = 214, kShot = 225, kFragments = 226,
-                     kPlaceShot = 227, kThrow = 228, kUnlock = 248, kLock = 249, kLock2 = 250, kTurn = 300;
+inline constexpr int kHy = kOpHY, kRet = kOpRET, kEnd = kOpEND, kVoice = kOpVOI, kSound = kOpWAV,
+                     kEffect = kOpEFF, kEffectTo = kOpEFFTO, kTok = kOpTOK, kMoveC = kOpMOVC, kMoveB = kOpMOVB,
+                     kMoveA = kOpMOVA, kMoveEnd = kOpMOVEND, kTrail = kOpZAN, kTrailEnd = kOpZANEND, kDam = kOpDAM,
+                     kChain = kOpCHAIN, kStop = kOpSTOP, kVanish = kOpSINI, kQuake = kOpZISIN,
+                     kKnockDown = kOpTAOSU, kTurnLeader = kOpMUKIDAM, kRen = kOpREN, kTab = kOpTAB,
+                     kCheck = kOpCHECK, kSummonRing = kOpUMA, kSummonRandom = kOpUMA2, kSummonLimit = kOpUMB,
+                     kSpell = kOpUMZ, kHeal = kOpHEAL, kElementSwap = kOpZOKCHAN, kRegen = kOpREGE,
+                     kMuteki = kOpMUTEKI, kPoison = kOpDOKU, kParalyse = kOpMAHI, kFaint = kOpKIZETU,
+                     kDarken = kOpDARK, kStamina = kOpSTM, kShot = kOpSHOWEP, kFragments = kOpSHOWEP2,
+                     kPlaceShot = kOpSHOWEP3, kThrow = kOpSHOWEP4, kUnlock = kOpUNLOCK, kLock = kOpLOCK,
+                     kLock2 = kOpLOCK2, kTurn = kOpMUKI;
 }  // namespace op
 
 // The last step a monster's technique runs; steps above it are never reached.

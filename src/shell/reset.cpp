@@ -93,6 +93,7 @@
 #include "media/particles.h"
 #include "field/screen_graphics.h"
 #include "combat/technique_files.h"
+#include "combat/technique_cache.h"
 #include "field/warps.h"
 
 namespace game {
@@ -195,6 +196,7 @@ void ResetAllGameState() {
     ResetParticlesState();
     ResetScreenGraphicsState();
     ResetTechniqueFilesState();
+    ResetTechniqueCacheState();
     ResetWarpsState();
     // Monster steps, drawing, targeting and spells.
     ResetMotionStepState();

@@ -36,6 +36,7 @@ protected:
     // Runs CHECK with the scripted draws; returns the technique loaded ("" none).
     std::string Check(const std::string& code, std::vector<float> draws = {}) {
         Mon(5).code = code;
+        AttackIndex[5] = 1;   // a load (even of a missing file) resets it
         CallTrace.clear();
         MotionReplaced = 0;
         base::ScriptRandom(std::move(draws));
@@ -192,8 +193,7 @@ TEST_F(LeaderStepTest, ParalysisTakesTheLeaderDownAndForgetsTheHit) {
     EXPECT_EQ(PlayerState, "DOWN");
     EXPECT_EQ(LastHitName[1], "");
     EXPECT_EQ(ActorMoveMode[1], 0);
-    ASSERT_FALSE(StartedPlayerPoses.empty());
-    EXPECT_EQ(StartedPlayerPoses.back(), 7);
+    EXPECT_EQ(TraceCount("StartPlayerPose 7"), 1u);
     // A chance of 0 never takes hold; a fallen leader or a miss is never touched.
     HitLeader();
     base::ScriptRandom({0.9f, 0.0f});
@@ -262,14 +262,13 @@ TEST_F(LeaderStepTest, TheHoldPlacesTheLeaderAndTheThrowEndsIt) {
     EXPECT_FLOAT_EQ(ActorX[1], 360);
     EXPECT_FLOAT_EQ(ActorY[1], 305);
     EXPECT_FLOAT_EQ(ActorZ[1], -30);
-    EXPECT_EQ(StartedPlayerPoses.back(), 5);
-    const size_t poses = StartedPlayerPoses.size();
+    EXPECT_EQ(TraceCount("StartPlayerPose 5"), 1u);
     LeaderHoldStep(5, lock, false);   // same hold: no new pose
-    EXPECT_EQ(StartedPlayerPoses.size(), poses);
+    EXPECT_EQ(TraceCount("StartPlayerPose 5"), 1u);
     lock.operand3 = 50;               // below the leader's floor: kept on it
     LeaderHoldStep(5, lock, true);
     EXPECT_FLOAT_EQ(ActorZ[1], 0);
-    EXPECT_EQ(StartedPlayerPoses.back(), 16);
+    EXPECT_EQ(TraceCount("StartPlayerPose 16"), 1u);
     lock.operand3 = -700;             // too high: the holder's own spot
     LeaderHoldStep(5, lock, true);
     EXPECT_FLOAT_EQ(ActorX[1], 400);
@@ -295,7 +294,7 @@ TEST_F(LeaderStepTest, AHoldThatTakesTheLastHitPointsEndsTheGame) {
     EXPECT_EQ(PendingState, 10);
     EXPECT_EQ(CollapseKind, 2);
     EXPECT_EQ(PlayerState, "SIN");
-    EXPECT_EQ(StartedPlayerPoses.back(), 16);
+    EXPECT_EQ(TraceCount("StartPlayerPose 16"), 1u);
 }
 
 }  // namespace

@@ -187,7 +187,7 @@ TEST_F(MotionStepTest, EffectsStartOnlyOverTheHeightGridColumns) {
     struct Case { float x; int offset; bool starts; } cases[] = {
         {1000, 49, true}, {1000, 50, false}, {5, -14, true}, {5, -15, false}, {5, -100, false}};
     for (const Case& c : cases) {
-        EffectStepCalls.clear();
+        EffectStartCalls.clear();
         ActorX[5] = c.x;
         Mon(5).frame = 1;
         Mon(5).frameTicks = 0;
@@ -198,11 +198,10 @@ TEST_F(MotionStepTest, EffectsStartOnlyOverTheHeightGridColumns) {
         Step(5, 2).text1 = "EFFtest";
         Hy(5, 3, 9);
         MonsterMotionStep(5);
-        ASSERT_EQ(EffectStepCalls.size(), c.starts ? 1u : 0u) << c.x << " " << c.offset;
+        ASSERT_EQ(EffectStartCalls.size(), c.starts ? 1u : 0u) << c.x << " " << c.offset;
         if (c.starts) {
-            EXPECT_EQ(EffectStepCalls[0].name, "EFFtest");
-            EXPECT_EQ(EffectStepCalls[0].step, 2);
-            EXPECT_DOUBLE_EQ(EffectStepCalls[0].y, 270.0);
+            EXPECT_EQ(EffectStartCalls[0].name, "EFFtest");
+            EXPECT_EQ(EffectStartCalls[0].y, 270);
         }
     }
 }
