@@ -1,38 +1,47 @@
 #include "monsters/behaviour_standins.h"
 
+#include <string_view>
+
 #include "monsters/monster_life.h"
-#include "monsters/motion_standins.h"
+#include "monsters/motion_step.h"
+#include "shell/actor_pass.h"
+#include "shell/call_trace.h"
 
 namespace game {
 
+std::vector<std::string> MonsterStandinCalls;
+std::array<int, 11> MonsterMotionLoadsPending{};
+
 namespace {
 
+void Note(std::string_view name, int slot) {
+    if (CallTraceOn) MonsterStandinCalls.push_back(std::string(name) + " " + std::to_string(slot));
+}
+
+// A pending motion load ends the run with MotionReplaced set, as a chained technique does.
+bool LoadsNewMotion(int slot) {
+    if (slot < 0 || slot > 10 || MonsterMotionLoadsPending[static_cast<size_t>(slot)] <= 0) return false;
+    --MonsterMotionLoadsPending[static_cast<size_t>(slot)];
+    MotionReplaced = -1;
+    return true;
+}
+
 // The frame every behaviour runs at the least: its knock-back slide, then its motion step.
-void SlideAndStep(const char* name, int slot) {
-    NoteStandinCall(name, slot);
+void SlideAndStep(std::string_view name, int slot) {
+    Note(name, slot);
+    if (LoadsNewMotion(slot)) return;
     MonsterKnockSlide(slot);
     MonsterMotionStep(slot);
 }
 
-void StepOnly(const char* name, int slot) {
-    NoteStandinCall(name, slot);
+void StepOnly(std::string_view name, int slot) {
+    Note(name, slot);
+    if (LoadsNewMotion(slot)) return;
     MonsterMotionStep(slot);
 }
 
 }  // namespace
 
-void DogDeerBehaviour(int slot) { SlideAndStep("DogDeerBehaviour", slot); }
-void CatBehaviour(int slot) { SlideAndStep("CatBehaviour", slot); }
-void SheepBehaviour(int slot) { SlideAndStep("SheepBehaviour", slot); }
-void PigBehaviour(int slot) { SlideAndStep("PigBehaviour", slot); }
-void ButterflyBehaviour(int slot) { SlideAndStep("ButterflyBehaviour", slot); }
-void LichBehaviour(int slot) { SlideAndStep("LichBehaviour", slot); }
-void SkullDemonBehaviour(int slot) { SlideAndStep("SkullDemonBehaviour", slot); }
-void MinotaurBehaviour(int slot) { SlideAndStep("MinotaurBehaviour", slot); }
-void OrbitSkullBehaviour(int slot) { SlideAndStep("OrbitSkullBehaviour", slot); }
-void ExpiringObjectBehaviour(int slot) { SlideAndStep("ExpiringObjectBehaviour", slot); }
-void StepOnlyBehaviour(int slot) { StepOnly("StepOnlyBehaviour", slot); }
-void ScriptedCharacterBehaviour(int slot) { StepOnly("ScriptedCharacterBehaviour", slot); }
 void JaguarAct(int slot) { SlideAndStep("JaguarAct", slot); }
 void HopperAct(int slot) { SlideAndStep("HopperAct", slot); }
 void AntAct(int slot) { SlideAndStep("AntAct", slot); }
@@ -89,5 +98,10 @@ void NecromancerAct(int slot) { SlideAndStep("NecromancerAct", slot); }
 void MummyAct(int slot) { SlideAndStep("MummyAct", slot); }
 void CrabDemonAct(int slot) { SlideAndStep("CrabDemonAct", slot); }
 void ArchDemonAct(int slot) { SlideAndStep("ArchDemonAct", slot); }
+
+void ResetBehaviourStandinsState() {
+    MonsterStandinCalls.clear();
+    MonsterMotionLoadsPending.fill(0);
+}
 
 }  // namespace game

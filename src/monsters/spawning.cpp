@@ -19,6 +19,7 @@
 #include "media/music.h"
 #include "media/picture_loader.h"
 #include "monsters/kind_table.h"
+#include "monsters/monster_drawing.h"
 #include "monsters/monster_life.h"
 #include "party/party_records.h"
 #include "persist/config.h"
@@ -32,10 +33,6 @@ namespace game {
 int BossPhase = 0;
 IconCell BossIcon;
 int ElementVariantMode = 0;
-std::array<int, kBodySlots> MonsterFadeMode{};
-std::array<int, kBodySlots> MonsterFadeStep{};
-std::array<float, kBodySlots> SpawnSpeedZ{};
-int OrbitPattern = 0;
 
 namespace {
 
@@ -457,10 +454,6 @@ void ResetSpawningState() {
     BossPhase = 0;
     BossIcon = IconCell{};
     ElementVariantMode = 0;
-    MonsterFadeMode.fill(0);
-    MonsterFadeStep.fill(0);
-    SpawnSpeedZ.fill(0.0f);
-    OrbitPattern = 0;
 }
 
 }  // namespace game

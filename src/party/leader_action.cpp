@@ -9,6 +9,7 @@ int PlayerPose = 0;
 int PlayerFrameTimer = 0;
 int PlayerKnockedDown = 0;
 int PlayerDefeatStage = 0;
+int CollapseKind = 0;
 
 void ResetLeaderActionState() {
     PlayerState.clear();
@@ -18,6 +19,7 @@ void ResetLeaderActionState() {
     PlayerFrameTimer = 0;
     PlayerKnockedDown = 0;
     PlayerDefeatStage = 0;
+    CollapseKind = 0;
 }
 
 }  // namespace game

@@ -11,7 +11,10 @@ extern double PlayerJumpSpeed;    // vertical speed in the air, negative upwards
 extern int PlayerPose;            // current frame of the action script
 extern int PlayerFrameTimer;      // ticks spent on it
 extern int PlayerKnockedDown;     // -1 while the leader lies knocked down
-extern int PlayerDefeatStage;     // 0 none, 1 from the moment hit points reach 0, 2 later
+extern int PlayerDefeatStage;
+// How the leader's collapse is drawn: 0 it sinks where it stands, 1 it lies where the blow threw
+// it, 2 it dies while held.
+extern int CollapseKind;     // 0 none, 1 from the moment hit points reach 0, 2 later
 
 void ResetLeaderActionState();
 

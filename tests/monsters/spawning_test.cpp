@@ -13,8 +13,9 @@
 #include "field/screen_edges.h"
 #include "field/screen_graphics.h"
 #include "media/music.h"
-#include "monster_fixture.h"
+#include "spawn_fixture.h"
 #include "monsters/monster_life.h"
+#include "monsters/monster_drawing.h"
 #include "monsters/spawning.h"
 #include "shell/field_state.h"
 #include "shell/main_loop.h"
@@ -23,7 +24,7 @@ using namespace game;
 
 namespace {
 
-class Spawning : public monstertest::MonsterTest {
+class Spawning : public spawntest::MonsterTest {
 protected:
     explicit Spawning(testsupport::FixtureOptions options = {}) : MonsterTest(options) {}
     void SetUp() override {

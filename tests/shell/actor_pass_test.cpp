@@ -8,7 +8,7 @@
 #include "field/screens.h"
 #include "media/particles.h"
 #include "monsters/monster_life.h"
-#include "monsters/motion_standins.h"
+#include "monsters/behaviour_standins.h"
 #include "party/companion_update.h"
 #include "party/leader_action.h"
 #include "party/leader_modules.h"
@@ -66,10 +66,11 @@ TEST_F(ActorPass, SlotsRunNearestLastWithTiesByLowerSlot) {
     EXPECT_EQ(trace.Calls(), (std::vector<std::string>{"MonsterAct 6", "CompanionUpdate 4", "TialUpdate", "MonsterAct 5",
                                                        "MonsterAct 7"}));
     EXPECT_EQ(LiveMonsterCount, 3);
-    // Each body is drawn by its own update, in the same order: shadow then body.
+    // The leader and the companion draw their bodies in their updates; the monsters draw theirs
+    // through their motion steps, and these have no technique loaded, so they show nothing.
     int bodies = 0;
     for (const std::string& e : trace.Events()) bodies += e == "draw 63" ? 1 : 0;
-    EXPECT_EQ(bodies, 5);
+    EXPECT_EQ(bodies, 2);
 }
 
 TEST_F(ActorPass, EachLeaderRunsItsOwnRoutinesAndAMissingCompanionIsNotUpdated) {
