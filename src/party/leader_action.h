@@ -21,6 +21,9 @@ extern int PlayerKnockedDown;       // -1 while knocked down
 // Collapse progress: 0 begin, 1 falling or lying (monsters pass through the leader), 2 the
 // collapse technique runs.
 extern int CollapsePhase;
+// How the leader's collapse is drawn: 0 it sinks where it stands, 1 it lies where the blow threw
+// it, 2 it dies while held.
+extern int CollapseKind;
 // The same value under the name the field's movers and the title use.
 extern int& PlayerDefeatStage;
 extern int DashActive;              // -1 while dashing

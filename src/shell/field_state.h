@@ -9,6 +9,9 @@ extern int EnemiesPresent;     // 1 while a slot 5..10 holds a monster that can 
 extern int MonsterSlotsUsed;   // 1 while any slot 5..10 is in use
 extern int SlowMotion;         // 1 during the slow-motion finish after a boss falls
 extern int TransitionFrames;   // frames counted by the field's timed pauses
+// The guard drain a monster's STM step starts on the leader: 1 while it runs, and its frames left.
+extern int StaminaDrainFlag;
+extern int StaminaDrainFrames;
 
 void ResetFieldStateState();
 

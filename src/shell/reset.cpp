@@ -71,6 +71,7 @@
 #include "party/leader_modules.h"
 #include "party/companion_update.h"
 #include "monsters/monster_life.h"
+#include "monsters/behaviour_standins.h"
 #include "combat/hit_checks.h"
 #include "combat/technique_loading.h"
 #include "script/dialogue.h"
@@ -78,6 +79,10 @@
 #include "menus/item_popup.h"
 
 #include "party/character_setup.h"
+#include "monsters/attack_target.h"
+#include "monsters/monster_drawing.h"
+#include "monsters/motion_step.h"
+#include "monsters/spells.h"
 #include "party/common_actions.h"
 #include "party/companion.h"
 #include "combat/effect_images.h"
@@ -168,6 +173,7 @@ void ResetAllGameState() {
     ResetLeaderModulesState();
     ResetCompanionUpdateState();
     ResetMonsterLifeState();
+    ResetBehaviourStandinsState();
     ResetHitChecksState();
     ResetTechniqueLoadingState();
     ResetDialogueState();
@@ -194,6 +200,11 @@ void ResetAllGameState() {
     ResetTechniqueFilesState();
     ResetTechniqueCacheState();
     ResetWarpsState();
+    // Monster steps, drawing, targeting and spells.
+    ResetMotionStepState();
+    ResetMonsterDrawingState();
+    ResetAttackTargetState();
+    ResetSpellsState();
 }
 
 }  // namespace game

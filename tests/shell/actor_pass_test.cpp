@@ -8,6 +8,7 @@
 #include "field/screens.h"
 #include "media/particles.h"
 #include "monsters/monster_life.h"
+#include "monsters/behaviour_standins.h"
 #include "party/companion_update.h"
 #include "party/leader_action.h"
 #include "party/leader_modules.h"
@@ -31,6 +32,8 @@ protected:
         Actors[static_cast<size_t>(slot)].hp = maxHp;
         ActorX[static_cast<size_t>(slot)] = 400;
         ActorY[static_cast<size_t>(slot)] = y;
+        // A monster body runs a behaviour, whose motion step draws it.
+        if (slot >= 5 && slot <= 10) Actors[static_cast<size_t>(slot)].code = "zscc";
     }
     std::vector<int> Order() { return {DrawOrder.begin() + 1, DrawOrder.end()}; }
 };
@@ -63,10 +66,11 @@ TEST_F(ActorPass, SlotsRunNearestLastWithTiesByLowerSlot) {
     EXPECT_EQ(trace.Calls(), (std::vector<std::string>{"MonsterAct 6", "CompanionUpdate 4", "TialUpdate", "MonsterAct 5",
                                                        "MonsterAct 7"}));
     EXPECT_EQ(LiveMonsterCount, 3);
-    // Each body is drawn by its own update, in the same order: shadow then body.
+    // The leader and the companion draw their bodies in their updates; the monsters draw theirs
+    // through their motion steps, and these have no technique loaded, so they show nothing.
     int bodies = 0;
     for (const std::string& e : trace.Events()) bodies += e == "draw 63" ? 1 : 0;
-    EXPECT_EQ(bodies, 5);
+    EXPECT_EQ(bodies, 2);
 }
 
 TEST_F(ActorPass, EachLeaderRunsItsOwnRoutinesAndAMissingCompanionIsNotUpdated) {

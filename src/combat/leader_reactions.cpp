@@ -1,0 +1,11 @@
+#include "combat/leader_reactions.h"
+
+#include "shell/call_trace.h"
+
+namespace game {
+
+void PlayerThrowDown(int holder) { TraceCall("PlayerThrowDown", holder); }
+
+void PlayDamageVoice() { TraceCall("PlayDamageVoice"); }
+
+}  // namespace game
