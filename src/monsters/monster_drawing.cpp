@@ -17,10 +17,6 @@ namespace game {
 std::array<int, kBodySlots> MonsterFadeMode{};
 std::array<int, kBodySlots> MonsterFadeStep{};
 int BlinkPhase = 0;
-std::array<int, kBodySlots> DrawOffsetX{};
-std::array<int, kBodySlots> DrawOffsetY{};
-std::array<float, kBodySlots> DrawParam{};
-int WeaponInFront = 1;
 
 namespace {
 
@@ -67,11 +63,11 @@ void DrawMainPass(const Pass& p, const ActionFrameRecord& step, double h, uint32
     const int oy = step.operand6;
     const bool left = a.facing == 1;
     auto weapon = [&] {
-        const float rot = left ? -DrawParam[s] : DrawParam[s];
-        const int x = left ? Nearest(ActorX[s] - ox - CameraX - DrawOffsetX[s])
-                           : Nearest(ActorX[s] + ox - CameraX + DrawOffsetX[s]);
+        const float rot = left ? -DrawParam : DrawParam;
+        const int x = left ? Nearest(ActorX[s] - ox - CameraX - DrawOffsetX)
+                           : Nearest(ActorX[s] + ox - CameraX + DrawOffsetX);
         DrawTextureEx(kWeaponTextureBase + p.slot, 0, 0, 128, 128, static_cast<float>(left ? -k : k),
-                      static_cast<float>(k), left ? -64 : 64, 128, rot, x, Nearest(h + oy + ActorY[s] + DrawOffsetY[s]),
+                      static_cast<float>(k), left ? -64 : 64, 128, rot, x, Nearest(h + oy + ActorY[s] + DrawOffsetY),
                       colour);
     };
     if (p.armed && !p.weaponFront) weapon();
@@ -93,11 +89,11 @@ void DrawMirrorPass(const Pass& p, const ActionFrameRecord& step, double h, doub
     const int oy = step.operand6;
     const bool left = a.facing == 1;
     auto weapon = [&] {
-        const float rot = left ? DrawParam[s] : -DrawParam[s];
-        const int x = left ? Nearest(ActorX[s] - ox - CameraX - DrawOffsetX[s])
-                           : Nearest(ActorX[s] + ox - CameraX + DrawOffsetX[s]);
+        const float rot = left ? DrawParam : -DrawParam;
+        const int x = left ? Nearest(ActorX[s] - ox - CameraX - DrawOffsetX)
+                           : Nearest(ActorX[s] + ox - CameraX + DrawOffsetX);
         DrawTextureEx(kWeaponTextureBase + p.slot, 0, 0, 128, 128, left ? -1.0f : 1.0f, -1.0f, left ? -64 : 64, -128,
-                      rot, x, Nearest(ActorY[s] - oy - DrawOffsetY[s] - 0.5 * h - 10 - f), colour);
+                      rot, x, Nearest(ActorY[s] - oy - DrawOffsetY - 0.5 * h - 10 - f), colour);
     };
     if (p.armed && !p.weaponFront) weapon();
     const int x = left ? Trunc(ActorX[s] - k * ox - CameraX) : Trunc(ActorX[s] + k * ox - CameraX);
@@ -216,9 +212,9 @@ void DrawMonsterSecondary(int slot, int sheetX, int sheetY, uint32_t colour, flo
                   left ? Nearest(tx - ox - CameraX) : Nearest(tx + ox - CameraX), Nearest(ty - t + tz + lift), colour);
     if (a.armed == 1) {
         DrawTextureEx(kWeaponTextureBase + slot, 0, 0, 128, 128, left ? -1.0f : 1.0f, 1.0f, left ? -64 : 64, 128,
-                      left ? -DrawParam[s] : DrawParam[s],
-                      left ? Nearest(tx - ox - CameraX - DrawOffsetX[s]) : Nearest(tx + ox - CameraX + DrawOffsetX[s]),
-                      Nearest(ty - t + DrawOffsetY[s] + tz + lift), colour);
+                      left ? -DrawParam : DrawParam,
+                      left ? Nearest(tx - ox - CameraX - DrawOffsetX) : Nearest(tx + ox - CameraX + DrawOffsetX),
+                      Nearest(ty - t + DrawOffsetY + tz + lift), colour);
     }
 }
 
@@ -226,10 +222,6 @@ void ResetMonsterDrawingState() {
     MonsterFadeMode.fill(0);
     MonsterFadeStep.fill(0);
     BlinkPhase = 0;
-    DrawOffsetX.fill(0);
-    DrawOffsetY.fill(0);
-    DrawParam.fill(0);
-    WeaponInFront = 1;
 }
 
 }  // namespace game

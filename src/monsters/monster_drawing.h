@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "party/actors.h"
+#include "party/leader_action.h"
 
 namespace game {
 
@@ -16,12 +17,9 @@ extern std::array<int, kBodySlots> MonsterFadeMode;
 extern std::array<int, kBodySlots> MonsterFadeStep;
 // 0, 1, 2, 0, ... advanced once per actor pass; enraged monsters flash yellow on phase 1.
 extern int BlinkPhase;
-// Drawing values the motion-step interpreter hands over from the second track: the weapon
-// graphic's offset and rotation (radians), and 0 when the weapon goes behind the body.
-extern std::array<int, kBodySlots> DrawOffsetX;
-extern std::array<int, kBodySlots> DrawOffsetY;
-extern std::array<float, kBodySlots> DrawParam;
-extern int WeaponInFront;
+// The weapon graphic's offset and rotation (DrawOffsetX, DrawOffsetY, DrawParam, WeaponInFront)
+// are the drawing values every interpreter hands over from the second track, shared with the
+// leader's drawing.
 
 inline constexpr int kShadowTexture = 15;
 inline constexpr int kWeaponTextureBase = 29;   // the weapon picture of slot s is in 29 + s

@@ -321,9 +321,9 @@ void KeepTrail(int s) {
         const ActionFrameRecord& step = StepAt(s, pose);
         if (step.opcode != op::kHy) continue;
         const SecondaryStepRecord& rec = TrackAt(s, AfterimageMotion[i][e]);
-        DrawOffsetX[i] = rec.offsetX;
-        DrawOffsetY[i] = rec.offsetY;
-        DrawParam[i] = static_cast<float>(rec.drawParam);
+        DrawOffsetX = rec.offsetX;
+        DrawOffsetY = rec.offsetY;
+        DrawParam = static_cast<float>(rec.drawParam);
         const uint32_t t = Actors[i].name == "シャドウ" ? 0u : static_cast<uint32_t>(WorldTint2) & 0xFFFFFFu;
         DrawMonsterSecondary(s, step.operand3, step.operand4, c + t, AfterimageX[i][e], AfterimageY[i][e],
                              AfterimageZ[i][e], pose, AfterimageMotion[i][e]);
@@ -385,9 +385,9 @@ void MonsterMotionStep(int slot) {
 
     const ActionFrameRecord& step = StepAt(s, a.frame);
     const SecondaryStepRecord& rec = TrackAt(s, SecondaryStepPos[i]);
-    DrawOffsetX[i] = rec.offsetX;
-    DrawOffsetY[i] = rec.offsetY;
-    DrawParam[i] = static_cast<float>(rec.drawParam);
+    DrawOffsetX = rec.offsetX;
+    DrawOffsetY = rec.offsetY;
+    DrawParam = static_cast<float>(rec.drawParam);
     WeaponInFront = rec.drawFlag == 1 ? 0 : 1;
     DrawMonster(s, step.operand3, step.operand4, WeaponInFront);
 }

@@ -271,7 +271,7 @@ TEST_F(MotionStepTest, TheLiftOfTheRestingStepAndTheSecondTrackFeedTheDrawing) {
     MonsterMotionStep(5);
     EXPECT_FLOAT_EQ(ActorJumpZ[5], -40);
     EXPECT_EQ(SecondaryStepPos[5], 1);
-    EXPECT_EQ(DrawOffsetX[5], 3);
+    EXPECT_EQ(DrawOffsetX, 3);
     EXPECT_EQ(WeaponInFront, 0);
 }
 
