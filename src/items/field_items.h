@@ -11,6 +11,10 @@ extern std::array<float, 11> FieldItemSpin;
 extern std::array<float, 11> FieldItemDrift;
 extern std::array<float, 11> FieldItemFallSpeed;
 
+// One frame of the item lying in slot 5..10 (state -176). Stand-in until the item code lands:
+// drawn as a plain figure.
+void UpdateFieldItem(int slot);
+
 void ResetFieldItemsState();
 
 }  // namespace game

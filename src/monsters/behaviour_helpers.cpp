@@ -9,6 +9,7 @@
 #include "combat/technique_start.h"
 #include "media/tint.h"
 #include "monsters/monster_life.h"
+#include "monsters/motion_standins.h"
 #include "monsters/motion_step.h"
 #include "party/actors.h"
 #include "party/character_setup.h"
@@ -40,7 +41,8 @@ using Think = void (*)(int);
 enum class Watch { LeaderWhileCalm, Leader, SlotThree };
 
 // The shared entry of the tame animals.
-void TameAnimalEntry(int slot, Watch watch, Think think) {
+void TameAnimalEntry(const char* name, int slot, Watch watch, Think think) {
+    NoteStandinCall(name, slot);
     MonsterKnockSlide(slot);
     ActorRecord& a = Actors[At(slot)];
     bool handled = false;
@@ -160,9 +162,13 @@ void ChooseTargetAndFace(int slot) {
     FaceSlot(slot, ActorTarget[s]);
 }
 
-void StepOnlyBehaviour(int slot) { MonsterMotionStep(slot); }
+void StepOnlyBehaviour(int slot) {
+    NoteStandinCall("StepOnlyBehaviour", slot);
+    MonsterMotionStep(slot);
+}
 
 void ScriptedCharacterBehaviour(int slot) {
+    NoteStandinCall("ScriptedCharacterBehaviour", slot);
     const size_t s = At(slot);
     ActorRecord& a = Actors[s];
     const bool keepFacing = a.code == "pcro" || a.code == "ptia" || a.code == "presb" || a.code == "pwana" ||
@@ -184,11 +190,11 @@ void ScriptedCharacterBehaviour(int slot) {
     MonsterMotionStep(slot);
 }
 
-void DogDeerBehaviour(int slot) { TameAnimalEntry(slot, Watch::LeaderWhileCalm, DogDeerThink); }
-void CatBehaviour(int slot) { TameAnimalEntry(slot, Watch::Leader, CatThink); }
-void ButterflyBehaviour(int slot) { TameAnimalEntry(slot, Watch::Leader, ButterflyThink); }
-void SheepBehaviour(int slot) { TameAnimalEntry(slot, Watch::SlotThree, SheepThink); }
-void PigBehaviour(int slot) { TameAnimalEntry(slot, Watch::SlotThree, PigThink); }
+void DogDeerBehaviour(int slot) { TameAnimalEntry("DogDeerBehaviour", slot, Watch::LeaderWhileCalm, DogDeerThink); }
+void CatBehaviour(int slot) { TameAnimalEntry("CatBehaviour", slot, Watch::Leader, CatThink); }
+void ButterflyBehaviour(int slot) { TameAnimalEntry("ButterflyBehaviour", slot, Watch::Leader, ButterflyThink); }
+void SheepBehaviour(int slot) { TameAnimalEntry("SheepBehaviour", slot, Watch::SlotThree, SheepThink); }
+void PigBehaviour(int slot) { TameAnimalEntry("PigBehaviour", slot, Watch::SlotThree, PigThink); }
 
 void DogDeerThink(int slot) { TameThink(slot, kDogDeerRows); }
 void CatThink(int slot) { TameThink(slot, kCatRows); }

@@ -1,5 +1,7 @@
-// monsters/kind_table.h: the monster templates of the current map set. Stand-in holding the
-// record and the table; the kind definitions and spawning arrive with the monster code.
+// monsters/kind_table.h: the monster templates of the current map set. The map-set build resets
+// the table, the area's builder fills it (mostly through the family definitions of
+// monsters/kind_definitions.h) and then scales it once by the difficulty setting; spawning reads
+// it until the next build.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -46,7 +48,9 @@ struct MonsterKindRecord {
     std::array<int, 6> dropChance{};     // drop entry i: chance in thousandths
     std::array<float, 7> elementFactor{};
     int32_t tint = 0;
-    std::array<int, 6> statusResist{};   // entries 1..5 used
+    // Status resistances in percent, entries 1..5: 1 poison, 2 paralysis, 3 faint, 4 darkness,
+    // 5 kept but tested by nothing. A status lands when a roll 0..99 exceeds it.
+    std::array<int, 6> statusResist{};
     int armor = 0;
     int evadeRate = 0;
     int guardRate = 0;
@@ -59,6 +63,11 @@ extern std::array<MonsterKindRecord, kMonsterKindCount> MonsterKinds;
 // Lowest level of monsters spawned in the current map set; non-zero once a map set's state was
 // restored from its file.
 extern int MinMonsterLevel;
+
+// The difficulty pass of an area's builder over kinds 1..lastKind: base hit points and action
+// range scaled by (0.8, 1.4), (1.0, 1.0), (1.2, 1.0), (1.3, 0.8), (1.5, 0.8) for Difficulty 0..4.
+// It runs once on a freshly reset table per build, so the scaling never compounds.
+void ScaleKindsByDifficulty(int lastKind);
 
 void ResetKindTableState();
 

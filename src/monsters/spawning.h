@@ -1,29 +1,51 @@
-// monsters/spawning.h: putting a screen's monsters on the field when it is entered, and the boss
-// of a boss screen. Stand-in: the entry calls are counted; spawning by the screens' tables
-// arrives with the monster code.
+// monsters/spawning.h: turning a kind of the current map set into a live actor of slots 5..10 (a
+// fighting monster with its level, stats and rewards, or a scripted character), putting a
+// screen's monsters on the field when it is entered, and staging boss fights.
 #pragma once
+#include <array>
+
+#include "party/actors.h"
 
 namespace game {
 
 extern int BossPhase;            // 1 or more while a boss fight runs; 2 on a marked boss screen
-extern int BossIcon;             // cell of the boss icon in the face sheet
-extern int ElementVariantMode;   // 0, 1 or 2: the element variants of the demon shrine's monsters
+// The boss icon: column and row of its 32-pixel cell in the face sheet.
+struct IconCell {
+    int column = 0;
+    int row = 0;
+};
+extern IconCell BossIcon;
+extern int ElementVariantMode;   // 0, 1 or 2: the range of the demon shrine's boss drop roll
 
-// Calls since the last reset (tests of the screen entry).
-extern int SetupScreenMonstersCalls;
-extern int BossIconSelectCalls;
+// The appear and vanish fade of a monster's drawing per slot 0..10: mode 1 fading in (set by a
+// spawn; the step counts up to 30, then the mode becomes 0), 2 fading out, 0 drawn normally.
+extern std::array<int, kBodySlots> MonsterFadeMode;
+extern std::array<int, kBodySlots> MonsterFadeStep;
+// Third motion value of spawned objects (upward speed of fragments, orbit phase) per slot, and
+// the orbit pattern of the element-6 orbs. SpawnSpeedX/Y and MonWorkA/B sit beside the actors.
+extern std::array<float, kBodySlots> SpawnSpeedZ;
+extern int OrbitPattern;
 
-// Respawn bookkeeping of every screen, the screen's fixed monster and first spawns, the
-// companion's placement.
-void SetupScreenMonsters();
-// Chooses the boss icon from the monster in slot 5.
-void BossIconSelect();
-
-// Stand-in until spawning by the kind table arrives: creates a monster of kind 0..35 in slot
-// 5..10 from the kind's template (names, codes, hit points, rewards, element), idle and fading
-// in. Refused, leaving the slot as it was, when the screen has no monsters left to defeat and
-// the kind is 14 or below. Traced ("MonsterSpawn 6 2").
+// Creates a fighting monster of kind 0..35 in slot 5..10; the slot's state tells whether one
+// was created (1, or 5 with its entrance motion) or the slot stayed free (0). A spawn refused on
+// a cleared screen, a slot outside 5..10 or a kind outside 0..35 leaves the slot untouched.
 void MonsterSpawn(int slot, int kind);
+// Puts kind 0..35 into slot 5..10 as a non-fighting character (cannot be hit), standing on the
+// floor at the position the caller set and facing the leader. A slot of 11 or more is ignored.
+void SetupScriptedActor(int slot, int kind);
+
+// On every screen entry: respawn countdowns of the area's screens, the entered screen's monster
+// supply, its fixed kind in slot 5, the companion beside the leader, the boss fight of a boss
+// screen, and the reward of an emptied screen.
+void SetupScreenMonsters();
+// Fight music, the companion's cheer and the boss icon; nothing in the game-over frame.
+void StartBossFight();
+
+// Chooses the boss icon from the sub-code of the monster in slot 5; an unknown sub-code keeps
+// the previous icon.
+void BossIconSelect();
+// The demon shrine's element variant of the monster in slot 5..10, chosen by the screen.
+void ApplyDemonShrineVariant(int slot);
 
 void ResetSpawningState();
 

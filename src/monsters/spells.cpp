@@ -13,8 +13,6 @@
 
 namespace game {
 
-int OrbitPattern = 0;
-
 namespace {
 
 constexpr double kDegree = 0.01745329251994;
@@ -363,7 +361,5 @@ void ThrowOrDropProjectiles(int caster) {
         Invulnerable[At(i)] = 60;
     });
 }
-
-void ResetSpellsState() { OrbitPattern = 0; }
 
 }  // namespace game

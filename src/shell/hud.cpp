@@ -170,7 +170,9 @@ void DrawBossBar() {
     const double half = boss.maxHp / 2.0;
     const int width = boss.hp >= half ? kBarLength : BarWidth(boss.hp, half, kBarLength);
     Blit(kGaugeSheet, 20, 100, 20 + width, 116, 598 - width, 39, 0xFFFFFF00u);
-    Blit(kFaceSheet, 32 * BossIcon, 32 * BossIcon, 32 * BossIcon + 32, 32 * BossIcon + 32, 600, 25);
+    const int left = 32 * BossIcon.column;
+    const int top = 32 * BossIcon.row;
+    Blit(kFaceSheet, left, top, left + 32, top + 32, 600, 25);
 }
 
 // Each threshold is met on exactly one frame of a rising charge (it rises by 1 or 0.5).

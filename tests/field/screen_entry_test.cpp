@@ -48,6 +48,8 @@ TEST_F(ScreenEntry, AFullEntryBringsTheScreenToLife) {
     s.floorLabelCellX = 5;
     s.floorLabelCellY = 6;
     s.extraLayer = "haikei.jpg";
+    s.respawnDelay = 7;
+    Actors[5].subCode = "zmin";   // what slot 5 last held chooses the boss icon
     CampTalkPending = 1;
     MapSetVisitAge[1] = 5;
     MapSetVisitAge[3] = 7;
@@ -69,9 +71,10 @@ TEST_F(ScreenEntry, AFullEntryBringsTheScreenToLife) {
     // The backdrop is asked for; the kit has no such picture, so the slot stays empty.
     EXPECT_EQ(recorder().callsStartingWith("FileRead \\data\\bcag\\cgb\\haikei.bak").size(), 1u);
     EXPECT_EQ(BackdropPictureName, "");
-    EXPECT_EQ(SetupScreenMonstersCalls, 1);
+    EXPECT_EQ(s.respawnCountdown, 7);   // the screen's monsters were set up
     EXPECT_EQ(BossPhase, 2);
-    EXPECT_EQ(BossIconSelectCalls, 1);
+    EXPECT_EQ(BossIcon.column, 9);
+    EXPECT_EQ(BossIcon.row, 9);
     EXPECT_EQ(MapSetVisitAge[1], 0);
     EXPECT_EQ(MapSetVisitAge[3], 8);
     EXPECT_EQ(MapSetVisitAge[10], 1000);
@@ -88,12 +91,14 @@ TEST_F(ScreenEntry, AQuietEntryKeepsTheMusicAndRunsNoEvent) {
     Screens[1][1].eventOnEntry = 1;
     AreaEventsFire = 1;
     PlayMusic("field");
+    Actors[5].subCode = "zmin";
     EnterScreen(1);
     EXPECT_EQ(RequestedTrack, "field");
     EXPECT_EQ(AreaCalls, std::vector<std::string>{"CampSpawnActors"});
     EXPECT_EQ(EventRunning, 0);
     EXPECT_EQ(BossPhase, 0);
-    EXPECT_EQ(BossIconSelectCalls, 0);
+    EXPECT_EQ(BossIcon.column, 0);   // no boss screen: no icon chosen
+    EXPECT_EQ(BossIcon.row, 0);
 }
 
 TEST_F(ScreenEntry, TheOldScreensActorsAndEffectsGoAndThePartyStays) {
@@ -111,7 +116,8 @@ TEST_F(ScreenEntry, TheOldScreensActorsAndEffectsGoAndThePartyStays) {
     for (int a = 1; a <= 15; ++a) {
         const bool wiped = a >= 5;
         EXPECT_EQ(Actors[a].state, wiped ? 0 : 1) << a;
-        EXPECT_EQ(ActorMoveMode[a], wiped ? 0 : 2) << a;
+        // The companion is put beside the leader, its scripted movement stopped.
+        EXPECT_EQ(ActorMoveMode[a], wiped || a == 4 ? 0 : 2) << a;
         EXPECT_EQ(EffectInstances[a][0].phase, 3) << a;
         EXPECT_EQ(EffectInstances[a][10].phase, wiped ? 0 : 3) << a;
     }

@@ -5,10 +5,12 @@
 #include <cmath>
 #include <vector>
 
+#include "base/numbers.h"
 #include "base/random.h"
 #include "field/screens.h"
-#include "monster_fixture.h"
+#include "step_fixture.h"
 #include "monsters/kind_table.h"
+#include "monsters/spawning.h"
 #include "monsters/spells.h"
 #include "monsters/summons.h"
 
@@ -23,6 +25,7 @@ protected:
         MonsterTest::SetUp();
         for (int k : {2, 3, 4, 5, 11, 15, 21, 22, 23, 24, 32, 34, 35}) {
             MonsterKindRecord& kind = MonsterKinds[static_cast<size_t>(k)];
+            kind.name = "召喚" + std::to_string(k);
             kind.code = "zk" + std::to_string(k);
             kind.baseHp = 30;
             kind.expBase = 9;
@@ -64,11 +67,13 @@ TEST_F(SummonsTest, TheRandomPlaceSummonTakesOverADyingSlotButNeverOnAClearedScr
     Occupy(6);
     Occupy(7, -1);
     ActorX[4] = 300;
-    base::ScriptRandom({0.5f, 0.5f});
     SummonAtRandomPlace(4);
     EXPECT_EQ(Actors[7].code, "zk3");
-    EXPECT_FLOAT_EQ(ActorX[7], 500);
-    EXPECT_FLOAT_EQ(ActorY[7], 290);
+    EXPECT_GE(ActorX[7], 100);
+    EXPECT_LE(ActorX[7], 899);
+    EXPECT_GE(ActorY[7], 190);
+    EXPECT_LE(ActorY[7], 389);
+    EXPECT_FLOAT_EQ(ActorZ[7], 0);
     EXPECT_EQ(Invulnerable[7], 12);
     EXPECT_EQ(Actors[7].facing, 1);   // the leader stands left of the caster
 
@@ -130,17 +135,27 @@ TEST_F(SummonsTest, WithEverySlotTakenOnlyStarsReplaceAndOrbsRewrite) {
 TEST_F(SummonsTest, FireElementPlacesAnEllipseAndAnAimedObjectShrinksIt) {
     Actors[5].element = 1;
     ActorTarget[5] = 1;
-    // R = 50 + 100, angle 0; object 1: aimed with speed 2 + 2; object 2: standing; ...
-    base::ScriptRandom({100.0f / 150, 0.0f, 0.0f, 0.4f, 0.9f, 0.9f, 0.9f, 0.9f});
-    CastElementalSpell(5);
-    EXPECT_NEAR(ActorX[6], 400 + std::sin(1.25) * 150, 1e-3);
-    EXPECT_NEAR(ActorY[6], 300 - std::cos(1.25) * 150 / 1.5, 1e-3);
-    EXPECT_NEAR(std::hypot(SpawnSpeedX[6], SpawnSpeedY[6]), 4, 1e-4);
-    EXPECT_NEAR(ActorX[7], 400 + std::sin(2.5) * 4, 1e-3);   // the speed became the radius
-    EXPECT_FLOAT_EQ(SpawnSpeedX[7], 0);
-    for (int s = 6; s <= 10; ++s) {
-        EXPECT_EQ(Actors[static_cast<size_t>(s)].expValue, 0);
-        EXPECT_EQ(Invulnerable[static_cast<size_t>(s)], 55);
+    // Radius of each object on its ellipse around the caster (radii R and R / 1.5).
+    auto radius = [](int s) {
+        return std::hypot(ActorX[static_cast<size_t>(s)] - 400.0, 1.5 * (ActorY[static_cast<size_t>(s)] - 300.0));
+    };
+    auto speed = [](int s) { return std::hypot(SpawnSpeedX[static_cast<size_t>(s)], SpawnSpeedY[static_cast<size_t>(s)]); };
+    for (int run = 0; run < 20; ++run) {
+        for (int s = 6; s <= 10; ++s) Actors[static_cast<size_t>(s)].state = 0;
+        CastElementalSpell(5);
+        EXPECT_GE(radius(6), 50 - 1e-3);
+        EXPECT_LT(radius(6), 200);
+        for (int s = 6; s <= 10; ++s) {
+            EXPECT_EQ(Actors[static_cast<size_t>(s)].code, "zk35");
+            EXPECT_EQ(Actors[static_cast<size_t>(s)].expValue, 0);
+            EXPECT_EQ(Invulnerable[static_cast<size_t>(s)], 55);
+            const double v = speed(s);
+            EXPECT_TRUE(v < 1e-6 || (v > 2 - 1e-4 && v < 6 + 1e-4)) << v;
+            // After an aimed object the next ones sit on an ellipse of its speed.
+            if (s == 10) continue;
+            const double expected = v > 1e-6 ? v : radius(s);
+            EXPECT_NEAR(radius(s + 1), expected, 1e-2);
+        }
     }
 }
 
@@ -161,13 +176,15 @@ TEST_F(SummonsTest, WaterAndWindSpellsFlyOnlyInWindAreas) {
 TEST_F(SummonsTest, ValReinforcementsComeFiveAtAQuarterOrOneAroundTheLeader) {
     Actors[5].code = "zval";
     Actors[5].element = 0;
-    struct Case { int32_t hp; int32_t quarter; } cases[] = {{31, 8}, {30, 8}, {29, 7}};
+    struct Case { int32_t hp; } cases[] = {{31}, {30}, {29}};
     for (const Case& c : cases) {
         for (int s = 6; s <= 10; ++s) Actors[static_cast<size_t>(s)].state = 0;
         MonsterKinds[23].baseHp = c.hp;
         CastElementalSpell(5);
         for (int s = 6; s <= 10; ++s) {
-            EXPECT_EQ(Actors[static_cast<size_t>(s)].hp, c.quarter) << c.hp;
+            // The spawn's hit points (kept as its maximum) divided by 4, halves to even.
+            const int32_t spawned = Actors[static_cast<size_t>(s)].maxHp;
+            EXPECT_EQ(Actors[static_cast<size_t>(s)].hp, base::RoundHalfEven(spawned / 4.0)) << c.hp;
             EXPECT_FLOAT_EQ(ActorZ[static_cast<size_t>(s)], -320);
             EXPECT_EQ(Invulnerable[static_cast<size_t>(s)], 65);
         }
@@ -177,7 +194,7 @@ TEST_F(SummonsTest, ValReinforcementsComeFiveAtAQuarterOrOneAroundTheLeader) {
     MonsterKinds[23].baseHp = 30;
     CastElementalSpell(5);
     EXPECT_EQ(States(), (std::vector<int>{1, 1, 1, 0, 0, 0}));
-    EXPECT_EQ(Actors[7].hp, 25);
+    EXPECT_EQ(Actors[7].hp, base::RoundHalfEven(Actors[7].maxHp / 1.2));
     EXPECT_GE(ActorX[7], 100);
     EXPECT_LE(ActorX[7], 350);   // around the leader, clamped to the field
 }
@@ -197,12 +214,19 @@ TEST_F(SummonsTest, AReinforcementWithNoFreeSlotIsSkipped) {
 TEST_F(SummonsTest, FragmentsMayTakeTheBossSlotAndNeverStandStill) {
     Actors[5].state = 0;
     PlaceMonster(6, 300, 300);
-    base::ScriptRandom({0.5f, 0.5f, 0.0f});   // slot 5: speeds 0 and 0 -> 10, upwards -20
     ScatterFragments(6);
     EXPECT_EQ(Actors[5].code, "zk11");
-    EXPECT_FLOAT_EQ(SpawnSpeedX[5], 10);
-    EXPECT_FLOAT_EQ(SpawnSpeedZ[5], -20);
     EXPECT_EQ(States(), (std::vector<int>{1, 1, 1, 1, 1, 1}));
+    for (int s : {5, 7, 8, 9, 10}) {
+        const size_t i = static_cast<size_t>(s);
+        EXPECT_FALSE(SpawnSpeedX[i] == 0 && SpawnSpeedY[i] == 0);
+        EXPECT_TRUE(SpawnSpeedX[i] == 10 || (SpawnSpeedX[i] >= -7 && SpawnSpeedX[i] <= 6));
+        EXPECT_GE(SpawnSpeedY[i], -5);
+        EXPECT_LE(SpawnSpeedY[i], 4);
+        EXPECT_GE(SpawnSpeedZ[i], -20);
+        EXPECT_LE(SpawnSpeedZ[i], -6);
+        EXPECT_FLOAT_EQ(ActorX[i], 300);
+    }
     CurrentScreen().monstersLeft = 0;
     for (int s = 7; s <= 10; ++s) Actors[static_cast<size_t>(s)].state = 0;
     ScatterFragments(6);
@@ -218,12 +242,14 @@ TEST_F(SummonsTest, ShotsAndThrows) {
 
     Actors[5].code = "zmil";
     Actors[5].facing = 0;
-    base::ScriptRandom({0.0f, 0.0f});
     ThrowOrDropProjectiles(5);
     EXPECT_EQ(Actors[7].code, "zk15");
     EXPECT_FLOAT_EQ(ActorX[7], 450);
-    EXPECT_DOUBLE_EQ(KnockSpeedX[7], 13);
-    EXPECT_FLOAT_EQ(MonFallSpeed[7], -4);
+    EXPECT_GE(KnockSpeedX[7], 13);
+    EXPECT_LE(KnockSpeedX[7], 22);
+    EXPECT_GE(MonFallSpeed[7], -9);
+    EXPECT_LE(MonFallSpeed[7], -4);
+    EXPECT_EQ(MonAirborne[7], 1);
     EXPECT_EQ(Invulnerable[5], 20);
 
     SpawnSpeedX[5] = 1;   // the boss's mode: the placed shot moves only when the caster is right of the leader

@@ -217,6 +217,7 @@ TEST_F(FieldFrame, SlowMotionMovesTheWorldEveryOtherFrameWithBurstsOnTheBoss) {
     Actors[5].visualHeight = 60;
     ActorZ[5] = -10;
     FloorHeight[5] = 10;
+    Actors[5].hoverHeight = -1;   // the boss keeps its place: the bursts are measured from it
     FrameTrace trace(recorder());
     std::vector<int> freeze, ticks;
     for (int frame = 0; frame < 6; ++frame) {

@@ -87,7 +87,7 @@ TEST_F(Hud, BossBarStaysFullOverTheFirstHalfAndEmptiesTowardTheRight) {
         {1000, 200}, {600, 200}, {500, 200}, {499, 200}, {250, 100}, {1, 0}, {0, 0},
     };
     BossPhase = 1;
-    BossIcon = 1;
+    BossIcon = IconCell{3, 11};   // an off-diagonal cell: column and row each count
     Actors[5].state = 1;
     Actors[5].maxHp = 1000;
     for (const Case& c : cases) {
@@ -101,7 +101,7 @@ TEST_F(Hud, BossBarStaysFullOverTheFirstHalfAndEmptiesTowardTheRight) {
         const plat::RecordedDraw frame = OneDrawAt(16, 601, 35);
         EXPECT_TRUE(SourceIs(frame, 20, 10, 226, 25));
         EXPECT_EQ(frame.scaleX, -1.0f);
-        EXPECT_TRUE(SourceIs(OneDrawAt(63, 600, 25), 32, 32, 64, 64));
+        EXPECT_TRUE(SourceIs(OneDrawAt(63, 600, 25), 96, 352, 128, 384));
     }
     // No bar outside a boss fight, for an empty slot 5, or a body that cannot be hit.
     struct Off { int phase, state, maxHp; } offs[] = {{0, 1, 1000}, {1, 0, 1000}, {1, 1, 0}};

@@ -136,7 +136,10 @@ inline void PlaceTestCast() {
     CompanionKind = 1;
     PutBody(4, 350, 280, 1, 50, 50);
     const float places[6][2] = {{520, 250}, {600, 320}, {680, 280}, {470, 380}, {760, 340}, {560, 420}};
-    for (int m = 0; m < 6; ++m) PutBody(5 + m, places[m][0], places[m][1], 1, 100, 100);
+    for (int m = 0; m < 6; ++m) {
+        PutBody(5 + m, places[m][0], places[m][1], 1, 100, 100);
+        Actors[static_cast<size_t>(5 + m)].code = "zscc";   // a monster that runs a behaviour
+    }
 }
 
 }  // namespace fieldscreen

@@ -1,0 +1,82 @@
+#include "monsters/behaviour_standins.h"
+
+#include "monsters/monster_life.h"
+#include "monsters/motion_standins.h"
+#include "monsters/motion_step.h"
+
+namespace game {
+
+namespace {
+
+// The frame every behaviour runs at the least: its knock-back slide, then its motion step.
+void SlideAndStep(const char* name, int slot) {
+    NoteStandinCall(name, slot);
+    MonsterKnockSlide(slot);
+    MonsterMotionStep(slot);
+}
+
+void StepOnly(const char* name, int slot) {
+    NoteStandinCall(name, slot);
+    MonsterMotionStep(slot);
+}
+
+}  // namespace
+
+void JaguarAct(int slot) { SlideAndStep("JaguarAct", slot); }
+void HopperAct(int slot) { SlideAndStep("HopperAct", slot); }
+void AntAct(int slot) { SlideAndStep("AntAct", slot); }
+void ElkAct(int slot) { SlideAndStep("ElkAct", slot); }
+void RoamerAct(int slot) { SlideAndStep("RoamerAct", slot); }
+void ScorpionTankAct(int slot) { SlideAndStep("ScorpionTankAct", slot); }
+void LeaperAct(int slot) { SlideAndStep("LeaperAct", slot); }
+void ScorpionAct(int slot) { SlideAndStep("ScorpionAct", slot); }
+void MyrmecoleoAct(int slot) { SlideAndStep("MyrmecoleoAct", slot); }
+void MosquitoAct(int slot) { SlideAndStep("MosquitoAct", slot); }
+void BeeAct(int slot) { SlideAndStep("BeeAct", slot); }
+void SkullChimpAct(int slot) { SlideAndStep("SkullChimpAct", slot); }
+void LostBodyAct(int slot) { SlideAndStep("LostBodyAct", slot); }
+void SkeletonAct(int slot) { SlideAndStep("SkeletonAct", slot); }
+void HorseAct(int slot) { SlideAndStep("HorseAct", slot); }
+void RedHorseAct(int slot) { SlideAndStep("RedHorseAct", slot); }
+void SkullLancerAct(int slot) { SlideAndStep("SkullLancerAct", slot); }
+void SkullSoldierAct(int slot) { SlideAndStep("SkullSoldierAct", slot); }
+void JellyAct(int slot) { SlideAndStep("JellyAct", slot); }
+void BigJellyAct(int slot) { SlideAndStep("BigJellyAct", slot); }
+void HarpyAct(int slot) { SlideAndStep("HarpyAct", slot); }
+void GoblinAct(int slot) { SlideAndStep("GoblinAct", slot); }
+void MantaAct(int slot) { SlideAndStep("MantaAct", slot); }
+void SkullWraithAct(int slot) { SlideAndStep("SkullWraithAct", slot); }
+void GriffonAct(int slot) { SlideAndStep("GriffonAct", slot); }
+void UdjatAct(int slot) { SlideAndStep("UdjatAct", slot); }
+void HippogriffAct(int slot) { SlideAndStep("HippogriffAct", slot); }
+void HellhoundAct(int slot) { SlideAndStep("HellhoundAct", slot); }
+void WyvernAct(int slot) { SlideAndStep("WyvernAct", slot); }
+void StatueAct(int slot) { StepOnly("StatueAct", slot); }
+void SeaBishopAct(int slot) { SlideAndStep("SeaBishopAct", slot); }
+void SkullSpiderAct(int slot) { SlideAndStep("SkullSpiderAct", slot); }
+void WispAct(int slot) { SlideAndStep("WispAct", slot); }
+void DullahanAct(int slot) { SlideAndStep("DullahanAct", slot); }
+void FloaterAct(int slot) { SlideAndStep("FloaterAct", slot); }
+void SekhmetAct(int slot) { SlideAndStep("SekhmetAct", slot); }
+void SekhmetWeaponAct(int slot) { SlideAndStep("SekhmetWeaponAct", slot); }
+void CactusAct(int slot) { SlideAndStep("CactusAct", slot); }
+void CactusBallAct(int slot) { SlideAndStep("CactusBallAct", slot); }
+void KoboldAct(int slot) { SlideAndStep("KoboldAct", slot); }
+void DriftingSpellAct(int slot) { SlideAndStep("DriftingSpellAct", slot); }
+void SkullSnakeAct(int slot) { SlideAndStep("SkullSnakeAct", slot); }
+void BatAct(int slot) { SlideAndStep("BatAct", slot); }
+void VargasAct(int slot) { SlideAndStep("VargasAct", slot); }
+void ShrineSpiritAct(int slot) { SlideAndStep("ShrineSpiritAct", slot); }
+void ManEaterAct(int slot) { SlideAndStep("ManEaterAct", slot); }
+void ManEaterFlowerAct(int slot) { SlideAndStep("ManEaterFlowerAct", slot); }
+void WoodGoblinAct(int slot) { SlideAndStep("WoodGoblinAct", slot); }
+void GreenEyeAct(int slot) { SlideAndStep("GreenEyeAct", slot); }
+void AnglerAntennaAct(int slot) { SlideAndStep("AnglerAntennaAct", slot); }
+void AnglerAct(int slot) { SlideAndStep("AnglerAct", slot); }
+void LeechSlimeAct(int slot) { SlideAndStep("LeechSlimeAct", slot); }
+void NecromancerAct(int slot) { SlideAndStep("NecromancerAct", slot); }
+void MummyAct(int slot) { SlideAndStep("MummyAct", slot); }
+void CrabDemonAct(int slot) { SlideAndStep("CrabDemonAct", slot); }
+void ArchDemonAct(int slot) { SlideAndStep("ArchDemonAct", slot); }
+
+}  // namespace game
