@@ -9,7 +9,6 @@
 #include "combat/technique_start.h"
 #include "media/tint.h"
 #include "monsters/monster_life.h"
-#include "monsters/motion_standins.h"
 #include "monsters/motion_step.h"
 #include "party/actors.h"
 #include "party/character_setup.h"
@@ -42,7 +41,6 @@ enum class Watch { LeaderWhileCalm, Leader, SlotThree };
 
 // The shared entry of the tame animals.
 void TameAnimalEntry(const char* name, int slot, Watch watch, Think think) {
-    NoteStandinCall(name, slot);
     MonsterKnockSlide(slot);
     ActorRecord& a = Actors[At(slot)];
     bool handled = false;
@@ -163,12 +161,10 @@ void ChooseTargetAndFace(int slot) {
 }
 
 void StepOnlyBehaviour(int slot) {
-    NoteStandinCall("StepOnlyBehaviour", slot);
     MonsterMotionStep(slot);
 }
 
 void ScriptedCharacterBehaviour(int slot) {
-    NoteStandinCall("ScriptedCharacterBehaviour", slot);
     const size_t s = At(slot);
     ActorRecord& a = Actors[s];
     const bool keepFacing = a.code == "pcro" || a.code == "ptia" || a.code == "presb" || a.code == "pwana" ||

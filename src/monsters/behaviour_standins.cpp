@@ -1,22 +1,42 @@
 #include "monsters/behaviour_standins.h"
 
+#include <string_view>
+
 #include "monsters/monster_life.h"
-#include "monsters/motion_standins.h"
 #include "monsters/motion_step.h"
+#include "shell/actor_pass.h"
+#include "shell/call_trace.h"
 
 namespace game {
 
+std::vector<std::string> MonsterStandinCalls;
+std::array<int, 11> MonsterMotionLoadsPending{};
+
 namespace {
 
+void Note(std::string_view name, int slot) {
+    if (CallTraceOn) MonsterStandinCalls.push_back(std::string(name) + " " + std::to_string(slot));
+}
+
+// A pending motion load ends the run with MotionReplaced set, as a chained technique does.
+bool LoadsNewMotion(int slot) {
+    if (slot < 0 || slot > 10 || MonsterMotionLoadsPending[static_cast<size_t>(slot)] <= 0) return false;
+    --MonsterMotionLoadsPending[static_cast<size_t>(slot)];
+    MotionReplaced = -1;
+    return true;
+}
+
 // The frame every behaviour runs at the least: its knock-back slide, then its motion step.
-void SlideAndStep(const char* name, int slot) {
-    NoteStandinCall(name, slot);
+void SlideAndStep(std::string_view name, int slot) {
+    Note(name, slot);
+    if (LoadsNewMotion(slot)) return;
     MonsterKnockSlide(slot);
     MonsterMotionStep(slot);
 }
 
-void StepOnly(const char* name, int slot) {
-    NoteStandinCall(name, slot);
+void StepOnly(std::string_view name, int slot) {
+    Note(name, slot);
+    if (LoadsNewMotion(slot)) return;
     MonsterMotionStep(slot);
 }
 
@@ -78,5 +98,10 @@ void NecromancerAct(int slot) { SlideAndStep("NecromancerAct", slot); }
 void MummyAct(int slot) { SlideAndStep("MummyAct", slot); }
 void CrabDemonAct(int slot) { SlideAndStep("CrabDemonAct", slot); }
 void ArchDemonAct(int slot) { SlideAndStep("ArchDemonAct", slot); }
+
+void ResetBehaviourStandinsState() {
+    MonsterStandinCalls.clear();
+    MonsterMotionLoadsPending.fill(0);
+}
 
 }  // namespace game

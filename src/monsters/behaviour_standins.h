@@ -1,15 +1,17 @@
-// monsters/behaviour_standins.h: one behaviour per fighting species, which the monster life cycle
-// hands a slot to by its code (the tame animals, scripted characters, step-only objects, minotaur,
-// demon, lich and orbiting skull are in behaviour_helpers and boss_behaviours).
+// monsters/behaviour_standins.h: one behaviour per fighting species, chosen by the monster's code
+// in the monster frame.
 //
-// Stand-ins until the species behaviours land: each traces its own name and keeps the contract
-// every behaviour has, one knock-back slide and one motion step per frame (the statue only the
-// motion step).
+// Stand-ins until the species behaviours land: each records its own name while the call trace is
+// on (in MonsterStandinCalls, apart from the trace, so that the trace keeps showing which actors
+// ran) and keeps the contract every behaviour has: one knock-back slide and one motion step per
+// frame (the statue only the motion step).
 #pragma once
+#include <array>
+#include <string>
+#include <vector>
 
 namespace game {
 
-// One behaviour per fighting species.
 void JaguarAct(int slot);
 void HopperAct(int slot);
 void AntAct(int slot);
@@ -66,5 +68,13 @@ void NecromancerAct(int slot);
 void MummyAct(int slot);
 void CrabDemonAct(int slot);
 void ArchDemonAct(int slot);
+
+// Calls of the stand-in behaviours while the call trace is on: "ScorpionAct 5".
+extern std::vector<std::string> MonsterStandinCalls;
+// Stand-in: per slot 0..10, the number of coming behaviour runs that load a new motion (the
+// actor pass then runs the slot again at once) instead of stepping.
+extern std::array<int, 11> MonsterMotionLoadsPending;
+
+void ResetBehaviourStandinsState();
 
 }  // namespace game

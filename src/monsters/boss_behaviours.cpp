@@ -8,9 +8,9 @@
 #include "combat/technique_start.h"
 #include "monsters/behaviour_helpers.h"
 #include "monsters/monster_life.h"
-#include "monsters/motion_standins.h"
 #include "monsters/motion_step.h"
 #include "monsters/spawning.h"
+#include "monsters/spells.h"
 #include "party/actors.h"
 #include "shell/main_loop.h"
 
@@ -91,7 +91,6 @@ void OrbitMovement(int slot) {
 }  // namespace
 
 void MinotaurBehaviour(int slot) {
-    NoteStandinCall("MinotaurBehaviour", slot);
     MonsterKnockSlide(slot);
     ActorRecord& a = Actors[At(slot)];
     if (a.state <= 40) FaceSlot(slot, ActorTarget[At(slot)]);
@@ -114,7 +113,6 @@ void MinotaurThink(int slot) {
 }
 
 void SkullDemonBehaviour(int slot) {
-    NoteStandinCall("SkullDemonBehaviour", slot);
     MonsterKnockSlide(slot);
     const ActorRecord& a = Actors[At(slot)];
     if (a.state <= 2) FaceSlot(slot, kLeaderSlot);
@@ -129,7 +127,6 @@ void SkullDemonThink(int slot) {
 }
 
 void LichBehaviour(int slot) {
-    NoteStandinCall("LichBehaviour", slot);
     MonsterKnockSlide(slot);
     const ActorRecord& a = Actors[At(slot)];
     if (a.subCode == "zlic" || a.state <= 2) FaceSlot(slot, kLeaderSlot);
@@ -185,7 +182,6 @@ void LichThink(int slot) {
 }
 
 void OrbitSkullBehaviour(int slot) {
-    NoteStandinCall("OrbitSkullBehaviour", slot);
     MonsterKnockSlide(slot);
     const ActorRecord& a = Actors[At(slot)];
     if (FieldSubState == 0 && a.state <= 5) OrbitMovement(slot);
@@ -200,7 +196,6 @@ void OrbitSkullThink(int slot) {
 }
 
 void ExpiringObjectBehaviour(int slot) {
-    NoteStandinCall("ExpiringObjectBehaviour", slot);
     MonsterKnockSlide(slot);
     const ActorRecord& a = Actors[At(slot)];
     FaceSlot(slot, kLeaderSlot);

@@ -16,6 +16,8 @@
 
 namespace game {
 
+std::array<int, kBodySlots> MonsterFadeMode{};
+std::array<int, kBodySlots> MonsterFadeStep{};
 std::array<int, kBodySlots> DrawOffsetX{};
 std::array<int, kBodySlots> DrawOffsetY{};
 std::array<float, kBodySlots> DrawParam{};
@@ -223,6 +225,8 @@ void DrawMonsterSecondary(int slot, int sheetX, int sheetY, uint32_t colour, flo
 }
 
 void ResetMonsterDrawingState() {
+    MonsterFadeMode.fill(0);
+    MonsterFadeStep.fill(0);
     DrawOffsetX.fill(0);
     DrawOffsetY.fill(0);
     DrawParam.fill(0);

@@ -25,7 +25,6 @@
 #include "monsters/follow_ups.h"
 #include "monsters/leader_steps.h"
 #include "monsters/monster_drawing.h"
-#include "monsters/motion_standins.h"
 #include "monsters/spawning.h"
 #include "monsters/spells.h"
 #include "monsters/summons.h"
@@ -336,7 +335,6 @@ void KeepTrail(int s) {
 
 void MonsterMotionStep(int slot) {
     if (slot < 0 || slot > kLastMonsterSlot) return;
-    NoteStandinCall("MonsterMotionStep", slot);   // the monster frame's trace for tests
     const int s = slot;
     const size_t i = static_cast<size_t>(s);
     ActorRecord& a = Actors[i];

@@ -8,7 +8,6 @@
 #include "combat/effect_images.h"
 #include "combat/technique_cache.h"
 #include "combat/technique_start.h"
-#include "monsters/motion_standins.h"
 #include "combat/technique_files.h"
 #include "combat/technique_loading.h"
 #include "field/ground.h"
@@ -20,6 +19,7 @@
 #include "media/music.h"
 #include "media/picture_loader.h"
 #include "monsters/kind_table.h"
+#include "monsters/monster_drawing.h"
 #include "monsters/monster_life.h"
 #include "party/party_records.h"
 #include "persist/config.h"
@@ -33,19 +33,8 @@ namespace game {
 int BossPhase = 0;
 IconCell BossIcon;
 int ElementVariantMode = 0;
-std::array<int, kBodySlots> MonsterFadeMode{};
-std::array<int, kBodySlots> MonsterFadeStep{};
-std::array<float, kBodySlots> SpawnSpeedZ{};
-int OrbitPattern = 0;
 
 namespace {
-
-// The cache loader may change the row, kind and sub-row it is given; each call gets its own copies.
-void CacheTechnique(int row, const std::string& name, int kind, int subRow) {
-    NoteStandinCall("LoadTechniqueCache " + std::to_string(row) + " " + name + " " + std::to_string(kind) + " " +
-                    std::to_string(subRow));
-    LoadTechniqueCache(row, name, kind, subRow);
-}
 
 float Rnd() { return base::RandomUnit(); }
 
@@ -149,21 +138,26 @@ void StartEntranceMotion(int slot, const std::string& name) {
     StartActorStance(slot);
 }
 
+// Reads one motion into the slot's cache row (the heading of the file may move the section).
+void CacheMotion(int slot, const std::string& name, int kind, int subRow) {
+    int row = slot - kFirstMonsterSlot;
+    LoadTechniqueCache(row, name, kind, subRow);
+}
+
 // The motions of the slot's cache row and the start of the new monster.
 void LoadMonsterMotions(int slot) {
     const size_t s = static_cast<size_t>(slot);
     const ActorRecord& a = Actors[s];
-    const int row = slot - kFirstMonsterSlot;
     if (a.singlePose == -1) {
-        CacheTechnique(row, a.code + "POSE", kCacheReactions, 0);
+        CacheMotion(slot, a.code + "POSE", kCacheReactions, 0);
     } else {
-        CacheTechnique(row, a.code + "dam1", kCacheReactions, 0);
-        CacheTechnique(row, a.code + "dow1", kCacheReactions, 1);
-        CacheTechnique(row, a.code + "huk1", kCacheReactions, 2);
-        CacheTechnique(row, a.code + "ido1", kCacheReactions, 3);
-        if (a.evadeRate > 0) CacheTechnique(row, a.code + "ido1", kCacheReactions, 5);
+        CacheMotion(slot, a.code + "dam1", kCacheReactions, 0);
+        CacheMotion(slot, a.code + "dow1", kCacheReactions, 1);
+        CacheMotion(slot, a.code + "huk1", kCacheReactions, 2);
+        CacheMotion(slot, a.code + "ido1", kCacheReactions, 3);
+        if (a.evadeRate > 0) CacheMotion(slot, a.code + "ido1", kCacheReactions, 5);
         const bool darkHallSnake = a.code == "zsne" && AreaName == "闇の間";
-        CacheTechnique(row, a.code + (darkHallSnake ? "kam2" : "kam1"), kCacheStances, 0);
+        CacheMotion(slot, a.code + (darkHallSnake ? "kam2" : "kam1"), kCacheStances, 0);
     }
     if (a.spawnRuleX > 0 && a.spawnRuleX <= 1000) {
         StartEntranceMotion(slot, a.code + "sta1");
@@ -345,7 +339,7 @@ void SetupScriptedActor(int slot, int kind) {
     ActorZ[s] = static_cast<float>(-FloorHeight[s]);
     AfterimageOn[s] = 0;
     LoadActorSheets(slot);
-    CacheTechnique(slot - kFirstMonsterSlot, a.code + "kam1", kCacheStances, 0);
+    CacheMotion(slot, a.code + "kam1", kCacheStances, 0);
     StartActorStance(slot);
 
     ClearHitState(slot);
@@ -460,10 +454,6 @@ void ResetSpawningState() {
     BossPhase = 0;
     BossIcon = IconCell{};
     ElementVariantMode = 0;
-    MonsterFadeMode.fill(0);
-    MonsterFadeStep.fill(0);
-    SpawnSpeedZ.fill(0.0f);
-    OrbitPattern = 0;
 }
 
 }  // namespace game

@@ -2,9 +2,6 @@
 // fighting monster with its level, stats and rewards, or a scripted character), putting a
 // screen's monsters on the field when it is entered, and staging boss fights.
 #pragma once
-#include <array>
-
-#include "party/actors.h"
 
 namespace game {
 
@@ -16,15 +13,6 @@ struct IconCell {
 };
 extern IconCell BossIcon;
 extern int ElementVariantMode;   // 0, 1 or 2: the range of the demon shrine's boss drop roll
-
-// The appear and vanish fade of a monster's drawing per slot 0..10: mode 1 fading in (set by a
-// spawn; the step counts up to 30, then the mode becomes 0), 2 fading out, 0 drawn normally.
-extern std::array<int, kBodySlots> MonsterFadeMode;
-extern std::array<int, kBodySlots> MonsterFadeStep;
-// Third motion value of spawned objects (upward speed of fragments, orbit phase) per slot, and
-// the orbit pattern of the element-6 orbs. SpawnSpeedX/Y and MonWorkA/B sit beside the actors.
-extern std::array<float, kBodySlots> SpawnSpeedZ;
-extern int OrbitPattern;
 
 // Creates a fighting monster of kind 0..35 in slot 5..10; the slot's state tells whether one
 // was created (1, or 5 with its entrance motion) or the slot stayed free (0). A spawn refused on

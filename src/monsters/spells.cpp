@@ -13,6 +13,8 @@
 
 namespace game {
 
+int OrbitPattern = 0;
+
 namespace {
 
 constexpr double kDegree = 0.01745329251994;
@@ -361,5 +363,7 @@ void ThrowOrDropProjectiles(int caster) {
         Invulnerable[At(i)] = 60;
     });
 }
+
+void ResetSpellsState() { OrbitPattern = 0; }
 
 }  // namespace game

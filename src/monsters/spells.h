@@ -16,6 +16,9 @@ inline constexpr int kDeaSummonKind = 32;
 inline constexpr int kPlacedObjectKind = 34;
 inline constexpr int kSpellKind = 35;
 
+// How the element-6 orbs move around slot 5: 0 a circle, 1 a figure. Kept until the next cast.
+extern int OrbitPattern;
+
 // The spell of the caster's element 1..6 (nothing for 0 or another value), then the
 // reinforcements of a "zval" or "zdea" boss in slot 5.
 void CastElementalSpell(int caster);
@@ -28,5 +31,6 @@ void PlaceShotNearCaster(int caster);
 // "zmil" and "zeat" throw an object in an arc; others throw one ahead or let objects rain.
 void ThrowOrDropProjectiles(int caster);
 
+void ResetSpellsState();
 
 }  // namespace game

@@ -52,6 +52,7 @@ std::array<int, kBodySlots> MonAirborne{};
 std::array<float, kBodySlots> MonFallSpeed{};
 std::array<float, kBodySlots> SpawnSpeedX{};
 std::array<float, kBodySlots> SpawnSpeedY{};
+std::array<float, kBodySlots> SpawnSpeedZ{};
 std::array<float, kBodySlots> MonWorkA{};
 std::array<float, kBodySlots> MonWorkB{};
 std::array<int, kBodySlots> CountsForRoom{};
@@ -83,7 +84,7 @@ void ResetActorsState() {
         for (auto& row : *track) row.fill(0);
     }
     MonAirborne.fill(0); MonFallSpeed.fill(0);
-    SpawnSpeedX.fill(0); SpawnSpeedY.fill(0);
+    SpawnSpeedX.fill(0); SpawnSpeedY.fill(0); SpawnSpeedZ.fill(0);
     MonWorkA.fill(0); MonWorkB.fill(0);
     CountsForRoom.fill(0);
 }

@@ -126,6 +126,7 @@ extern std::array<int, kBodySlots> MonAirborne;
 extern std::array<float, kBodySlots> MonFallSpeed;
 extern std::array<float, kBodySlots> SpawnSpeedX;
 extern std::array<float, kBodySlots> SpawnSpeedY;
+extern std::array<float, kBodySlots> SpawnSpeedZ;
 extern std::array<float, kBodySlots> MonWorkA;
 extern std::array<float, kBodySlots> MonWorkB;
 extern std::array<int, kBodySlots> CountsForRoom;

@@ -71,7 +71,7 @@
 #include "party/leader_modules.h"
 #include "party/companion_update.h"
 #include "monsters/monster_life.h"
-#include "monsters/motion_standins.h"
+#include "monsters/behaviour_standins.h"
 #include "combat/hit_checks.h"
 #include "combat/technique_loading.h"
 #include "script/dialogue.h"
@@ -82,6 +82,7 @@
 #include "monsters/attack_target.h"
 #include "monsters/monster_drawing.h"
 #include "monsters/motion_step.h"
+#include "monsters/spells.h"
 #include "party/common_actions.h"
 #include "party/companion.h"
 #include "combat/effect_images.h"
@@ -172,7 +173,7 @@ void ResetAllGameState() {
     ResetLeaderModulesState();
     ResetCompanionUpdateState();
     ResetMonsterLifeState();
-    ResetMotionStandinsState();
+    ResetBehaviourStandinsState();
     ResetHitChecksState();
     ResetTechniqueLoadingState();
     ResetDialogueState();
@@ -203,6 +204,7 @@ void ResetAllGameState() {
     ResetMotionStepState();
     ResetMonsterDrawingState();
     ResetAttackTargetState();
+    ResetSpellsState();
 }
 
 }  // namespace game

@@ -8,10 +8,9 @@
 #include "areas/outdoor.h"
 #include "base/random.h"
 #include "media/tint.h"
-#include "step_fixture.h"
+#include "monster_fixture.h"
 #include "monsters/behaviour_helpers.h"
 #include "monsters/boss_behaviours.h"
-#include "monsters/spawning.h"
 #include "monsters/spells.h"
 #include "party/character_setup.h"
 #include "party/party_records.h"
@@ -126,10 +125,12 @@ TEST_F(BehaviourTest, ATameAnimalPlacedAsACharacterOnlyAnimatesAndTurns) {
     Mon(5).code = "zinu";
     Mon(5).state = 1;
     ActorX[1] = 100;
+    KnockSpeedX[5] = 2;   // the slide runs once: 2 pixels, then the speed eases by 0.5
     CallTrace.clear();
     DogDeerBehaviour(5);
     EXPECT_EQ(Mon(5).facing, 1);
     EXPECT_EQ(base::RandomDrawCount(), 0);
+    EXPECT_EQ(KnockSpeedX[5], 1.5);
 }
 
 TEST_F(BehaviourTest, TheCampCharacterTalksOncePerRequest) {
@@ -198,12 +199,8 @@ TEST_F(BehaviourTest, TheOrbitingSkullCirclesSlotFiveInSmallSteps) {
         // Steps of 5 across and 3 in depth, or a snap onto an aim point closer than 15 and 10.
         EXPECT_LT(std::fabs(ActorX[6] - x), 15.0f);
         EXPECT_LT(std::fabs(ActorY[6] - y), 10.0f);
-        if (f == 20) {
-            EXPECT_FLOAT_EQ(SpawnSpeedY[6], 150);
-        }
-        if (f == 124) {
-            EXPECT_GT(SpawnSpeedX[6], 6.0f);
-        }
+        if (f == 20) EXPECT_FLOAT_EQ(SpawnSpeedY[6], 150);
+        if (f == 124) EXPECT_GT(SpawnSpeedX[6], 6.0f);
     }
     EXPECT_FLOAT_EQ(SpawnSpeedX[6], 0);
     EXPECT_FLOAT_EQ(SpawnSpeedY[6], 150);

@@ -1,14 +1,14 @@
 // The demon shrine's element variants and the boss icon cells.
 #include <gtest/gtest.h>
 
-#include "monster_fixture.h"
+#include "spawn_fixture.h"
 #include "monsters/spawning.h"
 
 using namespace game;
 
 namespace {
 
-class ElementVariants : public monstertest::MonsterTest {
+class ElementVariants : public spawntest::MonsterTest {
 protected:
     void SetUp() override {
         MonsterTest::SetUp();

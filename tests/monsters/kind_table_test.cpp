@@ -4,15 +4,16 @@
 #include "base/game_error.h"
 #include "field/map_sets.h"
 #include "field/screens.h"
-#include "monster_fixture.h"
+#include "spawn_fixture.h"
 #include "monsters/kind_definitions.h"
+#include "monsters/monster_drawing.h"
 #include "monsters/spawning.h"
 
 using namespace game;
 
 namespace {
 
-class KindTable : public monstertest::MonsterTest {};
+class KindTable : public spawntest::MonsterTest {};
 
 TEST_F(KindTable, AScorpionAtDifficultyOneSpawnsWithItsLevelStatsAndRewards) {
     DefineKindScorpion(1, 1, 250);

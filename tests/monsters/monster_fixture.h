@@ -1,77 +1,98 @@
-// tests/monsters/monster_fixture.h: a fresh game with a level test screen at (1, 1) as the
-// current screen, a leader of a chosen level, and helpers to fill kinds and the spawn table.
+// tests/monsters/monster_fixture.h: a headless game with the display up, a monster in slot 5 and
+// helpers to write its technique steps and read back what was drawn of it.
 #pragma once
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <utility>
+#include <string>
+#include <vector>
 
-#include "base/random.h"
-#include "field/field_fixture.h"
-#include "monsters/kind_table.h"
-#include "monsters/motion_standins.h"
-#include "party/party_records.h"
-#include "persist/config.h"
+#include "combat/technique_files.h"
+#include "field/screens.h"
+#include "media/textures.h"
+#include "media/tint.h"
+#include "platform/texture.h"
+#include "party/actors.h"
+#include "platform/recorder.h"
 #include "shell/call_trace.h"
 #include "support/game_fixture.h"
 
-namespace monstertest {
+namespace montest {
+
+inline constexpr int kSheet = 120;   // texture slot of the test monster's sheet
 
 class MonsterTest : public testsupport::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        fieldtest::ResetFieldModules();
-        fieldtest::BuildTestScreen({}, 1, 1);
-        game::CurrentCharacter = 1;
-        game::Characters[1].level = 23;
-        game::Difficulty = 1;
-        game::MinMonsterLevel = 1;
-        game::ActorX[1] = 500;
-        game::ActorY[1] = 300;
-        Screen().monstersLeft = 10;
-        base::SeedRandom(7);
+        game::WorldTint2 = 0xFFFFFF;
         game::CallTraceOn = true;
+        game::CurrentScreen().monstersLeft = 5;
+        game::CurrentScreen().maxMonsters = 5;
+        PlaceMonster(5, 400, 300);
+        // A plain sheet and shadow so that every draw reaches the recorder.
+        const std::vector<uint32_t> pixels(256 * 256, 0xFF808080u);
+        game::StoreTexture(kSheet, plat::CreateTextureFromPixels(256, 256, pixels));
+        game::StoreTexture(15, plat::CreateTextureFromPixels(256, 256, pixels));
     }
-    static game::ScreenRecord& Screen() { return game::Screens[1][1]; }
 
-    // A plain fighting kind: the named code and sheet, standing on the ground, no growth rolls
-    // that add anything.
-    static void PlainKind(int kind, const char* code = "zscc") {
-        game::MonsterKindRecord& k = game::MonsterKinds[static_cast<size_t>(kind)];
-        k.name = "試験体";
-        k.code = code;
-        k.subCode = code;
-        k.weaponCode = "W000";
-        k.baseHp = 100;
-        k.moveFactor = 1.0f;
-        k.spawnRuleX = 1001;
-        k.singlePose = -1;
-        k.kindFactor = 1.0f;
+    static game::ActorRecord& Mon(int slot) { return game::Actors[static_cast<size_t>(slot)]; }
+
+    // A fighting monster standing idle at (x, y), on step 1 of an empty technique.
+    static void PlaceMonster(int slot, float x, float y) {
+        game::ActorRecord& a = Mon(slot);
+        a.state = 1;
+        a.code = "ztst";
+        a.subCode = "ztst";
+        a.hp = 100;
+        a.maxHp = 100;
+        a.sheetSlot = kSheet;
+        a.kindFactor = 1.0f;
+        a.tint = 0xFFFFFF;
+        a.frame = 1;
+        a.frameTicks = 0;
+        game::ActorX[static_cast<size_t>(slot)] = x;
+        game::ActorY[static_cast<size_t>(slot)] = y;
+        game::SecondaryStepPos[static_cast<size_t>(slot)] = 1;
+        game::SecondarySteps[static_cast<size_t>(slot)][1].duration = 1000;
     }
-    // Spawn table entries (kind, weight) of the current screen.
-    static void SpawnTable(std::initializer_list<std::pair<int, int>> entries, int maxMonsters, int left) {
-        game::ScreenRecord& s = Screen();
-        int e = 0;
-        for (const auto& [kind, weight] : entries) {
-            ++e;
-            s.spawnKind[static_cast<size_t>(e)] = kind;
-            s.spawnWeight[static_cast<size_t>(e)] = weight;
-        }
-        s.spawnEntries = e;
-        s.maxMonsters = maxMonsters;
-        s.monstersLeft = left;
+
+    static game::ActionFrameRecord& Step(int slot, int n) {
+        return game::ActionFrames[static_cast<size_t>(slot)][static_cast<size_t>(n)];
     }
-    // A call noted by the monster frame or traced by the technique starters.
-    static bool Called(const std::string& call) {
-        for (const std::string& c : game::MonsterStandinCalls) {
-            if (c == call) return true;
+    // A sprite step: cell (cx, cy) of 64 x 64 drawn with its top-left 32 left and 64 up of the
+    // ground point, for `duration` frames.
+    static void Hy(int slot, int n, int duration, int cx = 0, int cy = 0) {
+        game::ActionFrameRecord& s = Step(slot, n);
+        s = {};
+        s.opcode = 1;
+        s.operand1 = 64;
+        s.operand2 = 64;
+        s.operand3 = cx;
+        s.operand4 = cy;
+        s.operand5 = -32;
+        s.operand6 = -64;
+        s.duration = duration;
+    }
+    static void Op(int slot, int n, int opcode, int duration = 0) {
+        game::ActionFrameRecord& s = Step(slot, n);
+        s = {};
+        s.opcode = opcode;
+        s.duration = duration;
+    }
+
+    // Draws made from the monster's sheet since the recorder was last cleared.
+    std::vector<plat::RecordedDraw> SheetDraws() {
+        std::vector<plat::RecordedDraw> out;
+        for (const plat::RecordedDraw& d : recorder().draws()) {
+            if (d.tag == kSheet) out.push_back(d);
         }
-        for (const std::string& c : game::CallTrace) {
-            if (c == call) return true;
-        }
-        return false;
+        return out;
+    }
+    size_t TraceCount(const std::string& call) const {
+        size_t n = 0;
+        for (const std::string& c : game::CallTrace) n += c == call ? 1 : 0;
+        return n;
     }
 };
 
-}  // namespace monstertest
+}  // namespace montest

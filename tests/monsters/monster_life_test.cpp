@@ -7,7 +7,10 @@
 #include "combat/effect_images.h"
 #include "combat/effect_start.h"
 #include "media/field_background.h"
-#include "monster_fixture.h"
+#include "spawn_fixture.h"
+#include "monsters/behaviour_helpers.h"
+#include "monsters/behaviour_standins.h"
+#include "monsters/boss_behaviours.h"
 #include "monsters/monster_life.h"
 #include "shell/main_loop.h"
 
@@ -15,7 +18,7 @@ using namespace game;
 
 namespace {
 
-class MonsterLife : public monstertest::MonsterTest {
+class MonsterLife : public spawntest::MonsterTest {
 protected:
     // A walker of code "zscc" standing on the level floor at (500, 300).
     static ActorRecord& Walker(int slot = 5, const char* code = "zscc") {
@@ -41,25 +44,29 @@ protected:
 };
 
 TEST_F(MonsterLife, EachCodeRunsItsOwnBehaviour) {
-    struct Case { const char* code; const char* sub; const char* behaviour; } cases[] = {
-        {"zinu", "zinu", "DogDeerBehaviour 5"}, {"zsik", "zsik", "DogDeerBehaviour 5"}, {"zlic", "zlic", "LichBehaviour 5"},
-        {"zkoc", "zkob", "KoboldAct 5"}, {"zzok-T", "non", "DriftingSpellAct 5"}, {"zwrt", "non", "DriftingSpellAct 5"},
-        {"pab", "non", "StepOnlyBehaviour 5"}, {"zval", "zval", "VargasAct 5"}, {"pgrb", "pam", "ScriptedCharacterBehaviour 5"},
-        {"crb", "cry", "ScriptedCharacterBehaviour 5"}, {"zbib", "zbib", "StatueAct 5"},
+    struct Case { const char* code; BehaviourRoutine routine; } cases[] = {
+        {"zinu", DogDeerBehaviour}, {"zsik", DogDeerBehaviour}, {"zlic", LichBehaviour}, {"zmin", MinotaurBehaviour},
+        {"ztou", OrbitSkullBehaviour}, {"pefe", StepOnlyBehaviour}, {"pab", StepOnlyBehaviour}, {"zkoc", KoboldAct},
+        {"zkob", KoboldAct}, {"zzok-T", DriftingSpellAct}, {"zwrt", DriftingSpellAct}, {"zzok", ShrineSpiritAct},
+        {"zval", VargasAct}, {"zbib", StatueAct}, {"zangs", AnglerAntennaAct}, {"zang", AnglerAct},
+        {"pgrb", nullptr}, {"zzzz", nullptr},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
-        Walker(5, c.code).subCode = c.sub;
-        MonsterStandinCalls.clear();
-        MonsterAct(5);
-        EXPECT_EQ(Count(c.behaviour), 1);
-        EXPECT_EQ(Count("MonsterMotionStep 5"), 1);
-    }
+    for (const Case& c : cases) EXPECT_EQ(BehaviourForCode(c.code), c.routine) << c.code;
+
+    // A species behaviour slides and steps the monster.
+    Walker(5, "zkoc");
+    KnockSpeedX[5] = 2;
+    MonsterStandinCalls.clear();
+    MonsterAct(5);
+    EXPECT_EQ(MonsterStandinCalls, std::vector<std::string>{"KoboldAct 5"});
+    EXPECT_EQ(KnockSpeedX[5], 1.5);
     // An unknown code with an ordinary sheet neither moves nor steps its motion.
     Walker(5, "zzzz");
+    KnockSpeedX[5] = 2;
     MonsterStandinCalls.clear();
     MonsterAct(5);
     EXPECT_TRUE(MonsterStandinCalls.empty());
+    EXPECT_EQ(KnockSpeedX[5], 2.0);
     // "non" is not updated at all, not even its effects.
     Walker(5, "non");
     EffectInstances[5][3].phase = 2;
@@ -80,7 +87,7 @@ TEST_F(MonsterLife, AWalkerOffALedgeFallsFasterEachFrameAndLands) {
     }
     EXPECT_EQ(speeds, (std::vector<float>{0.5f, 1.0f, 1.5f}));
     EXPECT_EQ(ActorZ[5], -97.0f);
-    EXPECT_TRUE(Called("StartActorStance 5"));
+    EXPECT_TRUE(Traced("StartActorStance 5"));
     for (int f = 0; f < 40 && MonAirborne[5] == 1; ++f) MonsterAct(5);
     EXPECT_EQ(MonAirborne[5], 0);
     EXPECT_EQ(ActorZ[5], 0.0f);
@@ -166,12 +173,12 @@ TEST_F(MonsterLife, AKnockIntoAWallReboundsAtHalfSpeed) {
 TEST_F(MonsterLife, AnOpenAttackMeetsTheLeaderOnEveryFrameAndTheCompanionOnAllButItsLast) {
     Walker();
     AttackWindow[5] = 2;
-    MonsterStandinCalls.clear();
+    CallTrace.clear();
     MonsterAct(5);
     MonsterAct(5);
     MonsterAct(5);
-    EXPECT_EQ(Count("HitCheckMonsterAttack 5"), 2);
-    EXPECT_EQ(Count("HitCheckMonsterOnCompanion 5"), 1);
+    EXPECT_EQ(std::count(CallTrace.begin(), CallTrace.end(), "HitCheckMonsterAttack 5"), 2);
+    EXPECT_EQ(std::count(CallTrace.begin(), CallTrace.end(), "HitCheckMonsterOnCompanion 5"), 1);
     EXPECT_EQ(AttackWindow[5], 0);
 }
 
@@ -180,9 +187,11 @@ TEST_F(MonsterLife, EventsAndStatusesLeaveOnlyTheSlideAndTheMotion) {
     EventRunning = 1;
     AttackWindow[5] = 3;
     HitStun[5] = 1;
+    KnockSpeedX[5] = 2;
     MonsterStandinCalls.clear();
     MonsterAct(5);
-    EXPECT_EQ(MonsterStandinCalls, (std::vector<std::string>{"MonsterMotionStep 5"}));
+    EXPECT_TRUE(MonsterStandinCalls.empty());   // no behaviour: only the slide and the motion
+    EXPECT_EQ(KnockSpeedX[5], 1.5);
     EXPECT_EQ(AttackWindow[5], 3);
     EXPECT_EQ(HitStun[5], 1);
     EventRunning = 0;
@@ -194,7 +203,7 @@ TEST_F(MonsterLife, EventsAndStatusesLeaveOnlyTheSlideAndTheMotion) {
     MonsterAct(5);   // the timer runs out: the monster gets up
     EXPECT_EQ(StatusB[5], 0);
     EXPECT_EQ(Actors[5].state, 5);
-    EXPECT_TRUE(Called("StartActorReaction 5 2"));
+    EXPECT_TRUE(Traced("StartActorReaction 5 2"));
 }
 
 TEST_F(MonsterLife, RecoveryFromAHitMayEnrageByDifficulty) {

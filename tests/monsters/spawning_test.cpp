@@ -5,12 +5,17 @@
 #include "areas/dungeons.h"
 #include "base/numbers.h"
 #include "field/screen_entry.h"
+#include <fstream>
+
+#include "combat/technique_cache.h"
 #include "combat/technique_files.h"
+#include "combat/technique_opcodes.h"
 #include "field/screen_edges.h"
 #include "field/screen_graphics.h"
 #include "media/music.h"
-#include "monster_fixture.h"
+#include "spawn_fixture.h"
 #include "monsters/monster_life.h"
+#include "monsters/monster_drawing.h"
 #include "monsters/spawning.h"
 #include "shell/field_state.h"
 #include "shell/main_loop.h"
@@ -19,8 +24,9 @@ using namespace game;
 
 namespace {
 
-class Spawning : public monstertest::MonsterTest {
+class Spawning : public spawntest::MonsterTest {
 protected:
+    explicit Spawning(testsupport::FixtureOptions options = {}) : MonsterTest(options) {}
     void SetUp() override {
         MonsterTest::SetUp();
         PlainKind(1, "zscc");
@@ -181,34 +187,38 @@ TEST_F(Spawning, TheSpawnRuleChoosesTheEntranceMotionOrTheStance) {
     struct Case { int rule; bool entrance; } cases[] = {{1001, false}, {0, false}, {1000, true}, {999, true}, {400, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
-        MonsterStandinCalls.clear();
         CallTrace.clear();
         MonsterKinds[1].spawnRuleX = c.rule;
         MonsterSpawn(5, 1);
-        bool loaded = false;
-        for (const std::string& call : CallTrace) loaded = loaded || call == "LoadActorTechnique 5 zsccsta1";
-        EXPECT_EQ(loaded, c.entrance);
+        EXPECT_EQ(Traced("LoadActorTechnique 5 zsccsta1"), c.entrance);
         // No technique file stands behind "zsccsta1": the monster stays in its stance.
         EXPECT_EQ(Actors[5].state, 1);
-        EXPECT_TRUE(Called("StartActorStance 5"));
+        EXPECT_TRUE(Traced("StartActorStance 5"));
     }
-    // One POSE file serves every reaction; otherwise the reactions and the stance load apart.
-    MonsterStandinCalls.clear();
-    CallTrace.clear();
-    MonsterKinds[1].singlePose = 0;
-    MonsterKinds[1].evadeRate = 10;
-    MonsterSpawn(6, 1);
-    EXPECT_EQ(MonsterStandinCalls,
-              (std::vector<std::string>{"LoadTechniqueCache 1 zsccdam1 2 0", "LoadTechniqueCache 1 zsccdow1 2 1",
-                                        "LoadTechniqueCache 1 zscchuk1 2 2", "LoadTechniqueCache 1 zsccido1 2 3",
-                                        "LoadTechniqueCache 1 zsccido1 2 5", "LoadTechniqueCache 1 zscckam1 3 0"}));
-    EXPECT_TRUE(Called("StartActorStance 6"));
-    MonsterStandinCalls.clear();
-    CallTrace.clear();
-    MonsterKinds[1].singlePose = -1;
-    MonsterSpawn(6, 1);
-    EXPECT_EQ(MonsterStandinCalls, (std::vector<std::string>{"LoadTechniqueCache 1 zsccPOSE 2 0"}));
-    EXPECT_TRUE(Called("StartActorStance 6"));
+}
+
+// With the monster's files in place the entrance motion runs and its reactions are cached.
+class SpawningWithFiles : public Spawning {
+protected:
+    SpawningWithFiles() : Spawning(testsupport::FixtureOptions{.copyData = true}) {}
+    void WriteTechnique(const std::string& name, const std::string& text) {
+        std::ofstream out(programFolder() + "/data/stk/" + name + ".qln", std::ios::binary);
+        out << text;
+    }
+};
+
+TEST_F(SpawningWithFiles, TheEntranceMotionAndTheReactionsComeFromTheMonstersFiles) {
+    WriteTechnique("zgobsta1", "HY,0,0,64,64,-32,-64,3,0,0\nEND\n");
+    WriteTechnique("zgobPOSE", "HY,0,64,64,64,-32,-64,3,0,0\nEND\n");
+    MonsterKinds[2].spawnRuleX = 1000;
+    MonsterSpawn(6, 2);
+    EXPECT_EQ(Actors[6].state, 5);   // busy with its entrance
+    EXPECT_EQ(ActionFrames[6][1].opcode, kOpHY);
+    EXPECT_EQ(GetCacheSection(kCacheReactions, 1, 0).steps[1].opcode, kOpHY);
+    // A malformed entrance file still leaves a monster that can stand.
+    WriteTechnique("zgobsta1", "HY,zz\n");
+    MonsterSpawn(6, 2);
+    EXPECT_GE(Actors[6].state, 1);
 }
 
 // A spawn refused on a cleared screen must leave the slot exactly as it was: a summon that picks

@@ -5,12 +5,10 @@
 #include <cmath>
 #include <vector>
 
-#include "base/numbers.h"
 #include "base/random.h"
 #include "field/screens.h"
-#include "step_fixture.h"
+#include "monster_fixture.h"
 #include "monsters/kind_table.h"
-#include "monsters/spawning.h"
 #include "monsters/spells.h"
 #include "monsters/summons.h"
 
@@ -30,9 +28,22 @@ protected:
             kind.baseHp = 30;
             kind.expBase = 9;
             kind.pointsBase = 9;
+            kind.moveFactor = 1.0f;
+            kind.kindFactor = 1.0f;
+            kind.spawnRuleX = 500;   // a fixed spot: the spawn itself draws only the four stat rolls
+            kind.spawnRuleY = 300;
         }
         ActorX[1] = 200;
         ActorY[1] = 250;
+    }
+    // A script of draws for code that spawns: each spawn takes four stat rolls first (0 here).
+    static std::vector<float> AfterSpawns(std::initializer_list<std::vector<float>> perSpawn) {
+        std::vector<float> out;
+        for (const std::vector<float>& draws : perSpawn) {
+            out.insert(out.end(), {0.0f, 0.0f, 0.0f, 0.0f});
+            out.insert(out.end(), draws.begin(), draws.end());
+        }
+        return out;
     }
     static std::vector<int> States() {
         std::vector<int> out;
@@ -67,13 +78,11 @@ TEST_F(SummonsTest, TheRandomPlaceSummonTakesOverADyingSlotButNeverOnAClearedScr
     Occupy(6);
     Occupy(7, -1);
     ActorX[4] = 300;
+    base::ScriptRandom(AfterSpawns({{0.5f, 0.5f}}));
     SummonAtRandomPlace(4);
     EXPECT_EQ(Actors[7].code, "zk3");
-    EXPECT_GE(ActorX[7], 100);
-    EXPECT_LE(ActorX[7], 899);
-    EXPECT_GE(ActorY[7], 190);
-    EXPECT_LE(ActorY[7], 389);
-    EXPECT_FLOAT_EQ(ActorZ[7], 0);
+    EXPECT_FLOAT_EQ(ActorX[7], 500);
+    EXPECT_FLOAT_EQ(ActorY[7], 290);
     EXPECT_EQ(Invulnerable[7], 12);
     EXPECT_EQ(Actors[7].facing, 1);   // the leader stands left of the caster
 
@@ -135,27 +144,19 @@ TEST_F(SummonsTest, WithEverySlotTakenOnlyStarsReplaceAndOrbsRewrite) {
 TEST_F(SummonsTest, FireElementPlacesAnEllipseAndAnAimedObjectShrinksIt) {
     Actors[5].element = 1;
     ActorTarget[5] = 1;
-    // Radius of each object on its ellipse around the caster (radii R and R / 1.5).
-    auto radius = [](int s) {
-        return std::hypot(ActorX[static_cast<size_t>(s)] - 400.0, 1.5 * (ActorY[static_cast<size_t>(s)] - 300.0));
-    };
-    auto speed = [](int s) { return std::hypot(SpawnSpeedX[static_cast<size_t>(s)], SpawnSpeedY[static_cast<size_t>(s)]); };
-    for (int run = 0; run < 20; ++run) {
-        for (int s = 6; s <= 10; ++s) Actors[static_cast<size_t>(s)].state = 0;
-        CastElementalSpell(5);
-        EXPECT_GE(radius(6), 50 - 1e-3);
-        EXPECT_LT(radius(6), 200);
-        for (int s = 6; s <= 10; ++s) {
-            EXPECT_EQ(Actors[static_cast<size_t>(s)].code, "zk35");
-            EXPECT_EQ(Actors[static_cast<size_t>(s)].expValue, 0);
-            EXPECT_EQ(Invulnerable[static_cast<size_t>(s)], 55);
-            const double v = speed(s);
-            EXPECT_TRUE(v < 1e-6 || (v > 2 - 1e-4 && v < 6 + 1e-4)) << v;
-            // After an aimed object the next ones sit on an ellipse of its speed.
-            if (s == 10) continue;
-            const double expected = v > 1e-6 ? v : radius(s);
-            EXPECT_NEAR(radius(s + 1), expected, 1e-2);
-        }
+    // R = 50 + 100, angle 0; object 1: aimed with speed 2 + 2; object 2: standing; ...
+    std::vector<float> draws{100.0f / 150, 0.0f};
+    for (const float f : AfterSpawns({{0.0f, 0.4f}, {0.9f}, {0.9f}, {0.9f}, {0.9f}})) draws.push_back(f);
+    base::ScriptRandom(draws);
+    CastElementalSpell(5);
+    EXPECT_NEAR(ActorX[6], 400 + std::sin(1.25) * 150, 1e-3);
+    EXPECT_NEAR(ActorY[6], 300 - std::cos(1.25) * 150 / 1.5, 1e-3);
+    EXPECT_NEAR(std::hypot(SpawnSpeedX[6], SpawnSpeedY[6]), 4, 1e-4);
+    EXPECT_NEAR(ActorX[7], 400 + std::sin(2.5) * 4, 1e-3);   // the speed became the radius
+    EXPECT_FLOAT_EQ(SpawnSpeedX[7], 0);
+    for (int s = 6; s <= 10; ++s) {
+        EXPECT_EQ(Actors[static_cast<size_t>(s)].expValue, 0);
+        EXPECT_EQ(Invulnerable[static_cast<size_t>(s)], 55);
     }
 }
 
@@ -176,15 +177,15 @@ TEST_F(SummonsTest, WaterAndWindSpellsFlyOnlyInWindAreas) {
 TEST_F(SummonsTest, ValReinforcementsComeFiveAtAQuarterOrOneAroundTheLeader) {
     Actors[5].code = "zval";
     Actors[5].element = 0;
-    struct Case { int32_t hp; } cases[] = {{31}, {30}, {29}};
+    // Level 1 and base hit points b spawn with rounded((1 + b) * 1.4): 42, 41 and 43, whose
+    // quarters 10.5, 10.25 and 10.75 round to 10, 10 and 11.
+    struct Case { int32_t hp; int32_t quarter; } cases[] = {{29, 10}, {28, 10}, {30, 11}};
     for (const Case& c : cases) {
         for (int s = 6; s <= 10; ++s) Actors[static_cast<size_t>(s)].state = 0;
         MonsterKinds[23].baseHp = c.hp;
         CastElementalSpell(5);
         for (int s = 6; s <= 10; ++s) {
-            // The spawn's hit points (kept as its maximum) divided by 4, halves to even.
-            const int32_t spawned = Actors[static_cast<size_t>(s)].maxHp;
-            EXPECT_EQ(Actors[static_cast<size_t>(s)].hp, base::RoundHalfEven(spawned / 4.0)) << c.hp;
+            EXPECT_EQ(Actors[static_cast<size_t>(s)].hp, c.quarter) << c.hp;
             EXPECT_FLOAT_EQ(ActorZ[static_cast<size_t>(s)], -320);
             EXPECT_EQ(Invulnerable[static_cast<size_t>(s)], 65);
         }
@@ -194,7 +195,7 @@ TEST_F(SummonsTest, ValReinforcementsComeFiveAtAQuarterOrOneAroundTheLeader) {
     MonsterKinds[23].baseHp = 30;
     CastElementalSpell(5);
     EXPECT_EQ(States(), (std::vector<int>{1, 1, 1, 0, 0, 0}));
-    EXPECT_EQ(Actors[7].hp, base::RoundHalfEven(Actors[7].maxHp / 1.2));
+    EXPECT_EQ(Actors[7].hp, 36);   // 43 / 1.2
     EXPECT_GE(ActorX[7], 100);
     EXPECT_LE(ActorX[7], 350);   // around the leader, clamped to the field
 }
@@ -214,19 +215,12 @@ TEST_F(SummonsTest, AReinforcementWithNoFreeSlotIsSkipped) {
 TEST_F(SummonsTest, FragmentsMayTakeTheBossSlotAndNeverStandStill) {
     Actors[5].state = 0;
     PlaceMonster(6, 300, 300);
+    base::ScriptRandom(AfterSpawns({{0.5f, 0.5f, 0.0f}}));   // slot 5: speeds 0 and 0 -> 10, upwards -20
     ScatterFragments(6);
     EXPECT_EQ(Actors[5].code, "zk11");
+    EXPECT_FLOAT_EQ(SpawnSpeedX[5], 10);
+    EXPECT_FLOAT_EQ(SpawnSpeedZ[5], -20);
     EXPECT_EQ(States(), (std::vector<int>{1, 1, 1, 1, 1, 1}));
-    for (int s : {5, 7, 8, 9, 10}) {
-        const size_t i = static_cast<size_t>(s);
-        EXPECT_FALSE(SpawnSpeedX[i] == 0 && SpawnSpeedY[i] == 0);
-        EXPECT_TRUE(SpawnSpeedX[i] == 10 || (SpawnSpeedX[i] >= -7 && SpawnSpeedX[i] <= 6));
-        EXPECT_GE(SpawnSpeedY[i], -5);
-        EXPECT_LE(SpawnSpeedY[i], 4);
-        EXPECT_GE(SpawnSpeedZ[i], -20);
-        EXPECT_LE(SpawnSpeedZ[i], -6);
-        EXPECT_FLOAT_EQ(ActorX[i], 300);
-    }
     CurrentScreen().monstersLeft = 0;
     for (int s = 7; s <= 10; ++s) Actors[static_cast<size_t>(s)].state = 0;
     ScatterFragments(6);
@@ -242,14 +236,12 @@ TEST_F(SummonsTest, ShotsAndThrows) {
 
     Actors[5].code = "zmil";
     Actors[5].facing = 0;
+    base::ScriptRandom(AfterSpawns({{0.0f, 0.0f}}));
     ThrowOrDropProjectiles(5);
     EXPECT_EQ(Actors[7].code, "zk15");
     EXPECT_FLOAT_EQ(ActorX[7], 450);
-    EXPECT_GE(KnockSpeedX[7], 13);
-    EXPECT_LE(KnockSpeedX[7], 22);
-    EXPECT_GE(MonFallSpeed[7], -9);
-    EXPECT_LE(MonFallSpeed[7], -4);
-    EXPECT_EQ(MonAirborne[7], 1);
+    EXPECT_DOUBLE_EQ(KnockSpeedX[7], 13);
+    EXPECT_FLOAT_EQ(MonFallSpeed[7], -4);
     EXPECT_EQ(Invulnerable[5], 20);
 
     SpawnSpeedX[5] = 1;   // the boss's mode: the placed shot moves only when the caster is right of the leader

@@ -8,8 +8,7 @@
 #include "field/screens.h"
 #include "media/particles.h"
 #include "monsters/monster_life.h"
-#include "combat/technique_files.h"
-#include "monsters/motion_standins.h"
+#include "monsters/behaviour_standins.h"
 #include "party/companion_update.h"
 #include "party/leader_action.h"
 #include "party/leader_modules.h"
@@ -37,28 +36,6 @@ protected:
         if (slot >= 5 && slot <= 10) Actors[static_cast<size_t>(slot)].code = "zscc";
     }
     std::vector<int> Order() { return {DrawOrder.begin() + 1, DrawOrder.end()}; }
-    // The monster's technique replaces itself `times` times in the coming frame (a CHAIN step
-    // followed by a sprite step), or forever (a CHAIN step looped by RET) when times is -1.
-    static void ChainingTechnique(int slot, int times) {
-        auto& row = ActionFrames[static_cast<size_t>(slot)];
-        for (auto& step : row) step = ActionFrameRecord{};
-        Actors[static_cast<size_t>(slot)].frame = 1;
-        Actors[static_cast<size_t>(slot)].frameTicks = 0;
-        int n = 2;
-        if (times < 0) {
-            row[2].opcode = kOpCHAIN;
-            row[2].text1 = "zsccwaz9";
-            row[3].opcode = kOpRET;
-            return;
-        }
-        for (int k = 0; k < times; ++k) {
-            row[static_cast<size_t>(n)].text1 = "zsccwaz9";
-            row[static_cast<size_t>(n++)].opcode = kOpCHAIN;
-            row[static_cast<size_t>(n)].opcode = kOpHY;
-            row[static_cast<size_t>(n++)].duration = 1;
-        }
-        row[static_cast<size_t>(n - 1)].duration = 100;
-    }
 };
 
 TEST_F(ActorPass, OnlyTheLeaderComesAfterTheBackMarker) {
@@ -89,7 +66,8 @@ TEST_F(ActorPass, SlotsRunNearestLastWithTiesByLowerSlot) {
     EXPECT_EQ(trace.Calls(), (std::vector<std::string>{"MonsterAct 6", "CompanionUpdate 4", "TialUpdate", "MonsterAct 5",
                                                        "MonsterAct 7"}));
     EXPECT_EQ(LiveMonsterCount, 3);
-    // The leader and the companion are drawn by their own updates (the monsters from their sheets).
+    // The leader and the companion draw their bodies in their updates; the monsters draw theirs
+    // through their motion steps, and these have no technique loaded, so they show nothing.
     int bodies = 0;
     for (const std::string& e : trace.Events()) bodies += e == "draw 63" ? 1 : 0;
     EXPECT_EQ(bodies, 2);
@@ -139,14 +117,13 @@ TEST_F(ActorPass, AnUpdateThatLoadsANewMotionRunsAgainAtOnce) {
     Put(1, 300);
     Put(5, 320);
     Put(6, 340);
-    ChainingTechnique(5, 2);
+    MonsterMotionLoadsPending[5] = 2;
     LeaderMotionLoadsPending = 1;
     TapTimerLeft = 5;
     FrameTrace trace(recorder());
     UpdateActors();
-    EXPECT_EQ(trace.Calls(), (std::vector<std::string>{"TialUpdate", "TialUpdate", "MonsterAct 5",
-                                                       "LoadActorTechnique 5 zsccwaz9", "MonsterAct 5",
-                                                       "LoadActorTechnique 5 zsccwaz9", "MonsterAct 5", "MonsterAct 6"}));
+    EXPECT_EQ(trace.Calls(), (std::vector<std::string>{"TialUpdate", "TialUpdate", "MonsterAct 5", "MonsterAct 5",
+                                                       "MonsterAct 5", "MonsterAct 6"}));
     EXPECT_EQ(LiveMonsterCount, 2);   // slot 5 counts once however often it ran
     EXPECT_EQ(TapTimerLeft, 3);       // counted down after each run of the leader's update
     EXPECT_EQ(MotionReplaced, 0);
@@ -164,7 +141,7 @@ TEST_F(ActorPass, AMotionThatReplacesItselfForeverIsCutOffAndTheFrameGoesOn) {
         Put(6, 340);
         LeaderMotionLoadsPending = c.slot == 1 ? 1000000 : 0;
         CompanionMotionLoadsPending = c.slot == 4 ? 1000000 : 0;
-        ChainingTechnique(5, c.slot == 5 ? -1 : 0);
+        MonsterMotionLoadsPending[5] = c.slot == 5 ? 1000000 : 0;
         UpdateRunsCut = 0;
         FrameTrace trace(recorder());
         UpdateActors();
