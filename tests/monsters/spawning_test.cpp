@@ -191,9 +191,9 @@ TEST_F(Spawning, TheSpawnRuleChoosesTheEntranceMotionOrTheStance) {
         MonsterKinds[1].spawnRuleX = c.rule;
         MonsterSpawn(5, 1);
         EXPECT_EQ(Traced("LoadActorTechnique 5 zsccsta1"), c.entrance);
-        // No technique file stands behind "zsccsta1": the monster stays in its stance.
-        EXPECT_EQ(Actors[5].state, 1);
-        EXPECT_TRUE(Traced("StartActorStance 5"));
+        // The kit holds "zsccsta1": an entrance keeps the monster busy with it, otherwise it stands.
+        EXPECT_EQ(Actors[5].state, c.entrance ? 5 : 1);
+        EXPECT_EQ(Traced("StartActorStance 5"), !c.entrance);
     }
 }
 
