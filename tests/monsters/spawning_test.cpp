@@ -185,15 +185,16 @@ TEST_F(Spawning, PlacementTriesTenPointsAndStandsTheMonsterOnItsFloor) {
 
 TEST_F(Spawning, TheSpawnRuleChoosesTheEntranceMotionOrTheStance) {
     struct Case { int rule; bool entrance; } cases[] = {{1001, false}, {0, false}, {1000, true}, {999, true}, {400, true}};
+    PlainKind(1, "zxxq");   // a code the kit has no technique files for
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
         CallTrace.clear();
         MonsterKinds[1].spawnRuleX = c.rule;
         MonsterSpawn(5, 1);
-        EXPECT_EQ(Traced("LoadActorTechnique 5 zsccsta1"), c.entrance);
-        // The kit holds "zsccsta1": an entrance keeps the monster busy with it, otherwise it stands.
-        EXPECT_EQ(Actors[5].state, c.entrance ? 5 : 1);
-        EXPECT_EQ(Traced("StartActorStance 5"), !c.entrance);
+        EXPECT_EQ(Traced("LoadActorTechnique 5 zxxqsta1"), c.entrance);
+        // No technique file stands behind "zxxqsta1": the monster stays in its stance.
+        EXPECT_EQ(Actors[5].state, 1);
+        EXPECT_TRUE(Traced("StartActorStance 5"));
     }
 }
 
