@@ -40,7 +40,7 @@ using Think = void (*)(int);
 enum class Watch { LeaderWhileCalm, Leader, SlotThree };
 
 // The shared entry of the tame animals.
-void TameAnimalEntry(int slot, Watch watch, Think think) {
+void TameAnimalEntry(const char* name, int slot, Watch watch, Think think) {
     MonsterKnockSlide(slot);
     ActorRecord& a = Actors[At(slot)];
     bool handled = false;
@@ -160,7 +160,9 @@ void ChooseTargetAndFace(int slot) {
     FaceSlot(slot, ActorTarget[s]);
 }
 
-void StepOnlyBehaviour(int slot) { MonsterMotionStep(slot); }
+void StepOnlyBehaviour(int slot) {
+    MonsterMotionStep(slot);
+}
 
 void ScriptedCharacterBehaviour(int slot) {
     const size_t s = At(slot);
@@ -184,11 +186,11 @@ void ScriptedCharacterBehaviour(int slot) {
     MonsterMotionStep(slot);
 }
 
-void DogDeerBehaviour(int slot) { TameAnimalEntry(slot, Watch::LeaderWhileCalm, DogDeerThink); }
-void CatBehaviour(int slot) { TameAnimalEntry(slot, Watch::Leader, CatThink); }
-void ButterflyBehaviour(int slot) { TameAnimalEntry(slot, Watch::Leader, ButterflyThink); }
-void SheepBehaviour(int slot) { TameAnimalEntry(slot, Watch::SlotThree, SheepThink); }
-void PigBehaviour(int slot) { TameAnimalEntry(slot, Watch::SlotThree, PigThink); }
+void DogDeerBehaviour(int slot) { TameAnimalEntry("DogDeerBehaviour", slot, Watch::LeaderWhileCalm, DogDeerThink); }
+void CatBehaviour(int slot) { TameAnimalEntry("CatBehaviour", slot, Watch::Leader, CatThink); }
+void ButterflyBehaviour(int slot) { TameAnimalEntry("ButterflyBehaviour", slot, Watch::Leader, ButterflyThink); }
+void SheepBehaviour(int slot) { TameAnimalEntry("SheepBehaviour", slot, Watch::SlotThree, SheepThink); }
+void PigBehaviour(int slot) { TameAnimalEntry("PigBehaviour", slot, Watch::SlotThree, PigThink); }
 
 void DogDeerThink(int slot) { TameThink(slot, kDogDeerRows); }
 void CatThink(int slot) { TameThink(slot, kCatRows); }

@@ -9,6 +9,7 @@
 #include "monsters/behaviour_helpers.h"
 #include "monsters/monster_life.h"
 #include "monsters/motion_step.h"
+#include "monsters/spawning.h"
 #include "monsters/spells.h"
 #include "party/actors.h"
 #include "shell/main_loop.h"

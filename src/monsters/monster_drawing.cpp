@@ -10,13 +10,14 @@
 #include "media/field_background.h"
 #include "media/textures.h"
 #include "media/tint.h"
+#include "monsters/spawning.h"
 #include "persist/config.h"
+#include "shell/actor_pass.h"
 
 namespace game {
 
 std::array<int, kBodySlots> MonsterFadeMode{};
 std::array<int, kBodySlots> MonsterFadeStep{};
-int BlinkPhase = 0;
 
 namespace {
 
@@ -183,7 +184,8 @@ void DrawMonster(int slot, int sheetX, int sheetY, int weaponInFront) {
         c = n < 5 ? (Rgb(WorldTint2) | 0x22000000u) : ((c & 0xFFFFFFu) | FadeAlpha(n));
     }
 
-    if (MonsterFadeMode[fade] == 0 && !dark && BlinkPhase == 1) {
+    // Enraged monsters flash yellow on phase 1 of the actor pass's 0, 1, 2 cycle.
+    if (MonsterFadeMode[fade] == 0 && !dark && UpdatePassCycle == 1) {
         if (a.armor >= 2 || (a.armor == 1 && a.state == 5)) c = kBlinkYellow;
     }
 
@@ -221,7 +223,6 @@ void DrawMonsterSecondary(int slot, int sheetX, int sheetY, uint32_t colour, flo
 void ResetMonsterDrawingState() {
     MonsterFadeMode.fill(0);
     MonsterFadeStep.fill(0);
-    BlinkPhase = 0;
 }
 
 }  // namespace game

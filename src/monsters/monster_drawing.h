@@ -11,12 +11,12 @@
 
 namespace game {
 
+// Drawing values the motion-step interpreter hands over from the second track: the weapon
+// graphic's offset and rotation (radians), and 0 when the weapon goes behind the body.
 // Fade of a monster's drawing per slot 0..10: 1 fading in (set at spawn), 2 fading out (set by
 // the vanishing step), 0 drawn normally. The step counts 0..30.
 extern std::array<int, kBodySlots> MonsterFadeMode;
 extern std::array<int, kBodySlots> MonsterFadeStep;
-// 0, 1, 2, 0, ... advanced once per actor pass; enraged monsters flash yellow on phase 1.
-extern int BlinkPhase;
 // The weapon graphic's offset and rotation (DrawOffsetX, DrawOffsetY, DrawParam, WeaponInFront)
 // are the drawing values every interpreter hands over from the second track, shared with the
 // leader's drawing.

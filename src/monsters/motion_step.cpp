@@ -25,6 +25,7 @@
 #include "monsters/follow_ups.h"
 #include "monsters/leader_steps.h"
 #include "monsters/monster_drawing.h"
+#include "monsters/spawning.h"
 #include "monsters/spells.h"
 #include "monsters/summons.h"
 #include "party/actors.h"

@@ -35,12 +35,6 @@ void BossIconSelect();
 // The demon shrine's element variant of the monster in slot 5..10, chosen by the screen.
 void ApplyDemonShrineVariant(int slot);
 
-// Stand-in until spawning by the kind table arrives: creates a monster of kind 0..35 in slot
-// 5..10 from the kind's template (names, codes, hit points, rewards, element), idle and fading
-// in. Refused, leaving the slot as it was, when the screen has no monsters left to defeat and
-// the kind is 14 or below. Traced ("MonsterSpawn 6 2").
-void MonsterSpawn(int slot, int kind);
-
 void ResetSpawningState();
 
 }  // namespace game

@@ -12,7 +12,6 @@
 #include "party/leader_modules.h"
 #include "party/leader_status.h"
 #include "party/party_records.h"
-#include "monsters/monster_drawing.h"
 #include "monsters/monster_life.h"
 #include "shell/field_state.h"
 #include "shell/main_loop.h"
@@ -136,8 +135,6 @@ void LeaderControl() {
 }
 
 void UpdateActors() {
-    // The blink of enraged monsters runs 0, 1, 2, 0, ... once per pass.
-    if (++BlinkPhase > 2) BlinkPhase = 0;
     // Slot 2 is a fixed marker at the very back: emitters deeper than -490 run before every actor.
     Actors[kMarkerSlot].state = -10;
     ActorY[kMarkerSlot] = -490;

@@ -7,7 +7,7 @@
 
 #include "base/random.h"
 #include "combat/technique_start.h"
-#include "monster_fixture.h"
+#include "step_fixture.h"
 #include "monsters/follow_ups.h"
 #include "monsters/leader_steps.h"
 #include "monsters/motion_step.h"
@@ -36,7 +36,8 @@ protected:
     // Runs CHECK with the scripted draws; returns the technique loaded ("" none).
     std::string Check(const std::string& code, std::vector<float> draws = {}) {
         Mon(5).code = code;
-        AttackIndex[5] = 1;   // a load (even of a missing file) resets it
+        AttackIndex[5] = 1;   // a load (even of a missing file) resets these two
+        AttackName[5][1] = "ztstwaz1-1";
         CallTrace.clear();
         MotionReplaced = 0;
         base::ScriptRandom(std::move(draws));

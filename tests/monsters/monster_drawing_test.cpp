@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "field/screens.h"
-#include "monster_fixture.h"
+#include "step_fixture.h"
 #include "monsters/monster_drawing.h"
+#include "monsters/spawning.h"
 #include "persist/config.h"
+#include "shell/actor_pass.h"
 
 namespace {
 
@@ -121,11 +123,11 @@ TEST_F(MonsterDrawingTest, DarknessDrawsMonstersBlackWithoutReflections) {
 
 TEST_F(MonsterDrawingTest, EnragedMonstersBlinkYellowOnPhaseOneButNotWhileFadingIn) {
     Mon(5).armor = 120;
-    BlinkPhase = 1;
+    UpdatePassCycle = 1;
     EXPECT_EQ(DrawOnce(), 0xFEFFFF00u);
-    BlinkPhase = 2;
+    UpdatePassCycle = 2;
     EXPECT_EQ(DrawOnce(), 0xFFFFFFFFu);
-    BlinkPhase = 1;
+    UpdatePassCycle = 1;
     MonsterFadeMode[5] = 1;
     MonsterFadeStep[5] = 10;
     EXPECT_EQ(DrawOnce(), 0x65FFFFFFu);   // counter 11

@@ -119,7 +119,9 @@ TEST_F(MonsterLife, AKnockedUpMonsterBouncesOnlyOffAHardLanding) {
         EXPECT_EQ(ActorZ[5], 0.0f);
         EXPECT_EQ(QuakeFrames, c.quake ? 8 : 0);
         EXPECT_EQ(EffectStartCalls.size(), c.quake ? 1u : 0u);
-        if (c.quake) EXPECT_EQ(EffectStartCalls[0].name, "effsin1");
+        if (c.quake) {
+            EXPECT_EQ(EffectStartCalls[0].name, "effsin1");
+        }
         EXPECT_EQ(MonAirborne[5], 1);   // still in the air state until it recovers
     }
 }
