@@ -11,8 +11,6 @@
 
 namespace game {
 
-// Drawing values the motion-step interpreter hands over from the second track: the weapon
-// graphic's offset and rotation (radians), and 0 when the weapon goes behind the body.
 // Fade of a monster's drawing per slot 0..10: 1 fading in (set at spawn), 2 fading out (set by
 // the vanishing step), 0 drawn normally. The step counts 0..30.
 extern std::array<int, kBodySlots> MonsterFadeMode;
