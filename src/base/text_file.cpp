@@ -119,6 +119,16 @@ TextReader::TextReader(std::string text) : text_(std::move(text)) {
     if (text_.size() >= 3 && text_.compare(0, 3, "\xEF\xBB\xBF") == 0) pos_ = 3;
 }
 
+int TextReader::LineNumber(size_t offset) const {
+    size_t p = offset;
+    while (p < text_.size() && (IsBlank(text_[p]) || IsLineEnd(text_[p]))) ++p;
+    int line = 1;
+    for (size_t i = 0; i < p && i < text_.size(); ++i) {
+        if (text_[i] == '\n') ++line;
+    }
+    return line;
+}
+
 bool TextReader::AtEnd() const {
     for (size_t p = pos_; p < text_.size(); ++p) {
         if (!IsBlank(text_[p]) && !IsLineEnd(text_[p])) return false;

@@ -29,6 +29,10 @@ public:
     bool ReadBool();             // #TRUE# / #FALSE# (also True / False, or a number: not 0 is true)
     // Everything up to the end of the current line, as is (Line Input); the line end is taken.
     std::string ReadLine();
+    // Where the reader stands, and the line (from 1) of the first value at or after such a place,
+    // for error reports.
+    size_t Offset() const { return pos_; }
+    int LineNumber(size_t offset) const;
 private:
     std::string_view NextField(bool numeric, bool& quoted);
     double NextNumber();

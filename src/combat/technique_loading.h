@@ -1,24 +1,24 @@
-// combat/technique_loading.h: loading a technique file into an actor's running step table.
-//
-// Stand-in until the technique files load: the call is traced ("LoadActorTechnique 1 Tialwin1")
-// and the actor's technique restarts from its first step.
+// combat/technique_loading.h: loading a technique file straight into one actor's running tables.
 #pragma once
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace game {
 
-// Loads the technique `name` for actor 0..10 and restarts its run from step 1; another actor is a
-// GameError.
+// Replaces actor 0..10's running technique by data\stk\<name>.qln and restarts its stepping at
+// step 1 (the caller sets the actor's state). Steps and track records 1..200 are cleared first;
+// each DAM line fills the next attack definition, named "<name> <actor> <LoadCounter>".
+// A name that is not plain, or a missing file, leaves the technique as it was; a file that
+// cannot be read to its end keeps what was read and ends there with an END step, so the actor
+// goes back to standing. Either is reported once on stderr with the file (and line). Another
+// actor number is a GameError.
 void LoadActorTechnique(int actor, std::string_view name);
 
-// Reads the technique file `name` into cache `kind` (1 the leader's attacks, 6 its poses, 7 its
-// jump attacks, 3 reactions, 5 the companion's motions), row and sub-row. Stand-in: recorded.
-void LoadTechniqueCache(int row, std::string_view name, int kind, int subRow);
+// The leader's low-position test: LowPositionFlag := 1 when the leader stands on or below its
+// floor and more than 20 below the current screen's water line.
+void TestLeaderLowPosition();
 
-// Cache loads since the last reset, as "row name kind subRow" (tests).
-extern std::vector<std::string> TechniqueCacheLoads;
+// Raises LoadCounter by 1; 100 becomes 0.
+void RaiseLoadCounter();
 
 void ResetTechniqueLoadingState();
 

@@ -1,25 +1,29 @@
-// combat/technique_start.h: starting an actor's cached motions. Stand-in: the calls are
-// recorded and the actor's run restarts at step 1; the technique caches arrive with the combat
-// code.
+// combat/technique_start.h: starting cached motions. A starter copies one section of a technique
+// cache into the actor's running tables and restarts its stepping at step 1, like a load but
+// without reading a file. The leader's attack and jump-attack starters also copy the section's
+// attack definitions from the base tables and name them afresh, so the same attack can hit a
+// target again.
 #pragma once
-#include <string>
 #include <utility>
 #include <vector>
 
 namespace game {
 
-// Starts the leader's pose motion n (15 = the level-up pose).
-void StartPlayerPose(int n);
-// Starts the leader's cached combo attack section n (1..5; 6 and 7 the get-ups).
+// The leader's combo attack n (1..7: sections "1".."5", "Mhuk1", "Mhuk2").
 void StartPlayerAttack(int n);
-// Starts the leader's cached jump attack section n.
+// The leader's jump attack n (1..7: sections "J1".."J7").
 void StartPlayerJumpAttack(int n);
-// Starts the companion's motion n (3 = the level-up motion).
-void StartCompanionMotion(int n);
-// Starts the cached stance of actor 4..10 (scripted movement off, secondary track at 1).
+// Reaction r (0 damage, 1 down, 2 getting up, 3 move, 4 second move, 5 evade) of the companion
+// (actor 4) or the monster in slot 5..10.
+void StartActorReaction(int actor, int r);
+// The stance of the companion or of the monster in slot 5..10.
 void StartActorStance(int actor);
-// Starts the cached reaction motion r (0..5) of actor 4..10; other actors record only.
-void StartActorReaction(int actor, int reaction);
+// The companion's motion n (1..7: "Zdam2", "Zdow2", "Zlvup1", "Zido5", "Zwin1", "ZcomB1", "dhk1").
+void StartCompanionMotion(int n);
+// The leader's pose n (1..16: "Mdam1" .. "MdamL"; 15 the level-up pose).
+void StartPlayerPose(int n);
+
+// An actor, reaction or section outside the starter's range is a GameError.
 
 // Motions started since the last reset (tests).
 extern std::vector<int> StartedPlayerPoses;

@@ -85,11 +85,19 @@ void StepEffectAnimation(int actor, int instance) {
     const int mode = inst.mode;
     if (mode >= 1) SetAdditiveBlend(true);
     try {
-        if (FreezeFlag == 0 && FieldSubState == 0) inst.frameTicks = base::Clamp16(int64_t{inst.frameTicks} + 1);
-        if (inst.frameTicks >= def.frameLength[frameIndex(inst.currentFrame)]) {
-            inst.frameTicks = 0;
-            inst.currentFrame += 1;
-            const size_t f = frameIndex(inst.currentFrame);
+        if (FreezeFlag == 0 && FieldSubState == 0) inst.ticks = base::Clamp16(int64_t{inst.ticks} + 1);
+        if (inst.ticks >= def.frameLength[frameIndex(inst.frame)]) {
+            inst.ticks = 0;
+            inst.frame += 1;
+            // An animation of a full 100 frames has no end frame in the table: it ends after
+            // frame 100 with nothing drawn.
+            if (inst.frame > kLastEffectFrame) {
+                inst.phase = 0;
+                inst.effect = 0;
+                if (mode != 0) SetAdditiveBlend(false);
+                return;
+            }
+            const size_t f = frameIndex(inst.frame);
             if (def.frameLength[f] == 0) {
                 def.colour[f] = 0;   // the step that ends the animation draws nothing visible
                 inst.phase = 0;
@@ -97,13 +105,13 @@ void StepEffectAnimation(int actor, int instance) {
             }
         }
         const int dir = Actors[static_cast<size_t>(actor)].facing == 0 ? 1 : -1;
-        inst.x = base::Clamp16(int64_t{inst.x} + int64_t{dir} * def.stepX);
-        inst.y = base::Clamp16(int64_t{inst.y} + def.stepY);
+        inst.x = base::Clamp16(int64_t{inst.x} + int64_t{dir} * def.velocityX);
+        inst.y = base::Clamp16(int64_t{inst.y} + def.velocityY);
         if (mode == 2 && FieldSubState == 0) inst.x = base::Clamp16(int64_t{inst.x} - 2);
 
-        const size_t f = frameIndex(inst.currentFrame);
-        DrawTextureEx(def.textureSlot, def.srcLeft[f], def.srcTop[f], def.srcLeft[f] + def.srcWidth[f],
-                      def.srcTop[f] + def.srcHeight[f], static_cast<float>(dir) * def.scaleX[f], def.scaleY[f], 0, 0,
+        const size_t f = frameIndex(inst.frame);
+        DrawTextureEx(def.textureSlot, def.sourceLeft[f], def.sourceTop[f], def.sourceLeft[f] + def.sourceWidth[f],
+                      def.sourceTop[f] + def.sourceHeight[f], static_cast<float>(dir) * def.scaleX[f], def.scaleY[f], 0, 0,
                       0.0f, base::RoundHalfEven(dir * def.offsetX[f] + inst.x - CameraX),
                       base::RoundHalfEven(inst.y + def.offsetY[f]), static_cast<uint32_t>(def.colour[f]));
     } catch (...) {

@@ -155,10 +155,10 @@ bool ReadParticleFile(int slot, int owner, std::string_view name, double x, doub
             if (in.ReadString() != "EY") continue;
             if (++n > kParticleFrames) return false;
             const auto f = static_cast<size_t>(n);
-            fx.srcLeft[f] = in.ReadInt16();
-            fx.srcTop[f] = in.ReadInt16();
-            fx.srcWidth[f] = in.ReadInt16();
-            fx.srcHeight[f] = in.ReadInt16();
+            fx.sourceLeft[f] = in.ReadInt16();
+            fx.sourceTop[f] = in.ReadInt16();
+            fx.sourceWidth[f] = in.ReadInt16();
+            fx.sourceHeight[f] = in.ReadInt16();
             fx.offsetX[f] = in.ReadInt16();
             fx.offsetY[f] = in.ReadInt16();
             fx.scaleX[f] = in.ReadSingle();
@@ -169,8 +169,8 @@ bool ReadParticleFile(int slot, int owner, std::string_view name, double x, doub
             fx.frameLength[f] = in.ReadInt16();
             if (sparkle) {
                 const int r = base::RandomDraw(4);
-                fx.srcLeft[f] = kSparkleCorners[r][0];
-                fx.srcTop[f] = kSparkleCorners[r][1];
+                fx.sourceLeft[f] = kSparkleCorners[r][0];
+                fx.sourceTop[f] = kSparkleCorners[r][1];
             }
         }
         // The frame after the last one ends the particle and draws it invisibly once more.
@@ -297,8 +297,8 @@ int FrameLength(const EffectAnimRecord& fx, int frame) {
 void DrawParticle(const EffectAnimRecord& fx, const ParticleRecord& p) {
     if (p.frame < 0 || p.frame > kParticleFrames) return;
     const auto f = static_cast<size_t>(p.frame);
-    const int left = fx.srcLeft[f], top = fx.srcTop[f];
-    DrawTextureEx(fx.textureSlot, left, top, left + fx.srcWidth[f], top + fx.srcHeight[f], fx.scaleX[f], fx.scaleY[f],
+    const int left = fx.sourceLeft[f], top = fx.sourceTop[f];
+    DrawTextureEx(fx.textureSlot, left, top, left + fx.sourceWidth[f], top + fx.sourceHeight[f], fx.scaleX[f], fx.scaleY[f],
                   std::abs(fx.offsetX[f]), std::abs(fx.offsetY[f]), static_cast<float>(p.rotation),
                   base::RoundHalfEven(p.x + fx.offsetX[f] - CameraX), base::RoundHalfEven(p.y + fx.offsetY[f] - CameraY),
                   static_cast<uint32_t>(fx.colour[f]));

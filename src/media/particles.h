@@ -7,7 +7,7 @@
 // The file, field by field (commas or line ends between fields; text may be quoted):
 //   kind, follow, duration, blend, param1 .. param9, (unused text), image
 //   then up to 99 frame records, each "EY" followed by
-//   srcLeft, srcTop, srcWidth, srcHeight, offsetX, offsetY, scaleX, scaleY, colour (hex), frameLength
+//   sourceLeft, sourceTop, sourceWidth, sourceHeight, offsetX, offsetY, scaleX, scaleY, colour (hex), frameLength
 // In param4 .. param9 the value 999 stands for 0.
 #pragma once
 #include <array>

@@ -6,6 +6,7 @@
 #include "base/game_error.h"
 #include "base/numbers.h"
 #include "combat/hit_checks.h"
+#include "combat/technique_cache.h"
 #include "combat/technique_loading.h"
 #include "items/item_table.h"
 #include "media/picture_loader.h"
@@ -28,6 +29,13 @@ int SetupActiveCharacterCalls = 0;
 int SetupCompanionCalls = 0;
 
 namespace {
+
+// The cache loader moves its row, kind and sub-row along the file's headings; the set-up hands it
+// copies of its own.
+void LoadCache(int row, const std::string& name, int kind) {
+    int subRow = 0;
+    LoadTechniqueCache(row, name, kind, subRow);
+}
 
 constexpr int kFloatCategory = 14, kFloatEntry = 20;
 constexpr int kBestComboHitsLimit = 32767;   // the record's 16-bit field
@@ -168,9 +176,9 @@ void SetupActiveCharacter() {
     ApplyElementFactors(actor, a.element, b.element);
 
     const bool firstAttackFile = CurrentCharacter == 8 && StoryFlags[2] < 2;
-    LoadTechniqueCache(1, (firstAttackFile ? "waz11" : "waz10") + c.code, 1, 0);
-    LoadTechniqueCache(1, "POSE" + c.code, 6, 0);
-    LoadTechniqueCache(1, "wazJ" + c.code, 7, 0);
+    LoadCache(1, (firstAttackFile ? "waz11" : "waz10") + c.code, 1);
+    LoadCache(1, "POSE" + c.code, 6);
+    LoadCache(1, "wazJ" + c.code, 7);
 
     PointRollDivisor = CurrentCharacter == 5 ? 4 : 5;
 }
@@ -193,8 +201,8 @@ void SetupCompanion() {
     actor.name = p.name;
     actor.code = p.code;
     actor.subCode = p.subCode;
-    LoadTechniqueCache(6, "POSE" + p.code, 3, 0);
-    LoadTechniqueCache(4, "OTM" + p.code, 5, 0);
+    LoadCache(6, "POSE" + p.code, 3);
+    LoadCache(4, "OTM" + p.code, 5);
 }
 
 void StoreActiveCharacter() {

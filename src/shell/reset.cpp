@@ -89,6 +89,7 @@
 #include "media/particles.h"
 #include "field/screen_graphics.h"
 #include "combat/technique_files.h"
+#include "combat/technique_cache.h"
 #include "field/warps.h"
 
 namespace game {
@@ -191,6 +192,7 @@ void ResetAllGameState() {
     ResetParticlesState();
     ResetScreenGraphicsState();
     ResetTechniqueFilesState();
+    ResetTechniqueCacheState();
     ResetWarpsState();
 }
 

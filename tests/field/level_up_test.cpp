@@ -8,6 +8,8 @@
 
 #include "base/game_error.h"
 #include "base/random.h"
+#include "combat/technique_cache.h"
+#include "combat/technique_files.h"
 #include "combat/technique_start.h"
 #include "field/level_up.h"
 #include "field/map_sets.h"
@@ -166,6 +168,7 @@ TEST_F(LevelUpTest, LeaderLevelUpRaisesTheRecordWithItsRolls) {
     // defence 50 is not below 50: +1; guard 0.99 x 4 -> 3, + 3.
     base::ScriptRandom({0.55f, 0.30f, 0.90f, 0.10f, 0.50f, 0.99f});
     recorder().clear();
+    CachedPoseFrames[15][1] = ActionFrameRecord{.opcode = kOpHY, .duration = 17};   // the level-up pose
 
     LevelUpLeader();
 
@@ -178,7 +181,8 @@ TEST_F(LevelUpTest, LeaderLevelUpRaisesTheRecordWithItsRolls) {
     EXPECT_EQ(ActorMoveMode[1], 0);
     EXPECT_EQ(AfterimageOn[1], 0);
     EXPECT_EQ(PlayerState, "ATKPOSE");
-    EXPECT_EQ(StartedPlayerPoses, std::vector<int>{15});
+    EXPECT_EQ(ActionFrames[1][1].duration, 17);   // pose 15 started
+    EXPECT_EQ(PlayerPose, 1);
     EXPECT_EQ(r.chargeMax, 2);
     EXPECT_EQ(r.maxHp, 90);
     EXPECT_EQ(Actors[1].hp, 60);
@@ -249,6 +253,7 @@ TEST_F(LevelUpTest, CompanionLevelUpHealsAndUnlocksItsTechniques) {
     // attack 0.9 (100: +2), magic 0.0 (0: +1), critical 0.6 (60 not below 50: +1), hp 0.7 x 2 -> 1.
     base::ScriptRandom({0.9f, 0.0f, 0.6f, 0.7f});
     recorder().clear();
+    CachedCompanionFrames[3][1] = ActionFrameRecord{.opcode = kOpHY, .duration = 23};   // the level-up motion
 
     LevelUpCompanion();
 
@@ -256,7 +261,7 @@ TEST_F(LevelUpTest, CompanionLevelUpHealsAndUnlocksItsTechniques) {
     EXPECT_EQ(c.nextExp, 20);
     EXPECT_EQ(CompanionLevelUpState, 1);
     EXPECT_EQ(CompanionLevelUpTextY, -6);   // -5.5 to the even neighbour
-    EXPECT_EQ(StartedCompanionMotions, std::vector<int>{3});
+    EXPECT_EQ(ActionFrames[4][1].duration, 23);   // motion 3 started
     EXPECT_EQ(Actors[4].state, 5);
     EXPECT_EQ(c.techniqueLearned[1], 1);
     EXPECT_EQ(c.techniqueLearned[2], 2);

@@ -134,18 +134,18 @@ protected:
         ASSERT_TRUE(game::LoadScrambledTexture(104, "data\\qlcg\\ef2\\normal1.qas"));
         game::EffectAnimRecord& def = game::EffectAnims[7];
         def.textureSlot = 104;
-        def.stepX = 4;
-        def.stepY = 1;
+        def.velocityX = 4;
+        def.velocityY = 1;
         // Frame 1: three ticks, frame 2: two ticks, frame 3 ends the animation.
         const int lengths[] = {0, 3, 2, 0};
         for (int f = 1; f <= 3; ++f) {
             def.frameLength[f] = lengths[f];
             def.offsetX[f] = 10 * f;
             def.offsetY[f] = -5;
-            def.srcLeft[f] = 64 * (f - 1);
-            def.srcTop[f] = 64;
-            def.srcWidth[f] = 64;
-            def.srcHeight[f] = 32;
+            def.sourceLeft[f] = 64 * (f - 1);
+            def.sourceTop[f] = 64;
+            def.sourceWidth[f] = 64;
+            def.sourceHeight[f] = 32;
             def.colour[f] = static_cast<int32_t>(0xFFFFFFFFu);
             def.scaleX[f] = 1.5f;
             def.scaleY[f] = 0.5f;
@@ -156,7 +156,7 @@ protected:
     }
     game::EffectInstanceRecord& Inst() { return game::EffectInstances[5][2]; }
     void Start(int mode) {
-        Inst() = game::EffectInstanceRecord{.currentFrame = 1, .frameTicks = 0, .x = 500, .y = 300, .phase = 2,
+        Inst() = game::EffectInstanceRecord{.frame = 1, .ticks = 0, .x = 500, .y = 300, .phase = 2,
                                             .effect = 7, .mode = mode};
     }
     const plat::RecordedDraw& Step() {
@@ -174,7 +174,7 @@ TEST_F(EffectAnimation, RunsItsFramesMovesAndEnds) {
     for (int step = 0; step < 5; ++step) {
         const plat::RecordedDraw& d = Step();
         const int f = expectedFrame[step];
-        EXPECT_EQ(Inst().currentFrame, f) << step;
+        EXPECT_EQ(Inst().frame, f) << step;
         EXPECT_EQ(d.tag, 104);
         EXPECT_EQ(d.src.left, 64 * (f - 1)) << step;
         EXPECT_EQ(d.src.top, 64);
@@ -210,14 +210,14 @@ TEST_F(EffectAnimation, FrozenWorldHoldsTheFrameButStillMovesAndDraws) {
     game::FreezeFlag = 1;
     for (int step = 1; step <= 6; ++step) {
         Step();
-        EXPECT_EQ(Inst().currentFrame, 1);
-        EXPECT_EQ(Inst().frameTicks, 0);
+        EXPECT_EQ(Inst().frame, 1);
+        EXPECT_EQ(Inst().ticks, 0);
         EXPECT_EQ(Inst().x, 500 + 4 * step);
     }
     game::FreezeFlag = 0;
     game::FieldSubState = 3;   // the menu over the field holds it too
     Step();
-    EXPECT_EQ(Inst().frameTicks, 0);
+    EXPECT_EQ(Inst().ticks, 0);
 }
 
 TEST_F(EffectAnimation, AdditiveModesDrawAdditivelyAndRestoreTheBlend) {
@@ -243,7 +243,7 @@ TEST_F(EffectAnimation, BadIndexesRaiseAndLeaveTheBlendNormal) {
     Inst().effect = 51;
     EXPECT_THROW(game::StepEffectAnimation(5, 2), base::GameError);
     Inst().effect = 7;
-    Inst().currentFrame = 101;
+    Inst().frame = 101;
     EXPECT_THROW(game::StepEffectAnimation(5, 2), base::GameError);
     EXPECT_EQ(game::DestBlend, plat::Blend::Normal);
     EXPECT_THROW(game::StepEffectAnimation(16, 1), base::GameError);

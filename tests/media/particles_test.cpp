@@ -151,17 +151,17 @@ TEST_F(Particles, FrameRecordsSkipStrayFieldsAndEndWithAnInvisibleFrame) {
     Start("records", text);
     ASSERT_EQ(Emitters[1].state, 2);
     const game::EffectAnimRecord& fx = ParticleEffects[1];
-    EXPECT_EQ(fx.srcLeft[1], 1);
-    EXPECT_EQ(fx.srcTop[1], 2);
-    EXPECT_EQ(fx.srcWidth[1], 3);
-    EXPECT_EQ(fx.srcHeight[1], 4);
+    EXPECT_EQ(fx.sourceLeft[1], 1);
+    EXPECT_EQ(fx.sourceTop[1], 2);
+    EXPECT_EQ(fx.sourceWidth[1], 3);
+    EXPECT_EQ(fx.sourceHeight[1], 4);
     EXPECT_EQ(fx.offsetX[1], -5);
     EXPECT_EQ(fx.offsetY[1], 6);
     EXPECT_FLOAT_EQ(fx.scaleX[1], 1.5f);
     EXPECT_FLOAT_EQ(fx.scaleY[1], 0.25f);
     EXPECT_EQ(static_cast<uint32_t>(fx.colour[1]), 0xFF0000FFu);
     EXPECT_EQ(fx.frameLength[1], 3);
-    EXPECT_EQ(fx.srcLeft[2], 10);
+    EXPECT_EQ(fx.sourceLeft[2], 10);
     EXPECT_EQ(fx.offsetY[2], -60);
     EXPECT_EQ(fx.frameLength[2], 4);
     // The frame after the last record: length -1, colour 0, scale 0; the rest of the table ends.
@@ -273,17 +273,17 @@ TEST_F(Particles, SparkleEffectDrawsItsSourceCornerPerRecord) {
     Start("PRLBP", Qlp(kSteadyShower, "spark1.png", frames));
     const int corners[4][2] = {{176, 208}, {160, 208}, {176, 192}, {160, 192}};
     for (size_t f = 1; f <= 4; ++f) {
-        EXPECT_EQ(ParticleEffects[1].srcLeft[f], corners[f - 1][0]) << f;
-        EXPECT_EQ(ParticleEffects[1].srcTop[f], corners[f - 1][1]) << f;
-        EXPECT_EQ(ParticleEffects[1].srcWidth[f], 16);
-        EXPECT_EQ(ParticleEffects[1].srcHeight[f], 12);
+        EXPECT_EQ(ParticleEffects[1].sourceLeft[f], corners[f - 1][0]) << f;
+        EXPECT_EQ(ParticleEffects[1].sourceTop[f], corners[f - 1][1]) << f;
+        EXPECT_EQ(ParticleEffects[1].sourceWidth[f], 16);
+        EXPECT_EQ(ParticleEffects[1].sourceHeight[f], 12);
     }
     // Any other name keeps the corners of its file and draws no numbers.
     base::ScriptRandom({});
     const int64_t draws = base::RandomDrawCount();
     Start("PRLBQ", Qlp(kSteadyShower, "spark1.png", frames));
-    EXPECT_EQ(ParticleEffects[2].srcLeft[1], 0);
-    EXPECT_EQ(ParticleEffects[2].srcTop[3], 0);
+    EXPECT_EQ(ParticleEffects[2].sourceLeft[1], 0);
+    EXPECT_EQ(ParticleEffects[2].sourceTop[3], 0);
     EXPECT_EQ(base::RandomDrawCount(), draws);
 }
 

@@ -18,6 +18,7 @@
 #include "party/character_setup.h"
 #include "party/leader_action.h"
 #include "persist/config.h"
+#include "shell/call_trace.h"
 #include "scenery_fixture.h"
 
 namespace {
@@ -26,6 +27,10 @@ using namespace game;
 
 class Steps : public scenerytest::SceneryTest {
 protected:
+    void SetUp() override {
+        scenerytest::SceneryTest::SetUp();
+        CallTraceOn = true;   // effect starts are recorded while the call trace is on
+    }
     void Stand(int slot, float x, float y, float z, float jumpZ = 0) {
         ActorX[slot] = x;
         ActorY[slot] = y;

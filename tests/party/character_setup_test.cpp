@@ -8,6 +8,7 @@
 
 #include "base/game_error.h"
 #include "combat/hit_checks.h"
+#include "combat/technique_cache.h"
 #include "combat/technique_loading.h"
 #include "items/item_table.h"
 #include "media/textures.h"

@@ -10,6 +10,7 @@
 #include "party/actors.h"
 #include "party/character_setup.h"
 #include "party/party_records.h"
+#include "shell/call_trace.h"
 #include "support/game_fixture.h"
 
 namespace partytest {
@@ -37,6 +38,8 @@ protected:
         game::ActorZ[1] = 0;
         game::ActorJumpZ[1] = 0;
         game::FloorHeight[1] = 0;
+        // Effect starts are recorded while the call trace is on.
+        game::CallTraceOn = true;
     }
     // True when the sound was asked for on that channel (it is cached there by name).
     static bool SoundOnChannel(int channel, const std::string& name) {

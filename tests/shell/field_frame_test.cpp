@@ -3,6 +3,8 @@
 // companion marker, the boss label and the error handling.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -274,13 +276,15 @@ TEST_F(FieldFrame, TheEmptiedBossSlotEndsTheFinishWithTheVictoryPose) {
     EXPECT_EQ(StatusA[1], 0);
     EXPECT_EQ(GrabHolder, 0);
     EXPECT_EQ(Actors[4].state, 5);
-    EXPECT_EQ(StartedCompanionMotions, (std::vector<int>{5}));
+    const std::vector<std::string> calls = trace.Calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "StartCompanionMotion 5"), calls.end());
 }
 
 TEST_F(FieldFrame, ALeaderDownWithoutHitPointsGetsNoPoseAndTheFinishTimesOut) {
     SlowMotion = 1;
     PlayerState = "DOWN";
     Actors[1].hp = 0;
+    FrameTrace trace(recorder());
     int frames = 0;
     while (SlowMotion != 0 && frames < 1000) {
         StepFieldFrame();
@@ -289,7 +293,7 @@ TEST_F(FieldFrame, ALeaderDownWithoutHitPointsGetsNoPoseAndTheFinishTimesOut) {
     EXPECT_EQ(frames, 602);   // ticks pass 300 on the 602nd frame
     EXPECT_EQ(SlowMotionTicks, 0);
     EXPECT_EQ(PlayerState, "DOWN");
-    EXPECT_TRUE(StartedCompanionMotions.empty());
+    for (const std::string& call : trace.Calls()) EXPECT_EQ(call.rfind("StartCompanionMotion", 0), std::string::npos);
     EXPECT_TRUE(EffectStartCalls.empty());
 }
 
