@@ -69,6 +69,8 @@
 #include "shell/hud.h"
 #include "party/leader_status.h"
 #include "party/leader_modules.h"
+#include "party/motion_step.h"
+#include "monsters/attack_target.h"
 #include "party/companion_update.h"
 #include "monsters/monster_life.h"
 #include "combat/hit_checks.h"
@@ -166,6 +168,8 @@ void ResetAllGameState() {
     ResetCallTraceState();
     ResetLeaderStatusState();
     ResetLeaderModulesState();
+    ResetMotionStepState();
+    ResetAttackTargetState();
     ResetCompanionUpdateState();
     ResetMonsterLifeState();
     ResetHitChecksState();
