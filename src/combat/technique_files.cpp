@@ -199,6 +199,13 @@ void AdvanceSecondaryTrack(int actor) {
     SecondaryStepPos[a] = pos;
 }
 
+bool MovbFrameSpeed(double dx, double dy, int frames, float& speedX, float& speedY) {
+    if (frames == 0) return false;
+    speedX = static_cast<float>(dx / frames);
+    speedY = static_cast<float>(dy / frames);
+    return true;
+}
+
 void ResetTechniqueFilesState() {
     for (auto& row : ActionFrames) row.fill(ActionFrameRecord{});
     for (auto& row : SecondarySteps) row.fill(SecondaryStepRecord{});

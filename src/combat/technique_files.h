@@ -135,6 +135,10 @@ void ReportTechniqueFileError(std::string_view path, int line, std::string_view 
 // the world is frozen); when the record's duration is used up the track moves on, and stays on
 // its last record when the next one has a duration below 1.
 void AdvanceSecondaryTrack(int actor);
+// The per-frame speed of a MOVB step (scripted movement of kind 2): the distance dx, dy covered
+// in `frames` moving frames (the step's operand2). A step from a file that gives 0 frames has no
+// speed: false, and the caller ends the movement (ActorMoveMode 0) instead of dividing by zero.
+bool MovbFrameSpeed(double dx, double dy, int frames, float& speedX, float& speedY);
 
 void ResetTechniqueFilesState();
 

@@ -20,6 +20,9 @@ namespace {
     throw base::GameError(std::string(starter) + " out of range: " + std::to_string(a) + "," + std::to_string(b));
 }
 
+// Steps and track records a reaction or stance start clears.
+constexpr int kActorStartCleared = 80;
+
 // The cache row of the companion or a monster slot.
 int ActorCacheRow(int actor) { return actor == kCompanionSlot ? kCompanionCacheRow : actor - kFirstMonsterSlot; }
 
@@ -126,14 +129,14 @@ void StartActorReaction(int actor, int r) {
     }
     TraceCall("StartActorReaction " + std::to_string(actor), r);
     StartedActorReactions.emplace_back(actor, r);
-    StartSection(actor, GetCacheSection(kCacheReactions, ActorCacheRow(actor), r), kStanceCacheSteps, true);
+    StartSection(actor, GetCacheSection(kCacheReactions, ActorCacheRow(actor), r), kActorStartCleared, true);
 }
 
 void StartActorStance(int actor) {
     if (actor < kCompanionSlot || actor > kLastMonsterSlot) Refuse("StartActorStance", actor, 0);
     TraceCall("StartActorStance", actor);
     StartedActorStances.push_back(actor);
-    StartSection(actor, GetCacheSection(kCacheStances, ActorCacheRow(actor), 0), kStanceCacheSteps, false);
+    StartSection(actor, GetCacheSection(kCacheStances, ActorCacheRow(actor), 0), kActorStartCleared, false);
 }
 
 void StartCompanionMotion(int n) {

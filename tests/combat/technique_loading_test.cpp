@@ -283,4 +283,17 @@ TEST_F(TechniqueLoading, TheSecondTrackRestsOnItsLastRecord) {
     }
 }
 
+TEST(MovbSpeed, CoversTheDistanceInItsFramesAndRefusesZeroFrames) {
+    float sx = 7, sy = 7;
+    EXPECT_TRUE(MovbFrameSpeed(120, -30, 4, sx, sy));
+    EXPECT_FLOAT_EQ(sx, 30.0f);
+    EXPECT_FLOAT_EQ(sy, -7.5f);
+    EXPECT_TRUE(MovbFrameSpeed(120, -30, -4, sx, sy));   // a negative count moves away, as written
+    EXPECT_FLOAT_EQ(sx, -30.0f);
+    sx = sy = 7;
+    EXPECT_FALSE(MovbFrameSpeed(120, -30, 0, sx, sy));
+    EXPECT_EQ(sx, 7.0f);   // no speed: the movement ends
+    EXPECT_EQ(sy, 7.0f);
+}
+
 }  // namespace

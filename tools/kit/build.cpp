@@ -57,6 +57,7 @@ void BuildKit(const BuildOptions& options, BuildStats& stats) {
     BuildSounds(options, stats);
     BuildMusic(options, stats);
     CopyTextSources(options, stats);
+    BuildTechniques(options, stats);
     TTF_Quit();
 }
 

@@ -95,6 +95,10 @@ struct TrackSpec {
 std::vector<uint8_t> SynthesizeTrack(const TrackSpec& spec);  // Ogg Vorbis bytes
 void BuildMusic(const BuildOptions& options, BuildStats& stats);
 
+// ---- technique and effect animation files (techniques.cpp) ----
+// Writes the .qln and .qlf files of content/techniques.tsv into data\stk\ and data\stk\ef\.
+void BuildTechniques(const BuildOptions& options, BuildStats& stats);
+
 // ---- the whole kit (build.cpp) ----
 void BuildKit(const BuildOptions& options, BuildStats& stats);
 

@@ -1,0 +1,86 @@
+// The kit's technique generator: rows by family, and the manifests it refuses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "kit/kit.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TechniqueKit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("kit_techniques_" + std::to_string(::getpid()));
+        fs::remove_all(root_);
+        fs::create_directories(root_ / "content" / "stk" / "ef");
+        fs::create_directories(root_ / "game" / "data" / "stk" / "ef");
+    }
+    void TearDown() override { fs::remove_all(root_); }
+    void Manifest(const std::string& rows) {
+        std::ofstream(root_ / "content" / "techniques.tsv") << "# test\nname\ttemplate\tcodes\tnumbers\n" << rows;
+    }
+    kit::BuildStats Build() {
+        kit::BuildStats stats;
+        kit::BuildTechniques({root_ / "content", root_ / "game", ""}, stats);
+        return stats;
+    }
+    std::string Read(const std::string& file) {
+        std::ifstream in(root_ / "game" / "data" / "stk" / file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    fs::path root_;
+};
+
+TEST_F(TechniqueKit, OneRowWritesAFileForEachCode) {
+    Manifest("{code}waz1\tattack\tzaaa zbbb\treach=75 factor=1.5 swing=slash2\n"
+             "{code}kam1\tstance\tzaaa\t-\nEFFx\teffect\t-\timage=efhit.png count=3\n");
+    const kit::BuildStats first = Build();
+    EXPECT_EQ(first.filesWritten, 4);
+    const std::string attack = Read("zbbbwaz1.qln");
+    EXPECT_EQ(attack.rfind("HY,0,128,64,64,-32,-64,", 0), 0u);
+    EXPECT_NE(attack.find("WAV,\"slash2\"\r\n"), std::string::npos);
+    EXPECT_NE(attack.find("DAM,-10,75,"), std::string::npos);
+    EXPECT_NE(attack.find(",1.5,"), std::string::npos);
+    EXPECT_NE(attack.find("\"zbbbwaz1\"\r\nHY"), std::string::npos);
+    EXPECT_NE(attack.find("END\r\n"), std::string::npos);
+    EXPECT_NE(Read("zaaakam1.qln").find("RET,0,0\r\n"), std::string::npos);
+    const std::string effect = Read("ef/EFFx.qlf");
+    EXPECT_EQ(effect.rfind("\"efhit.png\"\r\n\"1\",0,0,64,64,", 0), 0u);
+    EXPECT_NE(effect.find("\"3\","), std::string::npos);
+    EXPECT_EQ(Build().filesWritten, 0);   // nothing changed, nothing written
+}
+
+TEST_F(TechniqueKit, CodeSetsStandForTheirCodes) {
+    Manifest("@few\tcodes\tzaaa zbbb\t-\n{code}dam1\thurt\t@few zccc\t-\n");
+    EXPECT_EQ(Build().filesWritten, 3);
+    EXPECT_NE(Read("zcccdam1.qln").find("HY,0,192,"), std::string::npos);
+    EXPECT_FALSE(fs::exists(root_ / "game" / "data" / "stk" / "@few.qln"));
+    Manifest("{code}dam1\thurt\t@later\t-\n@later\tcodes\tzaaa\t-\n");   // a set is defined above its use
+    EXPECT_THROW(Build(), kit::KitError);
+}
+
+TEST_F(TechniqueKit, RefusesRowsThatCannotMakeAFile) {
+    const char* bad[] = {
+        "{code}waz1\tattack\t-\t-\n",                              // {code} without codes
+        "zaaawaz1\tfly\t-\t-\n",                                    // unknown template
+        "zaaawaz1\tattack\t-\treach\n",                             // numbers not key=value
+        "zaaawaz1\tattack\t-\treach=far\n",                         // not a number
+        "zaaawaz1\tattack\t-\t-\n{code}waz1\tattack\tzaaa\t-\n",    // a name written twice
+        "..\\x\tattack\t-\t-\n",                                    // not a plain name
+    };
+    for (const char* rows : bad) {
+        Manifest(rows);
+        EXPECT_THROW(Build(), kit::KitError) << rows;
+    }
+    // A name also written by hand under content/stk.
+    std::ofstream(root_ / "content" / "stk" / "zaaawaz1.qln") << "END\n";
+    Manifest("zaaawaz1\tattack\t-\t-\n");
+    EXPECT_THROW(Build(), kit::KitError);
+}
+
+}  // namespace

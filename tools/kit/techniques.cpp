@@ -1,0 +1,348 @@
+// kit/techniques.cpp: technique files (.qln) and effect animation files (.qlf) made from the
+// templates of content/techniques.tsv, one family of files per row (see the manifest's head for
+// the templates, their numbers and the sheet layout they draw from).
+#include <map>
+#include <sstream>
+
+#include "kit/kit.h"
+
+namespace kit {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Actor sheets: 64 x 64 cells, anchored at the figure's feet; one row of cells per kind of pose.
+constexpr int kCell = 64;
+enum PoseRow { kStandRow = 0, kMoveRow = 1, kAttackRow = 2, kHurtRow = 3, kDownRow = 4, kPoseRow = 5,
+               kJumpRow = 6, kGuardRow = 7 };
+
+// The numbers of a row: "key=value" tokens; a key the row does not give takes the template's
+// default.
+class Numbers {
+public:
+    Numbers(const Table& table, const Table::Row& row, const std::string& cell) : table_(table), row_(row) {
+        std::istringstream in(cell);
+        std::string token;
+        while (in >> token) {
+            const size_t eq = token.find('=');
+            if (eq == std::string::npos || eq == 0) table_.Fail(row_, "numbers: expected key=value, got " + token);
+            values_[token.substr(0, eq)] = token.substr(eq + 1);
+        }
+    }
+    double Get(const std::string& key, double fallback) const {
+        const auto it = values_.find(key);
+        if (it == values_.end()) return fallback;
+        try {
+            size_t used = 0;
+            const double v = std::stod(it->second, &used);
+            if (used == it->second.size()) return v;
+        } catch (const std::exception&) {
+        }
+        table_.Fail(row_, "numbers: " + key + " is not a number: " + it->second);
+    }
+    int Int(const std::string& key, int fallback) const { return static_cast<int>(Get(key, fallback)); }
+    std::string Text(const std::string& key, const std::string& fallback) const {
+        const auto it = values_.find(key);
+        return it == values_.end() ? fallback : it->second;
+    }
+
+private:
+    const Table& table_;
+    const Table::Row& row_;
+    std::map<std::string, std::string> values_;
+};
+
+// Writes the lines of one technique.
+class Script {
+public:
+    void Line(const std::string& s) { text_ += s + "\r\n"; }
+    // One sprite cell (column, pose row) for `frames` frames, lifted by `lift`.
+    void Cell(int column, int row, int frames, int lift = 0) {
+        Line("HY," + std::to_string(column * kCell) + "," + std::to_string(row * kCell) + "," + std::to_string(kCell) +
+             "," + std::to_string(kCell) + "," + std::to_string(-kCell / 2) + "," + std::to_string(-kCell) + "," +
+             std::to_string(frames) + "," + std::to_string(lift) + ",0");
+    }
+    void Heading(const std::string& section) { Line("#," + section); }
+    const std::string& Text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+std::string Fixed(double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
+// The motions, each a few steps that do what the motion's name says.
+void Stance(Script& s, const Numbers& n) {
+    const int f = n.Int("frames", 8);
+    for (int c = 0; c < 4; ++c) s.Cell(c, kStandRow, f);
+    s.Line("RET,0,0");
+}
+
+void Move(Script& s, const Numbers& n) {
+    const int f = n.Int("frames", 6);
+    // Towards a random point near the target, covered in the frames the walk cells show.
+    s.Cell(0, kMoveRow, 1);
+    s.Line("MOVB,0,999,999," + std::to_string(4 * f));
+    for (int c = 0; c < 4; ++c) s.Cell(c, kMoveRow, f);
+    s.Line("MOVEND");
+    s.Line("END");
+}
+
+void Hurt(Script& s, const Numbers& n) {
+    const int f = n.Int("frames", 6);
+    s.Cell(0, kHurtRow, f);
+    s.Cell(1, kHurtRow, f);
+    s.Line("END");
+}
+
+void Down(Script& s, const Numbers& n) {
+    const int f = n.Int("frames", 10);
+    for (int c = 0; c < 3; ++c) s.Cell(c, kDownRow, f);
+    s.Line("END");
+}
+
+void GetUp(Script& s, const Numbers& n) {
+    const int f = n.Int("frames", 8);
+    s.Cell(2, kDownRow, f);
+    s.Cell(1, kDownRow, f);
+    s.Cell(0, kStandRow, f);
+    s.Line("END");
+}
+
+void Death(Script& s, const Numbers& n) {
+    const int f = n.Int("frames", 10);
+    for (int c = 0; c < 4; ++c) s.Cell(c, kDownRow, f);
+    s.Line("END");
+}
+
+void Pose(Script& s, const Numbers& n, bool itemUse = false) {
+    const int f = n.Int("frames", 10);
+    s.Cell(0, kPoseRow, f);
+    if (itemUse) s.Line("ITM");
+    for (int c = 1; c < 4; ++c) s.Cell(c, kPoseRow, f);
+    s.Line("END");
+}
+
+void Guard(Script& s, const Numbers& n) {
+    s.Cell(0, kGuardRow, n.Int("frames", 20));
+    s.Line("END");
+}
+
+// An attack: a wind-up cell, the swing sound, the strike cell with its hit window, follow-through.
+void Attack(Script& s, const Numbers& n, const std::string& attackName, int row, int lift, double scale) {
+    const int f = n.Int("frames", 4);
+    const int reach = static_cast<int>(n.Int("reach", 60) * scale);
+    const int stun = n.Int("stun", 12);
+    const double factor = n.Get("factor", 1.0) * scale;
+    const int sound = n.Int("sound", 1);
+    const double knock = n.Get("knock", 2.0);
+    const int element = n.Int("element", 0);
+    const int magic = n.Int("magic", 0);
+    s.Cell(0, row, f + 2, lift);
+    s.Line("WAV,\"" + n.Text("swing", "swing1") + "\"");
+    s.Cell(1, row, 1, lift);
+    s.Line("DAM,-10," + std::to_string(reach) + ",-25,25," + std::to_string(-kCell - 16 + lift) + "," +
+           std::to_string(lift) + "," + std::to_string(f + 2) + "," + std::to_string(stun) + "," + std::to_string(magic) +
+           "," + std::to_string(element) + ",1," + Fixed(factor) + "," + std::to_string(sound) + "," + Fixed(knock) +
+           ",-1,\"" + attackName + "\"");
+    s.Cell(1, row, f + 1, lift);
+    s.Cell(2, row, f + 1, lift);
+    s.Cell(3, row, f + 2, lift);
+    s.Line("END");
+}
+
+// The sections of the cache files, and the motion each one is.
+void LeaderAttacks(Script& s, const Numbers& n, const std::string& name) {
+    for (int k = 1; k <= 5; ++k) {
+        s.Heading(std::to_string(k));
+        Attack(s, n, name + "-" + std::to_string(k), kAttackRow, 0, 1.0 + 0.15 * (k - 1));
+    }
+    s.Heading("Mhuk1");
+    GetUp(s, n);
+    s.Heading("Mhuk2");
+    GetUp(s, n);
+}
+
+void LeaderJumpAttacks(Script& s, const Numbers& n, const std::string& name) {
+    for (int k = 1; k <= 7; ++k) {
+        s.Heading("J" + std::to_string(k));
+        Attack(s, n, name + "-J" + std::to_string(k), kJumpRow, -24, 1.0 + 0.1 * (k - 1));
+    }
+}
+
+void LeaderPoses(Script& s, const Numbers& n) {
+    const Numbers& d = n;
+    for (const char* h : {"Mdam1", "Mdam2", "Mdam3", "Mdam4", "MdamR"}) {
+        s.Heading(h);
+        Hurt(s, d);
+    }
+    s.Heading("Mback2");
+    GetUp(s, d);
+    s.Heading("Mdow1");
+    Down(s, d);
+    for (const char* h : {"MdamR2", "MdamR3"}) {
+        s.Heading(h);
+        Hurt(s, d);
+    }
+    for (const char* h : {"Msin3", "Msin1", "MsinFD"}) {
+        s.Heading(h);
+        Death(s, d);
+    }
+    s.Heading("MITM1");
+    Pose(s, d, true);
+    s.Heading("Mback");
+    GetUp(s, d);
+    s.Heading("Mlvup");
+    Pose(s, d);
+    s.Heading("MdamL");
+    Hurt(s, d);
+}
+
+void Reactions(Script& s, const Numbers& n) {
+    s.Heading("Zkam1");
+    Stance(s, n);
+    s.Heading("Zdam1");
+    Hurt(s, n);
+    s.Heading("Zdow1");
+    Down(s, n);
+    s.Heading("Zhuk1");
+    GetUp(s, n);
+    s.Heading("Zido1");
+    Move(s, n);
+    s.Heading("Zido2");
+    Move(s, n);
+    s.Heading("Zmis1");
+    Move(s, n);
+}
+
+void CompanionMotions(Script& s, const Numbers& n) {
+    s.Heading("Zdam2");
+    Hurt(s, n);
+    s.Heading("Zdow2");
+    Down(s, n);
+    s.Heading("Zlvup1");
+    Pose(s, n);
+    s.Heading("Zido5");
+    Move(s, n);
+    s.Heading("Zwin1");
+    Pose(s, n);
+    s.Heading("ZcomB1");
+    Pose(s, n);
+    s.Heading("dhk1");
+    GetUp(s, n);
+}
+
+// An effect animation: one cell of an effect picture that grows and fades over its frames.
+std::string Effect(const Numbers& n) {
+    const std::string image = n.Text("image", "efhit.png");
+    const int left = n.Int("left", 0), top = n.Int("top", 0);
+    const int w = n.Int("width", 64), h = n.Int("height", 64);
+    const int frames = n.Int("count", 6);
+    const int length = n.Int("length", 2);
+    const double grow = n.Get("grow", 0.8);
+    const int cells = n.Int("cells", 1);   // consecutive cells across, one per frame in turn
+    std::string text = "\"" + image + "\"\r\n";
+    for (int f = 1; f <= frames; ++f) {
+        const double t = frames > 1 ? static_cast<double>(f - 1) / (frames - 1) : 0.0;
+        const double scale = 0.6 + grow * t;
+        const int alpha = static_cast<int>(255 - 191 * t);
+        char colour[16];
+        std::snprintf(colour, sizeof colour, "%02XFFFFFF", alpha);
+        const int cell = (f - 1) % (cells > 0 ? cells : 1);
+        text += "\"" + std::to_string(f) + "\"," + std::to_string(left + cell * w) + "," + std::to_string(top) + "," +
+                std::to_string(w) + "," + std::to_string(h) + "," + std::to_string(static_cast<int>(-w * scale / 2)) + "," +
+                std::to_string(static_cast<int>(-h * scale / 2)) + "," + Fixed(scale) + "," + Fixed(scale) + "," + colour +
+                "," + std::to_string(length) + "\r\n";
+    }
+    return text;
+}
+
+// The file text of one name by its template; "" for an unknown template.
+std::string TechniqueText(const std::string& tmpl, const std::string& name, const Numbers& n) {
+    Script s;
+    if (tmpl == "stance") Stance(s, n);
+    else if (tmpl == "move") Move(s, n);
+    else if (tmpl == "hurt") Hurt(s, n);
+    else if (tmpl == "down") Down(s, n);
+    else if (tmpl == "getup") GetUp(s, n);
+    else if (tmpl == "death") Death(s, n);
+    else if (tmpl == "pose") Pose(s, n);
+    else if (tmpl == "guard") Guard(s, n);
+    else if (tmpl == "attack") Attack(s, n, name, kAttackRow, 0, 1.0);
+    else if (tmpl == "jumpattack") Attack(s, n, name, kJumpRow, -24, 1.0);
+    else if (tmpl == "leaderattacks") LeaderAttacks(s, n, name);
+    else if (tmpl == "leaderjumps") LeaderJumpAttacks(s, n, name);
+    else if (tmpl == "leaderposes") LeaderPoses(s, n);
+    else if (tmpl == "reactions") Reactions(s, n);
+    else if (tmpl == "companionmotions") CompanionMotions(s, n);
+    else return {};
+    return s.Text();
+}
+
+bool IsPlainName(const std::string& name) {
+    if (name.empty()) return false;
+    for (char c : name) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void BuildTechniques(const BuildOptions& options, BuildStats& stats) {
+    const fs::path manifest = options.contentFolder / "techniques.tsv";
+    if (!fs::is_regular_file(manifest)) return;
+    const Table table = ReadTable(manifest);
+    std::map<std::string, int> written;   // file -> manifest line, to refuse a name given twice
+    std::map<std::string, std::vector<std::string>> codeSets;   // "@name" -> its codes
+    for (const Table::Row& row : table.rows) {
+        const std::string& pattern = table.Cell(row, "name");
+        const std::string& tmpl = table.Cell(row, "template");
+        const std::string& codeCell = table.Cell(row, "codes", false);
+        std::vector<std::string> codes;
+        std::istringstream in(codeCell);
+        for (std::string c; in >> c;) {
+            if (c.front() != '@') {
+                codes.push_back(c);
+                continue;
+            }
+            const auto set = codeSets.find(c);
+            if (set == codeSets.end()) table.Fail(row, "no code set " + c + " above this row");
+            codes.insert(codes.end(), set->second.begin(), set->second.end());
+        }
+        if (tmpl == "codes") {   // a named set of codes for the rows below
+            if (pattern.size() < 2 || pattern.front() != '@') table.Fail(row, "a code set's name begins with @");
+            if (!codeSets.emplace(pattern, codes).second) table.Fail(row, "code set " + pattern + " given twice");
+            continue;
+        }
+        const Numbers numbers(table, row, table.Cell(row, "numbers", false));
+        const size_t at = pattern.find("{code}");
+        if (at == std::string::npos) codes = {""};
+        else if (codes.empty()) table.Fail(row, "the name holds {code} but the row lists no codes");
+        for (const std::string& code : codes) {
+            std::string name = pattern;
+            if (at != std::string::npos) name.replace(at, 6, code);
+            if (!IsPlainName(name)) table.Fail(row, "not a plain file name: " + name);
+            const bool effect = tmpl == "effect";
+            const std::string file = effect ? "ef\\" + name + ".qlf" : name + ".qln";
+            // A hand-written file under content/stk of the same name would be overwritten.
+            const fs::path handWritten = options.contentFolder / "stk" / (effect ? "ef" : ".") / (name + (effect ? ".qlf" : ".qln"));
+            if (fs::exists(handWritten)) table.Fail(row, name + " is also written by hand in " + handWritten.string());
+            if (const auto [it, fresh] = written.emplace(file, row.line); !fresh) {
+                table.Fail(row, name + " is already written by line " + std::to_string(it->second));
+            }
+            const std::string text = effect ? Effect(numbers) : TechniqueText(tmpl, name, numbers);
+            if (text.empty()) table.Fail(row, "unknown template: " + tmpl);
+            WriteIfChanged(GamePath(options.gameFolder, "data\\stk\\" + file),
+                           std::vector<uint8_t>(text.begin(), text.end()), stats);
+        }
+    }
+}
+
+}  // namespace kit
