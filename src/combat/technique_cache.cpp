@@ -183,11 +183,7 @@ void StoreCachedVoice(int kind, int row, int step, int opcode, std::string_view 
     s.text3 = std::string(text3);
 }
 
-std::vector<std::string> TechniqueCacheLoads;
-
 void LoadTechniqueCache(int& row, std::string_view name, int& kind, int& subRow) {
-    TechniqueCacheLoads.push_back(std::to_string(row) + " " + std::string(name) + " " + std::to_string(kind) + " " +
-                                  std::to_string(subRow));
     if (row >= 0 && row < 10) BaseAttackIndex[static_cast<size_t>(row)] = 1;
     if (!IsPlainTechniqueName(name)) {
         ReportTechniqueFileError(std::string(name), 0, "not a plain technique name; refused");
@@ -271,7 +267,6 @@ void LoadTechniqueCache(int& row, std::string_view name, int& kind, int& subRow)
 }
 
 void ResetTechniqueCacheState() {
-    TechniqueCacheLoads.clear();
     for (auto& r : CachedAttackFrames) r.fill(ActionFrameRecord{});
     for (auto& r : CachedAttackSteps) r.fill(SecondaryStepRecord{});
     for (auto& rows : CachedReactionFrames) for (auto& r : rows) r.fill(ActionFrameRecord{});

@@ -10,7 +10,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "combat/technique_files.h"
 
@@ -102,8 +101,6 @@ CacheSection GetCacheSection(int kind, int row, int subRow);
 // the caller's variables, which hold the last heading's choice afterwards. A missing or broken
 // file ends the load where it is (sections loaded so far stay) and is reported once on stderr.
 void LoadTechniqueCache(int& row, std::string_view name, int& kind, int& subRow);
-// The loads asked for since the last reset, as "row name kind subRow" before the headings (tests).
-extern std::vector<std::string> TechniqueCacheLoads;
 // Empties steps and track records 1..N of a section (opcode and duration only).
 void ClearCacheSection(int row, int kind, int subRow);
 // Writes opcode, text1, duration, operand3, operand4 and operand2 of a cached step.

@@ -110,7 +110,6 @@ void CopyBaseDefinitions(int baseRow) {
 void StartPlayerAttack(int n) {
     if (n < 1 || n >= kAttackCacheRows) Refuse("StartPlayerAttack", n, 0);
     TraceCall("StartPlayerAttack", n);
-    StartedPlayerAttacks.push_back(n);
     StartSection(kLeaderSlot, GetCacheSection(kCacheLeaderAttacks, n, 0), kLoadClearedSteps, true);
     CopyBaseDefinitions(n);
 }
@@ -118,7 +117,6 @@ void StartPlayerAttack(int n) {
 void StartPlayerJumpAttack(int n) {
     if (n < 1 || n >= kJumpCacheRows) Refuse("StartPlayerJumpAttack", n, 0);
     TraceCall("StartPlayerJumpAttack", n);
-    StartedPlayerJumpAttacks.push_back(n);
     StartSection(kLeaderSlot, GetCacheSection(kCacheLeaderJumpAttacks, n, 0), kLoadClearedSteps, true);
     CopyBaseDefinitions(n + kJumpBaseRowOffset);
 }
@@ -128,45 +126,27 @@ void StartActorReaction(int actor, int r) {
         Refuse("StartActorReaction", actor, r);
     }
     TraceCall("StartActorReaction " + std::to_string(actor), r);
-    StartedActorReactions.emplace_back(actor, r);
     StartSection(actor, GetCacheSection(kCacheReactions, ActorCacheRow(actor), r), kActorStartCleared, true);
 }
 
 void StartActorStance(int actor) {
     if (actor < kCompanionSlot || actor > kLastMonsterSlot) Refuse("StartActorStance", actor, 0);
     TraceCall("StartActorStance", actor);
-    StartedActorStances.push_back(actor);
     StartSection(actor, GetCacheSection(kCacheStances, ActorCacheRow(actor), 0), kActorStartCleared, false);
 }
 
 void StartCompanionMotion(int n) {
     if (n < 1 || n >= kCompanionCacheRows) Refuse("StartCompanionMotion", n, 0);
     TraceCall("StartCompanionMotion", n);
-    StartedCompanionMotions.push_back(n);
     StartSection(kCompanionSlot, GetCacheSection(kCacheCompanionMotions, n, 0), kCompanionCacheSteps, true);
 }
 
 void StartPlayerPose(int n) {
     if (n < 1 || n >= kPoseCacheRows) Refuse("StartPlayerPose", n, 0);
     TraceCall("StartPlayerPose", n);
-    StartedPlayerPoses.push_back(n);
     StartSection(kLeaderSlot, GetCacheSection(kCacheLeaderPoses, n, 0), kLoadClearedSteps, true);
 }
 
-std::vector<int> StartedPlayerPoses;
-std::vector<int> StartedPlayerAttacks;
-std::vector<int> StartedPlayerJumpAttacks;
-std::vector<int> StartedCompanionMotions;
-std::vector<int> StartedActorStances;
-std::vector<std::pair<int, int>> StartedActorReactions;
-
-void ResetTechniqueStartState() {
-    StartedPlayerPoses.clear();
-    StartedPlayerAttacks.clear();
-    StartedPlayerJumpAttacks.clear();
-    StartedCompanionMotions.clear();
-    StartedActorStances.clear();
-    StartedActorReactions.clear();
-}
+void ResetTechniqueStartState() {}
 
 }  // namespace game

@@ -4,8 +4,6 @@
 // attack definitions from the base tables and name them afresh, so the same attack can hit a
 // target again.
 #pragma once
-#include <utility>
-#include <vector>
 
 namespace game {
 
@@ -24,14 +22,6 @@ void StartCompanionMotion(int n);
 void StartPlayerPose(int n);
 
 // An actor, reaction or section outside the starter's range is a GameError.
-
-// Motions started since the last reset (tests).
-extern std::vector<int> StartedPlayerPoses;
-extern std::vector<int> StartedPlayerAttacks;
-extern std::vector<int> StartedPlayerJumpAttacks;
-extern std::vector<int> StartedCompanionMotions;
-extern std::vector<int> StartedActorStances;
-extern std::vector<std::pair<int, int>> StartedActorReactions;
 
 void ResetTechniqueStartState();
 

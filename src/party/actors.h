@@ -18,6 +18,14 @@ inline constexpr int kLastMonsterSlot = 10;
 inline constexpr int kBodySlots = 11;         // arrays indexed 0..10 (no prop slots)
 inline constexpr int kAfterimageEntries = 101;
 
+// Entries of statusResist (and of an item's statusChance): the status each one is about. Entry 0
+// is not used; every reader takes the entry of its own status.
+inline constexpr int kStatusPoison = 1;       // PoisonFlag
+inline constexpr int kStatusParalysis = 2;    // StatusA
+inline constexpr int kStatusFaint = 3;        // StatusB
+inline constexpr int kStatusDarkness = 4;     // StatusD
+inline constexpr int kStatusFifth = 5;        // read by no status
+
 // One moving body of the field.
 struct ActorRecord {
     std::string name;            // plain text for monsters, glyph-code text for the party
@@ -60,7 +68,7 @@ struct ActorRecord {
     std::array<int, 6> dropC{};  // drop i: chance in thousandths
     std::array<float, 7> elementFactor{};
     int32_t tint = 0xFFFFFF;
-    std::array<int, 6> statusResist{};
+    std::array<int, 6> statusResist{};   // entries kStatusPoison..kStatusFifth, in percent
     int armor = 0;
     int evadeRate = 0;
     int guardRate = 0;

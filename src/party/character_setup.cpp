@@ -7,7 +7,6 @@
 #include "base/numbers.h"
 #include "combat/hit_checks.h"
 #include "combat/technique_cache.h"
-#include "combat/technique_loading.h"
 #include "items/item_table.h"
 #include "media/picture_loader.h"
 #include "menus/item_popup.h"
@@ -29,13 +28,6 @@ int SetupActiveCharacterCalls = 0;
 int SetupCompanionCalls = 0;
 
 namespace {
-
-// The cache loader moves its row, kind and sub-row along the file's headings; the set-up hands it
-// copies of its own.
-void LoadCache(int row, const std::string& name, int kind) {
-    int subRow = 0;
-    LoadTechniqueCache(row, name, kind, subRow);
-}
 
 constexpr int kFloatCategory = 14, kFloatEntry = 20;
 constexpr int kBestComboHitsLimit = 32767;   // the record's 16-bit field
@@ -125,6 +117,12 @@ void DeriveLastTechniques(CharacterRecord& c) {
     }
 }
 
+// One of the leader's technique files into its cache, from row 1, sub-row 0.
+void CacheLeaderFile(const std::string& name, int cacheKind) {
+    int row = 1, kind = cacheKind, subRow = 0;
+    LoadTechniqueCache(row, name, kind, subRow);
+}
+
 // Body values in record order: hitWidth, hitHeight, visualHeight, moveWidth, hitDepth, geometry6.
 void CopyGeometry(ActorRecord& actor, const std::array<int, 6>& g) {
     actor.hitWidth = g[0];
@@ -169,16 +167,17 @@ void SetupActiveCharacter() {
     BestComboDamage = c.bestComboDamage;
     BestComboHits = c.bestComboHits;
 
-    for (size_t k = 1; k < kStatusEntries; ++k) {
+    for (size_t k = kStatusPoison; k <= kStatusFifth; ++k) {
         c.statusResist[k] = Checked16(static_cast<int64_t>(a.statusChance[k]) + b.statusChance[k], "status resistance");
         actor.statusResist[k] = c.statusResist[k];
     }
     ApplyElementFactors(actor, a.element, b.element);
 
     const bool firstAttackFile = CurrentCharacter == 8 && StoryFlags[2] < 2;
-    LoadCache(1, (firstAttackFile ? "waz11" : "waz10") + c.code, 1);
-    LoadCache(1, "POSE" + c.code, 6);
-    LoadCache(1, "wazJ" + c.code, 7);
+    // Technique files are named by the code followed by the suffix, as every other technique is.
+    CacheLeaderFile(c.code + (firstAttackFile ? "waz11" : "waz10"), kCacheLeaderAttacks);
+    CacheLeaderFile(c.code + "POSE", kCacheLeaderPoses);
+    CacheLeaderFile(c.code + "wazJ", kCacheLeaderJumpAttacks);
 
     PointRollDivisor = CurrentCharacter == 5 ? 4 : 5;
 }
@@ -201,8 +200,12 @@ void SetupCompanion() {
     actor.name = p.name;
     actor.code = p.code;
     actor.subCode = p.subCode;
-    LoadCache(6, "POSE" + p.code, 3);
-    LoadCache(4, "OTM" + p.code, 5);
+    int row = kCompanionCacheRow, kind = kCacheStances, subRow = 0;
+    LoadTechniqueCache(row, p.code + "POSE", kind, subRow);
+    row = 4;
+    kind = kCacheCompanionMotions;
+    subRow = 0;
+    LoadTechniqueCache(row, p.code + "OTM", kind, subRow);
 }
 
 void StoreActiveCharacter() {

@@ -127,6 +127,7 @@ void Recover(bool breakFree) {
     LastHitName[L].clear();
     PlayerPose = 1;
     PlayerFrameTimer = 20;
+    if (PlayerState == "ATKREC") EndActionWithoutSteps();
     if (breakFree && GrabHolder >= kFirstMonsterSlot && GrabHolder <= kLastMonsterSlot) {
         const size_t h = static_cast<size_t>(GrabHolder);
         StartActorStance(GrabHolder);
@@ -199,6 +200,7 @@ void PlayerKnockFall() {
                     PlayerKnockedDown = 0;
                     PlayerState = "ATKREC";
                     StartPlayerPose(6);
+                    EndActionWithoutSteps();
                 } else {
                     PlayerState.clear();
                 }
@@ -224,6 +226,7 @@ void PlayerHurtStep() {
                     StartPlayerAttack(7);
                     PlayerState = "ATKHUK";
                     Invulnerable[L] = kGetUpInvulnerable;
+                    EndActionWithoutSteps();
                 }
             } else if (KnockSpeedZ[L] != 0 && !Collapsing()) {
                 PlayerState = "J-DAM";

@@ -1,6 +1,7 @@
 #include "party/leader_action.h"
 
 #include "base/numbers.h"
+#include "combat/technique_files.h"
 #include "combat/technique_loading.h"
 #include "combat/technique_start.h"
 #include "field/ground.h"
@@ -47,6 +48,12 @@ bool StateBegins(std::string_view prefix) { return std::string_view(PlayerState)
 
 bool PlayerIsNeutral() { return PlayerState.empty() || PlayerState == "ID"; }
 
+bool EndActionWithoutSteps() {
+    if (ActionFrames[kLeaderSlot][1].opcode != 0) return false;
+    PlayerEndAction();
+    return true;
+}
+
 void PlayerCancelAction() {
     CharacterFlags.fill(0);
     KeyLeftHeld = KeyRightHeld = KeyUpHeld = KeyDownHeld = 0;
@@ -84,6 +91,7 @@ void PlayerStartQueuedAction() {
         CharacterFlags[static_cast<size_t>(QueuedTechniqueSlot)] = 1;
     }
     TechniqueSlotInUse = QueuedTechniqueSlot;
+    EndActionWithoutSteps();
 }
 
 void PlayerDefeated() {

@@ -43,6 +43,11 @@ bool StateBegins(std::string_view prefix);
 // True in the neutral states "" and "ID".
 bool PlayerIsNeutral();
 
+// After a motion of the leader was started: when it has no step to run (its technique file or
+// cached section was missing), ends the action at once so that the leader stays in its stance
+// rather than holding an empty motion for ever. True when it did.
+bool EndActionWithoutSteps();
+
 // Drops the running action at once: flags and latches cleared, standing or falling.
 void PlayerCancelAction();
 // Starts the queued combo attack or charged technique (a REN step).

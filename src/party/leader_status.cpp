@@ -105,7 +105,8 @@ void Inflict(int actor, std::array<int, kBodySlots>& flag, std::array<int, kBody
     if (StatusA[a] == 1 || StatusB[a] == 1) return;
     flag[a] = 1;
     timer[a] = frames;
-    StartActorReaction(actor, 1);
+    // Only the companion and the monsters have a cached down reaction.
+    if (actor >= kCompanionSlot) StartActorReaction(actor, 1);
     MotionReplaced = -1;
 }
 

@@ -8,8 +8,6 @@
 
 #include "base/game_error.h"
 #include "combat/hit_checks.h"
-#include "combat/technique_cache.h"
-#include "combat/technique_loading.h"
 #include "items/item_table.h"
 #include "media/textures.h"
 #include "party/actors.h"
@@ -173,18 +171,29 @@ TEST_F(CharacterSetupTest, FloatAccessoryIsNoticed) {
 }
 
 TEST_F(CharacterSetupTest, TechniqueCachesAreTheCharactersFiles) {
+    auto techniqueReads = [this]() { return recorder().callsStartingWith("FileRead data\\stk\\"); };
+    recorder().clear();
     SetupActiveCharacter();
-    EXPECT_EQ(TechniqueCacheLoads, (std::vector<std::string>{"1 waz10tia 1 0", "1 POSEtia 6 0", "1 wazJtia 7 0"}));
+    EXPECT_EQ(techniqueReads(), (std::vector<std::string>{"FileRead data\\stk\\tiawaz10.qln",
+                                                          "FileRead data\\stk\\tiaPOSE.qln",
+                                                          "FileRead data\\stk\\tiawazJ.qln"}));
     // Character 8 fights with its first attack file until the first story scene.
     CurrentCharacter = 8;
-    TechniqueCacheLoads.clear();
     StoryFlags[2] = 1;
+    recorder().clear();
     SetupActiveCharacter();
-    EXPECT_EQ(TechniqueCacheLoads.front(), "1 waz11las 1 0");
-    TechniqueCacheLoads.clear();
+    ASSERT_FALSE(techniqueReads().empty());
+    EXPECT_EQ(techniqueReads().front(), "FileRead data\\stk\\laswaz11.qln");
     StoryFlags[2] = 2;
+    recorder().clear();
     SetupActiveCharacter();
-    EXPECT_EQ(TechniqueCacheLoads.front(), "1 waz10las 1 0");
+    ASSERT_FALSE(techniqueReads().empty());
+    EXPECT_EQ(techniqueReads().front(), "FileRead data\\stk\\laswaz10.qln");
+    CompanionKind = 2;
+    recorder().clear();
+    SetupCompanion();
+    EXPECT_EQ(techniqueReads(), (std::vector<std::string>{"FileRead data\\stk\\znekPOSE.qln",
+                                                          "FileRead data\\stk\\znekOTM.qln"}));
 }
 
 TEST_F(CharacterSetupTest, LastLearnsFromTheCompanionsLevels) {

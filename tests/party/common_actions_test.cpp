@@ -45,7 +45,7 @@ TEST_F(CommonActionsTest, HurtLeaderBouncesOffAWallAndMovesBackInTheSameFrame) {
     EXPECT_EQ(EffectStartCalls[0].name, "EFFdam1");
     EXPECT_EQ(EffectStartCalls[0].layer, 3);
     EXPECT_EQ(EffectStartCalls[0].y, 300 - 64);
-    EXPECT_EQ(StartedPlayerPoses, std::vector<int>{4});   // its back to the wall
+    EXPECT_EQ(Traced("StartPlayerPose"), (std::vector<std::string>{"StartPlayerPose 4"}));   // its back to the wall
 }
 
 TEST_F(CommonActionsTest, BouncePoseTellsFaceFromBackToTheWall) {
@@ -59,8 +59,8 @@ TEST_F(CommonActionsTest, BouncePoseTellsFaceFromBackToTheWall) {
         Actors[1].facing = c.facing;
         KnockSpeedX[1] = c.speed;
         PlayerKnockSlide();
-        ASSERT_FALSE(StartedPlayerPoses.empty()) << c.wallRight << c.facing;
-        EXPECT_EQ(StartedPlayerPoses[0], c.pose) << c.wallRight << c.facing;
+        ASSERT_FALSE(Traced("StartPlayerPose").empty()) << c.wallRight << c.facing;
+        EXPECT_EQ(Traced("StartPlayerPose")[0], "StartPlayerPose " + std::to_string(c.pose)) << c.wallRight << c.facing;
     }
 }
 
@@ -70,7 +70,7 @@ TEST_F(CommonActionsTest, SlowBounceMakesNoSoundAndAWalkingSlideLosesMore) {
     KnockSpeedX[1] = 9;   // 8.5 / 3 is not above 5
     PlayerKnockSlide();
     EXPECT_FALSE(SoundOnChannel(1, "\\data\\def\\dam-sw1"));
-    EXPECT_TRUE(StartedPlayerPoses.empty());
+    EXPECT_TRUE(Traced("StartPlayerPose").empty());
 
     fieldtest::BuildTestScreen({});
     ActorX[1] = 500;
@@ -95,7 +95,7 @@ TEST_F(CommonActionsTest, KnockedDownLeaderWithNoHitPointsSlamsIntoTheWall) {
     // 9.5 after friction; no bounce in "DOWN"; -4.75 after the slam rule, which then stops it.
     EXPECT_DOUBLE_EQ(KnockSpeedX[1], 0.0);
     EXPECT_EQ(PlayerState, "DOWN");
-    EXPECT_EQ(StartedPlayerPoses, std::vector<int>{10});
+    EXPECT_EQ(Traced("StartPlayerPose"), (std::vector<std::string>{"StartPlayerPose 10"}));
     EXPECT_EQ(Invulnerable[1], 12);
     EXPECT_EQ(LeaderShakeFrames, 5);
     EXPECT_EQ(PlayerKnockedDown, 0);
@@ -158,9 +158,26 @@ TEST_F(CommonActionsTest, LandingsByHurtAndKnockDown) {
         PlayerKnockFall();
         EXPECT_EQ(PlayerState, c.after) << c.state << c.stun << c.knocked;
         EXPECT_EQ(PlayerKnockedDown, c.knockedAfter) << c.state << c.stun << c.knocked;
-        if (c.pose > 0) EXPECT_EQ(StartedPlayerPoses, std::vector<int>{c.pose});
+        if (c.pose > 0) EXPECT_EQ(Traced("StartPlayerPose"), std::vector<std::string>{"StartPlayerPose " + std::to_string(c.pose)});
         if (c.after == "DAM") EXPECT_EQ(PlayerPose, 0);
     }
+}
+
+TEST_F(CommonActionsTest, MissingGetUpMotionLeavesTheLeaderStanding) {
+    ClearCacheSection(6, kCacheLeaderPoses, 0);
+    ActorZ[1] = -1;
+    KnockSpeedZ[1] = 2;
+    PlayerState = "J-DAM";
+    PlayerKnockedDown = -1;
+    PlayerKnockFall();
+    EXPECT_EQ(PlayerState, "");   // not an empty "ATKREC" that would never end
+
+    ClearCacheSection(7, kCacheLeaderAttacks, 0);
+    PlayerState = "DAM";
+    HitStun[1] = 1;
+    PlayerKnockedDown = -1;
+    PlayerHurtStep();
+    EXPECT_EQ(PlayerState, "");
 }
 
 TEST_F(CommonActionsTest, HurtStepEndsTheHurtAndRunsTheMotionOrTheKnockDownPose) {
@@ -173,7 +190,7 @@ TEST_F(CommonActionsTest, HurtStepEndsTheHurtAndRunsTheMotionOrTheKnockDownPose)
     PlayerKnockedDown = -1;
     PlayerHurtStep();
     EXPECT_EQ(PlayerState, "ATKHUK");
-    EXPECT_EQ(StartedPlayerAttacks, std::vector<int>{7});
+    EXPECT_EQ(Traced("StartPlayerAttack"), (std::vector<std::string>{"StartPlayerAttack 7"}));
     EXPECT_EQ(Invulnerable[1], 40);
     EXPECT_EQ(LeaderDrawCount, 1);   // the get-up's first step was shown
 
@@ -246,12 +263,12 @@ TEST_F(CommonActionsTest, BreakFreeReleasesTheHolderAndForceRecoverOnlyLetsGo) {
     HitStun[1] = 20;
     PlayerBreakFree();
     EXPECT_EQ(PlayerState, "ATKREC");
-    EXPECT_EQ(StartedPlayerPoses, std::vector<int>{14});
+    EXPECT_EQ(Traced("StartPlayerPose"), (std::vector<std::string>{"StartPlayerPose 14"}));
     EXPECT_EQ(PlayerPose, 1);
     EXPECT_EQ(PlayerFrameTimer, 20);
     EXPECT_EQ(Invulnerable[1], 30);
     EXPECT_EQ(InvulnerableB[1], 30);
-    EXPECT_EQ(StartedActorStances, std::vector<int>{6});
+    EXPECT_EQ(Traced("StartActorStance"), (std::vector<std::string>{"StartActorStance 6"}));
     EXPECT_EQ(Actors[6].state, 1);
     EXPECT_FLOAT_EQ(ActorZ[6], -40.0f);
     EXPECT_FLOAT_EQ(ActorJumpZ[6], -30.0f);   // kept

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "combat/technique_cache.h"
+#include "combat/technique_files.h"
 #include "combat/technique_start.h"
+#include "party/common_actions.h"
 #include "party/leader_action.h"
 #include "party/leader_input.h"
 #include "party/leader_status.h"
@@ -51,19 +54,21 @@ TEST_F(LeaderActionTest, QueuedComboStepStartsItsCachedSection) {
     PlayerStartQueuedAction();
     EXPECT_EQ(PlayerState, "ATKN3");
     EXPECT_EQ(QueuedState, "");
-    EXPECT_EQ(StartedPlayerAttacks, std::vector<int>{3});
+    EXPECT_EQ(Traced("StartPlayerAttack"), (std::vector<std::string>{"StartPlayerAttack 3"}));
     EXPECT_EQ(PlayerPose, 1);
     EXPECT_EQ(ActorMoveMode[1], 0);
     EXPECT_EQ(TechniqueSlotInUse, 0);
 }
 
 TEST_F(LeaderActionTest, QueuedTechniqueLoadsItsFileAndMarksItsSlot) {
+    StartPlayerAttack(2);   // the running attack; the kit has no such technique file, so it stays
+    CallTrace.clear();
     QueuedState = "ATKLV";
     NextMotion = "tiawaz21";
     QueuedTechniqueSlot = 2;
     PlayerStartQueuedAction();
     EXPECT_EQ(PlayerState, "ATKLV");
-    EXPECT_TRUE(StartedPlayerAttacks.empty());
+    EXPECT_TRUE(Traced("StartPlayerAttack").empty());
     EXPECT_EQ(CallTrace.back(), "LoadActorTechnique 1 tiawaz21");
     EXPECT_EQ(CharacterFlags[2], 1);
     EXPECT_EQ(TechniqueSlotInUse, 2);
@@ -72,9 +77,10 @@ TEST_F(LeaderActionTest, QueuedTechniqueLoadsItsFileAndMarksItsSlot) {
     QueuedState = "ATKLV";
     NextMotion = "xyzwaz2";
     PlayerStartQueuedAction();
-    EXPECT_EQ(StartedPlayerAttacks, std::vector<int>{2});
+    EXPECT_EQ(Traced("StartPlayerAttack"), (std::vector<std::string>{"StartPlayerAttack 2"}));
 
     // The awakened mode of kind 1 leaves the slot free.
+    StartPlayerAttack(2);
     CharacterFlags.fill(0);
     AwakeActive = 1;
     AwakeningKind = 1;
@@ -83,6 +89,22 @@ TEST_F(LeaderActionTest, QueuedTechniqueLoadsItsFileAndMarksItsSlot) {
     QueuedTechniqueSlot = 3;
     PlayerStartQueuedAction();
     EXPECT_EQ(CharacterFlags[3], 0);
+}
+
+TEST_F(LeaderActionTest, MissingTechniqueLeavesTheLeaderInItsStance) {
+    ClearCacheSection(4, kCacheLeaderAttacks, 0);   // the attack file lacked section "4"
+    QueuedState = "ATKN4";
+    NextMotion = "tiawaz4";
+    PlayerStartQueuedAction();
+    EXPECT_EQ(PlayerState, "");
+    EXPECT_EQ(PlayerEndActionCalls, 1);
+
+    ActionFrames[1][1].opcode = 0;   // nothing running either
+    QueuedState = "ATKLV";
+    NextMotion = "nosuchfile";
+    PlayerStartQueuedAction();
+    EXPECT_EQ(PlayerState, "");
+    EXPECT_EQ(PlayerEndActionCalls, 2);
 }
 
 TEST_F(LeaderActionTest, CancelStandsOnTheFloorAndFallsOtherwise) {

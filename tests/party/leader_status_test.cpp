@@ -138,7 +138,7 @@ TEST_F(LeaderStatusTest, StatusesDoNotStackOnAnActor) {
     EXPECT_EQ(StatusA[6], 1);
     EXPECT_EQ(StatusATimer[6], 90);
     EXPECT_EQ(MotionReplaced, -1);
-    EXPECT_EQ(StartedActorReactions, (std::vector<std::pair<int, int>>{{6, 1}}));
+    EXPECT_EQ(Traced("StartActorReaction"), (std::vector<std::string>{"StartActorReaction 6 1"}));
     MotionReplaced = 0;
     InflictFaint(6, 50);   // already paralysed
     EXPECT_EQ(StatusB[6], 0);
@@ -147,7 +147,7 @@ TEST_F(LeaderStatusTest, StatusesDoNotStackOnAnActor) {
     InflictParalysis(7, 90);   // already fainted
     EXPECT_EQ(StatusB[7], 1);
     EXPECT_EQ(StatusA[7], 0);
-    EXPECT_EQ(StartedActorReactions.size(), 2u);
+    EXPECT_EQ(Traced("StartActorReaction").size(), 2u);
     EXPECT_NO_THROW(InflictParalysis(11, 5));   // no status arrays beyond slot 10
 }
 
