@@ -1,78 +1,206 @@
+// party/leader_modules.cpp: the eight characters' procedures, each the shared one for its id.
+// The update, the control, the collapse, the knock-down and the jump are traced (while the call
+// trace is on), so that tests can see which character's procedures ran and in which order.
 #include "party/leader_modules.h"
 
-#include <array>
-#include <string_view>
-
-#include "party/body_drawing.h"
-#include "party/actors.h"
-#include "party/character_setup.h"
-#include "shell/actor_pass.h"
+#include "party/leader_input.h"
+#include "party/leader_update.h"
 #include "shell/call_trace.h"
 
 namespace game {
 
-int LeaderMotionLoadsPending = 0;
-
-namespace {
-
-// Face-sheet cell of each playable character 1..8 (the display's face cells).
-constexpr std::array<std::array<int, 2>, 9> kFaceCells = {{
-    {0, 0}, {160, 0}, {96, 0}, {192, 0}, {128, 0}, {32, 32}, {32, 0}, {0, 96}, {160, 32},
-}};
-
-void LeaderInput(std::string_view name) { TraceCall(name); }
-
-void LeaderUpdate(std::string_view name) {
-    TraceCall(name);
-    if (LeaderMotionLoadsPending > 0) {
-        --LeaderMotionLoadsPending;
-        MotionReplaced = -1;
-        return;
-    }
-    const auto& cell = kFaceCells[CurrentCharacter >= 1 && CurrentCharacter <= 8 ? static_cast<size_t>(CurrentCharacter) : 0];
-    DrawBodyStandIn(kLeaderSlot, cell[0], cell[1]);
+void TialUpdate() {
+    TraceCall("TialUpdate");
+    LeaderUpdate(1);
+}
+void TialCollapse() {
+    TraceCall("TialCollapse");
+    LeaderCollapse(1);
+}
+void TialKnockDown() {
+    TraceCall("TialKnockDown");
+    LeaderKnockDown(1);
+}
+void TialIdle() { LeaderIdle(1); }
+void TialWalk(float& dx, float& dy) { LeaderWalk(1, dx, dy); }
+void TialGuard() { LeaderGuard(1); }
+void TialJump() {
+    TraceCall("TialJump");
+    LeaderJump(1);
+}
+void TialInput() {
+    TraceCall("TialInput");
+    LeaderInput(1);
 }
 
-}  // namespace
+void MoriUpdate() {
+    TraceCall("MoriUpdate");
+    LeaderUpdate(2);
+}
+void MoriCollapse() {
+    TraceCall("MoriCollapse");
+    LeaderCollapse(2);
+}
+void MoriKnockDown() {
+    TraceCall("MoriKnockDown");
+    LeaderKnockDown(2);
+}
+void MoriIdle() { LeaderIdle(2); }
+void MoriWalk(float& dx, float& dy) { LeaderWalk(2, dx, dy); }
+void MoriGuard() { LeaderGuard(2); }
+void MoriJump() {
+    TraceCall("MoriJump");
+    LeaderJump(2);
+}
+void MoriInput() {
+    TraceCall("MoriInput");
+    LeaderInput(2);
+}
 
-void TialInput() { LeaderInput("TialInput"); }
-void MoriInput() { LeaderInput("MoriInput"); }
-void CrowInput() { LeaderInput("CrowInput"); }
-void LiveInput() { LeaderInput("LiveInput"); }
-void RillInput() { LeaderInput("RillInput"); }
-void RestInput() { LeaderInput("RestInput"); }
-void OlivInput() { LeaderInput("OlivInput"); }
-void LastInput() { LeaderInput("LastInput"); }
+void CrowUpdate() {
+    TraceCall("CrowUpdate");
+    LeaderUpdate(3);
+}
+void CrowCollapse() {
+    TraceCall("CrowCollapse");
+    LeaderCollapse(3);
+}
+void CrowKnockDown() {
+    TraceCall("CrowKnockDown");
+    LeaderKnockDown(3);
+}
+void CrowIdle() { LeaderIdle(3); }
+void CrowWalk(float& dx, float& dy) { LeaderWalk(3, dx, dy); }
+void CrowGuard() { LeaderGuard(3); }
+void CrowJump() {
+    TraceCall("CrowJump");
+    LeaderJump(3);
+}
+void CrowInput() {
+    TraceCall("CrowInput");
+    LeaderInput(3);
+}
 
-void TialUpdate() { LeaderUpdate("TialUpdate"); }
-void MoriUpdate() { LeaderUpdate("MoriUpdate"); }
-void CrowUpdate() { LeaderUpdate("CrowUpdate"); }
-void LiveUpdate() { LeaderUpdate("LiveUpdate"); }
-void RillUpdate() { LeaderUpdate("RillUpdate"); }
-void RestUpdate() { LeaderUpdate("RestUpdate"); }
-void OlivUpdate() { LeaderUpdate("OlivUpdate"); }
-void LastUpdate() { LeaderUpdate("LastUpdate"); }
+void LiveUpdate() {
+    TraceCall("LiveUpdate");
+    LeaderUpdate(4);
+}
+void LiveCollapse() {
+    TraceCall("LiveCollapse");
+    LeaderCollapse(4);
+}
+void LiveKnockDown() {
+    TraceCall("LiveKnockDown");
+    LeaderKnockDown(4);
+}
+void LiveIdle() { LeaderIdle(4); }
+void LiveWalk(float& dx, float& dy) { LeaderWalk(4, dx, dy); }
+void LiveGuard() { LeaderGuard(4); }
+void LiveJump() {
+    TraceCall("LiveJump");
+    LeaderJump(4);
+}
+void LiveInput() {
+    TraceCall("LiveInput");
+    LeaderInput(4);
+}
 
-void TialKnockDown() { TraceCall("TialKnockDown"); }
-void MoriKnockDown() { TraceCall("MoriKnockDown"); }
-void CrowKnockDown() { TraceCall("CrowKnockDown"); }
-void LiveKnockDown() { TraceCall("LiveKnockDown"); }
-void RillKnockDown() { TraceCall("RillKnockDown"); }
-void RestKnockDown() { TraceCall("RestKnockDown"); }
-void OlivKnockDown() { TraceCall("OlivKnockDown"); }
-void LastKnockDown() { TraceCall("LastKnockDown"); }
+void RillUpdate() {
+    TraceCall("RillUpdate");
+    LeaderUpdate(5);
+}
+void RillCollapse() {
+    TraceCall("RillCollapse");
+    LeaderCollapse(5);
+}
+void RillKnockDown() {
+    TraceCall("RillKnockDown");
+    LeaderKnockDown(5);
+}
+void RillIdle() { LeaderIdle(5); }
+void RillWalk(float& dx, float& dy) { LeaderWalk(5, dx, dy); }
+void RillGuard() { LeaderGuard(5); }
+void RillJump() {
+    TraceCall("RillJump");
+    LeaderJump(5);
+}
+void RillInput() {
+    TraceCall("RillInput");
+    LeaderInput(5);
+}
 
-void TialJump() { TraceCall("TialJump"); }
-void MoriJump() { TraceCall("MoriJump"); }
-void CrowJump() { TraceCall("CrowJump"); }
-void LiveJump() { TraceCall("LiveJump"); }
-void RillJump() { TraceCall("RillJump"); }
-void RestJump() { TraceCall("RestJump"); }
-void OlivJump() { TraceCall("OlivJump"); }
-void LastJump() { TraceCall("LastJump"); }
+void RestUpdate() {
+    TraceCall("RestUpdate");
+    LeaderUpdate(6);
+}
+void RestCollapse() {
+    TraceCall("RestCollapse");
+    LeaderCollapse(6);
+}
+void RestKnockDown() {
+    TraceCall("RestKnockDown");
+    LeaderKnockDown(6);
+}
+void RestIdle() { LeaderIdle(6); }
+void RestWalk(float& dx, float& dy) { LeaderWalk(6, dx, dy); }
+void RestGuard() { LeaderGuard(6); }
+void RestJump() {
+    TraceCall("RestJump");
+    LeaderJump(6);
+}
+void RestInput() {
+    TraceCall("RestInput");
+    LeaderInput(6);
+}
 
-void PlayerMotionStep() { TraceCall("PlayerMotionStep"); }
+void OlivUpdate() {
+    TraceCall("OlivUpdate");
+    LeaderUpdate(7);
+}
+void OlivCollapse() {
+    TraceCall("OlivCollapse");
+    LeaderCollapse(7);
+}
+void OlivKnockDown() {
+    TraceCall("OlivKnockDown");
+    LeaderKnockDown(7);
+}
+void OlivIdle() { LeaderIdle(7); }
+void OlivWalk(float& dx, float& dy) { LeaderWalk(7, dx, dy); }
+void OlivGuard() { LeaderGuard(7); }
+void OlivJump() {
+    TraceCall("OlivJump");
+    LeaderJump(7);
+}
+void OlivInput() {
+    TraceCall("OlivInput");
+    LeaderInput(7);
+}
 
-void ResetLeaderModulesState() { LeaderMotionLoadsPending = 0; }
+void LastUpdate() {
+    TraceCall("LastUpdate");
+    LeaderUpdate(8);
+}
+void LastCollapse() {
+    TraceCall("LastCollapse");
+    LeaderCollapse(8);
+}
+void LastKnockDown() {
+    TraceCall("LastKnockDown");
+    LeaderKnockDown(8);
+}
+void LastIdle() { LeaderIdle(8); }
+void LastWalk(float& dx, float& dy) { LeaderWalk(8, dx, dy); }
+void LastGuard() { LeaderGuard(8); }
+void LastJump() {
+    TraceCall("LastJump");
+    LeaderJump(8);
+}
+void LastInput() {
+    TraceCall("LastInput");
+    LeaderInput(8);
+}
+
+void ResetLeaderModulesState() {}
 
 }  // namespace game

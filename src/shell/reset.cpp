@@ -69,6 +69,8 @@
 #include "shell/hud.h"
 #include "party/leader_status.h"
 #include "party/leader_modules.h"
+#include "party/motion_step.h"
+#include "monsters/attack_target.h"
 #include "party/companion_update.h"
 #include "monsters/monster_life.h"
 #include "monsters/behaviour_standins.h"
@@ -171,6 +173,8 @@ void ResetAllGameState() {
     ResetCallTraceState();
     ResetLeaderStatusState();
     ResetLeaderModulesState();
+    ResetMotionStepState();
+    ResetAttackTargetState();
     ResetCompanionUpdateState();
     ResetMonsterLifeState();
     ResetBehaviourStandinsState();

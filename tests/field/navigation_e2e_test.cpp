@@ -1,5 +1,6 @@
-// The leader walks through a map set in the running game: across two screen edges and out
-// through an area exit, with the map-state files of the working set checked on disk.
+// The leader walks through a map set in the running game, moved by the arrow keys through its own
+// control and update: across two screen edges and out through an area exit, with the map-state
+// files of the working set checked on disk.
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -7,8 +8,6 @@
 
 #include "field/map_registry.h"
 #include "field/map_sets.h"
-#include "field/movement.h"
-#include "field/screen_edges.h"
 #include "field/screen_entry.h"
 #include "field/screens.h"
 #include "field_fixture.h"
@@ -17,7 +16,6 @@
 #include "party/leader_action.h"
 #include "party/leader_input.h"
 #include "platform/files.h"
-#include "shell/input.h"
 #include "shell/main_loop.h"
 #include "support/game_loop.h"
 
@@ -25,29 +23,14 @@ using namespace game;
 
 namespace {
 
-constexpr int kKeyLeft = 37;
-constexpr int kKeyRight = 39;
-
 class NavigationEndToEnd : public testsupport::GameLoopFixture {
 protected:
-    // The field frame does not move the leader yet: after each pass of the real loop this does
-    // what the leader's update will do, from the keys the pass saw: walk, then test the edges.
-    void LeaderStep() {
-        KeyLeftHeld = IsKeyDown(kKeyLeft) ? 1 : 0;
-        KeyRightHeld = IsKeyDown(kKeyRight) ? 1 : 0;
-        float dx = static_cast<float>(8 * (KeyRightHeld - KeyLeftHeld));
-        float dy = 0;
-        MoveActor(1, dx, dy);
-        CheckScreenEdge();
-    }
-
     // Passes with a key held until the leader's screen or map set changes, at most `limit`.
     int WalkUntilScreenChanges(int key, int limit) {
         const int sx = CurrentScreenX, sy = CurrentScreenY;
         const std::string area = AreaName;
         for (int i = 1; i <= limit; ++i) {
             if (!Pass({key})) return -1;
-            LeaderStep();
             if (CurrentScreenX != sx || CurrentScreenY != sy || AreaName != area) return i;
         }
         return 0;

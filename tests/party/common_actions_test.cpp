@@ -8,6 +8,7 @@
 
 #include "base/random.h"
 #include "combat/effect_start.h"
+#include "combat/technique_cache.h"
 #include "combat/technique_start.h"
 #include "media/field_background.h"
 #include "party/common_actions.h"
@@ -181,6 +182,9 @@ TEST_F(CommonActionsTest, MissingGetUpMotionLeavesTheLeaderStanding) {
 
 TEST_F(CommonActionsTest, HurtStepEndsTheHurtAndRunsTheMotionOrTheKnockDownPose) {
     CallTraceOn = true;
+    // The get-up attack comes from the character's attack file.
+    int row = 1, kind = 1, subRow = 0;
+    LoadTechniqueCache(row, "waz10tia", kind, subRow);
     PlayerState = "DAM";
     HitStun[1] = 1;
     PlayerKnockedDown = -1;
@@ -188,7 +192,7 @@ TEST_F(CommonActionsTest, HurtStepEndsTheHurtAndRunsTheMotionOrTheKnockDownPose)
     EXPECT_EQ(PlayerState, "ATKHUK");
     EXPECT_EQ(Traced("StartPlayerAttack"), (std::vector<std::string>{"StartPlayerAttack 7"}));
     EXPECT_EQ(Invulnerable[1], 40);
-    EXPECT_EQ(CallTrace.back(), "PlayerMotionStep");
+    EXPECT_EQ(LeaderDrawCount, 1);   // the get-up's first step was shown
 
     PlayerState = "DAM";
     HitStun[1] = 1;
@@ -233,9 +237,10 @@ TEST_F(CommonActionsTest, EndActionStandsOnTheFloorOrFallsWithTheJumpPose) {
     PlayerEndAction();
     EXPECT_EQ(PlayerState, "JUMB");
     EXPECT_EQ(PlayerAirborne, 1);
-    EXPECT_FLOAT_EQ(ActorZ[1], -40.0f);
+    // The fall ran its first frame at once: the arc moved the leader and the jump pose advanced.
+    EXPECT_FLOAT_EQ(ActorZ[1], -39.5f);
     EXPECT_EQ(ActorJumpZ[1], 0.0f);
-    EXPECT_EQ(PlayerFrameTimer, 20);
+    EXPECT_EQ(PlayerFrameTimer, 0);
     EXPECT_EQ(CallTrace.back(), "MoriJump");
     EXPECT_EQ(QueuedState, "ATKN4");   // kept in the air
     EXPECT_EQ(CharacterFlags[2] + KeyLeftHeld + ActorMoveMode[1], 0);

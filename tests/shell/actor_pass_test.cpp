@@ -2,9 +2,13 @@
 // and their bound, emitters between the actors, invulnerability and the leader's slide.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "combat/technique_files.h"
+#include "combat/technique_loading.h"
+#include "combat/technique_opcodes.h"
 #include "field/screens.h"
 #include "media/particles.h"
 #include "monsters/monster_life.h"
@@ -13,6 +17,7 @@
 #include "party/leader_action.h"
 #include "party/leader_modules.h"
 #include "party/leader_status.h"
+#include "platform/files.h"
 #include "field_test_support.h"
 #include "shell/actor_pass.h"
 #include "shell/field_state.h"
@@ -26,6 +31,8 @@ using namespace game;
 
 class ActorPass : public FieldFrameTest {
 protected:
+    // A program folder of its own, so that a test may add a technique file.
+    ActorPass() : FieldFrameTest(testsupport::FixtureOptions{.copyData = true}) {}
     void Put(int slot, float y, int state = 1, int maxHp = 100) {
         Actors[static_cast<size_t>(slot)].state = state;
         Actors[static_cast<size_t>(slot)].maxHp = maxHp;
@@ -113,17 +120,29 @@ TEST_F(ActorPass, MonsterCountsSeparateMonstersFiguresAndFieldItems) {
     }
 }
 
+// The leader's technique reaches a follow-up step with a queued technique: the new one is loaded
+// and the leader's update runs again at once, and so does a monster's that loads a new motion.
 TEST_F(ActorPass, AnUpdateThatLoadsANewMotionRunsAgainAtOnce) {
     Put(1, 300);
     Put(5, 320);
     Put(6, 340);
+    PlayerState = "ATKN1";
+    PlayerPose = 1;
+    PlayerFrameTimer = 0;
+    ActionFrames[1][1].opcode = kOpHY;
+    ActionFrames[1][1].duration = 1;
+    ActionFrames[1][2].opcode = kOpREN;
+    ActionFrames[1][3].opcode = kOpHY;
+    ActionFrames[1][3].duration = 5;
+    QueuedState = "ATKLV";
+    NextMotion = "tiawaz21";
     MonsterMotionLoadsPending[5] = 2;
-    LeaderMotionLoadsPending = 1;
     TapTimerLeft = 5;
     FrameTrace trace(recorder());
     UpdateActors();
-    EXPECT_EQ(trace.Calls(), (std::vector<std::string>{"TialUpdate", "TialUpdate", "MonsterAct 5", "MonsterAct 5",
-                                                       "MonsterAct 5", "MonsterAct 6"}));
+    EXPECT_EQ(trace.Calls(), (std::vector<std::string>{"TialUpdate", "LoadActorTechnique 1 tiawaz21", "TialUpdate",
+                                                       "MonsterAct 5", "MonsterAct 5", "MonsterAct 5", "MonsterAct 6"}));
+    EXPECT_EQ(PlayerState, "ATKLV");
     EXPECT_EQ(LiveMonsterCount, 2);   // slot 5 counts once however often it ran
     EXPECT_EQ(TapTimerLeft, 3);       // counted down after each run of the leader's update
     EXPECT_EQ(MotionReplaced, 0);
@@ -131,6 +150,13 @@ TEST_F(ActorPass, AnUpdateThatLoadsANewMotionRunsAgainAtOnce) {
 }
 
 TEST_F(ActorPass, AMotionThatReplacesItselfForeverIsCutOffAndTheFrameGoesOn) {
+    // A technique file that chains into itself at its second step.
+    {
+        const auto path = plat::ResolveGamePath("\\data\\stk");
+        ASSERT_TRUE(path.has_value());
+        std::ofstream out(*path + "/selfchain.qln", std::ios::binary);
+        out << "HY,0,0,64,128,-32,-128,1,0,0\r\nCHAIN,\"selfchain\"\r\n";
+    }
     struct Case { int slot; } cases[] = {{1}, {4}, {5}};
     CompanionKind = 2;
     for (const Case& c : cases) {
@@ -139,7 +165,8 @@ TEST_F(ActorPass, AMotionThatReplacesItselfForeverIsCutOffAndTheFrameGoesOn) {
         Put(4, 310);
         Put(5, 320);
         Put(6, 340);
-        LeaderMotionLoadsPending = c.slot == 1 ? 1000000 : 0;
+        PlayerState = c.slot == 1 ? "ATKPOSE" : "";
+        if (c.slot == 1) LoadActorTechnique(1, "selfchain");
         CompanionMotionLoadsPending = c.slot == 4 ? 1000000 : 0;
         MonsterMotionLoadsPending[5] = c.slot == 5 ? 1000000 : 0;
         UpdateRunsCut = 0;
@@ -214,8 +241,8 @@ TEST_F(ActorPass, TheLeaderSlidesOnSlipperyFloorsWhileItTakesNoStep) {
     struct Case { const char* state; int slideFloor, hover; float slideX, slideY, afterX, afterY; bool moves; } cases[] = {
         {"", -1, 0, 2.0f, 1.0f, 1.9f, 0.9f, true},
         {"DEF", -1, 0, -2.0f, 0.05f, -1.9f, 0.0f, true},
-        {"ATK1", -1, 0, 2.0f, -1.0f, 1.2f, -0.9f, true},    // in any other state the slide fades fast
-        {"ATK1", -1, 0, 0.5f, 0.0f, 0.0f, 0.0f, false},     // stops at 0, not past it
+        {"SIN", -1, 0, 2.0f, -1.0f, 1.2f, -0.9f, true},     // in any other state the slide fades fast
+        {"SIN", -1, 0, 0.5f, 0.0f, 0.0f, 0.0f, false},      // stops at 0, not past it
         {"", 0, 0, 2.0f, 1.0f, 2.0f, 1.0f, false},          // an ordinary floor
         {"", -1, 5, 2.0f, 1.0f, 2.0f, 1.0f, false},         // a hovering leader
     };

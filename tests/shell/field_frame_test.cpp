@@ -11,6 +11,8 @@
 #include "base/numbers.h"
 #include "combat/effect_start.h"
 #include "combat/hit_checks.h"
+#include "combat/technique_files.h"
+#include "combat/technique_opcodes.h"
 #include "combat/technique_start.h"
 #include "field/map_sets.h"
 #include "field/screen_entry.h"
@@ -26,6 +28,7 @@
 #include "party/leader_status.h"
 #include "persist/config.h"
 #include "persist/game_state_file.h"
+#include "platform/input.h"
 #include "script/event_script.h"
 #include "field_test_support.h"
 #include "shell/actor_pass.h"
@@ -255,7 +258,7 @@ TEST_F(FieldFrame, SlowMotionMovesTheWorldEveryOtherFrameWithBurstsOnTheBoss) {
 TEST_F(FieldFrame, TheEmptiedBossSlotEndsTheFinishWithTheVictoryPose) {
     SlowMotion = 1;
     BossPhase = 3;
-    Actors[1].code = "TL";
+    Actors[1].code = "tia";
     PutActor(6, 700, 330);   // another monster still stands: it does not matter
     CompanionKind = 1;
     PutActor(4, 450, 290);
@@ -266,12 +269,12 @@ TEST_F(FieldFrame, TheEmptiedBossSlotEndsTheFinishWithTheVictoryPose) {
     GrabHolder = 6;
     FrameTrace trace(recorder());
     StepFieldFrame();
-    EXPECT_EQ(trace.Calls().front(), "LoadActorTechnique 1 TLwin1");
+    EXPECT_EQ(trace.Calls().front(), "LoadActorTechnique 1 tiawin1");
     EXPECT_EQ(PlayerState, "ATKWIN");
     EXPECT_EQ(SlowMotion, 0);
     EXPECT_EQ(FreezeFlag, 0);
     EXPECT_EQ(BossPhase, 0);
-    EXPECT_EQ(ActorZ[1], -20);
+    EXPECT_EQ(ActorZ[1], static_cast<float>(-FloorHeight[1]));   // on its floor
     EXPECT_EQ(ActorJumpZ[1], 0);
     EXPECT_EQ(PlayerAirborne, 0);
     EXPECT_EQ(StatusA[1], 0);
@@ -285,6 +288,10 @@ TEST_F(FieldFrame, ALeaderDownWithoutHitPointsGetsNoPoseAndTheFinishTimesOut) {
     SlowMotion = 1;
     PlayerState = "DOWN";
     Actors[1].hp = 0;
+    // Its down motion holds its last cell.
+    ActionFrames[1][1].opcode = kOpHY;
+    ActionFrames[1][1].duration = 5;
+    ActionFrames[1][2].opcode = kOpSTOP;
     FrameTrace trace(recorder());
     int frames = 0;
     while (SlowMotion != 0 && frames < 1000) {
@@ -346,18 +353,24 @@ TEST_F(FieldFrame, RegenerationGivesItsTicksSixteenFramesApart) {
 }
 
 TEST_F(FieldFrame, GuardDrainAwakeningArmourAndTheHundredPointCap) {
-    GuardGauge[1] = 5;
+    // The leader guards (the guard itself costs 1 a frame) while a drain takes 2 more.
+    GuardGauge[1] = 10;
     GuardDrain = 1;
     GuardDrainTimer = 10;
     PlayerState = "DEF";
+    plat::SetScriptedKey('C', true);
     StepFieldFrame();
+    StepFieldFrame();
+    EXPECT_EQ(GuardGauge[1], 4);
     StepFieldFrame();
     EXPECT_EQ(GuardGauge[1], 1);
     StepFieldFrame();
     EXPECT_EQ(GuardGauge[1], 0);   // not below 0
-    PlayerState = "";
+    EXPECT_EQ(PlayerState, "DEF");
     StepFieldFrame();
+    EXPECT_EQ(PlayerState, "");    // the empty gauge broke the guard
     EXPECT_EQ(GuardDrain, 0);      // standing idle ends the drain
+    plat::SetScriptedKey('C', false);
 
     AwakeActive = 1;
     AwakeGauge = 1;

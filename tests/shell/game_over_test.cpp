@@ -17,6 +17,7 @@
 #include "shell/field_state.h"
 #include "shell/game_over.h"
 #include "shell/title.h"
+#include "shell/call_trace.h"
 #include "front_end_fixture.h"
 
 namespace {
@@ -39,8 +40,18 @@ protected:
         StoryFlags[2] = storyFlag;
         Actors[1].hp = 0;
         PendingState = kStateGameOver;
+        CallTraceOn = true;
+        CallTrace.clear();
         Pass();
         ASSERT_EQ(GameState, kStateGameOver);
+    }
+    // Collapses run since the trace was last cleared.
+    static std::vector<std::string> Collapses() {
+        std::vector<std::string> collapses;
+        for (const std::string& call : CallTrace) {
+            if (call.ends_with("Collapse")) collapses.push_back(call);
+        }
+        return collapses;
     }
     std::vector<plat::RecordedDraw> LetterDraws() { return DrawsOf(60); }
 };
@@ -49,7 +60,7 @@ TEST_F(GameOver, WithoutRevivesTheCountdownRunsFourHundredEightyFramesThenFadesT
     DefeatLeader(0, 2);
     EXPECT_EQ(GameOverCountdown, 480);
     EXPECT_EQ(GameOverChoice, kGameOverTitle);
-    EXPECT_EQ(CollapseCalls, std::vector<int>{8});   // the new game's leader collapses
+    EXPECT_EQ(Collapses(), std::vector<std::string>{"LastCollapse"});   // the new game's leader collapses
     recorder().clear();
     Passes(479);
     EXPECT_EQ(GameOverCountdown, 1);
@@ -195,18 +206,18 @@ TEST_F(GameOver, EnteringTwiceKeepsTheCountdownAndChoice) {
     RevivesLeft = 0;
     Passes(5);
     const int32_t countdown = GameOverCountdown;
-    CollapseCalls.clear();
+    CallTrace.clear();
     LeaderStepCount = 0;
     PlayerState = "DOWN";
     StartGameOver();
     EXPECT_EQ(PlayerState, "SIN");
-    EXPECT_EQ(CollapseCalls, std::vector<int>{8});   // the collapse may run again
+    EXPECT_EQ(Collapses(), std::vector<std::string>{"LastCollapse"});   // the collapse may run again
     EXPECT_EQ(GameOverCountdown, countdown);
     EXPECT_EQ(GameOverChoice, 1);
     // Not while the leader's step interpreter already ran in this frame.
     LeaderStepCount = 1;
     StartGameOver();
-    EXPECT_EQ(CollapseCalls, std::vector<int>{8});
+    EXPECT_EQ(Collapses(), std::vector<std::string>{"LastCollapse"});
 }
 
 TEST_F(GameOver, TheFieldPausesLastThirtyFramesThenTheScriptGoesOn) {

@@ -7,6 +7,13 @@
 #include <set>
 
 #include "field/screens.h"
+#include "party/actors.h"
+#include "party/character_setup.h"
+#include "party/leader_action.h"
+#include "party/leader_status.h"
+#include "party/party_records.h"
+#include "party/motion_step.h"
+#include "shell/actor_pass.h"
 #include "persist/game_start.h"
 #include "persist/config.h"
 #include "platform/input.h"
@@ -85,6 +92,58 @@ TEST_F(KeyMash, RandomInputOnEveryScreenNeverBreaksTheGame) {
         EXPECT_TRUE(visited.count(state)) << state;
     }
     RecordProperty("restarts", restarts);
+}
+
+// The field with the real leader: every field key and the joystick mashed for thousands of
+// frames, the leader switched between the eight characters now and then. The game never ends or
+// hangs a frame, and the leader's values stay in their ranges. The menu keys are left out, so the
+// mashing stays in the field.
+TEST_F(KeyMash, RandomInputInTheFieldNeverBreaksTheLeader) {
+    std::mt19937 rng(20261212u);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    constexpr int kKeys[] = {32, 37, 38, 39, 40, 'Z', 'X', 'C', 'V'};
+    constexpr int32_t kAxis[] = {0, 2500, 5000, 7500, 10000};
+    const std::set<std::string> states = {"", "ID", "ATKN1", "ATKN2", "ATKN3", "ATKN4", "ATKN5", "ATKLV", "ATKREC",
+                                          "ATKREC2", "ATKREV", "ATKHUK", "ATKPOSE", "ATKWIN", "DAM", "J-DAM", "DOWN",
+                                          "SIN", "DEF", "JUMP", "JUMB", "J-ATK1"};
+    StartAtTitle();
+    StartNewGame(0);
+    std::set<std::string> seen;
+    for (int frame = 0; frame < 8000; ++frame) {
+        if (frame % 1000 == 0) {
+            StoreActiveCharacter();
+            CurrentCharacter = 1 + (frame / 1000) % 8;
+            SetupActiveCharacter();
+            LoadLeaderPictures();
+            PendingState = kStateField;
+        }
+        // Held keys change every few frames, as fingers do, so presses, holds and releases mix.
+        if (frame % 3 == 0) {
+            for (int key : kKeys) plat::SetScriptedKey(key, unit(rng) < 0.3);
+        }
+        plat::JoystickState pad;
+        pad.x = kAxis[rng() % 5];
+        pad.y = kAxis[rng() % 5];
+        for (int b : {JoyButtonAttack, JoyButtonCharge, JoyButtonGuard, JoyButtonJump}) {
+            pad.buttons[static_cast<size_t>(b)] = unit(rng) < 0.1 ? 1 : 0;
+        }
+        plat::SetScriptedJoystick(pad);
+        ASSERT_TRUE(game::RendPass()) << frame;
+        ASSERT_EQ(QuitRequest, 0) << frame;
+        if (frame % 1000 == 0) continue;
+        ASSERT_EQ(GameState, kStateField) << frame;
+        ASSERT_TRUE(states.count(PlayerState)) << frame << " " << PlayerState;
+        seen.insert(PlayerState);
+        ASSERT_TRUE(PlayerPose >= 0 && PlayerPose <= 400) << frame;
+        ASSERT_TRUE(ActorX[1] >= 0 && ActorX[1] <= 1024) << frame;
+        ASSERT_TRUE(GuardGauge[1] >= 0 && GuardGauge[1] <= Actors[1].guardMax) << frame;
+        ASSERT_GE(ChargeLevel, 0.0f) << frame;
+    }
+    plat::ReleaseAllScriptedKeys();
+    EXPECT_EQ(MotionPassesCut, 0);
+    EXPECT_EQ(UpdateRunsCut, 0);
+    // The mashing reached the moves of the leader.
+    for (const char* state : {"ID", "ATKN1", "ATKN2", "ATKLV", "DEF", "JUMP", "J-ATK1"}) EXPECT_TRUE(seen.count(state)) << state;
 }
 
 }  // namespace

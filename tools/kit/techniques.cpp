@@ -134,7 +134,10 @@ void Guard(Script& s, const Numbers& n) {
 }
 
 // An attack: a wind-up cell, the swing sound, the strike cell with its hit window, follow-through.
-void Attack(Script& s, const Numbers& n, const std::string& attackName, int row, int lift, double scale) {
+// A combo attack of the leader has a follow-up point (REN) after the strike, where an attack
+// pressed meanwhile takes over.
+void Attack(Script& s, const Numbers& n, const std::string& attackName, int row, int lift, double scale,
+            bool followUp = false) {
     const int f = n.Int("frames", 4);
     const int reach = static_cast<int>(n.Int("reach", 60) * scale);
     const int stun = n.Int("stun", 12);
@@ -151,6 +154,7 @@ void Attack(Script& s, const Numbers& n, const std::string& attackName, int row,
            "," + std::to_string(element) + ",1," + Fixed(factor) + "," + std::to_string(sound) + "," + Fixed(knock) +
            ",-1,\"" + attackName + "\"");
     s.Cell(1, row, f + 1, lift);
+    if (followUp) s.Line("REN");
     s.Cell(2, row, f + 1, lift);
     s.Cell(3, row, f + 2, lift);
     s.Line("END");
@@ -160,7 +164,7 @@ void Attack(Script& s, const Numbers& n, const std::string& attackName, int row,
 void LeaderAttacks(Script& s, const Numbers& n, const std::string& name) {
     for (int k = 1; k <= 5; ++k) {
         s.Heading(std::to_string(k));
-        Attack(s, n, name + "-" + std::to_string(k), kAttackRow, 0, 1.0 + 0.15 * (k - 1));
+        Attack(s, n, name + "-" + std::to_string(k), kAttackRow, 0, 1.0 + 0.15 * (k - 1), true);
     }
     s.Heading("Mhuk1");
     GetUp(s, n);
