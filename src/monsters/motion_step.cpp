@@ -405,6 +405,6 @@ void RecordBestCombo(int slot) {
     if (KnockState[i] == 0 && Actors[i].state != 41) raise();
 }
 
-void ResetMotionStepState() { MonsterPassesCut = 0; }
+void ResetMonsterMotionStepState() { MonsterPassesCut = 0; }
 
 }  // namespace game

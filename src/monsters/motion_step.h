@@ -29,8 +29,6 @@ inline constexpr int kMonsterLastStep = 300;
 // The pass loop of one call ends after this many passes even when it reaches no resting step (a
 // technique that loops through steps that never hold would otherwise hang the frame).
 inline constexpr int kMaxMonsterPasses = 4096;
-// The longest trail a monster can show: entries 5 x (length + 1) must stay within the history.
-inline constexpr int kMaxAfterimageLength = 19;
 
 // One frame of slot 5..10's technique; a slot above 10 returns at once.
 void MonsterMotionStep(int slot);
@@ -41,6 +39,6 @@ void RecordBestCombo(int slot);
 // Calls cut short by kMaxMonsterPasses since the last reset.
 extern int MonsterPassesCut;
 
-void ResetMotionStepState();
+void ResetMonsterMotionStepState();
 
 }  // namespace game

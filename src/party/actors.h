@@ -122,6 +122,9 @@ extern std::array<int, 2> RegenFlag;
 extern std::array<int32_t, 2> RegenAmount;
 extern std::array<int, kActorSlots> AfterimageOn;
 extern std::array<int, kBodySlots> AfterimageLength;
+// Longest afterimage trail: its ghosts read history entries up to 5 x length + 5, which must stay
+// within the 100-entry history.
+inline constexpr int kMaxAfterimageLength = 19;
 // Trail history per slot, entry 1 the newest.
 using AfterimageTrack = std::array<std::array<float, kAfterimageEntries>, kBodySlots>;
 using AfterimageIntTrack = std::array<std::array<int, kAfterimageEntries>, kBodySlots>;

@@ -14,8 +14,6 @@ inline constexpr int kMaxMotionPasses = 2000;
 
 // Last step of the leader's cursor: after it the cursor wraps to step 1.
 inline constexpr int kLastLeaderStep = 399;
-// Longest afterimage trail: its ghosts read history entries up to 5 x length + 5 (at most 100).
-inline constexpr int kMaxAfterimageLength = 19;
 
 void PlayerMotionStep();
 

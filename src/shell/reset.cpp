@@ -205,7 +205,7 @@ void ResetAllGameState() {
     ResetTechniqueCacheState();
     ResetWarpsState();
     // Monster steps, drawing, targeting and spells.
-    ResetMotionStepState();
+    ResetMonsterMotionStepState();
     ResetMonsterDrawingState();
     ResetAttackTargetState();
     ResetSpellsState();
