@@ -74,6 +74,7 @@
 #include "combat/hit_checks.h"
 #include "combat/technique_loading.h"
 #include "script/dialogue.h"
+#include "script/text_plane.h"
 #include "items/screen_reward.h"
 #include "menus/item_popup.h"
 
@@ -171,6 +172,8 @@ void ResetAllGameState() {
     ResetHitChecksState();
     ResetTechniqueLoadingState();
     ResetDialogueState();
+    ResetTextPlaneState();
+    ResetEventSceneState();
     ResetScreenRewardState();
     ResetItemPopupState();
     // Stand-ins the front-end screens call.
