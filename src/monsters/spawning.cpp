@@ -1,5 +1,10 @@
 #include "monsters/spawning.h"
 
+#include <string>
+
+#include "party/actors.h"
+#include "shell/call_trace.h"
+
 namespace game {
 
 int BossPhase = 0;
@@ -11,6 +16,11 @@ int BossIconSelectCalls = 0;
 void SetupScreenMonsters() { ++SetupScreenMonstersCalls; }
 
 void BossIconSelect() { ++BossIconSelectCalls; }
+
+void MonsterSpawn(int slot, int kind) {   // stand-in
+    TraceCall("MonsterSpawn " + std::to_string(slot), kind);
+    Actors[static_cast<size_t>(slot)].state = 1;
+}
 
 void ResetSpawningState() {
     BossPhase = 0;

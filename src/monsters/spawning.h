@@ -18,6 +18,9 @@ extern int BossIconSelectCalls;
 void SetupScreenMonsters();
 // Chooses the boss icon from the monster in slot 5.
 void BossIconSelect();
+// Creates a fighting monster of the kind (0..35) in the slot (5..10). Stand-in: records its call
+// and marks the slot taken; the monster's stats and placement arrive with the monster code.
+void MonsterSpawn(int slot, int kind);
 
 void ResetSpawningState();
 

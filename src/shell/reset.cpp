@@ -4,6 +4,7 @@
 #include "party/defeat.h"
 #include "party/leader_drawing.h"
 #include "persist/game_start.h"
+#include "script/script_commands.h"
 #include "script/script_steps.h"
 
 #include "areas/area_calls.h"
@@ -182,6 +183,7 @@ void ResetAllGameState() {
     ResetLeaderDrawingState();
     ResetExcavationState();
     ResetScriptStepsState();
+    ResetScriptCommandsState();
     // Ground, movement, jumps, warps, particles and the stand-ins they stand on.
     ResetCharacterSetupState();
     ResetCommonActionsState();
