@@ -225,8 +225,7 @@ TEST_F(ScriptCommands, WeatherAndTimeOfDayTints) {
     }
 }
 
-// Enabled once the dialogue frame counts waits and reads answers.
-TEST_F(ScriptCommands, DISABLED_WaitsHoldTheScriptForTheirFrames) {
+TEST_F(ScriptCommands, WaitsHoldTheScriptForTheirFrames) {
     for (int frames : {1, 2}) {
         SCOPED_TRACE(frames);
         StoryFlags[8] = 0;
@@ -241,7 +240,7 @@ TEST_F(ScriptCommands, DISABLED_WaitsHoldTheScriptForTheirFrames) {
     }
 }
 
-TEST_F(ScriptCommands, DISABLED_ShopChoiceConfirmOnRow1OpensTheShopAndTheScriptGoesOnWhenItCloses) {
+TEST_F(ScriptCommands, ShopChoiceConfirmOnRow1OpensTheShopAndTheScriptGoesOnWhenItCloses) {
     Run({{28}, {1, 1, "", 64, 300, "998001"}, {17, 9, "", 1}});
     EXPECT_EQ(ChoiceMode, 1);
     EXPECT_EQ(ChoiceCursor, 1);
