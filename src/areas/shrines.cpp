@@ -1,6 +1,7 @@
 #include "areas/shrines.h"
 
 #include "areas/area_calls.h"
+#include "shell/call_trace.h"
 
 namespace game {
 
@@ -37,5 +38,8 @@ void DemonShrineSpawnActors() { StandInCall("DemonShrineSpawnActors"); }
 void DemonShrineRestock() { StandInCall("DemonShrineRestock"); }
 
 void ResetShrinesState() {}
+
+void EnterSideRoom(int room) { TraceCall("EnterSideRoom", room); }   // stand-in
+void LeaveSideRoom() { TraceCall("LeaveSideRoom"); }                // stand-in
 
 }  // namespace game

@@ -43,6 +43,11 @@ void DemonShrineSpawnActors();
 // Puts the demon shrine's chests and rewards back after the drop in from 地神殿3.
 void DemonShrineRestock();
 
+// The side rooms of the shrines. Stand-ins: they record their call; saving the area, the move
+// into the room and the way back arrive with the shrine areas.
+void EnterSideRoom(int room);
+void LeaveSideRoom();
+
 void ResetShrinesState();
 
 }  // namespace game

@@ -9,6 +9,10 @@ extern std::string DigArea;   // area whose dig table is built; "" none
 extern int DigCount;          // digs made in it
 extern int KillCounter;       // defeats counted toward the next dig hint
 
+// Answer 1 of the dig choice: writes the digger's lines into the running script after ScriptPos.
+// Stand-in: records its call; the dig sites arrive with the items code.
+void StartDigging();
+
 void ResetExcavationState();
 
 }  // namespace game

@@ -8,6 +8,9 @@ int ItemPopupTimer = 0;
 
 void BlitItemPopupFading() { TraceCall("BlitItemPopupFading"); }
 
+void BlitPanelB() { TraceCall("BlitPanelB"); }
+void DrawItemInfoInDialogue() { TraceCall("DrawItemInfoInDialogue"); }
+
 void ResetItemPopupState() { ItemPopupTimer = 0; }
 
 }  // namespace game

@@ -10,6 +10,11 @@ extern int ItemPopupTimer;   // frames left of the popup; the field frame counts
 // Draws the popup faded by ItemPopupTimer.
 void BlitItemPopupFading();
 
+// Stand-ins: draws render-target panel B beside the dialogue, and the item popup shown inside
+// the dialogue while ItemInfoTimer counts (both traced).
+void BlitPanelB();
+void DrawItemInfoInDialogue();
+
 void ResetItemPopupState();
 
 }  // namespace game

@@ -1,12 +1,23 @@
+// script/event_script.cpp: the script buffer and the start of a script after an area event.
 #include "script/event_script.h"
 
 #include "base/game_error.h"
+#include "combat/technique_start.h"
+#include "party/actors.h"
+#include "party/leader_action.h"
+#include "party/leader_input.h"
+#include "party/leader_status.h"
+#include "party/party_records.h"
+#include "script/dialogue.h"
+#include "script/script_steps.h"
+#include "script/text_plane.h"
 #include "shell/main_loop.h"
 
 namespace game {
 
 std::array<ScriptLineRecord, kScriptLineCount> ScriptLines;
-int ScriptLinePointer = 0;
+int ScriptPos = 0;
+int ScriptContinue = 0;
 int ScriptLinesWritten = 0;
 int ScriptStartCount = 0;
 int EventNotFired = 0;
@@ -28,14 +39,50 @@ void ScriptSetLine(int line, int command, int c, const std::string& name, int a,
 }
 
 void ScriptStartFromArea() {
-    EventRunning = 1;
-    ScriptLinePointer = 0;
     ++ScriptStartCount;
+    ItemInfoTimer = 0;
+    EventRunning = 1;
+    ScriptPos = 0;
+    MessageWindows[1].active = 0;
+    MessageWindows[2].active = 0;
+    // The leader's queued action is dropped and the leader calms down.
+    QueuedState.clear();
+    NextMotion.clear();
+    ChoiceMode = 0;
+    ChoiceCursor = 0;
+    DialogueSkipFrame = -1;
+    Actors[1].armor = 0;
+    AttackKeyLatch = 0;
+    ChargeLevel = 0;
+    AfterimageOn[1] = 0;
+    ActorMoveMode[1] = 0;
+    KeyRightHeld = 0;
+    KeyLeftHeld = 0;
+    KeyUpHeld = 0;
+    KeyDownHeld = 0;
+    // Real monsters (with hit points) stand idle; field items and scripted figures keep their state.
+    for (int s = 5; s <= 10; ++s) {
+        ActorRecord& m = Actors[static_cast<size_t>(s)];
+        if (m.state > 0 && m.maxHp > 0) {
+            m.state = 1;
+            ActorMoveMode[static_cast<size_t>(s)] = 0;
+            AfterimageOn[static_cast<size_t>(s)] = 0;
+        }
+    }
+    if (CompanionKind > 0) {
+        ActorMoveMode[4] = 0;
+        if (Actors[4].state >= 2) StartActorStance(4);
+        Actors[4].state = 1;
+        AfterimageOn[4] = 0;
+    }
+    ClearTextPlane(3, 0);
+    ScriptStep();
 }
 
 void ResetEventScriptState() {
     ScriptLines.fill(ScriptLineRecord{});
-    ScriptLinePointer = 0;
+    ScriptPos = 0;
+    ScriptContinue = 0;
     ScriptLinesWritten = 0;
     ScriptStartCount = 0;
     EventNotFired = 0;

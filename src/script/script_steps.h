@@ -1,11 +1,12 @@
-// script/script_steps.h: starting a script from outside the field (a menu, the game-over
-// screen), running its lines, and the staff roll's no-skip switch that the ending script sets.
-//
-// Stand-in: the start does its bookkeeping and the step counts its calls; executing the lines
-// arrives with the script engine.
+// script/script_steps.h: the step loop that runs script lines, the start of a script from outside
+// the field (a menu, the game-over screen), and the staff roll's no-skip switch.
 #pragma once
 
 namespace game {
+
+// A step runs at most this many lines; a script that loops back on itself within one step is cut
+// off there, so a frame always ends.
+inline constexpr int kMaxLinesPerStep = 1000;
 
 // -1 while the staff roll must not be skipped (set by the ending script); the roll clears it
 // when its last page starts.
@@ -15,11 +16,11 @@ extern int StaffRollAuto;
 extern int ScriptStartFromMenuCalls;
 extern int ScriptStepCalls;
 
-// Starts the script just written into the buffer from outside the field: field play is
-// requested, the defeat stage and the confirm latch are cleared, the cancel latch primed, and
-// the first step runs.
+// Returns from a menu-like screen to the field and continues the script with the line after the
+// one that opened that screen.
 void ScriptStartFromMenu();
-// Runs script lines from the next one on while they continue.
+// Runs lines from the one after ScriptPos on while they let the loop continue. Stepping past the
+// last line of the buffer reads as the end command.
 void ScriptStep();
 
 void ResetScriptStepsState();

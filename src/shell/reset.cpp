@@ -4,6 +4,7 @@
 #include "party/defeat.h"
 #include "party/leader_drawing.h"
 #include "persist/game_start.h"
+#include "script/script_commands.h"
 #include "script/script_steps.h"
 
 #include "areas/area_calls.h"
@@ -77,6 +78,7 @@
 #include "combat/hit_checks.h"
 #include "combat/technique_loading.h"
 #include "script/dialogue.h"
+#include "script/text_plane.h"
 #include "items/screen_reward.h"
 #include "menus/item_popup.h"
 
@@ -181,6 +183,8 @@ void ResetAllGameState() {
     ResetHitChecksState();
     ResetTechniqueLoadingState();
     ResetDialogueState();
+    ResetTextPlaneState();
+    ResetEventSceneState();
     ResetScreenRewardState();
     ResetItemPopupState();
     // Stand-ins the front-end screens call.
@@ -189,6 +193,7 @@ void ResetAllGameState() {
     ResetLeaderDrawingState();
     ResetExcavationState();
     ResetScriptStepsState();
+    ResetScriptCommandsState();
     // Ground, movement, jumps, warps, particles and the stand-ins they stand on.
     ResetCharacterSetupState();
     ResetCommonActionsState();

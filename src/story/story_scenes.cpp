@@ -1,0 +1,87 @@
+// story/story_scenes.cpp: the scene table and stand-ins of the scene procedures.
+#include "story/story_scenes.h"
+
+#include <array>
+
+#include "script/event_script.h"
+#include "shell/call_trace.h"
+
+namespace game {
+
+namespace {
+
+using SceneProcedure = void (*)();
+
+// Scene number -> procedure; entry 0 is no scene.
+constexpr std::array<SceneProcedure, kStorySceneCount + 1> kStoryScenes = {
+    nullptr,
+    StoryScene01FirstFight,
+    StoryScene02HallReport,
+    StoryScene03HallReport,
+    StoryScene04Prologue,
+    StoryScene05Prologue,
+    StoryScene06HallReport,
+    StoryScene07HallReport,
+    StoryScene08Report1,
+    StoryScene09Report1,
+    StoryScene10Prologue,
+    StoryScene11Prologue,
+    StoryScene12Prologue,
+    StoryScene13Prologue,
+    StoryScene14Prologue,
+    StoryScene15Report4,
+    StoryScene16Report2,
+    StoryScene17Report3,
+    StoryScene18Report3,
+    StoryScene19Report3,
+    StoryScene20SecondVisit,
+    StoryScene21SecondVisit,
+    StoryScene22Epilogue,
+    StoryScene23Epilogue,
+    StoryScene24Epilogue,
+    StoryScene25Prologue,
+    StoryScene26CampOpen,
+    StoryScene27Epilogue,
+    StoryScene28Epilogue,
+};
+
+}  // namespace
+
+void PlayStoryScene(int scene) {
+    ScriptPos = 0;
+    if (scene < 1 || scene > kStorySceneCount) return;
+    kStoryScenes[static_cast<size_t>(scene)]();
+}
+
+// Stand-ins: they record their call and write no lines.
+void ShopTalkScene() { TraceCall("ShopTalkScene"); }
+void StoryScene01FirstFight() { TraceCall("StoryScene01FirstFight"); }
+void StoryScene02HallReport() { TraceCall("StoryScene02HallReport"); }
+void StoryScene03HallReport() { TraceCall("StoryScene03HallReport"); }
+void StoryScene04Prologue() { TraceCall("StoryScene04Prologue"); }
+void StoryScene05Prologue() { TraceCall("StoryScene05Prologue"); }
+void StoryScene06HallReport() { TraceCall("StoryScene06HallReport"); }
+void StoryScene07HallReport() { TraceCall("StoryScene07HallReport"); }
+void StoryScene08Report1() { TraceCall("StoryScene08Report1"); }
+void StoryScene09Report1() { TraceCall("StoryScene09Report1"); }
+void StoryScene10Prologue() { TraceCall("StoryScene10Prologue"); }
+void StoryScene11Prologue() { TraceCall("StoryScene11Prologue"); }
+void StoryScene12Prologue() { TraceCall("StoryScene12Prologue"); }
+void StoryScene13Prologue() { TraceCall("StoryScene13Prologue"); }
+void StoryScene14Prologue() { TraceCall("StoryScene14Prologue"); }
+void StoryScene15Report4() { TraceCall("StoryScene15Report4"); }
+void StoryScene16Report2() { TraceCall("StoryScene16Report2"); }
+void StoryScene17Report3() { TraceCall("StoryScene17Report3"); }
+void StoryScene18Report3() { TraceCall("StoryScene18Report3"); }
+void StoryScene19Report3() { TraceCall("StoryScene19Report3"); }
+void StoryScene20SecondVisit() { TraceCall("StoryScene20SecondVisit"); }
+void StoryScene21SecondVisit() { TraceCall("StoryScene21SecondVisit"); }
+void StoryScene22Epilogue() { TraceCall("StoryScene22Epilogue"); }
+void StoryScene23Epilogue() { TraceCall("StoryScene23Epilogue"); }
+void StoryScene24Epilogue() { TraceCall("StoryScene24Epilogue"); }
+void StoryScene25Prologue() { TraceCall("StoryScene25Prologue"); }
+void StoryScene26CampOpen() { TraceCall("StoryScene26CampOpen"); }
+void StoryScene27Epilogue() { TraceCall("StoryScene27Epilogue"); }
+void StoryScene28Epilogue() { TraceCall("StoryScene28Epilogue"); }
+
+}  // namespace game
