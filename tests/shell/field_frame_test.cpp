@@ -202,7 +202,8 @@ TEST_F(FieldFrame, AnEventPictureRunsOnlyThePhasesAndTheSlowMotion) {
     PutActor(5, 500, 320);   // the boss still stands
     FrameTrace trace(recorder());
     StepFieldFrame();
-    EXPECT_EQ(trace.Events(), (std::vector<std::string>{"DrawEventScene"}));
+    // The event scene runs the dialogue over the picture.
+    EXPECT_EQ(trace.Events(), (std::vector<std::string>{"DrawEventScene", "UpdateDialogue"}));
     EXPECT_EQ(AnimPhase, 0.0f);
     EXPECT_EQ(AnimPhaseHalf, 0.0f);
     EXPECT_EQ(FreezeFlag, 1);
