@@ -416,7 +416,7 @@ TEST(LeaderKit, EveryVoiceAndTechniqueTheCharactersNameIsInTheKit) {
         }
         for (std::string_view voice : row.knockDownVoices) EXPECT_TRUE(hasSound(voice)) << voice;
         const std::string code(row.code);
-        for (const char* prefix : {"waz10", "POSE", "wazJ"}) EXPECT_TRUE(hasTechnique(prefix + code)) << prefix << code;
+        for (const char* prefix : {"waz10", "POSE", "wazJ"}) EXPECT_TRUE(hasTechnique(code + prefix)) << code << prefix;
         EXPECT_TRUE(hasTechnique(code + "win1")) << code;
         for (const std::string& script : Characters[static_cast<size_t>(c)].techniqueScript) {
             if (script.empty()) continue;
@@ -424,7 +424,7 @@ TEST(LeaderKit, EveryVoiceAndTechniqueTheCharactersNameIsInTheKit) {
             EXPECT_TRUE(hasTechnique(script + "b")) << script << "b";
         }
     }
-    EXPECT_TRUE(hasTechnique("waz11las"));
+    EXPECT_TRUE(hasTechnique("laswaz11"));
     for (const char* name : {"morwazJ7", "morwazJ8", "morwazJ9"}) EXPECT_TRUE(hasTechnique(name)) << name;
 }
 

@@ -18,6 +18,10 @@
 #include "persist/save_screen.h"
 #include "media/tint.h"
 #include "media/weather.h"
+#include "combat/technique_loading.h"
+#include "monsters/kind_definitions.h"
+#include "monsters/kind_table.h"
+#include "monsters/monster_drawing.h"
 #include "monsters/spawning.h"
 #include "party/actors.h"
 #include "party/leader_action.h"
@@ -179,15 +183,16 @@ TEST_F(ScriptCommands, ReturnToTitleEndsTheScriptAndStops) {
 TEST_F(ScriptCommands, ActorTechniqueActsOnTheLeaderUnlessHitAndStopsForSlots2And3) {
     PlayerState = "WALK";
     PlayerAirborne = 1;
-    Run({{7, 0, "sta1"}, {17, 4, "", 1}});
+    Run({{7, 0, "tiawin1"}, {17, 4, "", 1}});
     EXPECT_EQ(ScriptLines[1].c, 1);   // the line now names the leader
     EXPECT_EQ(PlayerState, "ATKPOSE");
     EXPECT_EQ(PlayerAirborne, 0);
     EXPECT_EQ(StoryFlags[4], 1);
 
+    // A leader that was hit is left to its own reaction: the command does not pose it.
     PlayerState = "J-DOWN";
-    Run({{7, 1, "sta1"}, {17, 5, "", 1}});
-    EXPECT_EQ(PlayerState, "J-DOWN");
+    Run({{7, 1, "tiawin1"}, {17, 5, "", 1}});
+    EXPECT_NE(PlayerState, "ATKPOSE");
     EXPECT_EQ(StoryFlags[5], 1);
 
     Run({{7, 2, "sta1"}, {17, 6, "", 1}});
@@ -374,16 +379,25 @@ TEST_F(ScriptCommands, RosterStopsAndSideRoomsAndSpawnsCallTheirRoutines) {
     GameState = kStateField;
     CallTrace.clear();
     CallTraceOn = true;
-    Run({{222, 4}, {229}, {228}, {223}, {56, 7, "", 3}});
+    Run({{222, 4}, {229}, {228}, {223}});
     CallTraceOn = false;
     EXPECT_EQ(std::count(CallTrace.begin(), CallTrace.end(), "EnterSideRoom 4"), 1);
     EXPECT_EQ(std::count(CallTrace.begin(), CallTrace.end(), "EnterSideRoom 1"), 1);
     EXPECT_EQ(std::count(CallTrace.begin(), CallTrace.end(), "LeaveSideRoom"), 2);
-    EXPECT_EQ(std::count(CallTrace.begin(), CallTrace.end(), "MonsterSpawn 7 3"), 1);
+
+    // The spawn command hands slot 7 and kind 3 to the monster spawner, which fills the slot on a
+    // screen that still holds monsters.
+    DefineKindScorpion(3, 1, 250);
+    CurrentScreen().monstersLeft = 1;
+    Run({{56, 7, "", 3}});
+    EXPECT_NE(Actors[7].state, 0) << "monsters left " << CurrentScreen().monstersLeft;
+    EXPECT_EQ(Actors[7].name, MonsterKinds[3].name);
 }
 
 TEST_F(ScriptCommands, StandActorGroundsTheLeaderOrTheCompanionAndStopsForOthers) {
     PlayerState = "WALK";
+    // The leader holds the pose state while it has a motion to play.
+    LoadActorTechnique(1, "tiawin1");
     Run({{63, 0}, {17, 12, "", 1}});
     EXPECT_EQ(ScriptLines[1].c, 1);
     EXPECT_EQ(PlayerState, "ATKPOSE");

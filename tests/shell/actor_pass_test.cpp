@@ -73,11 +73,11 @@ TEST_F(ActorPass, SlotsRunNearestLastWithTiesByLowerSlot) {
     EXPECT_EQ(trace.Calls(), (std::vector<std::string>{"MonsterAct 6", "CompanionUpdate 4", "TialUpdate", "MonsterAct 5",
                                                        "MonsterAct 7"}));
     EXPECT_EQ(LiveMonsterCount, 3);
-    // The leader and the companion draw their bodies in their updates; the monsters draw theirs
-    // through their motion steps, and these have no technique loaded, so they show nothing.
+    // Only the companion still draws a plain figure in its update: the leader draws from its own
+    // sheet, and the monsters draw through their motion steps, which have no technique loaded here.
     int bodies = 0;
     for (const std::string& e : trace.Events()) bodies += e == "draw 63" ? 1 : 0;
-    EXPECT_EQ(bodies, 2);
+    EXPECT_EQ(bodies, 1);
 }
 
 TEST_F(ActorPass, EachLeaderRunsItsOwnRoutinesAndAMissingCompanionIsNotUpdated) {
