@@ -9,6 +9,9 @@ extern std::string DigArea;   // area whose dig table is built; "" none
 extern int DigCount;          // digs made in it
 extern int KillCounter;       // defeats counted toward the next dig hint
 
+// One dig find in the current dig area. Stand-in until the dig tables arrive: traced.
+void DigTick();
+
 void ResetExcavationState();
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/game_error.h"
+#include "items/field_items.h"
 #include "party/actors.h"
 #include "party/body_drawing.h"
 #include "shell/actor_pass.h"
@@ -28,7 +29,7 @@ void MonsterAct(int slot) {
         return;
     }
     if (Actors[s].state == kFieldItemState) {
-        DrawBodyStandIn(slot, 224, 224);
+        UpdateFieldItem(slot);
     } else {
         DrawBodyStandIn(slot, 32 * (slot - kFirstMonsterSlot), 128);
     }
