@@ -204,3 +204,51 @@ TEST_F(DropsTest, FixedItemsActAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DropsTest, ABookTeachesTheTechniqueOfTheAreaItIsTakenIn) {
+    struct Case { const char* area; int entry, character, learned; bool renamed; } cases[] = {
+        {"光の塔4", 24, 5, 10, true},
+        {"海岸", 24, 5, 3, true},
+        {"荒地", 20, 1, 0, false},     // no cell for character 1 there
+        {"どこでもない", 21, 2, 0, false},
+    };
+    for (const Case& c : cases) {
+        BuildItemTable();
+        InitCharacters();
+        AreaName = c.area;
+        const std::string before = Items[18][static_cast<size_t>(c.entry)].name;
+        auto expectedLearned = Characters[static_cast<size_t>(c.character)].learned;
+        if (c.learned > 0) expectedLearned[static_cast<size_t>(c.learned)] = 1;
+        ScreenRecord& screen = CurrentScreen();
+        screen.objectValue = 3;
+        Points = 1500;
+        CurrentCharacter = 8;
+        Actors[8].state = -176;
+        Actors[8].itemCategory = 18;
+        Actors[8].itemEntry = c.entry;
+        int s = 8;
+        CollectFieldItem(s);
+        EXPECT_EQ(Actors[8].state, 0) << c.area;
+        EXPECT_EQ(Points, 500) << c.area;
+        EXPECT_EQ(Characters[static_cast<size_t>(c.character)].learned, expectedLearned) << c.area;
+        if (c.learned > 0) EXPECT_EQ(expectedLearned[static_cast<size_t>(c.learned)], 1);
+        EXPECT_EQ(Items[18][static_cast<size_t>(c.entry)].name != before, c.renamed) << c.area;
+    }
+    // Character 3 in the mine and character 4 in the north-west forest learn under one name.
+    AreaName = "坑道";
+    Points = 5000;
+    Actors[8].state = -176;
+    Actors[8].itemEntry = 22;
+    int s = 8;
+    CollectFieldItem(s);
+    const std::string mine = Items[18][22].name;
+    AreaName = "北西の森";
+    Actors[8].state = -176;
+    Actors[8].itemEntry = 23;
+    CollectFieldItem(s);
+    EXPECT_EQ(Items[18][23].name, mine);
+}
+
+}  // namespace
