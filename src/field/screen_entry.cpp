@@ -291,9 +291,11 @@ void PutPlacedItem(const ScreenRecord& screen) {
     ActorJumpZ[kPlacedItemSlot] = 0;
     item.itemCategory = c;
     item.itemEntry = i;
-    FieldItemSpin[kPlacedItemSlot] = 0.0f;
-    FieldItemDrift[kPlacedItemSlot] = 0.0f;
-    FieldItemFallSpeed[kPlacedItemSlot] = 100.0f;
+    ItemSpin[kPlacedItemSlot] = 0.0f;
+    ItemDriftX[kPlacedItemSlot] = 0.0f;
+    ItemFallSpeed[kPlacedItemSlot] = 100.0f;
+    item.maxHp = 0;
+    item.moveFactor = 0.0f;
     const ItemIconCell& cell = kItemIconCells[static_cast<size_t>(c)];
     if (!cell.keep) {
         item.hitWidth = cell.left;

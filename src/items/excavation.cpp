@@ -10,6 +10,8 @@ int DigCount = 0;
 int KillCounter = 0;
 
 void StartDigging() { TraceCall("StartDigging"); }   // stand-in
+// Stand-in: the dig tables and finds are not built yet.
+void DigTick() { TraceCall("DigTick"); }
 
 void ResetExcavationState() {
     DigArea.clear();

@@ -12,6 +12,8 @@ extern int KillCounter;       // defeats counted toward the next dig hint
 // Answer 1 of the dig choice: writes the digger's lines into the running script after ScriptPos.
 // Stand-in: records its call; the dig sites arrive with the items code.
 void StartDigging();
+// One dig find in the current dig area. Stand-in until the dig tables arrive: traced.
+void DigTick();
 
 void ResetExcavationState();
 

@@ -7,6 +7,9 @@ namespace game {
 
 extern int ItemPopupTimer;   // frames left of the popup; the field frame counts it down
 
+// Renders the item-obtained popup of (category, entry) with its label mode. Stand-in: traced.
+void RenderItemObtainedPopup(int category, int entry, int labelMode);
+
 // Draws the popup faded by ItemPopupTimer.
 void BlitItemPopupFading();
 

@@ -348,8 +348,8 @@ TEST_F(PlacedItem, LiesOnTheGroundAtItsSpotWithItsIcon) {
         s.rewardOnClear = 0;
         Actors[6].hitWidth = 7;
         Actors[6].hitHeight = 9;
-        FieldItemFallSpeed[6] = 0;
-        FieldItemSpin[6] = 3;
+        ItemFallSpeed[6] = 0;
+        ItemSpin[6] = 3;
         EnterScreen(0);
         EXPECT_EQ(Actors[6].state, -176) << c.category;
         EXPECT_EQ(ActorX[6], c.wantX) << c.category;
@@ -359,8 +359,8 @@ TEST_F(PlacedItem, LiesOnTheGroundAtItsSpotWithItsIcon) {
         EXPECT_EQ(Actors[6].itemEntry, 5);
         EXPECT_EQ(Actors[6].hitWidth, c.cellX) << c.category;
         EXPECT_EQ(Actors[6].hitHeight, c.cellY) << c.category;
-        EXPECT_EQ(FieldItemFallSpeed[6], 100.0f);
-        EXPECT_EQ(FieldItemSpin[6], 0.0f);
+        EXPECT_EQ(ItemFallSpeed[6], 100.0f);
+        EXPECT_EQ(ItemSpin[6], 0.0f);
     }
 }
 

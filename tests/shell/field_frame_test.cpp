@@ -404,22 +404,22 @@ TEST_F(FieldFrame, AScreenWithoutMonstersFiresItsClearedEventOnceAfterTheEntryFr
 }
 
 TEST_F(FieldFrame, TheClearedRewardWaitsForEveryMonsterSlotToBeEmpty) {
-    struct Case { int state7, maxHp7, monstersLeft, drops; } cases[] = {
-        {0, 0, 0, 3},          // nothing in slots 5..10: the drop is asked for each frame
-        {-176, 0, 0, 0},       // an item already lies there
-        {1, 100, 0, 0},        // a monster stands
-        {0, 0, 2, 0},          // monsters are still to come
+    struct Case { int state7, maxHp7, monstersLeft; bool dropped; } cases[] = {
+        {0, 0, 0, true},        // nothing in slots 5..10: the reward drops into slot 5
+        {-176, 0, 0, false},    // an item already lies there
+        {1, 100, 0, false},     // a monster stands
+        {0, 0, 2, false},       // monsters are still to come
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.state7 << " " << c.monstersLeft);
         CurrentScreen().rewardOnClear = 1;
         CurrentScreen().monstersLeft = c.monstersLeft;
+        CurrentScreen().objectCategory = 15;
+        CurrentScreen().objectEntry = 2;
+        Actors[5].state = 0;
         PutActor(7, 600, 320, c.state7, c.maxHp7);
-        FrameTrace trace(recorder());
         for (int i = 0; i < 3; ++i) StepFieldFrame();
-        int drops = 0;
-        for (const std::string& call : trace.Calls()) drops += call == "DropScreenReward" ? 1 : 0;
-        EXPECT_EQ(drops, c.drops);
+        EXPECT_EQ(Actors[5].state == -176 && Actors[5].itemEntry == 2, c.dropped);
     }
 }
 
