@@ -311,10 +311,6 @@ void DrawFieldKeyItem(int& slot) {
     }
 }
 
-void UpdateFieldItem(int slot) {
-    DrawBodyStandIn(slot, 224, 224);
-}
-
 void ResetFieldItemsState() {
     ItemSpin.fill(0.0f);
     ItemDriftX.fill(0.0f);

@@ -23,10 +23,6 @@ void UpdateFieldItem(int& slot);
 // Drawing of categories 19 and 20.
 void DrawFieldKeyItem(int& slot);
 
-// One frame of the item lying in slot 5..10 (state -176). Stand-in until the item code lands:
-// drawn as a plain figure.
-void UpdateFieldItem(int slot);
-
 void ResetFieldItemsState();
 
 }  // namespace game
