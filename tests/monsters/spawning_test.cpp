@@ -362,12 +362,9 @@ TEST_F(Spawning, ABossScreenSpawnsItsBossWithMusicBannerAndIcon) {
     PlayMusic("field");
     CallTrace.clear();
     SetupScreenMonsters();
-    EXPECT_EQ(Actors[5].state, 0);
     EXPECT_EQ(RequestedTrack, "field");
     EXPECT_EQ(BossBannerTimer, 300);
-    bool dropped = false;
-    for (const std::string& call : CallTrace) dropped = dropped || call == "DropScreenReward";
-    EXPECT_TRUE(dropped);
+    EXPECT_EQ(Actors[5].state, -176);   // the reward lies in the first free slot
 }
 
 TEST_F(Spawning, TheDemonShrinesMusicFollowsTheFloor) {

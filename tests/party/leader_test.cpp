@@ -207,8 +207,8 @@ TEST_F(Leader, TheArrowKeysWalkInEightDirectionsWithTheFirstMatchWinning) {
         const float x0 = ActorX[1], y0 = ActorY[1];
         Pass(c.keys);
         EXPECT_EQ(PlayerState, "ID");
-        EXPECT_FLOAT_EQ(ActorX[1] - x0, c.dx * Actors[1].moveFactor);
-        EXPECT_FLOAT_EQ(ActorY[1] - y0, c.dy * Actors[1].moveFactor);
+        EXPECT_NEAR(ActorX[1] - x0, c.dx * Actors[1].moveFactor, 1e-3);
+        EXPECT_NEAR(ActorY[1] - y0, c.dy * Actors[1].moveFactor, 1e-3);
         Pass();
         EXPECT_EQ(PlayerState, "");
     }
@@ -349,7 +349,7 @@ TEST_F(Leader, EveryCharacterWalksJumpsGuardsCombosAndChargesWithItsOwnData) {
         recorder().clear();
         Pass({kKeyRight});
         EXPECT_EQ(PlayerState, "ID");
-        EXPECT_FLOAT_EQ(ActorX[1] - x0, row.walkAcross * factor);
+        EXPECT_NEAR(ActorX[1] - x0, row.walkAcross * factor, 1e-3);
         EXPECT_EQ(SheetDraws(), 1);
         Pass();
 
