@@ -4,9 +4,11 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/display.h"
 #include "platform/platform.h"
@@ -35,7 +37,18 @@ TempProgramFolder::TempProgramFolder(bool copyData) {
     const fs::path kit = GAME_KIT_FOLDER;
     const fs::path root = path_;
     if (copyData) {
-        fs::copy(kit / "data", root / "data", fs::copy_options::recursive);
+        // Another test program running at the same time can be writing a file of the kit; a copy
+        // that meets a file as it vanishes is made again.
+        for (int attempt = 1;; ++attempt) {
+            try {
+                fs::copy(kit / "data", root / "data", fs::copy_options::recursive);
+                break;
+            } catch (const fs::filesystem_error&) {
+                if (attempt == 5) throw;
+                fs::remove_all(root / "data");
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
     } else {
         fs::create_directory_symlink(kit / "data", root / "data");
     }
