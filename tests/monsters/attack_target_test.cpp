@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "base/random.h"
-#include "step_fixture.h"
+#include "monster_fixture.h"
 #include "monsters/attack_target.h"
 #include "monsters/motion_step.h"
 #include "shell/main_loop.h"

@@ -7,7 +7,7 @@
 
 #include "base/random.h"
 #include "combat/technique_start.h"
-#include "step_fixture.h"
+#include "monster_fixture.h"
 #include "monsters/follow_ups.h"
 #include "monsters/leader_steps.h"
 #include "monsters/motion_step.h"

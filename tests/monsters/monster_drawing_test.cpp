@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "field/screens.h"
-#include "step_fixture.h"
+#include "monster_fixture.h"
 #include "monsters/monster_drawing.h"
 #include "monsters/spawning.h"
 #include "persist/config.h"

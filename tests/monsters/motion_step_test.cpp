@@ -11,7 +11,7 @@
 #include "field/screens.h"
 #include "media/field_background.h"
 #include "media/sound.h"
-#include "step_fixture.h"
+#include "monster_fixture.h"
 #include "monsters/monster_drawing.h"
 #include "monsters/spawning.h"
 #include "monsters/motion_step.h"
