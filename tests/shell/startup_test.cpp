@@ -27,6 +27,12 @@ using namespace game;
 
 class StartUp : public testsupport::GameLoopFixture {};
 
+// A start-up that writes into the data folders gets its own copy of them, never the shared kit.
+class StartUpWithOwnData : public testsupport::GameLoopFixture {
+protected:
+    StartUpWithOwnData() : GameLoopFixture(testsupport::FixtureOptions{.copyData = true}) {}
+};
+
 TEST_F(StartUp, ASecondInstanceEndsAtOnceWithoutTouchingAnything) {
     // Another running instance holds the lock beside the program.
     const std::string lockPath = programFolder() + "/" + std::string(kInstanceLockName);
@@ -113,7 +119,7 @@ TEST_F(StartUp, AFailingStepOfTheStartUpIsShownReleasesWhatWasMadeAndEndsWithSta
     plat::FailRenderTargets(false);
 }
 
-TEST_F(StartUp, TemporariesLeftByACrashDuringAWriteAreRemoved) {
+TEST_F(StartUpWithOwnData, TemporariesLeftByACrashDuringAWriteAreRemoved) {
     const std::string qlt = programFolder() + "/QLT";
     std::filesystem::create_directories(qlt + "/MAP/dat-1");
     for (const std::string name : {"/.config.ine.tmp-Ab12Cd", "/MAP/dat-1/.MP1.qlm.tmp-000xyz"}) {

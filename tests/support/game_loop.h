@@ -9,7 +9,7 @@ namespace testsupport {
 
 class GameLoopFixture : public GameFixture {
 protected:
-    GameLoopFixture() : GameFixture(FixtureOptions{}) {}
+    explicit GameLoopFixture(FixtureOptions options = {}) : GameFixture(options) {}
     void TearDown() override;
 
     // The start-up up to the main loop (single instance, patches, configuration, device,
