@@ -200,6 +200,8 @@ void SetupCompanion() {
     actor.name = p.name;
     actor.code = p.code;
     actor.subCode = p.subCode;
+    // Without a companion the record has no code and there are no motion files to cache.
+    if (p.code.empty()) return;
     int row = kCompanionCacheRow, kind = kCacheStances, subRow = 0;
     LoadTechniqueCache(row, p.code + "POSE", kind, subRow);
     row = 4;
