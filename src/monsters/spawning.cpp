@@ -180,6 +180,29 @@ void ClearHitState(int slot) {
 
 }  // namespace
 
+namespace {
+
+// The kind's name, codes, body geometry and placement rules, which a monster and a scripted actor
+// both take from their kind.
+void CopyKindShape(ActorRecord& a, const MonsterKindRecord& k) {
+    a.name = k.name;
+    a.code = k.code;
+    a.subCode = k.subCode;
+    a.weaponCode = k.weaponCode;
+    a.armed = k.armed;
+    a.hitWidth = k.hitWidth;
+    a.hitHeight = k.hitHeight;
+    a.visualHeight = k.visualHeight;
+    a.moveWidth = k.moveWidth;
+    a.hitDepth = k.hitDepth;
+    a.geometry6 = k.geometry6;
+    a.moveFactor = k.moveFactor;
+    a.spawnRuleX = k.spawnRuleX;
+    a.spawnRuleY = k.spawnRuleY;
+}
+
+}  // namespace
+
 void MonsterSpawn(int slot, int kind) {
     // Callers pick the slot from 5..10; a search that found none must not land in another slot.
     if (slot < kFirstMonsterSlot || slot > kLastMonsterSlot || kind < 0 || kind >= kMonsterKindCount) return;
@@ -199,20 +222,7 @@ void MonsterSpawn(int slot, int kind) {
     GuardStateValue[s] = 0;
     KnockState[s] = 0;
 
-    a.name = k.name;
-    a.code = k.code;
-    a.subCode = k.subCode;
-    a.weaponCode = k.weaponCode;
-    a.armed = k.armed;
-    a.hitWidth = k.hitWidth;
-    a.hitHeight = k.hitHeight;
-    a.visualHeight = k.visualHeight;
-    a.moveWidth = k.moveWidth;
-    a.hitDepth = k.hitDepth;
-    a.geometry6 = k.geometry6;
-    a.moveFactor = k.moveFactor;
-    a.spawnRuleX = k.spawnRuleX;
-    a.spawnRuleY = k.spawnRuleY;
+    CopyKindShape(a, k);
     a.tint = k.tint;
     a.kindFactor = k.kindFactor;
 
@@ -308,20 +318,7 @@ void SetupScriptedActor(int slot, int kind) {
     GuardStateValue[s] = 0;
     KnockState[s] = 0;
 
-    a.name = k.name;
-    a.code = k.code;
-    a.subCode = k.subCode;
-    a.weaponCode = k.weaponCode;
-    a.armed = k.armed;
-    a.hitWidth = k.hitWidth;
-    a.hitHeight = k.hitHeight;
-    a.visualHeight = k.visualHeight;
-    a.moveWidth = k.moveWidth;
-    a.hitDepth = k.hitDepth;
-    a.geometry6 = k.geometry6;
-    a.moveFactor = k.moveFactor;
-    a.spawnRuleX = k.spawnRuleX;
-    a.spawnRuleY = k.spawnRuleY;
+    CopyKindShape(a, k);
     a.actionRange = k.actionRange;
     a.evadeRate = k.evadeRate;
     a.guardRate = k.guardRate;
