@@ -29,6 +29,7 @@
 #include "platform/platform.h"
 #include "platform/sprite.h"
 #include "platform/texture.h"
+#include "sprite_frame.h"
 #include "shell/field_frame.h"
 #include "shell/main_loop.h"
 #include "shell/reset.h"
@@ -43,8 +44,8 @@ constexpr double kFrameBudgetMs = 15.0;
 
 // ---- the 200-sprite frame ----
 
-constexpr int kSprites = 200;
-constexpr std::array<int, 4> kSizes = {16, 32, 64, 128};
+using benchframe::kSizes;
+using benchframe::kSprites;
 std::vector<plat::SpriteDraw> g_draws;
 
 std::vector<uint32_t> Picture(int size) {
@@ -64,25 +65,7 @@ void MakeSpriteFrame() {
     for (size_t i = 0; i < kSizes.size(); ++i) {
         textures[i] = plat::CreateTextureFromPixels(kSizes[i], kSizes[i], Picture(kSizes[i]));
     }
-    for (int i = 0; i < kSprites; ++i) {
-        const int kind = i % 4;
-        const int size = kSizes[static_cast<size_t>(kind)];
-        plat::SpriteDraw d;
-        d.texture = textures[static_cast<size_t>(kind)];
-        d.wholeTexture = i % 3 != 0;
-        d.source = {0, 0, size / 2, size};
-        const float scales[] = {1.0f, 2.0f, -1.0f, 1.5f, -2.0f};
-        d.scaleX = scales[i % 5];
-        d.scaleY = i % 7 == 0 ? 2.0f : 1.0f;
-        d.centreX = static_cast<float>(size / 2);
-        d.centreY = static_cast<float>(size / 2);
-        d.rotation = i % 6 == 0 ? 0.1f * static_cast<float>(i % 31) : (i % 10 == 1 ? 1.5707964f : 0.0f);
-        d.x = static_cast<float>((i * 37) % 600);
-        d.y = static_cast<float>((i * 53) % 440);
-        d.colour = i % 5 == 0 ? 0x80FFC080u : 0xFFFFFFFFu;
-        d.blend = i % 8 == 0 ? plat::Blend::Additive : plat::Blend::Normal;
-        g_draws.push_back(d);
-    }
+    for (int i = 0; i < kSprites; ++i) g_draws.push_back(benchframe::MixedDraw(i, textures));
 }
 
 double SpriteFrameMs() {

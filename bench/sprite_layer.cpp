@@ -12,11 +12,12 @@
 #include "platform/platform.h"
 #include "platform/sprite.h"
 #include "platform/texture.h"
+#include "sprite_frame.h"
 
 namespace {
 
-constexpr int kSprites = 200;
-constexpr std::array<int, 4> kSizes = {16, 32, 64, 128};
+using benchframe::kSizes;
+using benchframe::kSprites;
 
 std::array<plat::TextureHandle, 4> g_layerTextures{};
 std::array<SDL_Texture*, 4> g_rawTextures{};
@@ -48,22 +49,8 @@ std::vector<uint32_t> Picture(int size) {
 
 void MakeFrame() {
     for (int i = 0; i < kSprites; ++i) {
-        const int kind = i % 4;
-        const int size = kSizes[static_cast<size_t>(kind)];
-        plat::SpriteDraw d;
-        d.texture = g_layerTextures[static_cast<size_t>(kind)];
-        d.wholeTexture = i % 3 != 0;
-        d.source = {0, 0, size / 2, size};
-        const float scales[] = {1.0f, 2.0f, -1.0f, 1.5f, -2.0f};
-        d.scaleX = scales[i % 5];
-        d.scaleY = i % 7 == 0 ? 2.0f : 1.0f;
-        d.centreX = static_cast<float>(size / 2);
-        d.centreY = static_cast<float>(size / 2);
-        d.rotation = i % 6 == 0 ? 0.1f * static_cast<float>(i % 31) : (i % 10 == 1 ? 1.5707964f : 0.0f);
-        d.x = static_cast<float>((i * 37) % 600);
-        d.y = static_cast<float>((i * 53) % 440);
-        d.colour = i % 5 == 0 ? 0x80FFC080u : 0xFFFFFFFFu;
-        d.blend = i % 8 == 0 ? plat::Blend::Additive : plat::Blend::Normal;
+        const int size = kSizes[static_cast<size_t>(i % 4)];
+        const plat::SpriteDraw d = benchframe::MixedDraw(i, g_layerTextures);
         g_draws.push_back(d);
 
         // The same draw as SDL arguments: flipped destination rectangle turned about C - O.
