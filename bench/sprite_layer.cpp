@@ -49,7 +49,8 @@ std::vector<uint32_t> Picture(int size) {
 
 void MakeFrame() {
     for (int i = 0; i < kSprites; ++i) {
-        const int size = kSizes[static_cast<size_t>(i % 4)];
+        const int kind = i % 4;
+        const int size = kSizes[static_cast<size_t>(kind)];
         const plat::SpriteDraw d = benchframe::MixedDraw(i, g_layerTextures);
         g_draws.push_back(d);
 
