@@ -18,6 +18,8 @@ void TestAttackWindow(int attacker) {
     const size_t A = static_cast<size_t>(attacker);
     if (AttackWindow[A] < 1) return;
     AttackWindow[A] -= 1;
+    // An attack index past the definitions (more attack steps than DAM lines) strikes nothing.
+    if (AttackIndex[A] < 0 || AttackIndex[A] >= kAttackSlots) return;
     const AttackRef atk = CurrentAttack(attacker);
     const float s = AttackScale[A];
     const int facing = Actors[A].facing;

@@ -158,6 +158,18 @@ TEST_F(AttackWindows, TheWindowCountsDownAndSkipsWhatItMayNotStrike) {
     EXPECT_EQ(Actors[8].hp, 315);
 }
 
+TEST_F(AttackWindows, AnAttackIndexPastTheDefinitionsStrikesNothing) {
+    PutMonster(5, 350, 250);   // the leader stands inside its body
+    LastHitName[5] = "an earlier attack";
+    for (int k : {11, 12, 400, -1}) {
+        AttackIndex[1] = k;
+        AttackWindow[1] = 2;
+        HitCheckPlayerAttack();
+        EXPECT_EQ(AttackWindow[1], 1) << k;
+        EXPECT_EQ(Actors[5].hp, 336) << k;
+    }
+}
+
 TEST_F(AttackWindows, TwoMonstersInTheBoxAreBothHitSlotFiveFirst) {
     PutMonster(6, 410, 250);
     PutMonster(5, 400, 250);
