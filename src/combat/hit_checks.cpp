@@ -16,18 +16,6 @@ void HitCheckPlayerAttack() { TraceCall("HitCheckPlayerAttack"); }
 
 void DrawDamagePopups() { TraceCall("DrawDamagePopups"); }
 
-void PlayerForceDown() {
-    TraceCall("PlayerForceDown");
-    PlayerState = "DOWN";
-    ActorZ[kLeaderSlot] = static_cast<float>(-FloorHeight[kLeaderSlot]);
-    ActorJumpZ[kLeaderSlot] = 0;
-    PlayerAirborne = 0;
-    StatusA[kLeaderSlot] = 0;
-    StatusB[kLeaderSlot] = 0;
-    PlayerKnockedDown = 0;
-    StartPlayerPose(10);
-}
-
 void StealByPlayer() { TraceCall("StealByPlayer"); }
 
 void ResetHitChecksState() {

@@ -19,10 +19,6 @@ void HitCheckPlayerAttack();
 // Draws and ages the damage-number popups.
 void DrawDamagePopups();
 
-// Stand-in: puts the leader down on its floor (a damaging floor took its last hit points): state
-// "DOWN", height to the floor, on the ground, paralysis, faint and the knock-down flag cleared,
-// its down motion started. Traced.
-void PlayerForceDown();
 // Stand-in: the leader's steal attempt of a STEAL step; traced only.
 void StealByPlayer();
 
