@@ -1,5 +1,6 @@
 #include "combat/hit_checks.h"
 
+#include "combat/technique_files.h"
 #include "combat/technique_start.h"
 #include "party/actors.h"
 #include "party/leader_action.h"
@@ -7,22 +8,14 @@
 
 namespace game {
 
-int ComboShown = 0;
-int ComboTimer = 0;
-int32_t BestComboHits = 0;
-int32_t BestComboDamage = 0;
+void HitCheckPlayerAttack() {
+    TraceCall("HitCheckPlayerAttack");
+}
 
-void HitCheckPlayerAttack() { TraceCall("HitCheckPlayerAttack"); }
-
-void DrawDamagePopups() { TraceCall("DrawDamagePopups"); }
+void HitCheckCompanionAttack() {}
 
 void StealByPlayer() { TraceCall("StealByPlayer"); }
+void StealByCompanion() {}
 
-void ResetHitChecksState() {
-    ComboShown = 0;
-    ComboTimer = 0;
-    BestComboHits = 0;
-    BestComboDamage = 0;
-}
 
 }  // namespace game

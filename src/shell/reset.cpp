@@ -180,7 +180,8 @@ void ResetAllGameState() {
     ResetCompanionUpdateState();
     ResetMonsterLifeState();
     ResetBehaviourStandinsState();
-    ResetHitChecksState();
+    ResetDamageState();
+    ResetDamagePopupsState();
     ResetTechniqueLoadingState();
     ResetDialogueState();
     ResetTextPlaneState();
