@@ -54,6 +54,7 @@ protected:
         PointRollDivisor = 5;
     }
 
+public:
     // A monster of `hp` hit points in the slot, 40 wide, 20 deep, 100 high, standing at (x, y).
     static void PutMonster(int slot, float x, float y, int hp = 336) {
         using namespace game;
