@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/random.h"
+#include "combat/hit_sounds.h"
 #include "combat/technique_files.h"
 #include "combat/technique_loading.h"
 #include "combat/technique_start.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr size_t kL = kLeaderSlot;
 constexpr int kPoseCollapse = 11;        // "Msin1": the leader sinks where it stands
 constexpr int kHeldVoiceRoll = 2;        // the first character's roll replaced while held
+constexpr int kPoseThrown = 12;          // "MsinFD": the body thrown down
+constexpr int kCollapseHitInvulnerable = 15;
 
 }  // namespace
 
@@ -85,6 +88,52 @@ void PlayDamageVoice() {
     std::string_view voice = kDamageVoices[static_cast<size_t>(CurrentCharacter)][static_cast<size_t>(r)];
     if (CurrentCharacter == 1 && GrabHolder > 0 && r == kHeldVoiceRoll) voice = kHeldDamageVoice;
     PlaySoundEffect(kLeaderVoiceChannel, voice, kLeaderVoiceX, kVoiceVolume);
+}
+
+void PlayPlayerHitReaction(int slot) {
+    TraceCall("PlayPlayerHitReaction", slot);
+    const int attack = CurrentAttackOf(slot);
+    if (attack < 0) return;
+    const size_t s = static_cast<size_t>(slot);
+    const size_t k = static_cast<size_t>(attack);
+    const double kx = AttackKnockX[s][k];
+    const double ky = AttackKnockY[s][k];
+    PlayerPose = 1;   // the running motion, usually the collapse, starts again
+    PlayHitSound(slot, AttackHitSound[s][k]);
+    Invulnerable[kL] = kCollapseHitInvulnerable;
+
+    // While held every blow counts as light.
+    const bool held = GrabHolder > 4;
+    const double absY = held ? 0.0 : std::fabs(ky);
+    const double absX = held ? 0.0 : std::fabs(kx);
+    if (KnockSpeedZ[kL] >= 0) {
+        for (const CollapseCry& cry : kCollapseCries) {
+            if (cry.code != Actors[kL].code) continue;
+            const bool light = absY < 6 && absX <= 7;
+            if (!light && CollapseKind == 0) {
+                StartPlayerPose(kPoseThrown);
+                PlayerState = "DOWN";
+                if (cry.code == "tia") CollapseKind = 1;
+            } else if (!held || cry.whileHeld) {
+                const int r = cry.rolls > 0 ? base::RandomDraw(cry.rolls) : 0;
+                PlaySoundEffect(kLeaderVoiceChannel, cry.voices[static_cast<size_t>(r)], kLeaderVoiceX, kVoiceVolume);
+            }
+            break;
+        }
+    }
+    if (GrabHolder > 0) return;
+    // The blow juggles the body, not scaled by the leader's move factor.
+    const double v = LeaderPushOf(kx);
+    KnockSpeedX[kL] = Actors[s].facing == 1 ? v : -v;
+    const bool small = ky >= -6 && std::fabs(kx) <= 6 && ky <= 10;
+    if (small) {
+        // A small blow only stops a body lying on its floor; one in the air keeps falling.
+        if (ActorZ[kL] == static_cast<float>(-FloorHeight[kL])) KnockSpeedZ[kL] = 0;
+    } else {
+        KnockSpeedZ[kL] = ky;
+        ActorZ[kL] += static_cast<float>(ky);
+        CollapseKind = 1;
+    }
 }
 
 }  // namespace game
