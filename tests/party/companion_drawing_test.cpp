@@ -16,6 +16,7 @@
 #include "media/tint.h"
 #include "party/character_setup.h"
 #include "party/companion_drawing.h"
+#include "party/leader_drawing.h"
 #include "party/leader_action.h"
 #include "party/leader_status.h"
 #include "persist/config.h"
@@ -234,6 +235,61 @@ TEST_F(CompanionDrawing, AGhostIsTheRecordedCellWithNothingElse) {
     EXPECT_EQ(d.x, 350 + 32 - 100);
     EXPECT_EQ(d.y, 290 - 96 - 10 + 3);
     EXPECT_EQ(d.colour, 0xBBFFFFFFu);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace game;
+
+// The leader and an armed companion facing each other on a mirroring floor, the companion with
+// its weapon in front, its reflection, shadow and one ghost of its trail behind it.
+TEST_F(CompanionDrawing, GoldenTheCompanionBesideTheLeader) {
+    Ready(8);
+    CurrentCharacter = 1;
+    SetupActiveCharacter();
+    LoadLeaderPictures();
+    LoadLeaderWeaponSprite();
+    CurrentScreen().mirrorFloor = -1;
+    CameraX = 0;
+    ActionFrameRecord& lf = ActionFrames[1][1];
+    lf = ActionFrameRecord{};
+    lf.opcode = kOpHY;
+    lf.operand1 = 80;
+    lf.operand2 = 128;
+    lf.operand5 = -40;
+    lf.operand6 = -128;
+    PlayerPose = 1;
+    ActionFrameRecord& cf = ActionFrames[4][1];
+    cf.operand1 = 64;
+    cf.operand2 = 64;
+    cf.operand3 = 0;
+    cf.operand4 = 0;
+    cf.operand5 = -32;
+    cf.operand6 = -64;
+    track.tag = 0;
+    RunFrames(1, [&]() {
+        Actors[1].facing = 0;
+        ActorX[1] = 240;
+        ActorY[1] = 300;
+        DrawOffsetX = 9;
+        DrawOffsetY = -53;
+        DrawParam = 2.29f;
+        WeaponInFront = 1;
+        DrawLeader(0, 0);
+        Actors[4].facing = 1;
+        ActorX[4] = 400;
+        ActorY[4] = 310;
+        DrawCompanionAfterimage(4, 0, 0, 0xBBFFFFFFu, 440, 310, 0, 1, 1);
+        // The weapon cell's middle at the companion's hand.
+        DrawOffsetX = -32;
+        DrawOffsetY = 20;
+        DrawParam = 0.0f;
+        DrawCompanion(4, 0, 0, 1, track);
+    });
+    EXPECT_TRUE(MatchesGolden("companion_beside_leader"));
+    CurrentScreen().mirrorFloor = 0;
 }
 
 }  // namespace
