@@ -1,21 +1,17 @@
-// combat/hit_checks.h: the leader's attack window against the monsters, the damage-number
-// popups, and the combo values the heads-up display shows.
-//
-// Stand-in until the combat code arrives: the two per-frame routines are traced; the combo values
-// are kept as the display reads them.
+// combat/hit_checks.h: the party's attack windows against the monsters (the leader's tested by
+// the field frame, the companion's by its own update), the damage-number popups, the combo values
+// the heads-up display shows, and the steal steps.
 #pragma once
-#include <cstdint>
+#include "combat/damage.h"
+#include "combat/damage_popups.h"
 
 namespace game {
-
-extern int ComboShown;               // slot whose running combo is shown
-extern int ComboTimer;               // 300 on a hit; the running combo shows while above 0
-extern int32_t BestComboHits;        // records of the current character
-extern int32_t BestComboDamage;
 
 // While the leader's attack window is open: counts it down and tests the attack against
 // monsters 5..10, applying each hit.
 void HitCheckPlayerAttack();
+// The same for the companion's window (actor 4).
+void HitCheckCompanionAttack();
 // Draws and ages the damage-number popups.
 void DrawDamagePopups();
 
@@ -23,9 +19,8 @@ void DrawDamagePopups();
 // "DOWN", height to the floor, on the ground, paralysis, faint and the knock-down flag cleared,
 // its down motion started. Traced.
 void PlayerForceDown();
-// Stand-in: the leader's steal attempt of a STEAL step; traced only.
+// The leader's steal attempt of a STEAL step, and the companion's of a STEALG step.
 void StealByPlayer();
-
-void ResetHitChecksState();
+void StealByCompanion();
 
 }  // namespace game

@@ -243,6 +243,7 @@ void ResetBattleState() {
     ChargeLevel = 0;
     GuardGauge[kLeaderSlot] = kFullGauge;
     ItemPopupTimer = 0;
+    ClearDamagePopups();
 }
 
 void LoadLeaderPictures() {

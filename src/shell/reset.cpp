@@ -184,7 +184,8 @@ void ResetAllGameState() {
     ResetCompanionDrawingState();
     ResetMonsterLifeState();
     ResetBehaviourStandinsState();
-    ResetHitChecksState();
+    ResetDamageState();
+    ResetDamagePopupsState();
     ResetTechniqueLoadingState();
     ResetDialogueState();
     ResetTextPlaneState();

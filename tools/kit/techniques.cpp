@@ -135,9 +135,10 @@ void Guard(Script& s, const Numbers& n) {
 
 // An attack: a wind-up cell, the swing sound, the strike cell with its hit window, follow-through.
 // A combo attack of the leader has a follow-up point (REN) after the strike, where an attack
-// pressed meanwhile takes over.
+// pressed meanwhile takes over. Hit boxes are written for the owner's facing 0: ahead is larger x
+// for monsters and companions, smaller x for the leader, whose box is therefore mirrored.
 void Attack(Script& s, const Numbers& n, const std::string& attackName, int row, int lift, double scale,
-            bool followUp = false) {
+            bool followUp = false, bool leader = false) {
     const int f = n.Int("frames", 4);
     const int reach = static_cast<int>(n.Int("reach", 60) * scale);
     const int stun = n.Int("stun", 12);
@@ -149,7 +150,8 @@ void Attack(Script& s, const Numbers& n, const std::string& attackName, int row,
     s.Cell(0, row, f + 2, lift);
     s.Line("WAV,\"" + n.Text("swing", "swing1") + "\"");
     s.Cell(1, row, 1, lift);
-    s.Line("DAM,-10," + std::to_string(reach) + ",-25,25," + std::to_string(-kCell - 16 + lift) + "," +
+    const std::string across = leader ? std::to_string(-reach) + ",10" : "-10," + std::to_string(reach);
+    s.Line("DAM," + across + ",-25,25," + std::to_string(-kCell - 16 + lift) + "," +
            std::to_string(lift) + "," + std::to_string(f + 2) + "," + std::to_string(stun) + "," + std::to_string(magic) +
            "," + std::to_string(element) + ",1," + Fixed(factor) + "," + std::to_string(sound) + "," + Fixed(knock) +
            ",-1,\"" + attackName + "\"");
@@ -164,7 +166,7 @@ void Attack(Script& s, const Numbers& n, const std::string& attackName, int row,
 void LeaderAttacks(Script& s, const Numbers& n, const std::string& name) {
     for (int k = 1; k <= 5; ++k) {
         s.Heading(std::to_string(k));
-        Attack(s, n, name + "-" + std::to_string(k), kAttackRow, 0, 1.0 + 0.15 * (k - 1), true);
+        Attack(s, n, name + "-" + std::to_string(k), kAttackRow, 0, 1.0 + 0.15 * (k - 1), true, true);
     }
     s.Heading("Mhuk1");
     GetUp(s, n);
@@ -175,7 +177,7 @@ void LeaderAttacks(Script& s, const Numbers& n, const std::string& name) {
 void LeaderJumpAttacks(Script& s, const Numbers& n, const std::string& name) {
     for (int k = 1; k <= 7; ++k) {
         s.Heading("J" + std::to_string(k));
-        Attack(s, n, name + "-J" + std::to_string(k), kJumpRow, -24, 1.0 + 0.1 * (k - 1));
+        Attack(s, n, name + "-J" + std::to_string(k), kJumpRow, -24, 1.0 + 0.1 * (k - 1), false, true);
     }
 }
 
