@@ -1,16 +1,12 @@
-// party/companion_update.h: one frame of the companion (actor slot 4): its update, thinking,
-// motion step with its own attack test, and drawing.
-//
-// Stand-in until the companion's behaviour arrives with the party code: the call is traced and
-// the companion drawn as a plain body; a test can make it load a new motion instead of drawing.
+// party/companion_update.h: one frame of the companion (actor slot 4): its effect animations,
+// knock-back, hit-stun and getting up, hovering or falling, its own attack window against the
+// monsters, and its state's decision; every path steps its motion, and so draws it, once.
 #pragma once
 
 namespace game {
 
+// The actor pass calls this for slot 4 while a companion is present.
 void CompanionUpdate(int slot);
-
-// Stand-in: the number of coming updates that load a new motion instead of drawing.
-extern int CompanionMotionLoadsPending;
 
 void ResetCompanionUpdateState();
 

@@ -73,6 +73,8 @@
 #include "party/motion_step.h"
 #include "monsters/attack_target.h"
 #include "party/companion_update.h"
+#include "party/companion_motion.h"
+#include "party/companion_drawing.h"
 #include "monsters/monster_life.h"
 #include "monsters/behaviour_standins.h"
 #include "combat/hit_checks.h"
@@ -179,6 +181,8 @@ void ResetAllGameState() {
     ResetMotionStepState();
     ResetAttackTargetState();
     ResetCompanionUpdateState();
+    ResetCompanionMotionState();
+    ResetCompanionDrawingState();
     ResetMonsterLifeState();
     ResetBehaviourStandinsState();
     ResetDamageState();

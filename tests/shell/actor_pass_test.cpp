@@ -73,11 +73,11 @@ TEST_F(ActorPass, SlotsRunNearestLastWithTiesByLowerSlot) {
     EXPECT_EQ(trace.Calls(), (std::vector<std::string>{"MonsterAct 6", "CompanionUpdate 4", "TialUpdate", "MonsterAct 5",
                                                        "MonsterAct 7"}));
     EXPECT_EQ(LiveMonsterCount, 3);
-    // Only the companion still draws a plain figure in its update: the leader draws from its own
-    // sheet, and the monsters draw through their motion steps, which have no technique loaded here.
+    // No actor draws a plain figure: the leader and the companion draw from their own sheets, and
+    // the monsters through their motion steps, which have no technique loaded here.
     int bodies = 0;
     for (const std::string& e : trace.Events()) bodies += e == "draw 63" ? 1 : 0;
-    EXPECT_EQ(bodies, 1);
+    EXPECT_EQ(bodies, 0);
 }
 
 TEST_F(ActorPass, EachLeaderRunsItsOwnRoutinesAndAMissingCompanionIsNotUpdated) {
@@ -157,7 +157,9 @@ TEST_F(ActorPass, AMotionThatReplacesItselfForeverIsCutOffAndTheFrameGoesOn) {
         std::ofstream out(*path + "/selfchain.qln", std::ios::binary);
         out << "HY,0,0,64,128,-32,-128,1,0,0\r\nCHAIN,\"selfchain\"\r\n";
     }
-    struct Case { int slot; } cases[] = {{1}, {4}, {5}};
+    // (The companion's interpreter carries a chain out inside its own pass and never asks for a
+    // second run.)
+    struct Case { int slot; } cases[] = {{1}, {5}};
     CompanionKind = 2;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slot);
@@ -167,13 +169,12 @@ TEST_F(ActorPass, AMotionThatReplacesItselfForeverIsCutOffAndTheFrameGoesOn) {
         Put(6, 340);
         PlayerState = c.slot == 1 ? "ATKPOSE" : "";
         if (c.slot == 1) LoadActorTechnique(1, "selfchain");
-        CompanionMotionLoadsPending = c.slot == 4 ? 1000000 : 0;
         MonsterMotionLoadsPending[5] = c.slot == 5 ? 1000000 : 0;
         UpdateRunsCut = 0;
         FrameTrace trace(recorder());
         UpdateActors();
         const std::vector<std::string> calls = trace.Calls();
-        const std::string name = c.slot == 1 ? "TialUpdate" : c.slot == 4 ? "CompanionUpdate 4" : "MonsterAct 5";
+        const std::string name = c.slot == 1 ? "TialUpdate" : "MonsterAct 5";
         int runs = 0;
         for (const std::string& call : calls) runs += call == name ? 1 : 0;
         EXPECT_EQ(runs, kMaxUpdateRuns);

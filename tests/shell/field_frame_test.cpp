@@ -432,7 +432,10 @@ TEST_F(FieldFrame, TheCompanionMarkerShowsTwentyNineOfEveryHundredFiftyOneFrames
     for (int frame = 1; frame <= 302; ++frame) {
         recorder().clear();
         StepFieldFrame();
-        const std::vector<plat::RecordedDraw> markers = DrawsAt(18, static_cast<float>(base::RoundHalfEven(430.5 - CameraX - 10)), 260);
+        // The marker stands over the companion wherever its own decisions took it this frame.
+        const float x = static_cast<float>(base::RoundHalfEven(ActorX[4] - CameraX - 10));
+        const float y = static_cast<float>(base::RoundHalfEven(static_cast<double>(ActorY[4]) - 15 - FloorHeight[4]));
+        const std::vector<plat::RecordedDraw> markers = DrawsAt(18, x, y);
         if (!markers.empty()) shown.push_back(frame);
     }
     ASSERT_EQ(shown.size(), 58u);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/technique_start.h"
 #include "field/screen_entry.h"
 #include "field/screen_graphics.h"
 #include "field/screens.h"
@@ -133,7 +134,13 @@ inline void PlaceTestCast() {
     Actors[1].guardMax = 100;
     GuardGauge[1] = 60;
     PutBody(1, 420, 300, 1, 37, 80);
+    // The first companion kind with its sheet and motions, standing.
+    InitCompanions();
+    Companions[1].hp = 50;
     CompanionKind = 1;
+    SetupCompanion();
+    LoadCompanionPictures();
+    StartActorStance(4);
     PutBody(4, 350, 280, 1, 50, 50);
     const float places[6][2] = {{520, 250}, {600, 320}, {680, 280}, {470, 380}, {760, 340}, {560, 420}};
     for (int m = 0; m < 6; ++m) {
