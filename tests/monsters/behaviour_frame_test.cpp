@@ -8,7 +8,7 @@
 
 #include "base/random.h"
 #include "combat/technique_files.h"
-#include "monster_fixture.h"
+#include "think_fixture.h"
 #include "monsters/behaviour_frame.h"
 #include "monsters/behaviour_standins.h"
 #include "monsters/behaviours_beasts.h"
@@ -18,47 +18,8 @@
 namespace {
 
 using namespace game;
-using montest::MonsterTest;
 
-class BehaviourFrame : public MonsterTest {
-protected:
-    void SetUp() override {
-        MonsterTest::SetUp();
-        Hy(5, 1, 1000);
-        Mon(5).actionRange = 30;
-        Mon(5).code = "zjab";
-        ActorX[1] = 400;
-        ActorY[1] = 300;
-        CompanionKind = 0;
-    }
-    // Puts the leader at (|dx|, |dy|) from the monster, on its right.
-    static void Leader(float dx, float dy) {
-        ActorX[1] = ActorX[5] + dx;
-        ActorY[1] = ActorY[5] + dy;
-    }
-    // A draw that yields `value` from Int(Rnd * n).
-    static float Draw(int value, int n) { return (static_cast<float>(value) + 0.5f) / static_cast<float>(n); }
-    // What one run of `proc` on slot 5 started ("waz1", "reaction 3", "" for nothing), with the
-    // first draw giving roll r over the monster's actionRange and `more` draws after it.
-    std::string Run(BehaviourProc proc, int r, std::vector<float> more = {}) {
-        Mon(5).state = 1;
-        CallTrace.clear();
-        std::vector<float> draws{Draw(r, Mon(5).actionRange)};
-        draws.insert(draws.end(), more.begin(), more.end());
-        base::ScriptRandom(draws);
-        proc(5);
-        return Started();
-    }
-    std::string Started() const {
-        std::string started;
-        const std::string load = "LoadActorTechnique 5 " + Mon(5).code;
-        for (const std::string& c : CallTrace) {
-            if (c.rfind(load, 0) == 0) started = c.substr(load.size());
-            if (c.rfind("StartActorReaction 5 ", 0) == 0) started = "reaction " + c.substr(21);
-        }
-        return started;
-    }
-};
+using BehaviourFrame = thinktest::ThinkTest;
 
 TEST_F(BehaviourFrame, TheJaguarsRulesWindowsAndReaim) {
     struct Case {
