@@ -1,10 +1,9 @@
-// monsters/behaviour_rows.h: the shapes that the table-driven monster behaviours share.
-//
-// An entry is described by an EntryShape (how the monster turns to the leader, which states run
-// which handler in which order, whether any other state still steps the motion); a think is a list
-// of RuleRow rows tested against the action roll, the first row whose roll and conditions hold
-// acting. Technique starts go through LoadOwnTechnique, which leaves a monster in its stance when
-// the technique file is missing instead of leaving it busy for ever on a motion that never ends.
+// monsters/behaviour_rows.h: think rows for the behaviours whose rules test the sub-code, the
+// level or a one-in-n draw beside the distance window: a think is a list of RuleRow rows tested
+// against the action roll, the first row whose roll and conditions hold acting. Technique starts
+// go through LoadOwnTechnique, which leaves a monster in its stance when the technique file is
+// missing instead of leaving it busy for ever on a motion that never ends. Entries, rolls and
+// facing are those of the behaviour frame (behaviour_frame.h).
 #pragma once
 #include <climits>
 #include <cstdint>
@@ -12,37 +11,6 @@
 #include <string_view>
 
 namespace game {
-
-// ---- entries ----
-
-enum class EntryFacing {
-    None,            // the entry never turns the monster
-    Always,          // every frame, after the slide; a tie faces 0
-    WhileCalm,       // while state <= 2, after the slide; a tie faces 0
-    BelowBusy,       // while state < 5, after the slide; strict: a tie faces 1
-    BeforeSlide,     // every frame, before the slide; a tie faces 0
-    TargetWhileBusy  // strict, while state < 5 toward the leader, in state 5 toward ActorTarget
-};
-enum class StateRun { Think, Walk, Step };
-struct StateHandler {
-    int state;
-    StateRun run;
-};
-using SlotProc = void (*)(int);
-struct EntryShape {
-    EntryFacing facing;
-    std::span<const StateHandler> handlers;   // tested in order; the first equal state runs
-    bool catchAll;                            // any other state still steps the motion
-    SlotProc afterSlide = nullptr;            // a kind's own step between the slide and the states
-};
-
-// One frame of an entry: the knock-back slide, the facing step, then exactly one handler.
-void RunBehaviourEntry(int slot, const EntryShape& shape, SlotProc think, SlotProc walk = nullptr);
-
-// facing := 0 when the leader's x is at least the monster's (a tie faces 0), else 1.
-void FaceLeader(int slot);
-// facing := 0 when the watched slot's x is greater than the monster's (a tie faces 1), else 1.
-void FaceStrict(int slot, int watched);
 
 // ---- thinks ----
 
@@ -53,17 +21,13 @@ struct LeaderGap {
 LeaderGap GapToLeader(int slot);
 LeaderGap GapToSlot(int slot, int other);
 
-// The action roll Int(Rnd x actionRange); with `enraged` set and armor above 2 a second draw
-// Int(Rnd x 30) replaces it.
-int ActionRoll(int slot, bool enraged);
-
 // Loads the technique code + suffix into the slot. False when the file could not be loaded: the
 // slot's motion is then untouched and the caller leaves the monster's state alone.
 bool LoadOwnTechnique(int slot, std::string_view suffix);
 // Technique start: the technique, state 5, then the target choice. False when nothing loaded.
 bool StartOwnTechnique(int slot, std::string_view suffix);
 
-enum class Window {
+enum class RowWindow {
     Any,          // no distance test
     Near,         // |dx| < wx and |dy| < wy
     NearOrOn,     // |dx| <= wx and |dy| <= wy
@@ -71,13 +35,13 @@ enum class Window {
     EitherNear,   // |dx| < wx or |dy| < wy
     BothAway      // |dx| > wx and |dy| > wy
 };
-enum class Does {
+enum class RowDoes {
     Technique,   // LoadOwnTechnique(suffix), then state
     Reaction,    // StartActorReaction(reaction), then state
     Stance,      // StartActorStance, then state
     Nothing      // only the aim
 };
-enum class Aims {
+enum class RowAim {
     Keep,    // the target stays
     Choose,  // ChooseTarget
     Leader   // ActorTarget := 1
@@ -88,14 +52,14 @@ inline constexpr int kSameDraw = -1;   // RuleRow::chance: the draw of the row b
 struct RuleRow {
     int rollLow;
     int rollHigh;
-    Window window;
+    RowWindow window;
     float wx;
     float wy;
-    Does does;
+    RowDoes does;
     std::string_view suffix;
     int reaction;
     int state;      // state set when the row acts (1 keeps an idle monster thinking)
-    Aims aim;
+    RowAim aim;
     int levelAbove = kAnyLevel;       // the row needs level > levelAbove
     int chance = 0;                   // > 0: a draw Int(Rnd x chance) must give 0
     std::string_view subCode = {};    // not empty: the row is only for this sub-code

@@ -9,8 +9,10 @@
 #include "base/random.h"
 #include "combat/technique_start.h"
 #include "monsters/behaviour_helpers.h"
+#include "monsters/behaviour_frame.h"
 #include "monsters/behaviour_rows.h"
 #include "monsters/behaviour_standins.h"
+#include "monsters/monster_life.h"
 #include "monsters/motion_step.h"
 #include "party/actors.h"
 #include "shell/main_loop.h"
@@ -23,9 +25,6 @@ size_t At(int slot) { return static_cast<size_t>(slot); }
 
 void Add(float& value, double step) { value = static_cast<float>(static_cast<double>(value) + step); }
 
-constexpr StateHandler kBeastStates[] = {
-    {1, StateRun::Think}, {2, StateRun::Walk}, {5, StateRun::Step}, {-1, StateRun::Step}};
-
 // A living dragon never sinks below height 0, also over a pit.
 void KeepAboveGround(int slot) {
     const size_t s = At(slot);
@@ -35,18 +34,20 @@ void KeepAboveGround(int slot) {
     }
 }
 
-constexpr EntryShape kHellhoundEntry{EntryFacing::None, kBeastStates, true};
-constexpr EntryShape kWyvernEntry{EntryFacing::None, kBeastStates, true, KeepAboveGround};
+constexpr BehaviourEntry kHellhoundEntry{
+    {FaceWhen::Never}, {{{1, HellhoundThink}, {2, HellhoundWalk}, {5}, {-1}}}, true};
+// The dragon's entry slides and keeps it above ground itself before the states.
+constexpr BehaviourEntry kWyvernEntry{{FaceWhen::Never}, {{{1, WyvernThink}, {2, WyvernWalk}, {5}, {-1}}}, true, false};
 
 constexpr RuleRow kHellhoundRows[] = {
-    {0, 1, Window::Any, 0, 0, Does::Technique, "ido1", 0, 2, Aims::Keep},
-    {3, 4, Window::Away, 280, 100, Does::Technique, "ido2", 0, 5, Aims::Keep},
-    {7, 7, Window::Any, 0, 0, Does::Technique, "ido3", 0, 5, Aims::Keep},
-    {5, 5, Window::Near, 150, 100, Does::Technique, "waz1", 0, 5, Aims::Choose, kAnyLevel, 0, "zhel"},
-    {5, 5, Window::Any, 0, 0, Does::Technique, "waz3", 0, 5, Aims::Choose, kAnyLevel, 0, "zhel"},
-    {5, 5, Window::Near, 150, 100, Does::Technique, "waz4", 0, 5, Aims::Choose},
-    {5, 5, Window::Any, 0, 0, Does::Technique, "waz5", 0, 5, Aims::Choose},
-    {6, 6, Window::Near, 150, 120, Does::Technique, "waz2", 0, 5, Aims::Choose, kAnyLevel, 3},
+    {0, 1, RowWindow::Any, 0, 0, RowDoes::Technique, "ido1", 0, 2, RowAim::Keep},
+    {3, 4, RowWindow::Away, 280, 100, RowDoes::Technique, "ido2", 0, 5, RowAim::Keep},
+    {7, 7, RowWindow::Any, 0, 0, RowDoes::Technique, "ido3", 0, 5, RowAim::Keep},
+    {5, 5, RowWindow::Near, 150, 100, RowDoes::Technique, "waz1", 0, 5, RowAim::Choose, kAnyLevel, 0, "zhel"},
+    {5, 5, RowWindow::Any, 0, 0, RowDoes::Technique, "waz3", 0, 5, RowAim::Choose, kAnyLevel, 0, "zhel"},
+    {5, 5, RowWindow::Near, 150, 100, RowDoes::Technique, "waz4", 0, 5, RowAim::Choose},
+    {5, 5, RowWindow::Any, 0, 0, RowDoes::Technique, "waz5", 0, 5, RowAim::Choose},
+    {6, 6, RowWindow::Near, 150, 120, RowDoes::Technique, "waz2", 0, 5, RowAim::Choose, kAnyLevel, 3},
 };
 constexpr int kHellhoundWalkEnd = 50;
 constexpr float kHellhoundStopX = 140;
@@ -146,8 +147,12 @@ void WyvernRules(int slot, int r) {
 
 }  // namespace
 
-void HellhoundAct(int slot) { RunBehaviourEntry(slot, kHellhoundEntry, HellhoundThink, HellhoundWalk); }
-void WyvernAct(int slot) { RunBehaviourEntry(slot, kWyvernEntry, WyvernThink, WyvernWalk); }
+void HellhoundAct(int slot) { RunBehaviourEntry(slot, kHellhoundEntry); }
+void WyvernAct(int slot) {
+    MonsterKnockSlide(slot);
+    KeepAboveGround(slot);
+    RunBehaviourEntry(slot, kWyvernEntry);
+}
 
 void HellhoundThink(int slot) {
     if (FieldSubState < 1) {

@@ -9,6 +9,7 @@
 #include "base/random.h"
 #include "combat/technique_start.h"
 #include "monsters/behaviour_helpers.h"
+#include "monsters/behaviour_frame.h"
 #include "monsters/behaviour_rows.h"
 #include "monsters/behaviour_standins.h"
 #include "monsters/motion_step.h"
@@ -24,32 +25,38 @@ size_t At(int slot) { return static_cast<size_t>(slot); }
 // Adds a step given as a 64-bit constant to a 32-bit value and stores the result back.
 void Add(float& value, double step) { value = static_cast<float>(static_cast<double>(value) + step); }
 
-constexpr StateHandler kHarpyStates[] = {
-    {1, StateRun::Think}, {-1, StateRun::Step}, {5, StateRun::Step}, {2, StateRun::Walk}, {43, StateRun::Step}};
-constexpr StateHandler kMantaStates[] = {
-    {1, StateRun::Think}, {-1, StateRun::Step}, {5, StateRun::Step}, {2, StateRun::Think}, {43, StateRun::Step}};
-constexpr EntryShape kHarpyEntry{EntryFacing::TargetWhileBusy, kHarpyStates, false};
-constexpr EntryShape kGoblinEntry{EntryFacing::BelowBusy, kHarpyStates, false};
-constexpr EntryShape kMantaEntry{EntryFacing::BelowBusy, kMantaStates, false};
+// While busy the harpy keeps facing its target (the companion when ChooseTarget chose it).
+void HarpyBusy(int slot) {
+    const int target = ActorTarget[At(slot)] == kCompanionSlot ? kCompanionSlot : kLeaderSlot;
+    Actors[At(slot)].facing = ActorX[static_cast<size_t>(target)] > ActorX[At(slot)] ? 0 : 1;
+    MonsterMotionStep(slot);
+}
+
+// The facing of these kinds is strict: a tie faces 1.
+constexpr EntryFacing kStrictWhileNotBusy{FaceWhen::NotBusy, false, true};
+constexpr BehaviourEntry kHarpyEntry{
+    kStrictWhileNotBusy, {{{1, HarpyThink}, {-1}, {5, HarpyBusy}, {2, HarpyWalk}, {43}}}, false};
+constexpr BehaviourEntry kGoblinEntry{kStrictWhileNotBusy, {{{1, GoblinThink}, {-1}, {5}, {2, GoblinWalk}, {43}}}, false};
+constexpr BehaviourEntry kMantaEntry{kStrictWhileNotBusy, {{{1, MantaThink}, {-1}, {5}, {2, MantaThink}, {43}}}, false};
 
 constexpr RuleRow kHarpyRows[] = {
-    {0, 1, Window::NearOrOn, 250, 140, Does::Technique, "waz3", 0, 5, Aims::Choose, kAnyLevel, 0, "zharb"},
-    {0, 1, Window::NearOrOn, 250, 140, Does::Technique, "waz1", 0, 5, Aims::Choose},
-    {2, 2, Window::NearOrOn, 250, 140, Does::Technique, "waz5", 0, 5, Aims::Choose, 25, 0, "zharb"},
-    {2, 2, Window::NearOrOn, 250, 140, Does::Nothing, "", 0, 0, Aims::Choose},
-    {5, 5, Window::Any, 0, 0, Does::Reaction, "", 3, 5, Aims::Keep, kAnyLevel, 0, "zharb"},
+    {0, 1, RowWindow::NearOrOn, 250, 140, RowDoes::Technique, "waz3", 0, 5, RowAim::Choose, kAnyLevel, 0, "zharb"},
+    {0, 1, RowWindow::NearOrOn, 250, 140, RowDoes::Technique, "waz1", 0, 5, RowAim::Choose},
+    {2, 2, RowWindow::NearOrOn, 250, 140, RowDoes::Technique, "waz5", 0, 5, RowAim::Choose, 25, 0, "zharb"},
+    {2, 2, RowWindow::NearOrOn, 250, 140, RowDoes::Nothing, "", 0, 0, RowAim::Choose},
+    {5, 5, RowWindow::Any, 0, 0, RowDoes::Reaction, "", 3, 5, RowAim::Keep, kAnyLevel, 0, "zharb"},
 };
 constexpr int kFlightRoll = 10;
 constexpr float kTowardFromX = 240;
 constexpr float kTowardFromY = 200;
 
 constexpr RuleRow kGoblinRows[] = {
-    {0, 0, Window::Away, 200, 150, Does::Technique, "aho1", 0, 5, Aims::Keep},
-    {5, 6, Window::Away, 150, 60, Does::Stance, "", 0, 2, Aims::Keep},
-    {10, 10, Window::NearOrOn, 150, 60, Does::Technique, "waz1", 0, 5, Aims::Choose},
-    {11, 11, Window::NearOrOn, 150, 60, Does::Technique, "waz2", 0, 5, Aims::Choose},
-    {12, 12, Window::NearOrOn, 250, 180, Does::Technique, "waz3", 0, 5, Aims::Choose},
-    {13, 13, Window::NearOrOn, 120, 60, Does::Technique, "waz4", 0, 5, Aims::Choose, 30},
+    {0, 0, RowWindow::Away, 200, 150, RowDoes::Technique, "aho1", 0, 5, RowAim::Keep},
+    {5, 6, RowWindow::Away, 150, 60, RowDoes::Stance, "", 0, 2, RowAim::Keep},
+    {10, 10, RowWindow::NearOrOn, 150, 60, RowDoes::Technique, "waz1", 0, 5, RowAim::Choose},
+    {11, 11, RowWindow::NearOrOn, 150, 60, RowDoes::Technique, "waz2", 0, 5, RowAim::Choose},
+    {12, 12, RowWindow::NearOrOn, 250, 180, RowDoes::Technique, "waz3", 0, 5, RowAim::Choose},
+    {13, 13, RowWindow::NearOrOn, 120, 60, RowDoes::Technique, "waz4", 0, 5, RowAim::Choose, 30},
 };
 
 // One row of the manta's attack rule: the roll and sub-code it answers, its window (|dx| above
@@ -78,9 +85,9 @@ constexpr float kMantaSide = 200;
 
 }  // namespace
 
-void HarpyAct(int slot) { RunBehaviourEntry(slot, kHarpyEntry, HarpyThink, HarpyWalk); }
-void GoblinAct(int slot) { RunBehaviourEntry(slot, kGoblinEntry, GoblinThink, GoblinWalk); }
-void MantaAct(int slot) { RunBehaviourEntry(slot, kMantaEntry, MantaThink); }
+void HarpyAct(int slot) { RunBehaviourEntry(slot, kHarpyEntry); }
+void GoblinAct(int slot) { RunBehaviourEntry(slot, kGoblinEntry); }
+void MantaAct(int slot) { RunBehaviourEntry(slot, kMantaEntry); }
 
 void HarpyThink(int slot) {
     if (FieldSubState < 1) {

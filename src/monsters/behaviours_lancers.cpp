@@ -7,6 +7,7 @@
 
 #include "base/random.h"
 #include "field/screens.h"
+#include "monsters/behaviour_frame.h"
 #include "monsters/behaviour_rows.h"
 #include "monsters/behaviour_standins.h"
 #include "monsters/motion_step.h"
@@ -18,37 +19,38 @@ namespace game {
 
 namespace {
 
-constexpr StateHandler kSkeletonStates[] = {
-    {1, StateRun::Think}, {-1, StateRun::Step}, {5, StateRun::Step}, {43, StateRun::Step}};
-constexpr StateHandler kJellyStates[] = {{1, StateRun::Think}, {-1, StateRun::Step}, {5, StateRun::Step}};
-constexpr EntryShape kSkeletonEntry{EntryFacing::WhileCalm, kSkeletonStates, false};
-constexpr EntryShape kJellyEntry{EntryFacing::Always, kJellyStates, false};
+constexpr BehaviourEntry SkeletonEntry(BehaviourProc think) {
+    return {{FaceWhen::Calm}, {{{1, think}, {-1}, {5}, {43}}}, false};
+}
+constexpr BehaviourEntry JellyEntry(BehaviourProc think) {
+    return {{FaceWhen::Always}, {{{1, think}, {-1}, {5}}}, false};
+}
 
 constexpr RuleRow kLancerRows[] = {
     // A second stance: the lancer stays idle and goes on thinking.
-    {5, 5, Window::Any, 0, 0, Does::Technique, "kam2", 0, 1, Aims::Keep},
-    {0, 1, Window::Away, 200, 60, Does::Reaction, "", 3, 5, Aims::Keep},
-    {0, 1, Window::Any, 0, 0, Does::Reaction, "", 4, 5, Aims::Keep},
-    {10, 11, Window::Near, 100, 25, Does::Technique, "waz1b", 0, 5, Aims::Choose},
-    {10, 11, Window::Any, 0, 0, Does::Technique, "waz1", 0, 5, Aims::Choose},
-    {20, 21, Window::BothAway, 100, 50, Does::Technique, "waz2", 0, 5, Aims::Choose},
-    {15, 15, Window::Near, 200, 90, Does::Technique, "waz3", 0, 5, Aims::Choose, 20},
+    {5, 5, RowWindow::Any, 0, 0, RowDoes::Technique, "kam2", 0, 1, RowAim::Keep},
+    {0, 1, RowWindow::Away, 200, 60, RowDoes::Reaction, "", 3, 5, RowAim::Keep},
+    {0, 1, RowWindow::Any, 0, 0, RowDoes::Reaction, "", 4, 5, RowAim::Keep},
+    {10, 11, RowWindow::Near, 100, 25, RowDoes::Technique, "waz1b", 0, 5, RowAim::Choose},
+    {10, 11, RowWindow::Any, 0, 0, RowDoes::Technique, "waz1", 0, 5, RowAim::Choose},
+    {20, 21, RowWindow::BothAway, 100, 50, RowDoes::Technique, "waz2", 0, 5, RowAim::Choose},
+    {15, 15, RowWindow::Near, 200, 90, RowDoes::Technique, "waz3", 0, 5, RowAim::Choose, 20},
 };
 
 constexpr RuleRow kSoldierRows[] = {
-    {0, 2, Window::Away, 200, 60, Does::Reaction, "", 3, 5, Aims::Leader},
-    {0, 2, Window::Any, 0, 0, Does::Nothing, "", 0, 0, Aims::Leader},
-    {10, 10, Window::NearOrOn, 160, 55, Does::Technique, "waz1", 0, 5, Aims::Choose, kAnyLevel, 0, {}, "waz1b"},
-    {10, 10, Window::Any, 0, 0, Does::Nothing, "", 0, 0, Aims::Choose},
-    {11, 11, Window::NearOrOn, 160, 65, Does::Technique, "waz2", 0, 5, Aims::Choose, 10},
-    {12, 12, Window::NearOrOn, 450, 70, Does::Technique, "waz3", 0, 5, Aims::Choose, 35},
+    {0, 2, RowWindow::Away, 200, 60, RowDoes::Reaction, "", 3, 5, RowAim::Leader},
+    {0, 2, RowWindow::Any, 0, 0, RowDoes::Nothing, "", 0, 0, RowAim::Leader},
+    {10, 10, RowWindow::NearOrOn, 160, 55, RowDoes::Technique, "waz1", 0, 5, RowAim::Choose, kAnyLevel, 0, {}, "waz1b"},
+    {10, 10, RowWindow::Any, 0, 0, RowDoes::Nothing, "", 0, 0, RowAim::Choose},
+    {11, 11, RowWindow::NearOrOn, 160, 65, RowDoes::Technique, "waz2", 0, 5, RowAim::Choose, 10},
+    {12, 12, RowWindow::NearOrOn, 450, 70, RowDoes::Technique, "waz3", 0, 5, RowAim::Choose, 35},
 };
 
 // All five small jellies share the code "zjfh"; the sub-code picks the technique.
 constexpr RuleRow kJellyRows[] = {
-    {10, 10, Window::Near, 80, 50, Does::Technique, "waz2", 0, 5, Aims::Leader, kAnyLevel, 0, "zjfh"},
-    {10, 10, Window::Near, 80, 50, Does::Technique, "waz3", 0, 5, Aims::Leader, kAnyLevel, 0, "zjfj"},
-    {10, 10, Window::Near, 80, 50, Does::Technique, "waz1", 0, 5, Aims::Leader},
+    {10, 10, RowWindow::Near, 80, 50, RowDoes::Technique, "waz2", 0, 5, RowAim::Leader, kAnyLevel, 0, "zjfh"},
+    {10, 10, RowWindow::Near, 80, 50, RowDoes::Technique, "waz3", 0, 5, RowAim::Leader, kAnyLevel, 0, "zjfj"},
+    {10, 10, RowWindow::Near, 80, 50, RowDoes::Technique, "waz1", 0, 5, RowAim::Leader},
 };
 
 constexpr float kBigJellyReachX = 70;
@@ -86,10 +88,22 @@ void BigJellyStrike(int slot, int target, bool mayUseFifth) {
 
 }  // namespace
 
-void SkullLancerAct(int slot) { RunBehaviourEntry(slot, kSkeletonEntry, SkullLancerThink); }
-void SkullSoldierAct(int slot) { RunBehaviourEntry(slot, kSkeletonEntry, SkullSoldierThink); }
-void JellyAct(int slot) { RunBehaviourEntry(slot, kJellyEntry, JellyThink); }
-void BigJellyAct(int slot) { RunBehaviourEntry(slot, kJellyEntry, BigJellyThink); }
+void SkullLancerAct(int slot) {
+    static constexpr BehaviourEntry kEntry = SkeletonEntry(SkullLancerThink);
+    RunBehaviourEntry(slot, kEntry);
+}
+void SkullSoldierAct(int slot) {
+    static constexpr BehaviourEntry kEntry = SkeletonEntry(SkullSoldierThink);
+    RunBehaviourEntry(slot, kEntry);
+}
+void JellyAct(int slot) {
+    static constexpr BehaviourEntry kEntry = JellyEntry(JellyThink);
+    RunBehaviourEntry(slot, kEntry);
+}
+void BigJellyAct(int slot) {
+    static constexpr BehaviourEntry kEntry = JellyEntry(BigJellyThink);
+    RunBehaviourEntry(slot, kEntry);
+}
 
 void SkullLancerThink(int slot) { RowThink(slot, true, kLancerRows); }
 void SkullSoldierThink(int slot) { RowThink(slot, true, kSoldierRows); }

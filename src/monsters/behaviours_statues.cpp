@@ -5,6 +5,7 @@
 
 #include "combat/technique_start.h"
 #include "base/random.h"
+#include "monsters/behaviour_frame.h"
 #include "monsters/behaviour_rows.h"
 #include "monsters/behaviour_standins.h"
 #include "monsters/motion_step.h"
@@ -17,38 +18,35 @@ namespace {
 
 size_t At(int slot) { return static_cast<size_t>(slot); }
 
-constexpr StateHandler kSeaBishopStates[] = {
-    {1, StateRun::Think}, {2, StateRun::Step}, {5, StateRun::Step}, {-1, StateRun::Step}};
-constexpr StateHandler kWalkerStates[] = {
-    {1, StateRun::Think}, {2, StateRun::Walk}, {-1, StateRun::Step}, {5, StateRun::Step}, {43, StateRun::Step}};
-constexpr StateHandler kWispStates[] = {
-    {1, StateRun::Think}, {-1, StateRun::Step}, {5, StateRun::Step}, {43, StateRun::Step}};
-constexpr EntryShape kSeaBishopEntry{EntryFacing::BeforeSlide, kSeaBishopStates, true};
-constexpr EntryShape kSkullSpiderEntry{EntryFacing::Always, kWalkerStates, false};
-constexpr EntryShape kWispEntry{EntryFacing::Always, kWispStates, false};
-constexpr EntryShape kDullahanEntry{EntryFacing::None, kWalkerStates, false};
+constexpr BehaviourEntry kSeaBishopEntry{
+    {FaceWhen::Always, true}, {{{1, SeaBishopThink}, {2}, {5}, {-1}}}, true};
+constexpr BehaviourEntry kSkullSpiderEntry{
+    {FaceWhen::Always}, {{{1, SkullSpiderThink}, {2, SkullSpiderWalk}, {-1}, {5}, {43}}}, false};
+constexpr BehaviourEntry kWispEntry{{FaceWhen::Always}, {{{1, WispThink}, {-1}, {5}, {43}}}, false};
+constexpr BehaviourEntry kDullahanEntry{
+    {FaceWhen::Never}, {{{1, DullahanThink}, {2, DullahanWalk}, {-1}, {5}, {43}}}, false};
 
 constexpr int kLowest = -32768;
 
 constexpr RuleRow kSeaBishopRows[] = {
-    {3, 3, Window::EitherNear, 180, 100, Does::Technique, "waz1", 0, 5, Aims::Choose},
-    {4, 4, Window::Near, 190, 70, Does::Technique, "waz2", 0, 5, Aims::Leader},
-    {5, 5, Window::Near, 150, 50, Does::Technique, "waz3", 0, 5, Aims::Choose},
-    {kLowest, 1, Window::Any, 0, 0, Does::Reaction, "", 3, 5, Aims::Keep},
+    {3, 3, RowWindow::EitherNear, 180, 100, RowDoes::Technique, "waz1", 0, 5, RowAim::Choose},
+    {4, 4, RowWindow::Near, 190, 70, RowDoes::Technique, "waz2", 0, 5, RowAim::Leader},
+    {5, 5, RowWindow::Near, 150, 50, RowDoes::Technique, "waz3", 0, 5, RowAim::Choose},
+    {kLowest, 1, RowWindow::Any, 0, 0, RowDoes::Reaction, "", 3, 5, RowAim::Keep},
 };
 constexpr RuleRow kSkullSpiderRows[] = {
-    {kLowest, 2, Window::Any, 0, 0, Does::Technique, "ido1", 0, 2, Aims::Keep},
-    {3, 3, Window::Any, 0, 0, Does::Technique, "ido2", 0, 5, Aims::Keep},
-    {10, 10, Window::Near, 210, 70, Does::Technique, "waz1", 0, 5, Aims::Choose},
-    {11, 11, Window::Near, 210, 70, Does::Technique, "waz2", 0, 5, Aims::Choose, kAnyLevel, 3},
+    {kLowest, 2, RowWindow::Any, 0, 0, RowDoes::Technique, "ido1", 0, 2, RowAim::Keep},
+    {3, 3, RowWindow::Any, 0, 0, RowDoes::Technique, "ido2", 0, 5, RowAim::Keep},
+    {10, 10, RowWindow::Near, 210, 70, RowDoes::Technique, "waz1", 0, 5, RowAim::Choose},
+    {11, 11, RowWindow::Near, 210, 70, RowDoes::Technique, "waz2", 0, 5, RowAim::Choose, kAnyLevel, 3},
 };
 constexpr RuleRow kWispRows[] = {
-    {kLowest, 0, Window::Any, 0, 0, Does::Reaction, "", 3, 5, Aims::Keep},
+    {kLowest, 0, RowWindow::Any, 0, 0, RowDoes::Reaction, "", 3, 5, RowAim::Keep},
 };
 constexpr RuleRow kDullahanRows[] = {
-    {0, 0, Window::Away, 150, 70, Does::Reaction, "", 3, 2, Aims::Keep},
-    {10, 10, Window::Near, 160, 70, Does::Technique, "waz1", 0, 5, Aims::Choose},
-    {11, 11, Window::Near, 200, 50, Does::Technique, "waz2", 0, 5, Aims::Choose},
+    {0, 0, RowWindow::Away, 150, 70, RowDoes::Reaction, "", 3, 2, RowAim::Keep},
+    {10, 10, RowWindow::Near, 160, 70, RowDoes::Technique, "waz1", 0, 5, RowAim::Choose},
+    {11, 11, RowWindow::Near, 200, 50, RowDoes::Technique, "waz2", 0, 5, RowAim::Choose},
 };
 
 // The skull spider's evasion: while idle after an attack, after a walk, and while acting.
@@ -57,21 +55,15 @@ constexpr int kSpiderWalkedEvasion = 80;
 constexpr int kSpiderWalkEnd = 64;
 constexpr int kDullahanWalkEnd = 100;
 
-void EndWalk(int slot) {
-    StartActorStance(slot);
-    Actors[At(slot)].state = 1;
-    ActorMoveMode[At(slot)] = 0;
-}
-
 }  // namespace
 
 void StatueAct(int slot) {
     if (slot >= kFirstMonsterSlot && slot <= kLastMonsterSlot) MonsterMotionStep(slot);
 }
-void SeaBishopAct(int slot) { RunBehaviourEntry(slot, kSeaBishopEntry, SeaBishopThink); }
-void SkullSpiderAct(int slot) { RunBehaviourEntry(slot, kSkullSpiderEntry, SkullSpiderThink, SkullSpiderWalk); }
-void WispAct(int slot) { RunBehaviourEntry(slot, kWispEntry, WispThink); }
-void DullahanAct(int slot) { RunBehaviourEntry(slot, kDullahanEntry, DullahanThink, DullahanWalk); }
+void SeaBishopAct(int slot) { RunBehaviourEntry(slot, kSeaBishopEntry); }
+void SkullSpiderAct(int slot) { RunBehaviourEntry(slot, kSkullSpiderEntry); }
+void WispAct(int slot) { RunBehaviourEntry(slot, kWispEntry); }
+void DullahanAct(int slot) { RunBehaviourEntry(slot, kDullahanEntry); }
 
 void SeaBishopThink(int slot) {
     if (FieldSubState < 1) RunRuleRows(slot, ActionRoll(slot, true), kSeaBishopRows);

@@ -8,6 +8,7 @@
 
 #include "base/random.h"
 #include "combat/technique_loading.h"
+#include "monsters/behaviour_frame.h"
 #include "monsters/behaviour_rows.h"
 #include "monsters/behaviour_standins.h"
 #include "monsters/motion_step.h"
@@ -20,45 +21,42 @@ namespace {
 
 size_t At(int slot) { return static_cast<size_t>(slot); }
 
-constexpr StateHandler kWraithStates[] = {
-    {1, StateRun::Think}, {-1, StateRun::Step}, {5, StateRun::Step}, {2, StateRun::Step}, {43, StateRun::Step}};
-constexpr StateHandler kGriffonStates[] = {
-    {1, StateRun::Think}, {-1, StateRun::Step}, {5, StateRun::Step}, {2, StateRun::Think}, {43, StateRun::Step}};
-constexpr StateHandler kHippogriffStates[] = {
-    {1, StateRun::Think}, {2, StateRun::Step}, {5, StateRun::Step}, {-1, StateRun::Step}};
-constexpr EntryShape kWraithEntry{EntryFacing::BelowBusy, kWraithStates, false};
-constexpr EntryShape kGriffonEntry{EntryFacing::BelowBusy, kGriffonStates, false};
-constexpr EntryShape kUdjatEntry{EntryFacing::BelowBusy, kWraithStates, true};
-constexpr EntryShape kHippogriffEntry{EntryFacing::None, kHippogriffStates, true};
+constexpr EntryFacing kStrictWhileNotBusy{FaceWhen::NotBusy, false, true};
+constexpr BehaviourEntry kWraithEntry{
+    kStrictWhileNotBusy, {{{1, SkullWraithThink}, {-1}, {5}, {2}, {43}}}, false};
+constexpr BehaviourEntry kGriffonEntry{
+    kStrictWhileNotBusy, {{{1, GriffonThink}, {-1}, {5}, {2, GriffonThink}, {43}}}, false};
+constexpr BehaviourEntry kUdjatEntry{kStrictWhileNotBusy, {{{1, UdjatThink}, {-1}, {5}, {2}, {43}}}, true};
+constexpr BehaviourEntry kHippogriffEntry{{FaceWhen::Never}, {{{1, HippogriffThink}, {2}, {5}, {-1}}}, true};
 
 constexpr RuleRow kWraithRows[] = {
-    {0, 0, Window::Any, 0, 0, Does::Technique, "ido1", 0, 2, Aims::Keep},
-    {5, 5, Window::Any, 0, 0, Does::Technique, "waz1", 0, 5, Aims::Choose, kAnyLevel, 2, "zwra"},
-    {10, 10, Window::Near, 280, 150, Does::Technique, "waz3", 0, 5, Aims::Choose, kAnyLevel, 0, "zwra"},
-    {11, 11, Window::Near, 280, 150, Does::Technique, "waz4", 0, 5, Aims::Choose, kAnyLevel, 0, "zwra"},
+    {0, 0, RowWindow::Any, 0, 0, RowDoes::Technique, "ido1", 0, 2, RowAim::Keep},
+    {5, 5, RowWindow::Any, 0, 0, RowDoes::Technique, "waz1", 0, 5, RowAim::Choose, kAnyLevel, 2, "zwra"},
+    {10, 10, RowWindow::Near, 280, 150, RowDoes::Technique, "waz3", 0, 5, RowAim::Choose, kAnyLevel, 0, "zwra"},
+    {11, 11, RowWindow::Near, 280, 150, RowDoes::Technique, "waz4", 0, 5, RowAim::Choose, kAnyLevel, 0, "zwra"},
 };
 
 constexpr RuleRow kGriffonRows[] = {
-    {0, 0, Window::Any, 0, 0, Does::Reaction, "", 3, 2, Aims::Keep},
-    {5, 5, Window::Any, 0, 0, Does::Technique, "ido3", 0, 5, Aims::Keep, kAnyLevel, 3},
-    {5, 5, Window::Any, 0, 0, Does::Technique, "ido4", 0, 5, Aims::Choose, kAnyLevel, 2},
-    {10, 10, Window::Near, 250, 180, Does::Technique, "waz1", 0, 5, Aims::Keep, kAnyLevel, 2},
-    {10, 10, Window::Near, 320, 250, Does::Technique, "waz1b", 0, 5, Aims::Choose, kAnyLevel, kSameDraw},
-    {11, 11, Window::Near, 180, 150, Does::Technique, "waz2", 0, 5, Aims::Choose, kAnyLevel, 2},
+    {0, 0, RowWindow::Any, 0, 0, RowDoes::Reaction, "", 3, 2, RowAim::Keep},
+    {5, 5, RowWindow::Any, 0, 0, RowDoes::Technique, "ido3", 0, 5, RowAim::Keep, kAnyLevel, 3},
+    {5, 5, RowWindow::Any, 0, 0, RowDoes::Technique, "ido4", 0, 5, RowAim::Choose, kAnyLevel, 2},
+    {10, 10, RowWindow::Near, 250, 180, RowDoes::Technique, "waz1", 0, 5, RowAim::Keep, kAnyLevel, 2},
+    {10, 10, RowWindow::Near, 320, 250, RowDoes::Technique, "waz1b", 0, 5, RowAim::Choose, kAnyLevel, kSameDraw},
+    {11, 11, RowWindow::Near, 180, 150, RowDoes::Technique, "waz2", 0, 5, RowAim::Choose, kAnyLevel, 2},
 };
 
 constexpr RuleRow kUdjatRows[] = {
-    {5, 5, Window::Any, 0, 0, Does::Reaction, "", 3, 5, Aims::Keep, kAnyLevel, 2},
-    {10, 10, Window::Near, 320, 250, Does::Technique, "waz1", 0, 5, Aims::Choose},
-    {11, 11, Window::Near, 200, 60, Does::Technique, "waz2", 0, 5, Aims::Choose},
+    {5, 5, RowWindow::Any, 0, 0, RowDoes::Reaction, "", 3, 5, RowAim::Keep, kAnyLevel, 2},
+    {10, 10, RowWindow::Near, 320, 250, RowDoes::Technique, "waz1", 0, 5, RowAim::Choose},
+    {11, 11, RowWindow::Near, 200, 60, RowDoes::Technique, "waz2", 0, 5, RowAim::Choose},
 };
 
 constexpr RuleRow kHippogriffRows[] = {
-    {3, 3, Window::Away, 150, 60, Does::Technique, "ido1", 0, 5, Aims::Keep},
-    {1, 1, Window::EitherNear, 300, 60, Does::Technique, "waz2", 0, 5, Aims::Leader},
-    {1, 1, Window::Any, 0, 0, Does::Nothing, "", 0, 0, Aims::Leader},
-    {2, 2, Window::Near, 100, 60, Does::Technique, "waz1", 0, 5, Aims::Choose},
-    {5, 5, Window::Near, 250, 200, Does::Technique, "waz3", 0, 5, Aims::Leader, kAnyLevel, 3},
+    {3, 3, RowWindow::Away, 150, 60, RowDoes::Technique, "ido1", 0, 5, RowAim::Keep},
+    {1, 1, RowWindow::EitherNear, 300, 60, RowDoes::Technique, "waz2", 0, 5, RowAim::Leader},
+    {1, 1, RowWindow::Any, 0, 0, RowDoes::Nothing, "", 0, 0, RowAim::Leader},
+    {2, 2, RowWindow::Near, 100, 60, RowDoes::Technique, "waz1", 0, 5, RowAim::Choose},
+    {5, 5, RowWindow::Near, 250, 200, RowDoes::Technique, "waz3", 0, 5, RowAim::Leader, kAnyLevel, 3},
 };
 
 // The combo chains: one row per stage (stage 3 has one row per value of its draw 0..3), the
@@ -102,10 +100,10 @@ void RowThink(int slot, std::span<const RuleRow> rows) {
 
 }  // namespace
 
-void SkullWraithAct(int slot) { RunBehaviourEntry(slot, kWraithEntry, SkullWraithThink); }
-void GriffonAct(int slot) { RunBehaviourEntry(slot, kGriffonEntry, GriffonThink); }
-void UdjatAct(int slot) { RunBehaviourEntry(slot, kUdjatEntry, UdjatThink); }
-void HippogriffAct(int slot) { RunBehaviourEntry(slot, kHippogriffEntry, HippogriffThink); }
+void SkullWraithAct(int slot) { RunBehaviourEntry(slot, kWraithEntry); }
+void GriffonAct(int slot) { RunBehaviourEntry(slot, kGriffonEntry); }
+void UdjatAct(int slot) { RunBehaviourEntry(slot, kUdjatEntry); }
+void HippogriffAct(int slot) { RunBehaviourEntry(slot, kHippogriffEntry); }
 
 void SkullWraithThink(int slot) {
     // A scripted wraith that cannot be hit never rolls.
