@@ -34,32 +34,8 @@ void SlideAndStep(std::string_view name, int slot) {
     MonsterMotionStep(slot);
 }
 
-void StepOnly(std::string_view name, int slot) {
-    Note(name, slot);
-    if (LoadsNewMotion(slot)) return;
-    MonsterMotionStep(slot);
-}
-
 }  // namespace
 
-void SkullLancerAct(int slot) { SlideAndStep("SkullLancerAct", slot); }
-void SkullSoldierAct(int slot) { SlideAndStep("SkullSoldierAct", slot); }
-void JellyAct(int slot) { SlideAndStep("JellyAct", slot); }
-void BigJellyAct(int slot) { SlideAndStep("BigJellyAct", slot); }
-void HarpyAct(int slot) { SlideAndStep("HarpyAct", slot); }
-void GoblinAct(int slot) { SlideAndStep("GoblinAct", slot); }
-void MantaAct(int slot) { SlideAndStep("MantaAct", slot); }
-void SkullWraithAct(int slot) { SlideAndStep("SkullWraithAct", slot); }
-void GriffonAct(int slot) { SlideAndStep("GriffonAct", slot); }
-void UdjatAct(int slot) { SlideAndStep("UdjatAct", slot); }
-void HippogriffAct(int slot) { SlideAndStep("HippogriffAct", slot); }
-void HellhoundAct(int slot) { SlideAndStep("HellhoundAct", slot); }
-void WyvernAct(int slot) { SlideAndStep("WyvernAct", slot); }
-void StatueAct(int slot) { StepOnly("StatueAct", slot); }
-void SeaBishopAct(int slot) { SlideAndStep("SeaBishopAct", slot); }
-void SkullSpiderAct(int slot) { SlideAndStep("SkullSpiderAct", slot); }
-void WispAct(int slot) { SlideAndStep("WispAct", slot); }
-void DullahanAct(int slot) { SlideAndStep("DullahanAct", slot); }
 void FloaterAct(int slot) { SlideAndStep("FloaterAct", slot); }
 void SekhmetAct(int slot) { SlideAndStep("SekhmetAct", slot); }
 void SekhmetWeaponAct(int slot) { SlideAndStep("SekhmetWeaponAct", slot); }

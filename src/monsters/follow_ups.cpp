@@ -6,7 +6,7 @@
 #include "base/random.h"
 #include "combat/technique_files.h"
 #include "combat/technique_loading.h"
-#include "monsters/combo_follow_ups.h"
+#include "monsters/behaviours_wraiths.h"
 #include "party/actors.h"
 #include "party/leader_action.h"
 #include "party/leader_input.h"
@@ -156,9 +156,9 @@ void RunCheckStep(int slot) {
 void RunRenStep(int slot) {
     if (slot < kFirstMonsterSlot || slot > kLastMonsterSlot) return;
     const std::string& code = Actors[static_cast<size_t>(slot)].code;
-    if (code == "tia" && base::RandomDraw(2) == 0) ComboFollowUpTia(slot);
-    if (code == "mor" && base::RandomDraw(2) == 0) ComboFollowUpMor(slot);
-    if (code == "cro" && base::RandomDraw(2) == 0) ComboFollowUpCro(slot);
+    if (code == "tia" && base::RandomDraw(2) == 0) TialComboChain(slot);
+    if (code == "mor" && base::RandomDraw(2) == 0) MoriComboChain(slot);
+    if (code == "cro" && base::RandomDraw(2) == 0) CrowComboChain(slot);
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "items/screen_reward.h"
 #include "media/music.h"
 #include "media/picture_loader.h"
+#include "monsters/behaviours_wraiths.h"
 #include "monsters/kind_table.h"
 #include "monsters/monster_drawing.h"
 #include "monsters/monster_life.h"
@@ -305,6 +306,7 @@ void MonsterSpawn(int slot, int kind) {
         MonWorkB[s] = 0;
         SpawnSpeedX[s] = 0;
     }
+    SetComboStageAtPlacement(slot);
 }
 
 void SetupScriptedActor(int slot, int kind) {
@@ -342,6 +344,7 @@ void SetupScriptedActor(int slot, int kind) {
     ClearHitState(slot);
     a.armor = 0;
     for (size_t i = 1; i < kEffectInstanceSlots; ++i) EffectInstances[s][i].phase = 0;
+    SetComboStageAtPlacement(slot);
 }
 
 void MonsterRespawnTick() {

@@ -136,16 +136,19 @@ TEST_F(FollowUpTest, TheMinotaurChainsByItsPhase) {
 }
 
 TEST_F(FollowUpTest, RenHandsTheComboToTheCharacterOnHalfTheRolls) {
-    struct Case { const char* code; float draw; const char* call; } cases[] = {
-        {"tia", 0.0f, "ComboFollowUpTia 5"}, {"mor", 0.0f, "ComboFollowUpMor 5"},
-        {"cro", 0.2f, "ComboFollowUpCro 5"}, {"cro", 0.7f, ""}, {"ztst", 0.0f, ""}};
+    struct Case { const char* code; float draw; const char* loaded; } cases[] = {
+        {"tia", 0.0f, "tiawaz2"}, {"mor", 0.0f, "morwaz1b"},
+        {"cro", 0.2f, "crowaz1c"}, {"cro", 0.7f, ""}, {"ztst", 0.0f, ""}};
     for (const Case& c : cases) {
         Mon(5).code = c.code;
+        MonWorkA[5] = 1;
         CallTrace.clear();
         base::ScriptRandom({c.draw});
         RunRenStep(5);
-        const bool called = !CallTrace.empty() && CallTrace.back() == c.call;
-        EXPECT_EQ(called, std::string(c.call) != "") << c.code;
+        const std::string loaded = std::string("LoadActorTechnique 5 ") + c.loaded;
+        const bool called = !CallTrace.empty() && CallTrace.back() == loaded;
+        EXPECT_EQ(called, std::string(c.loaded) != "") << c.code;
+        EXPECT_EQ(MonWorkA[5], called ? 2.0f : 1.0f) << c.code;
         EXPECT_EQ(base::RandomDrawCount(), std::string(c.code) == "ztst" ? 0 : 1);
     }
 }
