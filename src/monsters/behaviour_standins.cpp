@@ -76,28 +76,6 @@ void SeaBishopAct(int slot) { SlideAndStep("SeaBishopAct", slot); }
 void SkullSpiderAct(int slot) { SlideAndStep("SkullSpiderAct", slot); }
 void WispAct(int slot) { SlideAndStep("WispAct", slot); }
 void DullahanAct(int slot) { SlideAndStep("DullahanAct", slot); }
-void FloaterAct(int slot) { SlideAndStep("FloaterAct", slot); }
-void SekhmetAct(int slot) { SlideAndStep("SekhmetAct", slot); }
-void SekhmetWeaponAct(int slot) { SlideAndStep("SekhmetWeaponAct", slot); }
-void CactusAct(int slot) { SlideAndStep("CactusAct", slot); }
-void CactusBallAct(int slot) { SlideAndStep("CactusBallAct", slot); }
-void KoboldAct(int slot) { SlideAndStep("KoboldAct", slot); }
-void DriftingSpellAct(int slot) { SlideAndStep("DriftingSpellAct", slot); }
-void SkullSnakeAct(int slot) { SlideAndStep("SkullSnakeAct", slot); }
-void BatAct(int slot) { SlideAndStep("BatAct", slot); }
-void VargasAct(int slot) { SlideAndStep("VargasAct", slot); }
-void ShrineSpiritAct(int slot) { SlideAndStep("ShrineSpiritAct", slot); }
-void ManEaterAct(int slot) { SlideAndStep("ManEaterAct", slot); }
-void ManEaterFlowerAct(int slot) { SlideAndStep("ManEaterFlowerAct", slot); }
-void WoodGoblinAct(int slot) { SlideAndStep("WoodGoblinAct", slot); }
-void GreenEyeAct(int slot) { SlideAndStep("GreenEyeAct", slot); }
-void AnglerAntennaAct(int slot) { SlideAndStep("AnglerAntennaAct", slot); }
-void AnglerAct(int slot) { SlideAndStep("AnglerAct", slot); }
-void LeechSlimeAct(int slot) { SlideAndStep("LeechSlimeAct", slot); }
-void NecromancerAct(int slot) { SlideAndStep("NecromancerAct", slot); }
-void MummyAct(int slot) { SlideAndStep("MummyAct", slot); }
-void CrabDemonAct(int slot) { SlideAndStep("CrabDemonAct", slot); }
-void ArchDemonAct(int slot) { SlideAndStep("ArchDemonAct", slot); }
 
 void ResetBehaviourStandinsState() {
     MonsterStandinCalls.clear();
