@@ -1,6 +1,6 @@
 #include "monsters/behaviours_casters.h"
 
-#include <limits>
+#include <iterator>
 
 #include "base/random.h"
 #include "combat/technique_start.h"
@@ -9,6 +9,7 @@
 #include "monsters/behaviour_standins.h"
 #include "monsters/monster_life.h"
 #include "monsters/motion_step.h"
+#include "monsters/behaviour_frame.h"
 #include "monsters/think_rules.h"
 #include "party/actors.h"
 #include "shell/main_loop.h"
@@ -19,20 +20,23 @@ namespace {
 
 size_t At(int slot) { return static_cast<size_t>(slot); }
 
-constexpr float kAnyWidth = std::numeric_limits<float>::infinity();
-
-// Roll 0 of the boss: a move played as a busy motion when the leader is not right beside it.
-constexpr int kVargasMoveRoll = 0;
-constexpr float kVargasMoveX = 40;
-constexpr float kVargasMoveY = 30;
+// The boss's roll 0: a move played as a busy motion, from a standstill.
+void VargasMove(ThinkContext& c) {
+    SpawnSpeedX[At(c.slot)] = 0;
+    SpawnSpeedY[At(c.slot)] = 0;
+    StartWalk(c.slot, 3, 5);
+    c.started = true;
+}
 // Roll 11 marks the boss's mode value (read by its placed-shot step) whether or not it strikes.
-constexpr int kVargasMarkRoll = 11;
-constexpr Rule kVargasRules[] = {
-    {.low = 10, .high = 10, .win = Win::Within, .wx = 270, .wy = 150, .name = "wazsho2", .coin = 4},
-    {.low = 11, .high = 11, .win = Win::Within, .wx = 180, .wy = 80, .name = "waz4", .then = Then::Choose},
-    {.low = 12, .high = 12, .win = Win::Within, .wx = 230, .wy = 120, .name = "waz3", .then = Then::Choose,
-     .hpAbove = 400},
-    {.low = 13, .high = 15, .win = Win::Within, .wx = 120, .wy = 30, .name = "waz5", .then = Then::Choose},
+void VargasMark(ThinkContext& c) { SpawnSpeedX[At(c.slot)] = 1.0f; }
+constexpr ThinkRule kVargasRules[] = {
+    {.rollLow = 0, .rollHigh = 0, .window = Far(40, 30), .action = RuleAction::Custom, .custom = VargasMove},
+    {.rollLow = 10, .rollHigh = 10, .window = Inclusive(Near(270, 150)), .when = OneIn<4>, .suffix = "wazsho2",
+     .aim = false},
+    {.rollLow = 11, .rollHigh = 11, .action = RuleAction::Custom, .custom = VargasMark},
+    {.rollLow = 11, .rollHigh = 11, .window = Inclusive(Near(180, 80)), .suffix = "waz4"},
+    {.rollLow = 12, .rollHigh = 12, .window = Inclusive(Near(230, 120)), .when = HpAbove<400>, .suffix = "waz3"},
+    {.rollLow = 13, .rollHigh = 15, .window = Inclusive(Near(120, 30)), .suffix = "waz5"},
 };
 
 // The shrine spirit's spell by area: the fire and water names match whole, the wind name as the
@@ -47,48 +51,96 @@ constexpr AreaSpell kShrineSpells[] = {
     {"水神殿", false, "wazW1"},
     {"風神殿", true, "wazK1"},
 };
-constexpr Rule kShrineSpiritRules[] = {
-    {.low = 0, .high = 0, .go = Go::BusyMove, .name = "ido1"},
+// It turns to its target on the spell roll even where it casts nothing.
+void ShrineSpiritCast(ThinkContext& c) {
+    const std::string_view spell = ShrineSpiritSpell(AreaName);
+    if (!spell.empty()) c.started = StartTechnique(c.slot, spell, 5, false);
+    ChooseTargetAndFace(c.slot);
+}
+constexpr ThinkRule kShrineSpiritRules[] = {
+    {.rollLow = 0, .rollHigh = 0, .suffix = "ido1", .aim = false},
+    {.rollLow = 5, .rollHigh = 5, .action = RuleAction::Custom, .custom = ShrineSpiritCast},
 };
-constexpr int kSpellRoll = 5;
 
-// The necromancer's spell by its element 1..6.
+// The necromancer's spell by its element 1..6; 0 casts nothing.
 constexpr std::string_view kElementSpells[] = {"", "wazF1", "wazW1", "wazK1", "wazE1", "wazL1", "wazD1"};
-constexpr int kNecromancerSpellRoll = 10;
-constexpr Rule kNecromancerRules[] = {
-    {.low = 5, .high = 5, .win = Win::Beyond, .wx = 150, .wy = 40, .go = Go::Walk, .reaction = 3},
-    {.low = 6, .high = 6, .go = Go::BusyReaction, .reaction = 4, .coin = 2},
+// No distance window: a necromancer casts from anywhere on the screen, and turns to its target
+// even when it casts nothing.
+void NecromancerCast(ThinkContext& c) {
+    const std::string_view spell = NecromancerSpell(Actors[At(c.slot)].element);
+    if (!spell.empty()) c.started = StartTechnique(c.slot, spell, 5, false);
+    ChooseTargetAndFace(c.slot);
+}
+constexpr ThinkRule kNecromancerRules[] = {
+    {.rollLow = 5, .rollHigh = 5, .window = Far(150, 40), .action = RuleAction::Walk, .value = 3},
+    {.rollLow = 6, .rollHigh = 6, .when = OneIn<2>, .action = RuleAction::BusyReaction, .value = 4},
+    {.rollLow = 10, .rollHigh = 10, .action = RuleAction::Custom, .custom = NecromancerCast},
 };
 
-constexpr int kMummyStrikeRoll = 10;
-constexpr float kMummyStrikeX = 150;
-constexpr float kMummyStrikeY = 40;
-constexpr Rule kMummyRules[] = {
-    {.low = 5, .high = 5, .win = Win::Beyond, .wx = 150, .wy = 40, .go = Go::Walk, .reaction = 3},
-    {.low = 11, .high = 11, .win = Win::Within, .wx = 70, .wy = 25, .name = "waz2c", .then = Then::Choose,
-     .leaderDown = true},
+// Over a fallen leader the mummy chooses "waz2b" and "waz3" one time in two each.
+void MummyStrike(ThinkContext& c) {
+    const bool down = LeaderIsDown();
+    const bool coin = base::RandomDraw(2) == 0;
+    std::string_view suffix = down ? "waz3" : "waz1";
+    if (down && coin) suffix = "waz2b";
+    c.started = StartTechnique(c.slot, suffix);
+}
+constexpr ThinkRule kMummyRules[] = {
+    {.rollLow = 5, .rollHigh = 5, .window = Far(150, 40), .action = RuleAction::Walk, .value = 3},
+    {.rollLow = 10, .rollHigh = 10, .window = Inclusive(Near(150, 40)), .action = RuleAction::Custom,
+     .custom = MummyStrike},
+    {.rollLow = 11, .rollHigh = 11, .window = Inclusive(Near(70, 25)), .when = LeaderDown, .suffix = "waz2c"},
 };
 
-constexpr Rule kCrabDemonRules[] = {
-    {.low = 5, .high = 5, .win = Win::Beyond, .wx = 150, .wy = 40, .go = Go::Walk, .reaction = 3},
-    {.low = 10, .high = 10, .win = Win::Within, .wx = 130, .wy = 40, .name = "waz1", .then = Then::Choose},
-    {.low = 11, .high = 11, .win = Win::Within, .wx = 190, .wy = 50, .name = "waz2", .then = Then::Choose},
-    {.low = 12, .high = 12, .win = Win::Within, .wx = 70, .wy = 30, .name = "waz3", .then = Then::Choose,
-     .leaderDown = true},
-    {.low = 13, .high = 13, .win = Win::Within, .wx = 70, .wy = 30, .name = "waz3", .then = Then::Companion,
-     .leaderDown = true, .fromCompanion = true},
+// Roll 13: a downed leader's companion close by takes the pincer instead.
+bool CompanionByDownedLeader(const ThinkContext& c) { return LeaderIsDown() && CompanionWithin<70, 30>(c); }
+void PinchCompanion(ThinkContext& c) {
+    c.started = StartTechnique(c.slot, "waz3", 5, false);
+    if (c.started) ActorTarget[At(c.slot)] = kCompanionSlot;
+}
+constexpr ThinkRule kCrabDemonRules[] = {
+    {.rollLow = 5, .rollHigh = 5, .window = Far(150, 40), .action = RuleAction::Walk, .value = 3},
+    {.rollLow = 10, .rollHigh = 10, .window = Inclusive(Near(130, 40)), .suffix = "waz1"},
+    {.rollLow = 11, .rollHigh = 11, .window = Inclusive(Near(190, 50)), .suffix = "waz2"},
+    {.rollLow = 12, .rollHigh = 12, .window = Inclusive(Near(70, 30)), .when = LeaderDown, .suffix = "waz3"},
+    {.rollLow = 13, .rollHigh = 13, .when = CompanionByDownedLeader, .action = RuleAction::Custom,
+     .custom = PinchCompanion},
 };
 
-// The arch demon always aims at the leader and never rolls enraged; its windows are strict.
-constexpr Rule kArchDemonRules[] = {
-    {.low = 0, .high = 0, .go = Go::BusyReaction, .reaction = 3},
-    {.low = 11, .high = 11, .win = Win::Inside, .wx = 320, .wy = 280, .name = "waz4", .then = Then::Leader, .coin = 3},
-    {.low = 12, .high = 12, .win = Win::Inside, .wx = 240, .wy = 110, .name = "waz1", .then = Then::Leader},
-    {.low = 13, .high = 13, .name = "wazF", .then = Then::Leader, .coin = 2},
-    {.low = 14, .high = 14, .win = Win::Inside, .wx = kAnyWidth, .wy = 50, .name = "wazT", .then = Then::Leader,
-     .coin = 2},
+// The arch demon never rolls enraged, tests strict windows and aims every attack at the leader
+// (set after the start; it never chooses a target).
+bool ArchDemonReach(const ThinkContext& c) {
+    const bool coin = base::RandomDraw(3) == 0;
+    const Gap g = GapTo(c.slot, kLeaderSlot);
+    return coin && g.dx < 320 && g.dy < 280;
+}
+constexpr ThinkRule kArchDemonRules[] = {
+    {.rollLow = 0, .rollHigh = 0, .action = RuleAction::BusyReaction, .value = 3},
+    {.rollLow = 11, .rollHigh = 11, .when = ArchDemonReach, .suffix = "waz4", .aim = false},
+    {.rollLow = 12, .rollHigh = 12, .window = Near(240, 110), .suffix = "waz1", .aim = false},
+    {.rollLow = 13, .rollHigh = 13, .when = OneIn<2>, .suffix = "wazF", .aim = false},
+    {.rollLow = 14, .rollHigh = 14, .window = Near(kAnyDistance, 50), .when = OneIn<2>, .suffix = "wazT", .aim = false},
 };
+constexpr int kArchDemonMoveRoll = 0;
 constexpr int kArchDemonFireRoll = 13;
+
+constexpr ThinkTable kVargasThink{.rules = kVargasRules};
+constexpr ThinkTable kNecromancerThink{.rules = kNecromancerRules};
+constexpr ThinkTable kMummyThink{.rules = kMummyRules};
+constexpr ThinkTable kCrabDemonThink{.rules = kCrabDemonRules};
+
+constexpr BehaviourEntry kVargasEntry{.facing = kFaceWhileFree, .states = {{{1, VargasThink}}}, .catchAll = true};
+constexpr BehaviourEntry kShrineSpiritEntry{
+    .facing = kFaceWhileFree, .states = {{{1, ShrineSpiritThink}}}, .catchAll = true};
+constexpr BehaviourEntry kNecromancerEntry{
+    .facing = kFaceWhileFree, .states = {{{1, NecromancerThink}, {2, NecromancerWalk}}}, .catchAll = true};
+constexpr BehaviourEntry kMummyEntry{
+    .facing = kFaceWhileFree, .states = {{{1, MummyThink}, {2, NecromancerWalk}}}, .catchAll = true};
+constexpr BehaviourEntry kCrabDemonEntry{
+    .facing = kFaceWhileFree, .states = {{{1, CrabDemonThink}, {2, NecromancerWalk}}}, .catchAll = true};
+// Unlike the other casters, the arch demon faces while state <= 2, equal x facing 0.
+constexpr BehaviourEntry kArchDemonEntry{
+    .facing = {FaceWhen::Calm}, .states = {{{1, ArchDemonThink}}}, .catchAll = true};
 
 }  // namespace
 
@@ -104,95 +156,41 @@ std::string_view ShrineSpiritSpell(std::string_view area) {
     return {};
 }
 
-void VargasAct(int slot) { SimpleEntry(slot, true, VargasThink, nullptr); }
+void VargasAct(int slot) { RunBehaviourEntry(slot, kVargasEntry); }
+void VargasThink(int slot) { RunThink(slot, kVargasThink); }
 
-void VargasThink(int slot) {
-    const size_t s = At(slot);
-    if (FieldSubState < 1) {
-        const int r = ActionRoll(slot, true);
-        const Gap g = GapTo(slot, kLeaderSlot);
-        if (r == kVargasMoveRoll && (g.dx > kVargasMoveX || g.dy > kVargasMoveY)) {
-            SpawnSpeedX[s] = 0;
-            SpawnSpeedY[s] = 0;
-            Actors[s].state = 5;
-            StartActorReaction(slot, 3);
-        }
-        if (r == kVargasMarkRoll) SpawnSpeedX[s] = 1.0f;
-        RunRules(slot, r, kVargasRules);
-    }
-    MonsterMotionStep(slot);
-}
-
-void ShrineSpiritAct(int slot) { SimpleEntry(slot, true, ShrineSpiritThink, nullptr); }
+void ShrineSpiritAct(int slot) { RunBehaviourEntry(slot, kShrineSpiritEntry); }
 
 void ShrineSpiritThink(int slot) {
-    if (FieldSubState <= 0 && Actors[At(slot)].maxHp != 0) {
-        const int r = ActionRoll(slot, true);
-        RunRules(slot, r, kShrineSpiritRules);
-        if (r == kSpellRoll) {
-            const std::string_view spell = ShrineSpiritSpell(AreaName);
-            if (!spell.empty()) StartTechnique(slot, spell);
-            ChooseTargetAndFace(slot);
-        }
+    // A spirit that cannot be hit (placed as a figure) never thinks.
+    if (FieldSubState < 1 && Actors[At(slot)].maxHp != 0) {
+        ThinkContext ctx;
+        ctx.slot = slot;
+        ctx.roll = ActionRoll(slot, true);
+        RunThinkRules(ctx, kShrineSpiritRules);
     }
     MonsterMotionStep(slot);
 }
 
-void NecromancerAct(int slot) { SimpleEntry(slot, true, NecromancerThink, NecromancerWalk); }
-
-void NecromancerThink(int slot) {
-    if (FieldSubState < 1) {
-        const int r = ActionRoll(slot, true);
-        RunRules(slot, r, kNecromancerRules);
-        if (r == kNecromancerSpellRoll) {
-            // No distance window: a necromancer casts from anywhere on the screen.
-            const std::string_view spell = NecromancerSpell(Actors[At(slot)].element);
-            if (!spell.empty()) StartTechnique(slot, spell);
-            ChooseTargetAndFace(slot);
-        }
-    }
-    MonsterMotionStep(slot);
-}
-
-void MummyAct(int slot) { SimpleEntry(slot, true, MummyThink, NecromancerWalk); }
-
-void MummyThink(int slot) {
-    if (FieldSubState < 1) {
-        const int r = ActionRoll(slot, true);
-        RunRules(slot, r, kMummyRules);
-        const Gap g = GapTo(slot, kLeaderSlot);
-        if (r == kMummyStrikeRoll && g.dx <= kMummyStrikeX && g.dy <= kMummyStrikeY) {
-            const bool down = LeaderIsDown();
-            const bool coin = base::RandomDraw(2) == 0;
-            // Over a fallen leader it stamps or drags one time in two each.
-            if (down && coin) StartTechnique(slot, "waz2b");
-            else StartTechnique(slot, down ? "waz3" : "waz1");
-            ChooseTargetAndFace(slot);
-        }
-    }
-    MonsterMotionStep(slot);
-}
-
-void CrabDemonAct(int slot) { SimpleEntry(slot, true, CrabDemonThink, NecromancerWalk); }
-
-void CrabDemonThink(int slot) {
-    if (FieldSubState < 1) RunRules(slot, ActionRoll(slot, true), kCrabDemonRules);
-    MonsterMotionStep(slot);
-}
-
-void ArchDemonAct(int slot) {
-    MonsterKnockSlide(slot);
-    if (Actors[At(slot)].state <= 2) FaceLeader(slot);
-    const int state = Actors[At(slot)].state;
-    if (state == 1) ArchDemonThink(slot);
-    else MonsterMotionStep(slot);
-}
+void NecromancerAct(int slot) { RunBehaviourEntry(slot, kNecromancerEntry); }
+void NecromancerThink(int slot) { RunThink(slot, kNecromancerThink); }
+void MummyAct(int slot) { RunBehaviourEntry(slot, kMummyEntry); }
+void MummyThink(int slot) { RunThink(slot, kMummyThink); }
+void CrabDemonAct(int slot) { RunBehaviourEntry(slot, kCrabDemonEntry); }
+void CrabDemonThink(int slot) { RunThink(slot, kCrabDemonThink); }
+void ArchDemonAct(int slot) { RunBehaviourEntry(slot, kArchDemonEntry); }
 
 void ArchDemonThink(int slot) {
     if (FieldSubState < 1) {
-        const int r = ActionRoll(slot, false);
-        // The fire breath clears the mode value its projectile step reads.
-        if (RunRules(slot, r, kArchDemonRules) && r == kArchDemonFireRoll) SpawnSpeedX[At(slot)] = 0;
+        ThinkContext ctx;
+        ctx.slot = slot;
+        ctx.roll = ActionRoll(slot, false);
+        RunThinkRules(ctx, kArchDemonRules);
+        if (ctx.started && ctx.roll != kArchDemonMoveRoll) {
+            ActorTarget[At(slot)] = kLeaderSlot;
+            // The fire breath clears the mode value its projectile step reads.
+            if (ctx.roll == kArchDemonFireRoll) SpawnSpeedX[At(slot)] = 0;
+        }
     }
     MonsterMotionStep(slot);
 }

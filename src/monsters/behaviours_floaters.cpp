@@ -10,6 +10,7 @@
 #include "monsters/behaviour_standins.h"
 #include "monsters/monster_life.h"
 #include "monsters/motion_step.h"
+#include "monsters/behaviour_frame.h"
 #include "monsters/think_rules.h"
 #include "party/actors.h"
 #include "shell/main_loop.h"
@@ -45,23 +46,38 @@ bool Outside(const FieldBand& band, float x, float y) {
     return x < band.left || y < band.top || x > band.right || y > band.bottom;
 }
 
-constexpr Rule kSekhmetRules[] = {
-    {.low = 0, .high = 0, .go = Go::Walk, .reaction = 3, .coin = 2},
-    {.low = 10, .high = 10, .win = Win::Inside, .wx = 350, .wy = 70, .name = "waz1", .then = Then::Choose},
-    {.low = 11, .high = 11, .win = Win::Inside, .wx = 280, .wy = 120, .name = "waz2", .then = Then::Choose},
+constexpr ThinkRule kSekhmetRules[] = {
+    {.rollLow = 0, .rollHigh = 0, .when = OneIn<2>, .action = RuleAction::Walk, .value = 3},
+    {.rollLow = 10, .rollHigh = 10, .window = Near(350, 70), .suffix = "waz1"},
+    {.rollLow = 11, .rollHigh = 11, .window = Near(280, 120), .suffix = "waz2"},
 };
 
-// The cactus walks only above level 7 and strikes from any distance.
-constexpr Rule kCactusRules[] = {
-    {.low = 0, .high = 0, .win = Win::Beyond, .wx = 150, .wy = 70, .go = Go::Move, .name = "ido1", .levelAbove = 7},
-    {.low = 10, .high = 10, .name = "waz1", .then = Then::Choose},
-    {.low = 11, .high = 11, .name = "waz2", .then = Then::Choose},
+// The cactus walks (its move "ido1" played as a walk) only above level 7 and strikes from any
+// distance.
+constexpr ThinkRule kCactusRules[] = {
+    {.rollLow = 0, .rollHigh = 0, .window = Far(150, 70), .when = LevelAbove<7>, .suffix = "ido1", .value = 2,
+     .aim = false},
+    {.rollLow = 10, .rollHigh = 10, .suffix = "waz1"},
+    {.rollLow = 11, .rollHigh = 11, .suffix = "waz2"},
 };
 
-// The dullahan's walk, which the cactus shares: the random end one time in 100 and the near stop.
-constexpr int kCactusWalkEnd = 100;
-constexpr float kCactusNearX = 150;
-constexpr float kCactusNearY = 70;
+// Closed, the floater opens ("com1") on roll 1; open, it closes ("com2") on roll 1 one time in
+// ten and strikes on roll 10.
+constexpr ThinkRule kFloaterClosedRules[] = {
+    {.rollLow = 1, .rollHigh = 1, .suffix = "com1", .value = 2, .aim = false},
+};
+constexpr ThinkRule kFloaterOpenRules[] = {
+    {.rollLow = 1, .rollHigh = 1, .when = OneIn<10>, .suffix = "com2", .value = 1, .aim = false},
+    {.rollLow = 10, .rollHigh = 10, .suffix = "waz1"},
+};
+
+// The dullahan's walk, which the cactus shares: the random end one time in 100, an ended
+// movement (ActorMoveMode below 1) and the near stop within 150 by 70.
+bool CactusNear(const ThinkContext& c) {
+    const Gap g = GapTo(c.slot, kLeaderSlot);
+    return g.dx < 150 && g.dy < 70;
+}
+constexpr WalkTable kCactusWalk{.endRoll = 100, .moveTest = MoveTest::BelowOne, .endsNow = CactusNear};
 
 void FloaterBob(int slot) {
     const size_t s = At(slot);
@@ -73,6 +89,16 @@ void FloaterBob(int slot) {
     MoveEnemy(slot, dx, dy);
     ActorZ[s] += static_cast<float>(std::cos(2.0 * phase));
 }
+
+void FaceOnThink(ThinkContext& c) { FaceLeader(c.slot); }
+void Close(ThinkContext& c) { Actors[At(c.slot)].defense = kFloaterClosedDefense; }
+void Open(ThinkContext& c) { Actors[At(c.slot)].defense = kFloaterOpenDefense; }
+
+constexpr ThinkTable kFloaterClosed{
+    .enragedRoll = false, .rules = kFloaterClosedRules, .beforeRoll = FaceOnThink, .afterRoll = Close};
+constexpr ThinkTable kFloaterOpen{.enragedRoll = false, .rules = kFloaterOpenRules, .afterRoll = Open};
+constexpr ThinkTable kSekhmetThink{.enragedRoll = true, .rules = kSekhmetRules};
+constexpr ThinkTable kCactusThink{.enragedRoll = false, .rules = kCactusRules};
 
 // An evading floater opens up and walks.
 void FloaterEvade(int slot) {
@@ -90,56 +116,52 @@ void WeaponFlight(int slot) {
     StartEffectAnimation(slot, "EFFseku1", ActorX[s], ActorY[s] - kTrailAbove, kTrailLayer, kTrailMode);
 }
 
+// The floater bobs between its slide and its handler, so its entry slides by itself.
+constexpr BehaviourEntry kFloaterEntry{
+    .facing = {FaceWhen::Never},
+    .states = {{{1, FloaterThink}, {2, FloaterWalk}, {-1}, {5}, {43, FloaterEvade}}},
+    .slide = false,
+};
+constexpr BehaviourEntry kSekhmetEntry{
+    .facing = kFaceWhileFree,
+    .states = {{{1, SekhmetThink}, {-1}, {5}, {2}, {43}}},
+    .catchAll = true,
+    .slide = false,
+};
+constexpr BehaviourEntry kWeaponEntry{
+    .facing = {FaceWhen::Never},
+    .states = {{{-1}, {5}, {2}, {43}}},
+    .catchAll = true,
+    .slide = false,
+};
+constexpr BehaviourEntry kCactusEntry{
+    .facing = {FaceWhen::Never},
+    .states = {{{1, CactusThink}, {2, CactusWalk}, {-1}, {5}, {43}}},
+};
+
 }  // namespace
 
 void FloaterAct(int slot) {
     MonsterKnockSlide(slot);
     if (FieldSubState == 0) FloaterBob(slot);
-    static constexpr StateHandler kChain[] = {
-        {1, FloaterThink}, {2, FloaterWalk}, {-1, nullptr}, {5, nullptr}, {43, FloaterEvade},
-    };
-    RunStateChain(slot, kChain, false);
+    RunBehaviourEntry(slot, kFloaterEntry);
 }
 
-void FloaterThink(int slot) {
-    if (FieldSubState < 1) {
-        FaceLeader(slot);
-        const int r = ActionRoll(slot, false);
-        Actors[At(slot)].defense = kFloaterClosedDefense;
-        if (r == 1 && StartTechnique(slot, "com1")) Actors[At(slot)].state = 2;
-    }
-    MonsterMotionStep(slot);
-}
+void FloaterThink(int slot) { RunThink(slot, kFloaterClosed); }
 
-void FloaterWalk(int slot) {
-    if (FieldSubState < 1) {
-        const int r = ActionRoll(slot, false);
-        Actors[At(slot)].defense = kFloaterOpenDefense;
-        if (r == 1 && base::RandomDraw(10) == 0 && StartTechnique(slot, "com2")) Actors[At(slot)].state = 1;
-        if (r == 10 && StartTechnique(slot, "waz1")) ChooseTargetAndFace(slot);
-    }
-    MonsterMotionStep(slot);
-}
+void FloaterWalk(int slot) { RunThink(slot, kFloaterOpen); }
 
 void SekhmetAct(int slot) {
     const size_t s = At(slot);
     MonsterKnockSlide(slot);
-    ActorRecord& a = Actors[s];
-    if (a.state > 0 && ActorZ[s] > kSekhmetLowest) {
+    if (Actors[s].state > 0 && ActorZ[s] > kSekhmetLowest) {
         ActorZ[s] = kSekhmetLowest;
         ActorJumpZ[s] = 0;
     }
-    FaceLeaderWhileFree(slot);
-    static constexpr StateHandler kChain[] = {
-        {1, SekhmetThink}, {-1, nullptr}, {5, nullptr}, {2, nullptr}, {43, nullptr},
-    };
-    RunStateChain(slot, kChain, true);
+    RunBehaviourEntry(slot, kSekhmetEntry);
 }
 
-void SekhmetThink(int slot) {
-    if (FieldSubState < 1) RunRules(slot, ActionRoll(slot, true), kSekhmetRules);
-    MonsterMotionStep(slot);
-}
+void SekhmetThink(int slot) { RunThink(slot, kSekhmetThink); }
 
 void SekhmetWeaponAct(int slot) {
     MonsterKnockSlide(slot);
@@ -147,32 +169,20 @@ void SekhmetWeaponAct(int slot) {
     ActorRecord& a = Actors[At(slot)];
     // The weapon is thrown, never idle: its motion runs as a busy one from its first frame.
     if (a.state == 1) a.state = 5;
-    static constexpr StateHandler kChain[] = {{-1, nullptr}, {5, nullptr}, {2, nullptr}, {43, nullptr}};
-    RunStateChain(slot, kChain, true);
+    RunBehaviourEntry(slot, kWeaponEntry);
 }
 
-void CactusAct(int slot) {
-    MonsterKnockSlide(slot);
-    static constexpr StateHandler kChain[] = {
-        {1, CactusThink}, {2, CactusWalk}, {-1, nullptr}, {5, nullptr}, {43, nullptr},
-    };
-    RunStateChain(slot, kChain, false);
-}
+void CactusAct(int slot) { RunBehaviourEntry(slot, kCactusEntry); }
 
-void CactusThink(int slot) {
-    if (FieldSubState < 1) RunRules(slot, ActionRoll(slot, false), kCactusRules);
-    MonsterMotionStep(slot);
-}
+void CactusThink(int slot) { RunThink(slot, kCactusThink); }
 
 void CactusWalk(int slot) {
-    if (FieldSubState < 1) {
-        FaceLeader(slot);
-        const int w = base::RandomDraw(kCactusWalkEnd);
-        if (w == 0 || ActorMoveMode[At(slot)] < 1) EndWalk(slot);
-        const Gap g = GapTo(slot, kLeaderSlot);
-        if (g.dx < kCactusNearX && g.dy < kCactusNearY) EndWalk(slot);
+    if (FieldSubState >= 1) {
+        MonsterMotionStep(slot);
+        return;
     }
-    MonsterMotionStep(slot);
+    FaceLeader(slot);
+    RunWalk(slot, kCactusWalk);
 }
 
 }  // namespace game

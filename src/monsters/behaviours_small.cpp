@@ -9,6 +9,7 @@
 #include "monsters/behaviour_standins.h"
 #include "monsters/monster_life.h"
 #include "monsters/motion_step.h"
+#include "monsters/behaviour_frame.h"
 #include "monsters/think_rules.h"
 #include "party/actors.h"
 #include "shell/main_loop.h"
@@ -40,32 +41,55 @@ constexpr int kBatFlightEnd = 200;
 constexpr float kBatNearX = 80;
 constexpr float kBatNearY = 25;
 
-constexpr Rule kKoboldRules[] = {
-    {.low = 5, .high = 5, .win = Win::Beyond, .wx = 200, .wy = 100, .go = Go::Walk, .reaction = 3},
-    {.low = 6, .high = 6, .win = Win::Beyond, .wx = 150, .wy = 60, .go = Go::Walk, .reaction = 4},
-    {.low = 10, .high = 10, .win = Win::Within, .wx = 150, .wy = 60, .name = "waz1", .then = Then::Choose},
-    {.low = 11, .high = 11, .win = Win::Within, .wx = 220, .wy = 120, .name = "waz2", .then = Then::Choose,
-     .levelAbove = 15},
-    {.low = 12, .high = 12, .win = Win::Within, .wx = 350, .wy = 60, .name = "waz3", .then = Then::Choose,
-     .levelAbove = 25, .code = "zkob"},
+bool KoboldVeteran(const ThinkContext& c) {
+    const ActorRecord& a = Actors[At(c.slot)];
+    return a.level > 25 && a.code == "zkob";
+}
+constexpr ThinkRule kKoboldRules[] = {
+    {.rollLow = 5, .rollHigh = 5, .window = Far(200, 100), .action = RuleAction::Walk, .value = 3},
+    {.rollLow = 6, .rollHigh = 6, .window = Far(150, 60), .action = RuleAction::Walk, .value = 4},
+    {.rollLow = 10, .rollHigh = 10, .window = Inclusive(Near(150, 60)), .suffix = "waz1"},
+    {.rollLow = 11, .rollHigh = 11, .window = Inclusive(Near(220, 120)), .when = LevelAbove<15>, .suffix = "waz2"},
+    {.rollLow = 12, .rollHigh = 12, .window = Inclusive(Near(350, 60)), .when = KoboldVeteran, .suffix = "waz3"},
 };
+constexpr ThinkTable kKoboldThink{.enragedRoll = true, .rules = kKoboldRules};
 
-constexpr Rule kSkullSnakeRules[] = {
-    {.low = 5, .high = 5, .win = Win::Beyond, .wx = 200, .wy = 100, .go = Go::Walk, .reaction = 3},
-    {.low = 6, .high = 6, .win = Win::Beyond, .wx = 140, .wy = 60, .go = Go::Walk, .reaction = 4},
-    {.low = 10, .high = 10, .win = Win::Within, .wx = 150, .wy = 60, .name = "waz1", .then = Then::Choose},
-    {.low = 11, .high = 11, .win = Win::Within, .wx = 140, .wy = 60, .name = "waz2", .then = Then::Choose,
-     .levelAbove = 15},
+constexpr ThinkRule kSkullSnakeRules[] = {
+    {.rollLow = 5, .rollHigh = 5, .window = Far(200, 100), .action = RuleAction::Walk, .value = 3},
+    {.rollLow = 6, .rollHigh = 6, .window = Far(140, 60), .action = RuleAction::Walk, .value = 4},
+    {.rollLow = 10, .rollHigh = 10, .window = Inclusive(Near(150, 60)), .suffix = "waz1"},
+    {.rollLow = 11, .rollHigh = 11, .window = Inclusive(Near(140, 60)), .when = LevelAbove<15>, .suffix = "waz2"},
 };
+constexpr ThinkTable kSkullSnakeThink{.enragedRoll = false, .rules = kSkullSnakeRules};
 
+// A bat takes off with no motion of its own (the stance keeps running) and steers in its walk.
+void TakeOff(ThinkContext& c) {
+    SpawnSpeedX[At(c.slot)] = 0;
+    SpawnSpeedY[At(c.slot)] = 0;
+    Actors[At(c.slot)].state = 2;
+    c.started = true;
+}
 // Only the plain bat (not a "zkom" sheet) strikes from its think.
-constexpr Rule kBatRules[] = {
-    {.low = 10, .high = 10, .win = Win::Within, .wx = 180, .wy = 80, .name = "waz1", .then = Then::Choose,
-     .notSubCode = "zkom"},
+bool PlainBat(const ThinkContext& c) { return Actors[At(c.slot)].subCode != "zkom"; }
+constexpr ThinkRule kBatRules[] = {
+    {.rollLow = 0, .rollHigh = 2, .window = Far(100, 60), .action = RuleAction::Custom, .custom = TakeOff},
+    {.rollLow = 10, .rollHigh = 10, .window = Inclusive(Near(180, 80)), .when = PlainBat, .suffix = "waz1"},
 };
-constexpr int kBatFlightRolls = 3;   // rolls 0..2 start a flight when the leader is away
-constexpr float kBatFlightX = 100;
-constexpr float kBatFlightY = 60;
+constexpr ThinkTable kBatThink{.enragedRoll = true, .rules = kBatRules};
+
+constexpr BehaviourEntry kKoboldEntry{
+    .facing = kFaceWhileFree,
+    .states = {{{1, KoboldThink}, {-1}, {5}, {2, KoboldWalk}, {43}}},
+};
+constexpr BehaviourEntry kSkullSnakeEntry{
+    .facing = kFaceWhileFree, .states = {{{1, SkullSnakeThink}, {2, SkullSnakeWalk}}}, .catchAll = true};
+constexpr BehaviourEntry kBatEntry{.facing = kFaceWhileFree, .states = {{{1, BatThink}, {2, BatWalk}}}, .catchAll = true};
+// Thrown and cast objects move before (or, for spells, after) their slide, so they slide by
+// themselves.
+constexpr BehaviourEntry kBallEntry{
+    .facing = {FaceWhen::Never}, .states = {{{-1}, {5}, {2}, {43}}}, .catchAll = true, .slide = false};
+constexpr BehaviourEntry kSpellEntry{
+    .facing = {FaceWhen::Never}, .states = {{{5}, {2}, {43}}}, .catchAll = true, .slide = false};
 
 void BallFlight(int slot) {
     const size_t s = At(slot);
@@ -112,59 +136,36 @@ void CactusBallAct(int slot) {
         a.state = 5;
         LoadActorTechnique(slot, a.code + "sta1");
     }
-    static constexpr StateHandler kChain[] = {{-1, nullptr}, {5, nullptr}, {2, nullptr}, {43, nullptr}};
-    RunStateChain(slot, kChain, true);
+    RunBehaviourEntry(slot, kBallEntry);
 }
 
-void KoboldAct(int slot) {
-    MonsterKnockSlide(slot);
-    FaceLeaderWhileFree(slot);
-    static constexpr StateHandler kChain[] = {
-        {1, KoboldThink}, {-1, nullptr}, {5, nullptr}, {2, KoboldWalk}, {43, nullptr},
-    };
-    RunStateChain(slot, kChain, false);
-}
+void KoboldAct(int slot) { RunBehaviourEntry(slot, kKoboldEntry); }
 
-void KoboldThink(int slot) {
-    if (FieldSubState < 1) RunRules(slot, ActionRoll(slot, true), kKoboldRules);
-    MonsterMotionStep(slot);
-}
+void KoboldThink(int slot) { RunThink(slot, kKoboldThink); }
 
 void DriftingSpellAct(int slot) {
     if (FieldSubState == 0) SpellDrift(slot);
     MonsterKnockSlide(slot);
     ActorRecord& a = Actors[At(slot)];
     // The object lives for one motion: back at idle, its slot is freed (it still takes this
-    // frame's step below).
+    // frame's step).
     if (a.state == 1) a.state = 0;
-    static constexpr StateHandler kChain[] = {{5, nullptr}, {2, nullptr}, {43, nullptr}};
-    RunStateChain(slot, kChain, true);
+    RunBehaviourEntry(slot, kSpellEntry);
 }
 
-void SkullSnakeAct(int slot) { SimpleEntry(slot, true, SkullSnakeThink, SkullSnakeWalk); }
+void SkullSnakeAct(int slot) { RunBehaviourEntry(slot, kSkullSnakeEntry); }
 
-void SkullSnakeThink(int slot) {
-    if (FieldSubState < 1) RunRules(slot, ActionRoll(slot, false), kSkullSnakeRules);
-    MonsterMotionStep(slot);
-}
+void SkullSnakeThink(int slot) { RunThink(slot, kSkullSnakeThink); }
 
-void BatAct(int slot) { SimpleEntry(slot, true, BatThink, BatWalk); }
+void BatAct(int slot) { RunBehaviourEntry(slot, kBatEntry); }
 
 void BatThink(int slot) {
-    const size_t s = At(slot);
-    ActorRecord& a = Actors[s];
     // The bomb beetle only hangs in its stance.
-    if (FieldSubState < 1 && a.code != "zkomb") {
-        const int r = ActionRoll(slot, true);
-        const Gap g = GapTo(slot, kLeaderSlot);
-        if (r < kBatFlightRolls && (g.dx > kBatFlightX || g.dy > kBatFlightY)) {
-            SpawnSpeedX[s] = 0;
-            SpawnSpeedY[s] = 0;
-            a.state = 2;
-        }
-        RunRules(slot, r, kBatRules);
+    if (Actors[At(slot)].code == "zkomb") {
+        MonsterMotionStep(slot);
+        return;
     }
-    MonsterMotionStep(slot);
+    RunThink(slot, kBatThink);
 }
 
 void BatWalk(int slot) {
