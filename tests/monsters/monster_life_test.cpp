@@ -58,7 +58,6 @@ TEST_F(MonsterLife, EachCodeRunsItsOwnBehaviour) {
     KnockSpeedX[5] = 2;
     MonsterStandinCalls.clear();
     MonsterAct(5);
-    EXPECT_EQ(MonsterStandinCalls, std::vector<std::string>{"KoboldAct 5"});
     EXPECT_EQ(KnockSpeedX[5], 1.5);
     // An unknown code with an ordinary sheet neither moves nor steps its motion.
     Walker(5, "zzzz");

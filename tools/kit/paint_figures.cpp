@@ -651,6 +651,11 @@ CreatureFamily CreatureFamilyOf(std::string_view name) {
         {"hit", CreatureFamily::Statue},   {"gol", CreatureFamily::Statue},   {"wrb", CreatureFamily::Statue},
         {"sek", CreatureFamily::Statue},   {"lib", CreatureFamily::Caster},   {"lic", CreatureFamily::Caster},
         {"gob", CreatureFamily::Caster},   {"mag", CreatureFamily::Caster},   {"wiz", CreatureFamily::Caster},
+        {"bea", CreatureFamily::Floater},  {"zok", CreatureFamily::Floater},  {"gre", CreatureFamily::Floater},
+        {"kob", CreatureFamily::Beast},    {"kom", CreatureFamily::Bird},     {"sne", CreatureFamily::Skull},
+        {"mum", CreatureFamily::Skull},    {"hir", CreatureFamily::Jelly},    {"gar", CreatureFamily::Insect},
+        {"wog", CreatureFamily::Caster},   {"hli", CreatureFamily::Caster},   {"val", CreatureFamily::Caster},
+        {"dea", CreatureFamily::Caster},
     };
     for (const Hint& h : kHints)
         if (name.find(h.text) != std::string_view::npos) return h.family;

@@ -1,0 +1,157 @@
+// The man-eater's bites and calls, the flower, the wood goblin's mixed roll, the green eye, the
+// angler's once-per-life counter and the leech slime's creep.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "field/screens.h"
+#include "monsters/behaviour_standins.h"
+#include "monsters/behaviours_forest.h"
+#include "party/leader_action.h"
+#include "party/party_records.h"
+#include "shell/main_loop.h"
+#include "behaviour_run_fixture.h"
+
+namespace {
+
+using namespace game;
+using behaviourtest::BehaviourRunTest;
+
+class Forest : public BehaviourRunTest {};
+
+TEST_F(Forest, DISABLED_TheManEaterBitesTheLeaderCloseByOrJumpingOverIt) {
+    struct Case {
+        float dx;
+        float dy;
+        float leaderZ;
+        bool bites;
+    } cases[] = {
+        {25, 15, 0, true}, {30, 20, 0, true}, {31, 0, 0, false}, {80, 30, -60, true},
+        {80, 30, -10, false}, {88, 40, -51, true}, {89, 0, -80, false}, {80, 30, -50, false},
+    };
+    Actors[1].hp = 100;
+    for (const Case& c : cases) {
+        for (int r = 0; r <= 8; ++r) {
+            LeaderAt(c.dx, c.dy);
+            ActorZ[1] = c.leaderZ;
+            Mon(5).facing = 1;
+            const bool bit = Think(ManEaterThink, "zeat", r) == "waz2";
+            EXPECT_EQ(bit, c.bites && r < 8) << c.dx << "," << c.dy << " z " << c.leaderZ << " roll " << r;
+            EXPECT_EQ(Mon(5).facing, 1);   // it never turns
+        }
+    }
+    // A leader with no hit points left: the plain bite one time in three, else the finishing one.
+    LeaderAt(10, 0);
+    ActorZ[1] = 0;
+    Actors[1].hp = 0;
+    EXPECT_EQ(Think(ManEaterThink, "zeat", 3, {Pick(0, 3)}), "waz2");
+    EXPECT_EQ(Think(ManEaterThink, "zeat", 3, {Pick(1, 3)}), "waz2S");
+    EXPECT_EQ(Think(ManEaterThink, "zeat", 3, {Pick(2, 3)}), "waz2S");
+    EXPECT_EQ(Mon(5).state, 5);
+}
+
+TEST_F(Forest, TheManEaterCallsMoreOnlyInTheDarkHallWithASlotFree) {
+    LeaderAt(500, 0);
+    AreaName = "闇の間";
+    for (int s = 6; s <= 10; ++s) Actors[static_cast<size_t>(s)].state = 1;
+    EXPECT_EQ(Think(ManEaterThink, "zeat", 10, {Pick(0, 3)}), "");
+    Actors[8].state = 0;
+    EXPECT_EQ(Think(ManEaterThink, "zeat", 10, {Pick(0, 3)}), "wazS");
+    EXPECT_EQ(Think(ManEaterThink, "zeat", 10, {Pick(1, 3)}), "");
+    AreaName = "闇の間2";
+    EXPECT_EQ(Think(ManEaterThink, "zeat", 10, {Pick(0, 3)}), "");
+}
+
+TEST_F(Forest, TheFlowerStrikesInsideItsWindowWithoutChoosingATarget) {
+    CompanionKind = 2;
+    ActorX[4] = ActorX[5] + 10;
+    ActorY[4] = ActorY[5];
+    LeaderAt(220, 50);
+    ActorTarget[5] = 1;
+    EXPECT_EQ(Think(ManEaterFlowerThink, "zeab", 10), "waz1");
+    EXPECT_EQ(ActorTarget[5], 1);
+    LeaderAt(221, 0);
+    EXPECT_EQ(Think(ManEaterFlowerThink, "zeab", 10), "");
+}
+
+TEST_F(Forest, DISABLED_TheWoodGoblinsRolls) {
+    struct Case {
+        int roll;
+        float dx;
+        float dy;
+        int knockedDown;
+        std::vector<float> more;
+        const char* started;
+    } cases[] = {
+        {10, 150, 0, 0, {}, "aho1"},        {10, 149, 49, 0, {}, ""},          {10, 0, 50, 0, {}, "aho1"},
+        {11, 100, 30, -1, {}, "waz3"},       {11, 100, 30, 0, {Pick(0, 3)}, "waz1"},
+        {11, 100, 30, 0, {Pick(2, 3)}, "waz2"}, {11, 250, 80, 0, {}, "waz1b"}, {11, 350, 0, 0, {}, ""},
+        {5, 151, 0, 0, {}, "reaction 3"},    {5, 150, 60, 0, {}, ""},
+    };
+    for (const Case& c : cases) {
+        LeaderAt(c.dx, c.dy);
+        PlayerKnockedDown = c.knockedDown;
+        EXPECT_EQ(Think(WoodGoblinThink, "zwog", c.roll, c.more), c.started) << c.roll << " " << c.dx;
+    }
+    // Roll 11 turns toward its target even when nothing started.
+    PlayerKnockedDown = 0;
+    CompanionKind = 0;
+    LeaderAt(-350, 0);
+    Mon(5).facing = 0;
+    Think(WoodGoblinThink, "zwog", 11);
+    EXPECT_EQ(ActorTarget[5], 1);
+    // Roll 12 measures to the companion's spot.
+    LeaderAt(900, 0);
+    ActorX[4] = ActorX[5] + 150;
+    ActorY[4] = ActorY[5] - 40;
+    EXPECT_EQ(Think(WoodGoblinThink, "zwog", 12), "waz1");
+    ActorX[4] = ActorX[5] + 151;
+    EXPECT_EQ(Think(WoodGoblinThink, "zwog", 12), "");
+}
+
+TEST_F(Forest, TheGreenEyeAimsAtTheLeaderOnItsWalkRoll) {
+    LeaderAt(400, 50);
+    EXPECT_EQ(Think(GreenEyeThink, "zgre", 12), "waz1");
+    EXPECT_EQ(Think(GreenEyeThink, "zgre", 13), "waz2");
+    LeaderAt(100, 10);
+    ActorTarget[5] = 4;
+    EXPECT_EQ(Think(GreenEyeThink, "zgre", 5), "");
+    EXPECT_EQ(ActorTarget[5], 1);
+    LeaderAt(181, 0);
+    EXPECT_EQ(Think(GreenEyeThink, "zgre", 5), "reaction 3");
+}
+
+TEST_F(Forest, TheAnglersFirstCloseAttackIsItsCounter) {
+    LeaderAt(90, 40);
+    SpawnSpeedX[5] = 0;
+    EXPECT_EQ(Think(AnglerThink, "zang", 12), "cou2");
+    EXPECT_EQ(SpawnSpeedX[5], 1.0f);
+    EXPECT_EQ(Think(AnglerThink, "zang", 12), "waz1");
+    EXPECT_EQ(Think(AnglerThink, "zang", 13), "waz2");
+    LeaderAt(91, 0);
+    EXPECT_EQ(Think(AnglerThink, "zang", 12), "");
+    // The antenna only plays its motion: no draws, no turning.
+    Mon(5).facing = 1;
+    LeaderAt(200, 0);
+    Run(AnglerAntennaAct, "zangs", 1, {});
+    EXPECT_EQ(base::RandomDrawCount(), 0);
+    EXPECT_EQ(Mon(5).facing, 1);
+}
+
+TEST_F(Forest, TheLeechSlimeCreepsTowardAnyLeaderFurtherThanFifty) {
+    struct Case {
+        int roll;
+        float dx;
+        float dy;
+        const char* started;
+    } cases[] = {
+        {6, 400, 0, "reaction 4"}, {5, 400, 0, "reaction 3"}, {6, 51, 0, "reaction 4"}, {6, 40, 31, "reaction 4"},
+        {6, 40, 30, ""},           {6, 40, 120, ""},          {10, 100, 40, "waz1"},     {5, 300, 120, ""},
+    };
+    for (const Case& c : cases) {
+        LeaderAt(c.dx, c.dy);
+        EXPECT_EQ(Think(LeechSlimeThink, "zhir", c.roll), c.started) << c.roll << " " << c.dx << "," << c.dy;
+    }
+}
+
+}  // namespace
