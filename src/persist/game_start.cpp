@@ -1,16 +1,26 @@
 // persist/game_start.cpp: new game, continue, and clearing the working set.
 #include "persist/game_start.h"
 
+#include <exception>
+
+#include "base/game_error.h"
+#include "combat/technique_loading.h"
+#include "field/map_registry.h"
 #include "field/map_sets.h"
 #include "field/screen_entry.h"
 #include "field/screens.h"
+#include "items/item_table.h"
+#include "menus/return_point.h"
 #include "party/actors.h"
 #include "party/character_setup.h"
-#include "party/defeat.h"
 #include "party/party_records.h"
+#include "persist/foreign_standins.h"
+#include "persist/game_state_file.h"
 #include "persist/map_state.h"
+#include "persist/new_game_state.h"
 #include "persist/save_slots.h"
 #include "platform/files.h"
+#include "script/script_commands.h"
 #include "shell/main_loop.h"
 
 namespace game {
@@ -22,6 +32,57 @@ namespace {
 
 constexpr int kFirstMapSet = 1;   // the camp
 constexpr int kNewGameLeader = 8;
+constexpr const char* kCampArea = "キャンプ";
+constexpr const char* kDefaultContinueArea = "安らぎの森";
+
+void ContinueSteps() {
+    // The saved game is read and checked first: a missing or damaged file changes nothing.
+    const std::string folder = SaveSlot == -1 ? std::string("dat-1") : SlotFolderName(SaveSlot);
+    if (SaveSlot != -1 && (SaveSlot < 1 || SaveSlot > kSaveSlots)) {
+        throw base::GameError("no save slot " + std::to_string(SaveSlot));
+    }
+    ReadGameStateOf(folder);
+
+    ResetInventoryAndFlags();
+    ResetGameState();
+    ResetBattleState();
+    PendingState = kStateField;
+    PlayerDownState = 0;
+    ProgressValues[1] = 0;
+    CurrentScreenX = 3;
+    CurrentScreenY = 3;
+    AreaName = kDefaultContinueArea;
+    ActorX[1] = 560.0f;
+    ActorY[1] = 280.0f;
+    ReturnArea = kDefaultContinueArea;
+    ReturnScreenX = 3;
+    ReturnScreenY = 3;
+    ReturnX = 512;
+    ReturnY = 280;
+    ReadGameStateFile(SaveSlot);
+    RebuildCurrentMapSet();
+    RecalcItemStats();
+    for (int c = 1; c <= 18; ++c) {
+        for (int e = 1; e <= 30; ++e) {
+            ItemRecord& item = Items[static_cast<size_t>(c)][static_cast<size_t>(e)];
+            if (item.name.empty()) item.owned = 0;
+        }
+    }
+    Items[15][30].owned = 1;
+    if (Items[14][10].shopStock == 0) Items[14][10].shopStock = 1;
+    if (!DigArea.empty()) BuildDigTable(DigArea);
+    SetupActiveCharacter();
+    LoadLeaderPictures();
+    LoadLeaderWeaponSprite();
+    if (CompanionKind > 0) {
+        SetupCompanion();
+        LoadCompanionPictures();
+        LoadCompanionWeaponSprite();
+        Actors[4].hp = Actors[4].maxHp;
+    }
+    EnterScreen(0);
+    if (CompanionKind > 0) LoadActorTechnique(4, "sta1" + Actors[4].code);
+}
 
 }  // namespace
 
@@ -30,33 +91,37 @@ void ClearWorkingMapFiles() { plat::DeletePlainFilesIn(kWorkingSetFolder); }
 void StartNewGame(int mode) {
     NewGameModes.push_back(mode);
     ClearWorkingMapFiles();
+    ResetInventoryAndFlags();
+    ResetGameState();
+    RecalcItemStats();
     CurrentCharacter = kNewGameLeader;
     CompanionKind = 0;
-    RevivesLeft = 1;
     BuildMapSet(kFirstMapSet);
     CurrentScreenX = 0;
     CurrentScreenY = mode == 1 ? 3 : 0;
     ActorX[1] = 560.0f;
     ActorY[1] = 280.0f;
-    PendingState = kStateField;
-    InitCharacters();
-    InitCompanions();
+    ReturnArea = kCampArea;
+    ReturnScreenX = 2;
+    ReturnScreenY = 3;
+    ReturnX = 512;
+    ReturnY = 280;
     ResetBattleState();
+    PendingState = kStateField;
     SetupActiveCharacter();
     LoadLeaderPictures();
     LoadLeaderWeaponSprite();
-    SetupCompanion();
-    LoadCompanionPictures();
-    LoadCompanionWeaponSprite();
     EnterScreen(0);
 }
 
 void ContinueGame() {
     ++ContinueGameCalls;
-    if (ContinueFlag == 0) ClearWorkingMapFiles();
-    // The game-state file cannot be read yet: the continue fails the way an unreadable file
-    // does, back to the title.
-    PendingState = kStateTitle;
+    try {
+        ContinueSteps();
+    } catch (const std::exception& e) {
+        base::ReportError(e);
+        PendingState = kStateTitle;
+    }
 }
 
 void ResetGameStartState() {

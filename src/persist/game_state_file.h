@@ -1,26 +1,56 @@
 // persist/game_state_file.h: the game-state file data.qlm of the working set and of the save
-// slots, and the saved values that no other module owns yet (the two currencies and the play
-// clock).
-//
-// Stand-in: the full layout of the file arrives with the saves; for now it holds the values the
-// field has (play clock, currencies, area and position, day phase, visit ages), written
-// atomically so that a crash while writing keeps the previous file.
+// slots: play time, items with stock and upgrades, money, position, the return point, leader and
+// companion, the day phase, story progress, the roster, the party and companion records, the
+// item requests and the digging state. Also the saved values that no other module owns yet (the
+// two currencies, the play clock and the request list's flags).
 #pragma once
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace game {
 
 extern int32_t Money;    // main money
 extern int32_t Points;   // the second currency
 extern int PlayFrames, PlaySeconds, PlayMinutes, PlayHours;
+// The item-request list, entries 1..4: delivered once, and two values kept with each request.
+extern std::array<int, 5> ItemRequestDone;
+extern std::array<int, 5> ItemRequestExtraA;
+extern std::array<int, 5> ItemRequestExtraB;
+
+inline constexpr int kGameStateLines = 1376;
 
 // Game path of the game-state file of a folder ("dat-1" or "dat1".."dat6").
 std::string GameStateFilePath(std::string_view folder);
-// Writes the game state into \QLT\MAP\<folder>\data.qlm. A folder other than "dat-1" and
-// "dat1".."dat6", or a file that cannot be written, is a GameError.
+
+// The text of the file for the current game state (strings in code page 932, CRLF lines).
+std::string BuildGameStateText();
+// Writes the game state into \QLT\MAP\<folder>\data.qlm atomically, making a slot folder (and
+// QLT\MAP) first when it is missing. A folder other than "dat-1" and "dat1".."dat6" is a GameError; a file that
+// cannot be written tells the player and is a GameError (the old file stays whole).
 void WriteGameStateFile(std::string_view folder);
+
+// Every value of a file, read and checked, not yet put into the game.
+struct ParsedGameState {
+    std::vector<std::variant<int32_t, float, std::string>> values;
+};
+// Reads the values of a file in order and checks each value that names a table entry (leader,
+// companion, screens, areas, items, time of day, roster status, technique slots). A short,
+// garbled or out-of-range file is a GameError naming the line; nothing in the game changes.
+ParsedGameState ParseGameState(std::string_view text);
+// Reads and checks the file of a folder ("dat-1", "dat1".."dat6"); a missing file is a GameError.
+ParsedGameState ReadGameStateOf(std::string_view folder);
+// Puts checked values into the globals and records.
+void ApplyGameState(const ParsedGameState& state);
+
+// Copies the slot into the working set (slot 1..6; -1 copies nothing), then reads the working
+// data.qlm into the game. Any failure is a GameError; the values are put into the game only when
+// the whole file is good.
+void ReadGameStateFile(int slot);
 
 void ResetGameStateFileState();
 

@@ -1,11 +1,15 @@
-// persist/save_slots.cpp: the graphics root, the temporary picture folders, the last slot and
-// the continue from the working set.
+// persist/save_slots.cpp: saving into and loading from the slot folders through the working set.
 #include "persist/save_slots.h"
 
 #include <exception>
+#include <string>
 
+#include "base/game_error.h"
 #include "base/text_file.h"
+#include "field/map_registry.h"
 #include "persist/game_start.h"
+#include "persist/game_state_file.h"
+#include "persist/map_state.h"
 #include "platform/files.h"
 
 namespace game {
@@ -14,6 +18,108 @@ std::string GraphicsRoot;
 int SaveSlot = 0;
 int ContinueFlag = 0;
 
+namespace {
+
+constexpr std::string_view kStagedSuffix = ".new";
+constexpr std::string_view kMovedAsideSuffix = ".old";
+
+std::string MapStateFileName(int n) { return "MP" + std::to_string(n) + ".qlm"; }
+
+std::string InFolder(std::string_view folder, std::string_view name) {
+    return std::string(folder) + "\\" + std::string(name);
+}
+
+// Replaces `target` by the finished folder `staged`: the old folder is moved aside, the new one
+// takes its name, and the old one is removed. If the new one cannot take the name, the old one
+// goes back.
+bool SwapInFolder(const std::string& staged, const std::string& target) {
+    const std::string aside = target + std::string(kMovedAsideSuffix);
+    if (plat::GameFolderExists(aside) && !plat::RemoveGameFolder(aside)) return false;
+    const bool hadOld = plat::GameFolderExists(target);
+    if (hadOld && !plat::RenameGameFolder(target, aside)) return false;
+    if (!plat::RenameGameFolder(staged, target)) {
+        if (hadOld) plat::RenameGameFolder(aside, target);
+        return false;
+    }
+    if (hadOld) plat::RemoveGameFolder(aside);
+    return true;
+}
+
+// A fresh, empty folder beside `target` to build its new contents in.
+std::string MakeStagingFolder(const std::string& target) {
+    const std::string staged = target + std::string(kStagedSuffix);
+    plat::RemoveGameFolder(staged);
+    if (!plat::MakeGameFolder(staged)) throw base::GameError("could not make the folder " + staged);
+    return staged;
+}
+
+// Copies every map-state file of map sets 1..45 from one folder into another. A file the source
+// has but the copy cannot write is a failure (false); a map set without a file is normal.
+bool CopyMapStates(std::string_view from, std::string_view to) {
+    for (int n = 1; n <= kSavedMapSets; ++n) {
+        const std::string source = InFolder(from, MapStateFileName(n));
+        if (!plat::GameFileExists(source)) continue;
+        if (!plat::CopyGameFile(source, InFolder(to, MapStateFileName(n)))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string SlotFolderName(int slot) { return "dat" + std::to_string(slot); }
+
+std::string SlotFolderPath(int slot) { return InFolder(kSaveRootFolder, SlotFolderName(slot)); }
+
+void SaveToSlot(int slot) {
+    if (slot < 1 || slot > kSaveSlots) throw base::GameError("no save slot " + std::to_string(slot));
+    const std::string target = SlotFolderPath(slot);
+    plat::MakeGameFolder(kWorkingSetFolder);
+    // The area being played is written into the working set first, so the slot gets it too.
+    SaveCurrentMapSet();
+    const std::string staged = MakeStagingFolder(target);
+    try {
+        if (!CopyMapStates(kWorkingSetFolder, staged)) FailPlayerDataWrite(target);
+        const std::string text = BuildGameStateText();
+        if (!plat::WriteGameFileAtomic(InFolder(staged, "data.qlm"), text)) FailPlayerDataWrite(target);
+        if (!SwapInFolder(staged, target)) FailPlayerDataWrite(target);
+    } catch (...) {
+        plat::RemoveGameFolder(staged);
+        throw;
+    }
+}
+
+void CopySlotToWorkingSet(int slot) {
+    if (slot == -1) return;
+    if (slot < 1 || slot > kSaveSlots) throw base::GameError("no save slot " + std::to_string(slot));
+    const std::string source = SlotFolderPath(slot);
+    const std::string sourceData = InFolder(source, "data.qlm");
+    if (!plat::GameFileExists(sourceData)) throw base::GameError("slot " + std::to_string(slot) + " holds no saved game");
+    const std::string working(kWorkingSetFolder);
+    if (ContinueFlag == -1) {
+        // The working set is kept: the slot's files are copied over it, each one whole.
+        if (!plat::CopyGameFile(sourceData, InFolder(working, "data.qlm")) || !CopyMapStates(source, working)) {
+            throw base::GameError("could not copy slot " + std::to_string(slot) + " into the working set");
+        }
+        return;
+    }
+    plat::MakeGameFolder(kSaveRootFolder);
+    const std::string staged = MakeStagingFolder(working);
+    const bool ok = plat::CopyGameFile(sourceData, InFolder(staged, "data.qlm")) && CopyMapStates(source, staged) &&
+                    SwapInFolder(staged, working);
+    if (!ok) {
+        plat::RemoveGameFolder(staged);
+        throw base::GameError("could not copy slot " + std::to_string(slot) + " into the working set");
+    }
+}
+
+void WriteLastSlot() {
+    plat::MakeGameFolder(kSaveRootFolder);
+    base::TextWriter out;
+    out.WriteInt(SaveSlot);
+    out.EndRecord();
+    plat::WriteGameFileAtomic(kLastSlotFilePath, out.Text());
+}
+
 void ReadLastSlot() {
     const auto bytes = plat::ReadGameFile(kLastSlotFilePath);
     if (!bytes) return;
@@ -21,7 +127,7 @@ void ReadLastSlot() {
         base::TextReader reader(std::string(bytes->begin(), bytes->end()));
         const int slot = reader.ReadInt16();
         // Slot numbers name the folders dat1..dat6: anything else leaves the slot as it was.
-        if (slot >= 1 && slot <= 6) SaveSlot = slot;
+        if (slot >= 1 && slot <= kSaveSlots) SaveSlot = slot;
     } catch (const std::exception&) {
         // No number in the file: the slot stays as it was.
     }
@@ -31,6 +137,19 @@ void ContinueFromWorkingSet() {
     ContinueFlag = -1;
     SaveSlot = -1;
     ContinueGame();
+}
+
+void RecoverSaveFolders() {
+    for (int slot = -1; slot <= kSaveSlots; ++slot) {
+        if (slot == 0) continue;
+        const std::string target = SlotFolderPath(slot);
+        const std::string aside = target + std::string(kMovedAsideSuffix);
+        const std::string staged = target + std::string(kStagedSuffix);
+        // Moved aside and never replaced: the old contents come back.
+        if (!plat::GameFolderExists(target) && plat::GameFolderExists(aside)) plat::RenameGameFolder(aside, target);
+        plat::RemoveGameFolder(aside);
+        plat::RemoveGameFolder(staged);
+    }
 }
 
 void SetGraphicsRoot() { GraphicsRoot = "\\data\\qlcg"; }

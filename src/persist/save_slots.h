@@ -1,6 +1,13 @@
-// persist/save_slots.h: the graphics root folder, the temporary picture folders, the number of
-// the save slot used last (QLT\MAP\cont.txt) and the continue from the working set. Copying the
-// working set into and out of the six slot folders joins this module with the save screen.
+// persist/save_slots.h: the six save slots and the working set. The running game keeps its state
+// in the working set QLT\MAP\dat-1\ (map-state files and data.qlm); a slot k is the folder
+// QLT\MAP\dat<k>\ with the same files. Saving copies the working set into a slot and writes the
+// slot's data.qlm; loading copies a slot into the working set. Also the number of the slot used
+// last (QLT\MAP\cont.txt), the graphics root folder and the temporary picture folders.
+//
+// A slot or the working set is never rewritten in place: the new contents are built in a folder
+// beside it ("dat3.new") and swapped in by renames ("dat3" to "dat3.old", "dat3.new" to "dat3",
+// then "dat3.old" removed). A crash or a failed write at any moment leaves the old contents or
+// the new ones whole; RecoverSaveFolders puts things right at the next start.
 #pragma once
 #include <string>
 #include <string_view>
@@ -13,8 +20,11 @@ extern std::string GraphicsRoot;
 
 inline constexpr std::string_view kTempGraphicsFolders[] = {"\\templ\\ic", "\\templ\\ch", "\\templ\\ef"};
 
+inline constexpr std::string_view kSaveRootFolder = "\\QLT\\MAP";
 // The slot file: one line holding the number of the slot used last.
 inline constexpr std::string_view kLastSlotFilePath = "\\QLT\\MAP\\cont.txt";
+inline constexpr int kSaveSlots = 6;
+inline constexpr int kSavedMapSets = 45;
 
 // Slot of the current load or save, 1..6; -1 after a continue from the working set; 0 until a
 // slot was read from the slot file or chosen.
@@ -22,12 +32,33 @@ extern int SaveSlot;
 // -1 tells the continue to keep the working set as it is; the title sets it to 0.
 extern int ContinueFlag;
 
-// Reads the slot file into SaveSlot. A missing file, or one that holds no 16-bit number, leaves
-// SaveSlot as it was.
+// "dat" and the slot number (-1 for the working set).
+std::string SlotFolderName(int slot);
+// "\QLT\MAP\" and the folder name.
+std::string SlotFolderPath(int slot);
+
+// Saves the running game into slot 1..6: the current map set's state is written into the working
+// set, then the working set's map-state files and a data.qlm written from memory make up the new
+// slot, which replaces the old one whole. A failure at any step tells the player, keeps the old
+// save as it was and is a GameError.
+void SaveToSlot(int slot);
+// Copies slot 1..6 (its data.qlm and map-state files) into the working set; -1 copies nothing.
+// With ContinueFlag 0 the working set becomes exactly the slot's files; with -1 the slot's files
+// are copied over the working set. A slot without data.qlm, or a copy that fails, is a GameError
+// and leaves the working set as it was.
+void CopySlotToWorkingSet(int slot);
+// Writes SaveSlot into the slot file (atomically); errors are ignored.
+void WriteLastSlot();
+// Reads the slot file into SaveSlot. A missing file, or one that holds no slot number 1..6,
+// leaves SaveSlot as it was.
 void ReadLastSlot();
 // Continues the game from the working set without clearing it: ContinueFlag -1, SaveSlot -1,
 // then ContinueGame.
 void ContinueFromWorkingSet();
+// Finishes or undoes a swap of a slot or the working set that a crash cut short: a folder that
+// was moved aside comes back when its replacement never arrived; half-built and moved-aside
+// leftovers are removed. Call at start-up, before anything reads the saves.
+void RecoverSaveFolders();
 
 // Sets GraphicsRoot (start-up).
 void SetGraphicsRoot();

@@ -29,7 +29,15 @@ namespace plat {
 
 namespace {
 
-bool g_failNextAtomicWrite = false;
+// Atomic writes still to go before the one that fails; -1 when none is to fail.
+int g_atomicWritesBeforeFailure = -1;
+
+// Counts one atomic write (made or refused) toward the failure a test asked for; true when this
+// is the one that fails.
+bool TakeAtomicWriteFailure() {
+    if (g_atomicWritesBeforeFailure < 0) return false;
+    return g_atomicWritesBeforeFailure-- == 0;
+}
 
 constexpr size_t kTemporaryMarkLength = 11;   // ".tmp-XXXXXX"
 
@@ -235,8 +243,7 @@ bool WriteAtomic(const std::string& path, const uint8_t* data, size_t size) {
     const size_t slash = path.rfind('/');
     const std::string folder = path.substr(0, slash);
     const std::string name = path.substr(slash + 1);
-    const bool failBeforeRename = g_failNextAtomicWrite;
-    g_failNextAtomicWrite = false;
+    const bool failBeforeRename = TakeAtomicWriteFailure();
     if (!IsFolder(folder) || IsFolder(path)) {
         return false;
     }
@@ -314,7 +321,7 @@ bool WriteGameFileAtomic(std::string_view gamePath, const std::vector<uint8_t>& 
     Record("FileWrite " + std::string(gamePath));
     const auto path = Resolve(gamePath);
     if (!path) {
-        g_failNextAtomicWrite = false;
+        TakeAtomicWriteFailure();
         return false;
     }
     return WriteAtomic(*path, bytes.data(), bytes.size());
@@ -324,7 +331,7 @@ bool WriteGameFileAtomic(std::string_view gamePath, std::string_view bytes) {
     Record("FileWrite " + std::string(gamePath));
     const auto path = Resolve(gamePath);
     if (!path) {
-        g_failNextAtomicWrite = false;
+        TakeAtomicWriteFailure();
         return false;
     }
     return WriteAtomic(*path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
@@ -348,6 +355,29 @@ bool MakeGameFolder(std::string_view gamePath) {
         }
     }
     return IsFolder(*path);
+}
+
+bool RenameGameFolder(std::string_view fromGamePath, std::string_view toGamePath) {
+    Record("FolderRename " + std::string(fromGamePath) + " " + std::string(toGamePath));
+    const auto from = Resolve(fromGamePath);
+    const auto to = Resolve(toGamePath);
+    if (!from || !to || !IsPlainFolder(*from)) {
+        return false;
+    }
+    struct stat st;
+    if (::lstat(to->c_str(), &st) == 0) {
+        return false;   // the new name is taken: nothing is replaced
+    }
+    if (::rename(from->c_str(), to->c_str()) != 0) {
+        return false;
+    }
+    const std::string parent = to->substr(0, to->rfind('/'));
+    const int dirFd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
 }
 
 bool RemoveGameFolder(std::string_view gamePath) {
@@ -415,7 +445,7 @@ bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath) {
     const auto from = Resolve(fromGamePath);
     const auto to = Resolve(toGamePath);
     if (!from || !to) {
-        g_failNextAtomicWrite = false;
+        TakeAtomicWriteFailure();
         return false;
     }
     const auto bytes = ReadWhole(*from);
@@ -452,6 +482,6 @@ std::vector<std::string> ListPlainFiles(std::string_view gameFolder) {
     return names;
 }
 
-void FailNextAtomicWriteBeforeRename() { g_failNextAtomicWrite = true; }
+void FailNextAtomicWriteBeforeRename(int writesBefore) { g_atomicWritesBeforeFailure = writesBefore; }
 
 }  // namespace plat

@@ -22,6 +22,10 @@ std::optional<std::vector<uint8_t>> ReadGameFile(std::string_view gamePath);
 bool WriteGameFileAtomic(std::string_view gamePath, const std::vector<uint8_t>& bytes);
 bool WriteGameFileAtomic(std::string_view gamePath, std::string_view bytes);
 bool MakeGameFolder(std::string_view gamePath);         // with missing parents
+// Renames a folder (not a link) to a name that does not exist yet, and flushes the parent folder
+// so the new name reaches the disk. A swap of two folders by renames leaves at every moment one of
+// them whole under one of the two names.
+bool RenameGameFolder(std::string_view fromGamePath, std::string_view toGamePath);
 bool RemoveGameFolder(std::string_view gamePath);       // the folder and everything in it
 // The plain files, not sub-folders. A folder that is a link is refused (false, nothing deleted).
 bool DeletePlainFilesIn(std::string_view gameFolder);
@@ -35,7 +39,8 @@ bool DeleteGameFile(std::string_view gamePath);
 // Names of the plain files (not folders) in a folder, sorted.
 std::vector<std::string> ListPlainFiles(std::string_view gameFolder);
 
-// Tests: the next atomic write stops after writing the temporary file, before the rename.
-void FailNextAtomicWriteBeforeRename();
+// Tests: the next atomic write (or the one after `writesBefore` more) stops after writing the
+// temporary file, before the rename, as a crash or a full disk would.
+void FailNextAtomicWriteBeforeRename(int writesBefore = 0);
 
 }  // namespace plat

@@ -81,6 +81,9 @@
 #include "combat/monster_attacks.h"
 #include "combat/technique_loading.h"
 #include "script/dialogue.h"
+#include "menus/cast.h"
+#include "menus/return_point.h"
+#include "persist/foreign_standins.h"
 #include "script/text_plane.h"
 #include "items/screen_reward.h"
 #include "menus/item_popup.h"
@@ -164,6 +167,9 @@ void ResetAllGameState() {
     ResetLevelUpState();
     ResetMapStateState();
     ResetGameStateFileState();
+    ResetCastState();
+    ResetReturnPointState();
+    ResetForeignStandinsState();
     ResetPartyRecordsState();
     ResetTechniqueStartState();
     // Field scenery: camera and shake, scenery layers, drifting sprites, steps, effect starts.

@@ -61,6 +61,8 @@ bool SetUpServices(int* exitCode) {
     // replacing; no write can be under way now, so what is left is stale.
     plat::RemoveLeftoverTemporaries(kUserDataFolder);
     for (const PatchFolder& f : kPatchFolders) plat::RemoveLeftoverTemporaries(f.target);   // cut-short installs
+    // A save or load cut short between its folder renames is finished or undone.
+    RecoverSaveFolders();
     // Patch files waiting in PAC\ are installed before anything reads the data.
     ApplyPendingPatch();
     // The clock already counts whole milliseconds: there is no timer resolution to raise.

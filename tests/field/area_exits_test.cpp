@@ -2,6 +2,8 @@
 // screen, the saves every passage makes first, and a passage whose save cannot be written.
 #include <gtest/gtest.h>
 
+#include "base/code_page.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -72,7 +74,8 @@ TEST_F(AreaExitTest, LeavingTheCampThroughItsLeftEdgeEntersTheNorthWestForest) {
     const std::string camp = ReadWorking("MP1.qlm");
     EXPECT_TRUE(camp.starts_with("6,6,1\r\n")) << camp.substr(0, 20);
     EXPECT_EQ(std::count(camp.begin(), camp.end(), '\n'), 1 + 2 * 7 * 7);
-    EXPECT_NE(ReadWorking("data.qlm").find("\"キャンプ\",1,1,"), std::string::npos);
+    // Area names are stored in code page 932.
+    EXPECT_NE(ReadWorking("data.qlm").find("\"" + *base::Utf8ToCp932("キャンプ") + "\",1,1,"), std::string::npos);
 
     // The entry ages every other map set by one (capped) and makes the forest's age 0.
     EXPECT_EQ(MapSetVisitAge[2], 0);

@@ -2,6 +2,8 @@
 // missing or unusable file, the respawn ageing, and writes that fail.
 #include <gtest/gtest.h>
 
+#include "base/code_page.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -291,7 +293,8 @@ TEST_F(MapStateTest, GameStateFileIsWrittenAtomicallyIntoItsFolder) {
     Points = 1234;
     WriteGameStateFile("dat-1");
     const std::string text = ReadWorking("data.qlm");
-    EXPECT_NE(text.find("\"キャンプ\",1,1,"), std::string::npos);
+    // Area names are stored in code page 932.
+    EXPECT_NE(text.find("\"" + *base::Utf8ToCp932("キャンプ") + "\",1,1,"), std::string::npos);
     EXPECT_NE(text.find("0,1234\r\n"), std::string::npos);
 
     plat::FailNextAtomicWriteBeforeRename();

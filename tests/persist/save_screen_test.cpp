@@ -1,0 +1,223 @@
+// The save and load screen through the real start-up and main loop with scripted keys, and a
+// game saved, the program ended and started again, and the save loaded back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "items/item_table.h"
+#include "media/sound.h"
+#include "media/textures.h"
+#include "persist/game_state_file.h"
+#include "persist/save_screen.h"
+#include "persist/save_slots.h"
+#include "platform/files.h"
+#include "shell/main_loop.h"
+#include "shell/title.h"
+#include "shell/front_end_fixture.h"
+
+namespace {
+
+using namespace game;
+using namespace frontend;
+
+constexpr int kVkZ = 90;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) break;
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+class SaveScreen : public FrontEnd {
+protected:
+    std::string Text(const std::string& gamePath) {
+        const auto bytes = plat::ReadGameFile(gamePath);
+        return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<missing>");
+    }
+    std::vector<std::pair<std::string, std::string>> Contents(const std::string& folder) {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const std::string& name : plat::ListPlainFiles(folder)) out.emplace_back(name, Text(folder + "\\" + name));
+        return out;
+    }
+    bool Played(int channel, const std::string& name) {
+        const auto& names = SoundNames[static_cast<size_t>(channel)];
+        return std::find(names.begin(), names.end(), name) != names.end();
+    }
+    // From the title: a new game on the first new-game row, a few frames of field play.
+    void NewGameFromTitle() {
+        StartAtTitle();
+        ASSERT_EQ(TitleRow, 1);
+        Tap(kVkEnter);
+        Passes(5);
+        ASSERT_EQ(GameState, kStateField);
+    }
+    // The field asks for the save screen in save mode, as the menu's save entry does.
+    void OpenSaveScreenFromField() {
+        SaveScreenMode = kSaveScreenSave;
+        PendingState = kStateSaveScreen;
+        Passes(32);
+        ASSERT_EQ(GameState, kStateSaveScreen);
+        ASSERT_EQ(FadeFrames, 0);
+    }
+    // From the title's load row into the load screen, its fade finished.
+    void OpenLoadScreenFromTitle() {
+        ASSERT_EQ(TitleRow, kTitleRowLoad);
+        Tap(kVkEnter);
+        Passes(32);
+        ASSERT_EQ(GameState, kStateSaveScreen);
+        ASSERT_EQ(SaveScreenMode, kSaveScreenLoad);
+        ASSERT_EQ(FadeFrames, 0);
+    }
+    // Draws of the panels (render target AreaTargetC) onto the screen, as (x, y).
+    std::vector<std::pair<float, float>> PanelDraws() {
+        std::vector<std::pair<float, float>> at;
+        for (const auto& d : recorder().draws()) {
+            if (d.tag == kAreaTargetCTag && d.target == 0) at.emplace_back(d.x, d.y);
+        }
+        return at;
+    }
+};
+
+TEST_F(SaveScreen, SavingToSlotThreeThenLoadingItBackAfterARestartGivesTheSameGame) {
+    NewGameFromTitle();
+    OpenSaveScreenFromField();
+    // No slot used yet: the cursor starts on the back row.
+    EXPECT_EQ(SaveCursorRow, 4);
+    for (int i = 0; i < 3; ++i) Tap(kVkDown);
+    EXPECT_EQ(SaveCursorRow, 3);
+    EXPECT_EQ(SaveCursorColumn, 1);
+    Tap(kVkEnter);
+    // Saved, and the screen entered again with the cursor on slot 3 and its summary.
+    EXPECT_EQ(GameState, kStateSaveScreen);
+    EXPECT_EQ(SaveSlot, 3);
+    EXPECT_EQ(Text("\\QLT\\MAP\\cont.txt"), "3\r\n");
+    EXPECT_EQ(plat::ListPlainFiles("\\QLT\\MAP\\dat3"), (std::vector<std::string>{"MP1.qlm", "data.qlm"}));
+    EXPECT_EQ(SlotLeader[3], 8);
+    EXPECT_EQ(SlotLeader[1], 0);
+    EXPECT_EQ(SaveCursorRow, 3);
+    Passes(32);
+    EXPECT_TRUE(MatchesGolden("save_screen_save_mode"));
+    const std::string saved = Text("\\QLT\\MAP\\dat3\\data.qlm");
+    const auto savedFiles = Contents("\\QLT\\MAP\\dat3");
+
+    // Cancel: back to the field.
+    Tap(kVkEscape);
+    Passes(32);
+    EXPECT_EQ(GameState, kStateField);
+
+    // The program ends and starts again; the title offers the load row and the screen slot 3.
+    EndAndResetGame();
+    StartAtTitle();
+    EXPECT_EQ(SaveSlot, 3);
+    OpenLoadScreenFromTitle();
+    EXPECT_EQ(SaveCursorColumn, 1);
+    EXPECT_EQ(SaveCursorRow, 3);
+    EXPECT_TRUE(MatchesGolden("save_screen_load_mode"));
+    Tap(kVkEnter);
+    EXPECT_TRUE(Played(1, "\\data\\def\\lassta1") || Played(1, "\\data\\def\\lassta3"));
+    Passes(32);
+    ASSERT_EQ(GameState, kStateField);
+
+    // Every line of the game state is the saved one, but for what a continue always sets (the
+    // key item (15, 30) is owned once) and for the entry into the saved screen, which ages every
+    // other map set's visit count by one.
+    const std::vector<std::string> before = Lines(saved);
+    const std::vector<std::string> after = Lines(BuildGameStateText());
+    ASSERT_EQ(after.size(), before.size());
+    const size_t keyItemLine = 1 + 14 * 31 + 30;
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (i == keyItemLine) continue;
+        if (i >= 626 && i <= 670) {
+            const int mapSet = static_cast<int>(i) - 625;
+            const int expected = mapSet == 1 ? 0 : std::stoi(before[i]) + 1;
+            EXPECT_EQ(after[i], std::to_string(expected)) << "line " << i + 1;
+            continue;
+        }
+        EXPECT_EQ(after[i], before[i]) << "line " << i + 1;
+    }
+    EXPECT_EQ(after[keyItemLine].substr(0, 2), "1,");
+    EXPECT_EQ(Contents("\\QLT\\MAP\\dat-1"), savedFiles);
+}
+
+TEST_F(SaveScreen, TheCursorMovesAsTheKeysSayWithItsSoundsAndHeldRepeats) {
+    StartAtTitle();
+    TitleRow = kTitleRowLoad;   // no save yet: the load screen opens on the back row
+    OpenLoadScreenFromTitle();
+    EXPECT_EQ(SaveCursorRow, 4);
+    recorder().clear();
+    Pass();
+    // Six panels at their places, the arrow beside the back label.
+    EXPECT_EQ(PanelDraws(), (std::vector<std::pair<float, float>>{
+                                {40, 35}, {40, 168}, {40, 301}, {335, 35}, {335, 168}, {335, 301}}));
+    EXPECT_EQ(CursorDraws(), (std::vector<std::pair<float, float>>{{265, 440}}));
+    struct Step { int key; int column, row; } steps[] = {
+        {kVkDown, 1, 1}, {kVkUp, 1, 4}, {kVkUp, 1, 3}, {kVkRight, 2, 3}, {kVkRight, 2, 3},
+        {kVkDown, 2, 4}, {kVkLeft, 1, 4}, {kVkDown, 1, 1},
+    };
+    for (const Step& s : steps) {
+        SoundNames[2].fill("");
+        Tap(s.key);
+        EXPECT_EQ(SaveCursorColumn, s.column) << s.key;
+        EXPECT_EQ(SaveCursorRow, s.row) << s.key;
+        EXPECT_TRUE(Played(2, "\\data\\def\\comm1"));
+        EXPECT_EQ(Played(2, "\\data\\def\\kira2"), s.key == kVkLeft || s.key == kVkRight);
+    }
+    // On a slot: the frame around its panel and the arrow at its left middle.
+    recorder().clear();
+    Pass();
+    EXPECT_EQ(CursorDraws(), (std::vector<std::pair<float, float>>{{40, 99}}));
+    // Held down for 45 frames: moves on frames 1, 22 and 43.
+    int moves = 0;
+    int row = SaveCursorRow;
+    for (int f = 0; f < 45; ++f) {
+        Pass({kVkDown});
+        moves += SaveCursorRow != row;
+        row = SaveCursorRow;
+    }
+    EXPECT_EQ(moves, 3);
+}
+
+TEST_F(SaveScreen, AnEmptyOrDamagedSlotOnlyBeepsInLoadMode) {
+    // Slot 2 is saved, then cut short; slot 1 never saved.
+    StartAtTitle();
+    Tap(kVkEnter);
+    Passes(5);
+    SaveToSlot(2);
+    const std::string full = Text("\\QLT\\MAP\\dat2\\data.qlm");
+    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat2\\data.qlm", full.substr(0, full.size() - 40)));
+    SaveSlot = 2;
+    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\cont.txt", std::string_view("2\r\n")));
+    EndAndResetGame();
+    StartAtTitle();
+    OpenLoadScreenFromTitle();
+    EXPECT_EQ(SlotLeader[2], 0);
+    EXPECT_EQ(SaveCursorRow, 2);
+    // Both empty captions are drawn into the panels' texture; no portrait.
+    for (int slot : {1, 2}) {
+        SoundNames[1].fill("");
+        SaveCursorRow = slot;
+        Tap(kVkZ);
+        EXPECT_TRUE(Played(1, "\\data\\def\\beep1")) << slot;
+        EXPECT_EQ(FadeFrames, 0) << slot;
+        EXPECT_EQ(GameState, kStateSaveScreen);
+    }
+    // Confirm and cancel together on a used slot: the cancel wins, back to the title.
+    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat2\\data.qlm", full));
+    EndAndResetGame();
+    StartAtTitle();
+    OpenLoadScreenFromTitle();
+    EXPECT_EQ(SlotLeader[2], 8);
+    Pass({kVkEnter, kVkEscape});
+    Passes(32);
+    EXPECT_EQ(GameState, kStateTitle);
+}
+
+}  // namespace

@@ -1,0 +1,275 @@
+// Saving into a slot and loading it back through the working set: what a slot holds, the swap
+// that keeps the old save whole, a save killed at random moments, and loads that must fail
+// without touching the working set.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/game_error.h"
+#include "field/map_registry.h"
+#include "field/screens.h"
+#include "items/item_table.h"
+#include "monsters/kind_table.h"
+#include "party/party_records.h"
+#include "persist/game_start.h"
+#include "persist/game_state_file.h"
+#include "persist/map_state.h"
+#include "persist/save_slots.h"
+#include "platform/files.h"
+#include "shell/main_loop.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+using namespace game;
+namespace fs = std::filesystem;
+
+class SaveToSlotTest : public testsupport::GameFixture {
+protected:
+    SaveToSlotTest() : GameFixture({.createDisplay = false, .initAudio = false}) {}
+    void SetUp() override {
+        GameFixture::SetUp();
+        BuildItemTable();
+    }
+    std::string Real(const std::string& relative) { return programFolder() + "/" + relative; }
+    std::vector<std::string> FilesOf(const std::string& folder) { return plat::ListPlainFiles(folder); }
+    std::string Text(const std::string& gamePath) {
+        const auto bytes = plat::ReadGameFile(gamePath);
+        return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<missing>");
+    }
+    // Every file of a folder with its contents.
+    std::vector<std::pair<std::string, std::string>> Contents(const std::string& folder) {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const std::string& name : FilesOf(folder)) out.emplace_back(name, Text(folder + "\\" + name));
+        return out;
+    }
+};
+
+TEST_F(SaveToSlotTest, ASaveRightAfterANewGameHoldsTheGameStateAndTheCampOnly) {
+    StartNewGame(0);
+    SaveSlot = 3;
+    SaveToSlot(3);
+    WriteLastSlot();
+    EXPECT_EQ(FilesOf("\\QLT\\MAP\\dat3"), (std::vector<std::string>{"MP1.qlm", "data.qlm"}));
+    EXPECT_EQ(Text("\\QLT\\MAP\\cont.txt"), "3\r\n");
+    // The slot's map-state file is the one the save wrote into the working set.
+    EXPECT_EQ(Text("\\QLT\\MAP\\dat3\\MP1.qlm"), Text("\\QLT\\MAP\\dat-1\\MP1.qlm"));
+    EXPECT_EQ(Text("\\QLT\\MAP\\dat3\\data.qlm"), BuildGameStateText());
+    // The working copy of data.qlm is not written by a save.
+    EXPECT_FALSE(plat::GameFileExists("\\QLT\\MAP\\dat-1\\data.qlm"));
+    // Nothing is left beside the slot.
+    EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat3.new")));
+    EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat3.old")));
+}
+
+TEST_F(SaveToSlotTest, ASaveReplacesEveryFileOfAnOlderSave) {
+    StartNewGame(0);
+    fs::create_directories(Real("QLT/MAP/dat2"));
+    for (const char* name : {"MP7.qlm", "MP30.qlm", "data.qlm", "stray.txt"}) std::ofstream(Real("QLT/MAP/dat2/") + name) << "old";
+    // A map set left earlier is in the working set and goes with the save.
+    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view("0,0,3\r\n1,0,0\r\n0,0,510,280,0,0\r\n")));
+    SaveToSlot(2);
+    EXPECT_EQ(FilesOf("\\QLT\\MAP\\dat2"), (std::vector<std::string>{"MP1.qlm", "MP10.qlm", "data.qlm"}));
+}
+
+TEST_F(SaveToSlotTest, ASaveThatFailsAtAnyWriteKeepsTheOldSaveWholeAndTellsThePlayer) {
+    StartNewGame(0);
+    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view("0,0,3\r\n1,0,0\r\n0,0,510,280,0,0\r\n")));
+    SaveToSlot(4);
+    const auto old = Contents("\\QLT\\MAP\\dat4");
+    Money = 4321;
+    // Writes of a save: the current map set, the copies of MP1 and MP10, then data.qlm.
+    for (int failing = 1; failing <= 3; ++failing) {
+        SCOPED_TRACE(failing);
+        plat::FailNextAtomicWriteBeforeRename(failing);
+        testing::internal::CaptureStderr();
+        EXPECT_THROW(SaveToSlot(4), base::GameError);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("could not be written"), std::string::npos);
+        EXPECT_EQ(Contents("\\QLT\\MAP\\dat4"), old);
+        EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat4.new")));
+    }
+    // A later save goes through.
+    SaveToSlot(4);
+    EXPECT_NE(Contents("\\QLT\\MAP\\dat4"), old);
+}
+
+TEST_F(SaveToSlotTest, AMissingSaveFolderIsMadeAtTheFirstSave) {
+    StartNewGame(0);
+    fs::remove_all(Real("QLT/MAP"));
+    SaveSlot = 1;
+    SaveToSlot(1);
+    WriteLastSlot();
+    EXPECT_EQ(FilesOf("\\QLT\\MAP\\dat1"), (std::vector<std::string>{"MP1.qlm", "data.qlm"}));
+    EXPECT_EQ(Text("\\QLT\\MAP\\cont.txt"), "1\r\n");
+}
+
+TEST_F(SaveToSlotTest, LoadingASlotReplacesTheWorkingSetAndRestoresTheGame) {
+    StartNewGame(0);
+    Money = 1500;
+    Characters[8].exp = 321;
+    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view("0,0,3\r\n1,0,0\r\n0,0,510,280,0,0\r\n")));
+    SaveToSlot(5);
+    const std::string saved = Text("\\QLT\\MAP\\dat5\\data.qlm");
+    // Play on: other map sets are left, money changes.
+    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP20.qlm", std::string_view("0,0,0\r\n0,0,0\r\n0,0,510,280,0,0\r\n")));
+    Money = 1;
+    SaveSlot = 5;
+    ContinueFlag = 0;
+    ContinueGame();
+    EXPECT_EQ(PendingState, kStateField);
+    EXPECT_EQ(Money, 1500);
+    EXPECT_EQ(Characters[8].exp, 321);
+    EXPECT_EQ(Contents("\\QLT\\MAP\\dat-1"), Contents("\\QLT\\MAP\\dat5"));
+    EXPECT_EQ(Text("\\QLT\\MAP\\dat-1\\data.qlm"), saved);
+    // What a continue always sets.
+    EXPECT_EQ(Items[15][30].owned, 1);
+    EXPECT_GE(Items[14][10].shopStock, 1);
+}
+
+TEST_F(SaveToSlotTest, ALoadThatCannotBeMadeReturnsToTheTitleWithTheWorkingSetIntact) {
+    StartNewGame(0);
+    SaveToSlot(2);
+    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP20.qlm", std::string_view("0,0,0\r\n0,0,0\r\n0,0,510,280,0,0\r\n")));
+    WriteGameStateFile("dat-1");
+    const auto working = Contents("\\QLT\\MAP\\dat-1");
+    const std::string full = Text("\\QLT\\MAP\\dat2\\data.qlm");
+    struct Case { const char* what; int slot; std::string data; } cases[] = {
+        {"a slot never saved", 6, ""},
+        {"a truncated file", 2, full.substr(0, full.size() / 2)},
+        {"an empty file", 2, "-"},
+        {"a hostile leader", 2, [&] {
+             std::string t = full;
+             const size_t at = t.find("\r\n8,0,0\r\n");
+             return t.replace(at, 9, "\r\n999,0,0\r\n");
+         }()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.data.empty()) {
+            ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat2\\data.qlm", c.data == "-" ? std::string() : c.data));
+        }
+        SaveSlot = c.slot;
+        ContinueFlag = 0;
+        PendingState = 0;
+        ContinueGame();
+        EXPECT_EQ(PendingState, kStateTitle);
+        EXPECT_EQ(Contents("\\QLT\\MAP\\dat-1"), working);
+    }
+    // A copy into the working set that fails part way: the old working set stays.
+    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat2\\data.qlm", full));
+    plat::FailNextAtomicWriteBeforeRename(1);
+    SaveSlot = 2;
+    PendingState = 0;
+    ContinueGame();
+    EXPECT_EQ(PendingState, kStateTitle);
+    EXPECT_EQ(Contents("\\QLT\\MAP\\dat-1"), working);
+    EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat-1.new")));
+}
+
+TEST_F(SaveToSlotTest, AContinueFromTheWorkingSetKeepsItAndFailsWhenItHoldsNoGame) {
+    StartNewGame(0);
+    ContinueFromWorkingSet();
+    EXPECT_EQ(PendingState, kStateTitle);
+    AreaName = "キャンプ";
+    Money = 42;
+    WriteGameStateFile("dat-1");
+    SaveCurrentMapSet();
+    const auto working = Contents("\\QLT\\MAP\\dat-1");
+    ContinueFromWorkingSet();
+    EXPECT_EQ(PendingState, kStateField);
+    EXPECT_EQ(SaveSlot, -1);
+    EXPECT_EQ(Money, 42);
+    EXPECT_EQ(Contents("\\QLT\\MAP\\dat-1"), working);
+}
+
+TEST_F(SaveToSlotTest, LeftoversOfASwapCutShortAreRecoveredAtStart) {
+    StartNewGame(0);
+    SaveToSlot(1);
+    const auto saved = Contents("\\QLT\\MAP\\dat1");
+    // Cut after the old save was moved aside and before the new one took its name.
+    ASSERT_TRUE(plat::RenameGameFolder("\\QLT\\MAP\\dat1", "\\QLT\\MAP\\dat1.old"));
+    fs::create_directories(Real("QLT/MAP/dat1.new"));
+    std::ofstream(Real("QLT/MAP/dat1.new/data.qlm")) << "half";
+    // Cut after the new save took its name, before the old one was removed.
+    SaveToSlot(2);
+    const auto saved2 = Contents("\\QLT\\MAP\\dat2");
+    fs::create_directories(Real("QLT/MAP/dat2.old"));
+    std::ofstream(Real("QLT/MAP/dat2.old/data.qlm")) << "older";
+    RecoverSaveFolders();
+    EXPECT_EQ(Contents("\\QLT\\MAP\\dat1"), saved);
+    EXPECT_EQ(Contents("\\QLT\\MAP\\dat2"), saved2);
+    for (const char* leftover : {"dat1.old", "dat1.new", "dat2.old"}) EXPECT_FALSE(fs::exists(Real("QLT/MAP/") + leftover));
+}
+
+// Kills a process in the middle of a save, 200 times at random moments: the slot is then always
+// one whole save, the old one or the new one, with its map-state file from the same save.
+TEST_F(SaveToSlotTest, ASaveKilledAtAnyMomentLeavesTheOldSaveOrTheNewOne) {
+    StartNewGame(0);
+    // Several map sets in the working set: the save copies each, so it can be cut between them.
+    for (int n = 2; n <= 6; ++n) {
+        std::string text = "20,9,0\r\n";
+        for (int s = 0; s < 210; ++s) text += "1,2,3\r\n0,0,510,280,0,0\r\n";
+        ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP" + std::to_string(n) + ".qlm", text));
+    }
+    // Money and the camp's lowest monster level carry the save's number.
+    auto saveNumbered = [](int number) {
+        Money = number;
+        MinMonsterLevel = number;
+        SaveToSlot(3);
+    };
+    saveNumbered(0);
+    auto started = std::chrono::steady_clock::now();
+    saveNumbered(0);
+    const auto saveMicros = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
+
+    std::mt19937 rng(20);
+    std::uniform_int_distribution<long> delay(0, saveMicros * 3 / 2 + 200);
+    int previous = 0;
+    int sawNew = 0;
+    for (int round = 1; round <= 200; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                saveNumbered(round);
+            } catch (...) {
+                ::_exit(2);
+            }
+            ::_exit(0);
+        }
+        ::usleep(static_cast<useconds_t>(delay(rng)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        RecoverSaveFolders();
+
+        ParsedGameState state;
+        ASSERT_NO_THROW(state = ReadGameStateOf("dat3")) << "round " << round;
+        ApplyGameState(state);
+        const int number = Money;
+        ASSERT_TRUE(number == previous || number == round) << "round " << round << " found save " << number;
+        // The map-state file is the one of the same save.
+        const std::string camp = Text("\\QLT\\MAP\\dat3\\MP1.qlm");
+        ASSERT_EQ(camp.substr(0, camp.find("\r\n")), std::to_string(MapSetMaxX) + "," + std::to_string(MapSetMaxY) + "," +
+                                                           std::to_string(number))
+            << "round " << round;
+        ASSERT_EQ(FilesOf("\\QLT\\MAP\\dat3").size(), 7u) << "round " << round;
+        sawNew += number == round;
+        previous = number;
+    }
+    // The kills fell both before and after the swap.
+    EXPECT_GT(sawNew, 0);
+    EXPECT_LT(sawNew, 200);
+}
+
+}  // namespace
