@@ -222,9 +222,11 @@ void DialogueAnswer(int answer) {
         AttackKeyLatch = 1;
         ChargeLevel = 0;
         JumpKeyLatch = 1;
-    } else {
-        ScriptChoiceAnswer(answer);
+        // The step may have armed the choice of the next question (a choice command after this
+        // message); it must stay pending, so the choice state is not cleared again here.
+        return;
     }
+    ScriptChoiceAnswer(answer);
     ChoiceCursor = 1;
     ChoiceMode = 0;
 }

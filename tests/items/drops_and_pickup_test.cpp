@@ -83,12 +83,14 @@ TEST_F(DropsTest, CellBEntryEightRaisesTheChancesByHalf) {
 TEST_F(DropsTest, EveryEighthDefeatDigsEvenWithoutAFreeSlot) {
     for (int s = 6; s <= 10; ++s) Actors[static_cast<size_t>(s)].state = 1;
     Columns({1000, 0, 0, 0});
+    DigArea = "魔神殿";
+    BuildDigTable(DigArea);
     for (int i = 1; i <= 16; ++i) {
         int m = 5;
         DropItemFromEnemy(m);
         EXPECT_EQ(KillCounter, i % 8);
     }
-    EXPECT_EQ(Count("DigTick"), 2);
+    EXPECT_EQ(DigCount, 2);
     for (int s = 6; s <= 10; ++s) EXPECT_EQ(Actors[static_cast<size_t>(s)].state, 1);
 }
 

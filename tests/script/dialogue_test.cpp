@@ -136,6 +136,27 @@ TEST_F(Dialogue, ChoiceOptionsAndTheCursorWrapDownFromTheLastRow) {
     EXPECT_TRUE(ChannelPlayed(0, "\\data\\def\\comm1"));
 }
 
+// A message answered with a choice command after it: the step that the answer runs arms the
+// choice of the next question, and that choice stays pending until the question is answered.
+TEST_F(Dialogue, AChoiceArmedByTheStepAfterAnAnswerStaysPending) {
+    ScriptSetLine(1, 1, 0, "", 0, 0, "998001");
+    ScriptSetLine(2, 30, 0, "", 0, 0, "");
+    ScriptSetLine(3, 1, 0, "", 0, 0, "998002");
+    ScriptSetLine(4, 17, 150, "", 0, 7, "");
+    ScriptSetLine(5, 0, 0, "", 0, 0, "");
+    Run();
+    for (int f = 0; f < 20; ++f) Frame();
+    Frame({kVkZ});   // answers the first message: the choice is armed, the question shown
+    EXPECT_EQ(ScriptPos, 3);
+    EXPECT_EQ(ChoiceMode, 3);
+    for (int f = 0; f < 20; ++f) Frame();
+    EXPECT_EQ(ChoiceMode, 3);
+    Frame({kVkZ});   // answers the question: the choice closes and the script is not stepped
+    EXPECT_EQ(ChoiceMode, 0);
+    EXPECT_EQ(ScriptPos, 3);
+    EXPECT_EQ(StoryFlags[150], 0);
+}
+
 TEST_F(Dialogue, TheDigChoiceCyclesOverTwoRowsBothWays) {
     ChoiceMode = 4;
     ChoiceCursor = 1;

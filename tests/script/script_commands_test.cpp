@@ -13,6 +13,7 @@
 
 #include "field/screen_edges.h"
 #include "field/screens.h"
+#include "items/excavation.h"
 #include "items/item_table.h"
 #include "media/field_background.h"
 #include "persist/save_screen.h"
@@ -280,6 +281,8 @@ TEST_F(ScriptCommands, ChoiceAnswersByModeAndRow) {
         SCOPED_TRACE(std::to_string(k.mode) + "/" + std::to_string(k.row) + "/" + std::to_string(k.answer));
         PendingState = 0;
         PendingStateArg = 0;
+        AreaName = "海岸";
+        DigArea.clear();
         CallTrace.clear();
         CallTraceOn = true;
         ScriptPos = 5;
@@ -292,7 +295,11 @@ TEST_F(ScriptCommands, ChoiceAnswersByModeAndRow) {
             EXPECT_EQ(PendingStateArg, 1);
         }
         const std::string call = k.call;
-        EXPECT_EQ(std::count(CallTrace.begin(), CallTrace.end(), call), call.empty() ? 0 : 1);
+        if (call == "StartDigging") {
+            EXPECT_EQ(DigArea, AreaName);   // digging moved here
+        } else {
+            EXPECT_EQ(std::count(CallTrace.begin(), CallTrace.end(), call), call.empty() ? 0 : 1);
+        }
         EXPECT_EQ(ScriptPos, call == "ShopTalkScene" ? 0 : 5);
         EXPECT_EQ(ChoiceMode, 0);
         EXPECT_EQ(ChoiceCursor, 1);
