@@ -16,7 +16,6 @@
 
 namespace game {
 
-int ShakeFrames = 0;
 
 namespace {
 
