@@ -66,16 +66,5 @@ void HitCheckPlayerAttack() {
 
 void HitCheckCompanionAttack() { TestAttackWindow(kCompanionSlot); }
 
-void PlayerForceDown() {
-    TraceCall("PlayerForceDown");
-    PlayerState = "DOWN";
-    ActorZ[kLeaderSlot] = static_cast<float>(-FloorHeight[kLeaderSlot]);
-    ActorJumpZ[kLeaderSlot] = 0;
-    PlayerAirborne = 0;
-    StatusA[kLeaderSlot] = 0;
-    StatusB[kLeaderSlot] = 0;
-    PlayerKnockedDown = 0;
-    StartPlayerPose(10);
-}
 
 }  // namespace game

@@ -15,10 +15,6 @@ void HitCheckCompanionAttack();
 // Draws and ages the damage-number popups.
 void DrawDamagePopups();
 
-// Stand-in: puts the leader down on its floor (a damaging floor took its last hit points): state
-// "DOWN", height to the floor, on the ground, paralysis, faint and the knock-down flag cleared,
-// its down motion started. Traced.
-void PlayerForceDown();
 // The leader's steal attempt of a STEAL step, and the companion's of a STEALG step.
 void StealByPlayer();
 void StealByCompanion();

@@ -7,7 +7,7 @@
 #include "base/random.h"
 #include "combat/effect_images.h"
 #include "combat/effect_start.h"
-#include "combat/monster_attack_standins.h"
+#include "combat/monster_attacks.h"
 #include "combat/technique_cache.h"
 #include "combat/technique_start.h"
 #include "combat/technique_files.h"

@@ -4,6 +4,7 @@
 #include "base/numbers.h"
 #include "combat/effect_images.h"
 #include "combat/hit_checks.h"
+#include "combat/leader_reactions.h"
 #include "combat/technique_start.h"
 #include "field/area_exits.h"
 #include "field/ground.h"

@@ -78,6 +78,7 @@
 #include "monsters/monster_life.h"
 #include "monsters/behaviour_standins.h"
 #include "combat/hit_checks.h"
+#include "combat/monster_attacks.h"
 #include "combat/technique_loading.h"
 #include "script/dialogue.h"
 #include "script/text_plane.h"
@@ -186,6 +187,7 @@ void ResetAllGameState() {
     ResetBehaviourStandinsState();
     ResetDamageState();
     ResetDamagePopupsState();
+    ResetMonsterAttacksState();
     ResetTechniqueLoadingState();
     ResetDialogueState();
     ResetTextPlaneState();
