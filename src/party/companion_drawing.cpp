@@ -16,7 +16,6 @@
 
 namespace game {
 
-
 namespace {
 
 constexpr size_t C = kCompanionSlot;
@@ -132,7 +131,5 @@ void DrawCompanionAfterimage(int /*slot*/, int cellX, int cellY, uint32_t colour
     DrawTextureEx(kCompanionSheetSlot, cellX, cellY, cellX + g.operand1, cellY + g.operand2, faces0 ? 1.0f : -1.0f, 1.0f,
                   0, 0, 0.0f, R(gx), R(gy), colour);
 }
-
-void ResetCompanionDrawingState() { ShakeFrames = 0; }
 
 }  // namespace game

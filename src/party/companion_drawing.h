@@ -4,13 +4,10 @@
 #pragma once
 #include <cstdint>
 
+#include "combat/monster_attacks.h"   // ShakeFrames: the hit-shake the drawing counts down
 #include "combat/technique_files.h"
 
 namespace game {
-
-// Frames the companion still shakes after a hit (the monsters' hit test sets 20); the drawing
-// counts it down and jitters the companion by -5..4 pixels meanwhile.
-extern int ShakeFrames;
 
 // Draws the companion (slot 4) with the sheet cell (cellX, cellY) of slot 12, sized by its
 // current step; the weapon overlay (companions of type 1) behind the body when weaponInFront is
@@ -20,7 +17,5 @@ void DrawCompanion(int slot, int cellX, int cellY, int weaponInFront, const Seco
 // in its top byte.
 void DrawCompanionAfterimage(int slot, int cellX, int cellY, uint32_t colour, float x, float y, float height, int step,
                              int trackPos);
-
-void ResetCompanionDrawingState();
 
 }  // namespace game

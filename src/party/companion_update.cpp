@@ -2,6 +2,7 @@
 #include "party/companion_update.h"
 
 #include "combat/effect_images.h"
+#include "combat/hit_checks.h"
 #include "combat/technique_cache.h"
 #include "combat/technique_start.h"
 #include "field/ground.h"
@@ -9,7 +10,6 @@
 #include "media/cursors.h"
 #include "party/actors.h"
 #include "party/companion.h"
-#include "party/companion_combat_standins.h"
 #include "party/companion_motion.h"
 #include "party/party_records.h"
 #include "shell/call_trace.h"

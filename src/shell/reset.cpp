@@ -74,7 +74,6 @@
 #include "monsters/attack_target.h"
 #include "party/companion_update.h"
 #include "party/companion_motion.h"
-#include "party/companion_drawing.h"
 #include "monsters/monster_life.h"
 #include "monsters/behaviour_standins.h"
 #include "combat/hit_checks.h"
@@ -188,7 +187,6 @@ void ResetAllGameState() {
     ResetAttackTargetState();
     ResetCompanionUpdateState();
     ResetCompanionMotionState();
-    ResetCompanionDrawingState();
     ResetMonsterLifeState();
     ResetBehaviourStandinsState();
     ResetDamageState();

@@ -7,6 +7,8 @@
 
 #include "base/random.h"
 #include "combat/technique_files.h"
+#include "combat/technique_loading.h"
+#include "combat/technique_start.h"
 #include "combat/technique_opcodes.h"
 #include "companion_fixture.h"
 #include "media/particles.h"
@@ -483,13 +485,50 @@ TEST_F(CompanionFrame, AWalkerFallsOffALedgeAndLandsInTheIdleState) {
     EXPECT_GT(frames, 5);
 }
 
-TEST_F(CompanionFrame, AnOpenAttackWindowIsTestedOncePerFrame) {
-    AttackWindow[4] = 2;
+TEST_F(CompanionFrame, ItsAttackWindowHitsTheMonsterInReachOnce) {
+    PutMonster(6, 480, 300, 500);
+    Actors[6].hitWidth = 40;
+    Actors[6].hitHeight = 80;
+    Actors[6].hitDepth = 20;
+    Actors[6].visualHeight = 80;
+    Actors[6].moveFactor = 1.0f;
+    Actors[4].attack = 30;
+    AttackScale[4] = 1.0f;   // the reach of its weapon
     Actors[4].state = 5;
-    Update();
-    Update();
-    Update();
-    EXPECT_EQ(Traced("HitCheckCompanionAttack").size(), 2u);
+    Actors[4].facing = 0;
+    LoadActorTechnique(4, "zinuwaz4");
+    int openFrames = 0;
+    for (int i = 0; i < 30; ++i) {
+        Update();
+        openFrames += AttackWindow[4] > 0 ? 1 : 0;
+    }
+    EXPECT_GT(openFrames, 0);
+    EXPECT_EQ(AttackWindow[4], 0);   // counted down to its end
+    EXPECT_LT(Actors[6].hp, 500);
+    EXPECT_EQ(LastHitName[6], AttackName[4][1]);
+}
+
+TEST_F(CompanionFrame, LeftToItselfItFightsTheMonsterBesideTheLeader) {
+    // The first kind with its kit motions and weapon, a monster that only stands, and the
+    // game's own generator: over a minute of play the companion hurts the monster by itself.
+    InitCompanions();
+    Rec().hp = 100;
+    SetupCompanion();
+    LoadCompanionWeaponSprite();
+    StartActorStance(4);
+    Actors[4].state = 1;
+    PutMonster(6, 490, 300, 5000);
+    Actors[6].hitWidth = 40;
+    Actors[6].hitHeight = 80;
+    Actors[6].hitDepth = 20;
+    Actors[6].moveFactor = 1.0f;
+    base::SeedRandom(16);
+    for (int frame = 0; frame < 4000 && Actors[6].hp == 5000; ++frame) {
+        LiveMonsterCount = 1;
+        Update();
+    }
+    EXPECT_LT(Actors[6].hp, 5000);
+    EXPECT_EQ(CompanionTarget, 6);
 }
 
 TEST_F(CompanionFrame, AKindOutsideTheRecordsRunsNothing) {
