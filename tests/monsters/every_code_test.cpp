@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "combat/technique_loading.h"
@@ -14,6 +16,7 @@
 #include "monsters/motion_step.h"
 #include "monsters/spawning.h"
 #include "party/actors.h"
+#include "platform/files.h"
 #include "shell/actor_pass.h"
 #include "shell/call_trace.h"
 #include "spawn_fixture.h"
@@ -51,6 +54,7 @@ constexpr float kLeaderPlan[4][2] = {{320, 90}, {80, 10}, {-330, -70}, {-60, 5}}
 
 class EveryCode : public spawntest::MonsterTest {
 protected:
+    explicit EveryCode(testsupport::FixtureOptions options = {}) : spawntest::MonsterTest(options) {}
     // One frame of slot 5 as the actor pass runs it: again at once while it replaces its motion,
     // at most kMaxUpdateRuns times.
     static void OneFrame() {
@@ -126,6 +130,48 @@ TEST_F(EveryCode, MovesAttacksDiesAndNeverHangsAFrame) {
         }
         EXPECT_EQ(Actors[5].state, 0) << "still standing " << kDeathFrames << " frames after its death";
     }
+}
+
+// Broken technique files: one attack's file is garbage, another's is cut off after a few steps,
+// a third is missing. Whatever the rolls start, the monster comes back to its stance, keeps
+// thinking, and no frame is cut short.
+class BadTechniqueFiles : public EveryCode {
+protected:
+    // A program folder of its own: the test rewrites technique files.
+    BadTechniqueFiles() : EveryCode(testsupport::FixtureOptions{.copyData = true}) {}
+};
+
+TEST_F(BadTechniqueFiles, LeaveTheMonsterInItsStanceAndNeverHangAFrame) {
+    const auto stk = plat::ResolveGamePath("\\data\\stk");
+    ASSERT_TRUE(stk.has_value());
+    {
+        std::ofstream junk(*stk + "/zjabwaz1.qln", std::ios::binary);
+        junk << "\x01\xFF garbage,,,\"\r\nHY,a,b\r\nWAV,\r\n\xFE";
+        std::ofstream cut(*stk + "/zjabwaz2.qln", std::ios::binary);
+        cut << "HY,0,128,64,64,-32,-64,6,0,0\r\nDAM,-10,60,-25";
+    }
+    std::remove((*stk + "/zjabwaz4.qln").c_str());
+    base::SeedRandom(99);
+    MonsterPassesCut = 0;
+    UpdateRunsCut = 0;
+    ASSERT_TRUE(Spawn({"zjab"}));
+    Actors[5].armor = 120;   // enraged: a roll of 0..29, so the attack rolls come often
+    int idleFrames = 0;
+    int longestBusy = 0;
+    int busy = 0;
+    for (int f = 0; f < kFrames; ++f) {
+        ActorX[1] = ActorX[5] + 60;
+        ActorY[1] = ActorY[5];
+        if (Actors[5].armor < 3) Actors[5].armor = 120;
+        OneFrame();
+        idleFrames += Actors[5].state == 1 ? 1 : 0;
+        busy = Actors[5].state == 5 ? busy + 1 : 0;
+        longestBusy = std::max(longestBusy, busy);
+    }
+    EXPECT_EQ(MonsterPassesCut, 0);
+    EXPECT_EQ(UpdateRunsCut, 0);
+    EXPECT_GT(idleFrames, 100);
+    EXPECT_LT(longestBusy, 120);   // every motion it started came to its end
 }
 
 }  // namespace
