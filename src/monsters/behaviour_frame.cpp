@@ -116,7 +116,14 @@ bool LoadBehaviourTechnique(int slot, std::string_view suffix) {
     // reports no result, so the file is looked for here.
     const bool readable = IsPlainTechniqueName(name) && plat::GameFileExists(TechniqueFilePath(name));
     LoadActorTechnique(slot, name);
-    return readable;
+    if (!readable) return false;
+    // A file in which the loader found no step at all would leave the monster busy on empty
+    // steps forever: it goes back to its stance instead.
+    if (ActionFrames[At(slot)][1].opcode == 0) {
+        StartActorStance(slot);
+        return false;
+    }
+    return true;
 }
 
 bool StartTechnique(int slot, std::string_view suffix, int state, bool aim) {

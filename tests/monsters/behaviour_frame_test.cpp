@@ -226,4 +226,45 @@ TEST_F(BehaviourFrame, WindowsAndWalkTablesOfTheFrame) {
     }
 }
 
+// Entry variants other kinds use: a handler that passes on to the handler of the state it set,
+// facing before the slide, and ties broken away from the leader.
+int g_passOnRuns = 0;
+void SwitchToBusy(int slot) {
+    ++g_passOnRuns;
+    Actors[static_cast<size_t>(slot)].state = 5;
+}
+
+TEST_F(BehaviourFrame, PassOnHandlersAndFacingVariants) {
+    constexpr BehaviourEntry passOn{
+        .facing = {.when = FaceWhen::Always, .beforeSlide = true, .tieFacesAway = true},
+        .states = {StateHandler{1, SwitchToBusy, true}, StateHandler{5, nullptr, false}},
+    };
+    Mon(5).state = 1;
+    Hy(5, 1, 1000);
+    Mon(5).frame = 1;
+    Mon(5).frameTicks = 0;
+    g_passOnRuns = 0;
+    EXPECT_EQ(RunBehaviourEntry(5, passOn), 2);   // the switch and the busy step, in one frame
+    EXPECT_EQ(g_passOnRuns, 1);
+    EXPECT_EQ(Mon(5).frameTicks, 1);
+    // On equal x the tie faces away (1); the facing is taken before the slide moves the monster
+    // to the leader's left (facing after it would give 0).
+    ActorX[1] = ActorX[5];
+    Mon(5).facing = 0;
+    KnockSpeedX[5] = -4;
+    RunBehaviourEntry(5, passOn);
+    EXPECT_LT(ActorX[5], ActorX[1]);
+    EXPECT_EQ(Mon(5).facing, 1);
+    KnockSpeedX[5] = 0;
+    RunBehaviourEntry(5, passOn);
+    EXPECT_EQ(Mon(5).facing, 0);
+    ActorX[1] = ActorX[5];
+    RunBehaviourEntry(5, passOn);
+    EXPECT_EQ(Mon(5).facing, 1);
+    ActorX[1] = ActorX[5] + 1;
+    RunBehaviourEntry(5, passOn);
+    EXPECT_EQ(Mon(5).facing, 0);
+    KnockSpeedX[5] = 0;
+}
+
 }  // namespace
