@@ -198,7 +198,7 @@ TEST_F(Dialogue, AMissingFaceIsLeftOutAndTheWindowStillShows) {
 }
 
 TEST_F(Dialogue, GoldenMessageWindowWithAFace) {
-    ScriptSetLine(1, 1, 1, "face", 64, 300, "998001002003999031032");
+    ScriptSetLine(1, 1, 1, "damF1", 64, 300, "998001002003999031032");
     ScriptSetLine(2, 0, 0, "", 0, 0, "");
     Run();
     for (int f = 0; f < 40; ++f) Frame();

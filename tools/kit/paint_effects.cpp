@@ -189,3 +189,33 @@ void PaintShadow(PaintJob& job) {
 }
 
 }  // namespace kit
+
+namespace kit {
+
+void PaintWindowTile(PaintJob& job) {
+    // A seamless tile: every shape is drawn again one tile over in each direction, so the edges
+    // meet when the tile repeats. Soft clouds of light, a few rings and bright motes; the game adds
+    // it faintly over the message windows and scrolls it, so it shimmers without hiding the text.
+    Canvas& cv = job.canvas;
+    const double w = job.spec.width, h = job.spec.height;
+    auto wrapped = [&](double x, double y, auto&& draw) {
+        for (int oy = -1; oy <= 1; ++oy)
+            for (int ox = -1; ox <= 1; ++ox) draw(x + ox * w, y + oy * h);
+    };
+    for (int i = 0; i < 12; ++i) {
+        const double x = job.rng.Range(0, w), y = job.rng.Range(0, h), r = job.rng.Range(w * 0.12, w * 0.28);
+        const Colour c = WithAlpha(Lerp(job.family, FromRgb(0xFFFFFF), job.rng.Range(0.0, 0.4)), 0.45);
+        wrapped(x, y, [&](double px, double py) { cv.Glow(px, py, r, c, 1.6); });
+    }
+    for (int i = 0; i < 5; ++i) {
+        const double x = job.rng.Range(0, w), y = job.rng.Range(0, h), r = job.rng.Range(w * 0.08, w * 0.2);
+        const Colour c = WithAlpha(Shade(job.family, 0.4), 0.5);
+        wrapped(x, y, [&](double px, double py) { cv.Ring(px, py, r, 1.5, c); });
+    }
+    for (int i = 0; i < 40; ++i) {
+        const double x = job.rng.Range(0, w), y = job.rng.Range(0, h), r = job.rng.Range(1.5, 4.0);
+        wrapped(x, y, [&](double px, double py) { cv.Glow(px, py, r, FromRgb(0xFFFFFF, 0.9), 2.0); });
+    }
+}
+
+}  // namespace kit

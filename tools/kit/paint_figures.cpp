@@ -718,34 +718,69 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
     });
 }
 
+// The expressions of a dialogue face sheet (two by two cells): the rest face, the mouth open,
+// the eyes half shut and the eyes shut. The dialogue blinks and talks by switching cells, so all
+// four show the same person in the same place.
+enum class Expression { Rest, Talking, EyesHalfShut, EyesShut };
+
+void PaintFace(Canvas& cv, const CellBox& cell, const Looks& looks, Expression expression) {
+    const double u = std::min(cell.w, cell.h) / 32.0;
+    const double cx = cell.x + cell.w / 2.0, top = cell.y;
+    // Shoulders, neck, face, hair, eyes.
+    cv.Ellipse(cx, top + 33 * u, 12 * u, 7 * u, looks.cloth);
+    cv.Capsule({cx, top + 20 * u}, {cx, top + 26 * u}, 3 * u, Shade(looks.skin, -0.1));
+    if (looks.longHair) cv.RoundRect(cx - 9.5 * u, top + 7 * u, 19 * u, 19 * u, 6 * u, Shade(looks.hair, -0.15));
+    cv.Ellipse(cx, top + 15 * u, 8 * u, 9.5 * u, looks.skin);
+    cv.Ellipse(cx, top + 9.5 * u, 9.2 * u, 6 * u, looks.hair);
+    cv.Ellipse(cx - 7.6 * u, top + 14 * u, 2.2 * u, 5.5 * u, looks.hair);
+    cv.Ellipse(cx + 7.6 * u, top + 14 * u, 2.2 * u, 5.5 * u, looks.hair);
+    cv.Ellipse(cx - 3.5 * u, top + 11.5 * u, 4.2 * u, 2.4 * u, looks.hair);
+    cv.Ellipse(cx + 2.5 * u, top + 10.5 * u, 3 * u, 1.4 * u, Shade(looks.hair, 0.08));
+    for (int side = -1; side <= 1; side += 2) {
+        const double ex = cx + side * 3.2 * u, ey = top + 16 * u;
+        switch (expression) {
+            case Expression::Rest:
+            case Expression::Talking:
+                cv.Ellipse(ex, ey, 1.3 * u, 1.7 * u, kInk);
+                cv.Ellipse(ex + 0.4 * u, ey - 0.6 * u, 0.45 * u, 0.45 * u, FromRgb(0xFFFFFF, 0.9));
+                break;
+            case Expression::EyesHalfShut:
+                cv.Ellipse(ex, ey + 0.5 * u, 1.3 * u, 0.9 * u, kInk);
+                cv.Capsule({ex - 1.6 * u, ey - 0.3 * u}, {ex + 1.6 * u, ey - 0.3 * u}, 0.35 * u, Shade(looks.skin, -0.35));
+                break;
+            case Expression::EyesShut:
+                cv.Capsule({ex - 1.5 * u, ey + 0.4 * u}, {ex + 1.5 * u, ey + 0.4 * u}, 0.3 * u, kInk);
+                break;
+        }
+        cv.Ellipse(cx + side * 5 * u, top + 19 * u, 1.6 * u, 0.9 * u, FromRgb(0xF07070, 0.35));
+    }
+    if (expression == Expression::Talking) {
+        cv.Ellipse(cx, top + 22.2 * u, 1.5 * u, 1.1 * u, Shade(looks.skin, -0.6));
+    } else {
+        cv.Taper({cx - 1.5 * u, top + 21.4 * u}, {cx, top + 22 * u}, 0.25 * u, 0.35 * u, Shade(looks.skin, -0.4));
+        cv.Taper({cx + 1.5 * u, top + 21.4 * u}, {cx, top + 22 * u}, 0.25 * u, 0.35 * u, Shade(looks.skin, -0.4));
+    }
+    cv.Capsule({cx - 4 * u, top + 27.5 * u}, {cx + 4 * u, top + 27.5 * u}, 0.7 * u, looks.trim);
+    cv.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
+}
+
 void PaintFaces(PaintJob& job) {
+    const bool dialogueSheet = job.Columns() == 2 && job.Rows() == 2;
+    if (dialogueSheet) {
+        // One person, seeded by the sheet's name, in the four expressions in cell order.
+        Rng rng(NameHash(job.spec.name));
+        PaintJob personJob{job.spec, job.canvas, rng, Lerp(job.family, FromRgb(rng.Next() & 0xFFFFFF), 0.6), job.options};
+        const Looks looks = LooksFor(personJob);
+        constexpr Expression kCells[] = {Expression::Rest, Expression::Talking, Expression::EyesHalfShut,
+                                         Expression::EyesShut};
+        ForEachCell(job, [&](const CellBox& cell) { PaintFace(job.canvas, cell, looks, kCells[cell.index]); });
+        return;
+    }
+    // A sheet of small portraits: a different person in every cell.
     ForEachCell(job, [&](const CellBox& cell) {
         Rng rng(NameHash(job.spec.name) ^ (static_cast<uint32_t>(cell.index) * 2654435761u));
         PaintJob cellJob{job.spec, job.canvas, rng, Lerp(job.family, FromRgb(rng.Next() & 0xFFFFFF), 0.6), job.options};
-        const Looks looks = LooksFor(cellJob);
-        Canvas& cv = job.canvas;
-        const double u = std::min(cell.w, cell.h) / 32.0;
-        const double cx = cell.x + cell.w / 2.0, top = cell.y;
-        // Shoulders, neck, face, hair, eyes.
-        cv.Ellipse(cx, top + 33 * u, 12 * u, 7 * u, looks.cloth);
-        cv.Capsule({cx, top + 20 * u}, {cx, top + 26 * u}, 3 * u, Shade(looks.skin, -0.1));
-        if (looks.longHair) cv.RoundRect(cx - 9.5 * u, top + 7 * u, 19 * u, 19 * u, 6 * u, Shade(looks.hair, -0.15));
-        cv.Ellipse(cx, top + 15 * u, 8 * u, 9.5 * u, looks.skin);
-        cv.Ellipse(cx, top + 9.5 * u, 9.2 * u, 6 * u, looks.hair);
-        cv.Ellipse(cx - 7.6 * u, top + 14 * u, 2.2 * u, 5.5 * u, looks.hair);
-        cv.Ellipse(cx + 7.6 * u, top + 14 * u, 2.2 * u, 5.5 * u, looks.hair);
-        cv.Ellipse(cx - 3.5 * u, top + 11.5 * u, 4.2 * u, 2.4 * u, looks.hair);
-        cv.Ellipse(cx + 2.5 * u, top + 10.5 * u, 3 * u, 1.4 * u, Shade(looks.hair, 0.08));
-        for (int side = -1; side <= 1; side += 2) {
-            const double ex = cx + side * 3.2 * u, ey = top + 16 * u;
-            cv.Ellipse(ex, ey, 1.3 * u, 1.7 * u, kInk);
-            cv.Ellipse(ex + 0.4 * u, ey - 0.6 * u, 0.45 * u, 0.45 * u, FromRgb(0xFFFFFF, 0.9));
-            cv.Ellipse(cx + side * 5 * u, top + 19 * u, 1.6 * u, 0.9 * u, FromRgb(0xF07070, 0.35));
-        }
-        cv.Taper({cx - 1.5 * u, top + 21.4 * u}, {cx, top + 22 * u}, 0.25 * u, 0.35 * u, Shade(looks.skin, -0.4));
-        cv.Taper({cx + 1.5 * u, top + 21.4 * u}, {cx, top + 22 * u}, 0.25 * u, 0.35 * u, Shade(looks.skin, -0.4));
-        cv.Capsule({cx - 4 * u, top + 27.5 * u}, {cx + 4 * u, top + 27.5 * u}, 0.7 * u, looks.trim);
-        cv.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
+        PaintFace(job.canvas, cell, LooksFor(cellJob), Expression::Rest);
     });
 }
 

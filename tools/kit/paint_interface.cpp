@@ -297,10 +297,11 @@ void PaintNumbers(PaintJob& job) {
     for (int k = 0; k < 4; ++k) Word(cv, o, "ちか" + std::to_string(k + 1) + "かい", 64 * k, 240, 63, 16, 13, label, true);
 }
 
-void PaintWindows(PaintJob& job) {
+void PaintWindows(PaintJob& job, bool firstCellOnly) {
     Canvas& cv = job.canvas;
     const bool opaque = job.spec.background == "opaque";
     ForEachCell(job, [&](const CellBox& b) {
+        if (firstCellOnly && b.index > 0) return;
         const double r = std::min(b.w, b.h) * 0.1;
         const Colour fill = Lerp(FromRgb(0x142040), job.family, 0.25);
         if (opaque) cv.Rect(b.x, b.y, b.w, b.h, Shade(fill, -0.5));
@@ -313,6 +314,43 @@ void PaintWindows(PaintJob& job) {
             const double x = k % 2 ? b.x + b.w - 5 : b.x + 5, y = k < 2 ? b.y + 5 : b.y + b.h - 5;
             cv.Ellipse(x, y, 2.2, 2.2, Shade(kGold, 0.4));
         }
+    });
+}
+
+// The window ornaments: two cells laid over opposite corners of a message window. Cell 0 sits
+// over the window's lower-left corner, which falls near (20, 112) of the cell; cell 1 over the
+// upper-right corner, near (100, 20). Each holds a gem on the corner with gold sprigs running
+// along the two edges; the rest of the cell is clear, so the face and the text stay visible.
+void PaintOrnaments(PaintJob& job) {
+    Canvas& cv = job.canvas;
+    ForEachCell(job, [&](const CellBox& b) {
+        const double u = std::min(b.w, b.h) / 128.0;
+        const bool lowerLeft = b.index % 2 == 0;
+        const Point corner = lowerLeft ? Point{b.x + 20 * u, b.y + 112 * u} : Point{b.x + b.w - 28 * u, b.y + 20 * u};
+        const double sx = lowerLeft ? 1.0 : -1.0;   // along the horizontal edge, into the window
+        const double sy = lowerLeft ? -1.0 : 1.0;   // along the vertical edge, into the window
+        for (int edge = 0; edge < 2; ++edge) {
+            Point at = corner;
+            const double length = (edge == 0 ? 78.0 : 70.0) * u;
+            const int steps = 12;
+            for (int k = 1; k <= steps; ++k) {
+                const double t = static_cast<double>(k) / steps;
+                const double wave = std::sin(t * 3 * kPi) * 4 * u * (1 - t);
+                const Point next = edge == 0 ? Point{corner.x + sx * length * t, corner.y + wave}
+                                             : Point{corner.x + wave, corner.y + sy * length * t};
+                cv.Capsule(at, next, (2.4 - 1.6 * t) * u, Shade(kGold, -0.1 * t));
+                if (k % 3 == 0) {   // a leaf on alternate sides
+                    const double side = (k / 3) % 2 ? 1.0 : -1.0;
+                    const Point leaf = edge == 0 ? Point{next.x, next.y + side * 5 * u} : Point{next.x + side * 5 * u, next.y};
+                    cv.Ellipse(leaf.x, leaf.y, 3.2 * u, 2.0 * u, Lerp(kGold, job.family, 0.35));
+                }
+                at = next;
+            }
+        }
+        cv.Ellipse(corner.x, corner.y, 9 * u, 9 * u, Shade(kGold, -0.35));
+        cv.Ellipse(corner.x, corner.y, 7 * u, 7 * u, job.family);
+        cv.Ellipse(corner.x - 2 * u, corner.y - 2.5 * u, 2.5 * u, 2 * u, FromRgb(0xFFFFFF, 0.8));
+        cv.OutlineShapes(b.x, b.y, b.w, b.h, Shade(kGold, -0.6));
     });
 }
 

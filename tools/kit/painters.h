@@ -79,8 +79,10 @@ void PaintWeaponSheet(PaintJob& job);      // "weapon"
 // ---- paint_interface.cpp ----
 void PaintGauges(PaintJob& job);      // "gauge"
 void PaintNumbers(PaintJob& job);     // "numbers": digit strips, letter plates
-void PaintWindows(PaintJob& job);     // "window"
+// "window": a framed box per cell; "message": one box in the first cell, the rest left clear.
+void PaintWindows(PaintJob& job, bool firstCellOnly);
 void PaintPanels(PaintJob& job);      // "panel"
+void PaintOrnaments(PaintJob& job);   // "ornament": gold corner pieces laid over the message windows
 void PaintCursors(PaintJob& job);     // "cursor"
 void PaintItems(PaintJob& job);       // "items", "icons"
 
@@ -88,5 +90,6 @@ void PaintItems(PaintJob& job);       // "items", "icons"
 void PaintEffects(PaintJob& job);     // "effect"
 void PaintParticles(PaintJob& job);   // "particle"
 void PaintShadow(PaintJob& job);      // "shadow"
+void PaintWindowTile(PaintJob& job);  // "tile": the seamless backdrop behind the message windows
 
 }  // namespace kit

@@ -25,7 +25,7 @@ constexpr std::string_view kSpecials[] = {"", "glyphs", "digits", "shadow", "bla
 constexpr std::string_view kKinds[] = {"backdrop", "layer", "ground", "scenery", "character", "walker", "companion",
                                        "monster", "weapon", "items", "icons", "gauge", "numbers",
                                        "window", "panel", "cursor", "effect", "particle", "face",
-                                       "shadow", "glyphs", "black", "title", "page"};
+                                       "shadow", "glyphs", "black", "title", "page", "tile", "ornament", "message"};
 constexpr int kTitleWidth = 640, kTitleHeight = 480;
 
 uint32_t Mix(uint32_t rgb, uint32_t toward, double t) {
@@ -146,7 +146,7 @@ constexpr std::string_view kCompanionSheets[] = {"zinu", "znek", "ztyo", "zhit",
 // Minimum cell size a kind can be drawn in.
 int MinimumCell(std::string_view kind) {
     if (kind == "character" || kind == "walker" || kind == "companion" || kind == "monster" || kind == "face") return 12;
-    if (kind == "window" || kind == "panel" || kind == "cursor" || kind == "weapon") return 8;
+    if (kind == "window" || kind == "message" || kind == "panel" || kind == "cursor" || kind == "weapon") return 8;
     return 1;
 }
 
@@ -178,13 +178,15 @@ SurfacePtr DrawPicture(const PictureSpec& spec, const BuildOptions& options) {
     else if (k == "weapon") PaintWeaponSheet(job);
     else if (k == "gauge") PaintGauges(job);
     else if (k == "numbers") PaintNumbers(job);
-    else if (k == "window") PaintWindows(job);
+    else if (k == "window" || k == "message") PaintWindows(job, k == "message");
     else if (k == "panel") PaintPanels(job);
+    else if (k == "ornament") PaintOrnaments(job);
     else if (k == "cursor") PaintCursors(job);
     else if (k == "items" || k == "icons") PaintItems(job);
     else if (k == "effect") PaintEffects(job);
     else if (k == "particle") PaintParticles(job);
     else if (k == "shadow") PaintShadow(job);
+    else if (k == "tile") PaintWindowTile(job);
     else throw KitError(spec.row + ": no painter for the kind '" + k + "'");
 
     // Finish for the background: the key where nothing was drawn, or a solid ground under all.
