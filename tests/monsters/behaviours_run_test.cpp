@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_F(LaterKindsRun, DISABLED_EachKindMovesStrikesAndDies) {
+TEST_F(LaterKindsRun, EachKindMovesStrikesAndDies) {
     struct Case {
         const char* code;
         const char* sheet;

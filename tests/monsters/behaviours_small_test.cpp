@@ -9,14 +9,14 @@
 #include "monsters/behaviours_small.h"
 #include "monsters/think_rules.h"
 #include "shell/main_loop.h"
-#include "think_fixture.h"
+#include "rule_fixture.h"
 
 namespace {
 
 using namespace game;
-using thinktest::ThinkTest;
+using ruletest::RuleTest;
 
-class SmallMonsters : public ThinkTest {
+class SmallMonsters : public RuleTest {
 protected:
     // A thrown ball of this level at (x, y, z) with speeds (sx, sy, sz).
     static void Ball(int level, float x, float y, float z, float sx, float sy, float sz) {
@@ -211,7 +211,7 @@ TEST_F(SmallMonsters, ASpellLivesForOneMotion) {
     EXPECT_EQ(Mon(5).frameTicks, 1);   // it still took this frame's step
 }
 
-TEST_F(SmallMonsters, DISABLED_TheBatsThinks) {
+TEST_F(SmallMonsters, TheBatsThinks) {
     struct Case {
         const char* code;
         const char* sheet;
@@ -232,7 +232,9 @@ TEST_F(SmallMonsters, DISABLED_TheBatsThinks) {
         LeaderAt(c.dx, c.dy);
         EXPECT_EQ(Think(BatThink, c.code, c.roll), c.started) << c.sheet << " " << c.roll << " " << c.dx;
         EXPECT_EQ(Mon(5).state, c.state) << c.sheet << " " << c.roll << " " << c.dx;
-        if (c.state == 2) EXPECT_EQ(SpawnSpeedX[5], 0.0f);
+        if (c.state == 2) {
+            EXPECT_EQ(SpawnSpeedX[5], 0.0f);
+        }
     }
     // The bomb beetle never rolls.
     LeaderAt(500, 0);

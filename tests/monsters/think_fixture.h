@@ -1,55 +1,59 @@
-// tests/monsters/think_fixture.h: one monster in slot 5 on a plain screen with the leader beside
-// it, and a way to run one of its procedures with scripted draws and read what it started.
+// tests/monsters/think_fixture.h: a monster in slot 5 (a jaguar by default) and the leader at a
+// chosen distance, with helpers that script the rolls of one behaviour run and read back what it
+// started.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
 #include "base/random.h"
 #include "monster_fixture.h"
-#include "party/actors.h"
+#include "monsters/behaviour_frame.h"
 #include "party/party_records.h"
-#include "shell/call_trace.h"
+#include "shell/main_loop.h"
 
 namespace thinktest {
+
+using namespace game;
 
 class ThinkTest : public montest::MonsterTest {
 protected:
     void SetUp() override {
-        MonsterTest::SetUp();
+        montest::MonsterTest::SetUp();
         Hy(5, 1, 1000);
-        Mon(5).actionRange = 100;
-        game::ActorX[1] = 400;
-        game::ActorY[1] = 300;
-        game::CompanionKind = 0;
+        Mon(5).actionRange = 30;
+        Mon(5).code = "zjab";
+        ActorX[1] = 400;
+        ActorY[1] = 300;
+        CompanionKind = 0;
     }
-    // Puts the leader dx across and dy deep from the monster in slot 5.
-    static void LeaderAt(float dx, float dy) {
-        game::ActorX[1] = game::ActorX[5] + dx;
-        game::ActorY[1] = game::ActorY[5] + dy;
+    // Puts the leader at (|dx|, |dy|) from the monster, on its right.
+    static void Leader(float dx, float dy) {
+        ActorX[1] = ActorX[5] + dx;
+        ActorY[1] = ActorY[5] + dy;
     }
-    // The draw that makes Int(Rnd x n) = k.
-    static float Pick(int k, int n) { return (static_cast<float>(k) + 0.5f) / static_cast<float>(n); }
-    // Runs `proc` for slot 5 of `code` in `state` with these draws first; returns what it started:
-    // the technique suffix, "reaction N", or "" for nothing.
-    std::string Run(void (*proc)(int), const std::string& code, int state, std::vector<float> draws) {
-        Mon(5).code = code;
-        Mon(5).state = state;
-        game::CallTrace.clear();
-        base::ScriptRandom(std::move(draws));
+    // A draw that yields `value` from Int(Rnd * n).
+    static float Draw(int value, int n) { return (static_cast<float>(value) + 0.5f) / static_cast<float>(n); }
+    // What one run of `proc` on slot 5 started ("waz1", "reaction 3", "" for nothing), with the
+    // first draw giving roll r over the monster's actionRange and `more` draws after it.
+    std::string Run(BehaviourProc proc, int r, std::vector<float> more = {}) {
+        Mon(5).state = 1;
+        CallTrace.clear();
+        std::vector<float> draws{Draw(r, Mon(5).actionRange)};
+        draws.insert(draws.end(), more.begin(), more.end());
+        base::ScriptRandom(draws);
         proc(5);
+        return Started();
+    }
+    std::string Started() const {
         std::string started;
-        const std::string load = "LoadActorTechnique 5 " + code;
-        for (const std::string& c : game::CallTrace) {
+        const std::string load = "LoadActorTechnique 5 " + Mon(5).code;
+        for (const std::string& c : CallTrace) {
             if (c.rfind(load, 0) == 0) started = c.substr(load.size());
             if (c.rfind("StartActorReaction 5 ", 0) == 0) started = "reaction " + c.substr(21);
         }
         return started;
-    }
-    // A think in state 1 with action roll r (over actionRange) and the further draws `more`.
-    std::string Think(void (*think)(int), const std::string& code, int r, std::vector<float> more = {}) {
-        std::vector<float> draws{Pick(r, Mon(5).actionRange)};
-        draws.insert(draws.end(), more.begin(), more.end());
-        return Run(think, code, 1, draws);
     }
 };
 
