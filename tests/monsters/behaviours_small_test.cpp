@@ -267,6 +267,14 @@ TEST_F(SmallMonsters, ABombBatSteersFromRestByHundredthsAndMovesOnlyAfterFiftyFr
         EXPECT_EQ(moved, c.firstMove) << c.sheet;
         EXPECT_EQ(Mon(5).state, 2);
     }
+    // A speed grown without bound becomes a saturated 16-bit step, not an overflow.
+    ActorX[5] = 300;
+    SpawnSpeedX[5] = 1.0e9f;
+    SpawnSpeedY[5] = -1.0e9f;
+    ActorX[1] = 900;
+    Run(BatWalk, "zkom", 2, {Pick(100, 200)});
+    EXPECT_LE(ActorX[5], 1024.0f);
+    EXPECT_GE(ActorY[5], 0.0f);
     // Near the leader the flight ends.
     LeaderAt(79, 24);
     Run(BatWalk, "zkom", 2, {Pick(100, 200)});
