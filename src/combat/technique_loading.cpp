@@ -59,7 +59,7 @@ void TestLeaderLowPosition() {
     }
 }
 
-void LoadActorTechnique(int actor, std::string_view name) {
+bool LoadActorTechnique(int actor, std::string_view name) {
     if (actor < 0 || actor >= kTechniqueActors) {
         throw base::GameError("technique actor out of range: " + std::to_string(actor));
     }
@@ -73,14 +73,14 @@ void LoadActorTechnique(int actor, std::string_view name) {
     if (!IsPlainTechniqueName(name)) {
         AttackIndex[a] = 0;
         ReportTechniqueFileError(std::string(name), 0, "not a plain technique name; refused");
-        return;
+        return false;
     }
     const std::string path = TechniqueFilePath(name);
     const auto bytes = plat::ReadGameFile(path);
     if (!bytes) {
         AttackIndex[a] = 0;
         ReportTechniqueFileError(path, 0, "missing technique file");
-        return;
+        return false;
     }
 
     auto& row = ActionFrames[a];
@@ -157,6 +157,7 @@ void LoadActorTechnique(int actor, std::string_view name) {
         EndBrokenTechnique(actor, s);
     }
     AttackIndex[a] = 0;
+    return true;
 }
 
 void ResetTechniqueLoadingState() {}

@@ -10,8 +10,10 @@ namespace game {
 // A name that is not plain, or a missing file, leaves the technique as it was; a file that
 // cannot be read to its end keeps what was read and ends there with an END step, so the actor
 // goes back to standing. Either is reported once on stderr with the file (and line). Another
-// actor number is a GameError.
-void LoadActorTechnique(int actor, std::string_view name);
+// actor number is a GameError. Returns true when the file was read (a cut-short file included),
+// false when the technique was left as it was: callers that start a technique keep their actor's
+// state unchanged then.
+bool LoadActorTechnique(int actor, std::string_view name);
 
 // The leader's low-position test: LowPositionFlag := 1 when the leader stands on or below its
 // floor and more than 20 below the current screen's water line.

@@ -34,7 +34,7 @@ TEST_F(TechniqueLoading, AMonsterAttackBecomesStepsAndANamedDefinition) {
     Actors[5].frame = 9;
     Actors[5].frameTicks = 4;
     ActorMoveMode[5] = 2;
-    LoadActorTechnique(5, "zgobwaz1");
+    EXPECT_TRUE(LoadActorTechnique(5, "zgobwaz1"));
 
     const auto& f = ActionFrames[5];
     const int opcodes[] = {kOpHY, kOpWAV, kOpDAM, kOpHY, kOpEND, kOpEmpty};
@@ -183,7 +183,7 @@ TEST_F(TechniqueLoading, AMissingOrRefusedNameKeepsTheRunningTechnique) {
     const int counter = LoadCounter;
     for (const char* name : {"nosuchfile", "..\\stand", "a/b", "stand.qln", "", "st and"}) {
         testing::internal::CaptureStderr();
-        LoadActorTechnique(6, name);
+        EXPECT_FALSE(LoadActorTechnique(6, name)) << name;
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find("error:"), std::string::npos) << name;
         EXPECT_EQ(ActionFrames[6][1].opcode, kOpHY) << name;
@@ -218,7 +218,8 @@ TEST_F(TechniqueLoading, ABrokenFileEndsWithAnEndStepAndNamesItsLine) {
         ResetTechniqueFilesState();
         WriteTechnique("broken", c.text);
         testing::internal::CaptureStderr();
-        LoadActorTechnique(9, "broken");
+        // What was read before the fault still plays, so the load counts as done.
+        EXPECT_TRUE(LoadActorTechnique(9, "broken"));
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_NE(err.find("data\\stk\\broken.qln"), std::string::npos) << c.text;
         EXPECT_NE(err.find(c.line), std::string::npos) << err;
