@@ -6,11 +6,10 @@
 #include "base/random.h"
 #include "combat/effect_start.h"
 #include "field/monster_movement.h"
-#include "monsters/behaviour_helpers.h"
+#include "monsters/behaviour_frame.h"
 #include "monsters/behaviour_standins.h"
 #include "monsters/monster_life.h"
 #include "monsters/motion_step.h"
-#include "monsters/behaviour_frame.h"
 #include "monsters/think_rules.h"
 #include "party/actors.h"
 #include "shell/main_loop.h"
@@ -29,22 +28,11 @@ constexpr float kBobWrap = 6.28318f;
 // The sekhmet never sinks more than this below height 0 while it lives.
 constexpr float kSekhmetLowest = 30;
 
-// The thrown weapon speeds up by 3 percent a frame and leaves the field at these bounds.
+// The thrown weapon speeds up by 3 percent a frame and leaves a trail above its path.
 constexpr float kWeaponSpeedUp = 1.03f;
-struct FieldBand {
-    float left;
-    float top;
-    float right;
-    float bottom;
-};
-constexpr FieldBand kFlightBand{0, 30, 1024, 500};
 constexpr float kTrailAbove = 120;
 constexpr int kTrailLayer = 2;
 constexpr double kTrailMode = 1;
-
-bool Outside(const FieldBand& band, float x, float y) {
-    return x < band.left || y < band.top || x > band.right || y > band.bottom;
-}
 
 constexpr ThinkRule kSekhmetRules[] = {
     {.rollLow = 0, .rollHigh = 0, .when = OneIn<2>, .action = RuleAction::Walk, .value = 3},
@@ -112,7 +100,7 @@ void WeaponFlight(int slot) {
     SpawnSpeedX[s] *= kWeaponSpeedUp;
     ActorY[s] += SpawnSpeedY[s];
     SpawnSpeedY[s] *= kWeaponSpeedUp;
-    if (Outside(kFlightBand, ActorX[s], ActorY[s])) Actors[s].state = 0;
+    if (OffField(ActorX[s], ActorY[s])) Actors[s].state = 0;
     StartEffectAnimation(slot, "EFFseku1", ActorX[s], ActorY[s] - kTrailAbove, kTrailLayer, kTrailMode);
 }
 

@@ -2,11 +2,11 @@
 
 #include "base/random.h"
 #include "field/screens.h"
+#include "monsters/behaviour_frame.h"
 #include "monsters/behaviour_helpers.h"
 #include "monsters/behaviour_standins.h"
 #include "monsters/monster_life.h"
 #include "monsters/motion_step.h"
-#include "monsters/behaviour_frame.h"
 #include "monsters/think_rules.h"
 #include "party/actors.h"
 #include "shell/main_loop.h"

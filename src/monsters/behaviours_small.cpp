@@ -6,10 +6,10 @@
 #include "combat/technique_start.h"
 #include "field/ground.h"
 #include "field/monster_movement.h"
+#include "monsters/behaviour_frame.h"
 #include "monsters/behaviour_standins.h"
 #include "monsters/monster_life.h"
 #include "monsters/motion_step.h"
-#include "monsters/behaviour_frame.h"
 #include "monsters/think_rules.h"
 #include "party/actors.h"
 #include "shell/main_loop.h"
@@ -22,9 +22,6 @@ size_t At(int slot) { return static_cast<size_t>(slot); }
 
 // A whole-pixel step or probe point from a float: nearest, halves to even, kept in 16 bits.
 int Pixels(float value) { return base::Clamp16(base::RoundHalfEven(value)); }
-
-// Thrown and cast objects are freed when they leave this band of the field.
-bool OffField(float x, float y) { return x < 0 || y < 30 || x > 1024 || y > 500; }
 
 // The cactus ball falls by 0.5 a frame; from level 10 on it bounces off the floor.
 constexpr float kBallGravity = 0.5f;

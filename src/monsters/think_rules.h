@@ -1,6 +1,6 @@
 // monsters/think_rules.h: conditions that the later kinds' think rules test (levels, own hit
-// points, codes, coins, a downed leader, distances to the companion), the facing most of those
-// kinds share, and the near-stop walk family.
+// points, coins, a downed leader, distances to the companion), the facing most of those kinds
+// share, the field band of thrown objects, and the near-stop walk family.
 #pragma once
 #include <string_view>
 
@@ -47,6 +47,9 @@ bool CompanionWithin(const ThinkContext& c) {
     const Gap g = GapTo(c.slot, kCompanionSlot);
     return g.dx <= WX && g.dy <= WY;
 }
+
+// Thrown objects are freed once they leave the band x 0..1024, y 30..500 (the bounds stay in).
+constexpr bool OffField(float x, float y) { return x < 0 || y < 30 || x > 1024 || y > 500; }
 
 // The near-stop walk: w := Int(Rnd x n); a leader within a by b (strict) sets w := 1; w = 1 or an
 // ended movement (ActorMoveMode 0) ends the walk; then one motion step.

@@ -10,14 +10,14 @@
 #include "party/leader_action.h"
 #include "party/party_records.h"
 #include "shell/main_loop.h"
-#include "behaviour_run_fixture.h"
+#include "rule_fixture.h"
 
 namespace {
 
 using namespace game;
-using behaviourtest::BehaviourRunTest;
+using ruletest::RuleTest;
 
-class Casters : public BehaviourRunTest {};
+class Casters : public RuleTest {};
 
 TEST_F(Casters, TheBossesRolls) {
     Mon(5).hp = 400;
@@ -49,7 +49,7 @@ TEST_F(Casters, TheBossesRolls) {
     EXPECT_EQ(Think(VargasThink, "zval", 0), "");
 }
 
-TEST_F(Casters, DISABLED_TheShrineSpiritCastsByArea) {
+TEST_F(Casters, TheShrineSpiritCastsByArea) {
     struct Case {
         const char* area;
         const char* spell;
@@ -73,7 +73,7 @@ TEST_F(Casters, DISABLED_TheShrineSpiritCastsByArea) {
     EXPECT_EQ(Mon(5).state, 1);
 }
 
-TEST_F(Casters, DISABLED_TheNecromancerCastsItsElementFromAnywhere) {
+TEST_F(Casters, TheNecromancerCastsItsElementFromAnywhere) {
     for (int element = -1; element <= 8; ++element) {
         const std::string spell(NecromancerSpell(element));
         const char* expected[] = {"", "wazF1", "wazW1", "wazK1", "wazE1", "wazL1", "wazD1"};
@@ -124,7 +124,7 @@ TEST_F(Casters, TheMummyStampsOnADownedLeader) {
     }
 }
 
-TEST_F(Casters, DISABLED_TheCrabDemonPinchesTheCompanionOfADownedLeader) {
+TEST_F(Casters, TheCrabDemonPinchesTheCompanionOfADownedLeader) {
     LeaderAt(500, 0);
     ActorX[4] = ActorX[5] + 70;
     ActorY[4] = ActorY[5] + 30;
@@ -153,7 +153,7 @@ TEST_F(Casters, DISABLED_TheCrabDemonPinchesTheCompanionOfADownedLeader) {
     }
 }
 
-TEST_F(Casters, DISABLED_TheArchDemonAlwaysAimsAtTheLeader) {
+TEST_F(Casters, TheArchDemonAlwaysAimsAtTheLeader) {
     CompanionKind = 2;
     struct Case {
         int roll;

@@ -10,14 +10,14 @@
 #include "monsters/behaviour_standins.h"
 #include "monsters/behaviours_floaters.h"
 #include "shell/main_loop.h"
-#include "behaviour_run_fixture.h"
+#include "rule_fixture.h"
 
 namespace {
 
 using namespace game;
-using behaviourtest::BehaviourRunTest;
+using ruletest::RuleTest;
 
-class Floaters : public BehaviourRunTest {};
+class Floaters : public RuleTest {};
 
 TEST_F(Floaters, TheFloaterBobsOneCycleIn182FramesAndWrapsAfterTwo) {
     Mon(5).code = "zbea";
@@ -30,7 +30,9 @@ TEST_F(Floaters, TheFloaterBobsOneCycleIn182FramesAndWrapsAfterTwo) {
     float furthest = 400;
     for (int f = 1; f <= 182; ++f) {
         FloaterAct(5);
-        if (f == 1) EXPECT_FLOAT_EQ(SpawnSpeedX[5], 3.14159f / 182);
+        if (f == 1) {
+            EXPECT_FLOAT_EQ(SpawnSpeedX[5], 3.14159f / 182);
+        }
         highest = std::min(highest, ActorZ[5]);
         lowest = std::max(lowest, ActorZ[5]);
         furthest = std::max(furthest, ActorX[5]);
@@ -55,7 +57,7 @@ TEST_F(Floaters, TheFloaterBobsOneCycleIn182FramesAndWrapsAfterTwo) {
     EXPECT_EQ(SpawnSpeedX[5], phase);
 }
 
-TEST_F(Floaters, DISABLED_TheFloaterIsHardWhileClosedAndSoftWhileOpen) {
+TEST_F(Floaters, TheFloaterIsHardWhileClosedAndSoftWhileOpen) {
     struct Case {
         void (*proc)(int);
         int state;
@@ -84,7 +86,7 @@ TEST_F(Floaters, DISABLED_TheFloaterIsHardWhileClosedAndSoftWhileOpen) {
     EXPECT_EQ(Mon(5).defense, kFloaterOpenDefense);
 }
 
-TEST_F(Floaters, DISABLED_TheSekhmetStrikesInsideItsStrictWindows) {
+TEST_F(Floaters, TheSekhmetStrikesInsideItsStrictWindows) {
     struct Case {
         int roll;
         float dx;
@@ -171,7 +173,7 @@ TEST_F(Floaters, TheWeaponSpeedsUpThreePercentAFrameAndLeavesTheField) {
     }
 }
 
-TEST_F(Floaters, DISABLED_TheCactusWalksOnlyAboveLevelSevenAndStrikesFromAnywhere) {
+TEST_F(Floaters, TheCactusWalksOnlyAboveLevelSevenAndStrikesFromAnywhere) {
     struct Case {
         int level;
         int roll;
@@ -188,7 +190,9 @@ TEST_F(Floaters, DISABLED_TheCactusWalksOnlyAboveLevelSevenAndStrikesFromAnywher
         Mon(5).facing = 1;
         EXPECT_EQ(Think(CactusThink, "zsab", c.roll), c.started) << c.level << " " << c.roll;
         EXPECT_EQ(Mon(5).state, c.state) << c.level << " " << c.roll;
-        if (c.state != 5) EXPECT_EQ(Mon(5).facing, 1);   // its think never turns it
+        if (c.state != 5) {
+            EXPECT_EQ(Mon(5).facing, 1);   // its think never turns it
+        }
     }
     // Its walk faces the leader and stops within 150 by 70.
     struct Walk {

@@ -10,16 +10,16 @@
 #include "party/leader_action.h"
 #include "party/party_records.h"
 #include "shell/main_loop.h"
-#include "behaviour_run_fixture.h"
+#include "rule_fixture.h"
 
 namespace {
 
 using namespace game;
-using behaviourtest::BehaviourRunTest;
+using ruletest::RuleTest;
 
-class Forest : public BehaviourRunTest {};
+class Forest : public RuleTest {};
 
-TEST_F(Forest, DISABLED_TheManEaterBitesTheLeaderCloseByOrJumpingOverIt) {
+TEST_F(Forest, TheManEaterBitesTheLeaderCloseByOrJumpingOverIt) {
     struct Case {
         float dx;
         float dy;
@@ -74,7 +74,7 @@ TEST_F(Forest, TheFlowerStrikesInsideItsWindowWithoutChoosingATarget) {
     EXPECT_EQ(Think(ManEaterFlowerThink, "zeab", 10), "");
 }
 
-TEST_F(Forest, DISABLED_TheWoodGoblinsRolls) {
+TEST_F(Forest, TheWoodGoblinsRolls) {
     struct Case {
         int roll;
         float dx;

@@ -84,7 +84,7 @@ protected:
     }
 };
 
-TEST_F(BehaviourGolden, DISABLED_FloaterSekhmetCactusAndSmallMonstersMidAttack) {
+TEST_F(BehaviourGolden, FloaterSekhmetCactusAndSmallMonstersMidAttack) {
     Strike(
         {
             {"zbea", "zbea", FloaterAct, 2, 110, 220, 10, 100, 0, {}, 0},
@@ -98,7 +98,7 @@ TEST_F(BehaviourGolden, DISABLED_FloaterSekhmetCactusAndSmallMonstersMidAttack) 
     EXPECT_TRUE(MatchesGolden("monsters_later_kinds_a"));
 }
 
-TEST_F(BehaviourGolden, DISABLED_ForestMonstersAndCastersMidAttack) {
+TEST_F(BehaviourGolden, ForestMonstersAndCastersMidAttack) {
     Strike(
         {
             {"zwog", "zwog", WoodGoblinAct, 1, 110, 300, 11, 100, 30, {0.1f}, 0},

@@ -3,13 +3,20 @@
 // runs away, and it dies by its death motion. Missing technique files leave a monster standing.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
+#include "combat/technique_files.h"
 #include "combat/technique_loading.h"
+#include "field/screens.h"
+#include "monsters/behaviour_standins.h"
 #include "monsters/monster_life.h"
 #include "monsters/motion_step.h"
 #include "monsters/spawning.h"
 #include "party/actors.h"
+#include "party/leader_action.h"
+#include "platform/files.h"
 #include "shell/actor_pass.h"
 #include "spawn_fixture.h"
 
@@ -29,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(LaterKindsRun, DISABLED_EachKindMovesStrikesAndDies) {
+TEST_F(LaterKindsRun, EachKindMovesStrikesAndDies) {
     struct Case {
         const char* code;
         const char* sheet;
@@ -98,6 +105,70 @@ TEST_F(LaterKindsRun, MissingTechniqueFilesLeaveTheMonsterStanding) {
             ASSERT_NE(a.state, 5) << code << " frame " << f;
         }
         EXPECT_GT(a.state, 0) << code;
+    }
+}
+
+// Every technique a think or walk of these kinds can load, collected by running them over the
+// roll values, the leader near, middling and far, standing and down, every one-in-n draw both
+// succeeding and failing, and the areas and elements that choose spells; each is in the kit.
+TEST_F(LaterKindsRun, EveryTechniqueTheseKindsCanLoadIsInTheKit) {
+    struct Kind {
+        const char* code;
+        const char* sheet;
+        void (*act)(int);
+    } kinds[] = {
+        {"zbea", "zbea", FloaterAct},    {"zsek", "zsek", SekhmetAct},       {"zsab", "zsab", CactusAct},
+        {"zkob", "zkob", KoboldAct},     {"zkoc", "zkoc", KoboldAct},        {"zsne", "zsne", SkullSnakeAct},
+        {"zkom", "zkomb", BatAct},       {"zeat", "zeat", ManEaterAct},      {"zeab", "zeat", ManEaterFlowerAct},
+        {"zwog", "zwog", WoodGoblinAct}, {"zgre", "zgre", GreenEyeAct},      {"zang", "zang", AnglerAct},
+        {"zhir", "zhir", LeechSlimeAct}, {"zval", "zval", VargasAct},        {"zzok", "zzok", ShrineSpiritAct},
+        {"zhli", "zhli", NecromancerAct}, {"zmum", "zmum", MummyAct},        {"zmub", "zmub", MummyAct},
+        {"zgar", "zgar", CrabDemonAct},  {"zdea", "zdea", ArchDemonAct},     {"zsac", "zsab", CactusBallAct},
+    };
+    const char* areas[] = {"闇の間", "炎神殿", "水神殿", "風神殿2"};
+    const float gaps[][2] = {{20, 10}, {130, 40}, {500, 200}};
+    std::set<std::string> names;
+    for (const Kind& k : kinds) {
+        Spawn(k.code, k.sheet, 100);
+        ActorRecord& a = Actors[5];
+        a.code = k.code;
+        a.subCode = k.sheet;
+        for (int variant = 0; variant < 7; ++variant) {
+            AreaName = areas[variant % 4];
+            a.element = variant;
+            SpawnSpeedX[5] = static_cast<float>(variant % 2);
+            for (int down : {0, -1}) {
+                for (const auto& g : gaps) {
+                    for (int r = 0; r < 20; ++r) {
+                        for (int state : {1, 2}) {
+                            for (float coin : {0.0f, 0.9f}) {
+                                a.state = state;
+                                a.level = 50;
+                                a.hp = 1000;
+                                Actors[1].hp = down == 0 ? 100 : 0;
+                                PlayerKnockedDown = down;
+                                ActorX[5] = 400;
+                                ActorY[5] = 300;
+                                ActorX[1] = 400 + g[0];
+                                ActorY[1] = 300 + g[1];
+                                std::vector<float> draws{(r + 0.5f) / 100.0f};
+                                for (int d = 0; d < 6; ++d) draws.push_back(coin);
+                                base::ScriptRandom(draws);
+                                CallTrace.clear();
+                                k.act(5);
+                                for (const std::string& c : CallTrace) {
+                                    if (c.rfind("LoadActorTechnique 5 ", 0) == 0) names.insert(c.substr(21));
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GE(names.size(), 60u);
+    for (const std::string& name : names) {
+        EXPECT_TRUE(IsPlainTechniqueName(name) && plat::GameFileExists(TechniqueFilePath(name))) << name;
     }
 }
 

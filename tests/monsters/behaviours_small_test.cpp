@@ -9,14 +9,14 @@
 #include "monsters/behaviours_small.h"
 #include "monsters/think_rules.h"
 #include "shell/main_loop.h"
-#include "behaviour_run_fixture.h"
+#include "rule_fixture.h"
 
 namespace {
 
 using namespace game;
-using behaviourtest::BehaviourRunTest;
+using ruletest::RuleTest;
 
-class SmallMonsters : public BehaviourRunTest {
+class SmallMonsters : public RuleTest {
 protected:
     // A thrown ball of this level at (x, y, z) with speeds (sx, sy, sz).
     static void Ball(int level, float x, float y, float z, float sx, float sy, float sz) {
@@ -211,7 +211,7 @@ TEST_F(SmallMonsters, ASpellLivesForOneMotion) {
     EXPECT_EQ(Mon(5).frameTicks, 1);   // it still took this frame's step
 }
 
-TEST_F(SmallMonsters, DISABLED_TheBatsThinks) {
+TEST_F(SmallMonsters, TheBatsThinks) {
     struct Case {
         const char* code;
         const char* sheet;
@@ -232,7 +232,9 @@ TEST_F(SmallMonsters, DISABLED_TheBatsThinks) {
         LeaderAt(c.dx, c.dy);
         EXPECT_EQ(Think(BatThink, c.code, c.roll), c.started) << c.sheet << " " << c.roll << " " << c.dx;
         EXPECT_EQ(Mon(5).state, c.state) << c.sheet << " " << c.roll << " " << c.dx;
-        if (c.state == 2) EXPECT_EQ(SpawnSpeedX[5], 0.0f);
+        if (c.state == 2) {
+            EXPECT_EQ(SpawnSpeedX[5], 0.0f);
+        }
     }
     // The bomb beetle never rolls.
     LeaderAt(500, 0);
@@ -265,6 +267,14 @@ TEST_F(SmallMonsters, ABombBatSteersFromRestByHundredthsAndMovesOnlyAfterFiftyFr
         EXPECT_EQ(moved, c.firstMove) << c.sheet;
         EXPECT_EQ(Mon(5).state, 2);
     }
+    // A speed grown without bound becomes a saturated 16-bit step, not an overflow.
+    ActorX[5] = 300;
+    SpawnSpeedX[5] = 1.0e9f;
+    SpawnSpeedY[5] = -1.0e9f;
+    ActorX[1] = 900;
+    Run(BatWalk, "zkom", 2, {Pick(100, 200)});
+    EXPECT_LE(ActorX[5], 1024.0f);
+    EXPECT_GE(ActorY[5], 0.0f);
     // Near the leader the flight ends.
     LeaderAt(79, 24);
     Run(BatWalk, "zkom", 2, {Pick(100, 200)});
