@@ -11,6 +11,7 @@
 #include "monsters/monster_life.h"
 #include "monsters/motion_step.h"
 #include "party/actors.h"
+#include "platform/files.h"
 #include "shell/main_loop.h"
 
 namespace game {
@@ -48,7 +49,7 @@ void Apply(ThinkContext& ctx, const ThinkRule& rule) {
     case RuleAction::Technique: {
         const int state = rule.value != 0 ? rule.value : kBusyState;
         const bool ok = StartTechnique(slot, rule.suffix, state, rule.aim);
-        ctx.loadFailed = !ok;
+        ctx.loaded = ok;
         ctx.started = ctx.started || ok;
         break;
     }
@@ -65,13 +66,12 @@ void Apply(ThinkContext& ctx, const ThinkRule& rule) {
         ctx.started = true;
         break;
     case RuleAction::LoadOnly:
-        LoadActorTechnique(slot, Actors[At(slot)].code + std::string(rule.suffix));
-        ctx.loadFailed = AttackIndex[At(slot)] == 0;
+        ctx.loaded = LoadBehaviourTechnique(slot, rule.suffix);
         break;
     case RuleAction::Busy:
-        // A technique that could not be loaded leaves the stance running: the monster stays idle
-        // rather than standing busy on a motion that never ends.
-        if (ctx.loadFailed) break;
+        // Without a technique loaded the stance is still running: the monster stays idle rather
+        // than standing busy on a motion that never ends.
+        if (!ctx.loaded) break;
         Actors[At(slot)].state = kBusyState;
         if (rule.aim) ChooseTargetAndFace(slot);
         ctx.started = true;
@@ -110,12 +110,18 @@ void FaceLeader(int slot, bool tieFacesAway) {
     Actors[At(slot)].facing = toward ? 0 : 1;
 }
 
+bool LoadBehaviourTechnique(int slot, std::string_view suffix) {
+    const std::string name = Actors[At(slot)].code + std::string(suffix);
+    // The loader keeps the steps that ran before (the stance) when it cannot open the file; it
+    // reports no result, so the file is looked for here.
+    const bool readable = IsPlainTechniqueName(name) && plat::GameFileExists(TechniqueFilePath(name));
+    LoadActorTechnique(slot, name);
+    return readable;
+}
+
 bool StartTechnique(int slot, std::string_view suffix, int state, bool aim) {
     ActorRecord& a = Actors[At(slot)];
-    LoadActorTechnique(slot, a.code + std::string(suffix));
-    // A successful load numbers its attack definitions from 1; a missing or refused file leaves 0
-    // and the steps that ran before (the stance), so the monster stays as it was.
-    if (AttackIndex[At(slot)] == 0) return false;
+    if (!LoadBehaviourTechnique(slot, suffix)) return false;
     a.state = state;
     if (aim) ChooseTargetAndFace(slot);
     return true;

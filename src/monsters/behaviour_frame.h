@@ -88,7 +88,7 @@ struct ThinkContext {
     int roll = 0;            // the action roll r; a re-aim changes it for the rules after it
     int coin = -1;           // the last coin drawn by a Coin rule this pass (-1: none)
     bool started = false;    // a technique or walk started this pass
-    bool loadFailed = false; // the last technique load of this pass found no readable file
+    bool loaded = false;     // the last technique load of this pass read its file
 };
 using RulePredicate = bool (*)(const ThinkContext& ctx);
 using RuleCustom = void (*)(ThinkContext& ctx);
@@ -99,7 +99,8 @@ enum class RuleAction {
     BusyReaction,  // StartActorReaction `value`, state := 5 (an approach run as a busy motion)
     WalkEither,    // coin Int(Rnd * 2): StartActorReaction 3 on 0, else 4; state := 2
     LoadOnly,      // LoadActorTechnique code + suffix; nothing else
-    Busy,          // state := 5, then ChooseTarget if aim (skipped after a failed load)
+    Busy,          // state := 5, then ChooseTarget if aim; only after a LoadOnly that read its
+                   // file, so a monster never stands busy on its looping stance
     Reaim,         // roll := `value`
     Coin,          // coin := Int(Rnd * 2)
     Custom,        // custom(ctx)
@@ -163,6 +164,9 @@ void FaceLeader(int slot, bool tieFacesAway = false);
 // technique file that cannot be read leaves the monster as it was (its stance, its state) and
 // returns false.
 bool StartTechnique(int slot, std::string_view suffix, int state = 5, bool aim = true);
+// LoadActorTechnique with code + suffix; false when there was no readable file to load (the
+// monster keeps the steps it had).
+bool LoadBehaviourTechnique(int slot, std::string_view suffix);
 // StartActorReaction with `reaction`, then state := `state`.
 void StartWalk(int slot, int reaction, int state = 2);
 // The end of a walk: StartActorStance, state := 1, ActorMoveMode := 0.

@@ -36,22 +36,6 @@ void SlideAndStep(std::string_view name, int slot) {
 
 }  // namespace
 
-void JaguarAct(int slot) { SlideAndStep("JaguarAct", slot); }
-void HopperAct(int slot) { SlideAndStep("HopperAct", slot); }
-void AntAct(int slot) { SlideAndStep("AntAct", slot); }
-void ElkAct(int slot) { SlideAndStep("ElkAct", slot); }
-void RoamerAct(int slot) { SlideAndStep("RoamerAct", slot); }
-void ScorpionTankAct(int slot) { SlideAndStep("ScorpionTankAct", slot); }
-void LeaperAct(int slot) { SlideAndStep("LeaperAct", slot); }
-void ScorpionAct(int slot) { SlideAndStep("ScorpionAct", slot); }
-void MyrmecoleoAct(int slot) { SlideAndStep("MyrmecoleoAct", slot); }
-void MosquitoAct(int slot) { SlideAndStep("MosquitoAct", slot); }
-void BeeAct(int slot) { SlideAndStep("BeeAct", slot); }
-void SkullChimpAct(int slot) { SlideAndStep("SkullChimpAct", slot); }
-void LostBodyAct(int slot) { SlideAndStep("LostBodyAct", slot); }
-void SkeletonAct(int slot) { SlideAndStep("SkeletonAct", slot); }
-void HorseAct(int slot) { SlideAndStep("HorseAct", slot); }
-void RedHorseAct(int slot) { SlideAndStep("RedHorseAct", slot); }
 void FloaterAct(int slot) { SlideAndStep("FloaterAct", slot); }
 void SekhmetAct(int slot) { SlideAndStep("SekhmetAct", slot); }
 void SekhmetWeaponAct(int slot) { SlideAndStep("SekhmetWeaponAct", slot); }

@@ -78,7 +78,8 @@ TEST_F(MonsterLife, EachCodeRunsItsOwnBehaviour) {
 }
 
 TEST_F(MonsterLife, AWalkerOffALedgeFallsFasterEachFrameAndLands) {
-    ActorRecord& a = Walker();
+    // A body without a behaviour of its own, so only the fall and the landing change its state.
+    ActorRecord& a = Walker(5, "zzzz");
     ActorZ[5] = -100;   // well above the floor
     std::vector<float> speeds;
     for (int f = 0; f < 3; ++f) {
@@ -93,7 +94,7 @@ TEST_F(MonsterLife, AWalkerOffALedgeFallsFasterEachFrameAndLands) {
     EXPECT_EQ(ActorZ[5], 0.0f);
     EXPECT_EQ(a.state, 1);
     // A light body (moveFactor 0.5) falls twice as fast.
-    Walker().moveFactor = 0.5f;
+    Walker(5, "zzzz").moveFactor = 0.5f;
     ActorZ[5] = -100;
     MonsterAct(5);
     EXPECT_EQ(MonFallSpeed[5], 1.0f);

@@ -12,7 +12,6 @@
 #include "field/screens.h"
 #include "media/particles.h"
 #include "monsters/monster_life.h"
-#include "monsters/behaviour_standins.h"
 #include "party/companion_update.h"
 #include "party/leader_action.h"
 #include "party/leader_modules.h"
@@ -39,10 +38,18 @@ protected:
         Actors[static_cast<size_t>(slot)].hp = maxHp;
         ActorX[static_cast<size_t>(slot)] = 400;
         ActorY[static_cast<size_t>(slot)] = y;
-        // A monster body runs a behaviour, whose motion step draws it.
-        if (slot >= 5 && slot <= 10) Actors[static_cast<size_t>(slot)].code = "zscc";
+        // A monster body runs a behaviour, whose motion step draws it; this one does nothing else,
+        // so the trace shows only what the pass itself calls.
+        if (slot >= 5 && slot <= 10) Actors[static_cast<size_t>(slot)].code = "pefe";
     }
     std::vector<int> Order() { return {DrawOrder.begin() + 1, DrawOrder.end()}; }
+    // A technique file in the test's own program folder: a one-frame cell, then `second`.
+    static void WriteTechnique(const std::string& name, const std::string& second) {
+        const auto path = plat::ResolveGamePath("\\data\\stk");
+        ASSERT_TRUE(path.has_value());
+        std::ofstream out(*path + "/" + name + ".qln", std::ios::binary);
+        out << "HY,0,0,64,128,-32,-128,1,0,0\r\n" << second << "\r\n";
+    }
 };
 
 TEST_F(ActorPass, OnlyTheLeaderComesAfterTheBackMarker) {
@@ -136,12 +143,18 @@ TEST_F(ActorPass, AnUpdateThatLoadsANewMotionRunsAgainAtOnce) {
     ActionFrames[1][3].duration = 5;
     QueuedState = "ATKLV";
     NextMotion = "tiawaz21";
-    MonsterMotionLoadsPending[5] = 2;
+    // The monster's technique chains into a second one, which chains into a third that holds.
+    WriteTechnique("hopa", "CHAIN,\"hopb\"");
+    WriteTechnique("hopb", "CHAIN,\"hopc\"");
+    WriteTechnique("hopc", "HY,0,0,64,128,-32,-128,9,0,0");
+    LoadActorTechnique(5, "hopa");
+    Actors[5].state = 5;
     TapTimerLeft = 5;
     FrameTrace trace(recorder());
     UpdateActors();
     EXPECT_EQ(trace.Calls(), (std::vector<std::string>{"TialUpdate", "LoadActorTechnique 1 tiawaz21", "TialUpdate",
-                                                       "MonsterAct 5", "MonsterAct 5", "MonsterAct 5", "MonsterAct 6"}));
+                                                       "MonsterAct 5", "LoadActorTechnique 5 hopb", "MonsterAct 5",
+                                                       "LoadActorTechnique 5 hopc", "MonsterAct 5", "MonsterAct 6"}));
     EXPECT_EQ(PlayerState, "ATKLV");
     EXPECT_EQ(LiveMonsterCount, 2);   // slot 5 counts once however often it ran
     EXPECT_EQ(TapTimerLeft, 3);       // counted down after each run of the leader's update
@@ -168,7 +181,10 @@ TEST_F(ActorPass, AMotionThatReplacesItselfForeverIsCutOffAndTheFrameGoesOn) {
         PlayerState = c.slot == 1 ? "ATKPOSE" : "";
         if (c.slot == 1) LoadActorTechnique(1, "selfchain");
         CompanionMotionLoadsPending = c.slot == 4 ? 1000000 : 0;
-        MonsterMotionLoadsPending[5] = c.slot == 5 ? 1000000 : 0;
+        if (c.slot == 5) {
+            LoadActorTechnique(5, "selfchain");
+            Actors[5].state = 5;
+        }
         UpdateRunsCut = 0;
         FrameTrace trace(recorder());
         UpdateActors();

@@ -138,7 +138,9 @@ inline void PlaceTestCast() {
     const float places[6][2] = {{520, 250}, {600, 320}, {680, 280}, {470, 380}, {760, 340}, {560, 420}};
     for (int m = 0; m < 6; ++m) {
         PutBody(5 + m, places[m][0], places[m][1], 1, 100, 100);
-        Actors[static_cast<size_t>(5 + m)].code = "zscc";   // a monster that runs a behaviour
+        // A body whose behaviour only steps its motion (which draws it), so the picture does not
+        // depend on a species' rolls.
+        Actors[static_cast<size_t>(5 + m)].code = "pefe";
     }
 }
 
