@@ -1,15 +1,14 @@
 #include "monsters/behaviour_rows.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <string>
 
 #include "base/numbers.h"
 #include "base/random.h"
-#include "combat/technique_loading.h"
 #include "combat/technique_start.h"
 #include "field/monster_movement.h"
+#include "monsters/behaviour_frame.h"
 #include "monsters/behaviour_helpers.h"
 #include "party/actors.h"
 
@@ -17,7 +16,6 @@ namespace game {
 
 namespace {
 
-constexpr int kUnloaded = INT_MIN;
 
 size_t At(int slot) { return static_cast<size_t>(slot); }
 
@@ -46,26 +44,6 @@ LeaderGap GapToSlot(int slot, int other) {
 
 LeaderGap GapToLeader(int slot) { return GapToSlot(slot, kLeaderSlot); }
 
-bool LoadOwnTechnique(int slot, std::string_view suffix) {
-    // The loader restarts the step cursor at step 1 when it read the file (also a file it could
-    // only read in part); a refused name or a missing file leaves the cursor alone, so a cursor
-    // value the loader never sets tells the two apart.
-    ActorRecord& a = Actors[At(slot)];
-    const int frame = a.frame;
-    a.frame = kUnloaded;
-    LoadActorTechnique(slot, a.code + std::string(suffix));
-    if (a.frame != kUnloaded) return true;
-    a.frame = frame;
-    return false;
-}
-
-bool StartOwnTechnique(int slot, std::string_view suffix) {
-    if (!LoadOwnTechnique(slot, suffix)) return false;
-    Actors[At(slot)].state = 5;
-    ChooseTargetAndFace(slot);
-    return true;
-}
-
 int RunRuleRows(int slot, int r, std::span<const RuleRow> rows) {
     ActorRecord& a = Actors[At(slot)];
     bool lastDraw = false;
@@ -82,7 +60,7 @@ int RunRuleRows(int slot, int r, std::span<const RuleRow> rows) {
         case RowDoes::Technique: {
             std::string_view suffix = row.suffix;
             if (!row.altSuffix.empty() && base::RandomDraw(2) == 1) suffix = row.altSuffix;
-            started = LoadOwnTechnique(slot, suffix);
+            started = LoadBehaviourTechnique(slot, suffix);
             break;
         }
         case RowDoes::Reaction: StartActorReaction(slot, row.reaction); break;

@@ -1,9 +1,8 @@
 // monsters/behaviour_rows.h: think rows for the behaviours whose rules test the sub-code, the
 // level or a one-in-n draw beside the distance window: a think is a list of RuleRow rows tested
-// against the action roll, the first row whose roll and conditions hold acting. Technique starts
-// go through LoadOwnTechnique, which leaves a monster in its stance when the technique file is
-// missing instead of leaving it busy for ever on a motion that never ends. Entries, rolls and
-// facing are those of the behaviour frame (behaviour_frame.h).
+// against the action roll, the first row whose roll and conditions hold acting. Entries, rolls,
+// facing and technique starts are those of the behaviour frame (behaviour_frame.h): a technique
+// file that cannot be read leaves the monster in its stance.
 #pragma once
 #include <climits>
 #include <cstdint>
@@ -21,12 +20,6 @@ struct LeaderGap {
 LeaderGap GapToLeader(int slot);
 LeaderGap GapToSlot(int slot, int other);
 
-// Loads the technique code + suffix into the slot. False when the file could not be loaded: the
-// slot's motion is then untouched and the caller leaves the monster's state alone.
-bool LoadOwnTechnique(int slot, std::string_view suffix);
-// Technique start: the technique, state 5, then the target choice. False when nothing loaded.
-bool StartOwnTechnique(int slot, std::string_view suffix);
-
 enum class RowWindow {
     Any,          // no distance test
     Near,         // |dx| < wx and |dy| < wy
@@ -36,7 +29,7 @@ enum class RowWindow {
     BothAway      // |dx| > wx and |dy| > wy
 };
 enum class RowDoes {
-    Technique,   // LoadOwnTechnique(suffix), then state
+    Technique,   // LoadBehaviourTechnique(suffix), then state
     Reaction,    // StartActorReaction(reaction), then state
     Stance,      // StartActorStance, then state
     Nothing      // only the aim

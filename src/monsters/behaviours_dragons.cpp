@@ -105,7 +105,7 @@ void Drift(int slot) {
 
 // Move technique: the motion and the state, only when the file loaded.
 void StartMove(int slot, const char* suffix, int state) {
-    if (LoadOwnTechnique(slot, suffix)) Actors[At(slot)].state = state;
+    if (LoadBehaviourTechnique(slot, suffix)) Actors[At(slot)].state = state;
 }
 
 // The dragon's action roll runs over one and a half times its range.
@@ -135,7 +135,7 @@ void WyvernRules(int slot, int r) {
         const LeaderGap g = GapToLeader(slot);
         const float sum = g.dx + g.dy;
         const bool inside = w.sumAbove < 0 ? g.dx < 160 && g.dy < 80 : sum > w.sumAbove && sum < w.sumBelow;
-        if (inside) StartOwnTechnique(slot, w.suffix);
+        if (inside) StartTechnique(slot, w.suffix);
         KeepHeight(slot);
         StopDrift(slot);
     }
@@ -170,7 +170,7 @@ void HellhoundWalk(int slot) {
         if (GapToLeader(slot).dx < kHellhoundStopX) w = 0;
         if (!(w > 0 && ActorMoveMode[s] > 0)) {
             // The walk's closing motion; without it the walk ends in the stance.
-            if (LoadOwnTechnique(slot, "ido1o")) {
+            if (LoadBehaviourTechnique(slot, "ido1o")) {
                 Actors[s].state = 5;
             } else {
                 StartActorStance(slot);

@@ -105,7 +105,7 @@ void HarpyThink(int slot) {
                 SpawnSpeedX[s] = 0;
                 SpawnSpeedY[s] = 0;
                 a.state = 2;
-                LoadOwnTechnique(slot, "kam3");
+                LoadBehaviourTechnique(slot, "kam3");
             }
         }
     }
@@ -166,7 +166,7 @@ void MantaThink(int slot) {
             if (r != m.roll || a.subCode != m.subCode) continue;
             const LeaderGap g = GapToLeader(slot);
             if (g.dx > m.minX && g.dx <= m.maxX && g.dy <= m.maxY) {
-                if (base::RandomDraw(m.oneIn) == 0 && LoadOwnTechnique(slot, m.suffix)) a.state = 5;
+                if (base::RandomDraw(m.oneIn) == 0 && LoadBehaviourTechnique(slot, m.suffix)) a.state = 5;
                 ChooseTargetAndFace(slot);
             }
             bobDirection = 1;

@@ -71,18 +71,18 @@ void BigJellyStrike(int slot, int target, bool mayUseFifth) {
     bool chosen = false;
     // Each draw is made whenever its test is reached, whatever the level.
     const bool fourth = base::RandomDraw(3) == 0;
-    if (a.level > 35 && fourth && LoadOwnTechnique(slot, "waz4")) {
+    if (a.level > 35 && fourth && LoadBehaviourTechnique(slot, "waz4")) {
         a.state = 5;
         chosen = true;
     }
     if (mayUseFifth) {
         const bool fifth = base::RandomDraw(3) == 0;
-        if (a.level > 20 && fifth && LoadOwnTechnique(slot, "waz5")) {
+        if (a.level > 20 && fifth && LoadBehaviourTechnique(slot, "waz5")) {
             a.state = 5;
             chosen = true;
         }
     }
-    if (!chosen && LoadOwnTechnique(slot, a.subCode == "zjfb" ? "waz1" : "waz2")) a.state = 5;
+    if (!chosen && LoadBehaviourTechnique(slot, a.subCode == "zjfb" ? "waz1" : "waz2")) a.state = 5;
     ActorTarget[static_cast<size_t>(slot)] = target;
 }
 
@@ -124,7 +124,7 @@ void BigJellyThink(int slot) {
         }
         if (r == kShrineAttackRoll && AreaName == "魔神殿") {
             const LeaderGap g = GapToLeader(slot);
-            if (g.dx < kShrineReachX && g.dy < kShrineReachY) StartOwnTechnique(slot, "waz3");
+            if (g.dx < kShrineReachX && g.dy < kShrineReachY) StartTechnique(slot, "waz3");
         }
     }
     MonsterMotionStep(slot);

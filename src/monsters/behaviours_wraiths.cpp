@@ -126,10 +126,15 @@ void TialComboChain(int slot) { ComboChain(slot, 0); }
 void MoriComboChain(int slot) { ComboChain(slot, 1); }
 void CrowComboChain(int slot) { ComboChain(slot, 2); }
 
-void SetComboStageAtPlacement(int slot) {
+void SetWorkValuesAtPlacement(int slot) {
     if (slot < kFirstMonsterSlot || slot > kLastMonsterSlot) return;
-    for (const char* code : kComboCodes) {
-        if (Actors[At(slot)].code == code) MonWorkA[At(slot)] = 1;
+    const std::string& code = Actors[At(slot)].code;
+    for (const char* combo : kComboCodes) {
+        if (code == combo) MonWorkA[At(slot)] = 1;
+    }
+    if (code == "zman") {
+        MonWorkA[At(slot)] = 1;
+        MonWorkB[At(slot)] = 0;
     }
 }
 

@@ -18,8 +18,11 @@ void TialComboChain(int slot);
 void MoriComboChain(int slot);
 void CrowComboChain(int slot);
 
-// The combo stage a double starts with when it is placed in a monster slot, so that its chain runs
-// from the first step; any other actor's work value is left as it was.
-void SetComboStageAtPlacement(int slot);
+// The work values a monster starts with when it is placed in a slot, where they would otherwise be
+// left by the slot's earlier occupant: a double's combo stage 1, so that its chain runs from the
+// first step, and a manta's bob (direction 1, vertical speed 0), so that a value left by another
+// kind (a red horse keeps its home position there) cannot sink it through the floor. Other kinds'
+// values are left as they were.
+void SetWorkValuesAtPlacement(int slot);
 
 }  // namespace game

@@ -306,7 +306,7 @@ void MonsterSpawn(int slot, int kind) {
         MonWorkB[s] = 0;
         SpawnSpeedX[s] = 0;
     }
-    SetComboStageAtPlacement(slot);
+    SetWorkValuesAtPlacement(slot);
 }
 
 void SetupScriptedActor(int slot, int kind) {
@@ -344,7 +344,7 @@ void SetupScriptedActor(int slot, int kind) {
     ClearHitState(slot);
     a.armor = 0;
     for (size_t i = 1; i < kEffectInstanceSlots; ++i) EffectInstances[s][i].phase = 0;
-    SetComboStageAtPlacement(slot);
+    SetWorkValuesAtPlacement(slot);
 }
 
 void MonsterRespawnTick() {

@@ -210,7 +210,9 @@ TEST_F(DragonTest, TheWalkEndsByItsDrawOrStrikesOnThree) {
         WyvernWalk(5);
         EXPECT_EQ(Mon(5).state, c.state) << c.draw;
         EXPECT_EQ(Started("zwyv"), c.started) << c.draw;
-        if (c.state == 1) EXPECT_EQ(SpawnSpeedX[5], 0);
+        if (c.state == 1) {
+            EXPECT_EQ(SpawnSpeedX[5], 0);
+        }
     }
 }
 

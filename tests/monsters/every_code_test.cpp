@@ -40,9 +40,14 @@ struct CodeCase {
 const CodeCase kCodes[] = {
     {"zjab"}, {"zhop"}, {"zant"}, {"zelk"}, {"zshe", true, false}, {"zsco"}, {"zwlp"}, {"zscc"}, {"zmil"},
     {"zmos"}, {"zbee"}, {"zskp", false}, {"zlos", true, true, 0xFF8844}, {"zskl"},
-    {"zsea", false, true, 0, 4}, {"zseab"}, {"zsll"}, {"zssl"}, {"zjfh"},
-    {"zjfb"}, {"zhar"}, {"zgob"}, {"zman"}, {"zwra"}, {"zgri"}, {"zvge"}, {"zhip"}, {"zhel"}, {"zwyv"},
-    {"zbib"}, {"zbis"}, {"zsks"}, {"zwil"}, {"zdyu"}, {"zbea"}, {"zsek"}, {"zseb"}, {"zsab"}, {"zsac"},
+    {"zsea", false, true, 0, 4}, {"zseab"}, {"zsll"}, {"zssl"},
+    // Jellies strike in place and move only by what their techniques do; the goblin walks by its
+    // stance motion, which stands still in the content kit; the manta strikes only from more than
+    // 140 pixels across, which the leader plan never gives it; the statue only plays its motion
+    // and the wisp only drifts.
+    {"zjfh", false}, {"zjfb", false}, {"zhar"}, {"zgob", false}, {"zman", true, false}, {"zwra"}, {"zgri"},
+    {"zvge"}, {"zhip"}, {"zhel"}, {"zwyv"}, {"zbib", false, false}, {"zbis"}, {"zsks"}, {"zwil", true, false},
+    {"zdyu"}, {"zbea"}, {"zsek"}, {"zseb"}, {"zsab"}, {"zsac"},
     {"zkob"}, {"zkoc"}, {"zwrt"}, {"zzok-F"}, {"zzok-E"}, {"zzok-W"}, {"zzok-K"}, {"zzok-T"}, {"zzok-L"},
     {"zsne"}, {"zkom"}, {"zkomb"}, {"zval"}, {"zzok"}, {"zeat"}, {"zeab"}, {"zwog"}, {"zgre"}, {"zangs"},
     {"zang"}, {"zhir"}, {"zhli"}, {"zmum"}, {"zmub"}, {"zgar"}, {"zdea"},

@@ -105,8 +105,12 @@ TEST_F(SpeciesRun, EachVariantMovesAttacksAndDiesWithinSixHundredFrames) {
         }
         EXPECT_EQ(MonsterPassesCut, 0) << Name(v);
         EXPECT_GT(stepped, 300) << Name(v) << ": its motion steps";
-        if (v.moves) EXPECT_TRUE(moved) << Name(v);
-        if (v.attacks) EXPECT_TRUE(attacked) << Name(v);
+        if (v.moves) {
+            EXPECT_TRUE(moved) << Name(v);
+        }
+        if (v.attacks) {
+            EXPECT_TRUE(attacked) << Name(v);
+        }
 
         // Killed: the death motion runs to its end and frees the slot.
         Actors[5].hp = 0;

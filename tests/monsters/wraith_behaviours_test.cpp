@@ -23,7 +23,9 @@ TEST_F(WraithTest, OnlyAFightingZwraWraithAttacks) {
     Leader(100, 100);
     EXPECT_EQ(Think(SkullWraithThink, "zwra", "zwrb", 0), "ido1");
     EXPECT_EQ(Mon(5).state, 2);
-    for (int r : {5, 10, 11}) EXPECT_EQ(Think(SkullWraithThink, "zwra", "zwrb", r, {0.1f}), "") << r;
+    for (int r : {5, 10, 11}) {
+        EXPECT_EQ(Think(SkullWraithThink, "zwra", "zwrb", r, {0.1f}), "") << r;
+    }
     EXPECT_EQ(Think(SkullWraithThink, "zwra", "zwra", 5, {0.1f}), "waz1");
     EXPECT_EQ(Think(SkullWraithThink, "zwra", "zwra", 5, {0.6f}), "");
     EXPECT_EQ(Think(SkullWraithThink, "zwra", "zwra", 10), "waz3");
@@ -60,7 +62,9 @@ TEST_F(WraithTest, TheGriffonsRules) {
     for (const Case& c : cases) {
         Leader(c.dx, c.dy);
         EXPECT_EQ(Think(GriffonThink, "zgri", "zgri", c.roll, c.draws), c.started) << c.roll << " " << c.dx;
-        if (c.draws_made >= 0) EXPECT_EQ(base::RandomDrawCount(), c.draws_made) << c.roll << " " << c.dx;
+        if (c.draws_made >= 0) {
+            EXPECT_EQ(base::RandomDrawCount(), c.draws_made) << c.roll << " " << c.dx;
+        }
     }
 }
 
@@ -110,7 +114,9 @@ TEST_F(WraithTest, TheHippogriffsEitherWindowAndItsFacing) {
         Leader(c.dx, c.dy);
         ActorTarget[5] = 4;
         EXPECT_EQ(Think(HippogriffThink, "zhip", "zhip", c.roll, {0.1f}), c.started) << c.roll << " " << c.dx;
-        if (c.roll == 1) EXPECT_EQ(ActorTarget[5], 1) << "roll 1 always aims at the leader";
+        if (c.roll == 1) {
+            EXPECT_EQ(ActorTarget[5], 1) << "roll 1 always aims at the leader";
+        }
     }
     // The think turns it (a tie faces 0); busy, the entry leaves its facing alone.
     Leader(-10, 0);
@@ -188,6 +194,13 @@ TEST_F(WraithTest, ADoublePlacedInAMonsterSlotStartsItsChainAtTheFirstStage) {
     MonWorkA[6] = 3.5f;
     SetupScriptedActor(6, 3);
     EXPECT_EQ(MonWorkA[6], 3.5f);
+    // A manta placed where a red horse kept its home position starts its bob afresh.
+    k.code = "zman";
+    MonWorkA[6] = 512;
+    MonWorkB[6] = 300;
+    SetupScriptedActor(6, 3);
+    EXPECT_EQ(MonWorkA[6], 1);
+    EXPECT_EQ(MonWorkB[6], 0);
 }
 
 }  // namespace
