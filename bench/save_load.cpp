@@ -78,7 +78,24 @@ void BM_SaveToSlot(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveToSlot)->Unit(benchmark::kMillisecond);
 
-// The load as the save screen runs it: the slot checked, copied into the working set, read back
+// The load of the slot's files: the slot's data.qlm checked, the slot put into the working set
+// in place of the old one, and the working data.qlm read into the game.
+void BM_LoadSlotFiles(benchmark::State& state) {
+    SavedGame game;
+    if (!game.started) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    game::SaveToSlot(3);
+    game::ContinueFlag = 0;
+    for (auto _ : state) {
+        game::ReadGameStateOf("dat3");
+        game::ReadGameStateFile(3);
+    }
+}
+BENCHMARK(BM_LoadSlotFiles)->Unit(benchmark::kMillisecond);
+
+// The whole continue as the save screen runs it: the slot checked, copied into the working set, read back
 // and the saved area built and entered.
 void BM_LoadSlot(benchmark::State& state) {
     SavedGame game;

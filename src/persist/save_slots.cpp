@@ -35,6 +35,8 @@ std::string InFolder(std::string_view folder, std::string_view name) {
 bool SwapInFolder(const std::string& staged, const std::string& target) {
     const std::string aside = target + std::string(kMovedAsideSuffix);
     if (plat::GameFolderExists(aside) && !plat::RemoveGameFolder(aside)) return false;
+    // The new folder's names reach the disk before it takes the old one's place.
+    if (!plat::SyncGameFolder(staged)) return false;
     const bool hadOld = plat::GameFolderExists(target);
     if (hadOld && !plat::RenameGameFolder(target, aside)) return false;
     if (!plat::RenameGameFolder(staged, target)) {
@@ -53,13 +55,14 @@ std::string MakeStagingFolder(const std::string& target) {
     return staged;
 }
 
-// Copies every map-state file of map sets 1..45 from one folder into another. A file the source
-// has but the copy cannot write is a failure (false); a map set without a file is normal.
+// Puts every map-state file of map sets 1..45 of one folder into another (linked, or copied
+// where a link cannot be made). A file the source has but the target cannot get is a failure
+// (false); a map set without a file is normal.
 bool CopyMapStates(std::string_view from, std::string_view to) {
     for (int n = 1; n <= kSavedMapSets; ++n) {
         const std::string source = InFolder(from, MapStateFileName(n));
         if (!plat::GameFileExists(source)) continue;
-        if (!plat::CopyGameFile(source, InFolder(to, MapStateFileName(n)))) return false;
+        if (!plat::LinkOrCopyGameFile(source, InFolder(to, MapStateFileName(n)))) return false;
     }
     return true;
 }
@@ -104,7 +107,7 @@ void CopySlotToWorkingSet(int slot) {
     }
     plat::MakeGameFolder(kSaveRootFolder);
     const std::string staged = MakeStagingFolder(working);
-    const bool ok = plat::CopyGameFile(sourceData, InFolder(staged, "data.qlm")) && CopyMapStates(source, staged) &&
+    const bool ok = plat::LinkOrCopyGameFile(sourceData, InFolder(staged, "data.qlm")) && CopyMapStates(source, staged) &&
                     SwapInFolder(staged, working);
     if (!ok) {
         plat::RemoveGameFolder(staged);

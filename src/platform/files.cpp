@@ -455,6 +455,36 @@ bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath) {
     return WriteAtomic(*to, bytes->data(), bytes->size());
 }
 
+bool LinkOrCopyGameFile(std::string_view fromGamePath, std::string_view toGamePath) {
+    Record("FileLink " + std::string(fromGamePath) + " " + std::string(toGamePath));
+    const auto from = Resolve(fromGamePath);
+    const auto to = Resolve(toGamePath);
+    if (!from || !to || !IsRegularFile(*from)) {
+        TakeAtomicWriteFailure();
+        return false;
+    }
+    // While a test has a failing write pending, the file goes the copying way, so the failure
+    // falls on the same write as without links.
+    if (g_atomicWritesBeforeFailure < 0 && ::link(from->c_str(), to->c_str()) == 0) {
+        return true;
+    }
+    return CopyGameFile(fromGamePath, toGamePath);
+}
+
+bool SyncGameFolder(std::string_view gameFolder) {
+    const auto path = Resolve(gameFolder);
+    if (!path || !IsPlainFolder(*path)) {
+        return false;
+    }
+    const int dirFd = ::open(path->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) {
+        return false;
+    }
+    const bool ok = ::fsync(dirFd) == 0;
+    ::close(dirFd);
+    return ok;
+}
+
 bool DeleteGameFile(std::string_view gamePath) {
     Record("FileDelete " + std::string(gamePath));
     const auto path = Resolve(gamePath);

@@ -34,6 +34,13 @@ bool DeletePlainFilesIn(std::string_view gameFolder);
 // (at start-up, holding the instance lock). Returns how many were removed.
 int RemoveLeftoverTemporaries(std::string_view gameFolder);
 bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath);
+// Gives a file a second name in another folder of the program (a hard link: nothing is copied
+// and nothing needs to reach the disk again); where a link cannot be made (the name exists,
+// another file system) the file is copied atomically instead. Safe because the game never
+// changes a file in place: every write replaces the whole file under its name.
+bool LinkOrCopyGameFile(std::string_view fromGamePath, std::string_view toGamePath);
+// Flushes a folder's entries (names made, renamed or removed in it) to the disk.
+bool SyncGameFolder(std::string_view gameFolder);
 // Deletes one plain file (a link or a folder is refused).
 bool DeleteGameFile(std::string_view gamePath);
 // Names of the plain files (not folders) in a folder, sorted.

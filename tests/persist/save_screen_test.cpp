@@ -196,11 +196,19 @@ TEST_F(SaveScreen, AnEmptyOrDamagedSlotOnlyBeepsInLoadMode) {
     SaveSlot = 2;
     ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\cont.txt", std::string_view("2\r\n")));
     EndAndResetGame();
+    recorder().clear();
     StartAtTitle();
     OpenLoadScreenFromTitle();
     EXPECT_EQ(SlotLeader[2], 0);
     EXPECT_EQ(SaveCursorRow, 2);
-    // Both empty captions are drawn into the panels' texture; no portrait.
+    // The cut slot shows the empty-slot caption in its panel (glyph sheet, slot 9, at the
+    // panel's corner + (20, 56)), and no portrait is drawn.
+    bool caption = false;
+    for (const auto& d : recorder().draws()) {
+        EXPECT_NE(d.tag, 35);
+        caption = caption || (d.tag == 9 && d.target == AreaTargetC && d.x == 20.0f && d.y == 184.0f);
+    }
+    EXPECT_TRUE(caption);
     for (int slot : {1, 2}) {
         SoundNames[1].fill("");
         SaveCursorRow = slot;

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -228,12 +229,31 @@ TEST_F(SaveToSlotTest, ASaveKilledAtAnyMomentLeavesTheOldSaveOrTheNewOne) {
         SaveToSlot(3);
     };
     saveNumbered(0);
-    auto started = std::chrono::steady_clock::now();
-    saveNumbered(0);
-    const auto saveMicros = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
+    // How long a save takes in a child process, from the fork to its end: the kills fall
+    // anywhere in that time and a little after.
+    long childMicros = 0;
+    for (int i = 0; i < 3; ++i) {
+        const auto started = std::chrono::steady_clock::now();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                saveNumbered(0);
+            } catch (...) {
+                ::_exit(2);
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        childMicros = std::max<long>(
+            childMicros,
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count());
+    }
 
     std::mt19937 rng(20);
-    std::uniform_int_distribution<long> delay(0, saveMicros * 3 / 2 + 200);
+    std::uniform_int_distribution<long> delay(0, childMicros * 13 / 10);
     int previous = 0;
     int sawNew = 0;
     for (int round = 1; round <= 200; ++round) {
