@@ -32,7 +32,7 @@ struct Striker {
     int element;
 };
 
-class BehaviourGolden : public testsupport::GameFixture {
+class LaterKindsGolden : public testsupport::GameFixture {
 protected:
     // Places the strikers in slots 5.., starts each one's attack in its first frame and lets
     // `frames` frames pass in all.
@@ -84,7 +84,7 @@ protected:
     }
 };
 
-TEST_F(BehaviourGolden, FloaterSekhmetCactusAndSmallMonstersMidAttack) {
+TEST_F(LaterKindsGolden, FloaterSekhmetCactusAndSmallMonstersMidAttack) {
     Strike(
         {
             {"zbea", "zbea", FloaterAct, 2, 110, 220, 10, 100, 0, {}, 0},
@@ -98,7 +98,7 @@ TEST_F(BehaviourGolden, FloaterSekhmetCactusAndSmallMonstersMidAttack) {
     EXPECT_TRUE(MatchesGolden("monsters_later_kinds_a"));
 }
 
-TEST_F(BehaviourGolden, ForestMonstersAndCastersMidAttack) {
+TEST_F(LaterKindsGolden, ForestMonstersAndCastersMidAttack) {
     Strike(
         {
             {"zwog", "zwog", WoodGoblinAct, 1, 110, 300, 11, 100, 30, {0.1f}, 0},

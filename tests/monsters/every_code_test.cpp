@@ -47,10 +47,16 @@ const CodeCase kCodes[] = {
     // and the wisp only drifts.
     {"zjfh", false}, {"zjfb", false}, {"zhar"}, {"zgob", false}, {"zman", true, false}, {"zwra"}, {"zgri"},
     {"zvge"}, {"zhip"}, {"zhel"}, {"zwyv"}, {"zbib", false, false}, {"zbis"}, {"zsks"}, {"zwil", true, false},
-    {"zdyu"}, {"zbea"}, {"zsek"}, {"zseb"}, {"zsab"}, {"zsac"},
-    {"zkob"}, {"zkoc"}, {"zwrt"}, {"zzok-F"}, {"zzok-E"}, {"zzok-W"}, {"zzok-K"}, {"zzok-T"}, {"zzok-L"},
-    {"zsne"}, {"zkom"}, {"zkomb"}, {"zval"}, {"zzok"}, {"zeat"}, {"zeab"}, {"zwog"}, {"zgre"}, {"zangs"},
-    {"zang"}, {"zhir"}, {"zhli"}, {"zmum"}, {"zmub"}, {"zgar"}, {"zdea"},
+    // The sekhmet's thrown weapon, the cactus ball and the spell objects fly only with the speeds
+    // their thrower gives them and strike by touch; the bats and the man-eater's parts keep their
+    // places under this leader plan; the wandering spell never strikes; the leech slime strikes only
+    // as its element-3 variant.
+    {"zdyu"}, {"zbea"}, {"zsek"}, {"zseb", false, false}, {"zsab"}, {"zsac", false, false},
+    {"zkob"}, {"zkoc"}, {"zwrt", false, false}, {"zzok-F", false, false}, {"zzok-E", false, false},
+    {"zzok-W", false, false}, {"zzok-K", false, false}, {"zzok-T", false, false}, {"zzok-L", false, false},
+    {"zsne"}, {"zkom", false}, {"zkomb", false, false}, {"zval"}, {"zzok", true, false}, {"zeat", false, false},
+    {"zeab", false}, {"zwog"}, {"zgre"}, {"zangs", false, false},
+    {"zang"}, {"zhir"}, {"zhli", true, true, 0, 3}, {"zmum"}, {"zmub"}, {"zgar"}, {"zdea"},
 };
 
 // Where the leader stands, relative to the monster, in each quarter of the run: far
