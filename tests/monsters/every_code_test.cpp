@@ -54,7 +54,7 @@ const CodeCase kCodes[] = {
     {"zdyu"}, {"zbea"}, {"zsek"}, {"zseb", false, false}, {"zsab"}, {"zsac", false, false},
     {"zkob"}, {"zkoc"}, {"zwrt", false, false}, {"zzok-F", false, false}, {"zzok-E", false, false},
     {"zzok-W", false, false}, {"zzok-K", false, false}, {"zzok-T", false, false}, {"zzok-L", false, false},
-    {"zsne"}, {"zkom", false}, {"zkomb", false, false}, {"zval"}, {"zzok", true, false}, {"zeat", false, false},
+    {"zsne"}, {"zkom", false, false}, {"zkomb", false, false}, {"zval"}, {"zzok", true, false}, {"zeat", false, false},
     {"zeab", false}, {"zwog"}, {"zgre"}, {"zangs", false, false},
     {"zang"}, {"zhir"}, {"zhli", true, true, 0, 3}, {"zmum"}, {"zmub"}, {"zgar"}, {"zdea"},
 };
