@@ -71,10 +71,15 @@ void RunStatusFrame() {
 
 namespace {
 
+// The old item's count cannot take one more (a 16-bit count at its top).
+bool OldItemFull(int oldCategory, int oldEntry) {
+    return IsItemIndex(oldCategory, oldEntry) && oldEntry > 0 &&
+           Items[static_cast<size_t>(oldCategory)][static_cast<size_t>(oldEntry)].owned >= 32767;
+}
+
 // One more of the old item back, the new one taken from the list.
 void Swap(int oldCategory, int oldEntry, int newEntry) {
-    if (IsItemIndex(oldCategory, oldEntry) && oldEntry > 0 &&
-        Items[static_cast<size_t>(oldCategory)][static_cast<size_t>(oldEntry)].owned < 32767) {
+    if (IsItemIndex(oldCategory, oldEntry) && oldEntry > 0) {
         ++Items[static_cast<size_t>(oldCategory)][static_cast<size_t>(oldEntry)].owned;
     }
     --Items[static_cast<size_t>(ListCategory)][static_cast<size_t>(newEntry)].owned;
@@ -88,6 +93,13 @@ void EquipSelectedItem() {
     const int e = ListEntries[static_cast<size_t>(ListTop + ListCursor - 1)];
     if (Items[static_cast<size_t>(ListCategory)][static_cast<size_t>(e)].owned < 1) return;
     CharacterRecord& r = LeaderRecord();
+    // Taking off an item the party already holds 32767 of is refused.
+    if ((ListCategory == r.weaponCategory && OldItemFull(r.weaponCategory, r.weaponEntry)) ||
+        (ListCategory == 13 && OldItemFull(r.equipACategory, r.equipAEntry)) ||
+        (ListCategory == 14 && OldItemFull(r.equipBCategory, r.equipBEntry))) {
+        PlayMenuSound(0, "beep1");
+        return;
+    }
     if (MenuMode == 3) {
         if (ListCategory == r.weaponCategory) {
             Swap(ListCategory, r.weaponEntry, e);
