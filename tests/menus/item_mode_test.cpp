@@ -266,6 +266,26 @@ TEST_F(ItemMode, EquippingArmourSwapsTheCellAndRefreshesTheList) {
     EXPECT_EQ(ListEntries[1], 1);
 }
 
+// Taking off an item the party already holds 32767 of would overflow its count: refused.
+TEST_F(ItemMode, TakingOffAnItemWhoseCountIsFullIsRefused) {
+    StartOnField();
+    OwnNothing();
+    Own(13, 2, 1);
+    Own(13, 1, 32767);
+    CharacterRecord& r = LeaderRecord();
+    r.equipACategory = 13;
+    r.equipAEntry = 1;
+    OpenItemMode();
+    ListCursor = 2;   // entry 2; entry 1 is the full one
+    Pass();
+    recorder().clear();
+    Pass({kVkEnter});
+    EXPECT_EQ(r.equipAEntry, 1);
+    EXPECT_EQ(Item(13, 1).owned, 32767);
+    EXPECT_EQ(Item(13, 2).owned, 1);
+    EXPECT_EQ(PlayedSounds(recorder()), std::vector<std::string>{"0 beep1"});
+}
+
 TEST_F(ItemMode, Picture) {
     StartOnField();
     OwnNothing();
