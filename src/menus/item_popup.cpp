@@ -14,9 +14,6 @@ void RenderItemObtainedPopup(int category, int entry, int labelMode) {
               std::to_string(labelMode));
 }
 
-void BlitItemPopupFading() { TraceCall("BlitItemPopupFading"); }
-
-void BlitPanelB() { TraceCall("BlitPanelB"); }
 void DrawItemInfoInDialogue() { TraceCall("DrawItemInfoInDialogue"); }
 
 void ResetItemPopupState() { ItemPopupTimer = 0; }

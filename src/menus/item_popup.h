@@ -3,6 +3,8 @@
 // Stand-in until the menus arrive: the timer, and the drawing traced.
 #pragma once
 
+#include "menus/menu_panels.h"   // BlitItemPopupFading, BlitPanelB
+
 namespace game {
 
 extern int ItemPopupTimer;   // frames left of the popup; the field frame counts it down
@@ -10,12 +12,7 @@ extern int ItemPopupTimer;   // frames left of the popup; the field frame counts
 // Renders the item-obtained popup of (category, entry) with its label mode. Stand-in: traced.
 void RenderItemObtainedPopup(int category, int entry, int labelMode);
 
-// Draws the popup faded by ItemPopupTimer.
-void BlitItemPopupFading();
-
-// Stand-ins: draws render-target panel B beside the dialogue, and the item popup shown inside
-// the dialogue while ItemInfoTimer counts (both traced).
-void BlitPanelB();
+// Stand-in: the item popup shown inside the dialogue while ItemInfoTimer counts (traced).
 void DrawItemInfoInDialogue();
 
 void ResetItemPopupState();
