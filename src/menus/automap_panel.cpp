@@ -67,7 +67,7 @@ void RenderAutomapPanel() {
     int markX = 0, markY = 0;
     const bool areaMark = AutomapAreaMark(AreaName, markX, markY);
 
-    if (!BeginMenuPanelPass(PanelTargetB)) return;
+    if (!OpenPanelPass(PanelTargetB)) return;
     DrawTexture(kBackground, 0, 0, kMenuWhite);
     DrawPanelRegion(kSheet, 0, 48, 32, 64, 112, 8, kMenuWhite);   // heading
     const int bx = AreaLabelCell[0], by = AreaLabelCell[1];
@@ -118,7 +118,7 @@ void RenderAutomapPanel() {
             }
         }
     }
-    EndMenuPanelPass();
+    EndPanelRender();
 }
 
 }  // namespace game

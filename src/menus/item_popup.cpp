@@ -13,7 +13,6 @@
 #include "platform/texture.h"
 #include "script/dialogue.h"
 #include "script/script_commands.h"
-#include "shell/call_trace.h"
 #include "shell/main_loop.h"
 
 namespace game {
@@ -40,7 +39,7 @@ const ItemRecord* ItemAt(int category, int entry) {
 std::string_view ItemPopupLabel(int labelMode) { return labelMode == 2 ? kLabelReceived : kLabelObtained; }
 
 void RenderItemObtainedPopup(int category, int entry, int labelMode) {
-    if (!BeginMenuPanelPass(PanelTargetC)) return;   // no panel texture: the popup is not seen
+    if (!OpenPanelPass(PanelTargetC)) return;   // no panel texture: the popup is not seen
 
     // The background's region from (10, 10) fills the strip.
     DrawTexture(kPanelBackSlot, -10, -10, kWhite);
@@ -56,13 +55,8 @@ void RenderItemObtainedPopup(int category, int entry, int labelMode) {
         DrawCodedText(item->name, 40, 3, 13, 1);
         DrawPanelItemIcon(*item, 4, 4, 2, 3, 18, 3, kBlack, kWhite);
     }
-    EndMenuPanelPass();
+    EndPanelRender();
 }
-
-// Stand-in: the fading blit arrives with the menu panels.
-void BlitItemPopupFading() { TraceCall("BlitItemPopupFading"); }
-
-void BlitPanelB() { TraceCall("BlitPanelB"); }
 
 void DrawItemInfoInDialogue() {
     const int t = ItemInfoTimer;

@@ -4,6 +4,8 @@
 #pragma once
 #include <string_view>
 
+#include "menus/menu_panels.h"   // BlitItemPopupFading and BlitPanelB, which the field and dialogue use
+
 namespace game {
 
 extern int ItemPopupTimer;   // frames left of the popup; the field frame counts it down
@@ -16,11 +18,6 @@ std::string_view ItemPopupLabel(int labelMode);
 // ItemPopupTimer to 300. A category or entry outside the item table leaves out what needs it.
 void RenderItemObtainedPopup(int category, int entry, int labelMode);
 
-// Draws the popup faded by ItemPopupTimer.
-void BlitItemPopupFading();
-
-// Stand-in: draws render-target panel B beside the dialogue (traced).
-void BlitPanelB();
 // The item the script just gave (ItemShownCategory, ItemShownEntry, ItemShownLabel), drawn at
 // (400, 35) with a background and icon that fade as ItemInfoTimer runs out.
 void DrawItemInfoInDialogue();

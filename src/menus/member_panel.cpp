@@ -55,7 +55,7 @@ void RenderMemberPanel() {
     const ItemRecord* companionWeapon =
         withCompanion ? &PanelItem(companion->weaponCategory, companion->weaponEntry) : nullptr;
 
-    if (!BeginMenuPanelPass(PanelTargetA)) return;
+    if (!OpenPanelPass(PanelTargetA)) return;
     DrawTexture(kBackground, 0, 0, kMenuWhite);
     const int face = LoadFaceTexture(actor.code + "F1");
     DrawPanelRegion(face, 0, 0, 128, 128, 7, 3, kMenuWhite);
@@ -111,7 +111,7 @@ void RenderMemberPanel() {
     DrawPanelItemIcon(weapon, 9, 166, 7, 165, 23, 165, kMenuBlack, kMenuWhite);
     if (withCompanion) DrawPanelItemIcon(*companionWeapon, 9, 235, 7, 234, 23, 234, kMenuBlack, kMenuWhite);
 
-    EndMenuPanelPass();
+    EndPanelRender();
 }
 
 }  // namespace game

@@ -5,7 +5,6 @@
 
 #include "base/game_error.h"
 #include "media/textures.h"
-#include "shell/main_loop.h"
 
 namespace game {
 
@@ -30,17 +29,5 @@ const ItemRecord& PanelItem(int category, int entry) {
     }
     return Items[static_cast<size_t>(category)][static_cast<size_t>(entry)];
 }
-
-bool BeginMenuPanelPass(plat::TextureHandle target) {
-    FrameSkipPhase = 1;   // the primitives must draw even on a skipped frame of half-rate mode
-    if (target == 0) return false;
-    SavedBackBuffer = 0;  // the back buffer
-    TargetSurface = target;
-    plat::SetRenderTarget(TargetSurface);
-    plat::ClearRenderTarget(0, 0, 0, 0, 0x00000000u);
-    return true;
-}
-
-void EndMenuPanelPass() { plat::SetRenderTarget(SavedBackBuffer); }
 
 }  // namespace game

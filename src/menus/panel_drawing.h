@@ -1,11 +1,11 @@
 // menus/panel_drawing.h: the small drawing steps the menu panels repeat: a region of a texture
-// at scale 1, an item's icon with its shadow and element mark, and opening a pass into a panel
-// texture.
+// at scale 1, an item's icon with its shadow and element mark, and an item of the table looked
+// up for a panel.
 #pragma once
 #include <cstdint>
 
 #include "items/item_table.h"
-#include "platform/texture.h"
+#include "menus/menu_panels.h"   // OpenPanelPass and EndPanelRender, which every panel uses
 
 namespace game {
 
@@ -25,12 +25,5 @@ void DrawPanelItemIcon(const ItemRecord& item, int shadowX, int shadowY, int x, 
 
 // The item (category, entry) of the table; a GameError outside it.
 const ItemRecord& PanelItem(int category, int entry);
-
-// Starts composing into a panel texture: draws are forced on for this frame, the back buffer is
-// kept, the texture becomes the target and is cleared to transparent black. False (nothing
-// changed but the phase) when the texture does not exist.
-bool BeginMenuPanelPass(plat::TextureHandle target);
-// Makes the kept back buffer the target again.
-void EndMenuPanelPass();
 
 }  // namespace game

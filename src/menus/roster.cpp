@@ -132,16 +132,6 @@ void PutCompanionOnLeader() {
     ActorJumpZ[4] = 0;
 }
 
-void ShowRosterPanel() {
-    plat::SpriteDraw panel;
-    panel.texture = PanelTargetB;
-    panel.x = 360;
-    panel.y = 100;
-    panel.colour = kMenuWhite;
-    panel.blend = DestBlend;
-    plat::DrawSprite(panel);
-}
-
 }  // namespace
 
 void StartRosterCompanion(int startOffset) {
@@ -185,7 +175,7 @@ void RunRosterSelectFrame() {
         } else if (status == kCastForHire) {
             DrawTextureEx(kPortraitSlot, 0, 0, 512, 512, 0.8f, 0.8f, 0, 0, 0.0f, -30, 5, kMenuGrey);
         }
-        ShowRosterPanel();
+        BlitRosterPanel();
         DrawPanelRegion(60, 0, 109, 200, 112, 0, 470, kMenuWhite);
         DrawPanelRegion(60, 128, 32, 220, 48, 15, 456, kMenuWhite);
         DrawCursorLeft(460, RosterOption == 1 ? 308 : 324);
@@ -317,7 +307,7 @@ void RenderRosterPanel() {
     // Each step goes on when one fails: a bad entry or picture leaves the rest of the panel.
     if (RosterEntry < 0 || RosterEntry >= kCastEntries) return;
     const CastRecord& person = Cast[static_cast<size_t>(RosterEntry)];
-    if (!BeginMenuPanelPass(PanelTargetB)) return;
+    if (!OpenPanelPass(PanelTargetB)) return;
     DrawTexture(62, 0, 0, kMenuWhite);
     uint32_t colour = kMenuWhite;
     int mode = 1;
@@ -348,7 +338,7 @@ void RenderRosterPanel() {
     for (int i = 1; i <= 4; ++i) DrawCodedText(person.texts[static_cast<size_t>(i)], 20, 98 + 16 * i, 13, mode);
     DrawPanelRegion(60, 50, 16, 80, 32, 110, 200, colour);
     DrawPanelRegion(60, 60, 64, 100, 80, 110, 216, kMenuWhite);
-    EndMenuPanelPass();
+    EndPanelRender();
 }
 
 void ResetRosterState() {

@@ -472,11 +472,9 @@ TEST_F(FieldFrame, TheItemPopupRunsDownAndIsDrawnOnlyWhenEnabled) {
     for (const Case& c : cases) {
         ItemPopupTimer = 3;
         ItemPopupEnabled = c.enabled;
-        FrameTrace trace(recorder());
+        recorder().clear();
         for (int i = 0; i < 5; ++i) StepFieldFrame();
-        int drawn = 0;
-        for (const std::string& call : trace.Calls()) drawn += call == "BlitItemPopupFading" ? 1 : 0;
-        EXPECT_EQ(drawn, c.drawn);
+        EXPECT_EQ(static_cast<int>(DrawsAt(kPanelTargetCTag, 400, 35).size()), c.drawn);
         EXPECT_EQ(ItemPopupTimer, 0);
     }
 }
