@@ -80,6 +80,7 @@
 #include "script/dialogue.h"
 #include "script/text_plane.h"
 #include "items/screen_reward.h"
+#include "menus/collection_page.h"
 #include "menus/item_popup.h"
 
 #include "party/character_setup.h"
@@ -187,6 +188,7 @@ void ResetAllGameState() {
     ResetEventSceneState();
     ResetScreenRewardState();
     ResetItemPopupState();
+    ResetCollectionPageState();
     // Stand-ins the front-end screens call.
     ResetGameStartState();
     ResetDefeatState();
