@@ -6,6 +6,7 @@
 #include "media/device.h"
 #include "media/music.h"
 #include "menus/main_menu.h"
+#include "menus/menu_standins.h"
 #include "menus/roster.h"
 #include "persist/config.h"
 #include "persist/save_screen.h"

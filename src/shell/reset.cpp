@@ -30,6 +30,8 @@
 #include "media/tint.h"
 #include "media/weather.h"
 #include "menus/main_menu.h"
+#include "menus/menu_standins.h"
+#include "menus/return_point.h"
 #include "menus/roster.h"
 #include "monsters/kind_table.h"
 #include "monsters/spawning.h"
@@ -130,6 +132,8 @@ void ResetAllGameState() {
     ResetFieldFrameState();
     // Screens of the other subsystems.
     ResetMainMenuState();
+    ResetMenuStandinsState();
+    ResetReturnPointState();
     ResetRosterState();
     ResetShopState();
     ResetWorkshopState();

@@ -16,10 +16,11 @@ inline std::vector<std::string> PlayedSounds(const plat::Recorder& recorder) {
         const int handle = std::stoi(call.substr(10));
         for (int i = 1; i < game::kSoundBufferCount; ++i) {
             if (game::SoundBuffers[static_cast<size_t>(i)] != handle) continue;
-            std::string name = game::SoundNames[static_cast<size_t>(i / 10)][static_cast<size_t>(i % 10)];
+            const int channel = (i - 1) / 10;   // buffer 10 x channel + entry, entries 1..10
+            std::string name = game::SoundNames[static_cast<size_t>(channel)][static_cast<size_t>(i - 10 * channel)];
             const size_t cut = name.rfind('\\');
             if (cut != std::string::npos) name = name.substr(cut + 1);
-            played.push_back(std::to_string(i / 10) + " " + name);
+            played.push_back(std::to_string(channel) + " " + name);
             break;
         }
     }

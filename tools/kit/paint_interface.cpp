@@ -284,6 +284,10 @@ void PaintNumbers(PaintJob& job) {
     Word(cv, o, "ポイント", 128, 32, 82, 16, 13, label);
     Word(cv, o, "つづける", 128, 64, 64, 16, 13, kWhite, true);
     Word(cv, o, "タイトル", 202, 64, 48, 16, 12, kWhite, true);
+    // The main menu's other commands; the item command's first 32 pixels head the item list.
+    Word(cv, o, "ステータス", 0, 64, 55, 16, 11, kWhite, true);
+    Word(cv, o, "どうぐ", 0, 32, 32, 16, 11, kWhite, true);
+    Word(cv, o, "せってい", 128, 48, 72, 16, 13, kWhite, true);
     Word(cv, o, "ちからつきた……", 0, 80, 256, 25, 20, FromRgb(0xF0D0C0), true);
     cv.HGradient(0, 109, 200, 3, FromRgb(0xE8C870, 0.9), FromRgb(0xE8C870, 0.0));
     // Place and floor plates.
