@@ -25,16 +25,6 @@ int StatusMode = 1;
 int StatusSlot = 8;
 
 // The stand-in panels are composed empty, so that nothing of another screen shows in their place.
-void RenderMemberPanel() {
-    TraceCall("RenderMemberPanel");
-    if (OpenPanelPass(PanelTargetA)) EndPanelRender();
-}
-
-void RenderAutomapPanel() {
-    TraceCall("RenderAutomapPanel");
-    if (OpenPanelPass(PanelTargetB)) EndPanelRender();
-}
-
 void RenderItemCategoryPanel() {
     TraceCall("RenderItemCategoryPanel");
     ListTop = 1;

@@ -1,17 +1,15 @@
-// menus/menu_standins.h: stand-ins for the member panel, the automap, the status screen and the
-// item category panel, which the main menu calls by their own names. Each is replaced whole by
-// its real module.
+// menus/menu_standins.h: stand-ins for the status screen and the item category panel, which the
+// main menu calls by their own names. Each is replaced whole by its real module.
 #pragma once
+
+#include "menus/automap_panel.h"   // RenderAutomapPanel
+#include "menus/member_panel.h"    // RenderMemberPanel
 
 namespace game {
 
 extern int StatusMode;   // status screen: 1 the back button, 2 slot selection, 3 a slot's list
 extern int StatusSlot;   // the selected slot 1..9
 
-// Stand-in: traced; the left panel stays as it was last composed.
-void RenderMemberPanel();
-// Stand-in: traced; the right panel stays as it was last composed.
-void RenderAutomapPanel();
 // Stand-in: traced and sets ListTop to 1, as the real panel does.
 void RenderItemCategoryPanel();
 // Stand-in: opens the status screen's slot selection (StatusSlot 8, StatusMode 2, MenuMode 2).

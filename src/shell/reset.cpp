@@ -87,6 +87,7 @@
 #include "persist/foreign_standins.h"
 #include "script/text_plane.h"
 #include "items/screen_reward.h"
+#include "menus/collection_page.h"
 #include "menus/item_popup.h"
 
 #include "party/character_setup.h"
@@ -202,6 +203,7 @@ void ResetAllGameState() {
     ResetEventSceneState();
     ResetScreenRewardState();
     ResetItemPopupState();
+    ResetCollectionPageState();
     // Stand-ins the front-end screens call.
     ResetGameStartState();
     ResetDefeatState();

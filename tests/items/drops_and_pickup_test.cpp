@@ -10,6 +10,7 @@
 #include "items/item_pickup.h"
 #include "items/item_table.h"
 #include "items/monster_drops.h"
+#include "media/textures.h"
 #include "menus/item_popup.h"
 #include "party/actors.h"
 #include "party/character_setup.h"
@@ -123,12 +124,15 @@ TEST_F(DropsTest, PickingUpStockItemsCountsAndSaturates) {
     Actors[7].itemCategory = 15;
     Actors[7].itemEntry = 2;
     Items[15][2].owned = 32767;
+    LoadFixedTextures();   // the popup is composed in panel texture C
     int s = 7;
     CollectFieldItem(s);
     EXPECT_EQ(Actors[7].state, 0);
     EXPECT_EQ(Items[15][2].owned, 32767);
     EXPECT_EQ(ItemPopupTimer, 300);
-    EXPECT_EQ(Count("RenderItemObtainedPopup 15 2 1"), 1);
+    const bool popupComposed = std::any_of(recorder().draws().begin(), recorder().draws().end(),
+                                           [](const plat::RecordedDraw& d) { return d.target == PanelTargetC; });
+    EXPECT_TRUE(popupComposed);
 
     ScreenRecord& screen = CurrentScreen();
     screen.objectCategory = 17;
