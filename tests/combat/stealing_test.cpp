@@ -1,8 +1,11 @@
 // The leader's and the companion's steal steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "combat/hit_checks.h"
 #include "combat/hit_fixture.h"
+#include "media/textures.h"
 #include "menus/item_popup.h"
 
 using namespace game;
@@ -35,12 +38,14 @@ TEST_F(Stealing, TheLeaderTakesAnItemFromAMonsterInReach) {
     Actors[5].facing = 1;                 // its back to the leader: no penalty
     Carry(5, 1, 300);
     base::ScriptRandom({0.5f});           // Int(550 x 0.5) = 275 < 300
+    LoadFixedTextures();                  // the popup is composed in panel texture C
     StealByPlayer();
     EXPECT_EQ(Actors[5].dropA[1], 0);
     EXPECT_EQ(Items[7][3].owned, 1);
     EXPECT_TRUE(SoundOnChannel(3, "\\data\\def\\kira1"));
     EXPECT_EQ(ItemPopupTimer, 300);
-    EXPECT_EQ(Traced("RenderItemObtainedPopup").size(), 1u);
+    EXPECT_TRUE(std::any_of(recorder().draws().begin(), recorder().draws().end(),
+                            [](const plat::RecordedDraw& d) { return d.target == PanelTargetC; }));
     // The entry is gone for good: nothing more to take.
     base::ScriptRandom({0.0f});
     StealByPlayer();
