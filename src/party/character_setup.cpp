@@ -230,8 +230,8 @@ void ResetBattleState() {
     c.bestComboHits = 0;
     BestComboDamage = 0;
     BestComboHits = 0;
-    PlayerLastAttacker = 0;
-    GrabKind = 0;
+    LastPlayerAttacker = 0;
+    GrabPoseKind = 0;
     GrabHolder = 0;
     Actors[kLeaderSlot].armor = 0;
     KnockState[kLeaderSlot] = 0;

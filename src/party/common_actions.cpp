@@ -22,8 +22,6 @@
 namespace game {
 
 int LeaderShakeFrames = 0;
-int PlayerLastAttacker = 0;
-int GrabKind = 0;
 int PlayerEndActionCalls = 0;
 
 namespace {
@@ -135,8 +133,8 @@ void Recover(bool breakFree) {
         ActorZ[h] += ActorJumpZ[h];
     }
     GrabHolder = 0;
-    PlayerLastAttacker = 0;
-    GrabKind = 0;
+    LastPlayerAttacker = 0;
+    GrabPoseKind = 0;
 }
 
 }  // namespace
@@ -216,7 +214,7 @@ void PlayerHurtStep() {
         HitStun[L] = base::Clamp16(static_cast<int64_t>(HitStun[L]) - 1);
         if (HitStun[L] < 1) {
             HitStun[L] = 0;
-            PlayerLastAttacker = 0;
+            LastPlayerAttacker = 0;
             LastHitName[L].clear();
             AfterimageOn[L] = 0;
             if (KnockSpeedZ[L] == 0 && !Collapsing()) {
@@ -267,8 +265,8 @@ void PlayerForceRecover() { Recover(false); }
 
 void ResetCommonActionsState() {
     LeaderShakeFrames = 0;
-    PlayerLastAttacker = 0;
-    GrabKind = 0;
+    LastPlayerAttacker = 0;
+    GrabPoseKind = 0;
     PlayerEndActionCalls = 0;
 }
 

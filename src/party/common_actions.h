@@ -6,8 +6,6 @@
 namespace game {
 
 extern int LeaderShakeFrames;    // frames of impact jitter left for the leader's drawing
-extern int PlayerLastAttacker;   // actor slot whose attack last struck the leader; 0 none
-extern int GrabKind;             // which hold step holds the leader (1 or 2); 0 none
 
 // Calls of PlayerEndAction since the last reset (tests).
 extern int PlayerEndActionCalls;

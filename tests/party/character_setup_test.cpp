@@ -236,8 +236,8 @@ TEST_F(CharacterSetupTest, ResetBattleStateClearsTheLeadersFightValues) {
     Characters[1].bestComboHits = 5;
     BestComboHits = 5;
     BestComboDamage = 50;
-    PlayerLastAttacker = 6;
-    GrabKind = 2;
+    LastPlayerAttacker = 6;
+    GrabPoseKind = 2;
     GrabHolder = 7;
     Actors[1].armor = 9;
     KnockState[1] = 1;
@@ -253,7 +253,7 @@ TEST_F(CharacterSetupTest, ResetBattleStateClearsTheLeadersFightValues) {
     EXPECT_EQ(Characters[1].bestComboHits, 0);
     EXPECT_EQ(BestComboHits, 0);
     EXPECT_EQ(BestComboDamage, 0);
-    EXPECT_EQ(PlayerLastAttacker + GrabKind + GrabHolder + Actors[1].armor + HitStun[1], 0);
+    EXPECT_EQ(LastPlayerAttacker + GrabPoseKind + GrabHolder + Actors[1].armor + HitStun[1], 0);
     EXPECT_EQ(KnockState[1] + KnockSpeedX[1] + KnockSpeedZ[1], 0.0);
     EXPECT_EQ(CharacterFlags[3], 0);
     EXPECT_EQ(NextMotion, "");

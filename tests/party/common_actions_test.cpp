@@ -254,8 +254,8 @@ TEST_F(CommonActionsTest, EndActionStandsOnTheFloorOrFallsWithTheJumpPose) {
 
 TEST_F(CommonActionsTest, BreakFreeReleasesTheHolderAndForceRecoverOnlyLetsGo) {
     GrabHolder = 6;
-    GrabKind = 1;
-    PlayerLastAttacker = 6;
+    GrabPoseKind = 1;
+    LastPlayerAttacker = 6;
     Actors[6].state = 5;
     ActorZ[6] = -10;
     ActorJumpZ[6] = -30;
@@ -272,7 +272,7 @@ TEST_F(CommonActionsTest, BreakFreeReleasesTheHolderAndForceRecoverOnlyLetsGo) {
     EXPECT_EQ(Actors[6].state, 1);
     EXPECT_FLOAT_EQ(ActorZ[6], -40.0f);
     EXPECT_FLOAT_EQ(ActorJumpZ[6], -30.0f);   // kept
-    EXPECT_EQ(GrabHolder + GrabKind + PlayerLastAttacker + HitStun[1], 0);
+    EXPECT_EQ(GrabHolder + GrabPoseKind + LastPlayerAttacker + HitStun[1], 0);
     EXPECT_TRUE(SoundOnChannel(1, "\\data\\def\\REN1"));
 
     GrabHolder = 7;
