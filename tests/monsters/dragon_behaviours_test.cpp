@@ -8,17 +8,17 @@
 #include "monsters/behaviour_standins.h"
 #include "monsters/behaviours_dragons.h"
 #include "party/actors.h"
-#include "species_fixture.h"
+#include "kind_fixture.h"
 
 namespace {
 
 using namespace game;
-using speciestest::SpeciesTest;
+using kindtest::KindTest;
 
-class DragonTest : public SpeciesTest {
+class DragonTest : public KindTest {
 protected:
     void SetUp() override {
-        SpeciesTest::SetUp();
+        KindTest::SetUp();
         Mon(5).actionRange = 70;
     }
     // The dragon's roll runs over 1.5 x its range.

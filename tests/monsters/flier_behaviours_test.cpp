@@ -8,17 +8,17 @@
 #include "monsters/behaviour_standins.h"
 #include "monsters/behaviours_fliers.h"
 #include "party/actors.h"
-#include "species_fixture.h"
+#include "kind_fixture.h"
 
 namespace {
 
 using namespace game;
-using speciestest::SpeciesTest;
+using kindtest::KindTest;
 
-class FlierTest : public SpeciesTest {
+class FlierTest : public KindTest {
 protected:
     void SetUp() override {
-        SpeciesTest::SetUp();
+        KindTest::SetUp();
         ActorX[5] = 500;
         ActorY[5] = 300;
     }

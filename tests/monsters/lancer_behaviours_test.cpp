@@ -8,14 +8,14 @@
 #include "monsters/behaviour_standins.h"
 #include "monsters/behaviours_lancers.h"
 #include "party/actors.h"
-#include "species_fixture.h"
+#include "kind_fixture.h"
 
 namespace {
 
 using namespace game;
-using speciestest::SpeciesTest;
+using kindtest::KindTest;
 
-class LancerTest : public SpeciesTest {};
+class LancerTest : public KindTest {};
 
 struct Case {
     int roll;

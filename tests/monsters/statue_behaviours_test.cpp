@@ -7,14 +7,14 @@
 #include "monsters/behaviour_standins.h"
 #include "monsters/behaviours_statues.h"
 #include "party/actors.h"
-#include "species_fixture.h"
+#include "kind_fixture.h"
 
 namespace {
 
 using namespace game;
-using speciestest::SpeciesTest;
+using kindtest::KindTest;
 
-class StatueTest : public SpeciesTest {};
+class StatueTest : public KindTest {};
 
 TEST_F(StatueTest, AStatueNeitherSlidesNorTurns) {
     Mon(5).code = "zbib";

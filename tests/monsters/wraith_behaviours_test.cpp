@@ -10,14 +10,14 @@
 #include "monsters/kind_table.h"
 #include "monsters/spawning.h"
 #include "party/actors.h"
-#include "species_fixture.h"
+#include "kind_fixture.h"
 
 namespace {
 
 using namespace game;
-using speciestest::SpeciesTest;
+using kindtest::KindTest;
 
-class WraithTest : public SpeciesTest {};
+class WraithTest : public KindTest {};
 
 TEST_F(WraithTest, OnlyAFightingZwraWraithAttacks) {
     Leader(100, 100);

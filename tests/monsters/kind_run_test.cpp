@@ -60,7 +60,7 @@ const Variant kVariants[] = {
 
 std::string Name(const Variant& v) { return std::string(v.code) + "/" + v.subCode + "/" + std::to_string(v.element); }
 
-class SpeciesRun : public spawntest::MonsterTest {
+class KindRun : public spawntest::MonsterTest {
 protected:
     void Spawn(const Variant& v) {
         PlainKind(0, v.code);
@@ -82,7 +82,7 @@ protected:
     }
 };
 
-TEST_F(SpeciesRun, EachVariantMovesAttacksAndDiesWithinSixHundredFrames) {
+TEST_F(KindRun, EachVariantMovesAttacksAndDiesWithinSixHundredFrames) {
     for (const Variant& v : kVariants) {
         base::SeedRandom(5);
         Spawn(v);
@@ -123,7 +123,7 @@ TEST_F(SpeciesRun, EachVariantMovesAttacksAndDiesWithinSixHundredFrames) {
 
 // Every technique a think, walk or combo chain can load, collected by running them over every
 // roll value, the leader near, middling and far, every one-in-n draw succeeding and failing.
-TEST_F(SpeciesRun, EveryTechniqueTheBehavioursCanLoadIsInTheKit) {
+TEST_F(KindRun, EveryTechniqueTheBehavioursCanLoadIsInTheKit) {
     std::set<std::string> names;
     auto collect = [&] {
         for (const std::string& c : CallTrace) {

@@ -1,4 +1,4 @@
-// tests/monsters/species_fixture.h: one monster of a chosen code in slot 5 at (400, 300) with the
+// tests/monsters/kind_fixture.h: one monster of a chosen code in slot 5 at (400, 300) with the
 // leader placed by its distance, and a think run with a scripted action roll that reports the
 // technique or movement motion it started.
 #pragma once
@@ -13,11 +13,11 @@
 #include "shell/call_trace.h"
 #include "shell/main_loop.h"
 
-namespace speciestest {
+namespace kindtest {
 
 using montest::MonsterTest;
 
-class SpeciesTest : public MonsterTest {
+class KindTest : public MonsterTest {
 protected:
     void SetUp() override {
         MonsterTest::SetUp();
@@ -62,4 +62,4 @@ protected:
     }
 };
 
-}  // namespace speciestest
+}  // namespace kindtest

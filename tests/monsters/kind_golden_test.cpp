@@ -19,7 +19,7 @@ namespace {
 
 using namespace game;
 
-class SpeciesGolden : public testsupport::GameFixture {
+class KindGolden : public testsupport::GameFixture {
 protected:
     struct Pose {
         int slot;
@@ -51,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(SpeciesGolden, SixFamiliesMidAttack) {
+TEST_F(KindGolden, SixFamiliesMidAttack) {
     WorldTint2 = 0xFFFFFF;
     CompanionKind = 0;
     ASSERT_TRUE(LoadScrambledTexture(15, "data\\qlcg\\ic2\\kage.qas"));
