@@ -3,23 +3,15 @@
 // The output is rewritten only when its text changes, so an unchanged table rebuilds nothing.
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "generated_file.h"
 #include "kit/glyph_sheet.h"
 
 namespace {
-
-bool ReadText(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
 
 std::string Hex(char32_t cp) {
     char buffer[16];
@@ -89,7 +81,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string text;
-    if (!ReadText(argv[1], text)) {
+    if (!gen::ReadWholeFile(argv[1], text)) {
         std::fprintf(stderr, "glyphgen: cannot read %s\n", argv[1]);
         return 1;
     }
@@ -99,20 +91,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::string generated = Generate(sheet);
-    std::string existing;
-    if (ReadText(argv[2], existing) && existing == generated) return 0;
-    std::string temp = std::string(argv[2]) + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << generated;
-        if (!out.flush()) {
-            std::fprintf(stderr, "glyphgen: cannot write %s\n", temp.c_str());
-            return 1;
-        }
-    }
-    if (std::rename(temp.c_str(), argv[2]) != 0) {
-        std::fprintf(stderr, "glyphgen: cannot replace %s\n", argv[2]);
-        return 1;
-    }
-    return 0;
+    return gen::WriteIfChanged("glyphgen", argv[2], generated) ? 0 : 1;
 }

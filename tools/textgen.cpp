@@ -8,24 +8,16 @@
 // changes, so unchanged texts rebuild nothing.
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "generated_file.h"
 #include "kit/glyph_sheet.h"
 
 namespace {
-
-bool ReadText(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
 
 struct Text {
     std::string utf8;    // with real line breaks
@@ -79,7 +71,7 @@ int main(int argc, char** argv) {
     }
     std::string sheetText;
     kit::GlyphSheet sheet;
-    if (!ReadText(argv[1], sheetText)) {
+    if (!gen::ReadWholeFile(argv[1], sheetText)) {
         std::fprintf(stderr, "textgen: cannot read %s\n", argv[1]);
         return 1;
     }
@@ -97,7 +89,7 @@ int main(int argc, char** argv) {
     bool failed = false;
     for (int f = 3; f < argc; ++f) {
         std::string file;
-        if (!ReadText(argv[f], file)) {
+        if (!gen::ReadWholeFile(argv[f], file)) {
             std::fprintf(stderr, "textgen: cannot read %s\n", argv[f]);
             return 1;
         }
@@ -156,20 +148,5 @@ int main(int argc, char** argv) {
     out << "};\n\n}  // namespace base::scene_texts\n";
     std::string generated = out.str();
 
-    std::string existing;
-    if (ReadText(argv[2], existing) && existing == generated) return 0;
-    std::string temp = std::string(argv[2]) + ".tmp";
-    {
-        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-        file << generated;
-        if (!file.flush()) {
-            std::fprintf(stderr, "textgen: cannot write %s\n", temp.c_str());
-            return 1;
-        }
-    }
-    if (std::rename(temp.c_str(), argv[2]) != 0) {
-        std::fprintf(stderr, "textgen: cannot replace %s\n", argv[2]);
-        return 1;
-    }
-    return 0;
+    return gen::WriteIfChanged("textgen", argv[2], generated) ? 0 : 1;
 }

@@ -86,16 +86,23 @@ constexpr long EncodeInto(std::string_view text, char* out, bool atCompileTime) 
     return written;
 }
 
-template <FixedString Text>
+// Encodes the text that `Source` gives at compile time into a zero-ended array of glyph digits.
+template <std::string_view (*Source)()>
 consteval auto EncodeAtCompileTime() {
-    constexpr long size = EncodeInto(Text.view(), nullptr, true);
+    constexpr std::string_view text = Source();
+    constexpr long size = EncodeInto(text, nullptr, true);
     std::array<char, static_cast<std::size_t>(size) + 1> out{};
-    EncodeInto(Text.view(), out.data(), true);
+    EncodeInto(text, out.data(), true);
     return out;
 }
 
 template <FixedString Text>
-inline constexpr auto kEncoded = EncodeAtCompileTime<Text>();
+constexpr std::string_view LiteralView() {
+    return Text.view();
+}
+
+template <FixedString Text>
+inline constexpr auto kEncoded = EncodeAtCompileTime<&LiteralView<Text>>();
 
 }  // namespace glyph_detail
 

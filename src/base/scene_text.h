@@ -9,7 +9,6 @@
 // up at run time with FindSceneText; a test checks that every key they name exists.
 #pragma once
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -43,16 +42,12 @@ consteval int IndexAtCompileTime() {
 }
 
 template <FixedString Key>
-consteval auto EncodeTextAtCompileTime() {
-    constexpr std::string_view text = scene_texts::kEntries[IndexAtCompileTime<Key>()].text;
-    constexpr long size = glyph_detail::EncodeInto(text, nullptr, true);
-    std::array<char, static_cast<std::size_t>(size) + 1> out{};
-    glyph_detail::EncodeInto(text, out.data(), true);
-    return out;
+constexpr std::string_view TextOfKey() {
+    return scene_texts::kEntries[IndexAtCompileTime<Key>()].text;
 }
 
 template <FixedString Key>
-inline constexpr auto kEncodedText = EncodeTextAtCompileTime<Key>();
+inline constexpr auto kEncodedText = glyph_detail::EncodeAtCompileTime<&TextOfKey<Key>>();
 
 }  // namespace scene_text_detail
 
@@ -65,7 +60,7 @@ constexpr std::string_view SceneText() {
 // The UTF-8 text under `Key` (for tests and tools).
 template <FixedString Key>
 constexpr std::string_view SceneTextUtf8() {
-    return scene_texts::kEntries[scene_text_detail::IndexAtCompileTime<Key>()].text;
+    return scene_text_detail::TextOfKey<Key>();
 }
 
 // Run-time lookup for keys held as data: the glyph-code string, or nothing for an unknown key.
