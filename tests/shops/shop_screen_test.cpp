@@ -5,6 +5,7 @@
 #include "base/glyph_text.h"
 #include "media/tint.h"
 #include "menus/main_menu.h"
+#include "script/event_script.h"
 #include "shell/main_loop.h"
 #include "shops/shop_trade.h"
 #include "shop_fixture.h"
@@ -180,6 +181,34 @@ TEST_F(ShopScreen, LeavingByCancelSoundsAndByTheCommandDoesNotAndBothRecomputeTh
         EXPECT_EQ(w.effAttack, w.attackBonus + w.attackBonus * w.shopStock / 20 + w.upgradeBonus[0]) << byCommand;
         Passes(3);
     }
+}
+
+// The keeper's choice opens the shop; what the player bought stays bought, and the script goes on
+// with the line after the choice once the shop is left.
+TEST_F(ShopScreen, AKeepersChoiceOpensTheShopAndTheScriptGoesOnAfterIt) {
+    StartEmpty();
+    Money = 500;
+    Item(15, 1).price = 30;
+    ScriptSetLine(1, 28, 0, "", 0, 0, "");
+    ScriptSetLine(2, 1, 1, "", 64, 300, "998001");
+    ScriptSetLine(3, 17, 9, "", 1, 0, "");
+    ScriptLines[4].command = 0;
+    ScriptStartFromArea();
+    Passes(30);
+    Pass({'Z'});
+    ASSERT_EQ(GameState, kStateShop);
+    Choose(kShopCommandBuy);
+    ASSERT_EQ(ListCategory, 15);
+    ASSERT_EQ(BuyEntryUnderCursor(), 1);
+    Press(kVkEnter);
+    EXPECT_EQ(Money, 470);
+    EXPECT_EQ(Item(15, 1).owned, 1);
+    EXPECT_EQ(StoryFlags[9], 0);
+    Press(kVkEscape);
+    Press(kVkEscape);
+    EXPECT_EQ(GameState, kStateField);
+    EXPECT_EQ(StoryFlags[9], 1);
+    EXPECT_EQ(Item(15, 1).owned, 1);
 }
 
 TEST_F(ShopScreen, AFadeBlocksTheKeysAndClosesTheShopOnItsLastFrame) {
