@@ -2,7 +2,11 @@
 // repeat, the commands, cancel, the list cursor and the fade that closes it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/glyph_text.h"
+#include "media/cursors.h"
+#include "media/textures.h"
 #include "media/tint.h"
 #include "menus/main_menu.h"
 #include "script/event_script.h"
@@ -39,7 +43,10 @@ TEST_F(ShopScreen, EnteringRestocksTheFixedWaresAndShowsTheFirstOwnedCategoryFro
     EXPECT_EQ(NothingToSell, 0);
     EXPECT_EQ(ShopMenuCursor, 1);
     EXPECT_EQ(PlayedSounds(recorder()), (std::vector<std::string>{"2 item", "2 kira1"}));
-    EXPECT_NE(ShopPortraitSlot, 0);
+    // The keeper's face comes from the kit.
+    EXPECT_EQ(FaceCacheNames[static_cast<size_t>(ShopPortraitSlot - 40)], "pamF1");
+    EXPECT_TRUE(std::filesystem::exists(programFolder() + "/data/qlcg/ch2/pamF1.qas"));
+    EXPECT_NE(Textures[static_cast<size_t>(ShopPortraitSlot)], 0u);
 }
 
 TEST_F(ShopScreen, HoldingDownInTheTopMenuMovesAtOnceThenEveryTwentyFirstFrame) {
