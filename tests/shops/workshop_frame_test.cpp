@@ -7,6 +7,8 @@
 #include "menus/main_menu.h"
 #include "party/character_setup.h"
 #include "party/party_records.h"
+#include "script/dialogue.h"
+#include "script/event_script.h"
 #include "shell/input.h"
 #include "shops/recipe_table.h"
 #include "shops/workshop_panels.h"
@@ -33,6 +35,26 @@ TEST_F(WorkshopLoop, EnteringGreetsWithItsSoundsAndThePortrait) {
     EXPECT_LE(WorkshopPortraitSlot, 50);
     EXPECT_NE(Textures[static_cast<size_t>(WorkshopPortraitSlot)], 0);
     EXPECT_EQ(WorkshopMessage.substr(0, workshop_text::kGreeting1.size()), workshop_text::kGreeting1);
+}
+
+TEST_F(WorkshopLoop, TheKeepersSecondAnswerOpensItAndLeavingGoesOnWithTheScript) {
+    StartOnField();
+    ScriptSetLine(1, 28, 0, "", 0, 0, "");
+    ScriptSetLine(2, 1, 0, "", 0, 0, "998" + std::string(base::GlyphText<"いらっしゃい">()));
+    ScriptSetLine(3, 0, 0, "", 0, 0, "");
+    ScriptStartFromArea();
+    Passes(40);
+    ASSERT_EQ(ChoiceMode, 1);
+    Tap(kVkDown);
+    ASSERT_EQ(ChoiceCursor, 2);
+    Tap(kVkEnter);
+    ASSERT_EQ(GameState, kStateWorkshop);
+    EXPECT_EQ(EventRunning, 1);
+    Passes(3);
+    Tap(kVkEscape);
+    EXPECT_EQ(GameState, kStateField);
+    Passes(3);
+    EXPECT_EQ(EventRunning, 0);   // the script went on to its end line
 }
 
 TEST_F(WorkshopLoop, HeldDownStepsTheTopMenuEveryTwentyFirstFrame) {
