@@ -443,3 +443,86 @@ TEST_F(WorkshopLoop, KeeperPortraitPosesFromTheProgramStart) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace game;
+using namespace workshoptest;
+
+TEST_F(WorkshopUpgrade, WeaponPanelsMarkTheChosenStatAndGreyMissingMaterials) {
+    HoldSword(5000, 1);
+    Own(17, 28, 2);   // magic material held, critical material not
+    recorder().clear();
+    Tap(kVkDown);     // option 2
+    auto at = [&](int tag, float x, float y) {
+        std::vector<plat::RecordedDraw> found;
+        for (const auto& d : recorder().draws()) {
+            if (d.target == PanelTargetA && d.tag == tag && d.x == x && d.y == y) found.push_back(d);
+        }
+        return found;
+    };
+    // The sign and a yellow 1 beside the magic row of the detail.
+    ASSERT_EQ(at(kIconSheetTag, 220, 171).size(), 1u);
+    EXPECT_TRUE(menutest::SourceIs(at(kIconSheetTag, 220, 171)[0], 100, 0, 110, 16));
+    EXPECT_EQ(at(kIconSheetTag, 220, 171)[0].colour, 0xFFFFFF66u);
+    EXPECT_EQ(NumberDrawnInto(PanelTargetA, 171, 225, 236).value, 1);   // the digit lands at x 229
+    EXPECT_EQ(NumberDrawnInto(PanelTargetA, 171, 225, 236).colour, 0xFFFFFF66u);
+    // The critical material (row 3, y 66) is not held: its icon is grey, its count 0 white.
+    const ItemRecord& critical = Item(17, 29);
+    bool greyIcon = false;
+    for (const auto& d : at(kIconSheetTag, 7, 66)) {
+        if (d.src.left == critical.iconX && d.src.top == critical.iconY) greyIcon = d.colour == 0xFF888888u;
+    }
+    EXPECT_TRUE(greyIcon);
+    EXPECT_EQ(NumberDrawnInto(PanelTargetA, 66, 205, 236).value, 0);
+    EXPECT_EQ(NumberDrawnInto(PanelTargetA, 66, 205, 236).colour, 0xFFFFFFFFu);
+
+    // Option 3 without its material: no mark at all.
+    recorder().clear();
+    Tap(kVkDown);
+    EXPECT_TRUE(at(kIconSheetTag, 220, 186).empty());
+}
+
+TEST_F(WorkshopLoop, WeaponListTitleIsCentredOnThePanel) {
+    StartOnField();
+    Own(3, 2, 1);
+    Own(17, 27, 1);
+    EnterWorkshop();
+    struct Case { const char* name; float x; } cases[] = {
+        {"ABCD", 89},    // four glyphs and the two-glyph suffix
+        {"ABCDE", 82},   // 82.5 goes to the even neighbour
+    };
+    for (const Case& c : cases) {
+        Item(3, 0).name = *base::EncodeGlyphText(c.name);
+        while (WorkshopCursor != kWorkshopUpgrade) Tap(kVkDown);
+        recorder().clear();
+        Tap(kVkEnter);
+        ASSERT_EQ(ListCategory, 3);
+        float firstX = -1;
+        for (const auto& d : recorder().draws()) {
+            if (d.target == PanelTargetB && d.tag == 9 && d.y == 10 && (firstX < 0 || d.x < firstX)) firstX = d.x;
+        }
+        EXPECT_EQ(firstX, c.x) << c.name;
+        Tap(kVkEscape);
+    }
+}
+
+TEST_F(WorkshopLoop, HiddenWindowsDropOnlyThePortraitAndDecorations) {
+    StartOnField();
+    EnterWorkshop();
+    WindowsHidden = 1;
+    recorder().clear();
+    Pass();
+    EXPECT_EQ(menutest::DrawsAt(recorder(), 6, 70, 333).size(), 1u);             // the window
+    EXPECT_EQ(menutest::DrawsAt(recorder(), kPanelTargetDTag, 90, 348).size(), 1u);   // the message
+    EXPECT_EQ(DrawsOf(frontend::kCursorSheetTag).size(), 1u);                     // the menu cursor
+    EXPECT_TRUE(menutest::DrawsAt(recorder(), WorkshopPortraitSlot, 454, 333).empty());
+    EXPECT_TRUE(menutest::DrawsAt(recorder(), 7, 49, 351).empty());
+    WindowsHidden = 0;
+    recorder().clear();
+    Pass();
+    EXPECT_EQ(menutest::DrawsAt(recorder(), WorkshopPortraitSlot, 454, 333).size(), 1u);
+    EXPECT_EQ(menutest::DrawsAt(recorder(), 7, 483, 311).size(), 1u);
+}
+
+}  // namespace
