@@ -3,6 +3,8 @@
 // portrait.
 #include "workshop_fixture.h"
 
+#include <set>
+
 #include "base/glyph_text.h"
 #include "menus/main_menu.h"
 #include "party/character_setup.h"
@@ -409,8 +411,16 @@ TEST_F(WorkshopPowerUp, AnEmptyListRefusesConfirm) {
 
 TEST_F(WorkshopPowerUp, RowsPastTheLastChannelPlayOnIt) {
     std::initializer_list<int> all = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+    recorder().clear();
     OpenPowerUpList(5, all);
     ASSERT_EQ(ListCount, 20);
+    // Only fifteen rows are drawn; the cursor still reaches all twenty.
+    std::set<float> markRows;   // every row shows at least its first level mark
+    for (const auto& d : recorder().draws()) {
+        if (d.target == PanelTargetB && d.tag == kIconSheetTag && d.x == 190 && d.src.left == 120) markRows.insert(d.y);
+    }
+    EXPECT_EQ(markRows.size(), 15u);
+    EXPECT_EQ(*markRows.rbegin(), 42 + 15 * 14);
     for (int i = 1; i < 17; ++i) Tap(kVkDown);
     ASSERT_EQ(WorkshopCursor, 17);
     LeaderRecord().techniqueLevel[17] = 0;
