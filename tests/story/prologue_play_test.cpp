@@ -6,6 +6,8 @@
 #include <string>
 
 #include "field/map_sets.h"
+#include "media/textures.h"
+#include "platform/input.h"
 #include "field/screens.h"
 #include "items/item_table.h"
 #include "media/tint.h"
@@ -20,6 +22,7 @@
 #include "shell/main_loop.h"
 #include "story/prologue_scenes.h"
 #include "story/scene_rows.h"
+#include "story/story_scenes.h"
 #include "support/game_fixture.h"
 #include "support/game_loop.h"
 
@@ -29,6 +32,7 @@ using namespace game;
 
 constexpr int kKeyZ = 90;
 
+// The opening as the real main loop plays it after the camp's rule has called the scene.
 class ProloguePlay : public testsupport::GameLoopFixture {
 protected:
     void SetUp() override {
@@ -52,24 +56,10 @@ protected:
         SetSceneDumpHook(nullptr);
         GameLoopFixture::TearDown();
     }
-    // Plays the running script to its end, answering each message once it is typed out.
-    // Returns the passes it took; stops after `limit` passes.
-    int PlayToTheEnd(int limit) {
-        int passes = 0;
-        while (EventRunning == 1 && passes < limit) {
-            if (ConfirmLatch == 0 && WaitCounter == 0) {
-                Pass({kKeyZ});
-            } else {
-                Pass();
-            }
-            ++passes;
-        }
-        return passes;
-    }
     std::map<std::string, SceneDump> dumps_;
 };
 
-TEST_F(ProloguePlay, TheOpeningChainPlaysAsOneEventAndLeavesThePlayerOnCampScreenZeroZero) {
+TEST_F(ProloguePlay, TheOpeningStartsOnScreenZeroFourUnderItsCaptionAndStopsAtTheWait) {
     CampScenePrologue();
     StoryFlags[4] = 1;   // as the camp's rule does after the call
     ScriptStartFromArea();
@@ -87,8 +77,48 @@ TEST_F(ProloguePlay, TheOpeningChainPlaysAsOneEventAndLeavesThePlayerOnCampScree
     EXPECT_EQ(Actors[5].state, 5);
     EXPECT_EQ(Actors[6].state, 5);
 
-    const int passes = PlayToTheEnd(20000);
-    EXPECT_LT(passes, 20000);
+}
+
+// The same scenes driven by the dialogue frame alone (typing, answers, waits and pages as the
+// field frame runs them, without drawing the field), answering each message with Z.
+class PrologueChain : public testsupport::GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        fieldframetest::ResetEveryModule();
+        LoadFixedTextures();
+        InitCharacters();
+        CurrentCharacter = 3;
+        BuildMapSet(1);
+        CurrentScreenX = 0;
+        CurrentScreenY = 0;
+        Actors[1].state = 1;
+        SetSceneDumpHook([this](const SceneDump& d) { dumps_[d.scene] = d; });
+    }
+    void TearDown() override {
+        SetSceneDumpHook(nullptr);
+        plat::ReleaseAllScriptedKeys();
+        GameFixture::TearDown();
+    }
+    // Runs dialogue frames until the script ends, with Z down every other frame (a held key
+    // speeds the typing; a release and a press answer a typed-out message). Returns the frames.
+    int PlayToTheEnd(int limit) {
+        int frames = 0;
+        while (EventRunning == 1 && frames < limit) {
+            plat::SetScriptedKeys(frames % 2 == 0 ? std::initializer_list<int>{kKeyZ} : std::initializer_list<int>{});
+            RunFrames(1, [] { UpdateDialogue(); });
+            ++frames;
+        }
+        return frames;
+    }
+    std::map<std::string, SceneDump> dumps_;
+};
+
+TEST_F(PrologueChain, TheOpeningChainPlaysAsOneEventAndLeavesThePlayerOnCampScreenZeroZero) {
+    CampScenePrologue();
+    ScriptStartFromArea();
+    const int frames = PlayToTheEnd(20000);
+    EXPECT_LT(frames, 20000);
     EXPECT_EQ(EventRunning, 0);
     ASSERT_EQ(dumps_.count("prologue.s25"), 1u);
     ASSERT_EQ(dumps_.count("prologue.s05"), 1u);
@@ -104,7 +134,7 @@ TEST_F(ProloguePlay, TheOpeningChainPlaysAsOneEventAndLeavesThePlayerOnCampScree
     EXPECT_EQ(ActorX[5], 80);
 }
 
-TEST_F(ProloguePlay, TheTalkWithValRunsScenesFourToFourteenAndEndsOnTheCampScreen) {
+TEST_F(PrologueChain, TheTalkWithValRunsScenesFourToFourteenAndEndsOnTheCampScreen) {
     StoryScene05Prologue();
     ScriptStartFromArea();
     PlayToTheEnd(20000);
