@@ -42,6 +42,7 @@
 #include "persist/save_screen.h"
 #include "persist/save_slots.h"
 #include "script/event_script.h"
+#include "story/scene_rows.h"
 #include "shell/config_screen.h"
 #include "shell/field_frame.h"
 #include "shell/field_state.h"
@@ -159,6 +160,7 @@ void ResetAllGameState() {
     ResetShrinesState();
     ResetDungeonsState();
     ResetEventScriptState();
+    ResetSceneRowsState();
     ResetSpawningState();
     ResetFieldStateState();
     ResetLeaderInputState();

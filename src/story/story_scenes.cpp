@@ -53,22 +53,16 @@ void PlayStoryScene(int scene) {
     kStoryScenes[static_cast<size_t>(scene)]();
 }
 
-// Stand-ins: they record their call and write no lines.
+// Stand-ins: they record their call and write no lines. The prologue's scenes are in
+// story/prologue_scenes.cpp.
 void ShopTalkScene() { TraceCall("ShopTalkScene"); }
 void StoryScene01FirstFight() { TraceCall("StoryScene01FirstFight"); }
 void StoryScene02HallReport() { TraceCall("StoryScene02HallReport"); }
 void StoryScene03HallReport() { TraceCall("StoryScene03HallReport"); }
-void StoryScene04Prologue() { TraceCall("StoryScene04Prologue"); }
-void StoryScene05Prologue() { TraceCall("StoryScene05Prologue"); }
 void StoryScene06HallReport() { TraceCall("StoryScene06HallReport"); }
 void StoryScene07HallReport() { TraceCall("StoryScene07HallReport"); }
 void StoryScene08Report1() { TraceCall("StoryScene08Report1"); }
 void StoryScene09Report1() { TraceCall("StoryScene09Report1"); }
-void StoryScene10Prologue() { TraceCall("StoryScene10Prologue"); }
-void StoryScene11Prologue() { TraceCall("StoryScene11Prologue"); }
-void StoryScene12Prologue() { TraceCall("StoryScene12Prologue"); }
-void StoryScene13Prologue() { TraceCall("StoryScene13Prologue"); }
-void StoryScene14Prologue() { TraceCall("StoryScene14Prologue"); }
 void StoryScene15Report4() { TraceCall("StoryScene15Report4"); }
 void StoryScene16Report2() { TraceCall("StoryScene16Report2"); }
 void StoryScene17Report3() { TraceCall("StoryScene17Report3"); }
@@ -79,7 +73,6 @@ void StoryScene21SecondVisit() { TraceCall("StoryScene21SecondVisit"); }
 void StoryScene22Epilogue() { TraceCall("StoryScene22Epilogue"); }
 void StoryScene23Epilogue() { TraceCall("StoryScene23Epilogue"); }
 void StoryScene24Epilogue() { TraceCall("StoryScene24Epilogue"); }
-void StoryScene25Prologue() { TraceCall("StoryScene25Prologue"); }
 void StoryScene26CampOpen() { TraceCall("StoryScene26CampOpen"); }
 void StoryScene27Epilogue() { TraceCall("StoryScene27Epilogue"); }
 void StoryScene28Epilogue() { TraceCall("StoryScene28Epilogue"); }

@@ -1,8 +1,8 @@
 // story/story_scenes.h: the numbered story scenes that a running script hands over to (script
 // command 53), and the shopkeeper's talk of the shop choice.
 //
-// Stand-ins: each scene procedure records its call and writes no lines; the scenes themselves
-// arrive with the story.
+// The prologue's scenes (4, 5, 10 to 14, 25) are written in story/prologue_scenes.cpp; the other
+// procedures are stand-ins that record their call and write no lines until their scenes arrive.
 #pragma once
 
 namespace game {
