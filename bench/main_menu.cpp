@@ -11,9 +11,10 @@
 
 #include "items/item_table.h"
 #include "media/textures.h"
+#include "menus/automap_panel.h"
 #include "menus/item_list.h"
 #include "menus/main_menu.h"
-#include "menus/menu_standins.h"
+#include "menus/member_panel.h"
 #include "persist/game_start.h"
 #include "platform/display.h"
 #include "platform/platform.h"
