@@ -8,10 +8,12 @@
 #include "base/glyph_text.h"
 #include "items/excavation.h"
 #include "items/item_table.h"
+#include "menu_fixture.h"
 #include "menu_panel_fixture.h"
 #include "menus/finds_panel.h"
 #include "menus/main_menu.h"
 #include "menus/status_panels.h"
+#include "platform/recorder.h"
 
 namespace {
 
@@ -129,6 +131,33 @@ TEST_F(ItemPanels, FindsPanelWithoutFindsShowsItsHeadingOnly) {
     EXPECT_EQ(FirstGlyphX(25), 108);   // a heading of three glyphs
     EXPECT_TRUE(Into(B, kIcons).empty());
     EXPECT_TRUE(GlyphsOnLine(B, 41).empty());
+}
+
+// Through the frame loop: the cursor on the items command shows the overview of the category the
+// menu opened on, in place of the automap.
+class ItemsCommand : public menutest::MenuLoop {};
+
+TEST_F(ItemsCommand, ShowsTheOwnedItemsOfTheCategoryBesideTheCommands) {
+    StartOnField();
+    OwnNothing();
+    Own(13, 2, 4);
+    Own(13, 6, 1);
+    OpenMenu();
+    ASSERT_EQ(ListCategory, 13);
+    Pass();
+    recorder().clear();
+    Tap(menutest::kVkDown);
+    Tap(menutest::kVkDown);
+    ASSERT_EQ(MenuCursor, kMenuItems);
+    EXPECT_EQ(ListRows, 2);
+    bool rowsDrawn = false;   // the owned count of the first row, 4, in the last of three cells
+    for (const plat::RecordedDraw& d : recorder().draws()) {
+        rowsDrawn |= d.target == PanelTargetB && d.tag == kIcons && d.x == 229 && d.y == 41 && d.src.left == 40;
+    }
+    EXPECT_TRUE(rowsDrawn);
+    recorder().clear();
+    Pass();
+    EXPECT_EQ(menutest::DrawsAt(recorder(), kPanelTargetBTag, 340, 70).size(), 1u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // equipping items for the leader and the companion, the latches and key repeat, and its picture.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "party/actors.h"
 #include "party/character_setup.h"
 #include "party/party_records.h"
+#include "platform/input.h"
 #include "shell/input.h"
 #include "menu_fixture.h"
 
@@ -377,6 +379,71 @@ TEST_F(StatusScreen, AHeldDownKeyWalksTheListOneRowEveryTwentyFirstFrame) {
     Pass();
     Pass({kVkUp});
     EXPECT_EQ(ListCursor, 5);
+}
+
+TEST_F(StatusScreen, MashedKeysNeverBreakItOrTheRecords) {
+    std::mt19937 rng(20261213u);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    constexpr int kKeys[] = {13, 16, 32, 37, 38, 39, 40, 90, 'X', 27};
+    StartWithCompanion();
+    Leader().chargeMax = 4;
+    Learn({{1, 1}, {2, 1}, {3, 2}, {4, 4}, {7, 3}});
+    OwnNothing();
+    const int owned[][2] = {{1, 1}, {1, 2}, {1, 3}, {7, 1}, {7, 2}, {13, 1}, {13, 2}, {13, 3}, {14, 1}, {14, 2}};
+    for (const auto& o : owned) Own(o[0], o[1], 1);
+    Leader().techniqueSlot = {0, 1, 1, 1, 1, 0};
+    CharacterRecord& r = Leader();
+    auto worn = [&](int c, int e) {
+        return (c == r.weaponCategory && e == r.weaponEntry) + (c == r.equipACategory && e == r.equipAEntry) +
+               (c == r.equipBCategory && e == r.equipBEntry) +
+               (c == CurrentCompanionRecord().weaponCategory && e == CurrentCompanionRecord().weaponEntry);
+    };
+    std::vector<int> pieces;   // of each item: in the bag plus worn
+    for (const auto& o : owned) pieces.push_back(Item(o[0], o[1]).owned + worn(o[0], o[1]));
+    int listFrames = 0;
+    for (int frame = 0; frame < 2000; ++frame) {
+        if (frame % 4 == 0) {
+            for (int key : kKeys) {
+                const bool cancel = key == 16 || key == 'X' || key == 27;
+                plat::SetScriptedKey(key, unit(rng) < (cancel ? 0.03 : 0.3));
+            }
+        }
+        // Back onto the status screen whenever the keys took the game elsewhere.
+        if (frame % 30 == 0 && PendingState == 0) {
+            if (GameState != kStateMainMenu) {
+                PendingState = kStateMainMenu;
+            } else if (MenuMode != 2) {
+                CancelLatch = 60;
+                ConfirmLatch = 60;
+                OpenStatusScreen();
+            }
+        }
+        ASSERT_TRUE(RendPass()) << frame;
+        ASSERT_EQ(QuitRequest, 0) << frame;
+        if (GameState == kStateMainMenu && MenuMode == 2) {
+            ASSERT_TRUE(StatusSlot >= 1 && StatusSlot <= 9) << frame;
+            ASSERT_TRUE(StatusMode >= 1 && StatusMode <= 3) << frame;
+            ASSERT_NE(StatusSlot, 5) << "slot 5 is closed";
+            if (StatusMode == 3) {
+                ++listFrames;
+                ASSERT_GE(ListCursor, 1) << frame;
+                ASSERT_LE(ListTop + ListCursor - 1, ListCount) << frame;
+            }
+        }
+        for (int s = 1; s <= 4; ++s) {
+            const int t = Leader().techniqueSlot[static_cast<size_t>(s)];
+            ASSERT_EQ(Leader().learned[static_cast<size_t>(t)], 1) << frame << " slot " << s;
+        }
+        for (const auto& category : Items) {
+            for (const ItemRecord& item : category) ASSERT_GE(item.owned, 0) << frame;
+        }
+    }
+    plat::ReleaseAllScriptedKeys();
+    EXPECT_GT(listFrames, 150);   // the mashing reached the lists
+    // Every piece is still either worn or in the bag.
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        EXPECT_EQ(Item(owned[k][0], owned[k][1]).owned + worn(owned[k][0], owned[k][1]), pieces[k]) << k;
+    }
 }
 
 TEST_F(StatusScreen, Pictures) {
