@@ -430,6 +430,9 @@ void AssignTechnique() {
     if (StatusSlot < 1 || StatusSlot > kLastTechniqueSlot) {
         throw base::GameError("technique slot " + std::to_string(StatusSlot));
     }
+    // Left or right can bring the open list to a slot nothing fits; its rows then hold what an
+    // earlier list left there, which must not reach the slot.
+    if (ListCount < 1) return;
     const int t = SelectedEntry();
     if (t < 0 || t >= kTechniques) throw base::GameError("technique " + std::to_string(t));
     r.techniqueSlot[static_cast<size_t>(StatusSlot)] = t;

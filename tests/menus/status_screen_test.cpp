@@ -270,6 +270,26 @@ TEST_F(StatusScreen, ASlotWithNothingToListOnlyBeeps) {
     EXPECT_EQ(StatusMode, 3);
 }
 
+TEST_F(StatusScreen, AListSteppedToASlotNothingFitsStaysOpenAndAssignsNothing) {
+    StartOnField();
+    Leader().chargeMax = 2;
+    Learn({{6, 2}});   // fits slot 2 only
+    Leader().techniqueSlot = {0, 3, 6, 0, 0, 0};
+    OpenStatus();
+    StatusSlot = 2;
+    Tap(kVkEnter);
+    ASSERT_EQ(StatusMode, 3);
+    ASSERT_EQ(ListEntries[1], 6);
+    Tap(kVkLeft);
+    EXPECT_EQ(StatusSlot, 1);
+    EXPECT_EQ(StatusMode, 3);
+    EXPECT_EQ(ListCount, 0);
+    Tap(kVkEnter);
+    EXPECT_EQ(Leader().techniqueSlot[1], 3) << "the stale row must not be assigned";
+    Tap(kVkRight);
+    EXPECT_EQ(ListCount, 1);
+}
+
 TEST_F(StatusScreen, EquippingSwapsCountsAndRedrawsTheList) {
     StartWithCompanion();
     OwnNothing();
