@@ -1,7 +1,9 @@
 // One frame of the main menu's item mode, through the real frame routine of the state (begin,
 // clear, the menu frame over the camp's field, end, present), headless with drawing, with every
 // panel composed again in the frame: the member panel, the automap and the weapon list with its
-// picture read from its file. Prints the cost of a frame next to the 15 ms a frame may take.
+// picture read from its file. Prints the cost of a frame next to the 15 ms a frame may take. The
+// same for the status screen with a technique list open: both status panels and the list composed
+// again in every frame.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -11,9 +13,14 @@
 
 #include "items/item_table.h"
 #include "media/textures.h"
+#include "menus/automap_panel.h"
 #include "menus/item_list.h"
 #include "menus/main_menu.h"
-#include "menus/menu_standins.h"
+#include "menus/member_panel.h"
+#include "menus/status_panels.h"
+#include "menus/status_screen.h"
+#include "menus/technique_list.h"
+#include "party/party_records.h"
 #include "persist/game_start.h"
 #include "platform/display.h"
 #include "platform/platform.h"
@@ -57,6 +64,35 @@ void BM_MainMenuFrameWithEveryPanel(benchmark::State& state) {
     state.counters["budget_ms"] = 15;
 }
 BENCHMARK(BM_MainMenuFrameWithEveryPanel)->Unit(benchmark::kMillisecond);
+
+void BM_StatusScreenFrameWithEveryPanel(benchmark::State& state) {
+    game::ResetAllGameState();
+    game::LoadFixedTextures();
+    game::BuildItemTable();
+    game::StartNewGame(0);
+    game::EnterPendingState();
+    game::StartMainMenu();
+    game::LeaderRecord().chargeMax = 3;
+    game::OpenStatusScreen();
+    game::StatusSlot = 1;
+    game::OpenSlotList();
+    int64_t frames = 0;
+    for (auto _ : state) {
+        plat::BeginFrame();
+        plat::ClearBackBuffer(0xFF000000u);
+        game::RenderLeaderStatusPanel();
+        game::RenderCompanionStatusPanel();
+        game::RenderTechniqueListPanel();
+        game::RunStatusFrame();
+        plat::EndFrame();
+        plat::Present();
+        ++frames;
+    }
+    state.counters["frame"] = benchmark::Counter(static_cast<double>(frames),
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["budget_ms"] = 15;
+}
+BENCHMARK(BM_StatusScreenFrameWithEveryPanel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

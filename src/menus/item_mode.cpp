@@ -3,7 +3,8 @@
 #include "menus/item_list.h"
 #include "menus/key_items.h"
 #include "menus/main_menu.h"
-#include "menus/menu_standins.h"
+#include "menus/member_panel.h"
+#include "menus/status_screen.h"
 #include "shell/input.h"
 #include "shell/main_loop.h"
 

@@ -16,7 +16,7 @@
 #include "media/tint.h"
 #include "menus/item_list.h"
 #include "menus/main_menu.h"
-#include "menus/menu_standins.h"
+#include "menus/member_panel.h"
 #include "menus/return_point.h"
 #include "monsters/kind_table.h"
 #include "party/actors.h"

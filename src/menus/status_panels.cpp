@@ -1,11 +1,15 @@
 #include "menus/status_panels.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "base/game_error.h"
+#include "base/numbers.h"
 #include "media/coded_text.h"
 #include "media/textures.h"
+#include "menus/main_menu.h"
 #include "menus/panel_drawing.h"
 #include "party/actors.h"
 #include "party/character_setup.h"
@@ -114,6 +118,37 @@ void RenderCompanionStatusPanel() {
         DrawNumber(weapon->effAttack, 165, 70, 3, 2);
         DrawNumber(weapon->effMagic, 165, 85, 3, 2);
         DrawNumber(weapon->effCritical, 165, 100, 3, 2);
+    }
+    EndPanelRender();
+}
+
+int CentredHeadingX(std::string_view text) {
+    const double x = 128.0 - static_cast<double>(text.size()) / 3.0 / 2.0 * 13.0;
+    return base::RoundHalfEven(x);
+}
+
+void RenderItemCategoryPanel() {
+    if (ListCategory < 0) return;
+    constexpr int kMostRows = 14;
+    const ItemRecord& heading = PanelItem(ListCategory, 0);
+    const int rows = std::min(kMostRows, ListCount);
+    // Every row's item is looked up before the pass opens, so an error leaves no pass open.
+    for (int i = 1; i <= rows; ++i) {
+        if (i > 30) throw base::GameError("item category list of " + std::to_string(rows) + " rows");
+        PanelItem(ListCategory, ListEntries[static_cast<size_t>(i)]);
+    }
+    ListRows = rows;
+    ListTop = 1;
+    if (!OpenPanelPass(PanelTargetB)) return;
+    DrawTexture(62, 0, 0, kMenuWhite);
+    DrawPanelRegion(60, 0, 32, 32, 48, 112, 8, kMenuWhite);
+    DrawCodedText(heading.name, CentredHeadingX(heading.name), 25, 13, 1);
+    for (int i = 1; i <= rows; ++i) {
+        const ItemRecord& item = PanelItem(ListCategory, ListEntries[static_cast<size_t>(i)]);
+        const int y = 15 * (i - 1);
+        DrawCodedText(item.name, 42, y + 42, 13, 1);
+        DrawPanelItemIcon(item, 9, y + 42, 7, y + 41, 23, y + 42, kMenuBlack, kMenuWhite);
+        DrawNumber(item.owned, 205, y + 41, 3, 1);
     }
     EndPanelRender();
 }

@@ -30,7 +30,7 @@
 #include "media/tint.h"
 #include "media/weather.h"
 #include "menus/main_menu.h"
-#include "menus/menu_standins.h"
+#include "menus/status_screen.h"
 #include "menus/return_point.h"
 #include "menus/roster.h"
 #include "monsters/kind_table.h"
@@ -138,7 +138,7 @@ void ResetAllGameState() {
     ResetFieldFrameState();
     // Screens of the other subsystems.
     ResetMainMenuState();
-    ResetMenuStandinsState();
+    ResetStatusScreenState();
     ResetReturnPointState();
     ResetRosterState();
     ResetShopState();

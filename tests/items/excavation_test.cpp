@@ -11,13 +11,13 @@
 #include "items/excavation.h"
 #include "items/item_table.h"
 #include "items/monster_drops.h"
+#include "media/textures.h"
 #include "party/actors.h"
 #include "party/character_setup.h"
 #include "party/party_records.h"
 #include "script/dialogue.h"
 #include "script/event_script.h"
 #include "script/script_commands.h"
-#include "shell/call_trace.h"
 #include "shell/field_state.h"
 #include "shell/input.h"
 #include "shell/field_test_support.h"
@@ -195,11 +195,15 @@ TEST_F(Excavation, HandingOverAddsTheFindsToTheStockAndShowsThePanel) {
     NextDraw(98);
     DigTick();   // 13/17
     const int potions = Items[17][1].owned;
-    CallTrace.clear();
-    CallTraceOn = true;
+    LoadFixedTextures();
+    recorder().clear();
     CollectDigFinds();
-    CallTraceOn = false;
-    EXPECT_EQ(std::count(CallTrace.begin(), CallTrace.end(), "RenderFindsPanel"), 1);
+    // The panel was composed before the counts were cleared: the two potions on the first line.
+    bool countShown = false;
+    for (const plat::RecordedDraw& d : recorder().draws()) {
+        countShown |= d.target == PanelTargetB && d.tag == 64 && d.x == 229 && d.y == 41 && d.src.left == 20;
+    }
+    EXPECT_TRUE(countShown);
     EXPECT_EQ(Items[17][1].owned, potions + 2);
     EXPECT_EQ(Items[13][17].owned, 1);
     EXPECT_EQ(FindsTotal(), 0);

@@ -7,7 +7,7 @@
 #include "media/textures.h"
 #include "menus/item_list.h"
 #include "menus/main_menu.h"
-#include "menus/menu_standins.h"
+#include "menus/status_screen.h"
 #include "party/actors.h"
 #include "party/leader_action.h"
 #include "persist/config.h"

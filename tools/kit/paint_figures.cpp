@@ -765,6 +765,19 @@ void PaintFace(Canvas& cv, const CellBox& cell, const Looks& looks, Expression e
 }
 
 void PaintFaces(PaintJob& job) {
+    // A portrait whose one cell is smaller than the picture: the person stands in that cell at the
+    // picture's lower-left corner, and the rest stays clear (a status picture that a panel's words
+    // lie beside).
+    const bool oneWholeCell = 2 * job.spec.cellWidth > job.spec.width && 2 * job.spec.cellHeight > job.spec.height;
+    if (oneWholeCell && (job.spec.cellWidth < job.spec.width || job.spec.cellHeight < job.spec.height)) {
+        Rng rng(NameHash(job.spec.name));
+        PaintJob personJob{job.spec, job.canvas, rng, Lerp(job.family, FromRgb(rng.Next() & 0xFFFFFF), 0.6), job.options};
+        const CellBox cell{0, 0, job.spec.height - job.spec.cellHeight, job.spec.cellWidth, job.spec.cellHeight};
+        job.canvas.Clip(cell.x, cell.y, cell.w, cell.h);
+        PaintFace(job.canvas, cell, LooksFor(personJob), Expression::Rest);
+        job.canvas.Unclip();
+        return;
+    }
     const bool dialogueSheet = job.Columns() == 2 && job.Rows() == 2;
     if (dialogueSheet) {
         // One person, seeded by the sheet's name, in the four expressions in cell order.

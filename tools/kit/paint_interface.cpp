@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "kit/painters.h"
 #include "kit/surface.h"
@@ -250,6 +253,58 @@ void PaintGauges(PaintJob& job) {
     }
 }
 
+// The icon sheet's small marks beside its digits, in white so that the game's colour tints them:
+// plus (100, 0) and minus (110, 0) signs, the level mark (120, 0), the percent (180, 0) and the
+// slash (190, 0) of a pair of numbers, the arrows of a sideways choice (208, 0) and (216, 0), the
+// scroll marks up (224, 0) and down (240, 0); and on row 1 the six element marks at
+// (16 (e - 1), 16), each a coloured badge with its element's character.
+void IconSheetMarks(Canvas& cv, const BuildOptions& o) {
+    const Colour shade = FromRgb(0x000000, 0.6);
+    auto bar = [&](double x, double y, double w, double h) {
+        cv.Rect(x + 1, y + 1, w, h, shade);
+        cv.Rect(x, y, w, h, kWhite);
+    };
+    bar(101.5, 7, 7, 2);   // plus
+    bar(104, 4.5, 2, 7);
+    bar(111.5, 7, 7, 2);   // minus
+    // The level mark: a small four-pointed star.
+    auto star = [&](double cx, double cy, const Colour& c) {
+        cv.Polygon({{cx, cy - 6}, {cx + 1.8, cy - 1.8}, {cx + 5, cy}, {cx + 1.8, cy + 1.8}, {cx, cy + 6},
+                    {cx - 1.8, cy + 1.8}, {cx - 5, cy}, {cx - 1.8, cy - 1.8}}, c);
+    };
+    star(125.5, 8.5, shade);
+    star(125, 8, kWhite);
+    FontPtr font = OpenFont(o.fontFile.string(), 13);
+    for (const auto& [x, text] : {std::pair<int, const char*>{180, "%"}, {190, "/"}}) {
+        cv.Clip(x, 0, 10, 16);
+        const int w = TextWidth(font.get(), text);
+        const int y = (16 - TTF_FontHeight(font.get())) / 2;
+        CanvasText(cv, font.get(), text, x + (10 - w) / 2 + 1, y + 1, shade);
+        CanvasText(cv, font.get(), text, x + (10 - w) / 2, y, kWhite);
+        cv.Unclip();
+    }
+    auto triangle = [&](std::vector<Point> points) {
+        std::vector<Point> shadow = points;
+        for (Point& p : shadow) p = {p.x + 1, p.y + 1};
+        cv.Polygon(shadow, shade);
+        cv.Polygon(points, kWhite);
+    };
+    triangle({{214, 3}, {214, 13}, {209, 8}});     // left
+    triangle({{218, 3}, {218, 13}, {223, 8}});     // right
+    triangle({{226, 11}, {238, 11}, {232, 4}});    // up
+    triangle({{242, 5}, {254, 5}, {248, 12}});     // down
+    struct Element { uint32_t colour; const char* glyph; };
+    static const Element kElements[] = {{0xE05030, "火"}, {0x3080E0, "水"}, {0x40B060, "風"},
+                                        {0xA07040, "土"}, {0xE8D040, "光"}, {0x704090, "闇"}};
+    FontPtr small = OpenFont(o.fontFile.string(), 11);
+    for (int e = 0; e < 6; ++e) {
+        const double x = 16.0 * e;
+        cv.Ellipse(x + 8, 24, 7.5, 7.5, Shade(FromRgb(kElements[e].colour), -0.45));
+        cv.Ellipse(x + 8, 24, 6.5, 6.5, FromRgb(kElements[e].colour));
+        CanvasTextCentred(cv, small.get(), kElements[e].glyph, static_cast<int>(x) + 8, 24, kWhite);
+    }
+}
+
 // Digit strips and word plates. A sheet with the digits special keeps the ten digits at
 // (10 d, 0)-(10 d + 10, 16). The wide-digit sheet (the one with 32 x 16 cells) also holds the
 // words the game cuts out of it; the narrow one holds the status marks of the heads-up display.
@@ -284,6 +339,7 @@ void PaintNumbers(PaintJob& job) {
             cv.RoundRect(m.x + 0.5, 16.5, 15, 15, 3, FromRgb(m.colour));
             CanvasTextCentred(cv, font.get(), m.glyph, m.x + 8, 24, kWhite);
         }
+        IconSheetMarks(cv, o);
         static const Thing kSmall[] = {Thing::Coin, Thing::Potion, Thing::Gem, Thing::Herb, Thing::Key, Thing::Ring};
         ForEachCell(job, [&](const CellBox& cell) {
             if (cell.y < 32) return;
@@ -301,6 +357,7 @@ void PaintNumbers(PaintJob& job) {
     Word(cv, o, "タイトル", 202, 64, 48, 16, 12, kWhite, true);
     // The main menu's other commands; the item command's first 32 pixels head the item list.
     Word(cv, o, "ステータス", 0, 64, 55, 16, 11, kWhite, true);
+    Word(cv, o, "もどる", 60, 64, 40, 16, 12, kWhite, true);   // the status screen's back button
     Word(cv, o, "どうぐ", 0, 32, 32, 16, 11, kWhite, true);
     Word(cv, o, "せってい", 128, 48, 72, 16, 13, kWhite, true);
     Word(cv, o, "ちからつきた……", 0, 80, 256, 25, 20, FromRgb(0xF0D0C0), true);
@@ -314,6 +371,29 @@ void PaintNumbers(PaintJob& job) {
     for (int k = 0; k < 6; ++k) Word(cv, o, kShort[k], 40 * k, 208, 39, 16, 12, label);
     for (int k = 0; k < 8; ++k) Word(cv, o, std::to_string(k + 1) + "F", 32 * k, 224, 31, 16, 13, label, true);
     for (int k = 0; k < 4; ++k) Word(cv, o, "ちか" + std::to_string(k + 1) + "かい", 64 * k, 240, 63, 16, 13, label, true);
+}
+
+// The status label sheet. The status panels cut out: level and experience (0, 0)-(40, 30), hit
+// points (0, 30)-(40, 45); the five stats attack, magic, critical, defense and guard as rows of
+// 15 in the column 50..100; the technique slots 1..5 as rows of 15 in the column 0..50 from y 48.
+// A number follows each label 40 pixels to its right, so the words stay in the left part of their
+// plate. Light colours, because the panels tint the sheet white or yellow.
+void PaintStatusLabels(PaintJob& job) {
+    Canvas& cv = job.canvas;
+    const BuildOptions& o = job.options;
+    const Colour plate = WithAlpha(Lerp(job.family, FromRgb(0x203048), 0.5), 0.55);
+    const Colour word = FromRgb(0xF4E8C0);
+    auto label = [&](const std::string& text, int x, int y, int w) {
+        cv.RoundRect(x + 0.5, y + 1.5, w - 1, 13, 3, plate);
+        cv.HGradient(x + 2, y + 2, w - 4, 1, FromRgb(0xFFFFFF, 0.35), FromRgb(0xFFFFFF, 0.0));
+        Word(cv, o, text, x + 2, y, w - 4, 15, 12, word);
+    };
+    label("Lv", 0, 0, 36);
+    label("EXP", 0, 15, 36);
+    label("HP", 0, 30, 36);
+    static const char* const kStats[] = {"攻撃", "魔力", "会心", "防御", "ガード"};
+    for (int k = 0; k < 5; ++k) label(kStats[k], 50, 15 * k, 38);
+    for (int s = 1; s <= 5; ++s) label("わざ" + std::to_string(s), 0, 48 + 15 * (s - 1), 46);
 }
 
 void PaintWindows(PaintJob& job, bool firstCellOnly) {

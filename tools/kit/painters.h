@@ -79,6 +79,7 @@ void PaintWeaponSheet(PaintJob& job);      // "weapon"
 // ---- paint_interface.cpp ----
 void PaintGauges(PaintJob& job);      // "gauge"
 void PaintNumbers(PaintJob& job);     // "numbers": digit strips, letter plates
+void PaintStatusLabels(PaintJob& job);   // "labels": the status panels' word plates
 // "window": a framed box per cell; "message": one box in the first cell, the rest left clear.
 void PaintWindows(PaintJob& job, bool firstCellOnly);
 void PaintPanels(PaintJob& job);      // "panel"

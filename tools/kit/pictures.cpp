@@ -23,7 +23,7 @@ constexpr std::string_view kForms[] = {".qas", ".qlt", ".qwn", ".bak", ".bbk"};
 constexpr std::string_view kBackgrounds[] = {"key", "clear", "opaque", "dark"};
 constexpr std::string_view kSpecials[] = {"", "glyphs", "digits", "shadow", "black", "title"};
 constexpr std::string_view kKinds[] = {"backdrop", "layer", "ground", "scenery", "character", "walker", "companion",
-                                       "monster", "weapon", "items", "icons", "gauge", "numbers",
+                                       "monster", "weapon", "items", "icons", "gauge", "numbers", "labels",
                                        "window", "panel", "cursor", "effect", "particle", "face",
                                        "shadow", "glyphs", "black", "title", "page", "tile", "ornament", "message"};
 constexpr int kTitleWidth = 640, kTitleHeight = 480;
@@ -178,6 +178,7 @@ SurfacePtr DrawPicture(const PictureSpec& spec, const BuildOptions& options) {
     else if (k == "weapon") PaintWeaponSheet(job);
     else if (k == "gauge") PaintGauges(job);
     else if (k == "numbers") PaintNumbers(job);
+    else if (k == "labels") PaintStatusLabels(job);
     else if (k == "window" || k == "message") PaintWindows(job, k == "message");
     else if (k == "panel") PaintPanels(job);
     else if (k == "ornament") PaintOrnaments(job);
