@@ -319,21 +319,6 @@ void PaintNumbers(PaintJob& job) {
             uint32_t colour;
             const char* glyph;
         } marks[] = {{112, 0x60A0F0, "眠"}, {160, 0xB060E0, "毒"}, {176, 0xF0D040, "痺"}, {224, 0x50D070, "癒"}};
-        // Row 0 after the digits: the signs and marks the shop's lists and item detail cut out,
-        // drawn white so that the game's colour tints them: plus (100), minus (110), the bonus
-        // suffix "%" (180), the category arrows left (208) and right (216), and the more-above
-        // (224) and more-below (240) marks.
-        const Colour mark = kWhite;
-        cv.Rect(101.5, 7, 7, 2, mark);
-        cv.Rect(104, 4.5, 2, 7, mark);
-        cv.Rect(111.5, 7, 7, 2, mark);
-        cv.Ellipse(182.5, 5, 1.6, 1.6, mark);
-        cv.Ellipse(187.5, 11, 1.6, 1.6, mark);
-        cv.Capsule({188, 3.5}, {182, 12.5}, 0.7, mark);
-        cv.Polygon({{209.5, 8}, {214.5, 3}, {214.5, 13}}, mark);
-        cv.Polygon({{222.5, 8}, {217.5, 3}, {217.5, 13}}, mark);
-        cv.Polygon({{232, 3}, {238, 12}, {226, 12}}, mark);
-        cv.Polygon({{248, 13}, {254, 4}, {242, 4}}, mark);
         FontPtr font = OpenFont(o.fontFile.string(), 12);
         for (const Mark& m : marks) {
             cv.RoundRect(m.x + 0.5, 16.5, 15, 15, 3, FromRgb(m.colour));
