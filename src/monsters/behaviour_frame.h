@@ -120,6 +120,7 @@ struct ThinkRule {
     bool aim = true;                 // the aim after a technique start, Busy or Aim: ChooseTarget
     bool aimLeader = false;          // ... or, in its place, ActorTarget := 1 (the leader) directly
     bool otherwise = false;          // only when the rule before it matched r but failed its window
+                                     // or its condition
     RuleCustom custom = nullptr;
 };
 
