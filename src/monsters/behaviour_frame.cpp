@@ -1,12 +1,15 @@
 #include "monsters/behaviour_frame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "base/numbers.h"
 #include "base/random.h"
 #include "combat/technique_files.h"
 #include "combat/technique_loading.h"
 #include "combat/technique_start.h"
+#include "field/monster_movement.h"
 #include "monsters/behaviour_helpers.h"
 #include "monsters/monster_life.h"
 #include "monsters/motion_step.h"
@@ -42,13 +45,20 @@ void FaceByRule(int slot, const EntryFacing& f) {
 bool Less(float d, float bound, bool inclusive) { return inclusive ? d <= bound : d < bound; }
 bool Greater(float d, float bound, bool inclusive) { return inclusive ? d >= bound : d > bound; }
 
+// The aim of a rule that acted: the leader directly, or ChooseTarget.
+void Aim(int slot, const ThinkRule& rule) {
+    if (rule.aimLeader) ActorTarget[At(slot)] = kLeaderSlot;
+    else if (rule.aim) ChooseTargetAndFace(slot);
+}
+
 // Applies one rule whose roll, window and condition passed.
 void Apply(ThinkContext& ctx, const ThinkRule& rule) {
     const int slot = ctx.slot;
     switch (rule.action) {
     case RuleAction::Technique: {
         const int state = rule.value != 0 ? rule.value : kBusyState;
-        const bool ok = StartTechnique(slot, rule.suffix, state, rule.aim);
+        const bool ok = StartTechnique(slot, rule.suffix, state, false);
+        if (ok) Aim(slot, rule);
         ctx.loaded = ok;
         ctx.started = ctx.started || ok;
         break;
@@ -73,11 +83,12 @@ void Apply(ThinkContext& ctx, const ThinkRule& rule) {
         // than standing busy on a motion that never ends.
         if (!ctx.loaded) break;
         Actors[At(slot)].state = kBusyState;
-        if (rule.aim) ChooseTargetAndFace(slot);
+        Aim(slot, rule);
         ctx.started = true;
         break;
+    case RuleAction::Aim: Aim(slot, rule); break;
     case RuleAction::Reaim: ctx.roll = rule.value; break;
-    case RuleAction::Coin: ctx.coin = base::RandomDraw(2); break;
+    case RuleAction::Coin: ctx.coin = base::RandomDraw(rule.value > 0 ? rule.value : 2); break;
     case RuleAction::Custom:
         if (rule.custom != nullptr) rule.custom(ctx);
         break;
@@ -109,6 +120,8 @@ void FaceLeader(int slot, bool tieFacesAway) {
     const bool toward = tieFacesAway ? leader > own : leader >= own;
     Actors[At(slot)].facing = toward ? 0 : 1;
 }
+
+void FaceOnThink(ThinkContext& ctx) { FaceLeader(ctx.slot); }
 
 bool LoadBehaviourTechnique(int slot, std::string_view suffix) {
     const std::string name = Actors[At(slot)].code + std::string(suffix);
@@ -143,6 +156,18 @@ void EndWalk(int slot) {
     StartActorStance(slot);
     Actors[At(slot)].state = 1;
     ActorMoveMode[At(slot)] = 0;
+}
+
+int StepFromSpeed(float speed) {
+    if (std::isnan(speed)) return 0;
+    const double kept = std::clamp(static_cast<double>(speed), -32768.0, 32767.0);
+    return base::RoundHalfEven(kept);
+}
+
+void MoveEnemyBy(int slot, float dx, float dy) {
+    int x = StepFromSpeed(dx);
+    int y = StepFromSpeed(dy);
+    MoveEnemy(slot, x, y);
 }
 
 int RunBehaviourEntry(int slot, const BehaviourEntry& entry) {

@@ -70,6 +70,7 @@ enum class WindowKind {
     FarBoth,     // |dx| > wx and |dy| > wy
 };
 inline constexpr float kAnyDistance = 1.0e9f;   // a bound no distance reaches
+inline constexpr int kLowestRoll = -32768;      // a roll bound below every roll (r < n rules)
 struct Window {
     WindowKind kind = WindowKind::Any;
     float wx = 0;
@@ -94,15 +95,17 @@ using RulePredicate = bool (*)(const ThinkContext& ctx);
 using RuleCustom = void (*)(ThinkContext& ctx);
 
 enum class RuleAction {
-    Technique,     // LoadActorTechnique code + suffix, state := `value` (5 unless set), ChooseTarget if aim
+    Technique,     // LoadActorTechnique code + suffix, state := `value` (5 unless set), then the aim
     Walk,          // StartActorReaction `value`, state := 2
     BusyReaction,  // StartActorReaction `value`, state := 5 (an approach run as a busy motion)
     WalkEither,    // coin Int(Rnd * 2): StartActorReaction 3 on 0, else 4; state := 2
     LoadOnly,      // LoadActorTechnique code + suffix; nothing else
-    Busy,          // state := 5, then ChooseTarget if aim; only after a LoadOnly that read its
-                   // file, so a monster never stands busy on its looping stance
+    Busy,          // state := 5, then the aim; only after a LoadOnly that read its file, so a
+                   // monster never stands busy on its looping stance
+    Aim,           // the aim alone; nothing starts
     Reaim,         // roll := `value`
-    Coin,          // coin := Int(Rnd * 2)
+    Coin,          // coin := Int(Rnd * `value`), Int(Rnd * 2) unless set: a draw that the rules
+                   // after it test (before their windows are measured, whatever they hold)
     Custom,        // custom(ctx)
 };
 
@@ -113,9 +116,11 @@ struct ThinkRule {
     RulePredicate when = nullptr;    // a further condition (variant, level, coin, ...)
     RuleAction action = RuleAction::Technique;
     std::string_view suffix{};       // technique suffix ("waz1", "ido1")
-    int value = 0;                   // reaction, new roll or state, by the action
-    bool aim = true;                 // ChooseTarget after a technique start or Busy
+    int value = 0;                   // reaction, new roll, state or draw range, by the action
+    bool aim = true;                 // the aim after a technique start, Busy or Aim: ChooseTarget
+    bool aimLeader = false;          // ... or, in its place, ActorTarget := 1 (the leader) directly
     bool otherwise = false;          // only when the rule before it matched r but failed its window
+                                     // or its condition
     RuleCustom custom = nullptr;
 };
 
@@ -126,6 +131,12 @@ struct ThinkTable {
     RuleCustom beforeRoll = nullptr;  // runs first, while FieldSubState < 1
     RuleCustom afterRoll = nullptr;   // runs after the roll draws, before the rules
 };
+
+// Conditions on the Coin draw of this pass: it gave 0 (for a draw over n, the one-in-n chance) or 1.
+inline bool CoinHeads(const ThinkContext& ctx) { return ctx.coin == 0; }
+inline bool CoinTails(const ThinkContext& ctx) { return ctx.coin == 1; }
+// A hook for the kinds whose think turns to the leader before it rolls.
+void FaceOnThink(ThinkContext& ctx);
 
 // One think pass: while FieldSubState < 1 the rolls, the hooks and the rules; then
 // MonsterMotionStep once.
@@ -172,5 +183,10 @@ void StartWalk(int slot, int reaction, int state = 2);
 // The end of a walk: StartActorStance, state := 1, ActorMoveMode := 0.
 void EndWalk(int slot);
 
+// A float velocity as the 16-bit whole step MoveEnemy takes: nearest, halves to even, kept inside
+// -32768..32767 (a velocity that has grown without bound would otherwise overflow).
+int StepFromSpeed(float speed);
+// MoveEnemy with float steps converted by StepFromSpeed, for kinds that move themselves.
+void MoveEnemyBy(int slot, float dx, float dy);
 
 }  // namespace game

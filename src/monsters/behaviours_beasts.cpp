@@ -6,7 +6,6 @@
 
 #include "field/screens.h"
 #include "monsters/behaviour_frame.h"
-#include "monsters/behaviour_standins.h"
 #include "combat/technique_start.h"
 #include "party/actors.h"
 
@@ -134,7 +133,6 @@ bool IronOutOfReach(const ThinkContext& ctx) {
 bool StrongNotIron(const ThinkContext& ctx) {
     return !Iron(ctx) && Actors[At(ctx.slot)].kindFactor > kThirdTechniqueFactor;
 }
-void FaceBeforeRoll(ThinkContext& ctx) { FaceLeader(ctx.slot); }
 
 constexpr ThinkRule kMyrmecoleoRules[] = {
     {.rollLow = 0, .rollHigh = 0, .when = IronOutOfReach, .suffix = "ido3", .value = 2, .aim = false},
@@ -211,7 +209,7 @@ void ScorpionWalk(int slot) { RunWalk(slot, kScorpionWalk); }
 
 void MyrmecoleoAct(int slot) { RunBehaviourEntry(slot, kMyrmecoleoEntry); }
 void MyrmecoleoThink(int slot) {
-    RunThink(slot, {.enragedRoll = true, .rules = kMyrmecoleoRules, .beforeRoll = FaceBeforeRoll});
+    RunThink(slot, {.enragedRoll = true, .rules = kMyrmecoleoRules, .beforeRoll = FaceOnThink});
 }
 void MyrmecoleoWalk(int slot) { RunWalk(slot, kMyrmecoleoWalk); }
 

@@ -1,10 +1,22 @@
 // monsters/behaviours_beasts.h: the beasts and insects (jaguar, hopper, ant, elk, roamer,
-// scorpion tank, leaper, scorpion, myrmecoleo, mosquito, bee). Their entries (JaguarAct ...) are
-// declared with the other species entries in monsters/behaviour_standins.h; here are the thinks
-// and walks, each run only by its own entry.
+// scorpion tank, leaper, scorpion, myrmecoleo, mosquito, bee): the entries, which the monster
+// frame chooses by the monster's code, and the thinks and walks, each run only by its own entry.
 #pragma once
 
 namespace game {
+
+// The entries, run once a frame by the monster frame for a monster of their code.
+void JaguarAct(int slot);
+void HopperAct(int slot);
+void AntAct(int slot);
+void ElkAct(int slot);
+void RoamerAct(int slot);
+void ScorpionTankAct(int slot);
+void LeaperAct(int slot);
+void ScorpionAct(int slot);
+void MyrmecoleoAct(int slot);
+void MosquitoAct(int slot);
+void BeeAct(int slot);
 
 void JaguarThink(int slot);
 void HopperThink(int slot);

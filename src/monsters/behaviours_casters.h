@@ -1,12 +1,19 @@
 // monsters/behaviours_casters.h: the dark-hall boss, the shrine spirit and the necromancer, whose
 // spells follow the area or the element, the mummy and the crab demon with their blows at a
-// downed leader, and the arch demon. The entries are declared with the dispatch in
-// monsters/behaviour_standins.h; NecromancerWalk with the near-stop walks in
+// downed leader, and the arch demon. NecromancerWalk is with the near-stop walks in
 // monsters/think_rules.h.
 #pragma once
 #include <string_view>
 
 namespace game {
+
+// The entries, run once a frame by the monster frame for a monster of their code.
+void VargasAct(int slot);
+void ShrineSpiritAct(int slot);
+void NecromancerAct(int slot);
+void MummyAct(int slot);
+void CrabDemonAct(int slot);
+void ArchDemonAct(int slot);
 
 void VargasThink(int slot);
 void ShrineSpiritThink(int slot);

@@ -10,10 +10,9 @@
 #include "combat/technique_start.h"
 #include "monsters/behaviour_helpers.h"
 #include "monsters/behaviour_frame.h"
-#include "monsters/behaviour_rows.h"
-#include "monsters/behaviour_standins.h"
 #include "monsters/monster_life.h"
 #include "monsters/motion_step.h"
+#include "monsters/think_rules.h"
 #include "party/actors.h"
 #include "shell/main_loop.h"
 
@@ -39,16 +38,25 @@ constexpr BehaviourEntry kHellhoundEntry{
 // The dragon's entry slides and keeps it above ground itself before the states.
 constexpr BehaviourEntry kWyvernEntry{{FaceWhen::Never}, {{{1, WyvernThink}, {2, WyvernWalk}, {5}, {-1}}}, true, false};
 
-constexpr RuleRow kHellhoundRows[] = {
-    {0, 1, RowWindow::Any, 0, 0, RowDoes::Technique, "ido1", 0, 2, RowAim::Keep},
-    {3, 4, RowWindow::Away, 280, 100, RowDoes::Technique, "ido2", 0, 5, RowAim::Keep},
-    {7, 7, RowWindow::Any, 0, 0, RowDoes::Technique, "ido3", 0, 5, RowAim::Keep},
-    {5, 5, RowWindow::Near, 150, 100, RowDoes::Technique, "waz1", 0, 5, RowAim::Choose, kAnyLevel, 0, "zhel"},
-    {5, 5, RowWindow::Any, 0, 0, RowDoes::Technique, "waz3", 0, 5, RowAim::Choose, kAnyLevel, 0, "zhel"},
-    {5, 5, RowWindow::Near, 150, 100, RowDoes::Technique, "waz4", 0, 5, RowAim::Choose},
-    {5, 5, RowWindow::Any, 0, 0, RowDoes::Technique, "waz5", 0, 5, RowAim::Choose},
-    {6, 6, RowWindow::Near, 150, 120, RowDoes::Technique, "waz2", 0, 5, RowAim::Choose, kAnyLevel, 3},
+using RA = RuleAction;
+
+bool IsHellhound(const ThinkContext& c) { return Actors[At(c.slot)].subCode == "zhel"; }
+bool NotHellhound(const ThinkContext& c) { return !IsHellhound(c); }
+
+// Roll 5 always strikes: near or far, by variant. Roll 6 draws one in three before the window is
+// measured.
+constexpr ThinkRule kHellhoundRules[] = {
+    {.rollLow = 0, .rollHigh = 1, .suffix = "ido1", .value = 2, .aim = false},
+    {.rollLow = 3, .rollHigh = 4, .window = Far(280, 100), .suffix = "ido2", .aim = false},
+    {.rollLow = 7, .rollHigh = 7, .suffix = "ido3", .aim = false},
+    {.rollLow = 5, .rollHigh = 5, .window = Near(150, 100), .when = IsHellhound, .suffix = "waz1"},
+    {.rollLow = 5, .rollHigh = 5, .when = IsHellhound, .suffix = "waz3", .otherwise = true},
+    {.rollLow = 5, .rollHigh = 5, .window = Near(150, 100), .when = NotHellhound, .suffix = "waz4"},
+    {.rollLow = 5, .rollHigh = 5, .when = NotHellhound, .suffix = "waz5", .otherwise = true},
+    {.rollLow = 6, .rollHigh = 6, .action = RA::Coin, .value = 3},
+    {.rollLow = 6, .rollHigh = 6, .window = Near(150, 120), .when = CoinHeads, .suffix = "waz2"},
 };
+constexpr ThinkTable kHellhoundThink{.rules = kHellhoundRules, .beforeRoll = FaceOnThink};
 constexpr int kHellhoundWalkEnd = 50;
 constexpr float kHellhoundStopX = 140;
 
@@ -132,7 +140,7 @@ void WyvernRules(int slot, int r) {
         if (r < w.rollLow || r > w.rollHigh) continue;
         if (w.element >= 0 && a.element != w.element) continue;
         if (!AnswersSubCode(w, a.subCode)) continue;
-        const LeaderGap g = GapToLeader(slot);
+        const Gap g = GapTo(slot, kLeaderSlot);
         const float sum = g.dx + g.dy;
         const bool inside = w.sumAbove < 0 ? g.dx < 160 && g.dy < 80 : sum > w.sumAbove && sum < w.sumBelow;
         if (inside) StartTechnique(slot, w.suffix);
@@ -154,20 +162,14 @@ void WyvernAct(int slot) {
     RunBehaviourEntry(slot, kWyvernEntry);
 }
 
-void HellhoundThink(int slot) {
-    if (FieldSubState < 1) {
-        FaceLeader(slot);
-        RunRuleRows(slot, ActionRoll(slot, true), kHellhoundRows);
-    }
-    MonsterMotionStep(slot);
-}
+void HellhoundThink(int slot) { RunThink(slot, kHellhoundThink); }
 
 void HellhoundWalk(int slot) {
     if (FieldSubState < 1) {
         const size_t s = At(slot);
         FaceLeader(slot);
         int w = base::RandomDraw(kHellhoundWalkEnd);
-        if (GapToLeader(slot).dx < kHellhoundStopX) w = 0;
+        if (GapTo(slot, kLeaderSlot).dx < kHellhoundStopX) w = 0;
         if (!(w > 0 && ActorMoveMode[s] > 0)) {
             // The walk's closing motion; without it the walk ends in the stance.
             if (LoadBehaviourTechnique(slot, "ido1o")) {
@@ -202,7 +204,7 @@ void WyvernWalk(int slot) {
             StartActorStance(slot);
             StopDrift(slot);
         }
-        const LeaderGap g = GapToLeader(slot);
+        const Gap g = GapTo(slot, kLeaderSlot);
         if (w == 3 && g.dx < 150 && g.dy < 70) StartMove(slot, "waz2", 5);
     }
     MonsterMotionStep(slot);

@@ -10,9 +10,8 @@
 #include "combat/technique_start.h"
 #include "monsters/behaviour_helpers.h"
 #include "monsters/behaviour_frame.h"
-#include "monsters/behaviour_rows.h"
-#include "monsters/behaviour_standins.h"
 #include "monsters/motion_step.h"
+#include "monsters/think_rules.h"
 #include "party/actors.h"
 #include "shell/main_loop.h"
 
@@ -39,25 +38,62 @@ constexpr BehaviourEntry kHarpyEntry{
 constexpr BehaviourEntry kGoblinEntry{kStrictWhileNotBusy, {{{1, GoblinThink}, {-1}, {5}, {2, GoblinWalk}, {43}}}, false};
 constexpr BehaviourEntry kMantaEntry{kStrictWhileNotBusy, {{{1, MantaThink}, {-1}, {5}, {2, MantaThink}, {43}}}, false};
 
-constexpr RuleRow kHarpyRows[] = {
-    {0, 1, RowWindow::NearOrOn, 250, 140, RowDoes::Technique, "waz3", 0, 5, RowAim::Choose, kAnyLevel, 0, "zharb"},
-    {0, 1, RowWindow::NearOrOn, 250, 140, RowDoes::Technique, "waz1", 0, 5, RowAim::Choose},
-    {2, 2, RowWindow::NearOrOn, 250, 140, RowDoes::Technique, "waz5", 0, 5, RowAim::Choose, 25, 0, "zharb"},
-    {2, 2, RowWindow::NearOrOn, 250, 140, RowDoes::Nothing, "", 0, 0, RowAim::Choose},
-    {5, 5, RowWindow::Any, 0, 0, RowDoes::Reaction, "", 3, 5, RowAim::Keep, kAnyLevel, 0, "zharb"},
-};
-constexpr int kFlightRoll = 10;
+using RA = RuleAction;
+
+bool IsSiren(const ThinkContext& c) { return Actors[At(c.slot)].subCode == "zharb"; }
+bool StrongSiren(const ThinkContext& c) { return IsSiren(c) && Actors[At(c.slot)].level > 25; }
+
+// Roll 10: a flight toward the leader from afar, else away from it; the siren homes in instead,
+// with its own motion.
 constexpr float kTowardFromX = 240;
 constexpr float kTowardFromY = 200;
+void HarpyFlight(ThinkContext& c) {
+    const size_t s = At(c.slot);
+    ActorRecord& a = Actors[s];
+    a.state = 2;
+    const Gap g = GapTo(c.slot, kLeaderSlot);
+    MonWorkA[s] = g.dx >= kTowardFromX || g.dy >= kTowardFromY ? kFlightToward : kFlightAway;
+    if (a.subCode == "zharb") {
+        MonWorkA[s] = kFlightHoming;
+        SpawnSpeedX[s] = 0;
+        SpawnSpeedY[s] = 0;
+        a.state = 2;
+        LoadBehaviourTechnique(c.slot, "kam3");
+    }
+    c.started = true;
+}
 
-constexpr RuleRow kGoblinRows[] = {
-    {0, 0, RowWindow::Away, 200, 150, RowDoes::Technique, "aho1", 0, 5, RowAim::Keep},
-    {5, 6, RowWindow::Away, 150, 60, RowDoes::Stance, "", 0, 2, RowAim::Keep},
-    {10, 10, RowWindow::NearOrOn, 150, 60, RowDoes::Technique, "waz1", 0, 5, RowAim::Choose},
-    {11, 11, RowWindow::NearOrOn, 150, 60, RowDoes::Technique, "waz2", 0, 5, RowAim::Choose},
-    {12, 12, RowWindow::NearOrOn, 250, 180, RowDoes::Technique, "waz3", 0, 5, RowAim::Choose},
-    {13, 13, RowWindow::NearOrOn, 120, 60, RowDoes::Technique, "waz4", 0, 5, RowAim::Choose, 30},
+constexpr Window kHarpyReach = Inclusive(Near(250, 140));
+constexpr ThinkRule kHarpyRules[] = {
+    {.rollLow = 0, .rollHigh = 1, .window = kHarpyReach, .when = IsSiren, .suffix = "waz3"},
+    {.rollLow = 0, .rollHigh = 1, .window = kHarpyReach, .suffix = "waz1", .otherwise = true},
+    {.rollLow = 2, .rollHigh = 2, .window = kHarpyReach, .when = StrongSiren, .suffix = "waz5"},
+    {.rollLow = 2, .rollHigh = 2, .window = kHarpyReach, .action = RA::Aim, .otherwise = true},
+    {.rollLow = 5, .rollHigh = 5, .when = IsSiren, .action = RA::BusyReaction, .value = 3},
+    {.rollLow = 10, .rollHigh = 10, .action = RA::Custom, .custom = HarpyFlight},
 };
+// The harpy rolls over its range even while enraged.
+constexpr ThinkTable kHarpyThink{.enragedRoll = false, .rules = kHarpyRules};
+
+// The goblin's walk plays its stance motion, whose movement steps carry it.
+void StanceWalk(ThinkContext& c) {
+    StartActorStance(c.slot);
+    Actors[At(c.slot)].state = 2;
+    c.started = true;
+}
+constexpr ThinkRule kGoblinRules[] = {
+    {.rollLow = 0, .rollHigh = 0, .window = Far(200, 150), .suffix = "aho1", .aim = false},
+    {.rollLow = 5, .rollHigh = 6, .window = Far(150, 60), .action = RA::Custom, .custom = StanceWalk},
+    {.rollLow = 10, .rollHigh = 10, .window = Inclusive(Near(150, 60)), .suffix = "waz1"},
+    {.rollLow = 11, .rollHigh = 11, .window = Inclusive(Near(150, 60)), .suffix = "waz2"},
+    {.rollLow = 12, .rollHigh = 12, .window = Inclusive(Near(250, 180)), .suffix = "waz3"},
+    {.rollLow = 13, .rollHigh = 13, .window = Inclusive(Near(120, 60)), .when = LevelAbove<30>, .suffix = "waz4"},
+};
+constexpr ThinkTable kGoblinThink{.rules = kGoblinRules};
+// The goblin's walk ends on one draw in 200 or within 120 by 50 of the leader.
+constexpr int kGoblinWalkEnd = 200;
+constexpr float kGoblinStopX = 120;
+constexpr float kGoblinStopY = 50;
 
 // One row of the manta's attack rule: the roll and sub-code it answers, its window (|dx| above
 // minX up to maxX, |dy| up to maxY), the one-in-n draw and the technique.
@@ -89,28 +125,7 @@ void HarpyAct(int slot) { RunBehaviourEntry(slot, kHarpyEntry); }
 void GoblinAct(int slot) { RunBehaviourEntry(slot, kGoblinEntry); }
 void MantaAct(int slot) { RunBehaviourEntry(slot, kMantaEntry); }
 
-void HarpyThink(int slot) {
-    if (FieldSubState < 1) {
-        const size_t s = At(slot);
-        ActorRecord& a = Actors[s];
-        // The harpy rolls over its range even while enraged.
-        const int r = ActionRoll(slot, false);
-        RunRuleRows(slot, r, kHarpyRows);
-        if (r == kFlightRoll) {
-            a.state = 2;
-            const LeaderGap g = GapToLeader(slot);
-            MonWorkA[s] = g.dx >= kTowardFromX || g.dy >= kTowardFromY ? kFlightToward : kFlightAway;
-            if (a.subCode == "zharb") {
-                MonWorkA[s] = kFlightHoming;
-                SpawnSpeedX[s] = 0;
-                SpawnSpeedY[s] = 0;
-                a.state = 2;
-                LoadBehaviourTechnique(slot, "kam3");
-            }
-        }
-    }
-    MonsterMotionStep(slot);
-}
+void HarpyThink(int slot) { RunThink(slot, kHarpyThink); }
 
 void HarpyWalk(int slot) {
     if (FieldSubState < 1) {
@@ -137,23 +152,9 @@ void HarpyWalk(int slot) {
     MonsterMotionStep(slot);
 }
 
-void GoblinThink(int slot) {
-    if (FieldSubState < 1) RunRuleRows(slot, ActionRoll(slot, true), kGoblinRows);
-    MonsterMotionStep(slot);
-}
+void GoblinThink(int slot) { RunThink(slot, kGoblinThink); }
 
-void GoblinWalk(int slot) {
-    const size_t s = At(slot);
-    int w = base::RandomDraw(200);
-    const LeaderGap g = GapToLeader(slot);
-    if (g.dx < 120 && g.dy < 50) w = 1;
-    if (w == 1 || ActorMoveMode[s] == 0) {
-        StartActorStance(slot);
-        Actors[s].state = 1;
-        ActorMoveMode[s] = 0;
-    }
-    MonsterMotionStep(slot);
-}
+void GoblinWalk(int slot) { NearStopWalk(slot, kGoblinWalkEnd, kGoblinStopX, kGoblinStopY); }
 
 void MantaThink(int slot) {
     if (FieldSubState < 1) {
@@ -164,7 +165,7 @@ void MantaThink(int slot) {
         const int r = ActionRoll(slot, true);
         for (const MantaAttack& m : kMantaAttacks) {
             if (r != m.roll || a.subCode != m.subCode) continue;
-            const LeaderGap g = GapToLeader(slot);
+            const Gap g = GapTo(slot, kLeaderSlot);
             if (g.dx > m.minX && g.dx <= m.maxX && g.dy <= m.maxY) {
                 if (base::RandomDraw(m.oneIn) == 0 && LoadBehaviourTechnique(slot, m.suffix)) a.state = 5;
                 ChooseTargetAndFace(slot);

@@ -1,9 +1,13 @@
 // monsters/behaviours_fliers.h: the harpy and the siren ("zhar"), the goblin ("zgob") and the
-// mantas ("zman"). The entries are declared with the other behaviour entries in
-// behaviour_standins.h.
+// mantas ("zman").
 #pragma once
 
 namespace game {
+
+// The entries, run once a frame by the monster frame for a monster of their code.
+void HarpyAct(int slot);
+void GoblinAct(int slot);
+void MantaAct(int slot);
 
 void HarpyThink(int slot);
 void HarpyWalk(int slot);

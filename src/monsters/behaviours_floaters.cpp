@@ -7,7 +7,7 @@
 #include "combat/effect_start.h"
 #include "field/monster_movement.h"
 #include "monsters/behaviour_frame.h"
-#include "monsters/behaviour_standins.h"
+#include "monsters/behaviours_statues.h"
 #include "monsters/monster_life.h"
 #include "monsters/motion_step.h"
 #include "monsters/think_rules.h"
@@ -59,14 +59,6 @@ constexpr ThinkRule kFloaterOpenRules[] = {
     {.rollLow = 10, .rollHigh = 10, .suffix = "waz1"},
 };
 
-// The dullahan's walk, which the cactus shares: the random end one time in 100, an ended
-// movement (ActorMoveMode below 1) and the near stop within 150 by 70.
-bool CactusNear(const ThinkContext& c) {
-    const Gap g = GapTo(c.slot, kLeaderSlot);
-    return g.dx < 150 && g.dy < 70;
-}
-constexpr WalkTable kCactusWalk{.endRoll = 100, .moveTest = MoveTest::BelowOne, .endsNow = CactusNear};
-
 void FloaterBob(int slot) {
     const size_t s = At(slot);
     float phase = SpawnSpeedX[s] + kBobStep;
@@ -78,7 +70,6 @@ void FloaterBob(int slot) {
     ActorZ[s] += static_cast<float>(std::cos(2.0 * phase));
 }
 
-void FaceOnThink(ThinkContext& c) { FaceLeader(c.slot); }
 void Close(ThinkContext& c) { Actors[At(c.slot)].defense = kFloaterClosedDefense; }
 void Open(ThinkContext& c) { Actors[At(c.slot)].defense = kFloaterOpenDefense; }
 
@@ -164,13 +155,7 @@ void CactusAct(int slot) { RunBehaviourEntry(slot, kCactusEntry); }
 
 void CactusThink(int slot) { RunThink(slot, kCactusThink); }
 
-void CactusWalk(int slot) {
-    if (FieldSubState >= 1) {
-        MonsterMotionStep(slot);
-        return;
-    }
-    FaceLeader(slot);
-    RunWalk(slot, kCactusWalk);
-}
+// The cactus walks as the dullahan does.
+void CactusWalk(int slot) { DullahanWalk(slot); }
 
 }  // namespace game

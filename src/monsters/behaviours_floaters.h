@@ -1,9 +1,14 @@
 // monsters/behaviours_floaters.h: the floater that bobs and opens to attack, the sekhmet and the
-// weapon it throws, and the cactus. The entries (FloaterAct, SekhmetAct, SekhmetWeaponAct,
-// CactusAct) are declared with the dispatch in monsters/behaviour_standins.h.
+// weapon it throws, and the cactus.
 #pragma once
 
 namespace game {
+
+// The entries, run once a frame by the monster frame for a monster of their code.
+void FloaterAct(int slot);
+void SekhmetAct(int slot);
+void SekhmetWeaponAct(int slot);
+void CactusAct(int slot);
 
 // The floater's defence while closed (idle) and while open (walking).
 inline constexpr int kFloaterClosedDefense = 200;

@@ -8,9 +8,7 @@
 #include "base/random.h"
 #include "field/screens.h"
 #include "monsters/behaviour_frame.h"
-#include "monsters/behaviour_rows.h"
-#include "monsters/behaviour_standins.h"
-#include "monsters/motion_step.h"
+#include "monsters/think_rules.h"
 #include "party/actors.h"
 #include "party/party_records.h"
 #include "shell/main_loop.h"
@@ -26,44 +24,49 @@ constexpr BehaviourEntry JellyEntry(BehaviourProc think) {
     return {{FaceWhen::Always}, {{{1, think}, {-1}, {5}}}, false};
 }
 
-constexpr RuleRow kLancerRows[] = {
+using RA = RuleAction;
+
+constexpr ThinkRule kLancerRules[] = {
     // A second stance: the lancer stays idle and goes on thinking.
-    {5, 5, RowWindow::Any, 0, 0, RowDoes::Technique, "kam2", 0, 1, RowAim::Keep},
-    {0, 1, RowWindow::Away, 200, 60, RowDoes::Reaction, "", 3, 5, RowAim::Keep},
-    {0, 1, RowWindow::Any, 0, 0, RowDoes::Reaction, "", 4, 5, RowAim::Keep},
-    {10, 11, RowWindow::Near, 100, 25, RowDoes::Technique, "waz1b", 0, 5, RowAim::Choose},
-    {10, 11, RowWindow::Any, 0, 0, RowDoes::Technique, "waz1", 0, 5, RowAim::Choose},
-    {20, 21, RowWindow::BothAway, 100, 50, RowDoes::Technique, "waz2", 0, 5, RowAim::Choose},
-    {15, 15, RowWindow::Near, 200, 90, RowDoes::Technique, "waz3", 0, 5, RowAim::Choose, 20},
+    {.rollLow = 5, .rollHigh = 5, .suffix = "kam2", .value = 1, .aim = false},
+    {.rollLow = 0, .rollHigh = 1, .window = Far(200, 60), .action = RA::BusyReaction, .value = 3},
+    {.rollLow = 0, .rollHigh = 1, .action = RA::BusyReaction, .value = 4, .otherwise = true},
+    {.rollLow = 10, .rollHigh = 11, .window = Near(100, 25), .suffix = "waz1b"},
+    {.rollLow = 10, .rollHigh = 11, .suffix = "waz1", .otherwise = true},
+    {.rollLow = 20, .rollHigh = 21, .window = FarBoth(100, 50), .suffix = "waz2"},
+    {.rollLow = 15, .rollHigh = 15, .window = Near(200, 90), .when = LevelAbove<20>, .suffix = "waz3"},
 };
 
-constexpr RuleRow kSoldierRows[] = {
-    {0, 2, RowWindow::Away, 200, 60, RowDoes::Reaction, "", 3, 5, RowAim::Leader},
-    {0, 2, RowWindow::Any, 0, 0, RowDoes::Nothing, "", 0, 0, RowAim::Leader},
-    {10, 10, RowWindow::NearOrOn, 160, 55, RowDoes::Technique, "waz1", 0, 5, RowAim::Choose, kAnyLevel, 0, {}, "waz1b"},
-    {10, 10, RowWindow::Any, 0, 0, RowDoes::Nothing, "", 0, 0, RowAim::Choose},
-    {11, 11, RowWindow::NearOrOn, 160, 65, RowDoes::Technique, "waz2", 0, 5, RowAim::Choose, 10},
-    {12, 12, RowWindow::NearOrOn, 450, 70, RowDoes::Technique, "waz3", 0, 5, RowAim::Choose, 35},
+// Roll 10 of the soldier: one draw picks the cut.
+void SoldierCut(ThinkContext& c) { c.started = StartTechnique(c.slot, base::RandomDraw(2) == 1 ? "waz1b" : "waz1"); }
+
+// Only the far walk; near the leader rolls 0..2 only turn the soldier back to the leader.
+constexpr ThinkRule kSoldierRules[] = {
+    {.rollLow = 0, .rollHigh = 2, .window = Far(200, 60), .action = RA::BusyReaction, .value = 3},
+    {.rollLow = 0, .rollHigh = 2, .action = RA::Aim, .aimLeader = true},
+    {.rollLow = 10, .rollHigh = 10, .window = Inclusive(Near(160, 55)), .action = RA::Custom, .custom = SoldierCut},
+    {.rollLow = 10, .rollHigh = 10, .action = RA::Aim, .otherwise = true},
+    {.rollLow = 11, .rollHigh = 11, .window = Inclusive(Near(160, 65)), .when = LevelAbove<10>, .suffix = "waz2"},
+    {.rollLow = 12, .rollHigh = 12, .window = Inclusive(Near(450, 70)), .when = LevelAbove<35>, .suffix = "waz3"},
 };
 
 // All five small jellies share the code "zjfh"; the sub-code picks the technique.
-constexpr RuleRow kJellyRows[] = {
-    {10, 10, RowWindow::Near, 80, 50, RowDoes::Technique, "waz2", 0, 5, RowAim::Leader, kAnyLevel, 0, "zjfh"},
-    {10, 10, RowWindow::Near, 80, 50, RowDoes::Technique, "waz3", 0, 5, RowAim::Leader, kAnyLevel, 0, "zjfj"},
-    {10, 10, RowWindow::Near, 80, 50, RowDoes::Technique, "waz1", 0, 5, RowAim::Leader},
+bool PoisonJelly(const ThinkContext& c) { return Actors[static_cast<size_t>(c.slot)].subCode == "zjfh"; }
+bool IceJelly(const ThinkContext& c) { return Actors[static_cast<size_t>(c.slot)].subCode == "zjfj"; }
+bool OtherJelly(const ThinkContext& c) { return !PoisonJelly(c) && !IceJelly(c); }
+constexpr ThinkRule kJellyRules[] = {
+    {.rollLow = 10, .rollHigh = 10, .window = Near(80, 50), .when = PoisonJelly, .suffix = "waz2", .aimLeader = true},
+    {.rollLow = 10, .rollHigh = 10, .window = Near(80, 50), .when = IceJelly, .suffix = "waz3", .aimLeader = true},
+    {.rollLow = 10, .rollHigh = 10, .window = Near(80, 50), .when = OtherJelly, .suffix = "waz1", .aimLeader = true},
 };
+
+constexpr ThinkTable kLancerThink{.rules = kLancerRules};
+constexpr ThinkTable kSoldierThink{.rules = kSoldierRules};
+constexpr ThinkTable kJellyThink{.rules = kJellyRules};
 
 constexpr float kBigJellyReachX = 70;
 constexpr float kBigJellyReachY = 35;
-constexpr int kShrineAttackRoll = 3;
-constexpr float kShrineReachX = 170;
-constexpr float kShrineReachY = 75;
-
-// The think's common close: roll, rows, then the motion step.
-void RowThink(int slot, bool enraged, const std::span<const RuleRow> rows) {
-    if (FieldSubState < 1) RunRuleRows(slot, ActionRoll(slot, enraged), rows);
-    MonsterMotionStep(slot);
-}
+constexpr const char* kShrineArea = "魔神殿";
 
 // One strike of the big jelly at the watched slot (1 the leader, 4 the companion).
 void BigJellyStrike(int slot, int target, bool mayUseFifth) {
@@ -86,6 +89,25 @@ void BigJellyStrike(int slot, int target, bool mayUseFifth) {
     ActorTarget[static_cast<size_t>(slot)] = target;
 }
 
+void StrikeLeader(ThinkContext& c) { BigJellyStrike(c.slot, kLeaderSlot, true); }
+void StrikeCompanion(ThinkContext& c) { BigJellyStrike(c.slot, kCompanionSlot, false); }
+// A companion beside the big jelly, when nothing was started against the leader.
+bool CompanionInReach(const ThinkContext& c) {
+    const Gap mate = GapTo(c.slot, kCompanionSlot);
+    return mate.dx < kBigJellyReachX && mate.dy < kBigJellyReachY && Actors[static_cast<size_t>(c.slot)].state < 5 &&
+           CompanionKind > 0;
+}
+bool InShrine(const ThinkContext&) { return AreaName == kShrineArea; }
+
+constexpr ThinkRule kBigJellyRules[] = {
+    {.rollLow = kLowestRoll, .rollHigh = 1, .window = Near(kBigJellyReachX, kBigJellyReachY), .action = RA::Custom,
+     .custom = StrikeLeader},
+    {.rollLow = kLowestRoll, .rollHigh = 1, .when = CompanionInReach, .action = RA::Custom, .custom = StrikeCompanion},
+    {.rollLow = 3, .rollHigh = 3, .window = Near(170, 75), .when = InShrine, .suffix = "waz3"},
+};
+// The big jelly rolls over its range even while enraged.
+constexpr ThinkTable kBigJellyThink{.enragedRoll = false, .rules = kBigJellyRules};
+
 }  // namespace
 
 void SkullLancerAct(int slot) {
@@ -105,29 +127,10 @@ void BigJellyAct(int slot) {
     RunBehaviourEntry(slot, kEntry);
 }
 
-void SkullLancerThink(int slot) { RowThink(slot, true, kLancerRows); }
-void SkullSoldierThink(int slot) { RowThink(slot, true, kSoldierRows); }
-void JellyThink(int slot) { RowThink(slot, true, kJellyRows); }
+void SkullLancerThink(int slot) { RunThink(slot, kLancerThink); }
+void SkullSoldierThink(int slot) { RunThink(slot, kSoldierThink); }
+void JellyThink(int slot) { RunThink(slot, kJellyThink); }
 
-void BigJellyThink(int slot) {
-    if (FieldSubState < 1) {
-        // The big jelly rolls over its range even while enraged.
-        const int r = ActionRoll(slot, false);
-        ActorRecord& a = Actors[static_cast<size_t>(slot)];
-        if (r < 2) {
-            const LeaderGap leader = GapToLeader(slot);
-            if (leader.dx < kBigJellyReachX && leader.dy < kBigJellyReachY) BigJellyStrike(slot, kLeaderSlot, true);
-            const LeaderGap mate = GapToSlot(slot, kCompanionSlot);
-            if (mate.dx < kBigJellyReachX && mate.dy < kBigJellyReachY && a.state < 5 && CompanionKind > 0) {
-                BigJellyStrike(slot, kCompanionSlot, false);
-            }
-        }
-        if (r == kShrineAttackRoll && AreaName == "魔神殿") {
-            const LeaderGap g = GapToLeader(slot);
-            if (g.dx < kShrineReachX && g.dy < kShrineReachY) StartTechnique(slot, "waz3");
-        }
-    }
-    MonsterMotionStep(slot);
-}
+void BigJellyThink(int slot) { RunThink(slot, kBigJellyThink); }
 
 }  // namespace game

@@ -1,9 +1,14 @@
 // monsters/behaviours_lancers.h: the armed skeletons (skull lancer "zsll", skull soldier "zssl")
-// and the jellies (small jellies "zjfh", big jelly "zjfb"). The entries are declared with the
-// other behaviour entries in behaviour_standins.h.
+// and the jellies (small jellies "zjfh", big jelly "zjfb").
 #pragma once
 
 namespace game {
+
+// The entries, run once a frame by the monster frame for a monster of their code.
+void SkullLancerAct(int slot);
+void SkullSoldierAct(int slot);
+void JellyAct(int slot);
+void BigJellyAct(int slot);
 
 void SkullLancerThink(int slot);
 void SkullSoldierThink(int slot);

@@ -6,7 +6,6 @@
 #include "base/numbers.h"
 #include "field/monster_movement.h"
 #include "monsters/behaviour_frame.h"
-#include "monsters/behaviour_standins.h"
 #include "party/actors.h"
 
 namespace game {
@@ -55,8 +54,6 @@ constexpr BehaviourEntry kLostBodyEntry{.states = {Idle(LostBodyThink), Steps(-1
 
 // ---- Skull fighter: walks up, then one of two cuts by a coin ---------------------------------
 
-bool CoinHeads(const ThinkContext& ctx) { return ctx.coin == 0; }
-bool CoinTails(const ThinkContext& ctx) { return ctx.coin == 1; }
 bool LevelAbove10(const ThinkContext& ctx) { return Actors[At(ctx.slot)].level > 10; }
 bool LevelAbove32(const ThinkContext& ctx) { return Actors[At(ctx.slot)].level > 32; }
 bool LeaderClose(const ThinkContext& ctx) { return InWindow(ctx.slot, Near(100, 30)); }

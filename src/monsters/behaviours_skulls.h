@@ -1,9 +1,15 @@
 // monsters/behaviours_skulls.h: the skull chimp, the lost body, the skull fighter (skeleton), the
-// horse and the red horse. Their entries are declared with the other species entries in
-// monsters/behaviour_standins.h; here are the thinks and walks, each run only by its own entry.
+// horse and the red horse: the entries, and the thinks and walks, each run only by its own entry.
 #pragma once
 
 namespace game {
+
+// The entries, run once a frame by the monster frame for a monster of their code.
+void SkullChimpAct(int slot);
+void LostBodyAct(int slot);
+void SkeletonAct(int slot);
+void HorseAct(int slot);
+void RedHorseAct(int slot);
 
 void SkullChimpThink(int slot);
 void LostBodyThink(int slot);

@@ -7,7 +7,6 @@
 #include "field/ground.h"
 #include "field/monster_movement.h"
 #include "monsters/behaviour_frame.h"
-#include "monsters/behaviour_standins.h"
 #include "monsters/monster_life.h"
 #include "monsters/motion_step.h"
 #include "monsters/think_rules.h"

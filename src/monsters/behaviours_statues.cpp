@@ -6,8 +6,6 @@
 #include "combat/technique_start.h"
 #include "base/random.h"
 #include "monsters/behaviour_frame.h"
-#include "monsters/behaviour_rows.h"
-#include "monsters/behaviour_standins.h"
 #include "monsters/motion_step.h"
 #include "party/actors.h"
 #include "shell/main_loop.h"
@@ -26,34 +24,45 @@ constexpr BehaviourEntry kWispEntry{{FaceWhen::Always}, {{{1, WispThink}, {-1}, 
 constexpr BehaviourEntry kDullahanEntry{
     {FaceWhen::Never}, {{{1, DullahanThink}, {2, DullahanWalk}, {-1}, {5}, {43}}}, false};
 
-constexpr int kLowest = -32768;
+using RA = RuleAction;
 
-constexpr RuleRow kSeaBishopRows[] = {
-    {3, 3, RowWindow::EitherNear, 180, 100, RowDoes::Technique, "waz1", 0, 5, RowAim::Choose},
-    {4, 4, RowWindow::Near, 190, 70, RowDoes::Technique, "waz2", 0, 5, RowAim::Leader},
-    {5, 5, RowWindow::Near, 150, 50, RowDoes::Technique, "waz3", 0, 5, RowAim::Choose},
-    {kLowest, 1, RowWindow::Any, 0, 0, RowDoes::Reaction, "", 3, 5, RowAim::Keep},
+// Roll 3 fires when either distance alone is inside its bound; roll 4 aims at the leader itself.
+constexpr ThinkRule kSeaBishopRules[] = {
+    {.rollLow = 3, .rollHigh = 3, .window = NearEither(180, 100), .suffix = "waz1"},
+    {.rollLow = 4, .rollHigh = 4, .window = Near(190, 70), .suffix = "waz2", .aimLeader = true},
+    {.rollLow = 5, .rollHigh = 5, .window = Near(150, 50), .suffix = "waz3"},
+    {.rollLow = kLowestRoll, .rollHigh = 1, .action = RA::BusyReaction, .value = 3},
 };
-constexpr RuleRow kSkullSpiderRows[] = {
-    {kLowest, 2, RowWindow::Any, 0, 0, RowDoes::Technique, "ido1", 0, 2, RowAim::Keep},
-    {3, 3, RowWindow::Any, 0, 0, RowDoes::Technique, "ido2", 0, 5, RowAim::Keep},
-    {10, 10, RowWindow::Near, 210, 70, RowDoes::Technique, "waz1", 0, 5, RowAim::Choose},
-    {11, 11, RowWindow::Near, 210, 70, RowDoes::Technique, "waz2", 0, 5, RowAim::Choose, kAnyLevel, 3},
+// Roll 11 draws one in three before the window is measured.
+constexpr ThinkRule kSkullSpiderRules[] = {
+    {.rollLow = kLowestRoll, .rollHigh = 2, .suffix = "ido1", .value = 2, .aim = false},
+    {.rollLow = 3, .rollHigh = 3, .suffix = "ido2", .aim = false},
+    {.rollLow = 10, .rollHigh = 10, .window = Near(210, 70), .suffix = "waz1"},
+    {.rollLow = 11, .rollHigh = 11, .action = RA::Coin, .value = 3},
+    {.rollLow = 11, .rollHigh = 11, .window = Near(210, 70), .when = CoinHeads, .suffix = "waz2"},
 };
-constexpr RuleRow kWispRows[] = {
-    {kLowest, 0, RowWindow::Any, 0, 0, RowDoes::Reaction, "", 3, 5, RowAim::Keep},
+constexpr ThinkRule kWispRules[] = {
+    {.rollLow = kLowestRoll, .rollHigh = 0, .action = RA::BusyReaction, .value = 3},
 };
-constexpr RuleRow kDullahanRows[] = {
-    {0, 0, RowWindow::Away, 150, 70, RowDoes::Reaction, "", 3, 2, RowAim::Keep},
-    {10, 10, RowWindow::Near, 160, 70, RowDoes::Technique, "waz1", 0, 5, RowAim::Choose},
-    {11, 11, RowWindow::Near, 200, 50, RowDoes::Technique, "waz2", 0, 5, RowAim::Choose},
+constexpr ThinkRule kDullahanRules[] = {
+    {.rollLow = 0, .rollHigh = 0, .window = Far(150, 70), .action = RA::Walk, .value = 3},
+    {.rollLow = 10, .rollHigh = 10, .window = Near(160, 70), .suffix = "waz1"},
+    {.rollLow = 11, .rollHigh = 11, .window = Near(200, 50), .suffix = "waz2"},
 };
+
+constexpr ThinkTable kSeaBishopThink{.rules = kSeaBishopRules};
+constexpr ThinkTable kWispThink{.enragedRoll = false, .rules = kWispRules};
+constexpr ThinkTable kDullahanThink{.rules = kDullahanRules, .beforeRoll = FaceOnThink};
+
+// The dullahan's walk, which the cactus shares: the end roll one in 100, an ended movement
+// (ActorMoveMode below 1) and the near stop within 150 by 70 of the leader.
+bool NearStop(const ThinkContext& c) { return InWindow(c.slot, Near(150, 70)); }
+constexpr WalkTable kDullahanWalk{.endRoll = 100, .moveTest = MoveTest::BelowOne, .endsNow = NearStop};
 
 // The skull spider's evasion: while idle after an attack, after a walk, and while acting.
 constexpr int kSpiderIdleEvasion = 93;
 constexpr int kSpiderWalkedEvasion = 80;
 constexpr int kSpiderWalkEnd = 64;
-constexpr int kDullahanWalkEnd = 100;
 
 }  // namespace
 
@@ -65,16 +74,14 @@ void SkullSpiderAct(int slot) { RunBehaviourEntry(slot, kSkullSpiderEntry); }
 void WispAct(int slot) { RunBehaviourEntry(slot, kWispEntry); }
 void DullahanAct(int slot) { RunBehaviourEntry(slot, kDullahanEntry); }
 
-void SeaBishopThink(int slot) {
-    if (FieldSubState < 1) RunRuleRows(slot, ActionRoll(slot, true), kSeaBishopRows);
-    MonsterMotionStep(slot);
-}
+void SeaBishopThink(int slot) { RunThink(slot, kSeaBishopThink); }
 
 void SkullSpiderThink(int slot) {
     if (FieldSubState < 1) {
         ActorRecord& a = Actors[At(slot)];
         if (a.evadeRate == 0) a.evadeRate = kSpiderIdleEvasion;
-        RunRuleRows(slot, ActionRoll(slot, true), kSkullSpiderRows);
+        ThinkContext ctx{.slot = slot, .roll = ActionRoll(slot, true)};
+        RunThinkRules(ctx, kSkullSpiderRules);
         // Acting (a busy move or an attack) leaves it open until its next idle frame.
         if (a.state == 5) a.evadeRate = 0;
     }
@@ -90,28 +97,17 @@ void SkullSpiderWalk(int slot) {
     MonsterMotionStep(slot);
 }
 
-void WispThink(int slot) {
-    if (FieldSubState < 1) RunRuleRows(slot, ActionRoll(slot, false), kWispRows);
-    MonsterMotionStep(slot);
-}
+void WispThink(int slot) { RunThink(slot, kWispThink); }
 
-void DullahanThink(int slot) {
-    if (FieldSubState < 1) {
-        FaceLeader(slot);
-        RunRuleRows(slot, ActionRoll(slot, true), kDullahanRows);
-    }
-    MonsterMotionStep(slot);
-}
+void DullahanThink(int slot) { RunThink(slot, kDullahanThink); }
 
 void DullahanWalk(int slot) {
-    if (FieldSubState < 1) {
-        FaceLeader(slot);
-        const int w = base::RandomDraw(kDullahanWalkEnd);
-        if (w == 0 || ActorMoveMode[At(slot)] < 1) EndWalk(slot);
-        const LeaderGap g = GapToLeader(slot);
-        if (g.dx < 150 && g.dy < 70) EndWalk(slot);
+    if (FieldSubState >= 1) {
+        MonsterMotionStep(slot);
+        return;
     }
-    MonsterMotionStep(slot);
+    FaceLeader(slot);
+    RunWalk(slot, kDullahanWalk);
 }
 
 }  // namespace game

@@ -1,9 +1,15 @@
 // monsters/behaviours_statues.h: the statue ("zbib"), the sea bishop ("zbis"), the skull spider
-// ("zsks"), the wisp ("zwil") and the dullahan ("zdyu"). The entries are declared with the other
-// behaviour entries in behaviour_standins.h.
+// ("zsks"), the wisp ("zwil") and the dullahan ("zdyu").
 #pragma once
 
 namespace game {
+
+// The entries, run once a frame by the monster frame for a monster of their code.
+void StatueAct(int slot);
+void SeaBishopAct(int slot);
+void SkullSpiderAct(int slot);
+void WispAct(int slot);
+void DullahanAct(int slot);
 
 void SeaBishopThink(int slot);
 void SkullSpiderThink(int slot);

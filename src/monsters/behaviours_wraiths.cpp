@@ -9,9 +9,8 @@
 #include "base/random.h"
 #include "combat/technique_loading.h"
 #include "monsters/behaviour_frame.h"
-#include "monsters/behaviour_rows.h"
-#include "monsters/behaviour_standins.h"
 #include "monsters/motion_step.h"
+#include "monsters/think_rules.h"
 #include "party/actors.h"
 #include "shell/main_loop.h"
 
@@ -29,35 +28,51 @@ constexpr BehaviourEntry kGriffonEntry{
 constexpr BehaviourEntry kUdjatEntry{kStrictWhileNotBusy, {{{1, UdjatThink}, {-1}, {5}, {2}, {43}}}, true};
 constexpr BehaviourEntry kHippogriffEntry{{FaceWhen::Never}, {{{1, HippogriffThink}, {2}, {5}, {-1}}}, true};
 
-constexpr RuleRow kWraithRows[] = {
-    {0, 0, RowWindow::Any, 0, 0, RowDoes::Technique, "ido1", 0, 2, RowAim::Keep},
-    {5, 5, RowWindow::Any, 0, 0, RowDoes::Technique, "waz1", 0, 5, RowAim::Choose, kAnyLevel, 2, "zwra"},
-    {10, 10, RowWindow::Near, 280, 150, RowDoes::Technique, "waz3", 0, 5, RowAim::Choose, kAnyLevel, 0, "zwra"},
-    {11, 11, RowWindow::Near, 280, 150, RowDoes::Technique, "waz4", 0, 5, RowAim::Choose, kAnyLevel, 0, "zwra"},
+using RA = RuleAction;
+
+// Every wraith drifts by its move "ido1"; only the "zwra" variant strikes.
+constexpr ThinkRule kWraithRules[] = {
+    {.rollLow = 0, .rollHigh = 0, .suffix = "ido1", .value = 2, .aim = false},
+};
+constexpr ThinkRule kStrikingWraithRules[] = {
+    {.rollLow = 5, .rollHigh = 5, .when = OneIn<2>, .suffix = "waz1"},
+    {.rollLow = 10, .rollHigh = 10, .window = Near(280, 150), .suffix = "waz3"},
+    {.rollLow = 11, .rollHigh = 11, .window = Near(280, 150), .suffix = "waz4"},
 };
 
-constexpr RuleRow kGriffonRows[] = {
-    {0, 0, RowWindow::Any, 0, 0, RowDoes::Reaction, "", 3, 2, RowAim::Keep},
-    {5, 5, RowWindow::Any, 0, 0, RowDoes::Technique, "ido3", 0, 5, RowAim::Keep, kAnyLevel, 3},
-    {5, 5, RowWindow::Any, 0, 0, RowDoes::Technique, "ido4", 0, 5, RowAim::Choose, kAnyLevel, 2},
-    {10, 10, RowWindow::Near, 250, 180, RowDoes::Technique, "waz1", 0, 5, RowAim::Keep, kAnyLevel, 2},
-    {10, 10, RowWindow::Near, 320, 250, RowDoes::Technique, "waz1b", 0, 5, RowAim::Choose, kAnyLevel, kSameDraw},
-    {11, 11, RowWindow::Near, 180, 150, RowDoes::Technique, "waz2", 0, 5, RowAim::Choose, kAnyLevel, 2},
+// Roll 10: one draw in two lets the griffon strike, "waz1" near (keeping its target), "waz1b"
+// from farther off.
+constexpr ThinkRule kGriffonRules[] = {
+    {.rollLow = 0, .rollHigh = 0, .action = RA::Walk, .value = 3},
+    {.rollLow = 5, .rollHigh = 5, .when = OneIn<3>, .suffix = "ido3", .aim = false},
+    {.rollLow = 5, .rollHigh = 5, .when = OneIn<2>, .suffix = "ido4", .otherwise = true},
+    {.rollLow = 10, .rollHigh = 10, .action = RA::Coin},
+    {.rollLow = 10, .rollHigh = 10, .window = Near(250, 180), .when = CoinHeads, .suffix = "waz1", .aim = false},
+    {.rollLow = 10, .rollHigh = 10, .window = Near(320, 250), .when = CoinHeads, .suffix = "waz1b", .otherwise = true},
+    {.rollLow = 11, .rollHigh = 11, .action = RA::Coin},
+    {.rollLow = 11, .rollHigh = 11, .window = Near(180, 150), .when = CoinHeads, .suffix = "waz2"},
 };
 
-constexpr RuleRow kUdjatRows[] = {
-    {5, 5, RowWindow::Any, 0, 0, RowDoes::Reaction, "", 3, 5, RowAim::Keep, kAnyLevel, 2},
-    {10, 10, RowWindow::Near, 320, 250, RowDoes::Technique, "waz1", 0, 5, RowAim::Choose},
-    {11, 11, RowWindow::Near, 200, 60, RowDoes::Technique, "waz2", 0, 5, RowAim::Choose},
+constexpr ThinkRule kUdjatRules[] = {
+    {.rollLow = 5, .rollHigh = 5, .when = OneIn<2>, .action = RA::BusyReaction, .value = 3},
+    {.rollLow = 10, .rollHigh = 10, .window = Near(320, 250), .suffix = "waz1"},
+    {.rollLow = 11, .rollHigh = 11, .window = Near(200, 60), .suffix = "waz2"},
 };
 
-constexpr RuleRow kHippogriffRows[] = {
-    {3, 3, RowWindow::Away, 150, 60, RowDoes::Technique, "ido1", 0, 5, RowAim::Keep},
-    {1, 1, RowWindow::EitherNear, 300, 60, RowDoes::Technique, "waz2", 0, 5, RowAim::Leader},
-    {1, 1, RowWindow::Any, 0, 0, RowDoes::Nothing, "", 0, 0, RowAim::Leader},
-    {2, 2, RowWindow::Near, 100, 60, RowDoes::Technique, "waz1", 0, 5, RowAim::Choose},
-    {5, 5, RowWindow::Near, 250, 200, RowDoes::Technique, "waz3", 0, 5, RowAim::Leader, kAnyLevel, 3},
+// Roll 1 turns the hippogriff back to the leader whether or not "waz2" starts; roll 5 draws one
+// in three before the window is measured.
+constexpr ThinkRule kHippogriffRules[] = {
+    {.rollLow = 3, .rollHigh = 3, .window = Far(150, 60), .suffix = "ido1", .aim = false},
+    {.rollLow = 1, .rollHigh = 1, .window = NearEither(300, 60), .suffix = "waz2", .aimLeader = true},
+    {.rollLow = 1, .rollHigh = 1, .action = RA::Aim, .aimLeader = true, .otherwise = true},
+    {.rollLow = 2, .rollHigh = 2, .window = Near(100, 60), .suffix = "waz1"},
+    {.rollLow = 5, .rollHigh = 5, .action = RA::Coin, .value = 3},
+    {.rollLow = 5, .rollHigh = 5, .window = Near(250, 200), .when = CoinHeads, .suffix = "waz3", .aimLeader = true},
 };
+
+constexpr ThinkTable kGriffonThink{.rules = kGriffonRules};
+constexpr ThinkTable kUdjatThink{.rules = kUdjatRules};
+constexpr ThinkTable kHippogriffThink{.rules = kHippogriffRules, .beforeRoll = FaceOnThink};
 
 // The combo chains: one row per stage (stage 3 has one row per value of its draw 0..3), the
 // technique of each character and the stage that follows.
@@ -93,11 +108,6 @@ void ComboChain(int slot, size_t column) {
     }
 }
 
-void RowThink(int slot, std::span<const RuleRow> rows) {
-    if (FieldSubState < 1) RunRuleRows(slot, ActionRoll(slot, true), rows);
-    MonsterMotionStep(slot);
-}
-
 }  // namespace
 
 void SkullWraithAct(int slot) { RunBehaviourEntry(slot, kWraithEntry); }
@@ -106,21 +116,19 @@ void UdjatAct(int slot) { RunBehaviourEntry(slot, kUdjatEntry); }
 void HippogriffAct(int slot) { RunBehaviourEntry(slot, kHippogriffEntry); }
 
 void SkullWraithThink(int slot) {
+    const ActorRecord& a = Actors[At(slot)];
     // A scripted wraith that cannot be hit never rolls.
-    if (FieldSubState < 1 && Actors[At(slot)].maxHp != 0) RunRuleRows(slot, ActionRoll(slot, true), kWraithRows);
-    MonsterMotionStep(slot);
-}
-
-void GriffonThink(int slot) { RowThink(slot, kGriffonRows); }
-void UdjatThink(int slot) { RowThink(slot, kUdjatRows); }
-
-void HippogriffThink(int slot) {
-    if (FieldSubState < 1) {
-        FaceLeader(slot);
-        RunRuleRows(slot, ActionRoll(slot, true), kHippogriffRows);
+    if (FieldSubState < 1 && a.maxHp != 0) {
+        ThinkContext ctx{.slot = slot, .roll = ActionRoll(slot, true)};
+        RunThinkRules(ctx, kWraithRules);
+        if (a.subCode == "zwra") RunThinkRules(ctx, kStrikingWraithRules);
     }
     MonsterMotionStep(slot);
 }
+
+void GriffonThink(int slot) { RunThink(slot, kGriffonThink); }
+void UdjatThink(int slot) { RunThink(slot, kUdjatThink); }
+void HippogriffThink(int slot) { RunThink(slot, kHippogriffThink); }
 
 void TialComboChain(int slot) { ComboChain(slot, 0); }
 void MoriComboChain(int slot) { ComboChain(slot, 1); }

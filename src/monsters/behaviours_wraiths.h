@@ -1,10 +1,15 @@
 // monsters/behaviours_wraiths.h: the skull wraith ("zwra"), the griffon ("zgri"), the udjat
 // ("zvge") and the hippogriff ("zhip"), and the combo chains of the playable characters' doubles
-// ("tia", "mor", "cro") that stand in monster slots. The entries are declared with the other
-// behaviour entries in behaviour_standins.h.
+// ("tia", "mor", "cro") that stand in monster slots.
 #pragma once
 
 namespace game {
+
+// The entries, run once a frame by the monster frame for a monster of their code.
+void SkullWraithAct(int slot);
+void GriffonAct(int slot);
+void UdjatAct(int slot);
+void HippogriffAct(int slot);
 
 void SkullWraithThink(int slot);
 void GriffonThink(int slot);

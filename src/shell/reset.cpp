@@ -78,7 +78,6 @@
 #include "party/companion_update.h"
 #include "party/companion_motion.h"
 #include "monsters/monster_life.h"
-#include "monsters/behaviour_standins.h"
 #include "combat/hit_checks.h"
 #include "combat/monster_attacks.h"
 #include "combat/technique_loading.h"
@@ -195,7 +194,6 @@ void ResetAllGameState() {
     ResetCompanionUpdateState();
     ResetCompanionMotionState();
     ResetMonsterLifeState();
-    ResetBehaviourStandinsState();
     ResetDamageState();
     ResetDamagePopupsState();
     ResetMonsterAttacksState();

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "field/screens.h"
-#include "monsters/behaviour_standins.h"
 #include "monsters/behaviours_beasts.h"
 #include "monsters/behaviours_skulls.h"
 #include "think_fixture.h"

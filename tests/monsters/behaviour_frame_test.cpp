@@ -3,6 +3,7 @@
 // technique file that cannot be read.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,6 @@
 #include "combat/technique_files.h"
 #include "think_fixture.h"
 #include "monsters/behaviour_frame.h"
-#include "monsters/behaviour_standins.h"
 #include "monsters/behaviours_beasts.h"
 #include "party/party_records.h"
 #include "shell/main_loop.h"
@@ -265,6 +265,20 @@ TEST_F(BehaviourFrame, PassOnHandlersAndFacingVariants) {
     RunBehaviourEntry(5, passOn);
     EXPECT_EQ(Mon(5).facing, 0);
     KnockSpeedX[5] = 0;
+}
+
+// Float velocities of the kinds that move themselves become MoveEnemy's whole steps: nearest with
+// halves to even, and kept inside 16 bits however far a velocity without bound has grown.
+TEST(MoveEnemyBy, SpeedsBecomeSixteenBitStepsHalvesToEven) {
+    struct Case {
+        float speed;
+        int step;
+    } cases[] = {
+        {0.5f, 0},       {1.5f, 2},       {2.5f, 2},          {-0.5f, 0},       {-1.5f, -2},     {0.6f, 1},
+        {1e9f, 32767},   {-1e9f, -32768}, {32767.4f, 32767},  {-32768.6f, -32768},
+        {std::numeric_limits<float>::infinity(), 32767},      {std::numeric_limits<float>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(game::StepFromSpeed(c.speed), c.step) << c.speed;
 }
 
 }  // namespace

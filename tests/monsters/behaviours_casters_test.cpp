@@ -5,7 +5,6 @@
 #include <string>
 
 #include "field/screens.h"
-#include "monsters/behaviour_standins.h"
 #include "monsters/behaviours_casters.h"
 #include "party/leader_action.h"
 #include "party/party_records.h"

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "combat/effect_start.h"
-#include "monsters/behaviour_standins.h"
 #include "monsters/behaviours_floaters.h"
 #include "shell/main_loop.h"
 #include "rule_fixture.h"

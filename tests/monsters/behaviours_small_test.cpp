@@ -5,7 +5,6 @@
 #include <string>
 
 #include "field/screen_graphics.h"
-#include "monsters/behaviour_standins.h"
 #include "monsters/behaviours_small.h"
 #include "monsters/think_rules.h"
 #include "shell/main_loop.h"

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "combat/technique_loading.h"
-#include "monsters/behaviour_standins.h"
 #include "monsters/monster_life.h"
 #include "monsters/motion_step.h"
 #include "monsters/spawning.h"
@@ -99,7 +98,6 @@ TEST_F(EveryCode, MovesAttacksDiesAndNeverHangsAFrame) {
     for (const CodeCase& c : kCodes) {
         SCOPED_TRACE(c.code);
         base::SeedRandom(1234);
-        MonsterStandinCalls.clear();
         MonsterPassesCut = 0;
         UpdateRunsCut = 0;
         ASSERT_TRUE(Spawn(c));
@@ -119,8 +117,6 @@ TEST_F(EveryCode, MovesAttacksDiesAndNeverHangsAFrame) {
         }
         EXPECT_EQ(MonsterPassesCut, 0);
         EXPECT_EQ(UpdateRunsCut, 0);
-        // A behaviour still standing in for a kind only slides and steps: it is not judged here.
-        if (!MonsterStandinCalls.empty()) continue;
         if (c.moves) {
             EXPECT_GT(farthest, 10.0f) << "never moved";
         }

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "monsters/behaviour_standins.h"
 #include "monsters/behaviours_fliers.h"
 #include "party/actors.h"
 #include "kind_fixture.h"

@@ -13,7 +13,6 @@
 #include "combat/technique_files.h"
 #include "combat/technique_loading.h"
 #include "field/screens.h"
-#include "monsters/behaviour_standins.h"
 #include "monsters/behaviours_dragons.h"
 #include "monsters/behaviours_fliers.h"
 #include "monsters/behaviours_lancers.h"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "field/screens.h"
-#include "monsters/behaviour_standins.h"
 #include "monsters/behaviours_lancers.h"
 #include "party/actors.h"
 #include "kind_fixture.h"

@@ -9,7 +9,10 @@
 #include "media/field_background.h"
 #include "spawn_fixture.h"
 #include "monsters/behaviour_helpers.h"
-#include "monsters/behaviour_standins.h"
+#include "monsters/behaviours_casters.h"
+#include "monsters/behaviours_forest.h"
+#include "monsters/behaviours_small.h"
+#include "monsters/behaviours_statues.h"
 #include "monsters/boss_behaviours.h"
 #include "monsters/monster_life.h"
 #include "shell/main_loop.h"
@@ -36,11 +39,6 @@ protected:
         ActorZ[s] = 0;
         return a;
     }
-    static int Count(const std::string& call) {
-        int n = 0;
-        for (const std::string& c : MonsterStandinCalls) n += c == call ? 1 : 0;
-        return n;
-    }
 };
 
 TEST_F(MonsterLife, EachCodeRunsItsOwnBehaviour) {
@@ -56,15 +54,12 @@ TEST_F(MonsterLife, EachCodeRunsItsOwnBehaviour) {
     // A species behaviour slides and steps the monster.
     Walker(5, "zkoc");
     KnockSpeedX[5] = 2;
-    MonsterStandinCalls.clear();
     MonsterAct(5);
     EXPECT_EQ(KnockSpeedX[5], 1.5);
     // An unknown code with an ordinary sheet neither moves nor steps its motion.
     Walker(5, "zzzz");
     KnockSpeedX[5] = 2;
-    MonsterStandinCalls.clear();
     MonsterAct(5);
-    EXPECT_TRUE(MonsterStandinCalls.empty());
     EXPECT_EQ(KnockSpeedX[5], 2.0);
     // "non" is not updated at all, not even its effects.
     Walker(5, "non");
@@ -188,9 +183,7 @@ TEST_F(MonsterLife, EventsAndStatusesLeaveOnlyTheSlideAndTheMotion) {
     AttackWindow[5] = 3;
     HitStun[5] = 1;
     KnockSpeedX[5] = 2;
-    MonsterStandinCalls.clear();
-    MonsterAct(5);
-    EXPECT_TRUE(MonsterStandinCalls.empty());   // no behaviour: only the slide and the motion
+    MonsterAct(5);   // no behaviour: only the slide and the motion
     EXPECT_EQ(KnockSpeedX[5], 1.5);
     EXPECT_EQ(AttackWindow[5], 3);
     EXPECT_EQ(HitStun[5], 1);
@@ -199,7 +192,6 @@ TEST_F(MonsterLife, EventsAndStatusesLeaveOnlyTheSlideAndTheMotion) {
     StatusBTimer[5] = 2;
     MonsterAct(5);
     EXPECT_EQ(StatusB[5], 1);
-    MonsterStandinCalls.clear();
     MonsterAct(5);   // the timer runs out: the monster gets up
     EXPECT_EQ(StatusB[5], 0);
     EXPECT_EQ(Actors[5].state, 5);

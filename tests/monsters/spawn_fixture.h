@@ -9,7 +9,6 @@
 #include "base/random.h"
 #include "field/field_fixture.h"
 #include "monsters/kind_table.h"
-#include "monsters/behaviour_standins.h"
 #include "party/party_records.h"
 #include "persist/config.h"
 #include "shell/call_trace.h"
@@ -65,12 +64,6 @@ protected:
     }
     static bool Traced(const std::string& call) {
         for (const std::string& c : game::CallTrace) {
-            if (c == call) return true;
-        }
-        return false;
-    }
-    static bool Called(const std::string& call) {
-        for (const std::string& c : game::MonsterStandinCalls) {
             if (c == call) return true;
         }
         return false;

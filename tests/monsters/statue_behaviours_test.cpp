@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "monsters/behaviour_standins.h"
 #include "monsters/behaviours_statues.h"
 #include "party/actors.h"
 #include "kind_fixture.h"

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "monsters/behaviour_standins.h"
 #include "monsters/behaviours_wraiths.h"
 #include "monsters/follow_ups.h"
 #include "monsters/kind_table.h"
