@@ -6,7 +6,8 @@
 // (other programs on the machine add noise), in milliseconds per frame, Present included.
 //
 //   bench_drawing_paths            headless (SDL's dummy video driver)
-//   bench_drawing_paths --window   a real window on $DISPLAY, with the renderer the game picks
+//   bench_drawing_paths --window   a real window on $DISPLAY, with the renderer the game picks, and
+//                                  the busy field frame headless beside it
 #include <stdlib.h>
 
 #include <algorithm>
@@ -77,6 +78,20 @@ double SpriteFrameMs() {
         for (const plat::SpriteDraw& d : g_draws) {
             plat::DrawSprite(d);
         }
+        plat::EndFrame();
+        plat::Present();
+    }
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kFrames;
+}
+
+// ---- an empty frame: clearing and presenting only ----
+
+double EmptyFrameMs() {
+    constexpr int kFrames = 200;
+    const auto start = Clock::now();
+    for (int f = 0; f < kFrames; ++f) {
+        plat::BeginFrame();
+        plat::ClearBackBuffer(0xFF000000u);
         plat::EndFrame();
         plat::Present();
     }
@@ -217,7 +232,7 @@ int main(int argc, char** argv) {
 
     struct Result {
         std::string renderer;
-        double sprites = 0, emitters = 0, field = 0;
+        double empty = 0, sprites = 0, emitters = 0, field = 0;
     };
     Result results[2];
     const plat::DrawingPath paths[2] = {plat::DrawingPath::Renderer, plat::DrawingPath::Memory};
@@ -227,6 +242,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cannot make the display again\n");
             return 1;
         }
+        results[p].empty = Best(runs, EmptyFrameMs);
         results[p].sprites = Best(runs, SpriteFrameMs);
         results[p].emitters = Best(std::max(1, runs / 2), EmittersMs);
         results[p].field = Best(std::max(1, runs / 2), FieldFrameMs);
@@ -238,11 +254,26 @@ int main(int argc, char** argv) {
     auto row = [](const char* name, double sdl, double memory) {
         std::printf("%-34s %16.3f %16.3f %7.1fx\n", name, sdl, memory, memory > 0 ? sdl / memory : 0.0);
     };
+    row("empty frame (clear and present)", results[0].empty, results[1].empty);
     row("200-sprite frame", results[0].sprites, results[1].sprites);
     row("fifteen full emitters", results[0].emitters, results[1].emitters);
     row("busy field frame", results[0].field, results[1].field);
     std::printf("(%d live particles; busy field frame in memory: %.0f%% of the %.0f ms frame)\n", g_liveParticles,
                 100.0 * results[1].field / kFrameBudgetMs, kFrameBudgetMs);
+
+    if (window) {
+        // The same busy field frame headless, drawn in memory, beside the window's figure.
+        game::ResetTextureState();
+        plat::ShutdownPlatform();
+        plat::SetDrawingPath(plat::DrawingPath::Memory);
+        if (!plat::InitPlatform(plat::Backend::Headless) || !plat::CreateDisplay()) {
+            std::fprintf(stderr, "cannot start the headless display\n");
+            return 1;
+        }
+        const double headless = Best(std::max(1, runs / 2), FieldFrameMs);
+        std::printf("busy field frame, drawn in memory: real window (%s) %.3f ms, headless %.3f ms\n",
+                    results[1].renderer.c_str(), results[1].field, headless);
+    }
 
     game::ResetTextureState();
     plat::ShutdownPlatform();

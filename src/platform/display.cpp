@@ -5,7 +5,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "platform/graphics_internal.h"
 #include "platform/internal.h"
@@ -76,6 +79,35 @@ SDL_Rect PictureArea(int outputWidth, int outputHeight) {
     const int width = static_cast<int>(std::lround(kBackBufferWidth * scale));
     const int height = static_cast<int>(std::lround(kBackBufferHeight * scale));
     return SDL_Rect{(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
+}
+
+// True when the renderer is OpenGL drawn by the processor (no usable GPU: a virtual machine, a
+// machine without drivers). Its GL_RENDERER string names the software rasterizer.
+bool IsSoftwareOpenGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
+        std::string_view(info.name).substr(0, 6) != "opengl") {
+        return false;
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (getString == nullptr) {
+        return false;
+    }
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString(kGlRenderer);
+    if (name == nullptr) {
+        return false;
+    }
+    std::string lower(reinterpret_cast<const char*>(name));
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swr "}) {
+        if (lower.find(software) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -149,6 +181,15 @@ bool CreateDisplay() {
     }
     if (!headless) {
         g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        // Frames drawn in memory only need to reach the window. A software OpenGL takes longer to
+        // upload and draw the finished frame than SDL's software renderer takes to copy it to the
+        // window's own surface, so the window uses that instead (unless a renderer was asked for
+        // by name through SDL's hint).
+        if (g_renderer != nullptr && g_inMemory && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr &&
+            IsSoftwareOpenGl(g_renderer)) {
+            SDL_DestroyRenderer(g_renderer);
+            g_renderer = nullptr;
+        }
     }
     if (g_renderer == nullptr) {
         g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -243,7 +284,7 @@ bool Present() {
         SDL_Log("Frame upload failed: %s", SDL_GetError());
         return false;
     }
-    // The window's own output (not a render target) is cleared and gets the picture at its place.
+    // The window's own output (not a render target) gets the picture at its place.
     SDL_SetRenderTarget(g_renderer, nullptr);
     int outputWidth = 0, outputHeight = 0;
     if (SDL_GetRendererOutputSize(g_renderer, &outputWidth, &outputHeight) != 0) {
@@ -251,8 +292,11 @@ bool Present() {
         outputHeight = kBackBufferHeight;
     }
     const SDL_Rect area = PictureArea(outputWidth, outputHeight);
-    SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(g_renderer);
+    if (area.x != 0 || area.y != 0 || area.w != outputWidth || area.h != outputHeight) {
+        // Black bars beside the picture (a picture covering the whole output needs no clear).
+        SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(g_renderer);
+    }
     SDL_RenderCopy(g_renderer, g_backBuffer, nullptr, &area);
     SDL_RenderPresent(g_renderer);
     gfx::BindCurrentRenderTarget();

@@ -37,6 +37,10 @@ struct Sprite {
 // where s is the texel times the colour and a its alpha times the colour's alpha.
 void DrawSprite(Pixels target, ConstPixels texture, const Sprite& sprite);
 
+// Lets the eight-pixel loops run where the processor has them (the default), or keeps to the
+// four-pixel ones; both give the same pixels, which tests compare.
+void AllowEightPixelLoops(bool allowed);
+
 // Fills a rectangle of `target` with one colour, replacing what was there; clipped to the target.
 void Fill(Pixels target, int left, int top, int width, int height, uint32_t argb);
 

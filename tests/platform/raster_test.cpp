@@ -1,12 +1,15 @@
 // Drawing in memory: every pixel exactly where the transform puts it at any angle, clipping at
 // the edges of the back buffer and of render targets, the alpha a render target keeps, tints under
 // each blend, and the same frame drawn by SDL's renderer.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 #include <string>
 
 #include "platform/display_fixture.h"
+#include "platform/raster.h"
 
 using namespace gfxtest;
 
@@ -184,6 +187,144 @@ TEST_F(MemoryDrawingTest, UnplaceableDrawsDrawNothing) {
         plat::DrawSprite(d);
     }
     EXPECT_EQ(CountNot(plat::ReadBackBufferPixels(), kBackground), 0);
+}
+
+// ---- the raster loops on their own ----
+
+namespace raster = plat::raster;
+
+// A picture whose texels run through every alpha, clear and opaque ones in runs among them.
+std::vector<uint32_t> MixedTexels(int width, int height) {
+    std::vector<uint32_t> texels;
+    uint32_t seed = 12345;
+    for (int i = 0; i < width * height; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const uint32_t colour = (seed >> 8) & 0x00FFFFFFu;
+        const int kind = (i / 5) % 4;
+        const uint32_t alpha = kind == 0 ? 0u : kind == 1 ? 255u : (seed >> 3) & 0xFFu;
+        texels.push_back(alpha << 24 | colour);
+    }
+    return texels;
+}
+
+std::vector<uint32_t> NoisyBackground(int width, int height) {
+    std::vector<uint32_t> pixels;
+    uint32_t seed = 777;
+    for (int i = 0; i < width * height; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        pixels.push_back(seed);
+    }
+    return pixels;
+}
+
+// The blend of one texel over one pixel in real numbers, rounded: what every loop must give
+// within one step.
+uint32_t IdealBlend(uint32_t texel, uint32_t destination, uint32_t colour, bool additive) {
+    const double a = ((texel >> 24) / 255.0) * ((colour >> 24) / 255.0);
+    uint32_t out = 0;
+    for (int shift : {0, 8, 16}) {
+        const double s = ((texel >> shift) & 0xFF) * (((colour >> shift) & 0xFF) / 255.0);
+        const double d = (destination >> shift) & 0xFF;
+        const double v = additive ? std::min(255.0, d + s * a) : s * a + d * (1.0 - a);
+        out |= static_cast<uint32_t>(std::lround(v)) << shift;
+    }
+    const double da = destination >> 24;
+    const double outAlpha = additive ? da : a * 255.0 + da * (1.0 - a);
+    return out | static_cast<uint32_t>(std::lround(outAlpha)) << 24;
+}
+
+// Every blend, at every span length up to past two groups of eight and at every start column,
+// gives each pixel the same value from the eight-pixel loops, the four-pixel loops and the ideal
+// blend (within a step of rounding): no lane takes a neighbour's texel, no tail is dropped.
+TEST(RasterLoops, EveryLoopWidthBlendsEveryPixelAlike) {
+    constexpr int kWidth = 40, kHeight = 24;
+    const std::vector<uint32_t> texels = MixedTexels(kWidth, kHeight);
+    const std::vector<uint32_t> background = NoisyBackground(64, 64);
+    const uint32_t colours[] = {0xFFFFFFFFu, 0x80FFFFFFu, 0xC0FF8040u, 0xFF20C0FFu};
+    for (const bool additive : {false, true}) {
+        for (const uint32_t colour : colours) {
+            int changed = 0;
+            for (int length = 1; length <= 19; ++length) {
+                raster::Sprite sprite;
+                sprite.left = length % 7;
+                sprite.top = length % 5;
+                sprite.width = length;
+                sprite.height = 3;
+                sprite.x = length % 9;
+                sprite.y = length % 4;
+                sprite.colour = colour;
+                sprite.additive = additive;
+                std::vector<uint32_t> wide = background, narrow = background;
+                raster::AllowEightPixelLoops(true);
+                raster::DrawSprite({wide.data(), 64, 64}, {texels.data(), kWidth, kHeight}, sprite);
+                raster::AllowEightPixelLoops(false);
+                raster::DrawSprite({narrow.data(), 64, 64}, {texels.data(), kWidth, kHeight}, sprite);
+                raster::AllowEightPixelLoops(true);
+                const std::string name = std::string(additive ? "additive" : "normal") + " colour " +
+                                         std::to_string(colour) + " length " + std::to_string(length);
+                ASSERT_EQ(wide, narrow) << name;
+                for (int y = 0; y < 64; ++y) {
+                    for (int x = 0; x < 64; ++x) {
+                        const size_t at = static_cast<size_t>(y * 64 + x);
+                        const int tx = x - static_cast<int>(sprite.x), ty = y - static_cast<int>(sprite.y);
+                        uint32_t expected = background[at];
+                        if (tx >= 0 && tx < length && ty >= 0 && ty < 3) {
+                            const uint32_t texel = texels[static_cast<size_t>((sprite.top + ty) * kWidth + sprite.left + tx)];
+                            expected = IdealBlend(texel, background[at], colour, additive);
+                        }
+                        changed += wide[at] != background[at] ? 1 : 0;
+                        for (int shift : {0, 8, 16, 24}) {
+                            ASSERT_NEAR(Channel(wide[at], shift), Channel(expected, shift), 1)
+                                << name << " at " << x << "," << y << " channel " << shift;
+                        }
+                    }
+                }
+            }
+            EXPECT_GT(changed, 100) << (additive ? "additive" : "normal") << " colour " << colour;
+        }
+    }
+}
+
+// Turned, mirrored and stretched draws of part of a picture at all sorts of angles, sizes and
+// places, edges of the target included: the two loop widths agree pixel for pixel, and no pixel
+// ever shows a texel from outside the part drawn (the picture around it is a colour drawn
+// nowhere else; every blend finds its texels the same way).
+TEST(RasterLoops, NoTexelOutsideThePartIsEverDrawn) {
+    constexpr uint32_t kOutside = 0xFFFF00FFu;
+    constexpr int kPicture = 48;
+    std::vector<uint32_t> texels(static_cast<size_t>(kPicture * kPicture), kOutside);
+    for (int y = 8; y < 40; ++y) {
+        for (int x = 6; x < 30; ++x) {
+            texels[static_cast<size_t>(y * kPicture + x)] = TexelColour(x % 16, y % 16);
+        }
+    }
+    constexpr int kTarget = 96;
+    const double scales[] = {1.0, -1.0, 0.7, 1.9, -2.6, 0.31};
+    int drawn = 0;
+    for (int i = 0; i < 240; ++i) {
+        raster::Sprite sprite;
+        sprite.left = 6;
+        sprite.top = 8;
+        sprite.width = 24;
+        sprite.height = 32;
+        sprite.scaleX = scales[i % 6];
+        sprite.scaleY = scales[(i / 6) % 6];
+        sprite.centreX = (i % 3) * 7.5;
+        sprite.centreY = (i % 4) * 5.25;
+        sprite.rotation = i * 0.2618 + (i % 5) * 0.013;
+        sprite.x = (i * 37) % 110 - 30 + 0.37 * (i % 3);
+        sprite.y = (i * 53) % 110 - 30 + 0.61 * (i % 2);
+        std::vector<uint32_t> wide(kTarget * kTarget, kBackground), narrow = wide;
+        raster::AllowEightPixelLoops(true);
+        raster::DrawSprite({wide.data(), kTarget, kTarget}, {texels.data(), kPicture, kPicture}, sprite);
+        raster::AllowEightPixelLoops(false);
+        raster::DrawSprite({narrow.data(), kTarget, kTarget}, {texels.data(), kPicture, kPicture}, sprite);
+        raster::AllowEightPixelLoops(true);
+        ASSERT_EQ(wide, narrow) << "draw " << i;
+        EXPECT_EQ(std::count(wide.begin(), wide.end(), kOutside), 0) << "draw " << i;
+        drawn += CountNot(wide, kBackground) > 0 ? 1 : 0;
+    }
+    EXPECT_GT(drawn, 150);
 }
 
 }  // namespace
