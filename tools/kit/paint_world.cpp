@@ -224,7 +224,7 @@ constexpr const char* kStaffRoles[] = {"スタッフ", "企画", "シナリオ",
 }  // namespace
 
 AreaFamily AreaFamilyOf(std::string_view name) {
-    if (Has(name, {"camp", "kyan", "cmp"})) return AreaFamily::Camp;
+    if (Has(name, {"camp", "kyan", "cmp", "val"})) return AreaFamily::Camp;   // "val": the camp's valley
     if (Has(name, {"mori", "for", "wood", "hayashi"})) return AreaFamily::Forest;
     if (Has(name, {"jin", "shr", "tera", "temp", "yashiro"})) return AreaFamily::Shrine;
     if (Has(name, {"dan", "dun", "cav", "dou", "fort", "tori", "cas"})) return AreaFamily::Dungeon;
