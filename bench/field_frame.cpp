@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "screen_bench.h"
 #include "base/random.h"
 #include "media/device.h"
 #include "media/particles.h"
@@ -31,7 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kFrames = 300;
-constexpr double kFrameBudgetMs = 15.0;
+using screenbench::kFrameBudgetMs;
 
 // Effects that keep emitting for the whole run, so that all fifteen emitters stay busy.
 struct BenchEffect {
@@ -102,9 +103,7 @@ void BM_FieldFrame(benchmark::State& state) {
         state.counters["draws"] = static_cast<double>(recorder.draws().size());
     }
     state.counters["emitters"] = running;
-    state.counters["frame"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate |
-                                                                                  benchmark::Counter::kInvert);
-    state.counters["budget_ms"] = kFrameBudgetMs;
+    screenbench::SetFrameCounters(state, frames);
 }
 BENCHMARK(BM_FieldFrame)->Arg(game::kEmitterLimit)->ArgName("emitters")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FieldFrame)->Arg(0)->ArgName("emitters")->Unit(benchmark::kMillisecond);
