@@ -127,21 +127,10 @@ int main(int argc, char** argv) {
     const fs::path fonts = fs::path(GAME_KIT_FOLDER) / "fonts";
     if (fs::exists(fonts)) fs::create_directory_symlink(fonts, fs::path(g_folder) / "fonts");
     WriteEffects();
-    plat::SetProgramFolder(g_folder);
-    if (!plat::InitPlatform(plat::Backend::Headless) || !plat::CreateDisplay()) {
-        std::fprintf(stderr, "cannot start the headless display\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (g_msPerFrame > 0) {
-        std::printf("field frame with fifteen emitters: %.3f ms per frame (budget %.0f ms, %.0f%% of it)\n", g_msPerFrame, kFrameBudgetMs,
-                    100.0 * g_msPerFrame / kFrameBudgetMs);
-    }
-    game::ResetTextureState();
-    plat::ShutdownPlatform();
-    std::error_code ec;
-    fs::remove_all(g_folder, ec);
-    return 0;
+    return screenbench::RunHeadlessIn(g_folder, argc, argv, [] {
+        if (g_msPerFrame > 0) {
+            std::printf("field frame with fifteen emitters: %.3f ms per frame (budget %.0f ms, %.0f%% of it)\n", g_msPerFrame,
+                        kFrameBudgetMs, 100.0 * g_msPerFrame / kFrameBudgetMs);
+        }
+    });
 }

@@ -61,15 +61,11 @@ void MeasureFrames(benchmark::State& state, Work&& work) {
     SetFrameCounters(state, frames);
 }
 
-// The whole program: a temporary program folder with the kit's data and an empty map folder,
-// the headless display, the benchmarks, and everything removed again. 1 when the folder or the
-// display cannot be made.
-inline int RunInKitFolder(int argc, char** argv) {
+// Starts the headless display on `folder`, runs the benchmarks, calls `report` (what a bench
+// prints after them), closes the display and removes the folder. 1 when the display cannot start.
+template <typename Report>
+int RunHeadlessIn(const std::string& folder, int argc, char** argv, Report&& report) {
     namespace fs = std::filesystem;
-    std::string folder = (fs::temp_directory_path() / "gamebench-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) return 1;
-    fs::create_directory_symlink(fs::path(GAME_KIT_FOLDER) / "data", fs::path(folder) / "data");
-    fs::create_directories(fs::path(folder) / "QLT" / "MAP" / "dat-1");
     plat::SetProgramFolder(folder);
     if (!plat::InitPlatform(plat::Backend::Headless) || !plat::CreateDisplay()) {
         std::fprintf(stderr, "cannot start the headless display\n");
@@ -78,11 +74,23 @@ inline int RunInKitFolder(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    report();
     game::ResetTextureState();
     plat::ShutdownPlatform();
     std::error_code ec;
     fs::remove_all(folder, ec);
     return 0;
+}
+
+// The whole program: a temporary program folder with the kit's data and an empty map folder,
+// the headless display and the benchmarks. 1 when the folder or the display cannot be made.
+inline int RunInKitFolder(int argc, char** argv) {
+    namespace fs = std::filesystem;
+    std::string folder = (fs::temp_directory_path() / "gamebench-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) return 1;
+    fs::create_directory_symlink(fs::path(GAME_KIT_FOLDER) / "data", fs::path(folder) / "data");
+    fs::create_directories(fs::path(folder) / "QLT" / "MAP" / "dat-1");
+    return RunHeadlessIn(folder, argc, argv, [] {});
 }
 
 }  // namespace screenbench

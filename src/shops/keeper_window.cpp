@@ -3,9 +3,11 @@
 #include <cstdint>
 
 #include "base/numbers.h"
+#include "media/coded_text.h"
 #include "media/textures.h"
 #include "menus/main_menu.h"
 #include "menus/panel_drawing.h"
+#include "persist/game_state_file.h"
 #include "script/dialogue.h"
 #include "script/event_scene.h"
 #include "shell/field_frame.h"
@@ -18,6 +20,7 @@ namespace {
 
 constexpr int kWindowPicture = 6;
 constexpr int kWindowDecoration = 7;
+constexpr int kPanelBackground = 62;
 constexpr uint32_t kTranslucent = 0xBBFFFFFFu;
 
 // Where each pose's cell lies in the portrait sheet; pose 4 shows the half-shut eyes of pose 2
@@ -79,6 +82,14 @@ void BlitKeeperMessage(plat::TextureHandle panel, int x, int y) {
     draw.colour = kMenuWhite;
     draw.blend = DestBlend;
     plat::DrawSprite(draw);   // a failed draw shows no message this frame
+}
+
+void DrawMoneyPanelTop(std::string_view moneyLabel, std::string_view pointsLabel) {
+    DrawTexture(kPanelBackground, 0, -20, kMenuWhite);
+    DrawCodedText(moneyLabel, 80, 8, 13, 1);
+    DrawCodedText(pointsLabel, 15, 23, 13, 1);
+    DrawNumber(Money, 140, 10, 11, 1);
+    DrawNumber(Points, 140, 25, 11, 1);
 }
 
 int ListTitleX(int digits) {

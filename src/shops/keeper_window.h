@@ -1,7 +1,9 @@
 // shops/keeper_window.h: what the shop and the workshop draw alike: the keeper's window at the
-// bottom of the screen with the animated portrait, the blit of the keeper's message panel, and
-// the x of a list title centred on a panel.
+// bottom of the screen with the animated portrait, the blit of the keeper's message panel, the
+// money lines of the money panel, and the x of a list title centred on a panel.
 #pragma once
+#include <string_view>
+
 #include "platform/sprite.h"
 
 namespace game {
@@ -22,6 +24,10 @@ void DrawKeeperWindow(int slot, int& tick, int& step, int& pose);
 // The top 512 x 128 of a message panel at (x, y); nothing when the panel is gone (a lost
 // device) and no message this frame when the draw fails.
 void BlitKeeperMessage(plat::TextureHandle panel, int x, int y);
+
+// The top of a money panel, into the current target: the panel background, the money and
+// Points labels of the screen, and `Money` and `Points` beside them.
+void DrawMoneyPanelTop(std::string_view moneyLabel, std::string_view pointsLabel);
 
 // The x of a list title (a category name of `digits` glyph-code digits and a two-glyph suffix)
 // centred on a 256-wide panel.

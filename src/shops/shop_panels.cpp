@@ -80,11 +80,7 @@ void RenderShopMoneyPanel() {
     const int entry = ShopMode == kShopBuying ? BuyEntryUnderCursor() : SellEntryUnderCursor();
     const int price = ShopMode > kShopTopMenu && ListCategory >= 0 ? PanelItem(ListCategory, entry).price : 0;
     if (!OpenPanelPass(PanelTargetC)) return;
-    DrawTexture(kPanelBackground, 0, -20, kMenuWhite);
-    DrawCodedText(shop_text::kMoneyLabel, 80, 8, 13, 1);
-    DrawCodedText(shop_text::kPointsLabel, 15, 23, 13, 1);
-    DrawNumber(Money, 140, 10, 11, 1);
-    DrawNumber(Points, 140, 25, 11, 1);
+    DrawMoneyPanelTop(shop_text::kMoneyLabel, shop_text::kPointsLabel);
     switch (ShopMode) {
     case kShopBuying:
         DrawCodedText(shop_text::kPriceLabel, 80, 42, 13, 1);

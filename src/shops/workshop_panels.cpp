@@ -66,11 +66,7 @@ void RenderWorkshopMoneyPanel() {
     if (WorkshopMode == kWorkshopStatChoice) cost = WorkshopUpgradeCost(WorkshopCursor);
     if (WorkshopMode == kWorkshopRecipeList) cost = RecipeCost(SelectedRecipe());
     if (!OpenPanelPass(PanelTargetC)) return;
-    DrawTexture(kBackgroundSlot, 0, -20, kMenuWhite);
-    DrawCodedText(text::kMoneyCaption, 80, 8, 13, 1);
-    DrawCodedText(text::kPointsCaption, 15, 23, 13, 1);
-    DrawNumber(Money, 140, 10, 11, 1);
-    DrawNumber(Points, 140, 25, 11, 1);
+    DrawMoneyPanelTop(text::kMoneyCaption, text::kPointsCaption);
     if (cost >= 0) DrawCostLine(cost);
     EndPanelRender();
 }
