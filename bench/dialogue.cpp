@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bench_effects.h"
+#include "screen_bench.h"
 #include "media/textures.h"
 #include "script/dialogue.h"
 #include "script/event_script.h"
@@ -45,17 +46,11 @@ void BM_TypingFullWindow(benchmark::State& state) {
         state.ResumeTiming();
         while (game::ConfirmLatch == 0) {
             game::TypeTimer = 4;   // a code every frame, as with an answer key held
-            plat::BeginFrame();
-            plat::ClearBackBuffer(0xFF000000u);
-            game::UpdateDialogue();
-            plat::EndFrame();
-            plat::Present();
+            screenbench::DrawFrame([] { game::UpdateDialogue(); });
             ++frames;
         }
     }
-    state.counters["frame"] = benchmark::Counter(static_cast<double>(frames),
-                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["budget_ms"] = 15;
+    screenbench::SetFrameCounters(state, frames);
 }
 BENCHMARK(BM_TypingFullWindow)->Unit(benchmark::kMillisecond);
 

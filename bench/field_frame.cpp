@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "screen_bench.h"
 #include "base/random.h"
 #include "media/device.h"
 #include "media/particles.h"
@@ -31,7 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kFrames = 300;
-constexpr double kFrameBudgetMs = 15.0;
+using screenbench::kFrameBudgetMs;
 
 // Effects that keep emitting for the whole run, so that all fifteen emitters stay busy.
 struct BenchEffect {
@@ -102,9 +103,7 @@ void BM_FieldFrame(benchmark::State& state) {
         state.counters["draws"] = static_cast<double>(recorder.draws().size());
     }
     state.counters["emitters"] = running;
-    state.counters["frame"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate |
-                                                                                  benchmark::Counter::kInvert);
-    state.counters["budget_ms"] = kFrameBudgetMs;
+    screenbench::SetFrameCounters(state, frames);
 }
 BENCHMARK(BM_FieldFrame)->Arg(game::kEmitterLimit)->ArgName("emitters")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FieldFrame)->Arg(0)->ArgName("emitters")->Unit(benchmark::kMillisecond);
@@ -128,21 +127,10 @@ int main(int argc, char** argv) {
     const fs::path fonts = fs::path(GAME_KIT_FOLDER) / "fonts";
     if (fs::exists(fonts)) fs::create_directory_symlink(fonts, fs::path(g_folder) / "fonts");
     WriteEffects();
-    plat::SetProgramFolder(g_folder);
-    if (!plat::InitPlatform(plat::Backend::Headless) || !plat::CreateDisplay()) {
-        std::fprintf(stderr, "cannot start the headless display\n");
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    if (g_msPerFrame > 0) {
-        std::printf("field frame with fifteen emitters: %.3f ms per frame (budget %.0f ms, %.0f%% of it)\n", g_msPerFrame, kFrameBudgetMs,
-                    100.0 * g_msPerFrame / kFrameBudgetMs);
-    }
-    game::ResetTextureState();
-    plat::ShutdownPlatform();
-    std::error_code ec;
-    fs::remove_all(g_folder, ec);
-    return 0;
+    return screenbench::RunHeadlessIn(g_folder, argc, argv, [] {
+        if (g_msPerFrame > 0) {
+            std::printf("field frame with fifteen emitters: %.3f ms per frame (budget %.0f ms, %.0f%% of it)\n", g_msPerFrame,
+                        kFrameBudgetMs, 100.0 * g_msPerFrame / kFrameBudgetMs);
+        }
+    });
 }

@@ -40,7 +40,7 @@ void DrawSignedBonus(int value, int x, int y, int suffixX, int suffixY) {
     } else {
         DrawPanelRegion(kIcons, 110, 0, 120, 16, x, y, kMenuWhite);
     }
-    DrawNumber(std::abs(value), x, y, 3, 1);
+    DrawNumber(value < 0 ? -static_cast<int64_t>(value) : value, x, y, 3, 1);
     DrawPanelRegion(kIcons, 180, 0, 190, 16, suffixX, suffixY, kMenuWhite);
 }
 

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <string>
 
-#include "base/numbers.h"
 #include "items/item_table.h"
 #include "media/coded_text.h"
 #include "media/cursors.h"
@@ -12,10 +11,8 @@
 #include "menus/panel_drawing.h"
 #include "persist/game_state_file.h"
 #include "platform/sprite.h"
-#include "script/dialogue.h"
-#include "shell/field_frame.h"
-#include "shell/hud.h"
 #include "shell/main_loop.h"
+#include "shops/keeper_window.h"
 #include "shops/shop.h"
 #include "shops/shop_detail.h"
 #include "shops/shop_texts.h"
@@ -25,16 +22,8 @@ namespace game {
 
 namespace {
 
-constexpr int kWindowPicture = 6;
-constexpr int kWindowDecoration = 7;
 constexpr int kPanelBackground = 62;
 constexpr int kIcons = 64;
-constexpr uint32_t kTranslucent = 0xBBFFFFFFu;
-
-// Where each pose's cell lies in the portrait sheet; pose 4 shows the half-shut eyes of pose 2
-// again on the way back.
-struct PoseCell { int x, y; };
-constexpr PoseCell kPoseCells[] = {{0, 0}, {128, 0}, {0, 128}, {128, 128}, {0, 128}};
 
 // One list panel: the buy list or the sell list.
 struct ListSide {
@@ -54,7 +43,7 @@ void RenderListPanel(const ListSide& side) {
     if (!OpenPanelPass(side.target)) return;
     DrawTexture(kPanelBackground, 0, 0, kMenuWhite);
     const std::string& name = category[0].name;
-    DrawCodedText(name + std::string(side.suffix), ShopTitleX(static_cast<int>(name.size())), 10, 13, 1);
+    DrawCodedText(name + std::string(side.suffix), ListTitleX(static_cast<int>(name.size())), 10, 13, 1);
     for (int r = 1; r <= side.rows && r <= side.count; ++r) {
         const int index = side.top + r - 1;
         if (index < 1 || index > 30) break;
@@ -85,22 +74,13 @@ int DetailListRows() { return ListCategory < 15 ? 8 : 10; }
 
 }  // namespace
 
-int ShopTitleX(int digits) {
-    const double glyphs = static_cast<double>(digits) / 3.0 + 2.0;
-    return base::RoundHalfEven(128.0 - glyphs / 2.0 * 13.0);
-}
-
 void RenderShopMoneyPanel() {
     // The price under the cursor is looked up before the pass opens, so a bad entry leaves the
     // render target alone.
     const int entry = ShopMode == kShopBuying ? BuyEntryUnderCursor() : SellEntryUnderCursor();
     const int price = ShopMode > kShopTopMenu && ListCategory >= 0 ? PanelItem(ListCategory, entry).price : 0;
     if (!OpenPanelPass(PanelTargetC)) return;
-    DrawTexture(kPanelBackground, 0, -20, kMenuWhite);
-    DrawCodedText(shop_text::kMoneyLabel, 80, 8, 13, 1);
-    DrawCodedText(shop_text::kPointsLabel, 15, 23, 13, 1);
-    DrawNumber(Money, 140, 10, 11, 1);
-    DrawNumber(Points, 140, 25, 11, 1);
+    DrawMoneyPanelTop(shop_text::kMoneyLabel, shop_text::kPointsLabel);
     switch (ShopMode) {
     case kShopBuying:
         DrawCodedText(shop_text::kPriceLabel, 80, 42, 13, 1);
@@ -150,58 +130,10 @@ void RenderShopMessage() {
     EndPanelRender();
 }
 
-void BlitShopMessage(int x, int y) {
-    if (PanelTargetE == 0) return;
-    TextRect = {0, 0, 512, 128};
-    plat::SpriteDraw draw;
-    draw.texture = PanelTargetE;
-    draw.wholeTexture = false;
-    draw.source = {TextRect.left, TextRect.top, TextRect.right, TextRect.bottom};
-    draw.x = static_cast<float>(x);
-    draw.y = static_cast<float>(y);
-    draw.colour = kMenuWhite;
-    draw.blend = DestBlend;
-    plat::DrawSprite(draw);   // a failed draw shows no message this frame
-}
-
-void StepKeeperPortrait(int& tick, int& step, int& pose) {
-    ++tick;
-    if (tick <= 4) return;
-    tick = 0;
-    ++step;
-    int p = pose;
-    if (p == 4) {
-        p = 0;
-        step = 0;
-    }
-    if (p == 3) p = 4;
-    if (p == 2) p = 3;
-    if (step > 25) {
-        if (p < 2) p = 2;
-    } else {
-        p = p == 0 ? 1 : 0;
-    }
-    pose = p;
-}
-
-void DrawKeeperPortrait(int slot, int pose) {
-    if (WindowsHidden != 0) return;
-    const PoseCell cell = pose >= 0 && pose <= 4 ? kPoseCells[pose] : kPoseCells[0];
-    DrawPanelRegion(slot, cell.x, cell.y, cell.x + 128, cell.y + 128, 454, 333, kMenuWhite);
-    DrawPanelRegion(kWindowDecoration, 0, 0, 128, 128, 49, 351, kMenuWhite);
-    DrawPanelRegion(kWindowDecoration, 128, 0, 256, 128, 483, 311, kMenuWhite);
-}
+void BlitShopMessage(int x, int y) { BlitKeeperMessage(PanelTargetE, x, y); }
 
 void DrawShopWindow() {
-    DrawTexture(kWindowPicture, 70, 333, kTranslucent);
-    AnimPhase += 1.0f;
-    if (AnimPhase >= 256.0f) AnimPhase = 0;
-    AnimPhaseHalf += 0.5f;
-    if (AnimPhaseHalf >= 256.0f) AnimPhaseHalf = 0;
-    DrawWindowFrame(70, 333, 256, 128);
-    DrawWindowFrame(326, 333, 256, 128);
-    StepKeeperPortrait(ShopPortraitTick, ShopPortraitStep, ShopPortraitPose);
-    DrawKeeperPortrait(ShopPortraitSlot, ShopPortraitPose);
+    DrawKeeperWindow(ShopPortraitSlot, ShopPortraitTick, ShopPortraitStep, ShopPortraitPose);
     BlitShopMessage(90, 348);
     if (ShopMode == kShopTopMenu) DrawCursorLeft(170, 386 + 16 * ShopMenuCursor);
 }

@@ -15,16 +15,4 @@ void BlitShopMessage(int x, int y);
 // The keeper's window, portrait, message and top-menu cursor; every frame.
 void DrawShopWindow();
 
-// The x of a list title (a category name of `digits` glyph-code digits and a two-glyph suffix)
-// centred on a 256-wide panel.
-int ShopTitleX(int digits);
-
-// A keeper's portrait, shared by the shop and the workshop. One step every 5 frames: the pose
-// alternates 1 and 0 for 25 steps, then shows 2, 3 and 4 (a blink), and the next cycle starts
-// with pose 1: 29 steps, 145 frames a cycle.
-void StepKeeperPortrait(int& tick, int& step, int& pose);
-// The 128 x 128 cell of the pose (0..4) of a portrait sheet at (454, 333), and the two window
-// decorations; nothing while the script hides its windows.
-void DrawKeeperPortrait(int slot, int pose);
-
 }  // namespace game

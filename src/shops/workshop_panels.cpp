@@ -4,20 +4,15 @@
 #include <string>
 
 #include "base/game_error.h"
-#include "base/numbers.h"
 #include "media/coded_text.h"
 #include "media/cursors.h"
-#include "media/picture_loader.h"
 #include "media/textures.h"
 #include "menus/main_menu.h"
 #include "menus/panel_drawing.h"
 #include "persist/game_state_file.h"
-#include "platform/sprite.h"
-#include "script/dialogue.h"
-#include "script/event_scene.h"
-#include "shell/field_frame.h"
-#include "shell/hud.h"
 #include "shell/main_loop.h"
+#include "shops/keeper_window.h"
+#include "shops/shop_detail.h"
 #include "shops/workshop.h"
 #include "shops/workshop_crafting.h"
 #include "shops/workshop_texts.h"
@@ -32,33 +27,12 @@ namespace {
 
 namespace text = workshop_text;
 
-constexpr int kWindowSlot = 6;
-constexpr int kDecorationSlot = 7;
-constexpr int kStatLabelSlot = 61;
 constexpr int kBackgroundSlot = 62;
 constexpr int kIconSlot = 64;
-constexpr int kPictureSlot = 110;
-constexpr uint32_t kTranslucentWindow = 0xBBFFFFFFu;
 
 // The upgrade material of stat option k (1 attack, 2 magic, 3 critical).
 constexpr int kMaterialCategory = 17;
 constexpr int UpgradeMaterialEntry(int option) { return 26 + option; }
-
-// The portrait cell of each pose: (left, top) of its 128 x 128 cell.
-struct PoseCell { int left, top; };
-constexpr PoseCell kPoseCells[5] = {{0, 0}, {128, 0}, {0, 128}, {128, 128}, {0, 128}};
-
-// A bonus of an armour piece or accessory: its sign, the amount and the bonus suffix.
-void DrawSignedBonus(int value, int x, int y, int suffixX, int suffixY) {
-    if (value == 0) return;
-    if (value >= 1) {
-        DrawPanelRegion(kIconSlot, 100, 0, 110, 16, x, y, kMenuWhite);
-    } else {
-        DrawPanelRegion(kIconSlot, 110, 0, 120, 16, x, y, kMenuWhite);
-    }
-    DrawNumber(value < 0 ? -static_cast<int64_t>(value) : value, x, y, 3, 1);
-    DrawPanelRegion(kIconSlot, 180, 0, 190, 16, suffixX, suffixY, kMenuWhite);
-}
 
 // The cost line of the money panel, yellow when Points do not reach it.
 void DrawCostLine(int64_t cost) {
@@ -68,58 +42,14 @@ void DrawCostLine(int64_t cost) {
 
 }  // namespace
 
-void StepWorkshopPortrait() {
-    ++WorkshopPortraitTick;
-    if (WorkshopPortraitTick <= 4) return;
-    WorkshopPortraitTick = 0;
-    ++WorkshopPortraitStep;
-    int pose = WorkshopPortraitPose;
-    if (pose == 4) {
-        pose = 0;
-        WorkshopPortraitStep = 0;
-    }
-    if (pose == 3) pose = 4;
-    if (pose == 2) pose = 3;
-    if (WorkshopPortraitStep <= 25) {
-        pose = pose == 0 ? 1 : 0;
-    } else if (pose < 2) {
-        pose = 2;
-    }
-    WorkshopPortraitPose = pose;
-}
-
 void DrawWorkshopWindow() {
-    DrawTexture(kWindowSlot, 70, 333, kTranslucentWindow);
-    AnimPhase += 1.0f;
-    if (AnimPhase >= 256.0f) AnimPhase = 0;
-    AnimPhaseHalf += 0.5f;
-    if (AnimPhaseHalf >= 256.0f) AnimPhaseHalf = 0;
-    DrawWindowFrame(70, 333, 256, 128);
-    DrawWindowFrame(326, 333, 256, 128);
-    StepWorkshopPortrait();
-    if (WindowsHidden == 0) {
-        const PoseCell cell = kPoseCells[WorkshopPortraitPose >= 0 && WorkshopPortraitPose <= 4 ? WorkshopPortraitPose : 0];
-        DrawPanelRegion(WorkshopPortraitSlot, cell.left, cell.top, cell.left + 128, cell.top + 128, 454, 333, kMenuWhite);
-        DrawPanelRegion(kDecorationSlot, 0, 0, 128, 128, 49, 351, kMenuWhite);
-        DrawPanelRegion(kDecorationSlot, 128, 0, 256, 128, 483, 311, kMenuWhite);
-    }
+    DrawKeeperWindow(WorkshopPortraitSlot, WorkshopPortraitTick, WorkshopPortraitStep, WorkshopPortraitPose);
     BlitWorkshopMessage(90, 348);
     if (WorkshopMode == kWorkshopTopMenu) DrawCursorLeft(170, 386 + 16 * WorkshopCursor);
 }
 
-void BlitWorkshopMessage(int x, int y) {
-    // A message texture lost with the device is simply not shown.
-    if (PanelTargetD == 0) return;
-    TextRect = {0, 0, 512, 128};
-    plat::SpriteDraw draw;
-    draw.texture = PanelTargetD;
-    draw.wholeTexture = false;
-    draw.source = {TextRect.left, TextRect.top, TextRect.right, TextRect.bottom};
-    draw.x = static_cast<float>(x);
-    draw.y = static_cast<float>(y);
-    draw.blend = DestBlend;
-    plat::DrawSprite(draw);
-}
+// A message texture lost with the device is simply not shown.
+void BlitWorkshopMessage(int x, int y) { BlitKeeperMessage(PanelTargetD, x, y); }
 
 void RenderWorkshopMessage() {
     if (!OpenPanelPass(PanelTargetD)) return;
@@ -136,11 +66,7 @@ void RenderWorkshopMoneyPanel() {
     if (WorkshopMode == kWorkshopStatChoice) cost = WorkshopUpgradeCost(WorkshopCursor);
     if (WorkshopMode == kWorkshopRecipeList) cost = RecipeCost(SelectedRecipe());
     if (!OpenPanelPass(PanelTargetC)) return;
-    DrawTexture(kBackgroundSlot, 0, -20, kMenuWhite);
-    DrawCodedText(text::kMoneyCaption, 80, 8, 13, 1);
-    DrawCodedText(text::kPointsCaption, 15, 23, 13, 1);
-    DrawNumber(Money, 140, 10, 11, 1);
-    DrawNumber(Points, 140, 25, 11, 1);
+    DrawMoneyPanelTop(text::kMoneyCaption, text::kPointsCaption);
     if (cost >= 0) DrawCostLine(cost);
     EndPanelRender();
 }
@@ -157,45 +83,13 @@ int64_t WorkshopUpgradeCost(int option) {
     return 50 * static_cast<int64_t>(stat);
 }
 
-void DrawWorkshopItemDetail(int category, int entry) {
-    FrameSkipPhase = 1;
-    const ItemRecord& item = PanelItem(category, entry);
-    if (ListCategory < 15) {
-        DrawPanelRegion(kStatLabelSlot, 50, 0, 100, 45, 136, 155, kMenuWhite);
-        if (ListCategory <= 12) {
-            DrawNumber(item.effAttack, 185, 156, 3, 1);
-            DrawNumber(item.effMagic, 185, 171, 3, 1);
-            DrawNumber(item.effCritical, 185, 186, 3, 1);
-            if (item.effDefense >= 1) {
-                DrawPanelRegion(kStatLabelSlot, 50, 45, 100, 60, 36, 185, kMenuWhite);
-                DrawNumber(item.effDefense, 85, 186, 3, 1);
-            }
-            // The picture is read anew on every render: the panel is composed only on changes.
-            if (!LoadScrambledTexture(kPictureSlot, "\\data\\bcag\\cgb\\" + item.pictureCode + ".qwn")) {
-                // the slot keeps what it held; the rest of the detail is still drawn
-            }
-            DrawTextureEx(kPictureSlot, 0, 0, 128, 128, 1, 1, 64, 128, 4.71f, -53, 49, kMenuBlack);
-            DrawTextureEx(kPictureSlot, 0, 0, 128, 128, 1, 1, 64, 128, 4.71f, -54, 48, kMenuWhite);
-        } else if (ListCategory == 13 || ListCategory == 14) {
-            DrawPanelRegion(kStatLabelSlot, 50, 45, 100, 60, 36, 185, kMenuWhite);
-            DrawSignedBonus(item.attackBonus, 185, 156, 220, 155);
-            DrawSignedBonus(item.magicBonus, 185, 171, 220, 170);
-            DrawSignedBonus(item.criticalBonus, 185, 186, 220, 185);
-            DrawSignedBonus(item.defenseBonus, 85, 186, 120, 185);
-        }
-    }
-    DrawCodedText(item.name, 42, 204, 13, 1);
-    DrawPanelItemIcon(item, 9, 205, 7, 204, 23, 204, kMenuBlack, kMenuWhite);
-    DrawCodedText(item.description1, 12, 221, 13, 1);
-    DrawCodedText(item.description2, 12, 236, 13, 1);
-}
-
 void RenderWeaponDetailPanel() {
     if (ListCategory < 0) return;
     const int entry = WeaponUnderCursor();
+    PanelItem(ListCategory, entry);   // a weapon outside the item table is an error, before the pass opens
     if (!OpenPanelPass(PanelTargetA)) return;
     DrawTexture(kBackgroundSlot, 0, 0, kMenuWhite);
-    DrawWorkshopItemDetail(ListCategory, entry);
+    RenderItemDetailPanel(ListCategory, entry);
     DrawCodedText(text::kMaterialsCaption, 102, 10, 13, 1);
     for (int k = 1; k <= 3; ++k) {
         const ItemRecord& material = PanelItem(kMaterialCategory, UpgradeMaterialEntry(k));
@@ -224,9 +118,7 @@ void RenderWeaponListPanel() {
     }
     if (!OpenPanelPass(PanelTargetB)) return;
     DrawTexture(kBackgroundSlot, 0, 0, kMenuWhite);
-    const double glyphs = static_cast<double>(title.size()) / 3.0 + 2.0;
-    DrawCodedText(title + std::string(text::kWeaponTitleSuffix), base::RoundHalfEven(128.0 - glyphs / 2.0 * 13.0), 10,
-                  13, 1);
+    DrawCodedText(title + std::string(text::kWeaponTitleSuffix), ListTitleX(static_cast<int>(title.size())), 10, 13, 1);
     WorkshopListRows = kWorkshopPageRows;
     for (int r = 1; r <= rows; ++r) {
         const ItemRecord& weapon =

@@ -20,17 +20,9 @@ void RenderWorkshopMoneyPanel();          // Money, Points and a cost into C
 void RenderWeaponDetailPanel();           // the weapon under the cursor and the materials into A
 void RenderWeaponListPanel();             // the weapon list of ListCategory into B
 
-// One step of the portrait animation (5 frames a pose; 1 and 0 in turn, then 2, 3, 4).
-void StepWorkshopPortrait();
-
 // The Points an upgrade step of stat option 1..3 of the chosen weapon costs: 50 x its effective
 // stat, in 64 bits so that no stat can overflow it.
 int64_t WorkshopUpgradeCost(int option);
-
-// The detail of item (category, entry) into the current render target: the stat block (for a
-// weapon its picture), the name with its icon and the two description lines. The layout follows
-// ListCategory.
-void DrawWorkshopItemDetail(int category, int entry);
 
 void ResetWorkshopPanelsState();
 

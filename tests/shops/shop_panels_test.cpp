@@ -5,6 +5,7 @@
 #include "media/textures.h"
 #include "menus/main_menu.h"
 #include "shell/main_loop.h"
+#include "shops/keeper_window.h"
 #include "shops/shop_panels.h"
 #include "shops/shop_trade.h"
 #include "shop_fixture.h"
@@ -23,7 +24,7 @@ TEST(ShopTitle, IsCentredOnThePanelWithHalvesToEven) {
         {9, 96},    // 3 glyphs: 95.5 goes to 96
         {0, 115},
     };
-    for (const Case& c : cases) EXPECT_EQ(ShopTitleX(c.digits), c.x) << c.digits;
+    for (const Case& c : cases) EXPECT_EQ(ListTitleX(c.digits), c.x) << c.digits;
 }
 
 TEST_F(ShopPanels, ListRowsAndScrollMarksFollowTheModeAndTheFixedWaresShowPlenty) {
