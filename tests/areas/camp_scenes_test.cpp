@@ -3,7 +3,9 @@
 // menu, and REST's trap chain; and the texts they show fit their windows.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -472,6 +474,57 @@ TEST_F(CampScenes, TheShopkeeperFollowsTheLeaderRoundingHalvesToEven) {
         EXPECT_EQ(ScriptLines[61].a, want) << leaderX;
         EXPECT_EQ(ScriptLines[61].b, 320);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace game;
+
+class CampKit : public camptest::CampTest {};
+
+// Every face and technique that a camp scene writes is a file of the kit.
+TEST_F(CampKit, EveryFaceAndTechniqueTheScenesNameIsInTheKit) {
+    std::set<std::string> faces, techniques;
+    auto collect = [&] {
+        for (int n = 1; n < kScriptLineCount && ScriptLines[static_cast<size_t>(n)].command != 0; ++n) {
+            const ScriptLineRecord& l = ScriptLines[static_cast<size_t>(n)];
+            if (l.command == 1 || l.command == 2) faces.insert(l.name);
+            if (l.command == 7 || l.command == 205) techniques.insert(l.name);
+        }
+    };
+    const std::vector<std::function<void()>> scenes = {
+        [] { CampSceneTalkTial(7); }, [] { Cast[7].status = 1; CampSceneTalkTial(9); },
+        [] { CampSceneTalkMori(7); }, [] { CampSceneTalkMori(8); }, [] { CampSceneTalkCrow(7); },
+        [] { CampSceneTalkLive(7); }, [] { CampSceneTalkLive(8); }, [] { CampSceneTalkRill(7); },
+        [] { CampSceneTalkRill(8); }, [] { CampSceneTalkRest(7); }, [] { CampSceneTalkRest(8); },
+        [] { CampSceneTalkOliv(7); }, [] { CampSceneTalkOliv(8); }, [] { CampSceneTalkLast(7); },
+        [] { CampSceneNotice(); }, [] { CampSceneMeetTial(); },
+        [] { Cast[4].status = 1; CampSceneTialJoins(); }, [] { CampSceneCrowJoins(); },
+        [] { CampSceneAricheJoins(); }, [] { CurrentCharacter = 1; DigCount = 1; CampSceneShopkeeperTalk(); },
+        [] { CurrentCharacter = 2; Items[17][7].shopStock = 5; CampSceneShopkeeperTalk(); },
+        [] { CurrentCharacter = 2; StoryFlags[75] = 1; Cast[4].status = 1; Items[17][7].shopStock = 5;
+             Items[17][20].shopStock = 5; CampSceneShopkeeperTalk(); },
+        [] { CurrentCharacter = 6; Cast[4].status = 1; Items[1][1].shopStock = 1; CampSceneShopkeeperTalk(); },
+        [] { CampSceneHealerMenu(); }, [] { CampSceneTialMenu(); }, [] { CampSceneTrapPlan(); },
+        [] { CampSceneTrapVisit(); }, [] { CampSceneRillAtTrap(); },
+    };
+    for (const auto& scene : scenes) {
+        Prepare();
+        scene();
+        collect();
+    }
+    // The stances that the spawner and the menus load directly.
+    for (const char* name : {"plaskam2", "ptiakam2", "pwanakam2", "pwanakam4"}) techniques.insert(name);
+    const std::string data = std::string(GAME_KIT_FOLDER) + "/data/";
+    for (const std::string& face : faces) {
+        EXPECT_TRUE(std::filesystem::exists(data + "qlcg/ch2/" + face + ".qas")) << face;
+    }
+    for (const std::string& name : techniques) {
+        EXPECT_TRUE(std::filesystem::exists(data + "stk/" + name + ".qln")) << name;
+    }
+    EXPECT_GE(faces.size(), 30u);
 }
 
 }  // namespace
