@@ -8,12 +8,10 @@ void CoastEventCheck(int trigger) { StandInEventCheck("CoastEventCheck", trigger
 void WastelandEventCheck(int trigger) { StandInEventCheck("WastelandEventCheck", trigger); }
 void MagicForestEventCheck(int trigger) { StandInEventCheck("MagicForestEventCheck", trigger); }
 
-void CampMonsterKinds() { StandInCall("CampMonsterKinds"); }
 void CoastMonsterKinds() { StandInCall("CoastMonsterKinds"); }
 void WastelandMonsterKinds() { StandInCall("WastelandMonsterKinds"); }
 void MagicForestMonsterKinds() { StandInCall("MagicForestMonsterKinds"); }
 
-void CampBuildMap() { StandInBuildFloor("CampBuildMap", 1); }
 void CoastBuildMap() { StandInBuildFloor("CoastBuildMap", 10); }
 void WastelandBuildMap() { StandInBuildFloor("WastelandBuildMap", 29); }
 void MagicForestBuildMap() { StandInBuildFloor("MagicForestBuildMap", 30); }

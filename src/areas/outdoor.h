@@ -14,13 +14,11 @@ void WastelandEventCheck(int trigger);   // 荒地
 void MagicForestEventCheck(int trigger);   // 魔法の森
 
 // Monster kinds of the area's map sets.
-void CampMonsterKinds();
 void CoastMonsterKinds();
 void WastelandMonsterKinds();
 void MagicForestMonsterKinds();
 
 // Floor builders, one per map set.
-void CampBuildMap();   // map set 1
 void CoastBuildMap();   // map set 10
 void WastelandBuildMap();   // map set 29
 void MagicForestBuildMap();   // map set 30

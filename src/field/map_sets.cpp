@@ -2,8 +2,10 @@
 #include "field/map_sets.h"
 
 #include <array>
+#include <utility>
 #include <string_view>
 
+#include "areas/camp_map.h"
 #include "areas/dungeons.h"
 #include "areas/forests.h"
 #include "areas/outdoor.h"
@@ -116,18 +118,38 @@ void ResetMonsterKindTable() {
     }
 }
 
+// Every field that the map-state file does not keep goes back to its default on the whole grid:
+// builders write only the fields their area uses (the camp sets no enemy counts on some screens,
+// no builder sets the exit depths or the hazard period), and nothing of the area built before
+// may carry over into them. The saved fields are left to the builder's state load.
+void ResetUnsavedScreenFields() {
+    for (auto& column : Screens) {
+        for (ScreenRecord& s : column) {
+            ScreenRecord fresh;
+            fresh.monstersLeft = s.monstersLeft;
+            fresh.respawnCountdown = s.respawnCountdown;
+            fresh.rewardOnClear = s.rewardOnClear;
+            fresh.objectCategory = s.objectCategory;
+            fresh.objectEntry = s.objectEntry;
+            fresh.objectX = s.objectX;
+            fresh.objectY = s.objectY;
+            fresh.objectExtra = s.objectExtra;
+            s = std::move(fresh);   // visited, level bonus and boss mark are cleared with the rest
+        }
+    }
+    // The piece and terrain lists of the first screen built start afresh even when the same
+    // area and screen were the last ones built.
+    BuilderScreenX = -1;
+    BuilderScreenY = -1;
+    BuilderAreaName.clear();
+}
+
 }  // namespace
 
 void BuildMapSet(int id) {
     // Visit marks, level bonuses and boss marks are cleared over the whole grid, so no screen
     // of a new map set (a new game starts on (0,0)) inherits them from the one built before.
-    for (auto& column : Screens) {
-        for (ScreenRecord& s : column) {
-            s.visited = 0;
-            s.levelBonus = 0;
-            s.bossMark = 0;
-        }
-    }
+    ResetUnsavedScreenFields();
     for (int x = 1; x <= 20; ++x) {
         for (int y = 1; y <= 20; ++y) {
             ScreenRecord& s = Screens[x][y];
@@ -148,8 +170,7 @@ void BuildMapSet(int id) {
         built = true;
         break;
     }
-    // Without a builder the grid still holds the previous map set's counts, already raised once:
-    // raising them again would compound with every rebuild.
+    // Without a builder there is nothing of this map set to raise.
     if (!built) return;
 
     for (int x = 1; x <= 20; ++x) {

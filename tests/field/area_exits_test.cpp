@@ -17,6 +17,7 @@
 #include "field/map_sets.h"
 #include "field/screen_edges.h"
 #include "field/screens.h"
+#include "monsters/kind_table.h"
 #include "nav_fixture.h"
 #include "party/actors.h"
 #include "party/leader_action.h"
@@ -51,7 +52,7 @@ protected:
 
 TEST_F(AreaExitTest, LeavingTheCampThroughItsLeftEdgeEntersTheNorthWestForest) {
     StandIn("キャンプ", 1, 1, 10, 300);
-    Screens[1][1].exitLeft = 2;
+    const int campLevel = MinMonsterLevel;
     MapSetVisitAge.fill(7);
     MapSetVisitAge[1] = 0;
     MapSetVisitAge[3] = 999;
@@ -72,8 +73,8 @@ TEST_F(AreaExitTest, LeavingTheCampThroughItsLeftEdgeEntersTheNorthWestForest) {
     // The working set: the game state and the camp's screens, written before the camp was left.
     ASSERT_TRUE(std::filesystem::exists(WorkingFile("data.qlm")));
     const std::string camp = ReadWorking("MP1.qlm");
-    EXPECT_TRUE(camp.starts_with("6,6,1\r\n")) << camp.substr(0, 20);
-    EXPECT_EQ(std::count(camp.begin(), camp.end(), '\n'), 1 + 2 * 7 * 7);
+    EXPECT_TRUE(camp.starts_with("5,5," + std::to_string(campLevel) + "\r\n")) << camp.substr(0, 20);
+    EXPECT_EQ(std::count(camp.begin(), camp.end(), '\n'), 1 + 2 * 6 * 6);
     // Area names are stored in code page 932.
     EXPECT_NE(ReadWorking("data.qlm").find("\"" + *base::Utf8ToCp932("キャンプ") + "\",1,1,"), std::string::npos);
 

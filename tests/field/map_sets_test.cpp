@@ -20,13 +20,12 @@ namespace {
 
 class MapSetBuild : public navtest::NavTest {};
 
-// A screen outside every stand-in floor's grid keeps what a test writes into it, so the
-// difficulty step can be watched on it.
+// A screen outside every floor's grid: only the build's reset writes it.
 constexpr int kFreeX = 20, kFreeY = 19;
 
 TEST_F(MapSetBuild, EachIdRunsItsMonsterKindsThenItsFloorBuilder) {
     struct Case { int id; const char* kinds; const char* builder; const char* area; } cases[] = {
-        {1, "CampMonsterKinds", "CampBuildMap", "キャンプ"},
+        {1, nullptr, nullptr, "キャンプ"},
         {2, "ForestNWMonsterKinds", "ForestNWBuildMap", "北西の森"},
         {3, "ForestNEMonsterKinds", "ForestNEBuildMap", "北東の森"},
         {4, "ForestSWMonsterKinds", "ForestSWBuildMap", "南西の森"},
@@ -65,7 +64,9 @@ TEST_F(MapSetBuild, EachIdRunsItsMonsterKindsThenItsFloorBuilder) {
         AreaCalls.clear();
         AreaName = "前の場所";
         BuildMapSet(c.id);
-        EXPECT_EQ(AreaCalls, (std::vector<std::string>{c.kinds, c.builder})) << c.id;
+        // Real area modules leave no trace in the stand-ins' call log.
+        if (c.kinds != nullptr) EXPECT_EQ(AreaCalls, (std::vector<std::string>{c.kinds, c.builder})) << c.id;
+        if (c.kinds == nullptr) EXPECT_TRUE(AreaCalls.empty()) << c.id;
         EXPECT_EQ(AreaName, c.area) << c.id;
     }
     // Ids without a builder run no area procedure and leave the area as it was.
@@ -95,52 +96,41 @@ TEST_F(MapSetBuild, EveryBuiltFloorPlaysMusicOfTheKit) {
     EXPECT_EQ(built, 34);
 }
 
+// The camp's screens: (1,1) spawns 3 / 3, (3,1) 5 / 10, (2,3) holds the boss jaguar, (0,3) the
+// camp itself has no monsters.
 TEST_F(MapSetBuild, DifficultyRaisesAndCapsTheEnemyCounts) {
-    struct Case { int difficulty, maxMonsters, initialMonsters, bossKind; int wantMax, wantInitial; } cases[] = {
-        {3, 5, 8, 0, 5, 9},     // both +1, the maximum capped back to 5
-        {3, 3, 2, 0, 4, 3},
-        {2, 3, 2, 0, 3, 3},     // only the initial count
-        {1, 3, 2, 0, 3, 2},
-        {0, 7, 2, 0, 5, 2},     // the cap applies at every difficulty
-        {0, 7, 2, 4, 7, 2},     // a boss screen keeps its counts
-        {3, 7, 2, 4, 7, 2},
-        {3, 4, 0, 0, 4, 0},     // a save point (no initial monsters) is never raised
-        {3, 0, 3, 0, 0, 3},
+    struct Case { int difficulty, x, y; int wantMax, wantInitial; } cases[] = {
+        {3, 1, 1, 4, 4},     // both +1
+        {3, 3, 1, 5, 11},    // both +1, the maximum capped back to 5
+        {2, 1, 1, 3, 4},     // only the initial count
+        {2, 3, 1, 5, 11},
+        {1, 1, 1, 3, 3},
+        {0, 3, 1, 5, 10},
+        {3, 2, 3, 3, 3},     // a boss screen keeps its counts
+        {3, 0, 3, 0, 0},     // a screen without monsters is never raised
     };
     for (const Case& c : cases) {
         Difficulty = c.difficulty;
-        ScreenRecord& s = Screens[kFreeX][kFreeY];
-        s.maxMonsters = c.maxMonsters;
-        s.initialMonsters = c.initialMonsters;
-        s.bossKind = c.bossKind;
         BuildMapSet(1);
-        EXPECT_EQ(s.maxMonsters, c.wantMax) << c.difficulty << " " << c.maxMonsters << " " << c.initialMonsters;
-        EXPECT_EQ(s.initialMonsters, c.wantInitial) << c.difficulty << " " << c.maxMonsters << " " << c.initialMonsters;
+        const ScreenRecord& s = Screens[c.x][c.y];
+        EXPECT_EQ(s.maxMonsters, c.wantMax) << c.difficulty << " " << c.x << "," << c.y;
+        EXPECT_EQ(s.initialMonsters, c.wantInitial) << c.difficulty << " " << c.x << "," << c.y;
     }
 }
 
-TEST_F(MapSetBuild, DifficultyTouchesColumnsAndRowsOneToTwentyOnly) {
+TEST_F(MapSetBuild, EveryBuildStartsFromAGridWithoutThePreviousAreasCounts) {
     Difficulty = 3;
-    for (auto [x, y] : {std::pair{0, 10}, {21, 10}, {10, 0}, {10, 21}}) {
-        Screens[x][y].maxMonsters = 7;
-        Screens[x][y].initialMonsters = 2;
-    }
     BuildMapSet(1);
-    for (auto [x, y] : {std::pair{0, 10}, {21, 10}, {10, 0}, {10, 21}}) {
-        EXPECT_EQ(Screens[x][y].maxMonsters, 7) << x << "," << y;
-        EXPECT_EQ(Screens[x][y].initialMonsters, 2) << x << "," << y;
-    }
-}
-
-TEST_F(MapSetBuild, AnIdWithoutABuilderDoesNotRaiseTheCountsAgain) {
-    Difficulty = 3;
+    EXPECT_EQ(Screens[1][1].initialMonsters, 4);
     Screens[kFreeX][kFreeY].maxMonsters = 3;
     Screens[kFreeX][kFreeY].initialMonsters = 3;
     BuildMapSet(1);
-    EXPECT_EQ(Screens[kFreeX][kFreeY].initialMonsters, 4);
+    EXPECT_EQ(Screens[1][1].initialMonsters, 4);   // raised once per build, never compounded
+    EXPECT_EQ(Screens[kFreeX][kFreeY].maxMonsters, 0);
+    // An id without a builder leaves the grid blank rather than raising anything again.
     for (int i = 0; i < 3; ++i) BuildMapSet(20);
-    EXPECT_EQ(Screens[kFreeX][kFreeY].maxMonsters, 4);
-    EXPECT_EQ(Screens[kFreeX][kFreeY].initialMonsters, 4);
+    EXPECT_EQ(Screens[1][1].maxMonsters, 0);
+    EXPECT_EQ(Screens[1][1].initialMonsters, 0);
 }
 
 TEST_F(MapSetBuild, VisitMarksBonusesAndBossMarksAreClearedOnTheWholeGrid) {
@@ -176,7 +166,7 @@ TEST_F(MapSetBuild, TheMonsterKindTableIsBuiltAfresh) {
     MonsterKinds[7].dropCategory[0] = 3;
     MonsterKinds[7].dropChance[2] = 40;
     MonsterKinds[35].actionRange = 77;
-    BuildMapSet(1);
+    BuildMapSet(6);   // no builder: only the reset
     for (const MonsterKindRecord& k : MonsterKinds) {
         EXPECT_TRUE(k.name.empty());
         EXPECT_EQ(k.baseHp, 0);

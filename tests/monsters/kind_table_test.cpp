@@ -66,12 +66,12 @@ TEST_F(KindTable, TheDifficultyPassScalesHitPointsAndActionRangeOnceOnAFreshTabl
     }
     // A new build starts from a reset table, so a second pass never compounds on the first.
     Difficulty = 3;
-    BuildMapSet(1);
+    BuildMapSet(6);   // an id without a builder: only the reset
     EXPECT_EQ(MonsterKinds[1].baseHp, 0);
     EXPECT_EQ(MonsterKinds[1].kindFactor, 1.0f);
     MonsterKinds[1].baseHp = 250;
     ScaleKindsByDifficulty(1);
-    BuildMapSet(1);
+    BuildMapSet(6);
     MonsterKinds[1].baseHp = 250;
     ScaleKindsByDifficulty(1);
     EXPECT_EQ(MonsterKinds[1].baseHp, 325);
