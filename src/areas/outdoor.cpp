@@ -4,9 +4,6 @@
 
 namespace game {
 
-int CampTalkPending = 0;
-
-void CampEventCheck(int trigger) { StandInEventCheck("CampEventCheck", trigger); }
 void CoastEventCheck(int trigger) { StandInEventCheck("CoastEventCheck", trigger); }
 void WastelandEventCheck(int trigger) { StandInEventCheck("WastelandEventCheck", trigger); }
 void MagicForestEventCheck(int trigger) { StandInEventCheck("MagicForestEventCheck", trigger); }
@@ -19,7 +16,6 @@ void CoastBuildMap() { StandInBuildFloor("CoastBuildMap", 10); }
 void WastelandBuildMap() { StandInBuildFloor("WastelandBuildMap", 29); }
 void MagicForestBuildMap() { StandInBuildFloor("MagicForestBuildMap", 30); }
 
-void CampSpawnActors() { StandInCall("CampSpawnActors"); }
 void CoastSpawnActors() { StandInCall("CoastSpawnActors"); }
 void WastelandSpawnActors() { StandInCall("WastelandSpawnActors"); }
 void MagicForestSpawnActors() { StandInCall("MagicForestSpawnActors"); }

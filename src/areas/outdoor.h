@@ -4,13 +4,11 @@
 // grids and no actors are placed.
 #pragma once
 
+#include "areas/camp.h"
+
 namespace game {
 
-// Set to 1 by a camp rule that leaves a talk for later; the screen entry and the title clear it.
-extern int CampTalkPending;
-
 // Event rules by trigger: 0 entry, 1..15 contact with that slot, -2 screen cleared, -10 defeat.
-void CampEventCheck(int trigger);   // キャンプ
 void CoastEventCheck(int trigger);   // 海岸
 void WastelandEventCheck(int trigger);   // 荒地
 void MagicForestEventCheck(int trigger);   // 魔法の森
@@ -26,7 +24,6 @@ void WastelandBuildMap();   // map set 29
 void MagicForestBuildMap();   // map set 30
 
 // On-entry actors of the current screen.
-void CampSpawnActors();
 void CoastSpawnActors();
 void WastelandSpawnActors();
 void MagicForestSpawnActors();

@@ -14,6 +14,8 @@
 #include "combat/technique_loading.h"
 #include "party/leader_input.h"
 #include "platform/input.h"
+#include "script/event_script.h"
+#include "script/script_commands.h"
 #include "persist/game_start.h"
 #include "shell/field_frame.h"
 #include "shell/field_test_support.h"
@@ -94,6 +96,7 @@ class LeaderDefeat : public frontend::FrontEnd {};
 TEST_F(LeaderDefeat, ALeaderStruckToNoHitPointsCollapsesIntoTheGameOverScreen) {
     StartAtTitle();
     StartNewGame(0);
+    if (EventRunning == 1) ScriptCmdEnd();   // skip the camp's prologue scene a new game opens with
     ASSERT_TRUE(game::RendPass());
     ASSERT_EQ(GameState, kStateField);
     Actors[1].hp = 1;

@@ -174,6 +174,7 @@ TEST_F(ItemMode, TheCampWarpRecordsTheReturnPointAndTheReturnWarpGoesBack) {
     OwnNothing();
     Own(15, 8, 1);
     Own(15, 9, 1);
+    StoryFlags[2] = 2;   // past the camp's first fight: its fight screen holds the record book
     AreaName = "北西の森";
     RebuildCurrentMapSet();
     CurrentScreenX = 3;

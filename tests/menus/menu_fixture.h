@@ -7,6 +7,9 @@
 #include "items/item_table.h"
 #include "menus/main_menu.h"
 #include "persist/game_start.h"
+#include "script/dialogue.h"
+#include "script/event_script.h"
+#include "script/script_commands.h"
 #include "shell/main_loop.h"
 #include "menu_test_support.h"
 
@@ -26,6 +29,11 @@ protected:
     void StartOnField() {
         StartAtTitle();
         game::StartNewGame(0);
+        // A new game opens with the camp's prologue scene: skip it, windows and all.
+        if (game::EventRunning == 1) {
+            game::ScriptCmdEnd();
+            for (auto& window : game::MessageWindows) window.active = 0;
+        }
         Passes(40);
         ASSERT_EQ(game::GameState, game::kStateField);
     }

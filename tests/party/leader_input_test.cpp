@@ -22,6 +22,7 @@
 #include "platform/input.h"
 #include "shell/call_trace.h"
 #include "shell/main_loop.h"
+#include "script/event_script.h"
 #include "support/game_fixture.h"
 
 using namespace game;
@@ -39,6 +40,7 @@ protected:
         Use(1);
         ActorX[1] = 500;
         ActorY[1] = 300;
+        StoryFlags[22] = 1;   // the camp's notice on (3,1) was shown before: no event on entry
         EnterScreen(0);
         ScreenEntryFrame = 0;
         GameState = kStateField;

@@ -28,6 +28,8 @@
 #include "persist/game_start.h"
 #include "shell/actor_pass.h"
 #include "shell/main_loop.h"
+#include "script/event_script.h"
+#include "script/script_commands.h"
 #include "support/game_loop.h"
 
 using namespace game;
@@ -44,6 +46,7 @@ protected:
         ASSERT_TRUE(StartGame());
         Actors[1].state = 1;
         StartNewGame(0);
+        if (EventRunning == 1) ScriptCmdEnd();   // skip the camp's prologue scene
         CurrentCharacter = character;
         ResetBattleState();
         SetupActiveCharacter();

@@ -24,6 +24,7 @@ protected:
         Pass({kVkEnter});
         ASSERT_EQ(GameState, kStateField);
         Passes(40);
+        StoryFlags[2] = 2;   // the ending comes long after the camp's first fight
         ScreenMode = screenMode;
         StaffRollAuto = autoFlag;
         EventRunning = 1;
