@@ -19,10 +19,6 @@ void StandInScene(std::string_view name) {
 
 }  // namespace
 
-void CampScenePrologue() { StandInScene("CampScenePrologue"); }
-void CampSceneTalkSlot5() { StandInScene("CampSceneTalkSlot5"); }
-void CampSceneTalkSlot6() { StandInScene("CampSceneTalkSlot6"); }
-void CampSceneTalkSlot7() { StandInScene("CampSceneTalkSlot7"); }
 void CampSceneFirstFight() { StandInScene("CampSceneFirstFight"); }
 void CampSceneFirstDefeat() { StandInScene("CampSceneFirstDefeat"); }
 void CampSceneMiti() { StandInScene("CampSceneMiti"); }

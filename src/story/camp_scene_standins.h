@@ -5,10 +5,6 @@
 
 namespace game {
 
-void CampScenePrologue();
-void CampSceneTalkSlot5();
-void CampSceneTalkSlot6();
-void CampSceneTalkSlot7();
 void CampSceneFirstFight();
 void CampSceneFirstDefeat();
 void CampSceneMiti();

@@ -10,6 +10,7 @@
 #include "field/screens.h"
 #include "media/tint.h"
 #include "script/event_script.h"
+#include "shell/call_trace.h"
 #include "story/scene_rows.h"
 #include "story/story_scenes.h"
 
@@ -250,6 +251,7 @@ constexpr SceneTables kScene14{
 }  // namespace
 
 void CampScenePrologue() {
+    TraceCall("CampScenePrologue");
     // The camp is rebuilt from its saved map state: when the camp is current, save it first so
     // that nothing taken or visited since the last save is lost.
     if (GetMapSetOfArea() == kCampMapSet) SaveCurrentMapSet();
@@ -267,9 +269,18 @@ void StoryScene05Prologue() {
     WriteScene(kScene05);
 }
 
-void CampSceneTalkSlot5() { WriteScene(kTalkSlot5); }
-void CampSceneTalkSlot6() { WriteScene(kTalkSlot6); }
-void CampSceneTalkSlot7() { WriteScene(kTalkSlot7); }
+void CampSceneTalkSlot5() {
+    TraceCall("CampSceneTalkSlot5");
+    WriteScene(kTalkSlot5);
+}
+void CampSceneTalkSlot6() {
+    TraceCall("CampSceneTalkSlot6");
+    WriteScene(kTalkSlot6);
+}
+void CampSceneTalkSlot7() {
+    TraceCall("CampSceneTalkSlot7");
+    WriteScene(kTalkSlot7);
+}
 void StoryScene04Prologue() { WriteScene(kScene04); }
 void StoryScene10Prologue() { WriteScene(kScene10); }
 void StoryScene11Prologue() { WriteScene(kScene11); }
