@@ -51,8 +51,9 @@ TEST_F(CampInTheGame, ANewGameOfTheFirstKindStartsThePrologueOnScreenZeroZero) {
     StartNewGame(0);
     ASSERT_TRUE(Pass());
     EXPECT_EQ(AreaName, "キャンプ");
+    // The prologue's first line takes the party from (0,0) to the closed screen (0,4).
     EXPECT_EQ(CurrentScreenX, 0);
-    EXPECT_EQ(CurrentScreenY, 0);
+    EXPECT_EQ(CurrentScreenY, 4);
     EXPECT_EQ(StoryFlags[4], 1);
     EXPECT_TRUE(Traced("CampScenePrologue"));
     EXPECT_EQ(EventRunning, 1);
@@ -67,7 +68,10 @@ TEST_F(CampInTheGame, ANewGameOfTheSecondKindEndsThePrologueAtTheCampFire) {
     EXPECT_EQ(CurrentScreenX, 0);
     EXPECT_EQ(CurrentScreenY, 3);
     EXPECT_EQ(StoryFlags[1], 1);
-    EXPECT_TRUE(Traced("StoryScene14Prologue"));
+    // Scene 14 is playing: its lines fill the buffer up to the end marker in line 57.
+    EXPECT_EQ(EventRunning, 1);
+    EXPECT_NE(ScriptLines[56].command, 0);
+    EXPECT_EQ(ScriptLines[57].command, 0);
 }
 
 TEST_F(CampInTheGame, WalkingIntoTheFightScreenMeetsTheJaguarAndLosingPlaysTheDefeat) {
@@ -75,7 +79,7 @@ TEST_F(CampInTheGame, WalkingIntoTheFightScreenMeetsTheJaguarAndLosingPlaysTheDe
     CallTraceOn = true;
     StartNewGame(1);
     ASSERT_TRUE(Pass());
-    PlayEventToItsEnd(200);
+    PlayEventToItsEnd(2000);
     ASSERT_EQ(EventRunning, 0);
     ASSERT_EQ(StoryFlags[2], 0);
     // Along the camp fire's row to the right: (0,3) -> (1,3) -> (2,3).

@@ -96,7 +96,7 @@ class LeaderDefeat : public frontend::FrontEnd {};
 TEST_F(LeaderDefeat, ALeaderStruckToNoHitPointsCollapsesIntoTheGameOverScreen) {
     StartAtTitle();
     StartNewGame(0);
-    if (EventRunning == 1) ScriptCmdEnd();   // skip the camp's prologue scene a new game opens with
+    testsupport::SkipNewGameOpening();
     ASSERT_TRUE(game::RendPass());
     ASSERT_EQ(GameState, kStateField);
     Actors[1].hp = 1;

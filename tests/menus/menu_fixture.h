@@ -29,11 +29,7 @@ protected:
     void StartOnField() {
         StartAtTitle();
         game::StartNewGame(0);
-        // A new game opens with the camp's prologue scene: skip it, windows and all.
-        if (game::EventRunning == 1) {
-            game::ScriptCmdEnd();
-            for (auto& window : game::MessageWindows) window.active = 0;
-        }
+        testsupport::SkipNewGameOpening();
         Passes(40);
         ASSERT_EQ(game::GameState, game::kStateField);
     }

@@ -46,7 +46,7 @@ protected:
         ASSERT_TRUE(StartGame());
         Actors[1].state = 1;
         StartNewGame(0);
-        if (EventRunning == 1) ScriptCmdEnd();   // skip the camp's prologue scene
+        testsupport::SkipNewGameOpening();
         CurrentCharacter = character;
         ResetBattleState();
         SetupActiveCharacter();

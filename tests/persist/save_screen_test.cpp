@@ -56,6 +56,7 @@ protected:
         StartAtTitle();
         ASSERT_EQ(TitleRow, 1);
         Tap(kVkEnter);
+        testsupport::SkipNewGameOpening();
         Passes(5);
         ASSERT_EQ(GameState, kStateField);
     }

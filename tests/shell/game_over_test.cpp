@@ -33,6 +33,7 @@ protected:
         StartAtTitle();
         Pass({kVkEnter});   // new game
         ASSERT_EQ(GameState, kStateField);
+        testsupport::SkipNewGameOpening();
         Passes(40);   // the screen's fade in is over
         ASSERT_EQ(FadeFrames, 0);
         Money = money;

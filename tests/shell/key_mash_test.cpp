@@ -108,6 +108,7 @@ TEST_F(KeyMash, RandomInputInTheFieldNeverBreaksTheLeader) {
                                           "SIN", "DEF", "JUMP", "JUMB", "J-ATK1"};
     StartAtTitle();
     StartNewGame(0);
+    testsupport::SkipNewGameOpening();
     std::set<std::string> seen;
     for (int frame = 0; frame < 8000; ++frame) {
         if (frame % 1000 == 0) {

@@ -195,7 +195,9 @@ TEST_F(Title, EachRowCallsItsAction) {
         if (!c.newGames.empty()) {
             EXPECT_EQ(AreaName, "キャンプ");
             EXPECT_EQ(CurrentScreenX, 0);
-            EXPECT_EQ(CurrentScreenY, c.newGames[0] == 1 ? 3 : 0);
+            // A new game enters (0,0), whose first entry starts the prologue: its opening scene
+            // moves the party to the closed screen (0,5) before its first line.
+            EXPECT_EQ(CurrentScreenY, c.newGames[0] == 1 ? 3 : 5);
         }
         EndAndResetGame();
     }

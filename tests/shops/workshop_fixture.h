@@ -37,6 +37,7 @@ protected:
     void StartOnField() {
         StartAtTitle();
         game::StartNewGame(0);
+        testsupport::SkipNewGameOpening();
         Passes(40);
         ASSERT_EQ(game::GameState, game::kStateField);
         for (auto& c : game::Items) {

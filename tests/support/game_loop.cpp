@@ -4,10 +4,16 @@
 
 #include <SDL.h>
 
+#include "field/screen_entry.h"
+#include "field/screens.h"
+#include "party/actors.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "shell/main_loop.h"
 #include "shell/reset.h"
+#include "script/dialogue.h"
+#include "script/event_script.h"
+#include "script/script_commands.h"
 #include "shell/startup.h"
 
 namespace testsupport {
@@ -80,6 +86,20 @@ void RequestWindowClose() {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
+}
+
+void SkipNewGameOpening() {
+    using namespace game;
+    if (EventRunning != 1) return;
+    ScriptCmdEnd();
+    for (auto& window : MessageWindows) window.active = 0;
+    StoryFlags[4] = 1;
+    CurrentScreenX = 0;
+    CurrentScreenY = 0;
+    ActorX[1] = 560.0f;
+    ActorY[1] = 280.0f;
+    ActorZ[1] = 0.0f;
+    EnterScreen(0);
 }
 
 }  // namespace testsupport

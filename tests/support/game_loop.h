@@ -30,6 +30,12 @@ protected:
     bool finished_ = false;
 };
 
+// A new game opens with the camp's prologue event (a chain of scenes that moves the leader to
+// other screens). A test of something else skips it: the event ends, its windows close, and the
+// leader stands again where a new game puts it, on the camp's first screen entered afresh, with
+// the prologue's flag set so that the entry starts nothing. Does nothing when no event runs.
+void SkipNewGameOpening();
+
 // Watches the game's message pumps (each pump of the window messages is seen once). It counts
 // them, and it can make the work of the pass that pumps next take longer on the virtual clock,
 // as a slow frame would.
