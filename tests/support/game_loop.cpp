@@ -6,12 +6,14 @@
 
 #include "field/screen_entry.h"
 #include "field/screens.h"
+#include "media/tint.h"
 #include "party/actors.h"
 #include "platform/input.h"
 #include "platform/system.h"
 #include "shell/main_loop.h"
 #include "shell/reset.h"
 #include "script/dialogue.h"
+#include "script/event_scene.h"
 #include "script/event_script.h"
 #include "script/script_commands.h"
 #include "shell/startup.h"
@@ -99,6 +101,13 @@ void SkipNewGameOpening() {
     ActorX[1] = 560.0f;
     ActorY[1] = 280.0f;
     ActorZ[1] = 0.0f;
+    // What the scene's first lines started: the warp's fade, the picture shown over the field, the
+    // caption.
+    while (FadeFrames > 0) FadeStep();
+    EventPictureMode = 0;
+    PictureFadeStep = 0;
+    PictureFadeTimer = 0;
+    CaptionTimer = 0;
     EnterScreen(0);
 }
 
