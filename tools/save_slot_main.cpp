@@ -2,9 +2,11 @@
 // and screen, and makes it the slot used last. For trying the load screen and the continue in a
 // real window without playing up to a save point.
 //
-//   saveslot <game folder> <slot 1..6> [<area name> <screen x> <screen y>]
+//   saveslot <game folder> <slot 1..6> [<area name> <screen x> <screen y> [<flag>=<value> ...]]
 //
-// Without an area the slot holds the game as a new game begins it (the camp, screen 0,0).
+// Without an area the slot holds the game as a new game begins it (the camp, screen 0,0). With
+// one, the leader stands where a new game puts it (560, 280) on that screen, and each
+// <flag>=<value> sets a story flag (for a save at a point of the story: 2=2 after the founding).
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -13,8 +15,10 @@
 
 #include "field/map_registry.h"
 #include "field/screens.h"
+#include "party/actors.h"
 #include "persist/game_start.h"
 #include "persist/save_slots.h"
+#include "script/event_script.h"
 #include "platform/platform.h"
 #include "platform/system.h"
 #include "shell/main_loop.h"
@@ -22,8 +26,8 @@
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 6) {
-        std::fprintf(stderr, "usage: saveslot <game folder> <slot 1..6> [<area> <screen x> <screen y>]\n");
+    if (argc != 3 && argc < 6) {
+        std::fprintf(stderr, "usage: saveslot <game folder> <slot 1..6> [<area> <screen x> <screen y> [<flag>=<value> ...]]\n");
         return 2;
     }
     const int slot = std::atoi(argv[2]);
@@ -42,11 +46,20 @@ int main(int argc, char** argv) {
     int result = 0;
     try {
         game::StartNewGame(0);
-        if (argc == 6) {
+        if (argc >= 6) {
             game::AreaName = argv[3];
             if (game::GetMapSetOfArea() == 0) throw std::runtime_error("no area named " + game::AreaName);
             game::CurrentScreenX = std::atoi(argv[4]);
             game::CurrentScreenY = std::atoi(argv[5]);
+            game::ActorX[1] = 560.0f;
+            game::ActorY[1] = 280.0f;
+            for (int k = 6; k < argc; ++k) {
+                int flag = 0, value = 0;
+                if (std::sscanf(argv[k], "%d=%d", &flag, &value) != 2 || flag < 0 ||
+                    flag >= static_cast<int>(game::StoryFlags.size()))
+                    throw std::runtime_error(std::string("not a story flag setting: ") + argv[k]);
+                game::StoryFlags[static_cast<size_t>(flag)] = value;
+            }
             game::RebuildCurrentMapSet();
         }
         game::SaveSlot = slot;

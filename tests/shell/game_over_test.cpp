@@ -225,6 +225,7 @@ TEST_F(GameOver, TheFieldPausesLastThirtyFramesThenTheScriptGoesOn) {
     StartAtTitle();
     Pass({kVkEnter});
     ASSERT_EQ(GameState, kStateField);
+    testsupport::SkipNewGameOpening();
     struct Case { int subState; int startFrames; int passes; } cases[] = {
         {2, 0, 30},
         {3, 30, 30},

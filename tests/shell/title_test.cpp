@@ -195,9 +195,9 @@ TEST_F(Title, EachRowCallsItsAction) {
         if (!c.newGames.empty()) {
             EXPECT_EQ(AreaName, "キャンプ");
             EXPECT_EQ(CurrentScreenX, 0);
-            // A new game enters (0,0), whose first entry starts the prologue: its opening scene
-            // moves the party to the closed screen (0,5) before its first line.
-            EXPECT_EQ(CurrentScreenY, c.newGames[0] == 1 ? 3 : 5);
+            // A new game enters (0,0), whose first entry starts the prologue: its first line
+            // takes the party to the closed screen (0,4) at once.
+            EXPECT_EQ(CurrentScreenY, c.newGames[0] == 1 ? 3 : 4);
         }
         EndAndResetGame();
     }

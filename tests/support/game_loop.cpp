@@ -95,7 +95,8 @@ void SkipNewGameOpening() {
     if (EventRunning != 1) return;
     ScriptCmdEnd();
     for (auto& window : MessageWindows) window.active = 0;
-    StoryFlags[4] = 1;
+    StoryFlags[4] = 1;   // the prologue started
+    StoryFlags[1] = 1;   // and ended: its people no longer wait on the first screen
     CurrentScreenX = 0;
     CurrentScreenY = 0;
     ActorX[1] = 560.0f;

@@ -33,7 +33,8 @@ protected:
 // A new game opens with the camp's prologue event (a chain of scenes that moves the leader to
 // other screens). A test of something else skips it: the event ends, its windows, picture and
 // caption close, the fade of its first warp is over, and the leader stands again where a new game puts it, on the camp's first screen entered afresh, with
-// the prologue's flag set so that the entry starts nothing. Does nothing when no event runs.
+// the prologue's flags set as after it, so that the entry starts nothing and no one waits there.
+// Does nothing when no event runs.
 void SkipNewGameOpening();
 
 // Watches the game's message pumps (each pump of the window messages is seen once). It counts
