@@ -53,13 +53,11 @@ std::string Literal(std::string_view s) {
     return out + "\"";
 }
 
-bool HasCell(const std::vector<char32_t>& cells, char32_t cp) {
+// True when `cp` can be drawn: a line break, or a character with a glyph code.
+bool HasCell(const std::vector<std::pair<char32_t, int>>& codes, char32_t cp) {
     if (cp == U'\n') return true;
-    if (std::binary_search(cells.begin(), cells.end(), cp)) return true;
-    // ASCII ' ' and '!'..'~' may stand for their full-width forms (as the glyph table allows).
-    if (cp == U' ') return std::binary_search(cells.begin(), cells.end(), kit::kBlankGlyph);
-    if (cp > U' ' && cp < 0x7F) return std::binary_search(cells.begin(), cells.end(), cp + 0xFEE0);
-    return false;
+    auto hit = std::lower_bound(codes.begin(), codes.end(), std::pair<char32_t, int>{cp, 0});
+    return hit != codes.end() && hit->first == cp;
 }
 
 }  // namespace
@@ -79,11 +77,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", argv[1], error->c_str());
         return 1;
     }
-    std::vector<char32_t> cells;
-    for (auto& row : sheet.cells)
-        for (char32_t cp : row)
-            if (cp != 0) cells.push_back(cp);
-    std::sort(cells.begin(), cells.end());
+    const std::vector<std::pair<char32_t, int>> cells = kit::GlyphCodesByCharacter(sheet);
 
     std::map<std::string, Text> texts;   // sorted by key, as the lookup needs
     bool failed = false;

@@ -2,11 +2,13 @@
 // glyph-code text drawing addresses. Header-only and free of SDL and of the base library, so the
 // table generator can use it before base is built.
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/utf8.h"
@@ -118,6 +120,32 @@ inline std::optional<std::string> ParseGlyphSheet(std::string_view text, GlyphSh
     }
     if (row != kGlyphRows) return "the table has " + std::to_string(row) + " cell rows, expected " + std::to_string(kGlyphRows);
     return std::nullopt;
+}
+
+// Every character with a glyph cell and its glyph code, sorted by code point. ASCII ' ' and
+// '!'..'~' that the sheet does not hold itself stand for their full-width forms and share their
+// cells (the rule the game's encoder and the build's text checks follow).
+inline std::vector<std::pair<char32_t, int>> GlyphCodesByCharacter(const GlyphSheet& sheet) {
+    std::vector<std::pair<char32_t, int>> byCharacter;
+    for (int row = 0; row < kGlyphRows; ++row) {
+        for (int column = 0; column < kGlyphColumns; ++column) {
+            char32_t cp = sheet.cells[static_cast<size_t>(row)][static_cast<size_t>(column)];
+            if (cp != 0) byCharacter.emplace_back(cp, CodeOfCell(column, row));
+        }
+    }
+    std::sort(byCharacter.begin(), byCharacter.end());
+    auto codeOf = [&](char32_t cp) {
+        auto hit = std::lower_bound(byCharacter.begin(), byCharacter.end(), std::pair<char32_t, int>{cp, 0});
+        return (hit != byCharacter.end() && hit->first == cp) ? hit->second : 0;
+    };
+    std::vector<std::pair<char32_t, int>> fallbacks;
+    for (char32_t c = 0x20; c < 0x7F; ++c) {
+        if (codeOf(c) != 0) continue;
+        if (int code = codeOf(c == 0x20 ? kBlankGlyph : c + 0xFEE0)) fallbacks.emplace_back(c, code);
+    }
+    byCharacter.insert(byCharacter.end(), fallbacks.begin(), fallbacks.end());
+    std::sort(byCharacter.begin(), byCharacter.end());
+    return byCharacter;
 }
 
 }  // namespace kit
