@@ -95,6 +95,7 @@ void SkipNewGameOpening() {
     if (EventRunning != 1) return;
     ScriptCmdEnd();
     for (auto& window : MessageWindows) window.active = 0;
+    WaitCounter = 0;     // a wait the scene was in would otherwise step the next script
     StoryFlags[4] = 1;   // the prologue started
     StoryFlags[1] = 1;   // and ended: its people no longer wait on the first screen
     CurrentScreenX = 0;
