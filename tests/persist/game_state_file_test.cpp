@@ -70,7 +70,8 @@ TEST_F(GameStateFile, ANewGameWritesEveryLineInItsPlace) {
     ASSERT_EQ(lines.size(), 1376u);
     EXPECT_EQ(lines[0], "0,0,0");
     EXPECT_EQ(lines[621], "0,0");                                        // 622: money, points
-    EXPECT_EQ(lines[622], "\"" + Cp932("キャンプ") + "\",0,0,560,280");    // 623: area, screen, position
+    // 623: area, screen, position; the prologue's first line has already taken the party to (0,4).
+    EXPECT_EQ(lines[622], "\"" + Cp932("キャンプ") + "\",0,4,512,5");
     EXPECT_EQ(lines[623], "\"" + Cp932("キャンプ") + "\",2,3,512,280");    // 624: the return point
     EXPECT_EQ(lines[624], "8,0,0");                                      // 625: leader, companion, poison
     EXPECT_EQ(lines[625], "0,1,0");                                      // 626: day phase

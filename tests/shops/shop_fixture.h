@@ -51,7 +51,10 @@ protected:
     }
     // From the top menu: the cursor to row `command`, then confirm.
     void Choose(int command) {
-        while (game::ShopMenuCursor != command) Press(kVkDown);
+        for (int presses = 0; game::ShopMenuCursor != command; ++presses) {
+            ASSERT_LT(presses, 8) << "the shop's top menu never reached row " << command;
+            Press(kVkDown);
+        }
         Press(kVkEnter);
     }
     // The number drawn with the narrow digits (slot 64) into `target` on row y between x0 and

@@ -96,6 +96,10 @@ void SkipNewGameOpening() {
     ScriptCmdEnd();
     for (auto& window : MessageWindows) window.active = 0;
     WaitCounter = 0;     // a wait the scene was in would otherwise step the next script
+    // A finished scene leaves nothing to step: a shop or menu left later must not resume the
+    // prologue's lines.
+    ScriptLines.fill(ScriptLineRecord{});
+    ScriptPos = 0;
     StoryFlags[4] = 1;   // the prologue started
     StoryFlags[1] = 1;   // and ended: its people no longer wait on the first screen
     CurrentScreenX = 0;
