@@ -1,5 +1,6 @@
 #include "menus/item_mode.h"
 
+#include "base/list_scroll.h"
 #include "menus/item_list.h"
 #include "menus/key_items.h"
 #include "menus/main_menu.h"
@@ -91,19 +92,7 @@ void ItemListDown() {
         --MenuRepeatDown;
         return;
     }
-    if (ListCount >= 1) {
-        ++ListCursor;
-        if (ListCursor > ListCount) ListCursor = 1;
-        if (ListCursor > ListRows) {
-            if (ListTop + ListRows > ListCount) {
-                ListCursor = 1;
-                ListTop = 1;
-            } else {
-                ListCursor = ListRows;
-                ++ListTop;
-            }
-        }
-    }
+    if (ListCount >= 1) base::ScrollListDown(ListCursor, ListTop, ListRows, ListCount);
     MenuRepeatDown = kRepeatFrames;
     PlayMenuSound(kSoundChannel, "comm1");
     RenderItemListPanel();
@@ -114,21 +103,7 @@ void ItemListUp() {
         --MenuRepeatUp;
         return;
     }
-    if (ListCount >= 1) {
-        --ListCursor;
-        if (ListCursor < 1) {
-            if (ListTop > 1) {
-                ListCursor = 1;
-                --ListTop;
-            } else {
-                ListCursor = ListCount;
-                if (ListCount > ListRows) {
-                    ListCursor = ListRows;
-                    ListTop = ListCount - ListRows + 1;
-                }
-            }
-        }
-    }
+    if (ListCount >= 1) base::ScrollListUp(ListCursor, ListTop, ListRows, ListCount);
     MenuRepeatUp = kRepeatFrames;
     PlayMenuSound(kSoundChannel, "comm1");
     RenderItemListPanel();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/game_error.h"
+#include "base/list_scroll.h"
 #include "combat/hit_checks.h"
 #include "items/item_table.h"
 #include "media/cursors.h"
@@ -389,17 +390,7 @@ void StatusListRight() { StepTechniqueSlot(StatusRightRepeat, 1); }
 
 void StatusListDown() {
     if (!RepeatDue(StatusDownRepeat)) return;
-    ++ListCursor;
-    if (ListCursor > ListCount) ListCursor = 1;
-    if (ListCursor > ListRows) {
-        if (ListTop + ListRows > ListCount) {
-            ListCursor = 1;
-            ListTop = 1;
-        } else {
-            ListCursor = ListRows;
-            ++ListTop;
-        }
-    }
+    base::ScrollListDown(ListCursor, ListTop, ListRows, ListCount);
     StatusDownRepeat = kRepeatFrames;
     PlayMenuSound(kChannel, "comm1");
     RenderSlotList();
@@ -407,19 +398,7 @@ void StatusListDown() {
 
 void StatusListUp() {
     if (!RepeatDue(StatusUpRepeat)) return;
-    --ListCursor;
-    if (ListCursor < 1) {
-        if (ListTop > 1) {
-            ListCursor = 1;
-            --ListTop;
-        } else {
-            ListCursor = ListCount;
-            if (ListCount > ListRows) {
-                ListCursor = ListRows;
-                ListTop = ListCount - ListRows + 1;
-            }
-        }
-    }
+    base::ScrollListUp(ListCursor, ListTop, ListRows, ListCount);
     StatusUpRepeat = kRepeatFrames;
     PlayMenuSound(kChannel, "comm1");
     RenderSlotList();

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "base/list_scroll.h"
 #include "items/item_table.h"
 #include "media/cursors.h"
 #include "media/sound.h"
@@ -91,34 +92,9 @@ bool RepeatReady(int& repeat) {
     return true;
 }
 
-void ListStepDown(int count, int rows, int& top) {
-    ++ListCursor;
-    if (ListCursor > count) ListCursor = 1;
-    if (ListCursor > rows) {
-        if (top + rows > count) {
-            ListCursor = 1;
-            top = 1;
-        } else {
-            ListCursor = rows;
-            ++top;
-        }
-    }
-}
+void ListStepDown(int count, int rows, int& top) { base::ScrollListDown(ListCursor, top, rows, count); }
 
-void ListStepUp(int count, int rows, int& top) {
-    --ListCursor;
-    if (ListCursor >= 1) return;
-    if (top > 1) {
-        ListCursor = 1;
-        --top;
-        return;
-    }
-    ListCursor = count;
-    if (count > rows) {
-        ListCursor = rows;
-        top = count - rows + 1;
-    }
-}
+void ListStepUp(int count, int rows, int& top) { base::ScrollListUp(ListCursor, top, rows, count); }
 
 // A category step of a list mode: the other list follows the shown category, and both start
 // again from their first entry.

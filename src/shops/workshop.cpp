@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/game_error.h"
+#include "base/list_scroll.h"
 #include "media/cursors.h"
 #include "media/sound.h"
 #include "media/textures.h"
@@ -65,36 +66,9 @@ bool CancelHeld() {
 
 // The list step over a list of n entries shown `rows` at a time, from WorkshopListTop and
 // ListCursor: past either end it goes round to the other.
-void ListStepDown(int n) {
-    const int rows = WorkshopListRows;
-    ListCursor += 1;
-    if (ListCursor > n) ListCursor = 1;
-    if (ListCursor > rows) {
-        if (WorkshopListTop + rows > n) {
-            ListCursor = 1;
-            WorkshopListTop = 1;
-        } else {
-            ListCursor = rows;
-            WorkshopListTop += 1;
-        }
-    }
-}
+void ListStepDown(int n) { base::ScrollListDown(ListCursor, WorkshopListTop, WorkshopListRows, n); }
 
-void ListStepUp(int n) {
-    const int rows = WorkshopListRows;
-    ListCursor -= 1;
-    if (ListCursor >= 1) return;
-    if (WorkshopListTop > 1) {
-        ListCursor = 1;
-        WorkshopListTop -= 1;
-    } else {
-        ListCursor = n;
-        if (n > rows) {
-            ListCursor = rows;
-            WorkshopListTop = n - rows + 1;
-        }
-    }
-}
+void ListStepUp(int n) { base::ScrollListUp(ListCursor, WorkshopListTop, WorkshopListRows, n); }
 
 // The recipe list turns by pages of 14 entries.
 void PageForward(int n) {
