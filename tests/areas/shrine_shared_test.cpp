@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "areas/earth_shrine.h"
 #include "areas/elemental_shrines.h"
+#include "areas/water_shrine.h"
 #include "field/screens.h"
 #include "items/item_table.h"
 #include "media/sound.h"
 #include "menus/item_popup.h"
 #include "monsters/kind_table.h"
 #include "party/actors.h"
+#include "party/party_records.h"
 #include "script/event_script.h"
 #include "support/game_fixture.h"
 
@@ -152,6 +155,26 @@ TEST_F(ShrineShared, TheQuestSceneOpensWithTheShrinesOwnWordsAndMirrorsItsRoom) 
         const auto& l = ScriptLines[static_cast<size_t>(i)];
         if (l.command == 1 || l.command == 2) { EXPECT_GT(l.text.size(), 3u) << i; }
         if (l.name == "damF1") { EXPECT_EQ(l.c, 2) << i; }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every leader's lines of every earth and water scene have their texts (a missing one would stop
+// the game when the scene is written).
+TEST_F(ShrineShared, EveryLeadersScenesFindTheirTexts) {
+    for (int leader = 0; leader <= 9; ++leader) {
+        SCOPED_TRACE(leader);
+        CurrentCharacter = leader;
+        Actors[1].code = "tia";
+        EXPECT_NO_THROW(EarthShrineSceneQuestStart());
+        EXPECT_NO_THROW(EarthShrineSceneQuestRefused());
+        EXPECT_NO_THROW(EarthShrineSceneBossIntro());
+        EXPECT_NO_THROW(WaterShrineSceneQuestStart());
+        EXPECT_NO_THROW(WaterShrineSceneQuestRefused());
+        EXPECT_NO_THROW(WaterShrineSceneBossIntro());
     }
 }
 
