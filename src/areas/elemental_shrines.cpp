@@ -29,7 +29,7 @@ void ShrineLines::Prefix(std::string_view keyPrefix) {
 }
 
 void ShrineLines::Say(int window, std::string_view face, int x, int y, int side) {
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%02d", ++message_);
     SayKey(window, face, x, y, side, prefix_ + number);
 }
