@@ -5,22 +5,14 @@
 
 namespace game {
 
-void EarthShrineEventCheck(int trigger) { StandInEventCheck("EarthShrineEventCheck", trigger); }
-void WaterShrineEventCheck(int trigger) { StandInEventCheck("WaterShrineEventCheck", trigger); }
 void WindShrineEventCheck(int trigger) { StandInEventCheck("WindShrineEventCheck", trigger); }
 void FireShrineEventCheck(int trigger) { StandInEventCheck("FireShrineEventCheck", trigger); }
 void DemonShrineEventCheck(int trigger) { StandInEventCheck("DemonShrineEventCheck", trigger); }
 
-void EarthShrineMonsterKinds() { StandInCall("EarthShrineMonsterKinds"); }
-void WaterShrineMonsterKinds() { StandInCall("WaterShrineMonsterKinds"); }
 void WindShrineMonsterKinds() { StandInCall("WindShrineMonsterKinds"); }
 void FireShrineMonsterKinds() { StandInCall("FireShrineMonsterKinds"); }
 void DemonShrineMonsterKinds() { StandInCall("DemonShrineMonsterKinds"); }
 
-void EarthShrineBuildFloor1() { StandInBuildFloor("EarthShrineBuildFloor1", 17); }
-void EarthShrineBuildFloor2() { StandInBuildFloor("EarthShrineBuildFloor2", 18); }
-void EarthShrineBuildFloor3() { StandInBuildFloor("EarthShrineBuildFloor3", 19); }
-void WaterShrineBuildMap() { StandInBuildFloor("WaterShrineBuildMap", 15); }
 void WindShrineBuildFloor1() { StandInBuildFloor("WindShrineBuildFloor1", 21); }
 void WindShrineBuildFloor2() { StandInBuildFloor("WindShrineBuildFloor2", 22); }
 void WindShrineBuildFloor3() { StandInBuildFloor("WindShrineBuildFloor3", 23); }
@@ -29,8 +21,6 @@ void WindShrineBuildFloor5() { StandInBuildFloor("WindShrineBuildFloor5", 25); }
 void FireShrineBuildMap() { StandInBuildFloor("FireShrineBuildMap", 28); }
 void DemonShrineBuildMap() { StandInBuildFloor("DemonShrineBuildMap", 44); }
 
-void EarthShrineSpawnActors() { StandInCall("EarthShrineSpawnActors"); }
-void WaterShrineSpawnActors() { StandInCall("WaterShrineSpawnActors"); }
 void WindShrineSpawnActors() { StandInCall("WindShrineSpawnActors"); }
 void FireShrineSpawnActors() { StandInCall("FireShrineSpawnActors"); }
 void DemonShrineSpawnActors() { StandInCall("DemonShrineSpawnActors"); }

@@ -4,27 +4,23 @@
 // actors are placed.
 #pragma once
 
+// The earth and water shrines have modules of their own.
+#include "areas/earth_shrine.h"
+#include "areas/water_shrine.h"
+
 namespace game {
 
 // Event rules by trigger: 0 entry, 1..15 contact with that slot, -2 screen cleared, -10 defeat.
-void EarthShrineEventCheck(int trigger);   // 地神殿 and its floors
-void WaterShrineEventCheck(int trigger);   // 水神殿
 void WindShrineEventCheck(int trigger);   // 風神殿 and its floors
 void FireShrineEventCheck(int trigger);   // 炎神殿
 void DemonShrineEventCheck(int trigger);   // 魔神殿
 
 // Monster kinds of the area's map sets.
-void EarthShrineMonsterKinds();
-void WaterShrineMonsterKinds();
 void WindShrineMonsterKinds();
 void FireShrineMonsterKinds();
 void DemonShrineMonsterKinds();
 
 // Floor builders, one per map set.
-void EarthShrineBuildFloor1();   // map set 17
-void EarthShrineBuildFloor2();   // map set 18
-void EarthShrineBuildFloor3();   // map set 19
-void WaterShrineBuildMap();   // map set 15
 void WindShrineBuildFloor1();   // map set 21
 void WindShrineBuildFloor2();   // map set 22
 void WindShrineBuildFloor3();   // map set 23
@@ -34,8 +30,6 @@ void FireShrineBuildMap();   // map set 28
 void DemonShrineBuildMap();   // map set 44
 
 // On-entry actors of the current screen.
-void EarthShrineSpawnActors();
-void WaterShrineSpawnActors();
 void WindShrineSpawnActors();
 void FireShrineSpawnActors();
 void DemonShrineSpawnActors();

@@ -17,6 +17,7 @@
 #include "field/map_sets.h"
 #include "field/screen_edges.h"
 #include "field/screens.h"
+#include "script/event_script.h"
 #include "monsters/kind_table.h"
 #include "nav_fixture.h"
 #include "party/actors.h"
@@ -115,6 +116,7 @@ TEST_F(AreaExitTest, RowsOfTheTableLeadWhereTheySay) {
     };
     for (const Case& c : cases) {
         StandIn(c.area, c.sx, c.sy, 444, 333);
+        StoryFlags[13] = 1;   // the earth quest under way: its entrance plays no scene that moves the party
         TakeAreaExit(0);
         EXPECT_EQ(AreaName, c.toArea) << c.area;
         EXPECT_EQ(CurrentScreenX, c.tx) << c.area;
@@ -152,7 +154,7 @@ TEST_F(AreaExitTest, OnlyTheFirstMatchingRowFiresWhateverTheCode) {
         EXPECT_EQ(AreaName, "地神殿3") << code;
         EXPECT_EQ(CurrentScreenX, 5) << code;
         EXPECT_EQ(ActorX[1], 830.0f) << code;
-        EXPECT_EQ(std::count(AreaCalls.begin(), AreaCalls.end(), "EarthShrineBuildFloor3"), 1) << code;
+        EXPECT_EQ(std::count(AreaCalls.begin(), AreaCalls.end(), "EarthShrineSpawnActors"), 1) << code;   // one entry
     }
 }
 
