@@ -288,6 +288,7 @@ void StoryScene12Prologue() { WriteScene(kScene12); }
 void StoryScene13Prologue() { WriteScene(kScene13); }
 
 void StoryScene14Prologue() {
+    TraceCall("StoryScene14Prologue");
     StoryFlags[kPrologueEndFlag] = 1;
     WriteScene(kScene14);
 }
