@@ -17,6 +17,7 @@
 #include "script/dialogue.h"
 #include "script/event_script.h"
 #include "story/camp_scene_standins.h"
+#include "story/camp_story_scenes.h"
 #include "story/prologue_scenes.h"
 #include "story/story_scenes.h"
 

@@ -26,6 +26,7 @@
 #include "platform/files.h"
 #include "script/event_script.h"
 #include "script/script_commands.h"
+#include "story/miti_scene.h"
 
 namespace game {
 
@@ -181,8 +182,9 @@ void VisitGameState(Io& io) {
     }
     for (int i = 1; i <= kRequests; ++i) {
         const size_t r = static_cast<size_t>(i);
-        io.Int16(ItemRequestCategory[r], kItemCategory);
-        io.Int16(ItemRequestIndex[r], kItemEntry);
+        // Any value is read; a request that cannot be used is rolled anew once the game is in.
+        io.Int16(ItemRequestCategory[r]);
+        io.Int16(ItemRequestIndex[r]);
         io.Int16(ItemRequestCount[r]);
         io.Int16(ItemRequestDone[r]);
         io.Int16(ItemRequestExtraA[r]);
@@ -310,6 +312,7 @@ ParsedGameState ReadGameStateOf(std::string_view folder) {
 void ApplyGameState(const ParsedGameState& state) {
     Applier applier(state);
     VisitGameState(applier);
+    MendItemRequests(true);
 }
 
 void ReadGameStateFile(int slot) {

@@ -19,10 +19,6 @@ void StandInScene(std::string_view name) {
 
 }  // namespace
 
-void CampSceneFirstFight() { StandInScene("CampSceneFirstFight"); }
-void CampSceneFirstDefeat() { StandInScene("CampSceneFirstDefeat"); }
-void CampSceneMiti() { StandInScene("CampSceneMiti"); }
-void CampSceneHallReport() { StandInScene("CampSceneHallReport"); }
 void CampSceneReport1() { StandInScene("CampSceneReport1"); }
 void CampSceneReport2() { StandInScene("CampSceneReport2"); }
 void CampSceneReport3() { StandInScene("CampSceneReport3"); }

@@ -1,9 +1,14 @@
 // story/scene_list.cpp: every scene held as tables, for the checks that walk them all.
+#include "story/camp_story_scenes.h"
 #include "story/prologue_scenes.h"
 #include "story/scene_rows.h"
 
 namespace game {
 
-std::vector<const SceneTables*> AllSceneTables() { return PrologueSceneTables(); }
+std::vector<const SceneTables*> AllSceneTables() {
+    std::vector<const SceneTables*> tables = PrologueSceneTables();
+    for (const SceneTables* t : CampStorySceneTables()) tables.push_back(t);
+    return tables;
+}
 
 }  // namespace game

@@ -37,7 +37,7 @@ struct PlainCommand {
 constexpr PlainCommand kPlainCommands[] = {
     {"Close1", -1},     {"Close2", -2},      {"FadeIn", 12},    {"FadeOut", 13},  {"EndPicture", 203},
     {"PageModeOn", 60}, {"PageModeOff", 61}, {"StaffRoll", 45}, {"AutoPlay", 58}, {"PanelOn", 211},
-    {"PanelOff", 212},
+    {"PanelOff", 212},  {"BossBanner", 25},  {"SaveScreen", 224},
 };
 // Commands with one number operand, and the field it goes to.
 enum class Field { A, C };
@@ -49,7 +49,7 @@ struct NumberCommand {
 constexpr NumberCommand kNumberCommands[] = {
     {"Wait", 41, Field::A},         {"RemoveActor", 220, Field::C}, {"ShakeScreen", 200, Field::C},
     {"SetTimeOfDay", 227, Field::C}, {"AreaAmbient", 54, Field::C}, {"SetSurfaceCode", 52, Field::C},
-    {"StoryScene", 53, Field::C},
+    {"StoryScene", 53, Field::C},   {"SetLightMode", 225, Field::C}, {"ChangeLeader", 46, Field::C},
 };
 // Commands with one name operand.
 struct NameCommand {
@@ -162,6 +162,10 @@ SceneRow ParseRow(const SceneTables& scene, std::string_view text) {
             known = true;
         }
     }
+    // A close row may carry a c operand, which the command does not read.
+    if (row.command == -1 || row.command == -2) {
+        if (auto c = in.Number()) row.c = *c;
+    }
     for (const NumberCommand& n : kNumberCommands) {
         if (command != n.name) continue;
         auto value = in.Number();
@@ -177,6 +181,7 @@ SceneRow ParseRow(const SceneTables& scene, std::string_view text) {
         row.command = n.command;
         known = true;
     }
+    std::string textSuffix;
     if (command == "M1" || command == "M2") {
         const bool first = command == "M1";
         row.command = first ? 1 : 2;
@@ -201,11 +206,15 @@ SceneRow ParseRow(const SceneTables& scene, std::string_view text) {
                 row.c = *side;
             } else if (word == "at") {
                 if (!in.Pair(row.a, row.b)) RowError(scene, text, "bad position");
+            } else if (word == "text") {
+                textSuffix = std::string(in.Word());
+                if (textSuffix.empty()) RowError(scene, text, "missing text name");
             } else {
                 RowError(scene, text, "unknown message operand");
             }
         }
         row.textKey = TextKey(scene, row.line);
+        if (!textSuffix.empty()) row.textKey += "." + textSuffix;
         known = true;
     } else if (command == "ActorTechnique") {
         auto slot = in.Number();
@@ -234,6 +243,21 @@ SceneRow ParseRow(const SceneTables& scene, std::string_view text) {
         if (!placement) RowError(scene, text, "missing placement code");
         row.command = 51;
         row.c = *placement;
+        known = true;
+    } else if (command == "SetStoryFlag") {
+        auto flag = in.Number();
+        auto value = in.Number();
+        if (!flag || !value) RowError(scene, text, "bad flag row");
+        row.command = 17;
+        row.c = *flag;
+        row.a = *value;
+        known = true;
+    } else if (command == "GiveItem") {
+        if (!in.Pair(row.a, row.b)) RowError(scene, text, "bad item");
+        auto count = in.Number();
+        if (!count) RowError(scene, text, "missing item count");
+        row.command = 65;
+        row.c = *count;
         known = true;
     } else if (command == "Caption") {
         auto caption = in.Quoted();
@@ -401,8 +425,11 @@ std::vector<SceneRow> ParseSceneScript(const SceneTables& scene) {
             std::string_view text = body.substr(0, sep);
             body = sep == std::string_view::npos ? std::string_view{} : body.substr(sep + kSeparator.size());
             SceneRow row = ParseRow(scene, text);
-            // Alternatives ([else]) share the number of the row before them.
-            const bool alternative = row.condition == "else";
+            // Alternatives share the number of the row before them: an [else] row, or a
+            // conditional row after a conditional row of the same number.
+            const bool alternative =
+                row.condition == "else" || (!row.condition.empty() && !rows.empty() && !rows.back().condition.empty() &&
+                                            rows.back().line == row.line);
             if (alternative ? row.line != expected - 1 : row.line != expected) {
                 RowError(scene, text, "row number out of sequence");
             }
@@ -436,14 +463,18 @@ int WriteScene(const SceneTables& scene) {
         counter += 1;
         ScriptSetLine(counter, row.command, row.c, row.name, row.a, row.b, text);
     }
-    counter += 1;
-    if (counter > kLastLine) throw base::GameError("script end marker out of range: " + std::to_string(counter));
-    ScriptLines[static_cast<size_t>(counter)].command = 0;
+    return EndSceneScript(scene.key, counter, kinds);
+}
+
+int EndSceneScript(std::string_view key, int lastLine, const std::array<int, 11>& kinds) {
+    const int end = lastLine + 1;
+    if (end < 1 || end > kLastLine) throw base::GameError("script end marker out of range: " + std::to_string(end));
+    ScriptLines[static_cast<size_t>(end)].command = 0;
 
     if (DumpHook) {
         SceneDump dump;
-        dump.scene = std::string(scene.key);
-        dump.endLine = counter;
+        dump.scene = std::string(key);
+        dump.endLine = end;
         for (size_t i = 0; i < dump.lines.size(); ++i) {
             const ScriptLineRecord& r = ScriptLines[i];
             dump.lines[i] = SceneDumpLine{r.command, r.c, r.name, r.a, r.b, r.text};
@@ -454,7 +485,7 @@ int WriteScene(const SceneTables& scene) {
         }
         DumpHook(dump);
     }
-    return counter;
+    return end;
 }
 
 void ResetSceneRowsState() { DumpHook = nullptr; }

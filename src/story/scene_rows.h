@@ -5,19 +5,24 @@
 // marker (the command field only) into the line after the last.
 //
 // Script rows (fields a row does not name are 0 or empty):
-//   M1 f / M2 f [side k] [at (x, y)]   message in window 1 at (50, 40) / window 2 at (70, 320),
+//   M1 f / M2 f [side k] [at (x, y)] [text s]
+//                                      message in window 1 at (50, 40) / window 2 at (70, 320),
 //                                      face f, side 1 / 2 unless given; "M1 page" is a page line
-//   Close1, Close2, FadeIn, FadeOut, EndPicture, PageModeOn, PageModeOff, StaffRoll, AutoPlay,
-//   PanelOn, PanelOff                  no operands
+//   Close1 [c], Close2 [c]             close a window (c is stored, the command does not read it)
+//   FadeIn, FadeOut, EndPicture, PageModeOn, PageModeOff, StaffRoll, AutoPlay, PanelOn,
+//   PanelOff, BossBanner, SaveScreen   no operands
 //   Wait a, PlayMusic n, PlaySound n, ActorTechnique c n, SetFacing c a, PlaceActor c (a, b),
 //   RemoveActor c, Warp (a, b) c, ShakeScreen c, SetTimeOfDay c, AreaAmbient c, SetSurfaceCode c,
-//   StoryScene c, Caption "t", ShowPicture n, ShowPictureBehind n
+//   SetLightMode c, ChangeLeader c, SetStoryFlag c a (flag c := a), GiveItem (a, b) c (c more of
+//   item category a, entry b), StoryScene c, Caption "t", ShowPicture n, ShowPictureBehind n
 // Conditions: [leader 1 2 ...], [flag n = v], [time of day n], [else] (the previous condition
 // failed). A row whose condition fails takes no line number; rows are numbered as if every
-// conditional row existed, and alternatives share their number.
+// conditional row existed, and alternatives share their number: an [else] row, or a conditional
+// row that repeats the number of the conditional row before it.
 //
 // Every message row's text is the scene text "<scene key>.<row number, three digits>" of
-// content/texts/*.tsv (base::FindSceneText); the wording is content, not code.
+// content/texts/*.tsv (base::FindSceneText), or "<scene key>.<row number>.<s>" for a row with
+// "text s" (alternatives that say different things); the wording is content, not code.
 #pragma once
 #include <array>
 #include <functional>
@@ -84,6 +89,11 @@ int SceneLeader();
 // Stores the set-up table, then writes the script's rows from line 1 and the end marker after
 // them. Returns the end marker's line.
 int WriteScene(const SceneTables& scene);
+
+// For scenes written line by line in code: stores the end marker (the command field only) into
+// the line after `lastLine` and hands the dump to the hook. `kinds` are the kinds the scene set up
+// per slot. Returns the end marker's line; a line outside 1..160 is a GameError.
+int EndSceneScript(std::string_view key, int lastLine, const std::array<int, 11>& kinds = {});
 
 // Every scene table of the game (for checks of texts, loaders and line bounds).
 std::vector<const SceneTables*> AllSceneTables();

@@ -54,13 +54,8 @@ void PlayStoryScene(int scene) {
 }
 
 // Stand-ins: they record their call and write no lines. The prologue's scenes are in
-// story/prologue_scenes.cpp.
-void ShopTalkScene() { TraceCall("ShopTalkScene"); }
-void StoryScene01FirstFight() { TraceCall("StoryScene01FirstFight"); }
-void StoryScene02HallReport() { TraceCall("StoryScene02HallReport"); }
-void StoryScene03HallReport() { TraceCall("StoryScene03HallReport"); }
-void StoryScene06HallReport() { TraceCall("StoryScene06HallReport"); }
-void StoryScene07HallReport() { TraceCall("StoryScene07HallReport"); }
+// story/prologue_scenes.cpp, the opening fight's and scene 26 in story/camp_story_scenes.cpp, the
+// hall report's in story/hall_report_scenes.cpp.
 void StoryScene08Report1() { TraceCall("StoryScene08Report1"); }
 void StoryScene09Report1() { TraceCall("StoryScene09Report1"); }
 void StoryScene15Report4() { TraceCall("StoryScene15Report4"); }
@@ -73,7 +68,6 @@ void StoryScene21SecondVisit() { TraceCall("StoryScene21SecondVisit"); }
 void StoryScene22Epilogue() { TraceCall("StoryScene22Epilogue"); }
 void StoryScene23Epilogue() { TraceCall("StoryScene23Epilogue"); }
 void StoryScene24Epilogue() { TraceCall("StoryScene24Epilogue"); }
-void StoryScene26CampOpen() { TraceCall("StoryScene26CampOpen"); }
 void StoryScene27Epilogue() { TraceCall("StoryScene27Epilogue"); }
 void StoryScene28Epilogue() { TraceCall("StoryScene28Epilogue"); }
 

@@ -1,8 +1,10 @@
 // story/story_scenes.h: the numbered story scenes that a running script hands over to (script
 // command 53), and the shopkeeper's talk of the shop choice.
 //
-// The prologue's scenes (4, 5, 10 to 14, 25) are written in story/prologue_scenes.cpp; the other
-// procedures are stand-ins that record their call and write no lines until their scenes arrive.
+// The prologue's scenes (4, 5, 10 to 14, 25) are written in story/prologue_scenes.cpp, scenes 1
+// and 26 in story/camp_story_scenes.cpp, scenes 2, 3, 6 and 7 in story/hall_report_scenes.cpp and
+// the shopkeeper's talk in story/shop_talk.cpp; the other procedures are stand-ins that record
+// their call and write no lines until their scenes arrive.
 #pragma once
 
 namespace game {
@@ -13,7 +15,8 @@ inline constexpr int kStorySceneCount = 28;   // scenes 1..28
 // line 1. A number outside 1..28 runs nothing.
 void PlayStoryScene(int scene);
 
-// Answer 3 of the shop choice: writes the shopkeeper's talk into the script buffer.
+// Answer 3 of the shop choice: writes the shopkeeper's talk into the script buffer and composes
+// the collection page that its lines show.
 void ShopTalkScene();
 
 void StoryScene01FirstFight();

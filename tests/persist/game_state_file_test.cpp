@@ -157,7 +157,6 @@ TEST_F(GameStateFile, DamagedFilesAreRefusedAndChangeNothing) {
         {"an unknown area", 622, "\"nowhere\",0,0,560,280", false},
         {"time of day 5", 625, "0,5,0", false},
         {"roster status 3", 900, "3", false},
-        {"a request for an item outside the table", 1361, "21,1,1,0,0,0", false},
         {"a weapon outside the table", 942, "1,31,13,1,14,2", false},
         {"a technique slot outside the list", 945, "2,1,2,21,1,1", false},
         {"a dig find outside the table", 1366, "1,17,40", false},

@@ -131,6 +131,42 @@ TEST(SceneNotation, RowsBecomeTheCommandAndTheFieldsTheyName) {
     EXPECT_TRUE(rows[4].textKey.empty());
 }
 
+TEST(SceneNotation, StateRowsAndAlternativesOfTheCampScenes) {
+    const SceneTables scene{"test.camp",
+                            "",
+                            "1. all: 1 BossBanner \u00B7 2 SaveScreen \u00B7 3 SetLightMode 3 \u00B7 4 ChangeLeader 2 "
+                            "\u00B7 5 SetStoryFlag 2 1 \u00B7 6 GiveItem (13, 30) 1 \u00B7 7 Close1 1 \u00B7 8 Close2 "
+                            "\u00B7 [leader 1] 9 M1 tiaF1 side 2 text tia \u00B7 [leader 4] 9 M1 livF2 side 2 text liv "
+                            "\u00B7 10 M2 pamF1 side 1"};
+    const auto rows = ParseSceneScript(scene);
+    ASSERT_EQ(rows.size(), 11u);
+    struct Want {
+        int line, command, c, a, b;
+        const char* textKey;
+    };
+    const Want want[] = {
+        {1, 25, 0, 0, 0, ""},     {2, 224, 0, 0, 0, ""}, {3, 225, 3, 0, 0, ""},
+        {4, 46, 2, 0, 0, ""},     {5, 17, 2, 1, 0, ""},  {6, 65, 1, 13, 30, ""},
+        {7, -1, 1, 0, 0, ""},     {8, -2, 0, 0, 0, ""},  {9, 1, 2, 50, 40, "test.camp.009.tia"},
+        {9, 1, 2, 50, 40, "test.camp.009.liv"}, {10, 2, 1, 70, 320, "test.camp.010"},
+    };
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i + 1));
+        EXPECT_EQ(rows[i].line, want[i].line);
+        EXPECT_EQ(rows[i].command, want[i].command);
+        EXPECT_EQ(rows[i].c, want[i].c);
+        EXPECT_EQ(rows[i].a, want[i].a);
+        EXPECT_EQ(rows[i].b, want[i].b);
+        EXPECT_EQ(rows[i].textKey, want[i].textKey);
+    }
+    // A repeated number is an alternative only after a conditional row of that number.
+    for (const char* bad : {"1. a: 1 FadeIn \u00B7 [leader 1] 1 FadeOut", "1. a: [leader 1] 1 FadeIn \u00B7 1 FadeOut",
+                            "1. a: 1 GiveItem 13 30 1", "1. a: 1 SetStoryFlag 2", "1. a: 1 M2 pamF1 text"}) {
+        const SceneTables broken{"test.bad", "", bad};
+        EXPECT_THROW(ParseSceneScript(broken), base::GameError) << bad;
+    }
+}
+
 TEST_F(SceneTablesTest, AMissingConditionalRowMovesTheRestUpAndAlternativesShareANumber) {
     const SceneTables scene{"test.cond", "",
                             "1. a: 1 FadeIn \u00B7 [leader 1] 2 Wait 10 \u00B7 3 Wait 20 \u00B7 [leader 2 5] 4 Wait 30 "
