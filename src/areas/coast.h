@@ -15,7 +15,7 @@ void CoastSpawnActors();
 // by the difficulty.
 void CoastMonsterKinds();
 // Builds map set 10: saved state, defaults, every screen's rocks, edges and spawn table, the level
-// bonus of the east, the special screens, the items and the lowest monster level.
+// bonus of the east, the marked screens, the items and the lowest monster level.
 void CoastBuildMap();
 
 // One screen of the coast: sets BuildScreenX := x, lays the floor, stores the exits (up, left,

@@ -1,6 +1,6 @@
 // areas/coast_map.cpp: the coast's screens: the grid of exits, spawn variants and edge styles, the
 // rocks of the 22 layouts, the edges and the beach, the spawn tables, the level bonus of the east,
-// the special screens, the items and the lowest monster level.
+// the marked screens, the items and the lowest monster level.
 #include <array>
 #include <string>
 

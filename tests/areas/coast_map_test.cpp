@@ -1,5 +1,5 @@
 // The coast's map set: its 132 screens, their rocks, edges and spawn tables, the level bonus of the
-// east, the special screens, the items and the lowest monster level on first and later builds.
+// east, the marked screens, the items and the lowest monster level on first and later builds.
 #include "areas/coast.h"
 
 #include <gtest/gtest.h>
@@ -320,7 +320,7 @@ TEST_F(CoastMap, SpawnVariantsAndTheInteriorRule) {
     EXPECT_EQ(At(3, 3).initialMonsters, 0);
 }
 
-TEST_F(CoastMap, SpecialScreensBossesSavePointsAndTheLevelBonusOfTheEast) {
+TEST_F(CoastMap, MarkedScreensBossesSavePointsAndTheLevelBonusOfTheEast) {
     for (int difficulty : {1, 3}) {
         SCOPED_TRACE(difficulty);
         Difficulty = difficulty;
