@@ -118,9 +118,9 @@ TEST_F(MapRegistryTest, SavingTheCurrentMapSetNamesItsFileByNumber) {
 }
 
 TEST_F(MapRegistryTest, RebuildingTheCurrentMapSetBuildsItsAreaByName) {
-    AreaName = "海岸";
+    AreaName = "炎神殿";
     RebuildCurrentMapSet();
-    EXPECT_EQ(AreaCalls, (std::vector<std::string>{"CoastMonsterKinds", "CoastBuildMap"}));
+    EXPECT_EQ(AreaCalls, (std::vector<std::string>{"FireShrineMonsterKinds", "FireShrineBuildMap"}));
     AreaCalls.clear();
     AreaName = "地神殿4";   // a number without a builder
     RebuildCurrentMapSet();

@@ -32,7 +32,7 @@ TEST_F(MapSetBuild, EachIdRunsItsMonsterKindsThenItsFloorBuilder) {
         {5, "ForestSEMonsterKinds", "ForestSEBuildMap", "南東の森"},
         {8, "MineTunnelMonsterKinds", "MineTunnelBuildFloor1", "坑道"},
         {9, "MineTunnelMonsterKinds", "MineTunnelBuildFloor2", "坑道2"},
-        {10, "CoastMonsterKinds", "CoastBuildMap", "海岸"},
+        {10, nullptr, nullptr, "海岸"},
         {11, "CaveMonsterKinds", "CaveBuildFloor1", "洞窟1"},
         {12, "CaveMonsterKinds", "CaveBuildFloor2", "洞窟2"},
         {13, "CaveMonsterKinds", "CaveBuildFloor3", "洞窟3"},
@@ -47,7 +47,7 @@ TEST_F(MapSetBuild, EachIdRunsItsMonsterKindsThenItsFloorBuilder) {
         {24, "WindShrineMonsterKinds", "WindShrineBuildFloor4", "風神殿4"},
         {25, "WindShrineMonsterKinds", "WindShrineBuildFloor5", "風神殿5"},
         {28, "FireShrineMonsterKinds", "FireShrineBuildMap", "炎神殿"},
-        {29, "WastelandMonsterKinds", "WastelandBuildMap", "荒地"},
+        {29, nullptr, nullptr, "荒地"},
         {30, "MagicForestMonsterKinds", "MagicForestBuildMap", "魔法の森"},
         {32, "FortMonsterKinds", "FortBuildMap", "風の砦"},
         {35, "DarkHallMonsterKinds", "DarkHallBuildMap", "闇の間"},
@@ -227,17 +227,17 @@ TEST_F(AreaEvents, TheLogsKeptForTestsStayBoundedInALongRun) {
 }
 
 TEST_F(AreaEvents, AFiredRuleStartsItsScriptUnlessOneIsRunning) {
-    AreaName = "海岸";
+    AreaName = "炎神殿";
     AreaEventsFire = 1;
     DispatchAreaEvent(5);
     EXPECT_EQ(EventNotFired, 0);
     EXPECT_EQ(ScriptStartCount, 1);
     EXPECT_EQ(EventRunning, 1);
-    EXPECT_EQ(ScriptLines[1].name, "CoastEventCheck");
+    EXPECT_EQ(ScriptLines[1].name, "FireShrineEventCheck");
 
     // While that script runs, the rules still run, but nothing new starts.
     DispatchAreaEvent(6);
-    EXPECT_EQ(AreaCalls.back(), "CoastEventCheck 6");
+    EXPECT_EQ(AreaCalls.back(), "FireShrineEventCheck 6");
     EXPECT_EQ(EventNotFired, -1);
     EXPECT_EQ(ScriptStartCount, 1);
     EXPECT_EQ(DispatchedAreaEvents, (std::vector<int>{5, 6}));
