@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 
 #include "field/area_exits.h"
@@ -20,6 +21,7 @@
 #include "persist/game_start.h"
 #include "persist/map_state.h"
 #include "platform/files.h"
+#include "platform/input.h"
 #include "script/event_script.h"
 #include "shell/front_end_fixture.h"
 #include "shell/main_loop.h"
@@ -207,6 +209,50 @@ TEST_F(CaveInTheGame, TheTunnelsBossRoomHoldsOneIronAntLionAtEveryDifficulty) {
         }
         EXPECT_EQ(monsters, 1) << difficulty;
         Through("坑道", 1, 10);
+    }
+}
+
+TEST_F(CaveInTheGame, DamagedStateFilesAreTreatedAsMissing) {
+    Characters[static_cast<size_t>(CurrentCharacter)].level = 12;
+    // Each floor with its lowest level for a level-12 leader and a screen of its first build's objects.
+    struct Floor { const char* name; int id; int level; int x, y; } floors[] = {
+        {"MP8", 8, 17, 8, 9}, {"MP9", 9, 35, 8, 2}, {"MP11", 11, 17, 7, 6},
+        {"MP12", 12, 17, 4, 1}, {"MP13", 13, 17, 6, 3}, {"MP14", 14, 25, 9, 6},
+    };
+    for (const Floor& f : floors) {
+        for (const char* bytes : {"garbage\r\n", "", "40,3,20\r\n", "3,3,20\r\n0,0,0\r\n250,1,510,280,0,0\r\n",
+                                  "99999999999999999999,5,5\r\n"}) {
+            SCOPED_TRACE(std::string(f.name) + " <" + bytes + ">");
+            ASSERT_TRUE(plat::WriteGameFileAtomic(MapStateFilePath(f.name), std::string_view(bytes)));
+            BuildMapSet(f.id);
+            EXPECT_EQ(MinMonsterLevel, f.level);
+            EXPECT_NE(Screens[f.x][f.y].objectCategory, 0);
+        }
+    }
+}
+
+// Random keys held on every floor, the event scenes included, never hang a pass or end the game.
+TEST_F(CaveInTheGame, RandomKeysOnEveryFloorKeepTheGameRunning) {
+    std::mt19937 rng(20261213u);
+    std::uniform_int_distribution<int> pick(0, 8);
+    constexpr int kKeys[] = {frontend::kVkLeft, frontend::kVkRight, frontend::kVkUp, frontend::kVkDown,
+                             frontend::kVkEnter, 'Z', 'X', 'C', 32};
+    struct Start { const char* area; int x, y; } starts[] = {
+        {"北東の森", 10, 1}, {"北東の森", 10, 8}, {"海岸", 1, 1}, {"海岸", 5, 1}, {"海岸", 16, 1}, {"海岸", 20, 1},
+    };
+    for (const Start& s : starts) {
+        SCOPED_TRACE(s.area);
+        GameState = kStateField;
+        PendingState = kStateField;
+        EventRunning = 0;
+        Actors[1].hp = Actors[1].maxHp;
+        Through(s.area, s.x, s.y);
+        for (int pass = 0; pass < 600; ++pass) {
+            if (GameState != kStateField) break;   // a roster or a menu opened: the mash goes on elsewhere
+            Actors[1].hp = std::max(Actors[1].hp, 1);
+            ASSERT_TRUE(Pass({kKeys[pick(rng)], kKeys[pick(rng)]}));
+            ASSERT_EQ(QuitRequest, 0);
+        }
     }
 }
 
