@@ -5,6 +5,7 @@
 #include "areas/area_calls.h"
 #include "areas/dungeons.h"
 #include "areas/mine_tunnel.h"
+#include "areas/miti_encounter.h"
 #include "base/bounded_log.h"
 #include "field/screens.h"
 #include "field/shrine_checks.h"
@@ -19,8 +20,7 @@ namespace game {
 namespace {
 
 constexpr int kFlagEntranceSeen = 18;
-constexpr int kFlagMitiMetHere = 66;
-constexpr int kMitiKind = 25;
+constexpr int kFlagMitiMetHere = kFlagMitiMetMineTunnel;
 constexpr int kCrystalSlot = 5;
 constexpr int kDiggerSlot = 6;
 
@@ -46,11 +46,11 @@ constexpr SceneTables kEntrance{
 
 // The wandering character of "坑道" (14,1) in slot 5.
 void PlaceMiti() {
-    ActorX[5] = 500.0f;
-    ActorY[5] = 290.0f;
-    SetupScriptedActor(5, kMitiKind);
-    Actors[5].facing = 0;
-    ActorZ[5] = 0.0f;
+    ActorX[kMitiSlot] = 500.0f;
+    ActorY[kMitiSlot] = 290.0f;
+    SetupScriptedActor(kMitiSlot, kMitiKind);
+    Actors[kMitiSlot].facing = 0;
+    ActorZ[kMitiSlot] = 0.0f;
 }
 
 // The dig site's two touches; another trigger fires nothing.
@@ -85,7 +85,7 @@ void MineTunnelEventCheck(int trigger) {
     if (On("坑道", 3, 1) && DigSiteRule(trigger)) fired = true;
     if (On("坑道2", 1, 7) && DigSiteRule(trigger)) fired = true;
     if (On("坑道", 14, 1) && StoryFlags[kFlagMitiMetHere] == 0) {
-        // MitiEncounterScene();   // MITI-PENDING
+        MitiEncounterScene();
         StoryFlags[kFlagMitiMetHere] = 1;
         fired = true;
     }

@@ -191,6 +191,30 @@ TEST_F(CaveInTheGame, TheTunnelsEntranceShakesTheScreenAndPlaysOnce) {
     EXPECT_EQ(ScriptStartCount, starts);
 }
 
+TEST_F(CaveInTheGame, TheWandererWaitsAtTheTunnelsFarEndUntilMet) {
+    StoryFlags[18] = 1;
+    StoryFlags[66] = 0;
+    Through("北東の森", 10, 1);
+    ASSERT_EQ(AreaName, "坑道");
+    Enter(14, 1);
+    ASSERT_TRUE(Pass());
+    ASSERT_EQ(Actors[5].code, "pmit");
+    EXPECT_FLOAT_EQ(ActorX[5], 500.0f);
+    ActorX[1] = 400.0f;
+    ActorY[1] = 290.0f;
+    for (int i = 0; i < 200 && EventRunning == 0; ++i) ASSERT_TRUE(Pass({frontend::kVkRight}));
+    ASSERT_EQ(EventRunning, 1);
+    EXPECT_EQ(StoryFlags[66], 1);
+    EXPECT_GT(PlayEventToItsEnd(600), 0);
+    EXPECT_EQ(Actors[5].state, 0);   // she left (no monsters come in this room)
+
+    Enter(13, 1);
+    Enter(14, 1);
+    ASSERT_TRUE(Pass());
+    EXPECT_EQ(Actors[5].state, 0);
+    EXPECT_EQ(Screens[14][1].maxMonsters, 0);
+}
+
 TEST_F(CaveInTheGame, TheTunnelsBossRoomHoldsOneIronAntLionAtEveryDifficulty) {
     StoryFlags[18] = 1;
     for (int difficulty = 0; difficulty <= 3; ++difficulty) {

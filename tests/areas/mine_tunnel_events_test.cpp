@@ -135,6 +135,29 @@ TEST_F(MineTunnelEvents, TheWanderingCharacterWaitsAtTheFarEndUntilMet) {
     EXPECT_EQ(Actors[5].state, 0);
 }
 
+TEST_F(MineTunnelEvents, MeetingTheWandererOnceMarksTheTunnelAndCountsTheMeeting) {
+    StandOn(8, 14, 1);
+    StoryFlags[65] = 2;
+    StoryFlags[66] = 0;
+    MineTunnelEventCheck(5);
+    EXPECT_EQ(EventNotFired, 0);
+    EXPECT_EQ(StoryFlags[66], 1);
+    EXPECT_EQ(StoryFlags[65], 3);
+    EXPECT_EQ(ScriptLines[1].command, 5);   // her music first
+    EXPECT_GT(EndLine(), 5);
+
+    // Met: no rule on (14,1) any more, on any trigger; floor 2 has no wanderer.
+    StandOn(8, 14, 1);
+    MineTunnelEventCheck(5);
+    EXPECT_EQ(EventNotFired, -1);
+    EXPECT_EQ(StoryFlags[65], 3);
+    StoryFlags[66] = 0;
+    StandOn(9, 9, 1);
+    MineTunnelEventCheck(5);
+    EXPECT_EQ(EventNotFired, -1);
+    EXPECT_EQ(StoryFlags[66], 0);
+}
+
 TEST_F(MineTunnelEvents, TheDigSitesStandOnBothFloors) {
     for (auto [mapSet, x, y] : {std::tuple{8, 3, 1}, std::tuple{9, 1, 7}}) {
         StandOn(mapSet, x, y);
