@@ -215,6 +215,27 @@ TEST_F(CaveInTheGame, TheWandererWaitsAtTheTunnelsFarEndUntilMet) {
     EXPECT_EQ(Screens[14][1].maxMonsters, 0);
 }
 
+TEST_F(CaveInTheGame, TheStairsLeadToTheEarthShrineOnlyFromTheirLowestSteps) {
+    StoryFlags[18] = 1;
+    Through("北東の森", 10, 1);
+    ASSERT_EQ(AreaName, "坑道");
+    Screens[14][4].maxMonsters = 0;
+    Screens[14][4].initialMonsters = 0;
+    Enter(14, 4);
+    // The fifth step (-120) keeps the leader in the tunnel ...
+    ActorX[1] = 675.0f;
+    ActorY[1] = 280.0f;
+    for (int i = 0; i < 90; ++i) ASSERT_TRUE(Pass());
+    EXPECT_EQ(AreaName, "坑道");
+    EXPECT_EQ(CurrentScreenX, 14);
+    EXPECT_NEAR(ActorZ[1] + ActorJumpZ[1], 120.0f, 1.0f);   // standing 120 pixels down
+    // ... walking down onto the sixth (-144) takes the stairs to the shrine.
+    for (int i = 0; i < 120 && AreaName == "坑道"; ++i) ASSERT_TRUE(Pass({frontend::kVkRight}));
+    EXPECT_EQ(AreaName, "地神殿");
+    EXPECT_EQ(CurrentScreenX, 1);
+    EXPECT_EQ(CurrentScreenY, 5);
+}
+
 TEST_F(CaveInTheGame, TheTunnelsBossRoomHoldsOneIronAntLionAtEveryDifficulty) {
     StoryFlags[18] = 1;
     for (int difficulty = 0; difficulty <= 3; ++difficulty) {
