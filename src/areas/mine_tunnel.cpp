@@ -23,7 +23,6 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Monster kinds
 
-using KindTemplate = void (*)(int kind);
 
 // Kinds filled by a family definition, in kind order (the arguments after the kind as the
 // families take them).
@@ -215,7 +214,7 @@ constexpr std::array<Rect, 7> kStairs = {{
 }};
 constexpr int kStairsExitDepth = -120;   // the exit is taken below the fifth step
 
-constexpr int kOpen = 1, kAreaExit = 2, kStairsCode = 4;
+constexpr int kOpen = 1, kStairsCode = 4;
 
 void Add(const Piece& p) { ScreenAddPiece(p.layer, 1, p.left, p.top, p.right, p.bottom, p.x, p.y); }
 void Add(const Rect& r) { ScreenAddTerrainRect(r.x1, r.x2, r.y1, r.y2, r.height); }

@@ -54,6 +54,9 @@ TEST_F(CaveFloors, RoomTablesAreMirroredAndReachableAndEveryScreenFitsItsLists) 
     roomcheck::ExpectMirroredAndReachable(CaveRoomsFloor2(), "洞窟2");
     roomcheck::ExpectMirroredAndReachable(CaveRoomsFloor3(), "洞窟3");
     roomcheck::ExpectMirroredAndReachable(CaveRoomsFloor4(), "洞窟4");
+    EXPECT_EQ(roomcheck::Rooms(CaveRoomsFloor1()) + roomcheck::Rooms(CaveRoomsFloor2()) +
+                  roomcheck::Rooms(CaveRoomsFloor3()) + roomcheck::Rooms(CaveRoomsFloor4()),
+              208);
 
     struct Case { int id; const char* area; int maxX, maxY; } cases[] = {
         {11, "洞窟1", 9, 6}, {12, "洞窟2", 10, 8}, {13, "洞窟3", 12, 7}, {14, "洞窟4", 16, 6}};

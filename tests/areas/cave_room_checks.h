@@ -22,6 +22,16 @@ const game::RoomCell* At(const game::RoomTable<Columns, Rows>& t, int x, int y) 
     return c.room ? &c : nullptr;
 }
 
+// The screens the builder shapes.
+template <std::size_t Columns, std::size_t Rows>
+int Rooms(const game::RoomTable<Columns, Rows>& t) {
+    int n = 0;
+    for (const auto& row : t) {
+        for (const game::RoomCell& c : row) n += c.room ? 1 : 0;
+    }
+    return n;
+}
+
 // Each side with its neighbour: exits of (up, left, down, right) against the neighbour's
 // opposite side.
 struct Side { int dx, dy; int game::RoomCell::*mine; int game::RoomCell::*theirs; };
