@@ -7,24 +7,14 @@ namespace game {
 int TowerFloorFlagA = 0;
 int TowerFloorFlagB = 0;
 
-void CaveEventCheck(int trigger) { StandInEventCheck("CaveEventCheck", trigger); }
-void MineTunnelEventCheck(int trigger) { StandInEventCheck("MineTunnelEventCheck", trigger); }
 void DarkHallEventCheck(int trigger) { StandInEventCheck("DarkHallEventCheck", trigger); }
 void TowerOfLightEventCheck(int trigger) { StandInEventCheck("TowerOfLightEventCheck", trigger); }
 void FortEventCheck(int trigger) { StandInEventCheck("FortEventCheck", trigger); }
 
-void CaveMonsterKinds() { StandInCall("CaveMonsterKinds"); }
-void MineTunnelMonsterKinds() { StandInCall("MineTunnelMonsterKinds"); }
 void DarkHallMonsterKinds() { StandInCall("DarkHallMonsterKinds"); }
 void TowerOfLightMonsterKinds() { StandInCall("TowerOfLightMonsterKinds"); }
 void FortMonsterKinds() { StandInCall("FortMonsterKinds"); }
 
-void CaveBuildFloor1() { StandInBuildFloor("CaveBuildFloor1", 11); }
-void CaveBuildFloor2() { StandInBuildFloor("CaveBuildFloor2", 12); }
-void CaveBuildFloor3() { StandInBuildFloor("CaveBuildFloor3", 13); }
-void CaveBuildFloor4() { StandInBuildFloor("CaveBuildFloor4", 14); }
-void MineTunnelBuildFloor1() { StandInBuildFloor("MineTunnelBuildFloor1", 8); }
-void MineTunnelBuildFloor2() { StandInBuildFloor("MineTunnelBuildFloor2", 9); }
 void DarkHallBuildMap() { StandInBuildFloor("DarkHallBuildMap", 35); }
 void TowerOfLightBuildFloor1() { StandInBuildFloor("TowerOfLightBuildFloor1", 36); }
 void TowerOfLightBuildFloor2() { StandInBuildFloor("TowerOfLightBuildFloor2", 37); }
@@ -35,8 +25,6 @@ void TowerOfLightBuildFloor6() { StandInBuildFloor("TowerOfLightBuildFloor6", 41
 void TowerOfLightBuildFloor7() { StandInBuildFloor("TowerOfLightBuildFloor7", 42); }
 void FortBuildMap() { StandInBuildFloor("FortBuildMap", 32); }
 
-void CaveSpawnActors() { StandInCall("CaveSpawnActors"); }
-void MineTunnelSpawnActors() { StandInCall("MineTunnelSpawnActors"); }
 void DarkHallSpawnActors() { StandInCall("DarkHallSpawnActors"); }
 void TowerOfLightSpawnActors() { StandInCall("TowerOfLightSpawnActors"); }
 void FortSpawnActors() { StandInCall("FortSpawnActors"); }

@@ -1,7 +1,8 @@
 // areas/dungeons.h: the area modules of the cave, the mine tunnel, the dark hall, the tower of
-// light and the fort: their event rules, monster kinds, floor builders and on-entry actors. Stand-
-// in: the event rules fire nothing (unless a test asks), the kind tables stay empty, the floors are
-// plain walkable grids and no actors are placed.
+// light and the fort: their event rules, monster kinds, floor builders and on-entry actors. The
+// cave (areas/sea_cave*) and the mine tunnel (areas/mine_tunnel*) are built; the dark hall, the
+// tower and the fort are stand-ins: their event rules fire nothing (unless a test asks), their
+// kind tables stay empty, their floors are plain walkable grids and no actors are placed.
 #pragma once
 
 namespace game {

@@ -227,7 +227,7 @@ AreaFamily AreaFamilyOf(std::string_view name) {
     if (Has(name, {"camp", "kyan", "cmp", "val"})) return AreaFamily::Camp;   // "val": the camp's valley
     if (Has(name, {"mori", "for", "wood", "hayashi"})) return AreaFamily::Forest;
     if (Has(name, {"jin", "shr", "tera", "temp", "yashiro"})) return AreaFamily::Shrine;
-    if (Has(name, {"dan", "dun", "cav", "dou", "fort", "tori", "cas"})) return AreaFamily::Dungeon;
+    if (Has(name, {"dan", "dun", "cav", "dou", "fort", "tori", "cas", "kaid", "kod"})) return AreaFamily::Dungeon;
     if (Has(name, {"are", "was", "sab", "des", "kou"})) return AreaFamily::Wasteland;
     if (Has(name, {"tow", "tou", "sky"})) return AreaFamily::Tower;
     if (Has(name, {"umi", "sea", "coa", "fie", "sou", "hara", "kai"})) return AreaFamily::Fields;
