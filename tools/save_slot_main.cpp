@@ -2,11 +2,12 @@
 // and screen, and makes it the slot used last. For trying the load screen and the continue in a
 // real window without playing up to a save point.
 //
-//   saveslot <game folder> <slot 1..6> [<area name> <screen x> <screen y> [<flag>=<value> ...]]
+//   saveslot <game folder> <slot 1..6> [<area name> <screen x> <screen y> [<setting> ...]]
 //
 // Without an area the slot holds the game as a new game begins it (the camp, screen 0,0). With
-// one, the leader stands where a new game puts it (560, 280) on that screen, and each
-// <flag>=<value> sets a story flag (for a save at a point of the story: 2=2 after the founding).
+// one, the leader stands where a new game puts it (560, 280) on that screen, and each setting is
+// <flag>=<value>, a story flag (for a save at a point of the story: 2=2 after the founding), or
+// <category>.<entry>=<count>, an item owned that many times (18.11=1: a shrine door's key).
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -15,6 +16,7 @@
 
 #include "field/map_registry.h"
 #include "field/screens.h"
+#include "items/item_table.h"
 #include "party/actors.h"
 #include "persist/game_start.h"
 #include "persist/save_slots.h"
@@ -27,7 +29,7 @@
 
 int main(int argc, char** argv) {
     if (argc != 3 && argc < 6) {
-        std::fprintf(stderr, "usage: saveslot <game folder> <slot 1..6> [<area> <screen x> <screen y> [<flag>=<value> ...]]\n");
+        std::fprintf(stderr, "usage: saveslot <game folder> <slot 1..6> [<area> <screen x> <screen y> [<flag>=<value> | <category>.<entry>=<count> ...]]\n");
         return 2;
     }
     const int slot = std::atoi(argv[2]);
@@ -40,7 +42,8 @@ int main(int argc, char** argv) {
     game::ResetAllGameState();
     int exitCode = 0;
     if (!game::FormLoadSetUp(&exitCode)) {
-        std::fprintf(stderr, "saveslot: the game could not start in %s\n", argv[1]);
+        // The game's own start-up: it refuses quietly while the game itself runs in that folder.
+        std::fprintf(stderr, "saveslot: the game could not start in %s (is the game running there?)\n", argv[1]);
         return 1;
     }
     int result = 0;
@@ -54,8 +57,18 @@ int main(int argc, char** argv) {
             game::ActorX[1] = 560.0f;
             game::ActorY[1] = 280.0f;
             for (int k = 6; k < argc; ++k) {
+                // "<category>.<entry>=<count>" gives an item, "<flag>=<value>" sets a story flag.
+                int category = 0, entry = 0, count = 0, end = 0;
+                if (std::sscanf(argv[k], "%d.%d=%d%n", &category, &entry, &count, &end) == 3 &&
+                    argv[k][end] == '\0') {
+                    if (category < 0 || category >= static_cast<int>(game::Items.size()) || entry < 0 ||
+                        entry >= static_cast<int>(game::Items[0].size()) || count < 0 || count > 32767)
+                        throw std::runtime_error(std::string("not an item setting: ") + argv[k]);
+                    game::Items[static_cast<size_t>(category)][static_cast<size_t>(entry)].owned = count;
+                    continue;
+                }
                 int flag = 0, value = 0;
-                if (std::sscanf(argv[k], "%d=%d", &flag, &value) != 2 || flag < 0 ||
+                if (std::sscanf(argv[k], "%d=%d%n", &flag, &value, &end) != 2 || argv[k][end] != '\0' || flag < 0 ||
                     flag >= static_cast<int>(game::StoryFlags.size()))
                     throw std::runtime_error(std::string("not a story flag setting: ") + argv[k]);
                 game::StoryFlags[static_cast<size_t>(flag)] = value;

@@ -445,7 +445,8 @@ void StartBossFight() {
     } else {
         PlayMusic("fight");
     }
-    LoadActorTechnique(kCompanionSlot, Actors[kCompanionSlot].code + "comB1");
+    // Without a companion the slot has no code and no battle stance to load.
+    if (!Actors[kCompanionSlot].code.empty()) LoadActorTechnique(kCompanionSlot, Actors[kCompanionSlot].code + "comB1");
     Actors[kCompanionSlot].state = 5;
     if (screen.bossMark == -1) BossIconSelect();
 }

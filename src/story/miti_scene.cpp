@@ -35,7 +35,10 @@ constexpr std::string_view kClear = "998";     // a text from the top left of a 
 constexpr std::string_view kNewLine = "999";
 constexpr std::string_view kFastTyping = "996";
 constexpr std::string_view kGoOn = "997";      // the next line runs as soon as this one is typed
-constexpr int kCountGlyphBase = 170;            // glyph of count n: 170 + n
+// The count is written as one digit glyph. The sheet keeps the digits in a row of their own (the
+// full-width 0..9 stand one after another), so count n is the code of 0 plus n.
+constexpr int kCountGlyphBase = base::glyph_detail::FindGlyphCode(U'０');
+static_assert(kCountGlyphBase > 0 && base::glyph_detail::FindGlyphCode(U'９') == kCountGlyphBase + 9);
 
 // The bonus for every fifth request met: (count of requests met, entry of category 13).
 struct Bonus {

@@ -156,7 +156,7 @@ TEST_F(MitiAndShopTalk, MetRequestsAreTakenAndRolledAnewWhenTheSceneIsQueued) {
     // The list shows the requests as they were: slot 1 wanted three of material 2.
     const std::string& first = ScriptLines[4].text;
     EXPECT_NE(first.find(Items[17][2].name), std::string::npos);
-    EXPECT_EQ(first.substr(first.size() - 6), "173997");
+    EXPECT_EQ(first.substr(first.size() - 6), std::string(base::GlyphText<"３">()) + "997");
     const std::string& last = ScriptLines[7].text;
     EXPECT_EQ(last.substr(last.size() - 3), "172");   // slot 4 waits for the player
     EXPECT_NE(last.find(Items[17][5].name), std::string::npos);
