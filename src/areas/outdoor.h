@@ -11,22 +11,18 @@ namespace game {
 // Event rules by trigger: 0 entry, 1..15 contact with that slot, -2 screen cleared, -10 defeat.
 void CoastEventCheck(int trigger);   // 海岸
 void WastelandEventCheck(int trigger);   // 荒地
-void MagicForestEventCheck(int trigger);   // 魔法の森
 
 // Monster kinds of the area's map sets.
 void CoastMonsterKinds();
 void WastelandMonsterKinds();
-void MagicForestMonsterKinds();
 
 // Floor builders, one per map set.
 void CoastBuildMap();   // map set 10
 void WastelandBuildMap();   // map set 29
-void MagicForestBuildMap();   // map set 30
 
 // On-entry actors of the current screen.
 void CoastSpawnActors();
 void WastelandSpawnActors();
-void MagicForestSpawnActors();
 
 void ResetOutdoorState();
 
