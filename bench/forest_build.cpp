@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -46,7 +46,16 @@ struct ForestFolder {
     }
 };
 
-// 1,000 seeds per iteration; the counters give the mean and the worst single build.
+// Processor time of the calling thread in microseconds: the worst build is not the one the
+// scheduler happened to interrupt on a busy machine.
+double ThreadMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// 1,000 seeds per iteration; the counters give the mean and the worst single build (thread
+// processor time).
 void BM_BuildMagicForestThousandSeeds(benchmark::State& state) {
     ForestFolder folder;
     double worst = 0.0, total = 0.0;
@@ -54,9 +63,9 @@ void BM_BuildMagicForestThousandSeeds(benchmark::State& state) {
     for (auto _ : state) {
         for (uint32_t seed = 1; seed <= 1000; ++seed) {
             base::SeedRandom(seed);
-            const auto start = std::chrono::steady_clock::now();
+            const double start = ThreadMicros();
             game::BuildMapSet(30);
-            const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            const double us = ThreadMicros() - start;
             worst = std::max(worst, us);
             total += us;
             ++builds;
