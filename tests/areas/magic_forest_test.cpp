@@ -10,6 +10,7 @@
 
 #include "base/random.h"
 #include "field/map_sets.h"
+#include "field/shrine_checks.h"
 #include "field/screen_entry.h"
 #include "field/screens.h"
 #include "items/excavation.h"
@@ -295,6 +296,41 @@ TEST_F(MagicForest, KindsAndTheirDifficultyScaling) {
     EXPECT_EQ(MonsterKinds[30].code, "pgrb");
     EXPECT_EQ(MonsterKinds[30].hoverHeight, -1);
     for (int k : {11, 18, 19, 21, 22, 23, 25, 27, 28}) EXPECT_TRUE(MonsterKinds[static_cast<size_t>(k)].name.empty()) << k;
+}
+
+// In by the camp's crystal, out by the crystal of the far corner: every visit a new maze.
+TEST_F(MagicForest, TheCampsCrystalLeadsIntoANewMazeEachVisitAndACornerCrystalOut) {
+    base::SeedRandom(11);
+    StoryFlags[34] = 1;
+    BuildMapSet(1);
+    auto layout = [] {
+        std::string out;
+        for (int y = 1; y <= 8; ++y) {
+            for (int x = 1; x <= 8; ++x) out += std::to_string(At(x, y).exitRight) + std::to_string(At(x, y).exitDown);
+        }
+        return out;
+    };
+    std::set<std::string> layouts;
+    for (int visit = 0; visit < 3; ++visit) {
+        SCOPED_TRACE(visit);
+        CurrentScreenX = 5;
+        CurrentScreenY = 3;
+        ASSERT_EQ(AreaName, "キャンプ");
+        StoryFlags[34] = 0;                  // set again by arriving on (8,8)
+        WarpByEscapeItem();
+        ASSERT_EQ(AreaName, "魔法の森");
+        EXPECT_EQ(CurrentScreenX, 8);
+        EXPECT_EQ(CurrentScreenY, 8);
+        EXPECT_EQ(EventRunning, 0);          // arrived by the crystal: no notice
+        EXPECT_EQ(StoryFlags[34], 1);
+        EXPECT_EQ(At(8, 8).visited, 1);
+        layouts.insert(layout());
+        WarpByEscapeItem();
+        EXPECT_EQ(AreaName, "キャンプ");
+        EXPECT_EQ(CurrentScreenX, 5);
+        EXPECT_EQ(CurrentScreenY, 3);
+    }
+    EXPECT_EQ(layouts.size(), 3u);
 }
 
 }  // namespace
