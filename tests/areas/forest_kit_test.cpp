@@ -46,8 +46,10 @@ TEST_F(ForestKit, EveryNamedFileExists) {
                     for (int i = 1; i <= s.spawnEntries; ++i) kinds.insert(s.spawnKind[static_cast<size_t>(i)]);
                 }
             }
-            // The cactus throws its ball.
-            if (kinds.count(10) != 0 && MonsterKinds[11].code == "zsac") kinds.insert(11);
+            // Every other kind the area's table fills, placed by a rule or not.
+            for (int k = 1; k <= 30; ++k) {
+                if (!MonsterKinds[static_cast<size_t>(k)].code.empty()) kinds.insert(k);
+            }
             for (int k : kinds) {
                 const MonsterKindRecord& kind = MonsterKinds[static_cast<size_t>(k)];
                 SCOPED_TRACE(AreaName + " kind " + std::to_string(k));
