@@ -413,8 +413,12 @@ constexpr int kNone9 = kNoVariant;
 
 // Forest screens carry pattern 10 (the title "森"); walled screens their wall picture. (10,8)'s
 // right side is the passage to the mine tunnel's second floor: the area exit of that floor's row.
-#define NEF(x, y, u, l, d, r, s) {x, y, SF, {u, l, d, r, 0, 0, 0, 0, 10}, s}
-#define NEW(x, y, u, l, d, r, w, s) {x, y, WF, {u, l, d, r, 0, 0, 0, 0, w}, s}
+constexpr QuarterScreen NEF(int x, int y, int u, int l, int d, int r, int s) {
+    return {x, y, SF, {u, l, d, r, 0, 0, 0, 0, 10}, s};
+}
+constexpr QuarterScreen NEW(int x, int y, int u, int l, int d, int r, int wall, int s) {
+    return {x, y, WF, {u, l, d, r, 0, 0, 0, 0, wall}, s};
+}
 inline constexpr std::array<QuarterScreen, 67> kNEScreens = {{
     NEF(5, 1, 0, 0, 0, 1, 0), NEF(6, 1, 0, 1, 1, 1, 0), NEF(7, 1, 0, 1, 0, 0, 1), NEF(8, 1, 0, 0, 1, 0, 0),
     NEW(10, 1, 0, 0, 1, 2, 2, 0),
@@ -438,8 +442,6 @@ inline constexpr std::array<QuarterScreen, 67> kNEScreens = {{
     NEF(9, 8, 1, 0, 0, 1, 4), NEW(10, 8, 0, 1, 0, 2, 3, kNone9),
     NEW(10, 3, 0, 0, 0, 0, 0, kNone9), NEW(10, 7, 0, 0, 0, 0, 0, kNone9),
 }};
-#undef NEF
-#undef NEW
 
 bool NEBlock(int x, int y) {
     return (x == 9 && y == 2) || (x == 6 && y == 3) || (x == 5 && y == 5) || (x == 9 && y == 7);
