@@ -4,14 +4,6 @@
 
 namespace game {
 
-void MagicForestEventCheck(int trigger) { StandInEventCheck("MagicForestEventCheck", trigger); }
-
-void MagicForestMonsterKinds() { StandInCall("MagicForestMonsterKinds"); }
-
-void MagicForestBuildMap() { StandInBuildFloor("MagicForestBuildMap", 30); }
-
-void MagicForestSpawnActors() { StandInCall("MagicForestSpawnActors"); }
-
 void ResetOutdoorState() {
     CampTalkPending = 0;
 }

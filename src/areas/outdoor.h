@@ -1,7 +1,5 @@
-// areas/outdoor.h: the area modules of the coast, the wasteland, the camp and the magic forest:
-// their event rules, monster kinds, floor builders and on-entry actors. Stand-in: the event rules
-// fire nothing (unless a test asks), the kind tables stay empty, the floors are plain walkable
-// grids and no actors are placed.
+// areas/outdoor.h: the open-air areas (the camp, the coast, the wasteland) for the field's area
+// tables, and the reset of what they keep between screens.
 #pragma once
 
 #include "areas/camp.h"
@@ -9,18 +7,6 @@
 #include "areas/wasteland.h"
 
 namespace game {
-
-// Event rules by trigger: 0 entry, 1..15 contact with that slot, -2 screen cleared, -10 defeat.
-void MagicForestEventCheck(int trigger);   // 魔法の森
-
-// Monster kinds of the area's map sets.
-void MagicForestMonsterKinds();
-
-// Floor builders, one per map set.
-void MagicForestBuildMap();   // map set 30
-
-// On-entry actors of the current screen.
-void MagicForestSpawnActors();
 
 void ResetOutdoorState();
 

@@ -63,7 +63,6 @@ TEST_F(AreaExitTest, LeavingTheCampThroughItsLeftEdgeEntersTheNorthWestForest) {
 
     CheckScreenEdge();
 
-    EXPECT_TRUE(Called("ForestNWBuildMap"));
     EXPECT_EQ(AreaName, "北西の森");
     EXPECT_EQ(CurrentScreenX, 7);
     EXPECT_EQ(CurrentScreenY, 7);

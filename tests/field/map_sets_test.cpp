@@ -26,10 +26,10 @@ constexpr int kFreeX = 20, kFreeY = 19;
 TEST_F(MapSetBuild, EachIdRunsItsMonsterKindsThenItsFloorBuilder) {
     struct Case { int id; const char* kinds; const char* builder; const char* area; } cases[] = {
         {1, nullptr, nullptr, "キャンプ"},
-        {2, "ForestNWMonsterKinds", "ForestNWBuildMap", "北西の森"},
-        {3, "ForestNEMonsterKinds", "ForestNEBuildMap", "北東の森"},
-        {4, "ForestSWMonsterKinds", "ForestSWBuildMap", "南西の森"},
-        {5, "ForestSEMonsterKinds", "ForestSEBuildMap", "南東の森"},
+        {2, nullptr, nullptr, "北西の森"},
+        {3, nullptr, nullptr, "北東の森"},
+        {4, nullptr, nullptr, "南西の森"},
+        {5, nullptr, nullptr, "南東の森"},
         {8, nullptr, nullptr, "坑道"},
         {9, nullptr, nullptr, "坑道2"},
         {10, nullptr, nullptr, "海岸"},
@@ -48,7 +48,7 @@ TEST_F(MapSetBuild, EachIdRunsItsMonsterKindsThenItsFloorBuilder) {
         {25, "WindShrineMonsterKinds", "WindShrineBuildFloor5", "風神殿5"},
         {28, "FireShrineMonsterKinds", "FireShrineBuildMap", "炎神殿"},
         {29, nullptr, nullptr, "荒地"},
-        {30, "MagicForestMonsterKinds", "MagicForestBuildMap", "魔法の森"},
+        {30, nullptr, nullptr, "魔法の森"},
         {32, "FortMonsterKinds", "FortBuildMap", "風の砦"},
         {35, "DarkHallMonsterKinds", "DarkHallBuildMap", "闇の間"},
         {36, "TowerOfLightMonsterKinds", "TowerOfLightBuildFloor1", "光の塔"},

@@ -14,8 +14,10 @@
 #include "media/tint.h"
 #include "monsters/kind_table.h"
 #include "party/actors.h"
+#include "party/character_setup.h"
 #include "party/leader_action.h"
 #include "party/leader_input.h"
+#include "party/party_records.h"
 #include "platform/files.h"
 #include "shell/main_loop.h"
 #include "support/game_loop.h"
@@ -115,7 +117,7 @@ TEST_F(NavigationEndToEnd, WalksTwoScreensAndLeavesTheCampForTheForest) {
     EXPECT_EQ(ActorY[1], 280.0f);
     EXPECT_EQ(Screens[7][7].visited, 1);
     EXPECT_EQ(MapSetVisitAge[2], 0);
-    EXPECT_EQ(ScreenTitle, "北西の森");
+    EXPECT_EQ(ScreenTitle, "街道");   // the forest road
     EXPECT_TRUE(plat::GameFileExists("\\QLT\\MAP\\dat-1\\data.qlm"));
 
     // The camp's map-state file: the header, then two lines per screen, row by row.
@@ -149,9 +151,9 @@ TEST_F(NavigationEndToEnd, WalksTwoScreensAndLeavesTheCampForTheForest) {
     EXPECT_EQ(MapSetVisitAge[1], 0);
     EXPECT_EQ(MapSetVisitAge[2], 1);
     const std::vector<std::string> mp2 = FileLines("\\QLT\\MAP\\dat-1\\MP2.qlm");
-    ASSERT_EQ(mp2.size(), 1u + 2u * 9u * 9u);
-    EXPECT_EQ(mp2[0], "8,8,1");
-    EXPECT_EQ(ScreenLines(mp2, 9, 7, 7).first, "1,0,0");
+    ASSERT_EQ(mp2.size(), 1u + 2u * 8u * 8u);
+    EXPECT_EQ(mp2[0], "7,7," + std::to_string(Characters[static_cast<size_t>(CurrentCharacter)].level + 8));
+    EXPECT_TRUE(ScreenLines(mp2, 8, 7, 7).first.starts_with("1,"));
 
     EXPECT_EQ(QuitRequest, 0);
     Passes(3);

@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(ScreenEntry, AFullEntryBringsTheScreenToLife) {
-    AreaName = "北西の森";   // an area whose rules still fire when a test asks
+    AreaName = "魔法の森";   // its corner (1,1) shows a notice on entry
     ScreenRecord& s = Screens[1][1];
     s.music = "forest";
     s.eventOnEntry = 1;
@@ -51,7 +51,7 @@ TEST_F(ScreenEntry, AFullEntryBringsTheScreenToLife) {
     s.respawnDelay = 7;
     Actors[5].subCode = "zmin";   // what slot 5 last held chooses the boss icon
     CampTalkPending = 1;
-    MapSetVisitAge[2] = 5;
+    MapSetVisitAge[30] = 5;
     MapSetVisitAge[3] = 7;
     MapSetVisitAge[10] = 1000;
     AreaEventsFire = 1;
@@ -67,7 +67,7 @@ TEST_F(ScreenEntry, AFullEntryBringsTheScreenToLife) {
     EXPECT_EQ(TitleBannerTimer, kTitleBannerFrames);
     EXPECT_EQ(s.visited, 1);
     EXPECT_EQ(RequestedTrack, "forest");
-    EXPECT_EQ(LoopSoundPath, "\\data\\def\\se-mori.qlw");
+    EXPECT_EQ(LoopSoundPath, "\\data\\def\\se-mahou.qlw");
     // The backdrop is asked for; the kit has no such picture, so the slot stays empty.
     EXPECT_EQ(recorder().callsStartingWith("FileRead \\data\\bcag\\cgb\\haikei.bak").size(), 1u);
     EXPECT_EQ(BackdropPictureName, "");
@@ -75,11 +75,11 @@ TEST_F(ScreenEntry, AFullEntryBringsTheScreenToLife) {
     EXPECT_EQ(BossPhase, 2);
     EXPECT_EQ(BossIcon.column, 9);
     EXPECT_EQ(BossIcon.row, 9);
-    EXPECT_EQ(MapSetVisitAge[2], 0);
+    EXPECT_EQ(MapSetVisitAge[30], 0);
     EXPECT_EQ(MapSetVisitAge[3], 8);
     EXPECT_EQ(MapSetVisitAge[10], 1000);
     // The area's actors are put down before the entry event runs.
-    EXPECT_EQ(AreaCalls, (std::vector<std::string>{"ForestNWSpawnActors", "ForestNWEventCheck 0"}));
+    EXPECT_EQ(AreaCalls, (std::vector<std::string>{"MagicForestSpawnActors", "MagicForestEventCheck 0"}));
     EXPECT_EQ(EventRunning, 1);
     EXPECT_EQ(WorldTint, 0xFFFFFF);
     EXPECT_EQ(FadeFrames, kFadeLength);
