@@ -7,7 +7,8 @@
 // Without an area the slot holds the game as a new game begins it (the camp, screen 0,0). With
 // one, the leader stands where a new game puts it (560, 280) on that screen, and each setting is
 // <flag>=<value>, a story flag (for a save at a point of the story: 2=2 after the founding), or
-// <category>.<entry>=<count>, an item owned that many times (18.11=1: a shrine door's key).
+// <category>.<entry>=<count>, an item owned that many times (18.11=1: a shrine door's key), or
+// level=<n>, the leader raised to level n (to survive the monsters of a later area).
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "field/map_registry.h"
+#include "field/level_up.h"
 #include "field/screens.h"
 #include "items/item_table.h"
 #include "party/actors.h"
@@ -29,7 +31,7 @@
 
 int main(int argc, char** argv) {
     if (argc != 3 && argc < 6) {
-        std::fprintf(stderr, "usage: saveslot <game folder> <slot 1..6> [<area> <screen x> <screen y> [<flag>=<value> | <category>.<entry>=<count> ...]]\n");
+        std::fprintf(stderr, "usage: saveslot <game folder> <slot 1..6> [<area> <screen x> <screen y> [<flag>=<value> | <category>.<entry>=<count> | level=<n> ...]]\n");
         return 2;
     }
     const int slot = std::atoi(argv[2]);
@@ -57,8 +59,15 @@ int main(int argc, char** argv) {
             game::ActorX[1] = 560.0f;
             game::ActorY[1] = 280.0f;
             for (int k = 6; k < argc; ++k) {
-                // "<category>.<entry>=<count>" gives an item, "<flag>=<value>" sets a story flag.
-                int category = 0, entry = 0, count = 0, end = 0;
+                // "level=<n>" raises the leader to level n, "<category>.<entry>=<count>" gives an
+                // item, "<flag>=<value>" sets a story flag.
+                int level = 0, category = 0, entry = 0, count = 0, end = 0;
+                if (std::sscanf(argv[k], "level=%d%n", &level, &end) == 1 && argv[k][end] == '\0') {
+                    if (level < 1 || level > 99) throw std::runtime_error(std::string("not a level: ") + argv[k]);
+                    for (int n = 1; n < level; ++n) game::LevelUpLeader();
+                    game::LevelUpState = 0;
+                    continue;
+                }
                 if (std::sscanf(argv[k], "%d.%d=%d%n", &category, &entry, &count, &end) == 3 &&
                     argv[k][end] == '\0') {
                     if (category < 0 || category >= static_cast<int>(game::Items.size()) || entry < 0 ||

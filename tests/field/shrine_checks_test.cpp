@@ -103,6 +103,9 @@ TEST_F(WarpItemTest, CarriesTheLeaderToTheLinkedScreen) {
         {"光の塔6", 0, 0, "光の塔7", 0, 0, true},
         {"光の塔7", 4, 4, "キャンプ", 2, 3, false},
     };
+    // The party is founded: the camp's (2, 3) no longer opens with the first fight, which places
+    // the leader for the scene.
+    StoryFlags[2] = 2;
     for (const Case& c : cases) {
         PutItemInStateFile(GetMapSetOfArea(c.toArea), c.tx, c.ty);
         StandIn(c.area, c.sx, c.sy);

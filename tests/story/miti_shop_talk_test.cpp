@@ -158,7 +158,7 @@ TEST_F(MitiAndShopTalk, MetRequestsAreTakenAndRolledAnewWhenTheSceneIsQueued) {
     EXPECT_NE(first.find(Items[17][2].name), std::string::npos);
     EXPECT_EQ(first.substr(first.size() - 6), std::string(base::GlyphText<"３">()) + "997");
     const std::string& last = ScriptLines[7].text;
-    EXPECT_EQ(last.substr(last.size() - 3), "172");   // slot 4 waits for the player
+    EXPECT_EQ(last.substr(last.size() - 3), base::GlyphText<"２">());   // slot 4 waits for the player
     EXPECT_NE(last.find(Items[17][5].name), std::string::npos);
 
     // The lines of the three requests met, then the bonus of entry 30, the close and the farewell.
