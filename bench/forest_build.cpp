@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "map_build_folder.h"
 #include "base/random.h"
 #include "field/map_sets.h"
 #include "field/screens.h"
@@ -25,25 +26,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct ForestFolder {
-    std::string path;
-    ForestFolder() {
-        std::string pattern = (fs::temp_directory_path() / "gamebench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        path = pattern;
-        fs::create_directory_symlink(fs::path(GAME_KIT_FOLDER) / "data", fs::path(path) / "data");
-        fs::create_directories(fs::path(path) / "QLT/MAP/dat-1");
-        plat::InitPlatform(plat::Backend::Headless);
-        plat::SetProgramFolder(path);
-        game::ResetAllGameState();
-        game::CurrentCharacter = 1;
-        game::Characters[1].level = 20;
-    }
-    ~ForestFolder() {
-        plat::ShutdownPlatform();
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
+// The leader at level 20.
+struct ForestFolder : benchsupport::MapBuildFolder {
+    ForestFolder() : MapBuildFolder(20) {}
 };
 
 // Processor time of the calling thread in microseconds: the worst build is not the one the

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "map_build_folder.h"
 #include "field/map_sets.h"
 #include "field/screens.h"
 #include "monsters/kind_table.h"
@@ -23,25 +24,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct BenchFolder {
-    std::string path;
-    BenchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "gamebench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        path = pattern;
-        fs::create_directory_symlink(fs::path(GAME_KIT_FOLDER) / "data", fs::path(path) / "data");
-        fs::create_directories(fs::path(path) / "QLT/MAP/dat-1");
-        plat::InitPlatform(plat::Backend::Headless);
-        plat::SetProgramFolder(path);
-        game::ResetAllGameState();
-        game::CurrentCharacter = 1;
-        game::Characters[1].level = 10;
-    }
-    ~BenchFolder() {
-        plat::ShutdownPlatform();
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
+// The leader at level 10.
+struct BenchFolder : benchsupport::MapBuildFolder {
+    BenchFolder() : MapBuildFolder(10) {}
 };
 
 const char* StateFile(int set) {
