@@ -76,15 +76,7 @@ void LeaderBlock(ShrineLines& s, bool refusal) {
 }  // namespace
 
 void EarthShrineSceneQuestStart() {
-    Place(1, 450, 10);
-    Place(4, 512, 0);
-    ActorZ[4] = -100;
-    Place(5, 420, 280);
-    SetupScriptedActor(5, 26);
-    Actors[5].facing = 0;
-    Place(6, 480, 300);
-    SetupScriptedActor(6, 27);
-    Actors[6].facing = 0;
+    PlaceShrineGuardians();
 
     ShrineLines s("earth.start.");
     s.Bottom("alfF2");

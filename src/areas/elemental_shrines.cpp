@@ -231,6 +231,18 @@ void GiveKeyItem(int n) {
     RenderItemObtainedPopup(kKeyItemCategory, entry, 1);
 }
 
+void PlaceShrineGuardians() {
+    PlaceActor(kLeaderSlot, 450, 10);
+    PlaceActor(kCompanionSlot, 512, 0);
+    ActorZ[kCompanionSlot] = -100;
+    PlaceActor(kAricheSlot, 420, 280);
+    SetupScriptedActor(kAricheSlot, kAricheKind);
+    Actors[kAricheSlot].facing = 0;
+    PlaceActor(kAlfSlot, 480, 300);
+    SetupScriptedActor(kAlfSlot, kAlfKind);
+    Actors[kAlfSlot].facing = 0;
+}
+
 void ElementalShrineQuestScene() {
     const Element e = AreaElement();
     const Layout l{e == Element::Wind || e == Element::Earth};

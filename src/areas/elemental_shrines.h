@@ -84,6 +84,11 @@ void GiveKeyItem(int n);
 // 5 and 6) and writes the conversation. The caller sets its quest flag to 4.
 void ElementalShrineQuestScene();
 
+// The set-up of a shrine's start scene at its entrance: the leader at (450, 10), the companion at
+// (512, 0) and 100 below the floor, the two travellers (kinds 26 and 27) in slots 5 and 6 at
+// (420, 280) and (480, 300), both facing left.
+void PlaceShrineGuardians();
+
 // Story flag n raised by one, held at the 16-bit limit.
 void RaiseStoryFlag(int n);
 

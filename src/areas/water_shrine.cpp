@@ -28,11 +28,6 @@ bool OnScreen(int x, int y) { return CurrentScreenX == x && CurrentScreenY == y;
 int Flag(int n) { return StoryFlags[static_cast<size_t>(n)]; }
 void SetFlag(int n, int v) { StoryFlags[static_cast<size_t>(n)] = v; }
 
-void Place(int slot, float x, float y) {
-    ActorX[static_cast<size_t>(slot)] = x;
-    ActorY[static_cast<size_t>(slot)] = y;
-}
-
 const char* LeaderFace(int leader) {
     switch (leader) {
         case 2: return "morF1";
@@ -64,15 +59,7 @@ void LeaderLines(ShrineLines& s, bool refusal) {
 }  // namespace
 
 void WaterShrineSceneQuestStart() {
-    Place(1, 450, 10);
-    Place(4, 512, 0);
-    ActorZ[4] = -100;
-    Place(5, 420, 280);
-    SetupScriptedActor(5, 26);
-    Actors[5].facing = 0;
-    Place(6, 480, 300);
-    SetupScriptedActor(6, 27);
-    Actors[6].facing = 0;
+    PlaceShrineGuardians();
 
     ShrineLines s("water.start.");
     s.Bottom("alfF4");
