@@ -6,6 +6,7 @@
 
 #include "areas/coast.h"
 #include "areas/level_bonus.h"
+#include "areas/screen_shapers.h"
 #include "base/numbers.h"
 #include "base/random.h"
 #include "field/map_registry.h"
@@ -290,20 +291,11 @@ inline constexpr SpawnVariant kSpawnVariants[] = {
 // Defaults
 
 void WriteDefaults(ScreenRecord& s, int row) {
-    s.exitUp = 0;
-    s.exitDown = 0;
-    s.exitLeft = 0;
-    s.exitRight = 0;
-    for (int i = 1; i <= 5; ++i) s.propSheet[static_cast<size_t>(i)] = 0;
-    for (int t = 1; t <= 20; ++t) s.terrain[4][static_cast<size_t>(t)] = 0;
-    s.eventOnEntry = 0;
-    s.hazardLevel = -600;
-    s.bossKind = 0;
+    ClearScreenShape(s);
     s.bossFight = 0;
     s.bossMark = 0;
     s.slideFloor = 0;
     s.foregroundZoom = 0;
-    s.mirrorFloor = 0;
     s.background1 = "ZI-sinO2.jpg";
     s.layers[1] = "SH-umi1.png";
     s.layers[2] = "SH-umi2.png";

@@ -46,17 +46,8 @@ struct QuarterLook {
 };
 
 void WriteQuarterDefaults(ScreenRecord& s, const QuarterLook& look) {
-    for (int i = 1; i <= 5; ++i) s.propSheet[static_cast<size_t>(i)] = 0;
-    for (int t = 1; t <= 20; ++t) s.terrain[4][static_cast<size_t>(t)] = 0;
-    s.exitUp = 0;
-    s.exitDown = 0;
-    s.exitLeft = 0;
-    s.exitRight = 0;
-    s.eventOnEntry = 0;
+    ClearScreenShape(s);
     s.foregroundZoom = -1;
-    s.bossKind = 0;
-    s.mirrorFloor = 0;
-    s.hazardLevel = -600;
     s.background1 = look.background1;
     s.layers[1] = "";
     s.layers[2] = "SH-for3.png";

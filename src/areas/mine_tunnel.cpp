@@ -6,6 +6,7 @@
 
 #include "areas/dungeon_kinds.h"
 #include "areas/dungeons.h"
+#include "areas/screen_shapers.h"
 #include "base/random.h"
 #include "field/map_registry.h"
 #include "field/monster_kinds.h"
@@ -244,20 +245,11 @@ void WriteFloorDefaults(int floor) {
     for (int x = 0; x < kDefaultColumns; ++x) {
         for (int y = 1; y <= kDefaultRowsTo; ++y) {
             ScreenRecord& s = Screens[static_cast<size_t>(x)][static_cast<size_t>(y)];
-            for (int i = 1; i <= 5; ++i) s.propSheet[static_cast<size_t>(i)] = 0;
-            for (int t = 1; t <= 20; ++t) s.terrain[4][static_cast<size_t>(t)] = 0;
-            s.exitLeft = 0;
-            s.exitUp = 0;
-            s.exitDown = 0;
-            s.exitRight = 0;
-            s.eventOnEntry = 0;
+            ClearScreenShape(s);
             s.foregroundZoom = 0;
-            s.mirrorFloor = 0;
             s.slideFloor = 0;
-            s.bossKind = 0;
             s.bossMark = 0;
             s.bossFight = 0;
-            s.hazardLevel = -600;
             s.deepLine = -900;
             s.sceneryKind = 23;
             s.lightMode = 0;

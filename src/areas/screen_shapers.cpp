@@ -183,6 +183,19 @@ void StartClosedScreen(int sceneryKind, int lightMode) {
 
 }  // namespace
 
+void ClearScreenShape(ScreenRecord& s) {
+    for (int i = 1; i <= 5; ++i) s.propSheet[static_cast<size_t>(i)] = 0;
+    for (int t = 1; t <= 20; ++t) s.terrain[4][static_cast<size_t>(t)] = 0;
+    s.exitUp = 0;
+    s.exitDown = 0;
+    s.exitLeft = 0;
+    s.exitRight = 0;
+    s.eventOnEntry = 0;
+    s.bossKind = 0;
+    s.mirrorFloor = 0;
+    s.hazardLevel = -600;
+}
+
 void ShapeForestScreen(int up, int left, int down, int right, int topLeft, int topRight, int bottomLeft,
                        int bottomRight, int pattern) {
     StoreExits(up, left, down, right);

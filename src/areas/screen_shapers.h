@@ -8,6 +8,13 @@
 
 namespace game {
 
+struct ScreenRecord;
+
+// The first of a floor builder's defaults, the same in every area: no props, an empty fourth
+// terrain row, all four exits walls, no entry event, no boss, no mirror floor, no floor damage.
+// Each builder then writes the values that differ between areas.
+void ClearScreenShape(ScreenRecord& s);
+
 // The ordinary forest screen: decorated wall strips along the closed sides. An up or down exit
 // below 1 closes that edge; a left or right exit closes its side only when exactly 0. The corner
 // arguments choose the wall beside an open top or bottom edge (0 a wide corner, 2 a narrow one,

@@ -7,6 +7,7 @@
 #include "areas/dungeon_kinds.h"
 #include "areas/dungeons.h"
 #include "areas/level_bonus.h"
+#include "areas/screen_shapers.h"
 #include "base/random.h"
 #include "field/map_registry.h"
 #include "field/monster_kinds.h"
@@ -283,17 +284,8 @@ void WriteFloorDefaults(int floor) {
     for (int x = 0; x <= f.lastDefaultColumn; ++x) {
         for (int y = 1; y <= 15; ++y) {
             ScreenRecord& s = Screens[static_cast<size_t>(x)][static_cast<size_t>(y)];
-            for (int i = 1; i <= 5; ++i) s.propSheet[static_cast<size_t>(i)] = 0;
-            for (int t = 1; t <= 20; ++t) s.terrain[4][static_cast<size_t>(t)] = 0;
-            s.exitUp = 0;
-            s.exitLeft = 0;
-            s.exitDown = 0;
-            s.exitRight = 0;
-            s.eventOnEntry = 0;
+            ClearScreenShape(s);
             s.foregroundZoom = 0;
-            s.mirrorFloor = 0;
-            s.bossKind = 0;
-            s.hazardLevel = -600;
             s.layers[1] = "SH-kaiD1.png";
             s.layers[2] = "ZI-kaiD3.jpg";
             if (y <= flooded) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "areas/screen_shapers.h"
 #include "areas/wasteland.h"
 #include "base/numbers.h"
 #include "base/random.h"
@@ -77,17 +78,8 @@ inline constexpr SpawnPattern kSpawnPatterns[] = {
 };
 
 void WriteDefaults(ScreenRecord& s) {
-    for (int i = 1; i <= 5; ++i) s.propSheet[static_cast<size_t>(i)] = 0;
-    for (int t = 1; t <= 20; ++t) s.terrain[4][static_cast<size_t>(t)] = 0;
-    s.exitUp = 0;
-    s.exitDown = 0;
-    s.exitLeft = 0;
-    s.exitRight = 0;
-    s.eventOnEntry = 0;
+    ClearScreenShape(s);
     s.foregroundZoom = 0;
-    s.bossKind = 0;
-    s.mirrorFloor = 0;
-    s.hazardLevel = -600;
     s.background1 = "ZI-kouya1.jpg";
     s.layers[2] = "SH-kouya1.png";
     s.layers[1] = "";
