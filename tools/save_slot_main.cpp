@@ -9,7 +9,8 @@
 // <flag>=<value>, a story flag (for a save at a point of the story: 2=2 after the founding), or
 // <category>.<entry>=<count>, an item owned that many times (18.11=1: a shrine door's key), or
 // level=<n>, the leader raised to level n (to survive the monsters of a later area), or
-// companion=<kind>, the companion who walks beside the leader (1: the dog the founding brings).
+// companion=<kind>, the companion who walks beside the leader (1: the dog the founding brings), or
+// leader=<1..8>, the character who leads (put it before level=, which raises the leader).
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -21,6 +22,7 @@
 #include "field/screens.h"
 #include "items/item_table.h"
 #include "party/actors.h"
+#include "party/character_setup.h"
 #include "party/party_records.h"
 #include "persist/game_start.h"
 #include "persist/save_slots.h"
@@ -33,7 +35,7 @@
 
 int main(int argc, char** argv) {
     if (argc != 3 && argc < 6) {
-        std::fprintf(stderr, "usage: saveslot <game folder> <slot 1..6> [<area> <screen x> <screen y> [<flag>=<value> | <category>.<entry>=<count> | level=<n> | companion=<kind> ...]]\n");
+        std::fprintf(stderr, "usage: saveslot <game folder> <slot 1..6> [<area> <screen x> <screen y> [<flag>=<value> | <category>.<entry>=<count> | leader=<1..8> | level=<n> | companion=<kind> ...]]\n");
         return 2;
     }
     const int slot = std::atoi(argv[2]);
@@ -64,7 +66,14 @@ int main(int argc, char** argv) {
                 // "level=<n>" raises the leader to level n, "<category>.<entry>=<count>" gives an
                 // item, "<flag>=<value>" sets a story flag.
                 int level = 0, category = 0, entry = 0, count = 0, end = 0;
-                int companion = 0;
+                int companion = 0, leader = 0;
+                if (std::sscanf(argv[k], "leader=%d%n", &leader, &end) == 1 && argv[k][end] == '\0') {
+                    if (leader < 1 || leader > game::kPlayableCharacters) throw std::runtime_error(std::string("not a leader: ") + argv[k]);
+                    game::StoreActiveCharacter();
+                    game::CurrentCharacter = leader;
+                    game::SetupActiveCharacter();
+                    continue;
+                }
                 if (std::sscanf(argv[k], "companion=%d%n", &companion, &end) == 1 && argv[k][end] == '\0') {
                     if (companion < 0 || companion >= game::kCompanionKinds) throw std::runtime_error(std::string("not a companion: ") + argv[k]);
                     game::CompanionKind = companion;
