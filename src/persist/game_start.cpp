@@ -81,7 +81,8 @@ void ContinueSteps() {
         Actors[4].hp = Actors[4].maxHp;
     }
     EnterScreen(0);
-    if (CompanionKind > 0) LoadActorTechnique(4, "sta1" + Actors[4].code);
+    // The companion stands as the roster starts one that joins: its code followed by "sta1".
+    if (CompanionKind > 0) LoadActorTechnique(4, Actors[4].code + "sta1");
 }
 
 }  // namespace

@@ -137,6 +137,20 @@ TEST_F(SaveToSlotTest, LoadingASlotReplacesTheWorkingSetAndRestoresTheGame) {
     EXPECT_GE(Items[14][10].shopStock, 1);
 }
 
+TEST_F(SaveToSlotTest, ALoadedCompanionStartsItsOwnStandingMotion) {
+    // The companion's standing motion is named like every actor's: its code, then "sta1".
+    StartNewGame(0);
+    CompanionKind = 1;
+    SaveToSlot(3);
+    SaveSlot = 3;
+    ContinueFlag = 0;
+    testing::internal::CaptureStderr();
+    ContinueGame();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(PendingState, kStateField);
+    EXPECT_EQ(errors.find("missing technique file"), std::string::npos) << errors;
+}
+
 TEST_F(SaveToSlotTest, ALoadThatCannotBeMadeReturnsToTheTitleWithTheWorkingSetIntact) {
     StartNewGame(0);
     SaveToSlot(2);
