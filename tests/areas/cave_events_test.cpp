@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "area_event_fixture.h"
 #include "areas/area_calls.h"
 #include "areas/dungeons.h"
 #include "areas/sea_cave.h"
@@ -16,41 +17,12 @@
 #include "party/party_records.h"
 #include "persist/config.h"
 #include "script/event_script.h"
-#include "support/game_fixture.h"
 
 using namespace game;
 
 namespace {
 
-class CaveEvents : public testsupport::GameFixture {
-protected:
-    CaveEvents() : GameFixture(testsupport::FixtureOptions{false, false, false}) {}
-    void SetUp() override {
-        GameFixture::SetUp();
-        CurrentCharacter = 1;
-        Characters[1].level = 10;
-        Difficulty = 1;
-    }
-    // Builds the floor and stands on (x, y) with an empty script buffer.
-    static void StandOn(int mapSet, int x, int y) {
-        CurrentScreenX = x;
-        CurrentScreenY = y;
-        BuildMapSet(mapSet);
-        for (ScriptLineRecord& line : ScriptLines) line = ScriptLineRecord{};
-        EventNotFired = 0;
-    }
-    static int EndLine() {
-        for (int i = 1; i < kScriptLineCount; ++i) {
-            if (ScriptLines[static_cast<size_t>(i)].command == 0) return i;
-        }
-        return -1;
-    }
-    static int Messages(int command) {
-        int n = 0;
-        for (int i = 1; i < EndLine(); ++i) n += ScriptLines[static_cast<size_t>(i)].command == command ? 1 : 0;
-        return n;
-    }
-};
+class CaveEvents : public testsupport::AreaEventFixture {};
 
 TEST_F(CaveEvents, RulesFireByFloorScreenTriggerAndStory) {
     struct Case {

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "area_event_fixture.h"
 #include "areas/dungeons.h"
 #include "areas/mine_tunnel.h"
 #include "base/scene_text.h"
@@ -15,35 +16,12 @@
 #include "party/party_records.h"
 #include "persist/config.h"
 #include "script/event_script.h"
-#include "support/game_fixture.h"
 
 using namespace game;
 
 namespace {
 
-class MineTunnelEvents : public testsupport::GameFixture {
-protected:
-    MineTunnelEvents() : GameFixture(testsupport::FixtureOptions{false, false, false}) {}
-    void SetUp() override {
-        GameFixture::SetUp();
-        CurrentCharacter = 1;
-        Characters[1].level = 10;
-        Difficulty = 1;
-    }
-    static void StandOn(int mapSet, int x, int y) {
-        CurrentScreenX = x;
-        CurrentScreenY = y;
-        BuildMapSet(mapSet);
-        for (ScriptLineRecord& line : ScriptLines) line = ScriptLineRecord{};
-        EventNotFired = 0;
-    }
-    static int EndLine() {
-        for (int i = 1; i < kScriptLineCount; ++i) {
-            if (ScriptLines[static_cast<size_t>(i)].command == 0) return i;
-        }
-        return -1;
-    }
-};
+class MineTunnelEvents : public testsupport::AreaEventFixture {};
 
 TEST_F(MineTunnelEvents, RulesFireByFloorScreenTriggerAndStory) {
     struct Case {
