@@ -3,6 +3,7 @@
 // report's scenes write, and the message count by placement over the story's scene tables.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
