@@ -16,9 +16,9 @@
 #include "party/character_setup.h"
 #include "script/dialogue.h"
 #include "script/event_script.h"
-#include "story/camp_scene_standins.h"
 #include "story/camp_story_scenes.h"
 #include "story/prologue_scenes.h"
+#include "story/report_scenes.h"
 #include "story/story_scenes.h"
 
 namespace game {

@@ -56,13 +56,6 @@ void PlayStoryScene(int scene) {
 // Stand-ins: they record their call and write no lines. The prologue's scenes are in
 // story/prologue_scenes.cpp, the opening fight's and scene 26 in story/camp_story_scenes.cpp, the
 // hall report's in story/hall_report_scenes.cpp.
-void StoryScene08Report1() { TraceCall("StoryScene08Report1"); }
-void StoryScene09Report1() { TraceCall("StoryScene09Report1"); }
-void StoryScene15Report4() { TraceCall("StoryScene15Report4"); }
-void StoryScene16Report2() { TraceCall("StoryScene16Report2"); }
-void StoryScene17Report3() { TraceCall("StoryScene17Report3"); }
-void StoryScene18Report3() { TraceCall("StoryScene18Report3"); }
-void StoryScene19Report3() { TraceCall("StoryScene19Report3"); }
 void StoryScene20SecondVisit() { TraceCall("StoryScene20SecondVisit"); }
 void StoryScene21SecondVisit() { TraceCall("StoryScene21SecondVisit"); }
 void StoryScene22Epilogue() { TraceCall("StoryScene22Epilogue"); }
