@@ -55,7 +55,7 @@ TEST_F(FortTowerScreens, FortCourtyard) {
 }
 
 TEST_F(FortTowerScreens, DarkTowerRoom) {
-    Show(37, 0, 0, 500, 280, [] { base::SeedRandom(7); });
+    Show(37, 0, 0, 500, 280, [] { base::SeedRandom(9); });
     EXPECT_EQ(AreaName, "光の塔2");
     EXPECT_EQ(TowerFloorFlagB, -1);
     EXPECT_TRUE(MatchesGolden("tower_dark_room"));
