@@ -123,6 +123,22 @@ TEST_F(FortAndTowerInTheGame, TheApproachPlaysOnceAtTheForestGateAndLeavesThePar
     EXPECT_EQ(ScriptStartCount, starts);
 }
 
+TEST_F(FortAndTowerInTheGame, TheFortsAreaExitsLeadToTheWindShrineAndTheForest) {
+    StoryFlags[19] = 1;
+    struct Case { int x, y; const char* area; int tx, ty; } cases[] = {
+        {1, 1, "風神殿", 1, 4}, {19, 1, "風神殿", 17, 4}, {19, 7, "南西の森", 1, 6},
+    };
+    for (const Case& c : cases) {
+        Through("南西の森", 1, 6);
+        ASSERT_EQ(AreaName, "風の砦");
+        Through("風の砦", c.x, c.y);
+        EXPECT_EQ(AreaName, c.area) << c.x << "," << c.y;
+        EXPECT_EQ(CurrentScreenX, c.tx) << c.x << "," << c.y;
+        EXPECT_EQ(CurrentScreenY, c.ty) << c.x << "," << c.y;
+        ASSERT_TRUE(Pass());
+    }
+}
+
 TEST_F(FortAndTowerInTheGame, TheApproachWaitsWhileAnElementalQuestRuns) {
     StoryFlags[19] = 0;
     StoryFlags[11] = 2;
