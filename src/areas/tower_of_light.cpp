@@ -18,15 +18,17 @@ namespace game {
 
 namespace {
 
+using After = TowerAfterMaze;
 inline constexpr std::array<TowerFloor, 7> kFloors = {{
-    // floor set  area       title            state   side  specials dark hidden level
-    {1, 36, "光の塔", "光の塔　1階", "MP36", 4, 2, 20, 23, 0, 0, 10},
-    {2, 37, "光の塔2", "光の塔　2階", "MP37", 4, 2, 20, 23, -1, 0, 10},
-    {3, 38, "光の塔3", "光の塔　3階", "MP38", 4, 3, 20, 23, 0, -1, 10},
-    {4, 39, "光の塔4", "光の塔　4階", "MP39", 4, 3, 20, 24, -1, -1, 10},
-    {5, 40, "光の塔5", "光の塔　5階", "MP40", 3, 3, 0, 0, 0, 0, 15},
-    {6, 41, "光の塔6", "光の塔　6階", "MP41", 4, 2, 20, 24, -1, 0, 15},
-    {7, 42, "光の塔7", "光の塔　7階", "MP42", 4, 3, 20, 24, 0, -1, 15},
+    // floor set  area  title  state  side(min, choices)  specials  materials  book(character,
+    //   technique)  fixed kinds  after the maze  dark hidden  level
+    {1, 36, "光の塔", "光の塔　1階", "MP36", 4, 2, 20, 23, {}, 0, 0, {}, After::Warp, 0, 0, 10},
+    {2, 37, "光の塔2", "光の塔　2階", "MP37", 4, 2, 20, 23, {30}, 6, 12, {15, 17}, After::Lamp, -1, 0, 10},
+    {3, 38, "光の塔3", "光の塔　3階", "MP38", 4, 3, 20, 23, {}, 0, 0, {16, 15}, After::Eye, 0, -1, 10},
+    {4, 39, "光の塔4", "光の塔　4階", "MP39", 4, 3, 20, 24, {30}, 5, 10, {}, After::LampAndEyeDiagonal, -1, -1, 10},
+    {5, 40, "光の塔5", "光の塔　5階", "MP40", 3, 3, 0, 0, {}, 0, 0, {19, 15, 18}, After::DigSiteAndBook, 0, 0, 15},
+    {6, 41, "光の塔6", "光の塔　6階", "MP41", 4, 2, 20, 24, {30, 25}, 1, 13, {19, 17, 18, 15, 16}, After::Lamp, -1, 0, 15},
+    {7, 42, "光の塔7", "光の塔　7階", "MP42", 4, 3, 20, 24, {30}, 0, 0, {16, 19, 15, 17, 18, 16}, After::ArmourAndEye, 0, -1, 15},
 }};
 
 // ---------------------------------------------------------------------------------------------
@@ -199,64 +201,41 @@ void WriteRoomDefaults(const TowerFloor& f) {
 }
 
 void PlaceBeforeMaze(const TowerFloor& f) {
-    switch (f.floor) {
-        case 1:
-            // The first floor's record book lies outside the grid, where nobody reaches it.
-            ScreenPutSavePoint(0, 8);
-            break;
-        case 2:
-            PutMaterial(30);
-            PutBookUnlessLearned(6, 12);
-            for (int kind : {15, 17}) PutFixedMonster(kind);
-            break;
-        case 3:
-            for (int kind : {16, 15}) PutFixedMonster(kind);
-            break;
-        case 4:
-            PutMaterial(30);
-            PutBookUnlessLearned(5, 10);
-            break;
-        case 5:
-            for (int kind : {19, 15, 18}) PutFixedMonster(kind);
-            break;
-        case 6:
-            PutMaterial(30);
-            PutMaterial(25);
-            PutBookUnlessLearned(1, 13);
-            for (int kind : {19, 17, 18, 15, 16}) PutFixedMonster(kind);
-            break;
-        default:
-            PutMaterial(30);
-            for (int kind : {16, 19, 15, 17, 18, 16}) PutFixedMonster(kind);
-            break;
+    // The first floor's record book lies outside the grid, where nobody reaches it.
+    if (f.floor == 1) ScreenPutSavePoint(0, 8);
+    for (int index : f.materials) {
+        if (index != 0) PutMaterial(index);
+    }
+    if (f.bookCharacter != 0) PutBookUnlessLearned(f.bookCharacter, f.bookTechnique);
+    for (int kind : f.fixedKinds) {
+        if (kind != 0) PutFixedMonster(kind);
     }
 }
 
 void PlaceAfterMaze(const TowerFloor& f) {
-    constexpr int kWarp = 5, kLiftHidden = 7, kLiftDark = 8;
-    switch (f.floor) {
-        case 1:
+    constexpr int kWarp = 5, kEye = 7, kLamp = 8;
+    switch (f.afterMaze) {
+        case After::Warp:
             PutFloorObject(RandomRoom(), kWarp);
             break;
-        case 2:
-        case 3:
-        case 6: {
+        case After::Lamp:
+        case After::Eye: {
             const Room lift = RandomRoom();
-            PutFloorObject(lift, f.floor == 3 ? kLiftHidden : kLiftDark);
+            PutFloorObject(lift, f.afterMaze == After::Eye ? kEye : kLamp);
             PutFloorObject(RandomRoomWhere([&](Room r) { return !Same(r, lift); }), kWarp);
             break;
         }
-        case 4: {
+        case After::LampAndEyeDiagonal: {
             const int x0 = base::RandomDraw(Side() - 1) + 1;
             const int y0 = base::RandomDraw(Side() - 1) + 1;
-            const Room hidden{x0, y0};
-            const Room dark{x0 + 1, y0 + 1};
-            PutFloorObject(hidden, kLiftHidden);
-            PutFloorObject(dark, kLiftDark);
-            PutFloorObject(RandomRoomWhere([&](Room r) { return !Same(r, hidden) && !Same(r, dark); }), kWarp);
+            const Room eye{x0, y0};
+            const Room lamp{x0 + 1, y0 + 1};
+            PutFloorObject(eye, kEye);
+            PutFloorObject(lamp, kLamp);
+            PutFloorObject(RandomRoomWhere([&](Room r) { return !Same(r, eye) && !Same(r, lamp); }), kWarp);
             break;
         }
-        case 5: {
+        case After::DigSiteAndBook: {
             const Room digSite{1, 1};
             PutFloorObject(RandomRoomWhere([&](Room r) { return !Same(r, digSite); }), kWarp);
             EmptyRoom(digSite);
@@ -265,7 +244,7 @@ void PlaceAfterMaze(const TowerFloor& f) {
             EmptyRoom(book);
             break;
         }
-        default: {
+        case After::ArmourAndEye: {
             // With a side of 4, room (5,4) lies in the ring: the item is there but out of reach.
             if (!ArmourObtained()) {
                 ScreenRecord& s = ScreenAt(5, 4);
@@ -276,7 +255,7 @@ void PlaceAfterMaze(const TowerFloor& f) {
                 s.rewardOnClear = 0;
             }
             const Room lift = RandomRoom();
-            PutFloorObject(lift, kLiftHidden);
+            PutFloorObject(lift, kEye);
             PutFloorObject(RandomRoomWhere([&](Room r) { return !Same(r, lift); }), kWarp);
             break;
         }

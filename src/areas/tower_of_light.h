@@ -13,11 +13,24 @@ namespace game {
 // One floor: its map set, names, the range of its side, the special encounter keys rolled per
 // room (each with a chance of 1 in 100), its two switches and the lowest monster level above the
 // leader's.
+// What a floor puts on its rooms once the maze is made: the warp item alone, or with the lamp
+// (19, 8), the eye (19, 7), both on diagonal rooms, the dig site and the record book (floor 5),
+// or the armour (14, 22) and the eye (floor 7).
+enum class TowerAfterMaze { Warp, Lamp, Eye, LampAndEyeDiagonal, DigSiteAndBook, ArmourAndEye };
+
+// One floor: its map set, names, the range of its side, the special encounter keys rolled per
+// room (each with a chance of 1 in 100), what it places before the maze (materials, a technique
+// book unless its character learned the technique, fixed monsters) and after it, its two
+// switches and the lowest monster level above the leader's.
 struct TowerFloor {
     int floor, mapSet;
     std::string_view areaName, title, stateName;
     int sideMin, sideChoices;    // side = Int(Rnd * choices) + min
     int specialFirst, specialLast;   // special keys rolled per room; 0, 0: none
+    std::array<int, 2> materials;    // material entries; 0 pads
+    int bookCharacter, bookTechnique;   // 0: no book
+    std::array<int, 6> fixedKinds;   // 0 pads
+    TowerAfterMaze afterMaze;
     int darkSwitch, hiddenSwitch;    // TowerFloorFlagB and TowerFloorFlagA after the build
     int levelOffset;
 };
