@@ -20,7 +20,7 @@ namespace {
 
 using After = TowerAfterMaze;
 inline constexpr std::array<TowerFloor, 7> kFloors = {{
-    // floor set  area  title  state  side(min, choices)  specials  materials  book(character,
+    // floor set  area  title  state  side(min, choices)  rare keys  materials  book(character,
     //   technique)  fixed kinds  after the maze  dark hidden  level
     {1, 36, "光の塔", "光の塔　1階", "MP36", 4, 2, 20, 23, {}, 0, 0, {}, After::Warp, 0, 0, 10},
     {2, 37, "光の塔2", "光の塔　2階", "MP37", 4, 2, 20, 23, {30}, 6, 12, {15, 17}, After::Lamp, -1, 0, 10},
@@ -192,8 +192,8 @@ void WriteRoomDefaults(const TowerFloor& f) {
             r.objectEntry = 0;
             r.rewardOnClear = 0;
             TowerOfLightSetEncounter(base::RandomDraw(13) + 1);
-            if (f.specialFirst == 0) continue;
-            for (int key = f.specialFirst; key <= f.specialLast; ++key) {
+            if (f.rareKeyFirst == 0) continue;
+            for (int key = f.rareKeyFirst; key <= f.rareKeyLast; ++key) {
                 if (base::RandomDraw(100) == 0) TowerOfLightSetEncounter(key);
             }
         }

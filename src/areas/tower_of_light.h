@@ -10,15 +10,12 @@
 
 namespace game {
 
-// One floor: its map set, names, the range of its side, the special encounter keys rolled per
-// room (each with a chance of 1 in 100), its two switches and the lowest monster level above the
-// leader's.
 // What a floor puts on its rooms once the maze is made: the warp item alone, or with the lamp
 // (19, 8), the eye (19, 7), both on diagonal rooms, the dig site and the record book (floor 5),
 // or the armour (14, 22) and the eye (floor 7).
 enum class TowerAfterMaze { Warp, Lamp, Eye, LampAndEyeDiagonal, DigSiteAndBook, ArmourAndEye };
 
-// One floor: its map set, names, the range of its side, the special encounter keys rolled per
+// One floor: its map set, names, the range of its side, the rare encounter keys rolled per
 // room (each with a chance of 1 in 100), what it places before the maze (materials, a technique
 // book unless its character learned the technique, fixed monsters) and after it, its two
 // switches and the lowest monster level above the leader's.
@@ -26,7 +23,7 @@ struct TowerFloor {
     int floor, mapSet;
     std::string_view areaName, title, stateName;
     int sideMin, sideChoices;    // side = Int(Rnd * choices) + min
-    int specialFirst, specialLast;   // special keys rolled per room; 0, 0: none
+    int rareKeyFirst, rareKeyLast;   // rare keys rolled per room; 0, 0: none
     std::array<int, 2> materials;    // material entries; 0 pads
     int bookCharacter, bookTechnique;   // 0: no book
     std::array<int, 6> fixedKinds;   // 0 pads
@@ -38,7 +35,7 @@ struct TowerFloor {
 std::span<const TowerFloor> TowerFloors();
 
 // Encounter table and boss fields of the screen being built by key (0..13 ordinary tables, 20..23
-// one special kind, 24 the dragon's boss room; other keys set nothing but clear the boss fields),
+// one rare kind, 24 the dragon's boss room; other keys set nothing but clear the boss fields),
 // then the floor's raise to 4 (floors 3..6) or 5 (floor 7) monsters at once, then a roll of 1 in
 // 50 that makes a room without a boss a necromancer's room.
 void TowerOfLightSetEncounter(int key);

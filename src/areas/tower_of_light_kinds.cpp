@@ -29,7 +29,7 @@ constexpr int kGuardAboveLevel30 = 18;
 
 using D = KindDropRow;
 
-// Kinds written field by field, in the order the table fills them (9 and the special kinds after
+// Kinds written field by field, in the order the table fills them (9 and the rare kinds after
 // the skull fighters; 21, 34 and 35 last). Kind 5's guard rate follows the leader's level and is
 // set after its row.
 inline const std::array<FieldKindRow, 14> kTowerFighters = {{
