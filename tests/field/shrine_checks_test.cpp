@@ -97,10 +97,8 @@ TEST_F(WarpItemTest, CarriesTheLeaderToTheLinkedScreen) {
         {"魔法の森", 8, 1, "海岸", 18, 9, false},
         {"魔法の森", 1, 8, "風の砦", 3, 4, false},
         {"魔法の森", 8, 8, "キャンプ", 5, 3, false},
-        // The tower keeps the screen and shows the floor's placed object.
-        {"光の塔", 2, 3, "光の塔2", 2, 3, true},
-        {"光の塔3", 1, 4, "光の塔4", 1, 4, true},
-        {"光の塔6", 0, 0, "光の塔7", 0, 0, true},
+        // Up the tower the next floor is built with its own random arrival room and switches
+        // (the floors' tests climb it); from the top the party returns to the camp.
         {"光の塔7", 4, 4, "キャンプ", 2, 3, false},
     };
     // The party is founded: the camp's (2, 3) no longer opens with the first fight, which places

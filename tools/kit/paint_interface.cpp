@@ -349,8 +349,8 @@ void PaintNumbers(PaintJob& job) {
     cv.HGradient(0, 109, 200, 3, FromRgb(0xE8C870, 0.9), FromRgb(0xE8C870, 0.0));
     // Place and floor plates.
     static const char* const kPlaces[] = {"キャンプ", "そうげん", "かいがん", "もり", "ふかいもり", "じんじゃ",
-                                          "おやしろ", "どうくつ", "ちかみち", "とりで", "あれち", "さばく",
-                                          "とう", "てんくう", "みずうみ", "たに", "やま", "むら"};
+                                          "おやしろ", "どうくつ", "ちかみち", "とりで", "ひかりのとう", "さばく",
+                                          "とう", "てんくう", "みずうみ", "たに", "かぜのとりで", "むら"};
     for (int k = 0; k < 18; ++k) Word(cv, o, kPlaces[k], 80 * (k % 3), 112 + 16 * (k / 3), 79, 16, 13, label);
     static const char* const kShort[] = {"ほこら", "いずみ", "はし", "もん", "にわ", "みち"};
     for (int k = 0; k < 6; ++k) Word(cv, o, kShort[k], 40 * k, 208, 39, 16, 12, label);

@@ -229,7 +229,7 @@ AreaFamily AreaFamilyOf(std::string_view name) {
     if (Has(name, {"jin", "shr", "tera", "temp", "yashiro"})) return AreaFamily::Shrine;
     if (Has(name, {"dan", "dun", "cav", "dou", "fort", "tori", "cas", "kaid", "kod"})) return AreaFamily::Dungeon;
     if (Has(name, {"are", "was", "sab", "des", "kou"})) return AreaFamily::Wasteland;
-    if (Has(name, {"tow", "tou", "sky"})) return AreaFamily::Tower;
+    if (Has(name, {"tow", "tou", "sky", "sinl"})) return AreaFamily::Tower;   // "sinl": the tower of light
     if (Has(name, {"umi", "sea", "coa", "fie", "sou", "hara", "kai"})) return AreaFamily::Fields;
     return static_cast<AreaFamily>(NameHash(name) % 7);
 }
@@ -274,6 +274,24 @@ void PaintScenery(PaintJob& job) {
         PaintPiece(job.canvas, job.rng, first + cell.index, cell, job.family);
         job.canvas.OutlineShapes(cell.x, cell.y, cell.w, cell.h, FromRgb(0x1A1420, 0.9));
     });
+}
+
+// A sheet of dressed stone: courses of blocks with mortar between, each block lit from above, so
+// that any rectangle the game cuts from it (a wall, a corner, a pillar, a rail) reads as masonry.
+void PaintMasonry(PaintJob& job) {
+    Canvas& cv = job.canvas;
+    const int width = job.spec.width, height = job.spec.height;
+    constexpr int kBlockW = 64, kBlockH = 32;
+    cv.Rect(0, 0, width, height, Shade(job.family, -0.45));
+    for (int y = 0; y < height; y += kBlockH) {
+        const int offset = ((y / kBlockH) % 2) * (kBlockW / 2);
+        for (int x = -offset; x < width; x += kBlockW) {
+            const Colour stone = Shade(job.family, job.rng.Range(-0.14, 0.08));
+            cv.Rect(x + 2, y + 2, kBlockW - 4, kBlockH - 4, stone);
+            cv.Rect(x + 2, y + 2, kBlockW - 4, 3, Shade(stone, 0.22));
+            cv.Rect(x + 2, y + kBlockH - 5, kBlockW - 4, 3, Shade(stone, -0.25));
+        }
+    }
 }
 
 void PaintStaffPage(PaintJob& job) {

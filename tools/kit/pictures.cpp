@@ -22,7 +22,7 @@ namespace {
 constexpr std::string_view kForms[] = {".qas", ".qlt", ".qwn", ".bak", ".bbk"};
 constexpr std::string_view kBackgrounds[] = {"key", "clear", "opaque", "dark"};
 constexpr std::string_view kSpecials[] = {"", "glyphs", "digits", "shadow", "black", "title"};
-constexpr std::string_view kKinds[] = {"backdrop", "layer", "ground", "scenery", "character", "walker", "companion",
+constexpr std::string_view kKinds[] = {"backdrop", "layer", "ground", "scenery", "masonry", "character", "walker", "companion",
                                        "monster", "weapon", "items", "icons", "gauge", "numbers", "labels",
                                        "window", "panel", "cursor", "effect", "particle", "face",
                                        "shadow", "glyphs", "black", "title", "page", "tile", "ornament", "message"};
@@ -170,6 +170,7 @@ SurfacePtr DrawPicture(const PictureSpec& spec, const BuildOptions& options) {
     if (k == "backdrop" || k == "layer") PaintBackdrop(job, k == "layer");
     else if (k == "ground") PaintGround(job);
     else if (k == "scenery") PaintScenery(job);
+    else if (k == "masonry") PaintMasonry(job);
     else if (k == "page") PaintStaffPage(job);
     else if (k == "title") PaintTitle(job);
     else if (k == "character" || k == "walker") PaintCharacterSheet(job, k == "walker");
