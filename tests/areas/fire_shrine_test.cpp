@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "areas/wind_shrine.h"
 #include "base/random.h"
 #include "field/map_sets.h"
 #include "field/screen_edges.h"
@@ -419,6 +420,43 @@ TEST_F(FireShrineInTheGame, TheWastelandLeadsInAndTheBossIntroPlays) {
     }
     EXPECT_EQ(EventRunning, 0);
     EXPECT_EQ(ActorJumpZ[5], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Every trigger on every screen of the five wind floors and the fire shrine, with the quests in
+// each state: the rules return, and whatever they write ends inside the script buffer.
+class WindFireTriggers : public testsupport::GameFixture {};
+
+TEST_F(WindFireTriggers, NoTriggerWritesPastTheScriptBuffer) {
+    CurrentCharacter = 1;
+    Characters[1].level = 20;
+    Actors[1].code = "tia";
+    for (int set : {21, 22, 23, 24, 25, 28}) {
+        BuildMapSet(set);
+        for (int quest : {0, 1, 4}) {
+            for (int x = 1; x <= MapSetMaxX; ++x) {
+                for (int y = 1; y <= MapSetMaxY; ++y) {
+                    for (int trigger : {-2, 0, 5, 6, 8}) {
+                        StoryFlags.fill(0);
+                        StoryFlags[set == 28 ? 10 : 12] = quest;
+                        CurrentScreenX = x;
+                        CurrentScreenY = y;
+                        EventNotFired = 0;
+                        ScriptLines.fill(ScriptLineRecord{});
+                        ScriptLines[1].command = 99;
+                        if (set == 28) FireShrineEventCheck(trigger); else WindShrineEventCheck(trigger);
+                        if (EventNotFired == -1) continue;
+                        const int end = EndLine();
+                        EXPECT_GE(end, 1) << set << " (" << x << "," << y << ") " << trigger;
+                        EXPECT_LE(end, 160) << set << " (" << x << "," << y << ") " << trigger;
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
