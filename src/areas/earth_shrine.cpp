@@ -166,16 +166,7 @@ void EarthShrineOpenDoor(int x, int y) {
 void EarthShrineEventCheck(int trigger) {
     base::AppendToLog(AreaCalls, "EarthShrineEventCheck " + std::to_string(trigger));
     int fired = 0;
-    if (OnScreen(1, 5)) {
-        if (!IsShrineQuestFree(kFlagQuest)) {
-            EarthShrineSceneQuestRefused();
-            fired = 1;
-        }
-        if (fired == 0 && Flag(kFlagQuest) < 1) {
-            EarthShrineSceneQuestStart();
-            fired = 1;
-        }
-    }
+    if (OnScreen(1, 5) && ShrineEntranceScene(kFlagQuest, EarthShrineSceneQuestRefused, EarthShrineSceneQuestStart)) fired = 1;
     if (AreaName == kFloor1 && OnScreen(1, 9)) {
         if (SkipEntryObject == 1) {
             EventNotFired = -1;   // arrived by a warp: no notice

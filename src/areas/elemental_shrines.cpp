@@ -7,6 +7,7 @@
 #include "base/game_error.h"
 #include "base/scene_text.h"
 #include "base/utf8.h"
+#include "field/shrine_checks.h"
 #include "field/screens.h"
 #include "items/item_table.h"
 #include "media/sound.h"
@@ -241,6 +242,18 @@ void PlaceShrineGuardians() {
     PlaceActor(kAlfSlot, 480, 300);
     SetupScriptedActor(kAlfSlot, kAlfKind);
     Actors[kAlfSlot].facing = 0;
+}
+
+bool ShrineEntranceScene(int questFlag, void (*refused)(), void (*start)()) {
+    if (!IsShrineQuestFree(questFlag)) {
+        refused();
+        return true;
+    }
+    if (StoryFlags[static_cast<size_t>(questFlag)] < 1) {
+        start();
+        return true;
+    }
+    return false;
 }
 
 void ElementalShrineQuestScene() {

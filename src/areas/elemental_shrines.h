@@ -89,6 +89,12 @@ void ElementalShrineQuestScene();
 // (420, 280) and (480, 300), both facing left.
 void PlaceShrineGuardians();
 
+// The entrance rule of an elemental shrine's quest screen: while another elemental quest is in
+// progress (IsShrineQuestFree(questFlag) false) writes the refusal scene; otherwise, while the
+// shrine's own quest has not started (story flag questFlag below 1), writes the start scene.
+// Returns true when it wrote a scene; the caller marks its rule as fired.
+bool ShrineEntranceScene(int questFlag, void (*refused)(), void (*start)());
+
 // Story flag n raised by one, held at the 16-bit limit.
 void RaiseStoryFlag(int n);
 

@@ -130,16 +130,7 @@ void WaterShrineSceneBossIntro() {
 void WaterShrineEventCheck(int trigger) {
     base::AppendToLog(AreaCalls, "WaterShrineEventCheck " + std::to_string(trigger));
     int fired = 0;
-    if (OnScreen(2, 10)) {
-        if (!IsShrineQuestFree(kFlagQuest)) {
-            WaterShrineSceneQuestRefused();
-            fired = 1;
-        }
-        if (fired == 0 && Flag(kFlagQuest) < 1) {
-            WaterShrineSceneQuestStart();
-            fired = 1;
-        }
-    }
+    if (OnScreen(2, 10) && ShrineEntranceScene(kFlagQuest, WaterShrineSceneQuestRefused, WaterShrineSceneQuestStart)) fired = 1;
     if (OnScreen(8, 7)) {
         if (trigger == 5) {
             DigCrystalScene();

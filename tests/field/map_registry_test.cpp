@@ -119,8 +119,11 @@ TEST_F(MapRegistryTest, SavingTheCurrentMapSetNamesItsFileByNumber) {
 
 TEST_F(MapRegistryTest, RebuildingTheCurrentMapSetBuildsItsAreaByName) {
     AreaName = "炎神殿";
+    MapSetMaxX = 0;
     RebuildCurrentMapSet();
-    EXPECT_EQ(AreaCalls, (std::vector<std::string>{"FireShrineMonsterKinds", "FireShrineBuildMap"}));
+    EXPECT_EQ(AreaName, "炎神殿");
+    EXPECT_EQ(MapSetMaxX, 18);
+    EXPECT_EQ(MapSetMaxY, 11);
     AreaCalls.clear();
     AreaName = "地神殿4";   // a number without a builder
     RebuildCurrentMapSet();

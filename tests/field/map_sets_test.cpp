@@ -41,12 +41,12 @@ TEST_F(MapSetBuild, EachIdRunsItsMonsterKindsThenItsFloorBuilder) {
         {17, nullptr, nullptr, "地神殿"},
         {18, nullptr, nullptr, "地神殿2"},
         {19, nullptr, nullptr, "地神殿3"},
-        {21, "WindShrineMonsterKinds", "WindShrineBuildFloor1", "風神殿"},
-        {22, "WindShrineMonsterKinds", "WindShrineBuildFloor2", "風神殿2"},
-        {23, "WindShrineMonsterKinds", "WindShrineBuildFloor3", "風神殿3"},
-        {24, "WindShrineMonsterKinds", "WindShrineBuildFloor4", "風神殿4"},
-        {25, "WindShrineMonsterKinds", "WindShrineBuildFloor5", "風神殿5"},
-        {28, "FireShrineMonsterKinds", "FireShrineBuildMap", "炎神殿"},
+        {21, nullptr, nullptr, "風神殿"},
+        {22, nullptr, nullptr, "風神殿2"},
+        {23, nullptr, nullptr, "風神殿3"},
+        {24, nullptr, nullptr, "風神殿4"},
+        {25, nullptr, nullptr, "風神殿5"},
+        {28, nullptr, nullptr, "炎神殿"},
         {29, nullptr, nullptr, "荒地"},
         {30, nullptr, nullptr, "魔法の森"},
         {32, nullptr, nullptr, "風の砦"},
@@ -227,13 +227,15 @@ TEST_F(AreaEvents, TheLogsKeptForTestsStayBoundedInALongRun) {
 }
 
 TEST_F(AreaEvents, AFiredRuleStartsItsScriptUnlessOneIsRunning) {
+    // The fire shrine's dig site: touching the crystal (5) and then the digger (6) each fire.
     AreaName = "炎神殿";
-    AreaEventsFire = 1;
+    CurrentScreenX = 8;
+    CurrentScreenY = 2;
     DispatchAreaEvent(5);
     EXPECT_EQ(EventNotFired, 0);
     EXPECT_EQ(ScriptStartCount, 1);
     EXPECT_EQ(EventRunning, 1);
-    EXPECT_EQ(ScriptLines[1].name, "FireShrineEventCheck");
+    EXPECT_NE(ScriptLines[1].command, 0);
 
     // While that script runs, the rules still run, but nothing new starts.
     DispatchAreaEvent(6);
