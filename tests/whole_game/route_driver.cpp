@@ -125,6 +125,7 @@ void RouteDriver::InstallWatchers() {
 }
 
 RouteDriver::~RouteDriver() {
+    plat::SetBackBufferDrawing(true);
     SetSceneDumpHook(nullptr);
     CallTraceWatcher = nullptr;
     CallTraceOn = false;
@@ -162,6 +163,10 @@ bool RouteDriver::Fail(const std::string& what) {
     out << ", exits left " << s.exitLeft << " right " << s.exitRight << " up " << s.exitUp << " down " << s.exitDown;
     out << ", scenes of the last event:";
     for (const auto& e : event_) out << " " << e;
+    // The frame after the fault, drawn, for the report.
+    plat::ReleaseAllScriptedKeys();
+    plat::SetBackBufferDrawing(true);
+    if (program_.pass) program_.pass();
     if (!options_.failurePicture.empty() && plat::SaveBackBufferPng(options_.failurePicture)) {
         out << "\n  last drawn frame: " << options_.failurePicture;
     }
@@ -179,6 +184,9 @@ bool RouteDriver::Frame(const std::vector<int>& keys) {
     plat::ReleaseAllScriptedKeys();
     for (int k : keys) plat::SetScriptedKey(k, true);
     CallTrace.clear();
+    // Only some frames are drawn, through the software path, so drawing runs on real areas
+    // without costing the run its time.
+    plat::SetBackBufferDrawing(options_.drawEvery <= 1 || frame_ % options_.drawEvery == options_.drawEvery - 1);
     const bool running = program_.pass();
     ++frame_;
     if (options_.afterPass) options_.afterPass(frame_);

@@ -39,7 +39,8 @@ struct DriverOptions {
     int defaultBudget = 20000;         // frames a checkpoint may take when the route names none
     int scriptStallFrames = 3000;      // frames one script line may stay while confirms are pressed
     std::string failurePicture;        // where the last drawn frame is saved on a failure ("" none)
-    std::function<void(int64_t frame)> afterPass;   // called after each pass (drawing, benchmarks)
+    int drawEvery = 100;               // one frame in this many is drawn (1: every frame)
+    std::function<void(int64_t frame)> afterPass;   // called after each pass
 };
 
 class RouteDriver {
