@@ -161,7 +161,15 @@ bool RouteDriver::Fail(const std::string& what) {
         << ")";
     const ScreenRecord& s = CurrentScreen();
     out << ", exits left " << s.exitLeft << " right " << s.exitRight << " up " << s.exitUp << " down " << s.exitDown;
-    out << ", scenes of the last event:";
+    out << "\n  on the screen:";
+    for (size_t k = 4; k <= 10; ++k) {
+        if (Actors[k].state == 0) continue;
+        out << " [slot " << k << " '" << Actors[k].code << "' state " << Actors[k].state << " at (" << ActorX[k] << ","
+            << ActorY[k] << ") hp " << Actors[k].hp << "/" << Actors[k].maxHp;
+        if (Actors[k].itemCategory != 0) out << " item " << Actors[k].itemCategory << "." << Actors[k].itemEntry;
+        out << "]";
+    }
+    out << "\n  scenes of the last event:";
     for (const auto& e : event_) out << " " << e;
     // The frame after the fault, drawn, for the report.
     plat::ReleaseAllScriptedKeys();
@@ -177,7 +185,8 @@ bool RouteDriver::Fail(const std::string& what) {
 bool RouteDriver::OverBudget() {
     const int budget = budget_ > 0 ? budget_ : options_.defaultBudget;
     if (frame_ - checkpointStart_ <= budget) return false;
-    return Fail("checkpoint not reached within its budget of " + std::to_string(budget) + " frames");
+    Fail("checkpoint not reached within its budget of " + std::to_string(budget) + " frames");
+    return true;
 }
 
 bool RouteDriver::Frame(const std::vector<int>& keys) {
@@ -563,9 +572,23 @@ bool RouteDriver::Go(const Step& step) {
 
 bool RouteDriver::Bump(const Step& step) {
     const size_t slot = static_cast<size_t>(step.count);
-    if (Actors[slot].state <= 0) return Fail("no one stands in slot " + std::to_string(slot));
+    // Someone placed with the screen may appear a few frames after the entry.
+    for (int i = 0; i < 60 && Actors[slot].state == 0; ++i) {
+        if (!Frame({})) return false;
+    }
+    if (Actors[slot].state == 0) return Fail("no one stands in slot " + std::to_string(slot));
+    // Come level with the person from the side the leader is on, then walk into them: touching
+    // raises the event only when the body stops the step.
     while (EventRunning == 0) {
-        if (!Frame(WalkKeys(ActorX[slot], ActorY[slot], false))) return false;
+        const float side = ActorX[1] < ActorX[slot] ? -50.0f : 50.0f;
+        const bool level = std::fabs(ActorY[1] - ActorY[slot]) < 6 && std::fabs(ActorX[1] - (ActorX[slot] + side)) < 12;
+        std::vector<int> keys;
+        if (level || std::fabs(ActorX[1] - ActorX[slot]) < 40) {
+            keys = {side < 0 ? kRight : kLeft};
+        } else {
+            keys = WalkKeys(ActorX[slot] + side, ActorY[slot], false);
+        }
+        if (!Frame(keys)) return false;
     }
     return true;
 }
