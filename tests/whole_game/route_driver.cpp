@@ -401,13 +401,9 @@ std::vector<int> RouteDriver::WalkKeys(float tx, float ty, bool attackOnTheWay) 
     std::vector<int> keys;
     if (attackOnTheWay) {
         const int m = NearestMonster();
-        if (m != 0 && std::fabs(ActorX[static_cast<size_t>(m)] - ActorX[1]) < 110 &&
-            std::fabs(ActorY[static_cast<size_t>(m)] - ActorY[1]) < 30) {
-            // Face it and strike: the blows of a combo need the key pressed anew.
-            keys.push_back(ActorX[static_cast<size_t>(m)] < ActorX[1] ? kLeft : kRight);
-            if (++attackPhase_ % 2 == 0) keys.push_back(kZ);
-            if (std::fabs(ActorX[static_cast<size_t>(m)] - ActorX[1]) < 60) keys.erase(keys.begin());
-            return keys;
+        if (m != 0 && std::fabs(ActorX[static_cast<size_t>(m)] - ActorX[1]) < 260 &&
+            std::fabs(ActorY[static_cast<size_t>(m)] - ActorY[1]) < 90) {
+            return FightKeys(m);
         }
     }
     // Path over the 10-pixel cells from the leader to the target, around walls and pits.
@@ -417,6 +413,15 @@ std::vector<int> RouteDriver::WalkKeys(float tx, float ty, bool attackOnTheWay) 
     const int tr = std::clamp(static_cast<int>(ty / 10), 0, kRows - 1);
     float gx = tx, gy = ty;
     if (Walkable(tc, tr) && !(sc == tc && sr == tr)) {
+        // People and things lying in the field are walked around: touching one starts its event.
+        std::vector<char> still(static_cast<size_t>(kCols * kRows), 0);
+        for (size_t k = kFirstMonsterSlot; k <= kLastMonsterSlot; ++k) {
+            if (Actors[k].state == 0 || Actors[k].maxHp > 0) continue;
+            const int kc = static_cast<int>(ActorX[k] / 10), kr = static_cast<int>(ActorY[k] / 10);
+            for (int c = std::max(0, kc - 6); c <= std::min(kCols - 1, kc + 6); ++c) {
+                for (int r = std::max(0, kr - 4); r <= std::min(kRows - 1, kr + 4); ++r) still[static_cast<size_t>(c * kRows + r)] = 1;
+            }
+        }
         std::vector<int> from(static_cast<size_t>(kCols * kRows), -1);
         std::deque<int> queue;
         const int start = sc * kRows + sr, goal = tc * kRows + tr;
@@ -431,7 +436,7 @@ std::vector<int> RouteDriver::WalkKeys(float tx, float ty, bool attackOnTheWay) 
                 const int nc = c + st[0], nr = r + st[1];
                 if (nc < 0 || nc >= kCols || nr < 0 || nr >= kRows) continue;
                 const int next = nc * kRows + nr;
-                if (from[static_cast<size_t>(next)] >= 0 || !Walkable(nc, nr)) continue;
+                if (from[static_cast<size_t>(next)] >= 0 || !Walkable(nc, nr) || still[static_cast<size_t>(next)] != 0) continue;
                 from[static_cast<size_t>(next)] = cur;
                 queue.push_back(next);
             }
@@ -466,6 +471,23 @@ std::vector<int> RouteDriver::WalkKeys(float tx, float ty, bool attackOnTheWay) 
         keys.push_back(kSpace);
     }
     return keys;
+}
+
+std::vector<int> RouteDriver::FightKeys(int m) {
+    // Stand level with the monster a short step away on the side the leader is on, face it and
+    // strike; the blows of a combo need the key pressed anew.
+    const size_t k = static_cast<size_t>(m);
+    const float side = ActorX[k] < ActorX[1] ? 55.0f : -55.0f;
+    const float dx = ActorX[k] - ActorX[1], dy = ActorY[k] - ActorY[1];
+    if (std::fabs(dy) < 12 && std::fabs(dx) < 85) {
+        std::vector<int> keys;
+        const bool facing = (Actors[1].facing == 0) == (dx > 0);
+        (void)facing;
+        if (std::fabs(dx) > 35) keys.push_back(dx > 0 ? kRight : kLeft);
+        if (++attackPhase_ % 2 == 0) keys.push_back(kZ);
+        return keys;
+    }
+    return WalkKeys(ActorX[k] + side, ActorY[k], false);
 }
 
 bool RouteDriver::EdgeTarget(int side, float& x, float& y) const {
@@ -525,6 +547,7 @@ bool RouteDriver::Leave(const Step& step) {
     }
     while (AreaName == area && CurrentScreenX == sx && CurrentScreenY == sy) {
         if (GameState == kStateGameOver) return Fail("the party fell on the way");
+        if (GameState != kStateField) return Fail("the way was cut off by game state " + std::to_string(GameState));
         std::vector<int> keys;
         if (EventRunning == 1) {
             confirming_ = true;
@@ -597,6 +620,7 @@ bool RouteDriver::Fight() {
     int clearFrames = 0;
     while (clearFrames < 30) {
         if (GameState == kStateGameOver) return Fail("the party fell in the fight");
+        if (GameState != kStateField) return Fail("the fight was cut off by game state " + std::to_string(GameState));
         const int m = NearestMonster();
         if (m == 0 || EventRunning == 1) {
             ++clearFrames;
@@ -604,14 +628,7 @@ bool RouteDriver::Fight() {
             continue;
         }
         clearFrames = 0;
-        const size_t k = static_cast<size_t>(m);
-        const float side = ActorX[k] < ActorX[1] ? 60.0f : -60.0f;
-        std::vector<int> keys;
-        if (std::fabs(ActorX[k] - ActorX[1]) < 90 && std::fabs(ActorY[k] - ActorY[1]) < 20) {
-            keys = WalkKeys(ActorX[k], ActorY[k], true);
-        } else {
-            keys = WalkKeys(ActorX[k] + side, ActorY[k], false);
-        }
+        const std::vector<int> keys = FightKeys(m);
         if (!Frame(keys)) return false;
     }
     return true;

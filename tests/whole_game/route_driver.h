@@ -86,6 +86,8 @@ private:
     // A point beyond the middle of an edge's reachable stretch, to walk off by that side.
     bool EdgeTarget(int side, float& x, float& y) const;
     int NearestMonster() const;
+    // Keys that bring the leader level with monster slot m and strike it.
+    std::vector<int> FightKeys(int m);
 
     Program program_;
     DriverOptions options_;
