@@ -18,7 +18,8 @@
 //   mark                        remembers money and item counts for relative checks
 //   expect <conditions>         checks now
 //   restart                     ends the program and starts it again in the same folder
-//   mash <frames> <seed>        presses random keys (the bad-input pass)
+//   mash <frames> <seed>        presses random keys, only in the bad-input pass; begun inside an
+//                               event it stops when the event ends
 //
 // Conditions are words key=value, all of which must hold: area=<name>, screen=<x>,<y>,
 // leader=<id>, companion=<kind>, flag<n>=<v>, state=<game state>, event=<0|1>, level=<n>,

@@ -243,7 +243,7 @@ bool RouteDriver::RunStep(const Checkpoint& cp, const Step& step) {
     if (v == "leave") return Leave(step);
     if (v == "fight") return Fight();
     if (v == "lose") return Lose();
-    if (v == "mash") return Mash(step);
+    if (v == "mash") return options_.mash ? Mash(step) : true;
     if (v == "tap") {
         for (int i = 0; i < step.count; ++i) {
             if (!Frame(step.keys) || !Frame({})) return false;
@@ -635,10 +635,19 @@ bool RouteDriver::Fight() {
 }
 
 bool RouteDriver::Lose() {
-    // Stand still and let the fight be lost, then wait for what the defeat brings: a scene, or
-    // the game-over screen's way back to the title.
+    // Walk up to the monster and let it strike without striking back, then wait for what the
+    // defeat brings: a scene, or the game-over screen's way back to the title.
     while (Actors[1].hp > 0 && GameState == kStateField) {
-        if (!Frame({})) return false;
+        std::vector<int> keys;
+        const int m = NearestMonster();
+        if (m != 0 && EventRunning == 0) {
+            const size_t k = static_cast<size_t>(m);
+            const float side = ActorX[k] < ActorX[1] ? 45.0f : -45.0f;
+            if (std::fabs(ActorY[k] - ActorY[1]) > 10 || std::fabs(ActorX[k] + side - ActorX[1]) > 30) {
+                keys = WalkKeys(ActorX[k] + side, ActorY[k], false);
+            }
+        }
+        if (!Frame(keys)) return false;
     }
     while (EventRunning == 0 && GameState != kStateTitle) {
         if (!Frame({})) return false;
@@ -647,9 +656,14 @@ bool RouteDriver::Lose() {
 }
 
 bool RouteDriver::Mash(const Step& step) {
+    // Random keys from a generator of its own (the game's draws stay as they were). Mashing that
+    // starts inside an event stops when that event ends: after it the keys would walk the leader
+    // off the route, which tests the route, not the game.
     std::mt19937 rng(static_cast<uint32_t>(step.seed));
     static constexpr int kKeys[] = {kLeft, kUp, kRight, kDown, kEnter, kSpace, kZ, 88, 67, 86, 16};
+    const bool inEvent = EventRunning == 1;
     for (int i = 0; i < step.count; ++i) {
+        if (inEvent && EventRunning == 0 && GameState == kStateField) break;
         std::vector<int> keys;
         for (int k : kKeys) {
             if (rng() % 4 == 0) keys.push_back(k);

@@ -39,6 +39,7 @@ struct DriverOptions {
     int defaultBudget = 20000;         // frames a checkpoint may take when the route names none
     int scriptStallFrames = 3000;      // frames one script line may stay while confirms are pressed
     std::string failurePicture;        // where the last drawn frame is saved on a failure ("" none)
+    bool mash = false;                 // play the route's mash steps (the bad-input pass)
     int drawEvery = 100;               // one frame in this many is drawn (1: every frame)
     std::function<void(int64_t frame)> afterPass;   // called after each pass
 };

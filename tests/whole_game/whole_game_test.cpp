@@ -28,7 +28,8 @@ const std::string kFolder = std::string(GAME_SOURCE_FOLDER) + "/tests/whole_game
 class WholeGame : public testsupport::GameLoopFixture {
 protected:
     // Plays the route; false with the driver's failure report.
-    ::testing::AssertionResult Play(const wholegame::Route& route, std::vector<wholegame::LogLine>& log) {
+    ::testing::AssertionResult Play(const wholegame::Route& route, std::vector<wholegame::LogLine>& log,
+                                    bool mash = false) {
         if (!StartGame()) return ::testing::AssertionFailure() << "the program did not start";
         wholegame::Program program;
         program.pass = [] { return game::RendPass(); };
@@ -37,7 +38,8 @@ protected:
             return StartGame();
         };
         wholegame::DriverOptions options;
-        options.failurePicture = ::testing::TempDir() + "whole_game_failure.png";
+        options.failurePicture = ::testing::TempDir() + (mash ? "whole_game_mash_failure.png" : "whole_game_failure.png");
+        options.mash = mash;
         wholegame::RouteDriver driver(program, options);
         const bool ok = driver.Run(route);
         log = driver.log();
@@ -69,6 +71,18 @@ TEST_F(WholeGame, TheRouteReachesItsLastCheckpointAndLogsWhatIsStored) {
         if (!moreWant && !moreHave) break;
         ASSERT_EQ(moreWant ? w : "(no line)", moreHave ? h : "(no line)") << "log line " << n;
     }
+}
+
+// The same route with keys mashed where its mash steps stand (the opening's and the first
+// fight's events): the game neither ends nor hangs, and every check of the route still holds.
+TEST_F(WholeGame, MashedKeysAtTheEventsNeitherBreakTheChainsNorStopTheRun) {
+    wholegame::Route route;
+    std::string error;
+    ASSERT_TRUE(wholegame::ParseRoute(ReadFile(kFolder + "route.txt"), route, error)) << error;
+    std::vector<wholegame::LogLine> log;
+    ASSERT_TRUE(Play(route, log, true));
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().checkpoint, route.checkpoints.back().number);
 }
 
 }  // namespace
