@@ -556,7 +556,7 @@ bool RouteDriver::Leave(const Step& step) {
             confirming_ = false;
             float x = 0, y = 0;
             if (!EdgeTarget(side, x, y)) return Fail("no walkable ground reaches the " + SideName(side) + " edge");
-            keys = WalkKeys(x, y, true);
+            keys = WalkKeys(x, y, fightOnTheWay_);
             const int held = side == 1 ? kLeft : side == 2 ? kRight : side == 3 ? kUp : kDown;
             if (std::find(keys.begin(), keys.end(), held) == keys.end() &&
                 ((side == 1 && ActorX[1] < 40) || (side == 2 && ActorX[1] > 984) || (side == 3 && ActorY[1] < 90) ||

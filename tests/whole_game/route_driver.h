@@ -104,6 +104,7 @@ private:
     std::vector<std::string> event_;   // scenes of the running or the last event
     bool eventOpen_ = false;
     bool lastWasCall_ = false;
+    bool fightOnTheWay_ = false;   // walks stop to fight monsters that come near
     int lastScriptPos_ = -1;
     int64_t scriptPosSince_ = 0;
     bool confirming_ = false;

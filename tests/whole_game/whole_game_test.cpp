@@ -4,6 +4,7 @@
 // after a deliberate change).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -41,9 +42,14 @@ protected:
         options.failurePicture = ::testing::TempDir() + (mash ? "whole_game_mash_failure.png" : "whole_game_failure.png");
         options.mash = mash;
         wholegame::RouteDriver driver(program, options);
+        const auto start = std::chrono::steady_clock::now();
         const bool ok = driver.Run(route);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         log = driver.log();
         for (const auto& line : log) std::cout << line.Text() << "\n";
+        // The run's own time, for the record (no test depends on it).
+        std::cout << "whole run: " << driver.frames() << " frames in " << seconds << " s ("
+                  << (seconds > 0 ? static_cast<double>(driver.frames()) / seconds : 0.0) << " frames/s)\n";
         if (!ok) return ::testing::AssertionFailure() << driver.failure();
         return ::testing::AssertionSuccess();
     }
