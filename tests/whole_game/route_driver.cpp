@@ -481,8 +481,6 @@ std::vector<int> RouteDriver::FightKeys(int m) {
     const float dx = ActorX[k] - ActorX[1], dy = ActorY[k] - ActorY[1];
     if (std::fabs(dy) < 12 && std::fabs(dx) < 85) {
         std::vector<int> keys;
-        const bool facing = (Actors[1].facing == 0) == (dx > 0);
-        (void)facing;
         if (std::fabs(dx) > 35) keys.push_back(dx > 0 ? kRight : kLeft);
         if (++attackPhase_ % 2 == 0) keys.push_back(kZ);
         return keys;
