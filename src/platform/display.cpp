@@ -28,6 +28,7 @@ DrawingPath g_requestedPath = DrawingPath::Memory;
 bool g_inMemory = true;               // the path of the display as it was made
 DeviceStatus g_deviceStatus = DeviceStatus::Ok;
 bool g_windowed = true;
+bool g_backBufferDrawing = true;   // false: frames aimed at the back buffer are not drawn
 bool g_cursorShown = true;
 std::string g_caption;
 
@@ -55,7 +56,7 @@ bool MakeBackBuffer() {
 }
 
 void FillBackBuffer(uint32_t argb) {
-    if (g_backBuffer == nullptr) {
+    if (g_backBuffer == nullptr || !g_backBufferDrawing) {
         return;
     }
     if (g_inMemory) {
@@ -231,6 +232,10 @@ bool HasDisplay() { return g_renderer != nullptr; }
 
 void SetDrawingPath(DrawingPath path) { g_requestedPath = path; }
 
+void SetBackBufferDrawing(bool on) { g_backBufferDrawing = on; }
+
+bool BackBufferDrawing() { return g_backBufferDrawing; }
+
 DrawingPath GetDrawingPath() {
     if (g_renderer == nullptr) {
         return g_requestedPath;
@@ -278,6 +283,9 @@ void EndFrame() { gfx::ForgetCurrentRenderTarget(); }
 bool Present() {
     if (g_renderer == nullptr || g_deviceStatus != DeviceStatus::Ok) {
         return false;
+    }
+    if (!g_backBufferDrawing) {
+        return true;
     }
     // Drawing in memory, the whole frame reaches the renderer as one upload.
     if (g_inMemory && SDL_UpdateTexture(g_backBuffer, nullptr, g_backPixels.data(), kBackBufferWidth * 4) != 0) {

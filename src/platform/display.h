@@ -25,6 +25,13 @@ enum class DrawingPath { Memory, Renderer };
 void SetDrawingPath(DrawingPath path);
 DrawingPath GetDrawingPath();   // the display's path, or the one the next display gets
 
+// Long headless runs (the whole-game test) draw only some frames: while back-buffer drawing is
+// off, clearing the back buffer, sprites and text aimed at it, and presenting do nothing (the
+// recorder still sees every draw); drawing into render targets goes on, so the panels composed
+// there stay whole for the frames that are drawn. On by default and again after ShutdownPlatform.
+void SetBackBufferDrawing(bool on);
+bool BackBufferDrawing();
+
 // What a test of the device says before a frame is drawn.
 enum class DeviceStatus {
     Ok,         // draw normally

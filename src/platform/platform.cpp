@@ -59,6 +59,7 @@ void ShutdownPlatform() {
     }
     CloseTextFont();
     DestroyDisplay();
+    SetBackBufferDrawing(true);
     gfx::ReleaseAllTextures();
     CloseJoystick();
     MusicEnd();

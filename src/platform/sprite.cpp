@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display.h"
 #include "platform/graphics_internal.h"
 #include "platform/internal.h"
 #include "platform/recorder.h"
@@ -147,6 +148,9 @@ bool DrawSprite(const SpriteDraw& draw) {
     gfx::TextureRecord* texture = gfx::FindTexture(draw.texture);
     if (IsRecording()) {
         Record(draw, texture);
+    }
+    if (!BackBufferDrawing() && GetRenderTarget() == 0) {
+        return true;   // a frame that is not drawn
     }
     SDL_Renderer* renderer = internal::Renderer();
     const bool inMemory = gfx::DrawsInMemory();

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/display.h"
 #include "platform/graphics_internal.h"
 #include "platform/internal.h"
 #include "platform/recorder.h"
@@ -127,6 +128,9 @@ bool HasTextFont() { return g_font != nullptr; }
 bool DrawTextClipped(std::string_view utf8, int left, int top, int right, int bottom, uint32_t argb) {
     if (IsRecording()) {
         RecordCall("Text " + std::to_string(left) + " " + std::to_string(top) + " " + std::string(utf8));
+    }
+    if (!BackBufferDrawing() && GetRenderTarget() == 0) {
+        return true;   // a frame that is not drawn
     }
     SDL_Renderer* renderer = internal::Renderer();
     if (g_font == nullptr || renderer == nullptr || right <= left || bottom <= top) {

@@ -9,6 +9,7 @@
 
 #include "platform/display_fixture.h"
 #include "platform/internal.h"
+#include "platform/recorder.h"
 #include "platform/text.h"
 
 using namespace gfxtest;
@@ -287,6 +288,41 @@ TEST_F(DisplayTest, TextIsDrawnTintedAndClippedToItsRectangle) {
     EXPECT_GT(inside, 0);
     plat::CloseTextFont();
     EXPECT_FALSE(plat::HasTextFont());
+}
+
+}  // namespace
+
+namespace {
+
+// A frame that is not drawn leaves the back buffer as it was and presents nothing new, while a
+// panel composed in a render target during it is whole; the recorder still sees the draws.
+TEST_F(DisplayTest, WithBackBufferDrawingOffOnlyRenderTargetsAreDrawn) {
+    const plat::TextureHandle picture = MakeTexelTexture(4, 4);
+    const plat::TextureHandle target = plat::CreateRenderTarget(16, 16);
+    ASSERT_NE(target, 0);
+    plat::BeginFrame();
+    plat::ClearBackBuffer(kBackground);
+    const std::vector<uint32_t> before = plat::ReadBackBufferPixels();
+
+    plat::Recorder recorder;
+    plat::SetBackBufferDrawing(false);
+    plat::ClearBackBuffer(0xFF123456u);
+    plat::SpriteDraw d;
+    d.texture = picture;
+    d.x = 10;
+    d.y = 10;
+    EXPECT_TRUE(plat::DrawSprite(d));
+    ASSERT_TRUE(plat::SetRenderTarget(target));
+    EXPECT_TRUE(plat::DrawSprite(d));
+    ASSERT_TRUE(plat::SetRenderTarget(0));
+    EXPECT_TRUE(plat::Present());
+    EXPECT_EQ(plat::ReadBackBufferPixels(), before);
+    EXPECT_EQ(At(plat::ReadTexturePixels(target), 13, 12, 16), TexelColour(3, 2));
+    EXPECT_EQ(recorder.draws().size(), 2u);
+
+    plat::SetBackBufferDrawing(true);
+    EXPECT_TRUE(plat::DrawSprite(d));
+    EXPECT_EQ(At(plat::ReadBackBufferPixels(), 13, 12), TexelColour(3, 2));
 }
 
 }  // namespace

@@ -1,0 +1,674 @@
+#include "whole_game/route_driver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <random>
+#include <sstream>
+
+#include "field/screen_graphics.h"
+#include "field/screens.h"
+#include "items/item_table.h"
+#include "media/tint.h"
+#include "party/actors.h"
+#include "party/character_setup.h"
+#include "party/leader_action.h"
+#include "party/party_records.h"
+#include "persist/game_state_file.h"
+#include "platform/display.h"
+#include "platform/input.h"
+#include "script/event_script.h"
+#include "shell/call_trace.h"
+#include "shell/main_loop.h"
+#include "shell/screen_mode.h"
+#include "shell/title.h"
+#include "story/scene_rows.h"
+
+namespace wholegame {
+
+using namespace game;
+
+namespace {
+
+constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kEnter = 13, kSpace = 32, kZ = 90;
+constexpr std::array<int, 11> kLoggedFlags = {1, 2, 3, 4, 5, 6, 7, 8, 9, 52, 80};
+
+// A walkable 10-pixel cell for the leader's body: no wall and no pit in the cells around it.
+bool Walkable(int c, int r) {
+    for (int dc = -1; dc <= 1; ++dc) {
+        for (int dr = -1; dr <= 1; ++dr) {
+            const int cc = std::clamp(c + dc, 0, kHeightGridColumns - 1);
+            const int rr = std::clamp(r + dr, 0, kHeightGridRows - 1);
+            const int h = HeightGrid[static_cast<size_t>(cc)][static_cast<size_t>(rr)];
+            if (h > 400 || h < -400) return false;
+        }
+    }
+    return true;
+}
+
+constexpr int kCols = 103;   // x 0..1029
+constexpr int kRows = 48;    // depth 0..479
+
+bool MonsterAt(int slot) {
+    const ActorRecord& a = Actors[static_cast<size_t>(slot)];
+    return a.state > 0 && a.maxHp > 0 && a.hp > 0;
+}
+
+// A traced call of a scene procedure ("CampScenePrologue", "DarkHallSceneFinalBattle"); the save
+// point's own scene is not part of the story's chains.
+bool IsSceneProcedure(const std::string& call) {
+    if (call.find(' ') != std::string::npos || call == "SavePointScene" || call == "DrawEventScene") return false;
+    const size_t at = call.find("Scene");
+    return at != std::string::npos && at > 0 && at + 5 < call.size();
+}
+
+std::string SideName(int side) {
+    switch (side) {
+        case 1: return "left";
+        case 2: return "right";
+        case 3: return "up";
+        case 4: return "down";
+    }
+    return "none";
+}
+
+int SideOf(const std::string& word) {
+    if (word == "left") return 1;
+    if (word == "right") return 2;
+    if (word == "up") return 3;
+    return 4;
+}
+
+int ExitWord(const ScreenRecord& s, int side) {
+    switch (side) {
+        case 1: return s.exitLeft;
+        case 2: return s.exitRight;
+        case 3: return s.exitUp;
+        default: return s.exitDown;
+    }
+}
+
+}  // namespace
+
+std::string LogLine::Text() const {
+    std::ostringstream out;
+    out << "checkpoint " << checkpoint << " frame " << frame << " area " << (area.empty() ? "-" : area) << " screen "
+        << screenX << "," << screenY << " flags";
+    for (size_t i = 0; i < flags.size(); ++i) out << (i == 0 ? " " : ",") << flags[i];
+    out << " level " << level << " money " << money;
+    return out.str();
+}
+
+RouteDriver::RouteDriver(Program program, DriverOptions options)
+    : program_(std::move(program)), options_(std::move(options)) {
+    InstallWatchers();
+}
+
+void RouteDriver::InstallWatchers() {
+    // The scenes of an event in the order they were written: a scene written through the scene
+    // writer by its key, a scene that only records its call (a stand-in) by its procedure name.
+    SetSceneDumpHook([this](const SceneDump& d) {
+        if (!eventOpen_) event_.clear();
+        eventOpen_ = true;
+        if (lastWasCall_ && !event_.empty()) event_.pop_back();
+        lastWasCall_ = false;
+        event_.push_back(d.scene);
+    });
+    CallTraceOn = true;
+    CallTraceWatcher = [this](const std::string& call) {
+        if (!IsSceneProcedure(call)) return;
+        if (!eventOpen_) event_.clear();
+        eventOpen_ = true;
+        event_.push_back(call);
+        lastWasCall_ = true;
+    };
+}
+
+RouteDriver::~RouteDriver() {
+    plat::SetBackBufferDrawing(true);
+    SetSceneDumpHook(nullptr);
+    CallTraceWatcher = nullptr;
+    CallTraceOn = false;
+    CallTrace.clear();
+    plat::ReleaseAllScriptedKeys();
+}
+
+LogLine RouteDriver::Snapshot(int checkpoint) const {
+    LogLine l;
+    l.checkpoint = checkpoint;
+    l.frame = frame_;
+    l.area = AreaName;
+    l.screenX = CurrentScreenX;
+    l.screenY = CurrentScreenY;
+    for (size_t i = 0; i < kLoggedFlags.size(); ++i) l.flags[i] = StoryFlags[static_cast<size_t>(kLoggedFlags[i])];
+    l.level = CurrentCharacter >= 1 && CurrentCharacter <= 8 ? Characters[static_cast<size_t>(CurrentCharacter)].level : 0;
+    l.money = Money;
+    return l;
+}
+
+bool RouteDriver::Fail(const std::string& what) {
+    std::ostringstream out;
+    out << what << "\n  at checkpoint " << (checkpoint_ ? checkpoint_->number : 0) << " ("
+        << (checkpoint_ ? checkpoint_->label : "") << ")";
+    if (step_ != nullptr) {
+        out << ", route line " << step_->line << ": " << step_->verb;
+        for (const auto& w : step_->words) out << " " << w;
+    }
+    out << "\n  frame " << frame_ << ", game state " << GameState << ", area " << AreaName << " screen ("
+        << CurrentScreenX << "," << CurrentScreenY << "), leader " << CurrentCharacter << " at (" << ActorX[1] << ","
+        << ActorY[1] << "," << ActorZ[1] << ") state '" << PlayerState << "' hp " << Actors[1].hp << "/" << Actors[1].maxHp
+        << ", event " << EventRunning << " script line " << ScriptPos << " (command " << ScriptLines[static_cast<size_t>(std::clamp(ScriptPos, 0, 160))].command
+        << ")";
+    const ScreenRecord& s = CurrentScreen();
+    out << ", exits left " << s.exitLeft << " right " << s.exitRight << " up " << s.exitUp << " down " << s.exitDown;
+    out << "\n  on the screen:";
+    for (size_t k = 4; k <= 10; ++k) {
+        if (Actors[k].state == 0) continue;
+        out << " [slot " << k << " '" << Actors[k].code << "' state " << Actors[k].state << " at (" << ActorX[k] << ","
+            << ActorY[k] << ") hp " << Actors[k].hp << "/" << Actors[k].maxHp;
+        if (Actors[k].itemCategory != 0) out << " item " << Actors[k].itemCategory << "." << Actors[k].itemEntry;
+        out << "]";
+    }
+    out << "\n  scenes of the last event:";
+    for (const auto& e : event_) out << " " << e;
+    // The frame after the fault, drawn, for the report.
+    plat::ReleaseAllScriptedKeys();
+    plat::SetBackBufferDrawing(true);
+    if (program_.pass) program_.pass();
+    if (!options_.failurePicture.empty() && plat::SaveBackBufferPng(options_.failurePicture)) {
+        out << "\n  last drawn frame: " << options_.failurePicture;
+    }
+    failure_ = out.str();
+    return false;
+}
+
+bool RouteDriver::OverBudget() {
+    const int budget = budget_ > 0 ? budget_ : options_.defaultBudget;
+    if (frame_ - checkpointStart_ <= budget) return false;
+    Fail("checkpoint not reached within its budget of " + std::to_string(budget) + " frames");
+    return true;
+}
+
+bool RouteDriver::Frame(const std::vector<int>& keys) {
+    plat::ReleaseAllScriptedKeys();
+    for (int k : keys) plat::SetScriptedKey(k, true);
+    CallTrace.clear();
+    // Only some frames are drawn, through the software path, so drawing runs on real areas
+    // without costing the run its time.
+    plat::SetBackBufferDrawing(options_.drawEvery <= 1 || frame_ % options_.drawEvery == options_.drawEvery - 1);
+    const bool running = program_.pass();
+    ++frame_;
+    if (options_.afterPass) options_.afterPass(frame_);
+    if (EventRunning == 0) eventOpen_ = false;
+    if (!running) return Fail("the program ended");
+    // A script that stays on one line while confirms are pressed is stuck.
+    if (EventRunning == 1 && ScriptPos == lastScriptPos_) {
+        if (confirming_ && frame_ - scriptPosSince_ >= options_.scriptStallFrames) {
+            return Fail("the script stayed on line " + std::to_string(ScriptPos) + " for " +
+                        std::to_string(options_.scriptStallFrames) + " frames while confirms were pressed");
+        }
+    } else {
+        lastScriptPos_ = EventRunning == 1 ? ScriptPos : -1;
+        scriptPosSince_ = frame_;
+    }
+    return !OverBudget();
+}
+
+bool RouteDriver::Run(const Route& route) {
+    for (const Checkpoint& cp : route.checkpoints) {
+        checkpoint_ = &cp;
+        checkpointStart_ = frame_;
+        budget_ = cp.budget;
+        for (const Step& step : cp.steps) {
+            step_ = &step;
+            confirming_ = false;
+            if (!RunStep(cp, step)) return false;
+        }
+        step_ = nullptr;
+        log_.push_back(Snapshot(cp.number));
+    }
+    checkpoint_ = nullptr;
+    return true;
+}
+
+bool RouteDriver::RunStep(const Checkpoint& cp, const Step& step) {
+    (void)cp;
+    const std::string& v = step.verb;
+    if (v == "screen-mode") return ScreenMode(step);
+    if (v == "title") return Title(step);
+    if (v == "answer") return Answer(step);
+    if (v == "wait") return Wait(step);
+    if (v == "bump") return Bump(step);
+    if (v == "go") return Go(step);
+    if (v == "leave") return Leave(step);
+    if (v == "fight") return Fight();
+    if (v == "lose") return Lose();
+    if (v == "mash") return options_.mash ? Mash(step) : true;
+    if (v == "tap") {
+        for (int i = 0; i < step.count; ++i) {
+            if (!Frame(step.keys) || !Frame({})) return false;
+        }
+        return true;
+    }
+    if (v == "hold") {
+        for (int i = 0; i < step.count; ++i) {
+            if (!Frame(step.keys)) return false;
+        }
+        return true;
+    }
+    if (v == "mark") {
+        markMoney_ = Money;
+        markItems_.clear();
+        for (int c = 0; c < kItemCategoryCount; ++c) {
+            for (int e = 0; e < kItemEntryCount; ++e) markItems_[{c, e}] = Items[static_cast<size_t>(c)][static_cast<size_t>(e)].owned;
+        }
+        return true;
+    }
+    if (v == "expect") {
+        std::string why;
+        if (!Check(step.until, &why)) return Fail("expected " + why);
+        return true;
+    }
+    if (v == "restart") {
+        if (!program_.restart()) return Fail("the program did not start again");
+        InstallWatchers();
+        return true;
+    }
+    return Fail("unknown step");
+}
+
+bool RouteDriver::Check(const std::map<std::string, std::string>& conditions, std::string* why) {
+    auto miss = [&](const std::string& key, const std::string& want, const std::string& have) {
+        if (why != nullptr) *why = key + "=" + want + ", found " + have;
+        return false;
+    };
+    auto relative = [](const std::string& want, int32_t base, int32_t have) {
+        if (!want.empty() && (want[0] == '+' || want[0] == '-')) return base + std::stoi(want) == have;
+        return std::stoi(want) == have;
+    };
+    for (const auto& [key, want] : conditions) {
+        if (key == "area") {
+            if (AreaName != want) return miss(key, want, AreaName);
+        } else if (key == "screen") {
+            const std::string have = std::to_string(CurrentScreenX) + "," + std::to_string(CurrentScreenY);
+            if (have != want) return miss(key, want, have);
+        } else if (key == "leader") {
+            if (std::to_string(CurrentCharacter) != want) return miss(key, want, std::to_string(CurrentCharacter));
+        } else if (key == "companion") {
+            if (std::to_string(CompanionKind) != want) return miss(key, want, std::to_string(CompanionKind));
+        } else if (key == "state") {
+            if (std::to_string(GameState) != want) return miss(key, want, std::to_string(GameState));
+        } else if (key == "event") {
+            if (std::to_string(EventRunning) != want) return miss(key, want, std::to_string(EventRunning));
+        } else if (key == "level") {
+            const int level = Snapshot(0).level;
+            if (std::to_string(level) != want) return miss(key, want, std::to_string(level));
+        } else if (key == "money") {
+            if (!relative(want, markMoney_, Money)) return miss(key, want, std::to_string(Money) + " (marked " + std::to_string(markMoney_) + ")");
+        } else if (key.rfind("flag", 0) == 0) {
+            const int f = std::stoi(key.substr(4));
+            const int have = StoryFlags[static_cast<size_t>(f)];
+            if (std::to_string(have) != want) return miss(key, want, std::to_string(have));
+        } else if (key.rfind("item", 0) == 0) {
+            const size_t dot = key.find('.');
+            const int c = std::stoi(key.substr(4, dot - 4)), e = std::stoi(key.substr(dot + 1));
+            const int have = Items[static_cast<size_t>(c)][static_cast<size_t>(e)].owned;
+            if (!relative(want, markItems_[{c, e}], have)) {
+                return miss(key, want, std::to_string(have) + " (marked " + std::to_string(markItems_[{c, e}]) + ")");
+            }
+        } else if (key == "chain") {
+            std::string have;
+            for (const auto& e : event_) have += (have.empty() ? "" : ",") + e;
+            if (have != want) return miss(key, want, have.empty() ? "no scene" : have);
+        } else if (key == "same-as") {
+            const int n = std::stoi(want);
+            const auto it = std::find_if(log_.begin(), log_.end(), [n](const LogLine& l) { return l.checkpoint == n; });
+            if (it == log_.end()) return miss(key, want, "no such checkpoint in the log yet");
+            const LogLine now = Snapshot(n);
+            if (!now.SameState(*it)) return miss(key, it->Text(), now.Text());
+        }
+    }
+    return true;
+}
+
+bool RouteDriver::ScreenMode(const Step& step) {
+    const int wanted = step.words[0] == "window" ? 2 : 1;
+    while (GameState != kStateScreenMode) {
+        if (!Frame({})) return false;
+    }
+    while (ScreenModeCursor != wanted) {
+        if (!Frame({kDown}) || !Frame({})) return false;
+    }
+    while (GameState == kStateScreenMode) {
+        if (!Frame({kEnter}) || !Frame({})) return false;
+    }
+    return true;
+}
+
+bool RouteDriver::Title(const Step& step) {
+    const std::string& row = step.words[0];
+    const int wanted = row == "new" ? 1 : row == "second" ? 2 : 0;
+    while (GameState != kStateTitle || FadeFrames > 0) {
+        if (!Frame({})) return false;
+    }
+    for (int tries = 0; TitleRow != wanted; ++tries) {
+        if (tries > 10) return Fail("the title's cursor does not reach row " + std::to_string(wanted));
+        if (!Frame({kDown}) || !Frame({})) return false;
+    }
+    std::vector<int> keys = {kEnter};
+    if (row == "continue") keys.push_back(kRight);
+    while (GameState == kStateTitle) {
+        if (!Frame(keys) || !Frame({})) return false;
+    }
+    return true;
+}
+
+bool RouteDriver::Answer(const Step& step) {
+    confirming_ = true;
+    // The confirm key goes down and up in turn: a held key speeds the typing, a new press answers.
+    for (int i = 0;; ++i) {
+        if (step.until.empty() ? (EventRunning == 0 && GameState == kStateField && i > 0) : Check(step.until, nullptr)) break;
+        if (!Frame(i % 2 == 0 ? std::vector<int>{kEnter} : std::vector<int>{})) return false;
+    }
+    confirming_ = false;
+    return true;
+}
+
+bool RouteDriver::Wait(const Step& step) {
+    for (int i = 0;; ++i) {
+        if (step.count > 0 && i >= step.count) break;
+        if (!step.until.empty() && Check(step.until, nullptr)) break;
+        if (!Frame({})) return false;
+    }
+    return true;
+}
+
+int RouteDriver::NearestMonster() const {
+    int best = 0;
+    float bestD = 1e9f;
+    for (int k = kFirstMonsterSlot; k <= kLastMonsterSlot; ++k) {
+        if (!MonsterAt(k)) continue;
+        const float d = std::fabs(ActorX[static_cast<size_t>(k)] - ActorX[1]) + 2 * std::fabs(ActorY[static_cast<size_t>(k)] - ActorY[1]);
+        if (d < bestD) {
+            bestD = d;
+            best = k;
+        }
+    }
+    return best;
+}
+
+std::vector<int> RouteDriver::WalkKeys(float tx, float ty, bool attackOnTheWay) {
+    std::vector<int> keys;
+    if (attackOnTheWay) {
+        const int m = NearestMonster();
+        if (m != 0 && std::fabs(ActorX[static_cast<size_t>(m)] - ActorX[1]) < 260 &&
+            std::fabs(ActorY[static_cast<size_t>(m)] - ActorY[1]) < 90) {
+            return FightKeys(m);
+        }
+    }
+    // Path over the 10-pixel cells from the leader to the target, around walls and pits.
+    const int sc = std::clamp(static_cast<int>(ActorX[1] / 10), 0, kCols - 1);
+    const int sr = std::clamp(static_cast<int>(ActorY[1] / 10), 0, kRows - 1);
+    const int tc = std::clamp(static_cast<int>(tx / 10), 0, kCols - 1);
+    const int tr = std::clamp(static_cast<int>(ty / 10), 0, kRows - 1);
+    float gx = tx, gy = ty;
+    if (Walkable(tc, tr) && !(sc == tc && sr == tr)) {
+        // People and things lying in the field are walked around: touching one starts its event.
+        std::vector<char> still(static_cast<size_t>(kCols * kRows), 0);
+        for (size_t k = kFirstMonsterSlot; k <= kLastMonsterSlot; ++k) {
+            if (Actors[k].state == 0 || Actors[k].maxHp > 0) continue;
+            const int kc = static_cast<int>(ActorX[k] / 10), kr = static_cast<int>(ActorY[k] / 10);
+            for (int c = std::max(0, kc - 6); c <= std::min(kCols - 1, kc + 6); ++c) {
+                for (int r = std::max(0, kr - 4); r <= std::min(kRows - 1, kr + 4); ++r) still[static_cast<size_t>(c * kRows + r)] = 1;
+            }
+        }
+        std::vector<int> from(static_cast<size_t>(kCols * kRows), -1);
+        std::deque<int> queue;
+        const int start = sc * kRows + sr, goal = tc * kRows + tr;
+        from[static_cast<size_t>(start)] = start;
+        queue.push_back(start);
+        while (!queue.empty() && from[static_cast<size_t>(goal)] < 0) {
+            const int cur = queue.front();
+            queue.pop_front();
+            const int c = cur / kRows, r = cur % kRows;
+            static constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+            for (const auto& st : kSteps) {
+                const int nc = c + st[0], nr = r + st[1];
+                if (nc < 0 || nc >= kCols || nr < 0 || nr >= kRows) continue;
+                const int next = nc * kRows + nr;
+                if (from[static_cast<size_t>(next)] >= 0 || !Walkable(nc, nr) || still[static_cast<size_t>(next)] != 0) continue;
+                from[static_cast<size_t>(next)] = cur;
+                queue.push_back(next);
+            }
+        }
+        if (from[static_cast<size_t>(goal)] >= 0) {
+            // Walk towards the path's cell a few steps ahead.
+            std::vector<int> path;
+            for (int at = goal; at != start; at = from[static_cast<size_t>(at)]) path.push_back(at);
+            const int ahead = path[static_cast<size_t>(std::max<int>(0, static_cast<int>(path.size()) - 4))];
+            if (path.size() > 4) {
+                gx = static_cast<float>(ahead / kRows * 10 + 5);
+                gy = static_cast<float>(ahead % kRows * 10 + 5);
+            }
+        }
+    }
+    const float dx = gx - ActorX[1], dy = gy - ActorY[1];
+    if (dx > 4) keys.push_back(kRight);
+    if (dx < -4) keys.push_back(kLeft);
+    if (dy > 4) keys.push_back(kDown);
+    if (dy < -4) keys.push_back(kUp);
+    // Stuck against a step or a body: jump while holding the direction.
+    const bool moved = std::fabs(ActorX[1] - lastX_) + std::fabs(ActorY[1] - lastY_) > 0.5f;
+    lastX_ = ActorX[1];
+    lastY_ = ActorY[1];
+    stuckFrames_ = moved || keys.empty() ? 0 : stuckFrames_ + 1;
+    if (jumpFrames_ > 0) {
+        --jumpFrames_;
+        keys.push_back(kSpace);
+    } else if (stuckFrames_ > 12) {
+        jumpFrames_ = 10;
+        stuckFrames_ = 0;
+        keys.push_back(kSpace);
+    }
+    return keys;
+}
+
+std::vector<int> RouteDriver::FightKeys(int m) {
+    // Stand level with the monster a short step away on the side the leader is on, face it and
+    // strike; the blows of a combo need the key pressed anew.
+    const size_t k = static_cast<size_t>(m);
+    const float side = ActorX[k] < ActorX[1] ? 55.0f : -55.0f;
+    const float dx = ActorX[k] - ActorX[1], dy = ActorY[k] - ActorY[1];
+    if (std::fabs(dy) < 12 && std::fabs(dx) < 85) {
+        std::vector<int> keys;
+        if (std::fabs(dx) > 35) keys.push_back(dx > 0 ? kRight : kLeft);
+        if (++attackPhase_ % 2 == 0) keys.push_back(kZ);
+        return keys;
+    }
+    return WalkKeys(ActorX[k] + side, ActorY[k], false);
+}
+
+bool RouteDriver::EdgeTarget(int side, float& x, float& y) const {
+    // The middle of the walkable stretch along that edge.
+    std::vector<int> open;
+    if (side == 1 || side == 2) {
+        const int c = side == 1 ? 1 : kCols - 2;
+        for (int r = 0; r < kRows; ++r) {
+            if (Walkable(c, r)) open.push_back(r);
+        }
+        if (open.empty()) return false;
+        y = static_cast<float>(open[open.size() / 2] * 10 + 5);
+        x = side == 1 ? 0.0f : 1024.0f;
+    } else {
+        const int r = side == 3 ? 5 : kRows - 1;
+        for (int c = 0; c < kCols; ++c) {
+            if (Walkable(c, r)) open.push_back(c);
+        }
+        if (open.empty()) return false;
+        x = static_cast<float>(open[open.size() / 2] * 10 + 5);
+        y = side == 3 ? 40.0f : 479.0f;
+    }
+    return true;
+}
+
+int RouteDriver::NextSide(int x, int y) const {
+    // Breadth-first over the grid of screens through edges open to the neighbour.
+    const int sx = CurrentScreenX, sy = CurrentScreenY;
+    if (sx == x && sy == y) return 0;
+    std::map<std::pair<int, int>, int> firstSide;
+    std::deque<std::pair<int, int>> queue;
+    firstSide[{sx, sy}] = 0;
+    queue.push_back({sx, sy});
+    static constexpr int kMoves[5][2] = {{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    while (!queue.empty()) {
+        const auto [cx, cy] = queue.front();
+        queue.pop_front();
+        const ScreenRecord& s = Screens[static_cast<size_t>(cx)][static_cast<size_t>(cy)];
+        for (int side = 1; side <= 4; ++side) {
+            if (ExitWord(s, side) != 1) continue;
+            const int nx = cx + kMoves[side][0], ny = cy + kMoves[side][1];
+            if (nx < 0 || nx >= kScreenGridSize || ny < 0 || ny >= kScreenGridSize || firstSide.count({nx, ny})) continue;
+            firstSide[{nx, ny}] = firstSide[{cx, cy}] == 0 ? side : firstSide[{cx, cy}];
+            if (nx == x && ny == y) return firstSide[{nx, ny}];
+            queue.push_back({nx, ny});
+        }
+    }
+    return -1;
+}
+
+bool RouteDriver::Leave(const Step& step) {
+    const int side = SideOf(step.words[0]);
+    const std::string area = AreaName;
+    const int sx = CurrentScreenX, sy = CurrentScreenY;
+    if (ExitWord(CurrentScreen(), side) <= 0 && CurrentScreen().exitFallDepth == 0 && CurrentScreen().exitFloorHeight == 0) {
+        return Fail("the " + SideName(side) + " edge of this screen is closed");
+    }
+    while (AreaName == area && CurrentScreenX == sx && CurrentScreenY == sy) {
+        if (GameState == kStateGameOver) return Fail("the party fell on the way");
+        if (GameState != kStateField) return Fail("the way was cut off by game state " + std::to_string(GameState));
+        std::vector<int> keys;
+        if (EventRunning == 1) {
+            confirming_ = true;
+            keys = frame_ % 2 == 0 ? std::vector<int>{kEnter} : std::vector<int>{};
+        } else {
+            confirming_ = false;
+            float x = 0, y = 0;
+            if (!EdgeTarget(side, x, y)) return Fail("no walkable ground reaches the " + SideName(side) + " edge");
+            keys = WalkKeys(x, y, fightOnTheWay_);
+            const int held = side == 1 ? kLeft : side == 2 ? kRight : side == 3 ? kUp : kDown;
+            if (std::find(keys.begin(), keys.end(), held) == keys.end() &&
+                ((side == 1 && ActorX[1] < 40) || (side == 2 && ActorX[1] > 984) || (side == 3 && ActorY[1] < 90) ||
+                 (side == 4 && ActorY[1] > 440))) {
+                keys.push_back(held);
+            }
+        }
+        if (!Frame(keys)) return false;
+    }
+    confirming_ = false;
+    return true;
+}
+
+bool RouteDriver::Go(const Step& step) {
+    const size_t comma = step.words[0].find(',');
+    const int x = std::stoi(step.words[0].substr(0, comma)), y = std::stoi(step.words[0].substr(comma + 1));
+    const std::string area = AreaName;
+    while (CurrentScreenX != x || CurrentScreenY != y) {
+        if (AreaName != area) return Fail("the way left the area " + area);
+        if (EventRunning == 1) {
+            confirming_ = true;
+            if (!Frame(frame_ % 2 == 0 ? std::vector<int>{kEnter} : std::vector<int>{})) return false;
+            continue;
+        }
+        confirming_ = false;
+        const int side = NextSide(x, y);
+        if (side <= 0) return Fail("no open way from this screen to (" + step.words[0] + ")");
+        Step leave;
+        leave.line = step.line;
+        leave.verb = "leave";
+        leave.words = {SideName(side)};
+        if (!Leave(leave)) return false;
+    }
+    return true;
+}
+
+bool RouteDriver::Bump(const Step& step) {
+    const size_t slot = static_cast<size_t>(step.count);
+    // Someone placed with the screen may appear a few frames after the entry.
+    for (int i = 0; i < 60 && Actors[slot].state == 0; ++i) {
+        if (!Frame({})) return false;
+    }
+    if (Actors[slot].state == 0) return Fail("no one stands in slot " + std::to_string(slot));
+    // Come level with the person from the side the leader is on, then walk into them: touching
+    // raises the event only when the body stops the step.
+    while (EventRunning == 0) {
+        const float side = ActorX[1] < ActorX[slot] ? -50.0f : 50.0f;
+        const bool level = std::fabs(ActorY[1] - ActorY[slot]) < 6 && std::fabs(ActorX[1] - (ActorX[slot] + side)) < 12;
+        std::vector<int> keys;
+        if (level || std::fabs(ActorX[1] - ActorX[slot]) < 40) {
+            keys = {side < 0 ? kRight : kLeft};
+        } else {
+            keys = WalkKeys(ActorX[slot] + side, ActorY[slot], false);
+        }
+        if (!Frame(keys)) return false;
+    }
+    return true;
+}
+
+bool RouteDriver::Fight() {
+    int clearFrames = 0;
+    while (clearFrames < 30) {
+        if (GameState == kStateGameOver) return Fail("the party fell in the fight");
+        if (GameState != kStateField) return Fail("the fight was cut off by game state " + std::to_string(GameState));
+        const int m = NearestMonster();
+        if (m == 0 || EventRunning == 1) {
+            ++clearFrames;
+            if (!Frame(EventRunning == 1 && frame_ % 2 == 0 ? std::vector<int>{kEnter} : std::vector<int>{})) return false;
+            continue;
+        }
+        clearFrames = 0;
+        const std::vector<int> keys = FightKeys(m);
+        if (!Frame(keys)) return false;
+    }
+    return true;
+}
+
+bool RouteDriver::Lose() {
+    // Walk up to the monster and let it strike without striking back, then wait for what the
+    // defeat brings: a scene, or the game-over screen's way back to the title.
+    while (Actors[1].hp > 0 && GameState == kStateField) {
+        std::vector<int> keys;
+        const int m = NearestMonster();
+        if (m != 0 && EventRunning == 0) {
+            const size_t k = static_cast<size_t>(m);
+            const float side = ActorX[k] < ActorX[1] ? 45.0f : -45.0f;
+            if (std::fabs(ActorY[k] - ActorY[1]) > 10 || std::fabs(ActorX[k] + side - ActorX[1]) > 30) {
+                keys = WalkKeys(ActorX[k] + side, ActorY[k], false);
+            }
+        }
+        if (!Frame(keys)) return false;
+    }
+    while (EventRunning == 0 && GameState != kStateTitle) {
+        if (!Frame({})) return false;
+    }
+    return true;
+}
+
+bool RouteDriver::Mash(const Step& step) {
+    // Random keys from a generator of its own (the game's draws stay as they were). Mashing that
+    // starts inside an event stops when that event ends: after it the keys would walk the leader
+    // off the route, which tests the route, not the game.
+    std::mt19937 rng(static_cast<uint32_t>(step.seed));
+    static constexpr int kKeys[] = {kLeft, kUp, kRight, kDown, kEnter, kSpace, kZ, 88, 67, 86, 16};
+    const bool inEvent = EventRunning == 1;
+    for (int i = 0; i < step.count; ++i) {
+        if (inEvent && EventRunning == 0 && GameState == kStateField) break;
+        std::vector<int> keys;
+        for (int k : kKeys) {
+            if (rng() % 4 == 0) keys.push_back(k);
+        }
+        if (!Frame(keys)) return false;
+    }
+    return true;
+}
+
+}  // namespace wholegame
