@@ -7,11 +7,9 @@ namespace game {
 
 void WindShrineEventCheck(int trigger) { StandInEventCheck("WindShrineEventCheck", trigger); }
 void FireShrineEventCheck(int trigger) { StandInEventCheck("FireShrineEventCheck", trigger); }
-void DemonShrineEventCheck(int trigger) { StandInEventCheck("DemonShrineEventCheck", trigger); }
 
 void WindShrineMonsterKinds() { StandInCall("WindShrineMonsterKinds"); }
 void FireShrineMonsterKinds() { StandInCall("FireShrineMonsterKinds"); }
-void DemonShrineMonsterKinds() { StandInCall("DemonShrineMonsterKinds"); }
 
 void WindShrineBuildFloor1() { StandInBuildFloor("WindShrineBuildFloor1", 21); }
 void WindShrineBuildFloor2() { StandInBuildFloor("WindShrineBuildFloor2", 22); }
@@ -19,17 +17,10 @@ void WindShrineBuildFloor3() { StandInBuildFloor("WindShrineBuildFloor3", 23); }
 void WindShrineBuildFloor4() { StandInBuildFloor("WindShrineBuildFloor4", 24); }
 void WindShrineBuildFloor5() { StandInBuildFloor("WindShrineBuildFloor5", 25); }
 void FireShrineBuildMap() { StandInBuildFloor("FireShrineBuildMap", 28); }
-void DemonShrineBuildMap() { StandInBuildFloor("DemonShrineBuildMap", 44); }
 
 void WindShrineSpawnActors() { StandInCall("WindShrineSpawnActors"); }
 void FireShrineSpawnActors() { StandInCall("FireShrineSpawnActors"); }
-void DemonShrineSpawnActors() { StandInCall("DemonShrineSpawnActors"); }
-
-void DemonShrineRestock() { StandInCall("DemonShrineRestock"); }
 
 void ResetShrinesState() {}
-
-void EnterSideRoom(int room) { TraceCall("EnterSideRoom", room); }   // stand-in
-void LeaveSideRoom() { TraceCall("LeaveSideRoom"); }                // stand-in
 
 }  // namespace game

@@ -58,7 +58,7 @@ TEST_F(MapSetBuild, EachIdRunsItsMonsterKindsThenItsFloorBuilder) {
         {40, "TowerOfLightMonsterKinds", "TowerOfLightBuildFloor5", "光の塔5"},
         {41, "TowerOfLightMonsterKinds", "TowerOfLightBuildFloor6", "光の塔6"},
         {42, "TowerOfLightMonsterKinds", "TowerOfLightBuildFloor7", "光の塔7"},
-        {44, "DemonShrineMonsterKinds", "DemonShrineBuildMap", "魔神殿"},
+        {44, nullptr, nullptr, "魔神殿"},
     };
     for (const Case& c : cases) {
         AreaCalls.clear();
