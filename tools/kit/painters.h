@@ -67,6 +67,7 @@ int TextWidth(TTF_Font* font, const std::string& text);
 void PaintBackdrop(PaintJob& job, bool layerOnly);   // "backdrop", "layer"
 void PaintGround(PaintJob& job);                      // "ground"
 void PaintScenery(PaintJob& job);                     // "scenery"
+void PaintHallWalls(PaintJob& job);                   // "hall"
 void PaintStaffPage(PaintJob& job);                   // "page"
 void PaintTitle(PaintJob& job);                       // "title"
 
