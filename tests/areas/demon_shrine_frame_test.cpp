@@ -2,6 +2,7 @@
 // shrine's hole, the restock on arrival, the entrance wraith's talk and the exchange's warp back.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "areas/demon_shrine.h"
@@ -148,6 +149,41 @@ TEST_F(DemonShrineInTheGame, TheExchangeTakesTenGivesItsGiftAndSendsTheLeaderBac
     EXPECT_EQ(CurrentScreenY, 13);
     EXPECT_EQ(Items[15][15].owned, 1);
     EXPECT_EQ(Items[18][14].owned, 15);
+}
+
+// Without the room's pictures and the narrator's face the shrine is built, entered and talked in
+// all the same.
+class DemonShrineWithoutPictures : public testsupport::GameLoopFixture {
+protected:
+    DemonShrineWithoutPictures() : GameLoopFixture(testsupport::FixtureOptions{true, true, true}) {}
+};
+
+TEST_F(DemonShrineWithoutPictures, TheRoomIsEnteredAndTheWraithTalksWithoutThem) {
+    for (const char* file : {"data/bcag/cgb/ZI-sinM1.bak", "data/bcag/cgb/SH-sinM1.bak", "data/qlcg/ch2/damF1.qas"}) {
+        ASSERT_EQ(std::remove((programFolder() + "/" + file).c_str()), 0) << file;
+    }
+    ASSERT_TRUE(StartGame());
+    CurrentCharacter = 1;
+    Characters[1].level = 30;
+    BuildMapSet(44);
+    CurrentScreenX = 8;
+    CurrentScreenY = 13;
+    ActorX[1] = 300;
+    ActorY[1] = 300;
+    EnterScreen(0);
+    PendingState = kStateField;
+    ASSERT_TRUE(Pass());
+    ASSERT_EQ(GameState, kStateField);
+    EXPECT_EQ(Actors[8].code, "zwra");
+    DispatchAreaEvent(8);
+    ASSERT_EQ(EventRunning, 1);
+    int passes = 0;
+    for (; passes < 600 && EventRunning == 1; ++passes) {
+        ASSERT_TRUE(Pass({plat::kVkEnter}));
+        ASSERT_TRUE(Pass());
+    }
+    EXPECT_EQ(EventRunning, 0);
+    EXPECT_EQ(QuitRequest, 0);
 }
 
 }  // namespace
