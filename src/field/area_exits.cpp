@@ -9,6 +9,7 @@
 #include "field/screen_edges.h"
 #include "field/screens.h"
 #include "party/actors.h"
+#include "party/leader_action.h"
 #include "persist/game_state_file.h"
 
 namespace game {
@@ -31,7 +32,14 @@ void TakeAreaExit(int /*code*/) {
         }
         if (row.x != kKeep) ActorX[1] = static_cast<float>(row.x);
         if (row.depth != kKeep) ActorY[1] = static_cast<float>(row.depth);
-        if (row.height != kKeep) ActorZ[1] = static_cast<float>(row.height);
+        if (row.height != kKeep) {
+            // A drop from above: the leader arrives falling, so the entry keeps the height.
+            ActorZ[1] = static_cast<float>(row.height);
+            ActorJumpZ[1] = 0;
+            PlayerAirborne = 1;
+            PlayerJumpSpeed = 0;
+            PlayerState = "JUMP";
+        }
         BuildMapSet(row.toSet);
         if (self) PlaceLeaderAfterWarp(0);
         if (row.entry == ExitEntry::kSelfRestock) DemonShrineRestock();

@@ -3,7 +3,7 @@
 #include <limits>
 #include <string>
 
-#include "areas/shrines.h"
+#include "areas/side_room.h"
 #include "base/random.h"
 #include "combat/effect_start.h"
 #include "combat/technique_loading.h"
@@ -231,7 +231,7 @@ void ScriptExecuteHigh(int command) {
             Continue();
             break;
         case 222: EnterSideRoom(line.c); EnterScreen(1); Continue(); break;
-        case 223: LeaveSideRoom(); EnterScreen(0); Continue(); break;
+        case 223: SideRoomLight = 0; LeaveSideRoom(); EnterScreen(0); Continue(); break;
         case 224:
             StartFade(0, WorldTint);
             TransitionFrames = 0;
@@ -243,7 +243,7 @@ void ScriptExecuteHigh(int command) {
         case 226: TakeAreaExit(line.c); EnterScreen(0); Continue(); break;
         case 227: SetTimeOfDayTints(line.c); Continue(); break;
         case 228: EnterSideRoom(1); EnterScreen(1); Continue(); break;
-        case 229: LeaveSideRoom(); Continue(); break;
+        case 229: SideRoomLight = 0; LeaveSideRoom(); Continue(); break;
         default: break;   // codes without an action stop the loop
     }
 }

@@ -12,6 +12,7 @@
 #include "areas/forests.h"
 #include "areas/outdoor.h"
 #include "areas/shrines.h"
+#include "areas/side_room.h"
 #include "base/random.h"
 #include "field/map_sets.h"
 #include "field/monster_kinds.h"
@@ -157,6 +158,8 @@ void ResetAllGameState() {
     ResetOutdoorState();
     ResetForestsState();
     ResetShrinesState();
+    ResetDemonShrineMapState();
+    ResetSideRoomState();
     ResetDungeonsState();
     ResetEventScriptState();
     ResetSceneRowsState();

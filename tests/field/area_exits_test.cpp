@@ -138,10 +138,11 @@ TEST_F(AreaExitTest, TheThirdEarthFloorDropsIntoTheDemonShrineAndRestocksIt) {
     EXPECT_EQ(ActorX[1], 510.0f);
     EXPECT_EQ(ActorY[1], 230.0f);
     EXPECT_EQ(ActorZ[1], -800.0f);
-    const auto build = std::find(AreaCalls.begin(), AreaCalls.end(), "DemonShrineBuildMap");
-    const auto restock = std::find(AreaCalls.begin(), AreaCalls.end(), "DemonShrineRestock");
-    ASSERT_NE(restock, AreaCalls.end());
-    EXPECT_LT(build, restock);   // after the build and the entry
+    // The screen was entered, and the restock ran after the build (which clears placed items).
+    EXPECT_NE(std::find(AreaCalls.begin(), AreaCalls.end(), "DemonShrineSpawnActors"), AreaCalls.end());
+    EXPECT_EQ(Screens[15][10].objectCategory, 18);
+    EXPECT_EQ(Screens[15][10].objectEntry, 14);
+    EXPECT_EQ(Screens[15][10].rewardOnClear, 1);
 }
 
 TEST_F(AreaExitTest, OnlyTheFirstMatchingRowFiresWhateverTheCode) {

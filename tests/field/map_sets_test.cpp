@@ -58,7 +58,7 @@ TEST_F(MapSetBuild, EachIdRunsItsMonsterKindsThenItsFloorBuilder) {
         {40, nullptr, nullptr, "光の塔5"},
         {41, nullptr, nullptr, "光の塔6"},
         {42, nullptr, nullptr, "光の塔7"},
-        {44, "DemonShrineMonsterKinds", "DemonShrineBuildMap", "魔神殿"},
+        {44, nullptr, nullptr, "魔神殿"},
     };
     for (const Case& c : cases) {
         AreaCalls.clear();

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "areas/side_room.h"
+#include "field/screen_entry.h"
 #include "field/screen_edges.h"
 #include "field/screens.h"
 #include "items/excavation.h"
@@ -383,14 +385,30 @@ TEST_F(ScriptCommands, RosterStopsAndSideRoomsAndSpawnsCallTheirRoutines) {
     EXPECT_EQ(GameState, kStateRosterCompanion);
     EXPECT_EQ(StoryFlags[11], 0);
 
+    // 222 enters room c quietly, 229 leaves without an entry (the placed-item skip stays armed),
+    // 228 enters room 1, 223 leaves and enters the screen fully; both leaves put out the light.
     GameState = kStateField;
-    CallTrace.clear();
-    CallTraceOn = true;
-    Run({{222, 4}, {229}, {228}, {223}});
-    CallTraceOn = false;
-    EXPECT_EQ(std::count(CallTrace.begin(), CallTrace.end(), "EnterSideRoom 4"), 1);
-    EXPECT_EQ(std::count(CallTrace.begin(), CallTrace.end(), "EnterSideRoom 1"), 1);
-    EXPECT_EQ(std::count(CallTrace.begin(), CallTrace.end(), "LeaveSideRoom"), 2);
+    Run({{222, 4}});
+    EXPECT_EQ(SideRoomNumber, 4);
+    EXPECT_EQ(CurrentScreenX, 0);
+    EXPECT_EQ(CurrentScreenY, 0);
+    EXPECT_EQ(Screens[0][0].visited, 1);
+    Screens[1][1].visited = 0;
+    SideRoomLight = 2;
+    Run({{229}});
+    EXPECT_EQ(CurrentScreenX, 1);
+    EXPECT_EQ(CurrentScreenY, 1);
+    EXPECT_EQ(SideRoomLight, 0);
+    EXPECT_EQ(Screens[1][1].visited, 0);
+    EXPECT_EQ(SkipEntryObject, 1);
+    Run({{228, 7}});
+    EXPECT_EQ(SideRoomNumber, 1);
+    SideRoomLight = 1;
+    Run({{223}});
+    EXPECT_EQ(CurrentScreenX, 1);
+    EXPECT_EQ(SideRoomLight, 0);
+    EXPECT_EQ(Screens[1][1].visited, 1);
+    EXPECT_EQ(SkipEntryObject, 0);
 
     // The spawn command hands slot 7 and kind 3 to the monster spawner, which fills the slot on a
     // screen that still holds monsters.

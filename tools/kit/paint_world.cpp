@@ -226,7 +226,7 @@ constexpr const char* kStaffRoles[] = {"スタッフ", "企画", "シナリオ",
 AreaFamily AreaFamilyOf(std::string_view name) {
     if (Has(name, {"camp", "kyan", "cmp", "val"})) return AreaFamily::Camp;   // "val": the camp's valley
     if (Has(name, {"mori", "for", "wood", "hayashi"})) return AreaFamily::Forest;
-    if (Has(name, {"jin", "shr", "tera", "temp", "yashiro"})) return AreaFamily::Shrine;
+    if (Has(name, {"jin", "shr", "tera", "temp", "yashiro", "sinm1", "sinm2"})) return AreaFamily::Shrine;
     if (Has(name, {"dan", "dun", "cav", "dou", "fort", "tori", "cas", "kaid", "kod"})) return AreaFamily::Dungeon;
     if (Has(name, {"are", "was", "sab", "des", "kou"})) return AreaFamily::Wasteland;
     if (Has(name, {"tow", "tou", "sky", "sinl"})) return AreaFamily::Tower;   // "sinl": the tower of light
@@ -292,6 +292,47 @@ void PaintMasonry(PaintJob& job) {
             cv.Rect(x + 2, y + kBlockH - 5, kBlockW - 4, 3, Shade(stone, -0.25));
         }
     }
+}
+
+void PaintHallWalls(PaintJob& job) {
+    Canvas& cv = job.canvas;
+    const Colour stone = job.family;
+    // Dressed stone over the whole sheet, so a piece cut across cells still shows a wall.
+    cv.VGradient(0, 0, job.spec.width, job.spec.height, Shade(stone, 0.1), Shade(stone, -0.3));
+    const int bh = 16, bw = 40;
+    for (int row = 0; row * bh < job.spec.height; ++row) {
+        for (int col = -1; col * bw < job.spec.width; ++col) {
+            const double bx = col * bw + (row % 2) * bw / 2.0, by = row * bh;
+            cv.RoundRect(bx + 1, by + 1, bw - 2, bh - 2, 2, Shade(stone, job.rng.Range(-0.18, 0.08)));
+        }
+    }
+    // Each cell: an arched niche with a faint violet glow, a pillar, or a barred door.
+    ForEachCell(job, [&](const CellBox& cell) {
+        const double cx = cell.x + cell.w / 2.0, top = cell.y + cell.h * 0.18, base = cell.y + cell.h - 4;
+        const double w = cell.w * 0.56;
+        switch (cell.index % 3) {
+            case 0: {
+                cv.Rect(cx - w / 2, top + w / 2, w, base - top - w / 2, Shade(stone, -0.65));
+                cv.Ellipse(cx, top + w / 2, w / 2, w / 2, Shade(stone, -0.65));
+                cv.Glow(cx, (top + base) / 2, w * 0.45, FromRgb(0xB080FF, 0.45), 1.8);
+                break;
+            }
+            case 1: {
+                const double pw = cell.w * 0.22;
+                cv.HGradient(static_cast<int>(cx - pw), static_cast<int>(cell.y), static_cast<int>(pw * 2), cell.h,
+                             Shade(stone, 0.35), Shade(stone, -0.4));
+                cv.Rect(cx - pw * 1.3, cell.y + 6, pw * 2.6, 10, Shade(stone, 0.2));
+                cv.Rect(cx - pw * 1.3, base - 10, pw * 2.6, 10, Shade(stone, 0.2));
+                break;
+            }
+            default: {
+                cv.RoundRect(cx - w / 2, top, w, base - top, w * 0.3, FromRgb(0x3A2A30));
+                for (int k = 1; k < 4; ++k) cv.Rect(cx - w / 2 + k * w / 4 - 1.5, top + 6, 3, base - top - 6, FromRgb(0x1A1218));
+                cv.Rect(cx - w / 2, top + (base - top) * 0.45, w, 4, FromRgb(0x6A5A50));
+                break;
+            }
+        }
+    });
 }
 
 void PaintStaffPage(PaintJob& job) {

@@ -68,6 +68,7 @@ void PaintBackdrop(PaintJob& job, bool layerOnly);   // "backdrop", "layer"
 void PaintGround(PaintJob& job);                      // "ground"
 void PaintScenery(PaintJob& job);                     // "scenery"
 void PaintMasonry(PaintJob& job);                     // "masonry"
+void PaintHallWalls(PaintJob& job);                   // "hall"
 void PaintStaffPage(PaintJob& job);                   // "page"
 void PaintTitle(PaintJob& job);                       // "title"
 

@@ -25,7 +25,8 @@ constexpr std::string_view kSpecials[] = {"", "glyphs", "digits", "shadow", "bla
 constexpr std::string_view kKinds[] = {"backdrop", "layer", "ground", "scenery", "masonry", "character", "walker", "companion",
                                        "monster", "weapon", "items", "icons", "gauge", "numbers", "labels",
                                        "window", "panel", "cursor", "effect", "particle", "face",
-                                       "shadow", "glyphs", "black", "title", "page", "tile", "ornament", "message"};
+                                       "shadow", "glyphs", "black", "title", "page", "tile", "ornament", "message",
+                                       "hall"};
 constexpr int kTitleWidth = 640, kTitleHeight = 480;
 
 uint32_t Mix(uint32_t rgb, uint32_t toward, double t) {
@@ -171,6 +172,7 @@ SurfacePtr DrawPicture(const PictureSpec& spec, const BuildOptions& options) {
     else if (k == "ground") PaintGround(job);
     else if (k == "scenery") PaintScenery(job);
     else if (k == "masonry") PaintMasonry(job);
+    else if (k == "hall") PaintHallWalls(job);
     else if (k == "page") PaintStaffPage(job);
     else if (k == "title") PaintTitle(job);
     else if (k == "character" || k == "walker") PaintCharacterSheet(job, k == "walker");
