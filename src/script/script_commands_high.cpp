@@ -218,7 +218,9 @@ void ScriptExecuteHigh(int command) {
             if (!InRange(line.c, 0, kBodySlots - 1)) return SkipLine("actor slot out of range");
             if (line.a != 0) ActorX[c] = static_cast<float>(line.a);
             if (line.b != 0) ActorY[c] = static_cast<float>(line.b);
-            GroundActor(line.c);
+            // Onto the floor under the new spot; a jump the actor was given stays.
+            CheckGround(line.c);
+            ActorZ[c] = static_cast<float>(-FloorHeight[c]);
             if (line.c == 8) ActorZ[8] = 0;
             Continue();
             break;

@@ -359,6 +359,14 @@ TEST_F(ScriptCommands, HighCommandsThatContinue) {
              EXPECT_EQ(ActorY[8], 280);
              EXPECT_EQ(ActorZ[8], 0);
          }},
+        // Placing an actor grounds its height but keeps a jump it was given (a boss held in the air).
+        {"206 place keeps the jump", {206, 5, "", 480, 0}, [] { ActorJumpZ[5] = -3000; ActorY[5] = 290; },
+         [] {
+             EXPECT_EQ(ActorX[5], 480);
+             EXPECT_EQ(ActorY[5], 290);
+             EXPECT_EQ(ActorZ[5], -FloorHeight[5]);
+             EXPECT_EQ(ActorJumpZ[5], -3000);
+         }},
         {"211 panel", {211}, [] {}, [] { EXPECT_EQ(DialoguePanelOn, -1); }},
         {"212 panel off", {212}, [] { DialoguePanelOn = -1; }, [] { EXPECT_EQ(DialoguePanelOn, 0); }},
         {"220 remove", {220, 9}, [] { Actors[9].state = 1; }, [] { EXPECT_EQ(Actors[9].state, 0); }},
