@@ -220,6 +220,18 @@ TEST_F(DarkHallEvents, EveryMessageOfTheHallsScenesHasItsText) {
     EXPECT_GT(messages, 150);
 }
 
+TEST_F(DarkHallEvents, TheReturnAlsoClearsSlotSixThoughItPlacedNothingThere) {
+    StandOn(1, 4);
+    Actors[6].state = 1;
+    DarkHallSceneReturn();
+    EXPECT_EQ(Actors[5].code, "zarb");
+    EXPECT_EQ(dumps_.back().actors[6].kind, 0);
+    EXPECT_EQ(ScriptLines[14].command, 220);
+    EXPECT_EQ(ScriptLines[14].c, 5);
+    EXPECT_EQ(ScriptLines[15].command, 220);
+    EXPECT_EQ(ScriptLines[15].c, 6);
+}
+
 TEST_F(DarkHallEvents, TheFirstEncounterEmptiesTheWholeHallAtOnce) {
     StandOn(13, 3);
     DarkHallSceneFirstEncounter();

@@ -10,6 +10,7 @@
 #include "field/screen_edges.h"
 #include "field/screen_entry.h"
 #include "field/screens.h"
+#include "media/field_background.h"
 #include "monsters/spawning.h"
 #include "party/actors.h"
 #include "party/character_setup.h"
@@ -119,7 +120,15 @@ TEST_F(DarkHallInTheGame, TheFirstVisitFollowsThePairToTheMinotaur) {
     EXPECT_EQ(EventRunning, 1);
     EXPECT_EQ(StoryFlags[8], 5);
     EXPECT_EQ(StoryFlags[9], 4);
-    EXPECT_GT(PlayEventToItsEnd(1200), 0);
+    int shakes = 0;
+    bool shaking = false;
+    for (int i = 0; i < 1200 && EventRunning == 1; ++i) {
+        Pass(i % 2 == 0 ? std::initializer_list<int>{frontend::kVkEnter} : std::initializer_list<int>{});
+        if (QuakeFrames > 0 && !shaking) ++shakes;
+        shaking = QuakeFrames > 0;
+    }
+    EXPECT_EQ(EventRunning, 0);
+    EXPECT_EQ(shakes, 2);   // the ground shakes twice
 
     // Built again, the hall stays empty and dark; only a necromancer may stand in a room.
     BuildMapSet(35);
