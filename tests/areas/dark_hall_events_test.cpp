@@ -57,10 +57,16 @@ protected:
         }
         return -1;
     }
-    // The scene the last call queued: the key of a hall scene, "other" for any other scene, or
-    // "" when no line was written.
+    // The scene the last call queued: the key of one of the hall's own tables, "other" for any
+    // other scene (the finale's, the dig site's), or "" when no line was written.
     std::string Queued(int writtenBefore) const {
-        if (!dumps_.empty() && dumps_.back().scene.rfind("darkhall.", 0) == 0) return dumps_.back().scene;
+        if (!dumps_.empty()) {
+            std::vector<const SceneTables*> own = DarkHallSceneTables();
+            for (const SceneTables* t : SecondVisitSceneTables()) own.push_back(t);
+            for (const SceneTables* t : own) {
+                if (dumps_.back().scene == t->key) return dumps_.back().scene;
+            }
+        }
         return ScriptLinesWritten > writtenBefore ? "other" : "";
     }
     std::vector<SceneDump> dumps_;
