@@ -1,8 +1,6 @@
 // areas/dungeons.h: the area modules of the cave, the mine tunnel, the dark hall, the tower of
-// light and the fort: their event rules, monster kinds, floor builders and on-entry actors. The
-// cave (areas/sea_cave*) and the mine tunnel (areas/mine_tunnel*) are built; the dark hall, the
-// tower and the fort are stand-ins: their event rules fire nothing (unless a test asks), their
-// kind tables stay empty, their floors are plain walkable grids and no actors are placed.
+// light and the fort: their event rules, monster kinds, floor builders and on-entry actors. Each
+// has its own files (areas/sea_cave*, mine_tunnel*, dark_hall*, tower_of_light*, wind_fort*).
 #pragma once
 
 namespace game {

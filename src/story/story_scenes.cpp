@@ -56,8 +56,6 @@ void PlayStoryScene(int scene) {
 // Stand-ins: they record their call and write no lines. The prologue's scenes are in
 // story/prologue_scenes.cpp, the opening fight's and scene 26 in story/camp_story_scenes.cpp, the
 // hall report's in story/hall_report_scenes.cpp.
-void StoryScene20SecondVisit() { TraceCall("StoryScene20SecondVisit"); }
-void StoryScene21SecondVisit() { TraceCall("StoryScene21SecondVisit"); }
 void StoryScene22Epilogue() { TraceCall("StoryScene22Epilogue"); }
 void StoryScene23Epilogue() { TraceCall("StoryScene23Epilogue"); }
 void StoryScene24Epilogue() { TraceCall("StoryScene24Epilogue"); }
