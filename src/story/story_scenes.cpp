@@ -65,10 +65,5 @@ void StoryScene18Report3() { TraceCall("StoryScene18Report3"); }
 void StoryScene19Report3() { TraceCall("StoryScene19Report3"); }
 void StoryScene20SecondVisit() { TraceCall("StoryScene20SecondVisit"); }
 void StoryScene21SecondVisit() { TraceCall("StoryScene21SecondVisit"); }
-void StoryScene22Epilogue() { TraceCall("StoryScene22Epilogue"); }
-void StoryScene23Epilogue() { TraceCall("StoryScene23Epilogue"); }
-void StoryScene24Epilogue() { TraceCall("StoryScene24Epilogue"); }
-void StoryScene27Epilogue() { TraceCall("StoryScene27Epilogue"); }
-void StoryScene28Epilogue() { TraceCall("StoryScene28Epilogue"); }
 
 }  // namespace game
