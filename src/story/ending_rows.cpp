@@ -29,9 +29,9 @@ constexpr std::string_view kGoOn = "997";
     throw base::GameError("scene " + std::string(table.key) + ": unknown condition [" + condition + "]");
 }
 
-bool Holds(const SceneTables& table, const SceneRow& row, bool previous) {
+bool Holds(const SceneTables& table, const SceneRow& row, bool earlierHeld) {
     if (row.condition.empty()) return true;
-    if (row.condition == "else") return !previous;
+    if (row.condition == "else") return !earlierHeld;
     std::istringstream in(row.condition);
     std::string what;
     in >> what;
@@ -128,10 +128,16 @@ bool CompanionIsAlice() { return CompanionKind == kAliceCompanion; }
 bool CompanionIsPresent() { return CompanionKind >= 1 && CompanionKind != kAliceCompanion; }
 
 void EndingLineWriter::Rows(const SceneTables& table, const RowPatch& patch) {
-    bool previous = true;
+    // [else] holds when no earlier alternative of its number held.
+    int groupLine = -1;
+    bool groupHeld = false;
     for (SceneRow row : ParseEndingRows(table)) {
-        const bool holds = Holds(table, row, previous);
-        if (!row.condition.empty() && row.condition != "else") previous = holds;
+        if (row.line != groupLine) {
+            groupLine = row.line;
+            groupHeld = false;
+        }
+        const bool holds = row.condition == "else" ? !groupHeld : Holds(table, row, groupHeld);
+        if (holds) groupHeld = true;
         if (!holds) continue;
         if (row.command == 7) row.name = TechniqueName(row.name);
         if (patch) patch(row);
