@@ -7,15 +7,12 @@ namespace game {
 int TowerFloorFlagA = 0;
 int TowerFloorFlagB = 0;
 
-void DarkHallEventCheck(int trigger) { StandInEventCheck("DarkHallEventCheck", trigger); }
 void TowerOfLightEventCheck(int trigger) { StandInEventCheck("TowerOfLightEventCheck", trigger); }
 void FortEventCheck(int trigger) { StandInEventCheck("FortEventCheck", trigger); }
 
-void DarkHallMonsterKinds() { StandInCall("DarkHallMonsterKinds"); }
 void TowerOfLightMonsterKinds() { StandInCall("TowerOfLightMonsterKinds"); }
 void FortMonsterKinds() { StandInCall("FortMonsterKinds"); }
 
-void DarkHallBuildMap() { StandInBuildFloor("DarkHallBuildMap", 35); }
 void TowerOfLightBuildFloor1() { StandInBuildFloor("TowerOfLightBuildFloor1", 36); }
 void TowerOfLightBuildFloor2() { StandInBuildFloor("TowerOfLightBuildFloor2", 37); }
 void TowerOfLightBuildFloor3() { StandInBuildFloor("TowerOfLightBuildFloor3", 38); }
@@ -25,7 +22,6 @@ void TowerOfLightBuildFloor6() { StandInBuildFloor("TowerOfLightBuildFloor6", 41
 void TowerOfLightBuildFloor7() { StandInBuildFloor("TowerOfLightBuildFloor7", 42); }
 void FortBuildMap() { StandInBuildFloor("FortBuildMap", 32); }
 
-void DarkHallSpawnActors() { StandInCall("DarkHallSpawnActors"); }
 void TowerOfLightSpawnActors() { StandInCall("TowerOfLightSpawnActors"); }
 void FortSpawnActors() { StandInCall("FortSpawnActors"); }
 

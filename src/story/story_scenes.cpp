@@ -63,7 +63,5 @@ void StoryScene16Report2() { TraceCall("StoryScene16Report2"); }
 void StoryScene17Report3() { TraceCall("StoryScene17Report3"); }
 void StoryScene18Report3() { TraceCall("StoryScene18Report3"); }
 void StoryScene19Report3() { TraceCall("StoryScene19Report3"); }
-void StoryScene20SecondVisit() { TraceCall("StoryScene20SecondVisit"); }
-void StoryScene21SecondVisit() { TraceCall("StoryScene21SecondVisit"); }
 
 }  // namespace game

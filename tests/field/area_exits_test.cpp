@@ -116,6 +116,7 @@ TEST_F(AreaExitTest, RowsOfTheTableLeadWhereTheySay) {
     for (const Case& c : cases) {
         StandIn(c.area, c.sx, c.sy, 444, 333);
         StoryFlags[13] = 1;   // the earth quest under way: its entrance plays no scene that moves the party
+        StoryFlags[8] = 1;    // past the dark hall's arrival: its entrance plays no scene either
         TakeAreaExit(0);
         EXPECT_EQ(AreaName, c.toArea) << c.area;
         EXPECT_EQ(CurrentScreenX, c.tx) << c.area;

@@ -50,7 +50,7 @@ TEST_F(MapSetBuild, EachIdRunsItsMonsterKindsThenItsFloorBuilder) {
         {29, nullptr, nullptr, "荒地"},
         {30, nullptr, nullptr, "魔法の森"},
         {32, "FortMonsterKinds", "FortBuildMap", "風の砦"},
-        {35, "DarkHallMonsterKinds", "DarkHallBuildMap", "闇の間"},
+        {35, nullptr, nullptr, "闇の間"},
         {36, "TowerOfLightMonsterKinds", "TowerOfLightBuildFloor1", "光の塔"},
         {37, "TowerOfLightMonsterKinds", "TowerOfLightBuildFloor2", "光の塔2"},
         {38, "TowerOfLightMonsterKinds", "TowerOfLightBuildFloor3", "光の塔3"},
