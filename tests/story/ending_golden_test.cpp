@@ -1,8 +1,12 @@
-// What the ending looks like on screen: scene 24's picture of the town with the narrator's
+// What the ending looks like on screen: the boss banner sliding in over dark-hall screen (13, 3)
+// at the end of the final battle's script, and scene 24's picture of the town with the narrator's
 // message over it.
 #include <gtest/gtest.h>
 
 #include "field/map_sets.h"
+#include "field/screen_edges.h"
+#include "field/screen_entry.h"
+#include "field/screens.h"
 #include "media/device.h"
 #include "media/textures.h"
 #include "media/tint.h"
@@ -13,7 +17,9 @@
 #include "script/script_steps.h"
 #include "script/text_plane.h"
 #include "shell/field_test_support.h"
+#include "shell/field_frame.h"
 #include "shell/main_loop.h"
+#include "story/dark_hall_finale.h"
 #include "story/story_scenes.h"
 #include "support/game_fixture.h"
 
@@ -51,6 +57,31 @@ TEST_F(EndingGolden, TheTownPictureWithTheNarratorsMessage) {
     RunFrames(45, [] { DrawEventScene(); });
     EXPECT_EQ(ScriptPos, 33);
     EXPECT_TRUE(MatchesGolden("ending_town_picture"));
+}
+
+class FinaleGolden : public fieldframetest::FieldFrameTest {};
+
+TEST_F(FinaleGolden, TheBossBannerOverTheLastScreen) {
+    CreateTextFont();
+    CurrentCharacter = 3;
+    StoryFlags[7] = 1;
+    BuildMapSet(35);
+    CurrentScreenX = 13;
+    CurrentScreenY = 3;
+    EnterScreen(1);
+    GameState = kStateField;
+    DarkHallSceneFinalBattle();
+    ASSERT_EQ(ScriptLines[42].command, 25);
+    // From the ending's banner line on: the stances, the window closed, the script's end.
+    EventRunning = 1;
+    ScriptPos = 41;
+    ScriptStep();
+    RunFrames(40, RunFieldFrame);
+    EXPECT_EQ(QuitRequest, 0);
+    EXPECT_EQ(EventRunning, 0);
+    EXPECT_EQ(Screens[13][3].bossFight, 1);
+    EXPECT_GT(BossBannerX, -480);
+    EXPECT_TRUE(MatchesGolden("finale_boss_banner"));
 }
 
 }  // namespace
