@@ -165,4 +165,31 @@ TEST_F(FinalePlay, TwoKillsOnTheLastScreenLeadIntoTheEnding) {
     EXPECT_EQ(Count("StoryScene23Epilogue"), 0);
 }
 
+TEST_F(FinalePlay, AHallStateThatCannotBeWrittenEndsTheGameThroughTheNormalShutDown) {
+    NewGame(8);
+    EnterTheLastScreen();
+    ASSERT_EQ(Count("DarkHallSceneFinalBattle"), 1);
+    EXPECT_EQ(ScriptLines[58].command, 0);
+    EXPECT_EQ(ScriptLines[55].name, "lascomB1");
+    AnswerUntilTheEventEnds();
+    KillTheBossUntil("DarkHallSceneBossPhase2");
+    const SceneDump* phase2 = LastDump("ending.p2");
+    ASSERT_NE(phase2, nullptr);
+    EXPECT_EQ(phase2->endLine, 33);
+    EXPECT_EQ(phase2->lines[23].command, 206);
+    AnswerUntilTheEventEnds();
+
+    // The state written once, then a write that fails at the second kill.
+    SaveAreaMapState("MP35");
+    const auto before = plat::ReadGameFile(MapStateFilePath("MP35"));
+    ASSERT_TRUE(before.has_value());
+    Screens[2][2].monstersLeft = 9;
+    plat::FailNextAtomicWriteBeforeRename();
+    KillTheBossUntil("DarkHallSceneEpilogue");
+    EXPECT_EQ(QuitRequest, 1);
+    EXPECT_EQ(LastDump("ending.ep"), nullptr);   // nothing of the epilogue was queued
+    EXPECT_FALSE(Pass());                        // the loop is over: the normal shut-down follows
+    EXPECT_EQ(plat::ReadGameFile(MapStateFilePath("MP35")), before);
+}
+
 }  // namespace
