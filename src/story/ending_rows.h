@@ -4,6 +4,7 @@
 // another, on one line counter. Besides the shared conditions the rows may ask for the companion:
 //   [companion 15]       CompanionKind is 15 (アリーチェ, staged by the ending as a person)
 //   [companion present]  a companion of any other kind
+// and an [else] row holds when no earlier alternative of its number held;
 // a row may name a technique built from an actor's code:
 //   @leader<suffix>      the leader's code (one of the eight leaders' codes, else leader 8's)
 //   @boss<suffix>        the code of the actor in slot 5
