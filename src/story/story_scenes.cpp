@@ -1,10 +1,9 @@
-// story/story_scenes.cpp: the scene table and stand-ins of the scene procedures.
+// story/story_scenes.cpp: the scene table: scene number -> scene procedure.
 #include "story/story_scenes.h"
 
 #include <array>
 
 #include "script/event_script.h"
-#include "shell/call_trace.h"
 
 namespace game {
 
@@ -53,13 +52,9 @@ void PlayStoryScene(int scene) {
     kStoryScenes[static_cast<size_t>(scene)]();
 }
 
-// Stand-ins: they record their call and write no lines. The prologue's scenes are in
-// story/prologue_scenes.cpp, the opening fight's and scene 26 in story/camp_story_scenes.cpp, the
-// hall report's in story/hall_report_scenes.cpp.
-void StoryScene22Epilogue() { TraceCall("StoryScene22Epilogue"); }
-void StoryScene23Epilogue() { TraceCall("StoryScene23Epilogue"); }
-void StoryScene24Epilogue() { TraceCall("StoryScene24Epilogue"); }
-void StoryScene27Epilogue() { TraceCall("StoryScene27Epilogue"); }
-void StoryScene28Epilogue() { TraceCall("StoryScene28Epilogue"); }
+// The scene procedures live beside their stories: the prologue's in story/prologue_scenes.cpp, the
+// opening fight's and scene 26 in story/camp_story_scenes.cpp, the hall report's in
+// story/hall_report_scenes.cpp, the quest reports' in story/report_scenes.cpp, the dark hall's
+// second visit in story/second_visit_scenes.cpp and the ending's in story/ending_scenes.cpp.
 
 }  // namespace game
