@@ -347,11 +347,12 @@ void PaintNumbers(PaintJob& job) {
     Word(cv, o, "せってい", 128, 48, 72, 16, 13, kWhite, true);
     Word(cv, o, "ちからつきた……", 0, 80, 256, 25, 20, FromRgb(0xF0D0C0), true);
     cv.HGradient(0, 109, 200, 3, FromRgb(0xE8C870, 0.9), FromRgb(0xE8C870, 0.0));
-    // Place and floor plates.
-    static const char* const kPlaces[] = {"キャンプ", "そうげん", "かいがん", "もり", "ふかいもり", "じんじゃ",
-                                          "おやしろ", "どうくつ", "ちかみち", "とりで", "ひかりのとう", "さばく",
+    // The banner a boss fight slides across the screen, tinted red: (0, 113)-(256, 144).
+    Word(cv, o, "強敵出現", 0, 113, 256, 31, 24, kWhite, true);
+    // Place and floor plates, in the rows below the banner.
+    static const char* const kPlaces[] = {"おやしろ", "どうくつ", "ちかみち", "とりで", "ひかりのとう", "さばく",
                                           "とう", "てんくう", "みずうみ", "たに", "かぜのとりで", "むら"};
-    for (int k = 0; k < 18; ++k) Word(cv, o, kPlaces[k], 80 * (k % 3), 112 + 16 * (k / 3), 79, 16, 13, label);
+    for (int k = 0; k < 12; ++k) Word(cv, o, kPlaces[k], 80 * (k % 3), 144 + 16 * (k / 3), 79, 16, 13, label);
     static const char* const kShort[] = {"ほこら", "いずみ", "はし", "もん", "にわ", "みち"};
     for (int k = 0; k < 6; ++k) Word(cv, o, kShort[k], 40 * k, 208, 39, 16, 12, label);
     for (int k = 0; k < 8; ++k) Word(cv, o, std::to_string(k + 1) + "F", 32 * k, 224, 31, 16, 13, label, true);
