@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "area_frame_fixture.h"
 #include "field/area_exits.h"
 #include "field/map_sets.h"
 #include "field/screen_edges.h"
@@ -31,50 +32,7 @@ namespace {
 
 using namespace game;
 
-class CaveInTheGame : public frontend::FrontEnd {
-protected:
-    void SetUp() override {
-        FrontEnd::SetUp();
-        StartAtTitle();
-        StartNewGame(0);
-        testsupport::SkipNewGameOpening();
-        ASSERT_TRUE(Pass());
-        ASSERT_EQ(GameState, kStateField);
-        ASSERT_EQ(EventRunning, 0);
-    }
-    // Walks through the passage of `area` (x, y) as the edge step does: the old screen is left,
-    // the row builds the new map set, the new screen is entered.
-    void Through(const char* area, int x, int y) {
-        AreaName = area;
-        CurrentScreenX = x;
-        CurrentScreenY = y;
-        LeaveScreen();
-        TakeAreaExit(0);
-        EnterScreen(0);
-    }
-    // Enters (x, y) of the map set built already, as a walk onto it does.
-    void Enter(int x, int y) {
-        LeaveScreen();
-        CurrentScreenX = x;
-        CurrentScreenY = y;
-        EnterScreen(0);
-    }
-    static int EndLine() {
-        for (int i = 1; i < kScriptLineCount; ++i) {
-            if (ScriptLines[static_cast<size_t>(i)].command == 0) return i;
-        }
-        return -1;
-    }
-    // Confirms messages until the event is over; returns the passes it took (-1 when it never ended).
-    int PlayEventToItsEnd(int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (EventRunning == 0) return i;
-            Pass({frontend::kVkEnter});
-            Pass();
-        }
-        return -1;
-    }
-};
+class CaveInTheGame : public testsupport::AreaInTheGame {};
 
 TEST_F(CaveInTheGame, TheThirdFloorsEntrancePlaysOnceAndWaitsWhileAQuestRuns) {
     StoryFlags[11] = 1;   // the water-shrine quest is running: the scene waits

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "area_frame_fixture.h"
 #include "field/area_exits.h"
 #include "field/map_sets.h"
 #include "field/screen_edges.h"
@@ -27,17 +28,8 @@ namespace {
 
 using namespace game;
 
-class DarkHallInTheGame : public frontend::FrontEnd {
+class DarkHallInTheGame : public testsupport::AreaInTheGame {
 protected:
-    void SetUp() override {
-        FrontEnd::SetUp();
-        StartAtTitle();
-        StartNewGame(0);
-        testsupport::SkipNewGameOpening();
-        ASSERT_TRUE(Pass());
-        ASSERT_EQ(GameState, kStateField);
-        ASSERT_EQ(EventRunning, 0);
-    }
     // Walks into the hall from the tunnel's far end: the area exit builds the hall and enters it.
     void IntoTheHall() {
         AreaName = "坑道2";
@@ -45,27 +37,6 @@ protected:
         CurrentScreenY = 7;
         LeaveScreen();
         TakeAreaExit(0);
-    }
-    void Enter(int x, int y) {
-        LeaveScreen();
-        CurrentScreenX = x;
-        CurrentScreenY = y;
-        EnterScreen(0);
-    }
-    static int EndLine() {
-        for (int i = 1; i < kScriptLineCount; ++i) {
-            if (ScriptLines[static_cast<size_t>(i)].command == 0) return i;
-        }
-        return -1;
-    }
-    // Confirms messages until the event is over; returns the passes it took (-1 when it never ended).
-    int PlayEventToItsEnd(int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (EventRunning == 0) return i;
-            Pass({frontend::kVkEnter});
-            Pass();
-        }
-        return -1;
     }
     static void ExpectEmptyHall() {
         for (int x = 1; x <= 13; ++x) {

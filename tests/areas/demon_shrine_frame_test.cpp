@@ -6,6 +6,7 @@
 #include <string>
 
 #include "areas/demon_shrine.h"
+#include "area_frame_fixture.h"
 #include "field/map_sets.h"
 #include "field/screen_edges.h"
 #include "field/screen_entry.h"
@@ -27,32 +28,8 @@ namespace {
 
 using namespace game;
 
-class DemonShrineInTheGame : public frontend::FrontEnd {
+class DemonShrineInTheGame : public testsupport::AreaInTheGame {
 protected:
-    void SetUp() override {
-        FrontEnd::SetUp();
-        StartAtTitle();
-        StartNewGame(0);
-        testsupport::SkipNewGameOpening();
-        ASSERT_TRUE(Pass());
-        ASSERT_EQ(GameState, kStateField);
-        ASSERT_EQ(EventRunning, 0);
-    }
-    static int EndLine() {
-        for (int i = 1; i < kScriptLineCount; ++i) {
-            if (ScriptLines[static_cast<size_t>(i)].command == 0) return i;
-        }
-        return -1;
-    }
-    // Confirms messages until the event is over; returns the passes it took (-1 when it never ended).
-    int PlayEventToItsEnd(int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (EventRunning == 0) return i;
-            Pass({frontend::kVkEnter});
-            Pass();
-        }
-        return -1;
-    }
     // Drops through the hole of the earth shrine's third floor: the leader stands over the pit of
     // (8,3) and falls until the area changes.
     void FallIntoTheShrine() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "areas/dungeons.h"
+#include "area_frame_fixture.h"
 #include "field/area_exits.h"
 #include "field/map_sets.h"
 #include "field/screen_edges.h"
@@ -26,46 +27,8 @@ namespace {
 
 using namespace game;
 
-class FortAndTowerInTheGame : public frontend::FrontEnd {
+class FortAndTowerInTheGame : public testsupport::AreaInTheGame {
 protected:
-    void SetUp() override {
-        FrontEnd::SetUp();
-        StartAtTitle();
-        StartNewGame(0);
-        testsupport::SkipNewGameOpening();
-        ASSERT_TRUE(Pass());
-        ASSERT_EQ(GameState, kStateField);
-        ASSERT_EQ(EventRunning, 0);
-    }
-    // Walks through the passage of `area` (x, y) as the edge step does.
-    void Through(const char* area, int x, int y) {
-        AreaName = area;
-        CurrentScreenX = x;
-        CurrentScreenY = y;
-        LeaveScreen();
-        TakeAreaExit(0);
-        EnterScreen(0);
-    }
-    void Enter(int x, int y) {
-        LeaveScreen();
-        CurrentScreenX = x;
-        CurrentScreenY = y;
-        EnterScreen(0);
-    }
-    static int EndLine() {
-        for (int i = 1; i < kScriptLineCount; ++i) {
-            if (ScriptLines[static_cast<size_t>(i)].command == 0) return i;
-        }
-        return -1;
-    }
-    int PlayEventToItsEnd(int limit) {
-        for (int i = 0; i < limit; ++i) {
-            if (EventRunning == 0) return i;
-            Pass({frontend::kVkEnter});
-            Pass();
-        }
-        return -1;
-    }
     // Puts item (19, entry) on the current room as an object lying there and walks the leader
     // onto it; returns once the area changed or after `limit` passes.
     void TouchFloorItem(int entry, int limit = 200) {
