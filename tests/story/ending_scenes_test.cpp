@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "kit_files.h"
 #include "base/game_error.h"
 #include "base/random.h"
 #include "base/scene_text.h"
@@ -39,6 +40,8 @@
 namespace {
 
 using namespace game;
+using testsupport::HasKitFile;
+using testsupport::KitFiles;
 
 constexpr const char* kLeaderCodes[] = {"", "tia", "mor", "cro", "liv", "ril", "res", "oli", "las"};
 
@@ -248,7 +251,9 @@ TEST_F(EndingScenesTest, RillGetsOneItemOfCategorySeventeenDrawnEachTimeTheBattl
             entries.insert(item.b);
             // One draw per queue: the only item line of the script.
             for (int line = 1; line < d.endLine; ++line) {
-                if (line != c.line) EXPECT_NE(d.lines[static_cast<size_t>(line)].command, 65) << line;
+                if (line != c.line) {
+                    EXPECT_NE(d.lines[static_cast<size_t>(line)].command, 65) << line;
+                }
             }
         }
         EXPECT_GE(entries.size(), 3u);
@@ -651,16 +656,6 @@ TEST(EndingTexts, EveryMessageRowHasATextThatFitsItsWindow) {
     EXPECT_GT(checked, 300);
 }
 
-std::set<std::string> KitFiles(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(GAME_KIT_FOLDER) + "/" + folder)) {
-        std::string name = entry.path().filename().string();
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
-        names.insert(name);
-    }
-    return names;
-}
-
 TEST(EndingFiles, EveryFaceTechniqueMusicSoundPictureAndEffectTheLinesNameIsInTheKit) {
     const auto faces = KitFiles("data/qlcg/ch2");
     const auto techniques = KitFiles("data/stk");
@@ -668,10 +663,7 @@ TEST(EndingFiles, EveryFaceTechniqueMusicSoundPictureAndEffectTheLinesNameIsInTh
     const auto music = KitFiles("data/mus");
     const auto sounds = KitFiles("data/def");
     const auto pictures = KitFiles("data/qlcg/ef2");
-    auto has = [](const std::set<std::string>& files, std::string name) {
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
-        return files.count(name) == 1;
-    };
+    const auto has = HasKitFile;
     std::vector<std::string> built;   // the names the scenes build from actors' codes
     for (const char* code : kLeaderCodes) {
         if (*code) built.push_back(std::string(code) + "comB1");
@@ -685,7 +677,9 @@ TEST(EndingFiles, EveryFaceTechniqueMusicSoundPictureAndEffectTheLinesNameIsInTh
                 case 1:
                 case 2: EXPECT_TRUE(has(faces, row.name + ".qas")); break;
                 case 7:
-                    if (row.name[0] != '@') EXPECT_TRUE(has(techniques, row.name + ".qln"));
+                    if (row.name[0] != '@') {
+                        EXPECT_TRUE(has(techniques, row.name + ".qln"));
+                    }
                     break;
                 case 55: EXPECT_TRUE(has(effects, row.name + ".qlf")); break;
                 case 5: EXPECT_TRUE(has(music, row.name + ".ogg")); break;
@@ -718,7 +712,7 @@ TEST(EndingRows, TheExtraRowsAndConditionsBecomeTheirCommands) {
     EXPECT_EQ(rows[3].name, "epi");
     EXPECT_EQ(rows[3].a, 30);
     // Companion 15, another companion and none choose one of the three alternatives.
-    for (const auto [companion, wait] : {std::pair{15, 1}, std::pair{4, 2}, std::pair{0, 3}, std::pair{-2, 3}}) {
+    for (const auto& [companion, wait] : {std::pair{15, 1}, std::pair{4, 2}, std::pair{0, 3}, std::pair{-2, 3}}) {
         CompanionKind = companion;
         EndingLineWriter lines;
         lines.Rows(table);

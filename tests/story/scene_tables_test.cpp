@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "kit_files.h"
 #include "base/game_error.h"
 #include "base/scene_text.h"
 #include "base/utf8.h"
@@ -28,6 +29,8 @@
 namespace {
 
 using namespace game;
+using testsupport::HasKitFile;
+using testsupport::KitFiles;
 
 class SceneTablesTest : public testsupport::GameFixture {
 protected:
@@ -459,27 +462,13 @@ TEST_F(SceneTablesTest, AMessageLineOpensItsWindowOnACleanPartWithItsOwnText) {
 
 // ---- the files the lines name ----
 
-// The kit's files of one folder, lower-cased, as the kit resolver compares names.
-std::set<std::string> KitFiles(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(GAME_KIT_FOLDER) + "/" + folder)) {
-        std::string name = entry.path().filename().string();
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
-        names.insert(name);
-    }
-    return names;
-}
-
 TEST(SceneFiles, EveryFaceTechniqueMusicSoundAndPictureALineNamesIsInTheKit) {
     const auto faces = KitFiles("data/qlcg/ch2");
     const auto techniques = KitFiles("data/stk");
     const auto music = KitFiles("data/mus");
     const auto sounds = KitFiles("data/def");
     const auto pictures = KitFiles("data/qlcg/ef2");
-    auto has = [](const std::set<std::string>& files, std::string name) {
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
-        return files.count(name) == 1;
-    };
+    const auto has = HasKitFile;
     int named = 0;
     for (const SceneTables* scene : AllSceneTables()) {
         for (const SceneRow& row : ParseSceneScript(*scene)) {

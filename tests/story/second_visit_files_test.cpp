@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kit_files.h"
 #include "areas/dark_hall.h"
 #include "base/scene_text.h"
 #include "base/utf8.h"
@@ -18,21 +19,8 @@
 namespace {
 
 using namespace game;
-
-std::set<std::string> KitFiles(const std::string& folder) {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(GAME_KIT_FOLDER) + "/" + folder)) {
-        std::string name = entry.path().filename().string();
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
-        names.insert(name);
-    }
-    return names;
-}
-
-bool Has(const std::set<std::string>& files, std::string name) {
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
-    return files.count(name) == 1;
-}
+using testsupport::HasKitFile;
+using testsupport::KitFiles;
 
 std::vector<const SceneTables*> HallTables() {
     std::vector<const SceneTables*> tables = DarkHallSceneTables();
@@ -48,25 +36,33 @@ TEST(DarkHallSceneFiles, EveryNamedFileIsInTheKit) {
     for (const SceneTables* scene : HallTables()) {
         for (const SceneRow& row : ParseSceneScript(*scene)) {
             SCOPED_TRACE(std::string(scene->key) + " line " + std::to_string(row.line) + " " + row.name);
-            if ((row.command == 1 || row.command == 2) && !row.name.empty()) EXPECT_TRUE(Has(faces, row.name + ".qas"));
-            if (row.command == 7) EXPECT_TRUE(Has(techniques, row.name + ".qln"));
-            if (row.command == 5) EXPECT_TRUE(Has(music, row.name + ".ogg"));
-            if (row.command == 19) EXPECT_TRUE(Has(sounds, row.name + ".qlw"));
+            if ((row.command == 1 || row.command == 2) && !row.name.empty()) {
+                EXPECT_TRUE(HasKitFile(faces, row.name + ".qas"));
+            }
+            if (row.command == 7) {
+                EXPECT_TRUE(HasKitFile(techniques, row.name + ".qln"));
+            }
+            if (row.command == 5) {
+                EXPECT_TRUE(HasKitFile(music, row.name + ".ogg"));
+            }
+            if (row.command == 19) {
+                EXPECT_TRUE(HasKitFile(sounds, row.name + ".qlw"));
+            }
         }
     }
     // The leader's poses named from its code, the hall's tracks and pictures, the figures' sheets.
     for (const char* code : {"tia", "mor", "cro", "liv", "ril", "res", "oli", "las"}) {
-        EXPECT_TRUE(Has(techniques, std::string(code) + "win1.qln")) << code;
-        EXPECT_TRUE(Has(techniques, std::string(code) + "sta1.qln")) << code;
+        EXPECT_TRUE(HasKitFile(techniques, std::string(code) + "win1.qln")) << code;
+        EXPECT_TRUE(HasKitFile(techniques, std::string(code) + "sta1.qln")) << code;
     }
-    EXPECT_TRUE(Has(music, "karl.ogg"));
-    EXPECT_TRUE(Has(music, "valb.ogg"));
+    EXPECT_TRUE(HasKitFile(music, "karl.ogg"));
+    EXPECT_TRUE(HasKitFile(music, "valb.ogg"));
     const auto screens = KitFiles("data/bcag/cgb");
-    EXPECT_TRUE(Has(screens, "SH-kod2.bbk"));
-    EXPECT_TRUE(Has(screens, "ZI-kod2.bak"));
+    EXPECT_TRUE(HasKitFile(screens, "SH-kod2.bbk"));
+    EXPECT_TRUE(HasKitFile(screens, "ZI-kod2.bak"));
     for (const char* sheet : {"zskl", "zsll", "zssl", "zlid", "zlij", "zheb", "zdyu", "zmin", "zeat", "zval", "zdea",
                               "zwra", "zslb", "ztou", "zhli", "zhlb", "ztut", "pefe", "nik", "pam", "cry", "zari"}) {
-        EXPECT_TRUE(Has(faces, std::string(sheet) + "1.qas")) << sheet;
+        EXPECT_TRUE(HasKitFile(faces, std::string(sheet) + "1.qas")) << sheet;
     }
 }
 
