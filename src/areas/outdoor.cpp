@@ -1,7 +1,5 @@
 #include "areas/outdoor.h"
 
-#include "areas/area_calls.h"
-
 namespace game {
 
 void ResetOutdoorState() {

@@ -1,10 +1,6 @@
 // story/story_scenes.h: the numbered story scenes that a running script hands over to (script
-// command 53), and the shopkeeper's talk of the shop choice.
-//
-// The prologue's scenes (4, 5, 10 to 14, 25) are written in story/prologue_scenes.cpp, scenes 1
-// and 26 in story/camp_story_scenes.cpp, scenes 2, 3, 6 and 7 in story/hall_report_scenes.cpp and
-// the shopkeeper's talk in story/shop_talk.cpp; the other procedures are stand-ins that record
-// their call and write no lines until their scenes arrive.
+// command 53), and the shopkeeper's talk of the shop choice. Where each scene is written:
+// story/story_scenes.cpp lists the files.
 #pragma once
 
 namespace game {

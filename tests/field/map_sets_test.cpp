@@ -23,50 +23,49 @@ class MapSetBuild : public navtest::NavTest {};
 // A screen outside every floor's grid: only the build's reset writes it.
 constexpr int kFreeX = 20, kFreeY = 19;
 
-TEST_F(MapSetBuild, EachIdRunsItsMonsterKindsThenItsFloorBuilder) {
-    struct Case { int id; const char* kinds; const char* builder; const char* area; } cases[] = {
-        {1, nullptr, nullptr, "キャンプ"},
-        {2, nullptr, nullptr, "北西の森"},
-        {3, nullptr, nullptr, "北東の森"},
-        {4, nullptr, nullptr, "南西の森"},
-        {5, nullptr, nullptr, "南東の森"},
-        {8, nullptr, nullptr, "坑道"},
-        {9, nullptr, nullptr, "坑道2"},
-        {10, nullptr, nullptr, "海岸"},
-        {11, nullptr, nullptr, "洞窟1"},
-        {12, nullptr, nullptr, "洞窟2"},
-        {13, nullptr, nullptr, "洞窟3"},
-        {14, nullptr, nullptr, "洞窟4"},
-        {15, nullptr, nullptr, "水神殿"},
-        {17, nullptr, nullptr, "地神殿"},
-        {18, nullptr, nullptr, "地神殿2"},
-        {19, nullptr, nullptr, "地神殿3"},
-        {21, nullptr, nullptr, "風神殿"},
-        {22, nullptr, nullptr, "風神殿2"},
-        {23, nullptr, nullptr, "風神殿3"},
-        {24, nullptr, nullptr, "風神殿4"},
-        {25, nullptr, nullptr, "風神殿5"},
-        {28, nullptr, nullptr, "炎神殿"},
-        {29, nullptr, nullptr, "荒地"},
-        {30, nullptr, nullptr, "魔法の森"},
-        {32, nullptr, nullptr, "風の砦"},
-        {35, nullptr, nullptr, "闇の間"},
-        {36, nullptr, nullptr, "光の塔"},
-        {37, nullptr, nullptr, "光の塔2"},
-        {38, nullptr, nullptr, "光の塔3"},
-        {39, nullptr, nullptr, "光の塔4"},
-        {40, nullptr, nullptr, "光の塔5"},
-        {41, nullptr, nullptr, "光の塔6"},
-        {42, nullptr, nullptr, "光の塔7"},
-        {44, nullptr, nullptr, "魔神殿"},
+TEST_F(MapSetBuild, EachIdBuildsItsAreasFloor) {
+    struct Case { int id; const char* area; } cases[] = {
+        {1, "キャンプ"},
+        {2, "北西の森"},
+        {3, "北東の森"},
+        {4, "南西の森"},
+        {5, "南東の森"},
+        {8, "坑道"},
+        {9, "坑道2"},
+        {10, "海岸"},
+        {11, "洞窟1"},
+        {12, "洞窟2"},
+        {13, "洞窟3"},
+        {14, "洞窟4"},
+        {15, "水神殿"},
+        {17, "地神殿"},
+        {18, "地神殿2"},
+        {19, "地神殿3"},
+        {21, "風神殿"},
+        {22, "風神殿2"},
+        {23, "風神殿3"},
+        {24, "風神殿4"},
+        {25, "風神殿5"},
+        {28, "炎神殿"},
+        {29, "荒地"},
+        {30, "魔法の森"},
+        {32, "風の砦"},
+        {35, "闇の間"},
+        {36, "光の塔"},
+        {37, "光の塔2"},
+        {38, "光の塔3"},
+        {39, "光の塔4"},
+        {40, "光の塔5"},
+        {41, "光の塔6"},
+        {42, "光の塔7"},
+        {44, "魔神殿"},
     };
     for (const Case& c : cases) {
         AreaCalls.clear();
         AreaName = "前の場所";
         BuildMapSet(c.id);
-        // Real area modules leave no trace in the stand-ins' call log.
-        if (c.kinds != nullptr) EXPECT_EQ(AreaCalls, (std::vector<std::string>{c.kinds, c.builder})) << c.id;
-        if (c.kinds == nullptr) EXPECT_TRUE(AreaCalls.empty()) << c.id;
+        // The builders and kind tables log nothing; only event checks and spawners do.
+        EXPECT_TRUE(AreaCalls.empty()) << c.id;
         EXPECT_EQ(AreaName, c.area) << c.id;
     }
     // Ids without a builder run no area procedure and leave the area as it was.
@@ -249,14 +248,13 @@ TEST_F(AreaEvents, NothingFiredStartsNothingAndAFinishedScriptIsNeverReplayed) {
     // A scene played earlier is still in the buffer.
     ScriptSetLine(1, 1, 0, "昔の場面", 0, 0, "");
     ScriptSetLine(2, 0, 0, "", 0, 0, "");
-    struct Case { const char* area; int fire; } cases[] = {
-        {"海岸", 0},        // the rules report that none fired
-        {"洞窟2", 2},       // the rules have no case for the trigger and report nothing
-        {"街道", 1},        // the area has no rules at all
+    struct Case { const char* area; } cases[] = {
+        {"海岸"},        // the rules report that none fired on this screen
+        {"洞窟2"},       // the same in another area
+        {"街道"},        // the area has no rules at all
     };
     for (const Case& c : cases) {
         AreaName = c.area;
-        AreaEventsFire = c.fire;
         DispatchAreaEvent(0);
         EXPECT_EQ(EventNotFired, -1) << c.area;
         EXPECT_EQ(ScriptStartCount, 0) << c.area;

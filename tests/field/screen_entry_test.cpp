@@ -54,7 +54,6 @@ TEST_F(ScreenEntry, AFullEntryBringsTheScreenToLife) {
     MapSetVisitAge[30] = 5;
     MapSetVisitAge[3] = 7;
     MapSetVisitAge[10] = 1000;
-    AreaEventsFire = 1;
 
     EnterScreen(0);
 
@@ -89,7 +88,6 @@ TEST_F(ScreenEntry, AQuietEntryKeepsTheMusicAndRunsNoEvent) {
     AreaName = "キャンプ";
     Screens[1][1].music = "forest";
     Screens[1][1].eventOnEntry = 1;
-    AreaEventsFire = 1;
     PlayMusic("field");
     Actors[5].subCode = "zmin";
     EnterScreen(1);
