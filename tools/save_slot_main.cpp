@@ -10,7 +10,9 @@
 // <category>.<entry>=<count>, an item owned that many times (18.11=1: a shrine door's key), or
 // level=<n>, the leader raised to level n (to survive the monsters of a later area), or
 // companion=<kind>, the companion who walks beside the leader (1: the dog the founding brings), or
-// leader=<1..8>, the character who leads (put it before level=, which raises the leader).
+// leader=<1..8>, the character who leads (put it before level=, which raises the leader), or
+// weapon=<category>.<entry>, a weapon owned once and held by the leader (to try a boss fight).
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -35,7 +37,7 @@
 
 int main(int argc, char** argv) {
     if (argc != 3 && argc < 6) {
-        std::fprintf(stderr, "usage: saveslot <game folder> <slot 1..6> [<area> <screen x> <screen y> [<flag>=<value> | <category>.<entry>=<count> | leader=<1..8> | level=<n> | companion=<kind> ...]]\n");
+        std::fprintf(stderr, "usage: saveslot <game folder> <slot 1..6> [<area> <screen x> <screen y> [<flag>=<value> | <category>.<entry>=<count> | leader=<1..8> | level=<n> | companion=<kind> | weapon=<category>.<entry> ...]]\n");
         return 2;
     }
     const int slot = std::atoi(argv[2]);
@@ -71,6 +73,21 @@ int main(int argc, char** argv) {
                     if (leader < 1 || leader > game::kPlayableCharacters) throw std::runtime_error(std::string("not a leader: ") + argv[k]);
                     game::StoreActiveCharacter();
                     game::CurrentCharacter = leader;
+                    game::SetupActiveCharacter();
+                    continue;
+                }
+                if (std::sscanf(argv[k], "weapon=%d.%d%n", &category, &entry, &end) == 2 && argv[k][end] == '\0') {
+                    // Weapons are the item categories 1..12; the entry must name an item.
+                    if (category < 1 || category > 12 || entry < 1 ||
+                        entry >= static_cast<int>(game::Items[0].size()) ||
+                        game::Items[static_cast<size_t>(category)][static_cast<size_t>(entry)].name.empty())
+                        throw std::runtime_error(std::string("not a weapon: ") + argv[k]);
+                    game::ItemRecord& weapon = game::Items[static_cast<size_t>(category)][static_cast<size_t>(entry)];
+                    weapon.owned = std::max(weapon.owned, 1);
+                    game::StoreActiveCharacter();
+                    game::CharacterRecord& record = game::Characters[static_cast<size_t>(game::CurrentCharacter)];
+                    record.weaponCategory = category;
+                    record.weaponEntry = entry;
                     game::SetupActiveCharacter();
                     continue;
                 }
