@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,6 +32,16 @@ struct BuildStats {
     int filesChecked = 0;
     int filesWritten = 0;
 };
+
+// One word plate of the label sheet ("moziicon"): the heads-up display and the map panel cut a
+// place's plate (16 high, 79 wide, 39 in row 208) and a floor's plate (31 wide in row 224, 63 in
+// row 240) at the cells the area builders give each screen. The painted word fills
+// (x, y)-(x + width, y + 16).
+struct LabelPlate {
+    int x, y, width;
+    std::string_view text;
+};
+std::span<const LabelPlate> LabelSheetPlates();   // paint_interface.cpp
 
 // ---- files (files.cpp) ----
 std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& path);  // throws KitError

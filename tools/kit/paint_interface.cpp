@@ -305,6 +305,25 @@ void IconSheetMarks(Canvas& cv, const BuildOptions& o) {
     }
 }
 
+// The place plates the areas name by their label cells, and the floor plates. Wind floor 4 cuts
+// its floor plate at x 92 and the tower's fourth floor at 96, so the 4階 plate keeps to 96..122,
+// inside both cuts, and the 3階 plate ends at 91.
+constexpr LabelPlate kLabelPlates[] = {
+    {0, 144, 79, "炎の神殿"},   {80, 144, 79, "水の神殿"}, {160, 144, 79, "風の神殿"},
+    {0, 160, 79, "地の神殿"},   {80, 160, 79, "光の塔"},   {160, 160, 79, "闇の間"},
+    {0, 176, 79, "キャンプ"},   {80, 176, 79, "渡り廊下"}, {160, 176, 79, "魔の神殿"},
+    {0, 192, 79, "魔法の森"},   {80, 192, 79, "風の砦"},   {160, 192, 79, "海辺の洞窟"},
+    {0, 208, 39, "海岸"},       {40, 208, 39, "街道"},     {80, 208, 39, "荒野"},
+    {120, 208, 39, "草原"},     {160, 208, 39, "坑道"},    {200, 208, 39, "森"},
+    {0, 224, 31, "1階"},        {32, 224, 31, "2階"},      {64, 224, 28, "3階"},
+    {96, 224, 27, "4階"},       {128, 224, 31, "5階"},     {160, 224, 31, "6階"},
+    {192, 224, 31, "7階"},      {224, 224, 31, "8階"},
+    {0, 240, 63, "地下1階"},    {64, 240, 63, "地下2階"},  {128, 240, 63, "地下3階"},
+    {192, 240, 63, "地下4階"},
+};
+
+std::span<const LabelPlate> LabelSheetPlates() { return kLabelPlates; }
+
 // Digit strips and word plates. A sheet with the digits special keeps the ten digits at
 // (10 d, 0)-(10 d + 10, 16). The wide-digit sheet (the one with 32 x 16 cells) also holds the
 // words the game cuts out of it; the narrow one holds the status marks of the heads-up display.
@@ -350,13 +369,10 @@ void PaintNumbers(PaintJob& job) {
     // The banner a boss fight slides across the screen, tinted red: (0, 113)-(256, 144).
     Word(cv, o, "強敵出現", 0, 113, 256, 31, 24, kWhite, true);
     // Place and floor plates, in the rows below the banner.
-    static const char* const kPlaces[] = {"おやしろ", "どうくつ", "ちかみち", "とりで", "ひかりのとう", "さばく",
-                                          "とう", "てんくう", "みずうみ", "たに", "かぜのとりで", "むら"};
-    for (int k = 0; k < 12; ++k) Word(cv, o, kPlaces[k], 80 * (k % 3), 144 + 16 * (k / 3), 79, 16, 13, label);
-    static const char* const kShort[] = {"ほこら", "いずみ", "はし", "もん", "にわ", "みち"};
-    for (int k = 0; k < 6; ++k) Word(cv, o, kShort[k], 40 * k, 208, 39, 16, 12, label);
-    for (int k = 0; k < 8; ++k) Word(cv, o, std::to_string(k + 1) + "F", 32 * k, 224, 31, 16, 13, label, true);
-    for (int k = 0; k < 4; ++k) Word(cv, o, "ちか" + std::to_string(k + 1) + "かい", 64 * k, 240, 63, 16, 13, label, true);
+    for (const LabelPlate& p : LabelSheetPlates()) {
+        const bool floor = p.y >= 224;
+        Word(cv, o, std::string(p.text), p.x, p.y, p.width, 16, p.width < 40 ? 12 : 13, label, floor);
+    }
 }
 
 // The status label sheet. The status panels cut out: level and experience (0, 0)-(40, 30), hit
