@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "kit/kit.h"
+#include "kit/painters.h"
 
 namespace {
 
@@ -185,6 +186,26 @@ TEST(KitPictures, SheetsKeyEverythingBetweenTheirFiguresAndDrawSomethingInEveryC
         }
         SDL_UnlockSurface(s.get());
     }
+}
+
+// Each area's backdrops and layers are painted as its kind of place, by the stem of the name the
+// area builders give them (the wind shrine's "sinK" once fell to a hash and came out a forest).
+TEST(KitPictures, AreaPicturesArePaintedAsTheirKindOfPlace) {
+    struct Case {
+        const char* name;
+        kit::AreaFamily family;
+    } cases[] = {
+        {"ZI-val1", kit::AreaFamily::Camp},      {"ZI-for2", kit::AreaFamily::Forest},
+        {"SH-umi1", kit::AreaFamily::Fields},    {"ZI-GH1", kit::AreaFamily::Fields},
+        {"ZI-kouya1", kit::AreaFamily::Wasteland}, {"ZI-kaiD3", kit::AreaFamily::Dungeon},
+        {"ZI-kod3", kit::AreaFamily::Dungeon},   {"SH-tori2", kit::AreaFamily::Dungeon},
+        {"ZI-sinO1", kit::AreaFamily::Dungeon},  {"ZI-sinO2", kit::AreaFamily::Fields},
+        {"ZI-sinL1", kit::AreaFamily::Tower},
+        {"ZI-sinK1", kit::AreaFamily::Shrine},   {"SH-sinKO2", kit::AreaFamily::Shrine},
+        {"ZI-sinH2", kit::AreaFamily::Shrine},   {"ZI-sinTI3", kit::AreaFamily::Shrine},
+        {"ZI-sinMI2", kit::AreaFamily::Shrine},  {"SH-sinM1", kit::AreaFamily::Shrine},
+    };
+    for (const Case& c : cases) EXPECT_EQ(kit::AreaFamilyOf(c.name), c.family) << c.name;
 }
 
 TEST(KitPictures, TheCursorArrowLiesInTheLowerPartOfItsCellAndPointsDown) {

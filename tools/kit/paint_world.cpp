@@ -223,13 +223,34 @@ constexpr const char* kStaffRoles[] = {"スタッフ", "企画", "シナリオ",
 
 }  // namespace
 
+// The areas' own picture stems ("ZI-" backdrops, "SH-" layers): the tower of light's "sinL", the
+// wind fort's "sinO1" and the coast's "sinO2" before the shrines' "sin".
+struct StemFamily {
+    std::string_view stem;
+    AreaFamily family;
+};
+constexpr StemFamily kStemFamilies[] = {
+    {"sinl", AreaFamily::Tower},   {"sino1", AreaFamily::Dungeon},  {"sino2", AreaFamily::Fields},
+    {"sin", AreaFamily::Shrine},
+    {"kaid", AreaFamily::Dungeon}, {"kod", AreaFamily::Dungeon},    {"tori", AreaFamily::Dungeon},
+    {"kouya", AreaFamily::Wasteland}, {"umi", AreaFamily::Fields},  {"gh", AreaFamily::Fields},
+    {"ny", AreaFamily::Fields},    {"val", AreaFamily::Camp},       {"for", AreaFamily::Forest},
+};
+
 AreaFamily AreaFamilyOf(std::string_view name) {
+    const size_t dash = name.find('-');
+    if ((name.starts_with("ZI-") || name.starts_with("SH-")) && dash != std::string_view::npos) {
+        std::string stem(name.substr(dash + 1));
+        for (char& c : stem) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (const StemFamily& row : kStemFamilies)
+            if (stem.starts_with(row.stem)) return row.family;
+    }
     if (Has(name, {"camp", "kyan", "cmp", "val"})) return AreaFamily::Camp;   // "val": the camp's valley
     if (Has(name, {"mori", "for", "wood", "hayashi"})) return AreaFamily::Forest;
-    if (Has(name, {"jin", "shr", "tera", "temp", "yashiro", "sinm1", "sinm2"})) return AreaFamily::Shrine;
-    if (Has(name, {"dan", "dun", "cav", "dou", "fort", "tori", "cas", "kaid", "kod"})) return AreaFamily::Dungeon;
+    if (Has(name, {"jin", "shr", "tera", "temp", "yashiro"})) return AreaFamily::Shrine;
+    if (Has(name, {"dan", "dun", "cav", "dou", "fort", "tori", "cas", "kod"})) return AreaFamily::Dungeon;
     if (Has(name, {"are", "was", "sab", "des", "kou"})) return AreaFamily::Wasteland;
-    if (Has(name, {"tow", "tou", "sky", "sinl"})) return AreaFamily::Tower;   // "sinl": the tower of light
+    if (Has(name, {"tow", "tou", "sky"})) return AreaFamily::Tower;
     if (Has(name, {"umi", "sea", "coa", "fie", "sou", "hara", "kai"})) return AreaFamily::Fields;
     return static_cast<AreaFamily>(NameHash(name) % 7);
 }
