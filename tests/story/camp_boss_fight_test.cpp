@@ -67,6 +67,10 @@ TEST_F(CampBossFight, ALeaderWhoStandsStillIsBeatenWhereverItStands) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
+        if (&c != &cases[0]) {   // each case from a fresh start of the program
+            TearDown();
+            SetUp();
+        }
         IntoTheFight();
         const int fullHp = Actors[1].hp;
         int firstHit = -1;
@@ -81,8 +85,6 @@ TEST_F(CampBossFight, ALeaderWhoStandsStillIsBeatenWhereverItStands) {
         EXPECT_GE(firstHit, 0) << "never struck; jaguar at (" << ActorX[5] << ", " << ActorY[5] << ") in state "
                                << Actors[5].state;
         EXPECT_TRUE(Traced("CampSceneFirstDefeat"));
-        TearDown();
-        SetUp();
     }
 }
 
