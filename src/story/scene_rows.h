@@ -95,7 +95,8 @@ int WriteScene(const SceneTables& scene);
 // per slot. Returns the end marker's line; a line outside 1..160 is a GameError.
 int EndSceneScript(std::string_view key, int lastLine, const std::array<int, 11>& kinds = {});
 
-// Every scene table of the game (for checks of texts, loaders and line bounds).
+// Every scene table of the game (for checks of texts, loaders and line bounds); some are written
+// with the ending's extra rows, so walk them with ParseStoryRows (story/story_tables.h).
 std::vector<const SceneTables*> AllSceneTables();
 
 void ResetSceneRowsState();

@@ -2,8 +2,10 @@
 // lower place of window 1 with her face on the left: an opening line, a few lines on how the
 // story stands, then the item collection page shown over the dialogue with a remark on the
 // share collected. Written line by line, as its length follows the story flags.
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/scene_text.h"
 #include "menus/collection_page.h"
@@ -11,6 +13,7 @@
 #include "shell/call_trace.h"
 #include "story/scene_rows.h"
 #include "story/story_scenes.h"
+#include "story/story_tables.h"
 
 namespace game {
 
@@ -23,13 +26,25 @@ constexpr int kFlagEndingsSeen = 80;
 constexpr int kQuestReported = 5;
 
 constexpr std::string_view kFace = "pamF1";
+constexpr int kWindowX = 70;
+constexpr int kWindowY = 320;
+constexpr int kFaceSide = 1;
 constexpr std::string_view kClear = "998";
+
+// One message of the talk: the key of its text (for the checks) and the text itself.
+struct TalkRow {
+    std::string_view key, text;
+};
+template <base::FixedString Key>
+constexpr TalkRow Row() {
+    return {Key.view(), base::SceneText<Key>()};
+}
 
 class Lines {
 public:
-    void Say(std::string_view text) {
+    void Say(const TalkRow& row) {
         ++n_;
-        ScriptSetLine(n_, 1, 1, std::string(kFace), 70, 320, std::string(kClear) + std::string(text));
+        ScriptSetLine(n_, 1, kFaceSide, std::string(kFace), kWindowX, kWindowY, std::string(kClear) + std::string(row.text));
     }
     void Put(int command, int c, std::string_view name, int a) {
         ++n_;
@@ -41,16 +56,29 @@ private:
     int n_ = 0;
 };
 
+constexpr TalkRow kOpen = Row<"shop.open">();
 // The three lines of the quest topics 1..4; a quest not yet started (topic 0) repeats the last two.
 struct QuestTalk {
-    std::string_view first, second, third;
+    TalkRow first, second, third;
 };
 constexpr QuestTalk kQuestTalk[] = {
-    {base::SceneText<"shop.quest1.1">(), base::SceneText<"shop.quest1.2">(), base::SceneText<"shop.quest1.3">()},
-    {base::SceneText<"shop.quest2.1">(), base::SceneText<"shop.quest2.2">(), base::SceneText<"shop.quest2.3">()},
-    {base::SceneText<"shop.quest3.1">(), base::SceneText<"shop.quest3.2">(), base::SceneText<"shop.quest3.3">()},
-    {base::SceneText<"shop.quest4.1">(), base::SceneText<"shop.quest4.2">(), base::SceneText<"shop.quest4.3">()},
+    {Row<"shop.quest1.1">(), Row<"shop.quest1.2">(), Row<"shop.quest1.3">()},
+    {Row<"shop.quest2.1">(), Row<"shop.quest2.2">(), Row<"shop.quest2.3">()},
+    {Row<"shop.quest3.1">(), Row<"shop.quest3.2">(), Row<"shop.quest3.3">()},
+    {Row<"shop.quest4.1">(), Row<"shop.quest4.2">(), Row<"shop.quest4.3">()},
 };
+constexpr TalkRow kNoneFirst = Row<"shop.none.1">();
+constexpr TalkRow kNoneLast = Row<"shop.none.2">();
+constexpr TalkRow kReported[] = {Row<"shop.reported.1">(), Row<"shop.reported.2">()};
+constexpr TalkRow kHall = Row<"shop.hall.1">();
+constexpr TalkRow kFinal[] = {Row<"shop.final.1">(), Row<"shop.final.2">(), Row<"shop.final.3">()};
+constexpr TalkRow kAfter[] = {Row<"shop.after.1">(), Row<"shop.after.2">()};
+constexpr TalkRow kPageLead = Row<"shop.page.lead">();
+constexpr TalkRow kPageLook = Row<"shop.page.look">();
+// The remark on the share collected, by CollectionPercent: below 40, 60, 80, 100, and 100.
+constexpr TalkRow kRemarks[] = {Row<"shop.remark.few">(), Row<"shop.remark.some">(), Row<"shop.remark.half">(),
+                                Row<"shop.remark.most">(), Row<"shop.remark.all">()};
+constexpr TalkRow kPageEnd = Row<"shop.page.end">();
 
 bool QuestRunning(int quest) {
     const int v = StoryFlags[static_cast<size_t>(kFlagFirstQuest + quest)];
@@ -85,7 +113,7 @@ void TalkOfTopic(Lines& lines, int topic) {
             break;
         }
         case 0: {
-            lines.Say(base::SceneText<"shop.none.1">());
+            lines.Say(kNoneFirst);
             bool noneStarted = true;
             for (int q = 0; q < 4; ++q) {
                 if (StoryFlags[static_cast<size_t>(kFlagFirstQuest + q)] != 0) {
@@ -95,32 +123,32 @@ void TalkOfTopic(Lines& lines, int topic) {
                 lines.Say(kQuestTalk[q].second);
                 lines.Say(kQuestTalk[q].third);
             }
-            if (noneStarted) lines.Say(base::SceneText<"shop.none.2">());
+            if (noneStarted) lines.Say(kNoneLast);
             break;
         }
         case 5:
-            lines.Say(base::SceneText<"shop.reported.1">());
-            lines.Say(base::SceneText<"shop.reported.2">());
+            lines.Say(kReported[0]);
+            lines.Say(kReported[1]);
             break;
-        case 6: lines.Say(base::SceneText<"shop.hall.1">()); break;
+        case 6: lines.Say(kHall); break;
         case 7:
-            lines.Say(base::SceneText<"shop.final.1">());
-            lines.Say(base::SceneText<"shop.final.2">());
-            lines.Say(base::SceneText<"shop.final.3">());
+            lines.Say(kFinal[0]);
+            lines.Say(kFinal[1]);
+            lines.Say(kFinal[2]);
             break;
         default:
-            lines.Say(base::SceneText<"shop.after.1">());
-            lines.Say(base::SceneText<"shop.after.2">());
+            lines.Say(kAfter[0]);
+            lines.Say(kAfter[1]);
             break;
     }
 }
 
-std::string_view RemarkOn(int percent) {
-    if (percent < 40) return base::SceneText<"shop.remark.few">();
-    if (percent < 60) return base::SceneText<"shop.remark.some">();
-    if (percent < 80) return base::SceneText<"shop.remark.half">();
-    if (percent < 100) return base::SceneText<"shop.remark.most">();
-    return base::SceneText<"shop.remark.all">();
+const TalkRow& RemarkOn(int percent) {
+    if (percent < 40) return kRemarks[0];
+    if (percent < 60) return kRemarks[1];
+    if (percent < 80) return kRemarks[2];
+    if (percent < 100) return kRemarks[3];
+    return kRemarks[4];
 }
 
 }  // namespace
@@ -128,22 +156,61 @@ std::string_view RemarkOn(int percent) {
 void ShopTalkScene() {
     TraceCall("ShopTalkScene");
     Lines lines;
-    lines.Say(base::SceneText<"shop.open">());
+    lines.Say(kOpen);
     CountItemCollection();
     TalkOfTopic(lines, ChooseTopic());
-    lines.Say(base::SceneText<"shop.page.lead">());
+    lines.Say(kPageLead);
     lines.Put(-1, 0, "", 0);
     lines.Put(41, 0, "", 30);
     lines.Put(211, 0, "", 0);
-    lines.Say(base::SceneText<"shop.page.look">());
+    lines.Say(kPageLook);
     // The remark follows the count made above; the page counts again, leaving out the weapon
     // categories' placeholder, and may show another share.
     lines.Say(RemarkOn(CollectionPercent));
     lines.Put(212, 0, "", 0);
-    lines.Say(base::SceneText<"shop.page.end">());
+    lines.Say(kPageEnd);
     if (SceneLeader() == 1) lines.Put(7, 0, "tiakam1", 0);
     EndSceneScript("shop.talk", lines.last());
     RenderCollectionPage();
+}
+
+std::vector<SceneRow> ShopTalkRows() {
+    std::vector<SceneRow> rows;
+    int site = 0;
+    // One message row of the procedure; rows that say one of several texts list each, on one line.
+    auto add = [&](std::initializer_list<TalkRow> texts) {
+        ++site;
+        for (const TalkRow& t : texts) {
+            SceneRow row;
+            row.line = site;
+            row.command = 1;
+            row.c = kFaceSide;
+            row.a = kWindowX;
+            row.b = kWindowY;
+            row.name = std::string(kFace);
+            row.textKey = std::string(t.key);
+            rows.push_back(std::move(row));
+        }
+    };
+    add({kOpen});
+    for (const QuestTalk& t : kQuestTalk) {
+        add({t.first});
+        add({t.second});
+        add({t.third});
+    }
+    add({kNoneFirst});
+    add({kQuestTalk[0].second, kQuestTalk[1].second, kQuestTalk[2].second, kQuestTalk[3].second});
+    add({kQuestTalk[0].third, kQuestTalk[1].third, kQuestTalk[2].third, kQuestTalk[3].third});
+    add({kNoneLast});
+    for (const TalkRow& t : kReported) add({t});
+    add({kHall});
+    for (const TalkRow& t : kFinal) add({t});
+    for (const TalkRow& t : kAfter) add({t});
+    add({kPageLead});
+    add({kPageLook});
+    add({kRemarks[0], kRemarks[1], kRemarks[2], kRemarks[3], kRemarks[4]});
+    add({kPageEnd});
+    return rows;
 }
 
 }  // namespace game

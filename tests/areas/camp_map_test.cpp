@@ -191,12 +191,24 @@ TEST_F(CampMap, ExitsAgreeBetweenNeighboursAndEveryAreaExitCanBeReachedFromTheCa
                 EXPECT_TRUE(e == 0 || e == 1 || e == 2);
                 if (e == 2) areaExits.insert({x, y});
             }
-            if (x < 5) EXPECT_EQ(s.exitRight == 1, At(x + 1, y).exitLeft == 1);
-            if (y < 5) EXPECT_EQ(s.exitDown == 1, At(x, y + 1).exitUp == 1);
-            if (x == 0) EXPECT_NE(s.exitLeft, 1);
-            if (x == 5) EXPECT_NE(s.exitRight, 1);
-            if (y == 0) EXPECT_NE(s.exitUp, 1);
-            if (y == 5) EXPECT_NE(s.exitDown, 1);
+            if (x < 5) {
+                EXPECT_EQ(s.exitRight == 1, At(x + 1, y).exitLeft == 1);
+            }
+            if (y < 5) {
+                EXPECT_EQ(s.exitDown == 1, At(x, y + 1).exitUp == 1);
+            }
+            if (x == 0) {
+                EXPECT_NE(s.exitLeft, 1);
+            }
+            if (x == 5) {
+                EXPECT_NE(s.exitRight, 1);
+            }
+            if (y == 0) {
+                EXPECT_NE(s.exitUp, 1);
+            }
+            if (y == 5) {
+                EXPECT_NE(s.exitDown, 1);
+            }
         }
     }
     EXPECT_EQ(areaExits, (std::set<Cell>{{1, 1}, {1, 5}, {5, 1}, {5, 5}}));

@@ -205,7 +205,9 @@ TEST_F(DarkHallEvents, ScenesEndRightAfterTheirLastLineForEveryLeader) {
             // Every message carries a text of its own.
             for (int i = 1; i < want; ++i) {
                 const ScriptLineRecord& l = ScriptLines[static_cast<size_t>(i)];
-                if (l.command == 1 || l.command == 2) EXPECT_GT(l.text.size(), 3u) << "line " << i;
+                if (l.command == 1 || l.command == 2) {
+                    EXPECT_GT(l.text.size(), 3u) << "line " << i;
+                }
             }
         }
     }
@@ -317,8 +319,12 @@ TEST_F(DarkHallEvents, TheSecondVisitStagesThreeFiguresAndTurnsOnlyVargas) {
             facings.push_back(l.a);
         }
         if (l.command == 5) music.push_back(l.name);
-        if (l.command == 1) EXPECT_EQ(l.c, 2) << i;   // ヴァルガス: window 1, face on the right
-        if (l.command == 2) EXPECT_EQ(l.c, 1) << i;   // アリーチェ: window 2, face on the left
+        if (l.command == 1) {
+            EXPECT_EQ(l.c, 2) << i;   // ヴァルガス: window 1, face on the right
+        }
+        if (l.command == 2) {
+            EXPECT_EQ(l.c, 1) << i;   // アリーチェ: window 2, face on the left
+        }
     }
     EXPECT_EQ(facings, (std::vector<int>{1, 0, 1, 0, 1}));
     EXPECT_EQ(music, (std::vector<std::string>{"se-non", "overture", "se-non", "kaisou"}));

@@ -117,7 +117,9 @@ TEST_F(DemonShrine, TheTalkingScenesSpeakThroughTheNarratorsWindowAndChangeNothi
     for (const SceneTables* t : {&DemonShrineEntranceTables(), &DemonShrineEastWraithTables(),
                                  &DemonShrineUpperWraithTables(), &DemonShrineLowerWraithTables()}) {
         for (const SceneRow& row : ParseSceneScript(*t)) {
-            if (!row.textKey.empty()) EXPECT_TRUE(base::FindSceneText(row.textKey).has_value()) << row.textKey;
+            if (!row.textKey.empty()) {
+                EXPECT_TRUE(base::FindSceneText(row.textKey).has_value()) << row.textKey;
+            }
         }
     }
 }

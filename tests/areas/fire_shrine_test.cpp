@@ -101,7 +101,9 @@ TEST_F(FireShrine, KindsAreScaledOnceAndTheUndefinedOnesStayEmpty) {
             for (int k = 1; k <= s.spawnEntries; ++k) {
                 EXPECT_FALSE(MonsterKinds[static_cast<size_t>(s.spawnKind[k])].name.empty()) << x << "," << y;
             }
-            if (s.bossKind != 0) EXPECT_FALSE(MonsterKinds[static_cast<size_t>(s.bossKind)].name.empty());
+            if (s.bossKind != 0) {
+                EXPECT_FALSE(MonsterKinds[static_cast<size_t>(s.bossKind)].name.empty());
+            }
         }
     }
 }

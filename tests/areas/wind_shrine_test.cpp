@@ -123,7 +123,9 @@ TEST_F(WindShrine, EverySpawnTableNamesAKindTheTableDefines) {
                     EXPECT_FALSE(MonsterKinds[static_cast<size_t>(s.spawnKind[k])].name.empty())
                         << set << " (" << x << "," << y << ") entry " << k;
                 }
-                if (s.bossKind != 0) EXPECT_FALSE(MonsterKinds[static_cast<size_t>(s.bossKind)].name.empty());
+                if (s.bossKind != 0) {
+                    EXPECT_FALSE(MonsterKinds[static_cast<size_t>(s.bossKind)].name.empty());
+                }
             }
         }
     }

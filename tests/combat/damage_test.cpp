@@ -240,7 +240,9 @@ TEST_F(Damage, LongCombosRollForPoints) {
         base::ScriptRandom({c.draw});
         ParticleDepth = 0;
         CountComboHit(5, 1);
-        if (c.gained == 0) EXPECT_EQ(base::RandomDrawCount(), 1);   // (the burst draws its own)
+        if (c.gained == 0) {
+            EXPECT_EQ(base::RandomDrawCount(), 1);   // (the burst draws its own)
+        }
         EXPECT_EQ(Points, 100 + c.gained);
         EXPECT_EQ(SoundOnChannel(11, "\\data\\def\\chari08"), c.gained > 0);
         EXPECT_EQ(ParticleDepth, c.gained > 0 ? 251 : 0);

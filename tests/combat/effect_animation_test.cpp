@@ -134,7 +134,9 @@ TEST_F(EffectFiles, TheFiftyFirstAnimationForgetsTwentyToFifty) {
     EXPECT_EQ(EffectAnims[19].key, "e19");
     EXPECT_EQ(EffectAnims[1].key, "e1");
     for (int k = 20; k <= 50; ++k) {
-        if (k != 30) EXPECT_EQ(EffectAnims[k].key, "") << k;
+        if (k != 30) {
+            EXPECT_EQ(EffectAnims[k].key, "") << k;
+        }
     }
     EXPECT_EQ(FindOrLoadEffectAnim("e20"), 20);   // the first free definition again
 }
@@ -179,7 +181,7 @@ TEST_F(EffectFiles, EffectStepsStartAnimationsOrParticles) {
         out << "3,0,10,1,1,1,1,0,360,999,999,999,999,\"\",\"x.png\"\nEY,0,0,8,8,0,0,1,1,FFFFFFFF,3\n";
     }
     ActionFrameRecord& step = ActionFrames[1][4];
-    step = ActionFrameRecord{.opcode = kOpEFF, .operand5 = 5, .operand6 = -7, .duration = 1, .value = 1.0};
+    step = ActionFrameRecord{.opcode = kOpEFF, .operand5 = 5, .operand6 = -7, .duration = 1, .text1 = {}, .text2 = {}, .text3 = {}, .value = 1.0};
     RunEffectStep(1, 4, "slash", 300, 200);
     EXPECT_EQ(EffectInstances[1][10].phase, 2);   // layer duration + 1 = 2: behind the actor
     EXPECT_EQ(EffectInstances[1][10].mode, 1);

@@ -138,7 +138,7 @@ TEST_F(TechniqueCache, ASectionLongerThanItsRowEndsTheLoad) {
 
 TEST_F(TechniqueCache, StartsClearOnlyTheirRangeAndChooseVoices) {
     // A reaction started over a technique of 120 steps: 1..80 are cleared and refilled.
-    for (int s = 1; s <= 120; ++s) ActionFrames[6][s] = ActionFrameRecord{.opcode = kOpHY, .duration = 9};
+    for (int s = 1; s <= 120; ++s) ActionFrames[6][s] = ActionFrameRecord{.opcode = kOpHY, .duration = 9, .text1 = {}, .text2 = {}, .text3 = {}};
     WriteTechnique("zgobdam1", "HY,0,0,64,64,-32,-64,4,0,0\nVOI,\"v1\",\"v2\",\"v3\"\nEND\n");
     Load(1, "zgobdam1", kCacheReactions, kReactionDamage);
     WriteTechnique("zgobkam1", "HY,0,0,64,64,-32,-64,4,0,0\nVOI,\"s1\",\"s2\",\"s3\"\nRET,0,0\n");

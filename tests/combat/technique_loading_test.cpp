@@ -166,7 +166,7 @@ TEST_F(TechniqueLoading, TheLeaderStandingDeepInWaterHalvesEveryLift) {
 }
 
 TEST_F(TechniqueLoading, AShorterTechniqueLeavesTheStepsAbove200) {
-    for (int s = 1; s <= 400; ++s) ActionFrames[8][s] = ActionFrameRecord{.opcode = kOpWAV, .duration = 4, .text1 = "old"};
+    for (int s = 1; s <= 400; ++s) ActionFrames[8][s] = ActionFrameRecord{.opcode = kOpWAV, .duration = 4, .text1 = "old", .text2 = {}, .text3 = {}};
     WriteTechnique("short", "HY,0,0,8,8,0,0,3,0,0\nEND\n");
     LoadActorTechnique(8, "short");
     EXPECT_EQ(ActionFrames[8][2].opcode, kOpEND);

@@ -168,7 +168,7 @@ TEST_F(LevelUpTest, LeaderLevelUpRaisesTheRecordWithItsRolls) {
     // defence 50 is not below 50: +1; guard 0.99 x 4 -> 3, + 3.
     base::ScriptRandom({0.55f, 0.30f, 0.90f, 0.10f, 0.50f, 0.99f});
     recorder().clear();
-    CachedPoseFrames[15][1] = ActionFrameRecord{.opcode = kOpHY, .duration = 17};   // the level-up pose
+    CachedPoseFrames[15][1] = ActionFrameRecord{.opcode = kOpHY, .duration = 17, .text1 = {}, .text2 = {}, .text3 = {}};   // the level-up pose
 
     LevelUpLeader();
 
@@ -253,7 +253,7 @@ TEST_F(LevelUpTest, CompanionLevelUpHealsAndUnlocksItsTechniques) {
     // attack 0.9 (100: +2), magic 0.0 (0: +1), critical 0.6 (60 not below 50: +1), hp 0.7 x 2 -> 1.
     base::ScriptRandom({0.9f, 0.0f, 0.6f, 0.7f});
     recorder().clear();
-    CachedCompanionFrames[3][1] = ActionFrameRecord{.opcode = kOpHY, .duration = 23};   // the level-up motion
+    CachedCompanionFrames[3][1] = ActionFrameRecord{.opcode = kOpHY, .duration = 23, .text1 = {}, .text2 = {}, .text3 = {}};   // the level-up motion
 
     LevelUpCompanion();
 

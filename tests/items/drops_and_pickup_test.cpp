@@ -239,7 +239,9 @@ TEST_F(DropsTest, ABookTeachesTheTechniqueOfTheAreaItIsTakenIn) {
         EXPECT_EQ(Actors[8].state, 0) << c.area;
         EXPECT_EQ(Points, 500) << c.area;
         EXPECT_EQ(Characters[static_cast<size_t>(c.character)].learned, expectedLearned) << c.area;
-        if (c.learned > 0) EXPECT_EQ(expectedLearned[static_cast<size_t>(c.learned)], 1);
+        if (c.learned > 0) {
+            EXPECT_EQ(expectedLearned[static_cast<size_t>(c.learned)], 1);
+        }
         EXPECT_EQ(Items[18][static_cast<size_t>(c.entry)].name != before, c.renamed) << c.area;
     }
     // Character 3 in the mine and character 4 in the north-west forest learn under one name.

@@ -76,7 +76,9 @@ TEST_F(ItemTableTest, CatalogueRowsCarryTheirValues) {
             EXPECT_TRUE(w.criticalBonus >= 5 && w.criticalBonus <= 58) << c << "," << e;
             EXPECT_TRUE(w.moveFactor >= 0.8f && w.moveFactor <= 1.25f) << c << "," << e;
             EXPECT_TRUE(w.factor2 >= 0.7f && w.factor2 <= 1.2f) << c << "," << e;
-            if (!(c == 3 && e == 29)) EXPECT_LT(w.attackBonus, 60) << c << "," << e;
+            if (!(c == 3 && e == 29)) {
+                EXPECT_LT(w.attackBonus, 60) << c << "," << e;
+            }
         }
     }
 }

@@ -98,8 +98,12 @@ TEST_F(MainMenu, EachCommandLeadsWhereItSays) {
         ASSERT_GE(sounds.size(), 2u) << c.command;
         EXPECT_EQ(sounds[0], std::to_string(c.command) + " item");
         EXPECT_EQ(sounds[1], std::to_string(c.command) + " kira1");
-        if (c.command == kMenuBackToField) EXPECT_EQ(FieldSubState, 0);
-        if (c.command == kMenuItems) EXPECT_EQ(ListCategory, -1);
+        if (c.command == kMenuBackToField) {
+            EXPECT_EQ(FieldSubState, 0);
+        }
+        if (c.command == kMenuItems) {
+            EXPECT_EQ(ListCategory, -1);
+        }
         if (c.command == kMenuConfig) {
             // The configuration screen returns to the menu.
             EXPECT_EQ(ConfigReturnTo, 2);

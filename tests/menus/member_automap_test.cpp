@@ -292,7 +292,9 @@ TEST_F(Automap, CaptionsFollowTheCellsOfTheScreen) {
         int second = 0;
         for (const auto& d : floor) second += d.y == 50 ? 1 : 0;
         EXPECT_EQ(second, c.floorR < 0 ? 0 : 1);
-        if (c.floorR >= 0) EXPECT_EQ(OneInto(B, 60, c.floorX, 50).src.right, c.floorR);
+        if (c.floorR >= 0) {
+            EXPECT_EQ(OneInto(B, 60, c.floorX, 50).src.right, c.floorR);
+        }
     }
 }
 

@@ -56,7 +56,9 @@ TEST_F(MenuPanels, EachBlitShowsItsTextureAtItsPlace) {
         EXPECT_EQ(d.rotation, 0.0f);
         EXPECT_EQ(d.colour, 0xFFFFFFFFu);
         EXPECT_EQ(d.wholeTexture, c.whole) << c.x;
-        if (!c.whole) EXPECT_TRUE(menutest::SourceIs(d, 0, 0, c.right, c.bottom)) << c.x;
+        if (!c.whole) {
+            EXPECT_TRUE(menutest::SourceIs(d, 0, 0, c.right, c.bottom)) << c.x;
+        }
     }
 }
 

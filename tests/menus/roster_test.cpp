@@ -238,7 +238,9 @@ TEST_F(Roster, PanelColoursFollowStatusAndPoints) {
         EXPECT_EQ(OneInto(B, 60, 110, 216).colour, 0xFFFFFFFFu);       // leave
         EXPECT_EQ(GlyphsOnLine(B, 14).empty(), !c.hireBlock);
         EXPECT_EQ(IntoAt(B, 61, 100, 26).size(), c.levelBlock ? 1u : 0u);
-        if (c.levelBlock) EXPECT_EQ(IntoAt(B, 64, 23, 10).size(), 0u) << "element 0: no mark";
+        if (c.levelBlock) {
+            EXPECT_EQ(IntoAt(B, 64, 23, 10).size(), 0u) << "element 0: no mark";
+        }
         // Description lines 1..4 only, at y 114..162.
         for (int y : {114, 130, 146, 162}) EXPECT_FALSE(GlyphsOnLine(B, static_cast<float>(y)).empty()) << y;
         EXPECT_TRUE(GlyphsOnLine(B, 98).empty());

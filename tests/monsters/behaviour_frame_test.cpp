@@ -69,6 +69,11 @@ TEST_F(BehaviourFrame, TheEnragedRollReplacesTheActionRoll) {
         SCOPED_TRACE(c.armor);
         Mon(5).armor = c.armor;
         Mon(5).state = 1;
+        // Idle again in the held stance step, not in the attack the case before loaded.
+        ActionFrames[5].fill({});
+        Hy(5, 1, 1000);
+        Mon(5).frame = 1;
+        Mon(5).frameTicks = 0;
         CallTrace.clear();
         base::ScriptRandom(c.draws);
         JaguarThink(5);

@@ -199,8 +199,12 @@ TEST_F(BehaviourTest, TheOrbitingSkullCirclesSlotFiveInSmallSteps) {
         // Steps of 5 across and 3 in depth, or a snap onto an aim point closer than 15 and 10.
         EXPECT_LT(std::fabs(ActorX[6] - x), 15.0f);
         EXPECT_LT(std::fabs(ActorY[6] - y), 10.0f);
-        if (f == 20) EXPECT_FLOAT_EQ(SpawnSpeedY[6], 150);
-        if (f == 124) EXPECT_GT(SpawnSpeedX[6], 6.0f);
+        if (f == 20) {
+            EXPECT_FLOAT_EQ(SpawnSpeedY[6], 150);
+        }
+        if (f == 124) {
+            EXPECT_GT(SpawnSpeedX[6], 6.0f);
+        }
     }
     EXPECT_FLOAT_EQ(SpawnSpeedX[6], 0);
     EXPECT_FLOAT_EQ(SpawnSpeedY[6], 150);

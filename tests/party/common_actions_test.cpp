@@ -158,8 +158,12 @@ TEST_F(CommonActionsTest, LandingsByHurtAndKnockDown) {
         PlayerKnockFall();
         EXPECT_EQ(PlayerState, c.after) << c.state << c.stun << c.knocked;
         EXPECT_EQ(PlayerKnockedDown, c.knockedAfter) << c.state << c.stun << c.knocked;
-        if (c.pose > 0) EXPECT_EQ(Traced("StartPlayerPose"), std::vector<std::string>{"StartPlayerPose " + std::to_string(c.pose)});
-        if (c.after == "DAM") EXPECT_EQ(PlayerPose, 0);
+        if (c.pose > 0) {
+            EXPECT_EQ(Traced("StartPlayerPose"), std::vector<std::string>{"StartPlayerPose " + std::to_string(c.pose)});
+        }
+        if (c.after == "DAM") {
+            EXPECT_EQ(PlayerPose, 0);
+        }
     }
 }
 

@@ -217,7 +217,9 @@ TEST_F(CompanionMotion, StatusStepsReadTheResistanceOfTheirOwnStatus) {
                          : c.opcode == kOpKIZETU ? StatusB[5] : StatusD[5];
         EXPECT_EQ(caught, c.caught ? 1 : 0) << c.opcode << " " << c.roll;
         EXPECT_EQ(PoisonFlag[6] + StatusA[6] + StatusB[6] + StatusD[6], 0) << c.opcode;
-        if (c.caught && c.opcode == kOpDARK) EXPECT_EQ(StatusDTimer[5], 90);
+        if (c.caught && c.opcode == kOpDARK) {
+            EXPECT_EQ(StatusDTimer[5], 90);
+        }
     }
     // STM and ARMOR take their chance draws and nothing else.
     for (int opcode : {kOpSTM, kOpARMOR}) {

@@ -360,7 +360,9 @@ TEST_F(Leader, EveryCharacterWalksJumpsGuardsCombosAndChargesWithItsOwnData) {
         Pass({kKeySpace});
         EXPECT_EQ(PlayerState, "JUMP");
         EXPECT_NEAR(PlayerJumpSpeed, row.jumpSpeed + 0.5 / factor, 1e-6);
-        if (!row.jumpVoiceA.empty() && row.jumpVoiceB.empty()) EXPECT_TRUE(SoundCached(1, std::string(row.jumpVoiceA)));
+        if (!row.jumpVoiceA.empty() && row.jumpVoiceB.empty()) {
+            EXPECT_TRUE(SoundCached(1, std::string(row.jumpVoiceA)));
+        }
         EXPECT_GT(PassesUntil("", 120), 0);
 
         // Guard.
@@ -415,7 +417,9 @@ TEST(LeaderKit, EveryVoiceAndTechniqueTheCharactersNameIsInTheKit) {
     for (int c = 1; c <= kPlayableCharacters; ++c) {
         const CharacterRow& row = CharacterRowOf(c);
         for (std::string_view voice : {row.jumpVoiceA, row.jumpVoiceB}) {
-            if (!voice.empty()) EXPECT_TRUE(hasSound(voice)) << voice;
+            if (!voice.empty()) {
+                EXPECT_TRUE(hasSound(voice)) << voice;
+            }
         }
         for (std::string_view voice : row.knockDownVoices) EXPECT_TRUE(hasSound(voice)) << voice;
         const std::string code(row.code);

@@ -297,9 +297,9 @@ namespace {
 // A frame that is not drawn leaves the back buffer as it was and presents nothing new, while a
 // panel composed in a render target during it is whole; the recorder still sees the draws.
 TEST_F(DisplayTest, WithBackBufferDrawingOffOnlyRenderTargetsAreDrawn) {
-    const plat::TextureHandle picture = MakeTexelTexture(4, 4);
-    const plat::TextureHandle target = plat::CreateRenderTarget(16, 16);
-    ASSERT_NE(target, 0);
+    const plat::TextureHandle texel = MakeTexelTexture(4, 4);
+    const plat::TextureHandle panel = plat::CreateRenderTarget(16, 16);
+    ASSERT_NE(panel, 0);
     plat::BeginFrame();
     plat::ClearBackBuffer(kBackground);
     const std::vector<uint32_t> before = plat::ReadBackBufferPixels();
@@ -308,16 +308,16 @@ TEST_F(DisplayTest, WithBackBufferDrawingOffOnlyRenderTargetsAreDrawn) {
     plat::SetBackBufferDrawing(false);
     plat::ClearBackBuffer(0xFF123456u);
     plat::SpriteDraw d;
-    d.texture = picture;
+    d.texture = texel;
     d.x = 10;
     d.y = 10;
     EXPECT_TRUE(plat::DrawSprite(d));
-    ASSERT_TRUE(plat::SetRenderTarget(target));
+    ASSERT_TRUE(plat::SetRenderTarget(panel));
     EXPECT_TRUE(plat::DrawSprite(d));
     ASSERT_TRUE(plat::SetRenderTarget(0));
     EXPECT_TRUE(plat::Present());
     EXPECT_EQ(plat::ReadBackBufferPixels(), before);
-    EXPECT_EQ(At(plat::ReadTexturePixels(target), 13, 12, 16), TexelColour(3, 2));
+    EXPECT_EQ(At(plat::ReadTexturePixels(panel), 13, 12, 16), TexelColour(3, 2));
     EXPECT_EQ(recorder.draws().size(), 2u);
 
     plat::SetBackBufferDrawing(true);

@@ -81,7 +81,9 @@ TEST_F(Dialogue, AMessageTypesACodeEveryFourFramesAndAnswersAfterItIsComplete) {
             }
             EXPECT_TRUE(planeAt);
         }
-        if (frame < 20) EXPECT_EQ(ConfirmLatch, 0) << frame;
+        if (frame < 20) {
+            EXPECT_EQ(ConfirmLatch, 0) << frame;
+        }
     }
     EXPECT_EQ(typedOn, (std::vector<int>{4, 8, 12, 16}));
     EXPECT_EQ(ConfirmLatch, 1);

@@ -26,6 +26,7 @@
 #include "story/camp_story_scenes.h"
 #include "story/save_point.h"
 #include "story/scene_rows.h"
+#include "story/story_tables.h"
 #include "story/story_scenes.h"
 #include "support/game_fixture.h"
 
@@ -298,7 +299,7 @@ TEST_F(CampStoryScenes, SceneTwentySixSetsTheOpeningDoneAndFiveConsumableCounts)
 TEST(CampStorySceneChains, NoScriptRequestsSceneTwentySixAndEachChainEndsAsItShould) {
     std::vector<int> requested;
     for (const SceneTables* scene : AllSceneTables()) {
-        for (const SceneRow& row : ParseSceneScript(*scene)) {
+        for (const SceneRow& row : ParseStoryRows(*scene)) {
             if (row.command == 53) requested.push_back(row.c);
         }
     }

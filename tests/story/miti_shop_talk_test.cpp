@@ -21,6 +21,7 @@
 #include "story/camp_story_scenes.h"
 #include "story/miti_scene.h"
 #include "story/story_scenes.h"
+#include "story/story_tables.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -301,6 +302,37 @@ TEST_F(MitiAndShopTalk, TheTalkFollowsTheStoryFlags) {
             EXPECT_EQ(ScriptLines[static_cast<size_t>(n + 9)].command, 7);
             EXPECT_EQ(ScriptLines[static_cast<size_t>(n + 9)].name, "tiakam1");
             EXPECT_EQ(ScriptLines[static_cast<size_t>(n + 9)].c, 0);
+        }
+    }
+}
+
+TEST_F(MitiAndShopTalk, EveryMessageTheTalkWritesIsAmongTheRowsItLists) {
+    // The texts of the rows the talk lists for the shared checks, as the talk writes them.
+    std::set<std::string> listed;
+    for (const SceneRow& row : ShopTalkRows()) {
+        EXPECT_EQ(row.command, 1);
+        EXPECT_EQ(row.name, "pamF1");
+        EXPECT_EQ(row.a, 70);
+        EXPECT_EQ(row.b, 320);
+        EXPECT_EQ(row.c, 1);
+        const auto text = base::FindSceneText(row.textKey);
+        ASSERT_TRUE(text.has_value()) << row.textKey;
+        listed.insert("998" + *text);
+    }
+    // Every topic, with quests started, reported and not started.
+    const int states[][7] = {{0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0}, {0, 2, 0, 0, 0, 0, 0}, {0, 0, 3, 0, 0, 0, 0},
+                             {5, 0, 0, 4, 0, 0, 0}, {5, 5, 0, 0, 0, 0, 0}, {5, 5, 5, 5, 0, 0, 0}, {5, 5, 5, 5, 5, 0, 0},
+                             {5, 5, 5, 5, 5, 1, 0}, {0, 0, 0, 0, 0, 0, 1}};
+    for (const auto& st : states) {
+        const int flags[] = {10, 11, 12, 13, 9, 7, 80};
+        for (size_t k = 0; k < 7; ++k) StoryFlags[static_cast<size_t>(flags[k])] = st[k];
+        ScriptLines.fill(ScriptLineRecord{});
+        ShopTalkScene();
+        for (int n = 1; n < EndLine(); ++n) {
+            const ScriptLineRecord& l = ScriptLines[static_cast<size_t>(n)];
+            if (l.command == 1) {
+                EXPECT_EQ(listed.count(l.text), 1u) << "line " << n << " of flags " << st[0] << st[1] << st[2] << st[3];
+            }
         }
     }
 }

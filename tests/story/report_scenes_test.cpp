@@ -22,6 +22,7 @@
 #include "story/prologue_scenes.h"
 #include "story/report_scenes.h"
 #include "story/scene_rows.h"
+#include "story/story_tables.h"
 #include "story/story_scenes.h"
 #include "support/game_fixture.h"
 
@@ -94,7 +95,9 @@ void ExpectActors(const SceneDump& d, const std::vector<ActorWant>& actors) {
             EXPECT_EQ(a.y, w.y);
             EXPECT_EQ(a.facing, w.facing);
         }
-        if (w.state >= 0) EXPECT_EQ(a.state, w.state);
+        if (w.state >= 0) {
+            EXPECT_EQ(a.state, w.state);
+        }
     }
 }
 
@@ -337,7 +340,9 @@ TEST_F(ReportScenes, SceneSixteenJoinsTheReportedQuestsInFlagOrderAndChoosesLine
         const SceneDump d = Dump(StoryScene16Report2);
         EXPECT_EQ(d.endLine, 34);
         EXPECT_EQ(d.lines[2].text, "998" + open + c.first + sep + c.second + close);
-        if (!c.first.empty() && !c.second.empty()) EXPECT_EQ(codes(d.lines[2].text), 36);
+        if (!c.first.empty() && !c.second.empty()) {
+            EXPECT_EQ(codes(d.lines[2].text), 36);
+        }
         EXPECT_EQ(d.lines[10].text, c.earthLine ? earthText : otherText);
         // Every line keeps its command and operands; only the texts of lines 2 and 10 change.
         for (size_t line = 1; line <= 33; ++line) {
@@ -346,7 +351,9 @@ TEST_F(ReportScenes, SceneSixteenJoinsTheReportedQuestsInFlagOrderAndChoosesLine
             EXPECT_EQ(d.lines[line].name, reference[line].name) << line;
             EXPECT_EQ(d.lines[line].a, reference[line].a) << line;
             EXPECT_EQ(d.lines[line].b, reference[line].b) << line;
-            if (line != 2 && line != 10) EXPECT_EQ(d.lines[line].text, reference[line].text) << line;
+            if (line != 2 && line != 10) {
+                EXPECT_EQ(d.lines[line].text, reference[line].text) << line;
+            }
         }
         ExpectLines(d, {{1, 1, 1, "valF1", 50, 40}, {2, 2, 2, "ariF1", 70, 320}, {10, 1, 1, "valF1", 50, 40},
                         {29, 51, 1, "", 0, 3}, {33, 41, 0, "", 60, 0}});
@@ -406,6 +413,22 @@ TEST(MessageTally, TheStorysSceneTablesShowTheirLinesInTheSixPlacements) {
         {"M1 page", 54},              {"M1 (50, 40) side 2", 26},
     };
     EXPECT_EQ(reports, wantReports);
+}
+
+TEST(MessageTally, TheFirstSetsScenesWithTheEpilogueAndTheShopTalkShowTheirLinesInTheSixPlacements) {
+    // The same scenes with epilogue scenes 27 and 24 (tables with the ending's extra rows) and
+    // the shopkeeper's talk (written in code): the whole first set of the story's scenes.
+    const auto counts = TallyMessagePlacements(
+        StoryTablesByKey({"prologue.camp", "prologue.s10", "prologue.s11", "prologue.s12", "prologue.s13", "hall.s03",
+                          "reports.r1", "reports.s08", "reports.s09", "reports.r2", "reports.s16", "reports.r3",
+                          "reports.s17", "reports.s18", "reports.r4", "reports.s15", "ending.s27", "ending.s27.b",
+                          "ending.s27.c", "ending.s27.d", "ending.s24"}),
+        ShopTalkRows());
+    const std::map<std::string, int> want = {
+        {"M2 (70, 320) side 2", 227}, {"M1 (50, 40) side 1", 164}, {"M2 (70, 320) side 1", 109},
+        {"M1 page", 94},              {"M1 (50, 40) side 2", 38},  {"M1 (70, 320) side 1", 29},
+    };
+    EXPECT_EQ(counts, want);
 }
 
 }  // namespace

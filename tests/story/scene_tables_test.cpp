@@ -24,6 +24,7 @@
 #include "story/prologue_scenes.h"
 #include "story/scene_rows.h"
 #include "story/story_scenes.h"
+#include "story/story_tables.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -434,9 +435,13 @@ TEST(SceneTexts, TheFitCheckRefusesTextsWiderOrTallerThanTheirWindow) {
 }
 
 TEST(SceneTexts, EveryMessageRowNamesATextThatExistsAndFitsItsWindow) {
-    int checked = 0;
-    for (const SceneTables* scene : AllSceneTables()) {
-        for (const SceneRow& row : ParseSceneScript(*scene)) {
+    // Every table of the story, the ending's included, and the shopkeeper's talk written in code.
+    std::vector<std::vector<SceneRow>> scenes;
+    for (const SceneTables* scene : AllSceneTables()) scenes.push_back(ParseStoryRows(*scene));
+    scenes.push_back(ShopTalkRows());
+    std::set<std::string> keys;
+    for (const std::vector<SceneRow>& rows : scenes) {
+        for (const SceneRow& row : rows) {
             if (row.textKey.empty()) continue;
             SCOPED_TRACE(row.textKey);
             ASSERT_TRUE(base::FindSceneText(row.textKey).has_value()) << "no text under this key";
@@ -445,10 +450,14 @@ TEST(SceneTexts, EveryMessageRowNamesATextThatExistsAndFitsItsWindow) {
             ASSERT_NE(hit, all.end());
             const bool page = row.name.empty() && row.a == 0 && row.b == 0;
             EXPECT_TRUE(Fits(hit->text, page ? kPage : row.c == 1 ? kSideOne : kSideTwo));
-            ++checked;
+            keys.insert(row.textKey);
         }
     }
-    EXPECT_GT(checked, 0);
+    // Texts of each family of scenes were reached, the talk's included.
+    for (const char* prefix : {"prologue.", "fight.", "hall.", "reports.", "darkhall.", "ending.", "shop."}) {
+        const auto from = keys.lower_bound(prefix);
+        EXPECT_TRUE(from != keys.end() && from->rfind(prefix, 0) == 0) << prefix;
+    }
 }
 
 TEST_F(SceneTablesTest, AMessageLineOpensItsWindowOnACleanPartWithItsOwnText) {
@@ -470,8 +479,9 @@ TEST(SceneFiles, EveryFaceTechniqueMusicSoundAndPictureALineNamesIsInTheKit) {
     const auto pictures = KitFiles("data/qlcg/ef2");
     const auto has = HasKitFile;
     int named = 0;
+    const auto effects = KitFiles("data/stk/ef");
     for (const SceneTables* scene : AllSceneTables()) {
-        for (const SceneRow& row : ParseSceneScript(*scene)) {
+        for (const SceneRow& row : ParseStoryRows(*scene)) {
             SCOPED_TRACE(std::string(scene->key) + " line " + std::to_string(row.line) + " " + row.name);
             switch (row.command) {
                 case 1:
@@ -480,7 +490,18 @@ TEST(SceneFiles, EveryFaceTechniqueMusicSoundAndPictureALineNamesIsInTheKit) {
                         EXPECT_TRUE(has(faces, row.name + ".qas"));
                     }
                     break;
-                case 7: EXPECT_TRUE(has(techniques, row.name + ".qln")); break;
+                case 7:
+                    // "@leader" names the technique of whichever leader plays the scene; "@boss"
+                    // that of the monster in slot 5, which the ending's play tests load.
+                    if (row.name.rfind("@leader", 0) == 0) {
+                        for (const char* code : {"tia", "mor", "cro", "liv", "ril", "res", "oli", "las"}) {
+                            EXPECT_TRUE(has(techniques, code + row.name.substr(7) + ".qln")) << code;
+                        }
+                    } else if (row.name.rfind("@boss", 0) != 0) {
+                        EXPECT_TRUE(has(techniques, row.name + ".qln"));
+                    }
+                    break;
+                case 55: EXPECT_TRUE(has(effects, row.name + ".qlf")); break;
                 case 5: EXPECT_TRUE(has(music, row.name + ".ogg")); break;
                 case 19: EXPECT_TRUE(has(sounds, row.name + ".qlw")); break;
                 case 38:

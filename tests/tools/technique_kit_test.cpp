@@ -26,7 +26,7 @@ protected:
     }
     kit::BuildStats Build() {
         kit::BuildStats stats;
-        kit::BuildTechniques({root_ / "content", root_ / "game", ""}, stats);
+        kit::BuildTechniques({root_ / "content", root_ / "game", "", false, {}}, stats);
         return stats;
     }
     std::string Read(const std::string& file) {
@@ -62,6 +62,29 @@ TEST_F(TechniqueKit, CodeSetsStandForTheirCodes) {
     EXPECT_FALSE(fs::exists(root_ / "game" / "data" / "stk" / "@few.qln"));
     Manifest("{code}dam1\thurt\t@later\t-\n@later\tcodes\tzaaa\t-\n");   // a set is defined above its use
     EXPECT_THROW(Build(), kit::KitError);
+}
+
+TEST_F(TechniqueKit, AMinusLeavesACodeOfASetToARowOfItsOwn) {
+    Manifest("@few\tcodes\tzaaa zbbb zccc\t-\n{code}waz1\tattack\t@few -zbbb\t-\n{code}waz1\tattack\tzbbb\tlunge=40\n");
+    EXPECT_EQ(Build().filesWritten, 3);
+    EXPECT_EQ(Read("zaaawaz1.qln").find("MOVB"), std::string::npos);
+    EXPECT_NE(Read("zbbbwaz1.qln").find("MOVB"), std::string::npos);
+    Manifest("@few\tcodes\tzaaa\t-\n{code}waz1\tattack\t@few -zbbb\t-\n");   // not among the codes
+    EXPECT_THROW(Build(), kit::KitError);
+}
+
+TEST_F(TechniqueKit, ALungeCarriesTheAttackerToItsTargetOverTheWindUpOnly) {
+    Manifest("{code}waz1\tattack\tzaaa\tlunge=40\n");
+    Build();
+    const std::string attack = Read("zaaawaz1.qln");
+    // A two-frame cell first (the motion's first step is only entered), then the movement aimed
+    // 40 pixels short of the target by the attacker's facing, over the four frames left of the
+    // wind-up; it ends before the swing, so the strike lands where the lunge stopped.
+    EXPECT_EQ(attack.rfind("HY,0,128,64,64,-32,-64,2,0,0\r\nMOVB,1,-40,0,4\r\nHY,0,128,64,64,-32,-64,4,0,0\r\nMOVEND\r\n"
+                           "WAV,",
+                           0),
+              0u);
+    EXPECT_LT(attack.find("MOVEND"), attack.find("DAM,"));
 }
 
 TEST_F(TechniqueKit, RefusesRowsThatCannotMakeAFile) {

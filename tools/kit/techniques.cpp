@@ -1,6 +1,7 @@
 // kit/techniques.cpp: technique files (.qln) and effect animation files (.qlf) made from the
 // templates of content/techniques.tsv, one family of files per row (see the manifest's head for
 // the templates, their numbers and the sheet layout they draw from).
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -147,7 +148,20 @@ void Attack(Script& s, const Numbers& n, const std::string& attackName, int row,
     const double knock = n.Get("knock", 2.0);
     const int element = n.Int("element", 0);
     const int magic = n.Int("magic", 0);
-    s.Cell(0, row, f + 2, lift);
+    // A lunge carries the attacker over the wind-up to `lunge` pixels short of its target, on its
+    // own side (MOVB aimed by the attacker's facing), so a strike started from afar lands. An
+    // attacker already within 50 pixels of that point stays where it is.
+    // The motion's first step is entered, not run, and the think's own frame steps the first
+    // cell: the movement starts on the frame after the one that chose the attack.
+    const int lunge = n.Int("lunge", 0);
+    if (lunge > 0) {
+        s.Cell(0, row, 2, lift);
+        s.Line("MOVB,1," + std::to_string(-lunge) + ",0," + std::to_string(f));
+        s.Cell(0, row, f, lift);
+        s.Line("MOVEND");
+    } else {
+        s.Cell(0, row, f + 2, lift);
+    }
     s.Line("WAV,\"" + n.Text("swing", "swing1") + "\"");
     s.Cell(1, row, 1, lift);
     const std::string across = leader ? std::to_string(-reach) + ",10" : "-10," + std::to_string(reach);
@@ -314,6 +328,12 @@ void BuildTechniques(const BuildOptions& options, BuildStats& stats) {
         std::vector<std::string> codes;
         std::istringstream in(codeCell);
         for (std::string c; in >> c;) {
+            if (c.front() == '-' && c.size() > 1) {   // "-code": leave a code of a set above out
+                const auto left = std::find(codes.begin(), codes.end(), c.substr(1));
+                if (left == codes.end()) table.Fail(row, "code " + c.substr(1) + " is not among the codes before it");
+                codes.erase(left);
+                continue;
+            }
             if (c.front() != '@') {
                 codes.push_back(c);
                 continue;
