@@ -11,6 +11,8 @@
 #include <memory>
 #include <algorithm>
 #include <unistd.h>
+#include <tuple>
+#include <utility>
 
 #include "kit/kit.h"
 #include "kit/painters.h"
@@ -294,6 +296,92 @@ TEST_F(ScratchManifest, ContactSheetsShowEveryKindOnePngEach) {
     }
     EXPECT_EQ(files[0].filename(), "contact-character.png");
     EXPECT_EQ(files[1].filename(), "contact-cursor.png");
+}
+
+// The wind and fire shrines cut stairs, pits, fire pools and bridges from these sheets at fixed
+// rectangles; each must show there what the floor does, not a random landscape.
+TEST(KitPictures, TheShrineSheetsShowStairsPitsFireAndBridgesWhereTheShapersCutThem) {
+    const auto pictures = kit::ReadPictureManifest(kContent / "pictures.tsv");
+    auto draw = [&](const std::string& name) {
+        const auto row = std::find_if(pictures.begin(), pictures.end(), [&](const auto& p) { return p.name == name; });
+        EXPECT_NE(row, pictures.end()) << name;
+        if (row == pictures.end()) return Surface();
+        Surface s = Decode(kit::EncodePicture(*row, Options()));
+        EXPECT_NE(s, nullptr) << name;
+        return s;
+    };
+    auto sum = [](uint32_t p) { return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF); };
+    auto meanSum = [&](SDL_Surface* s, int x0, int y0, int x1, int y1) {
+        uint64_t total = 0, n = 0;
+        for (int y = y0; y < y1; y += 3)
+            for (int x = x0; x < x1; x += 3, ++n) total += sum(Pixel(s, x, y));
+        return total / n;
+    };
+
+    // Stairs: in K2 they climb to the right, in K3 to the left. The highest step stands in front
+    // of the dark archway the lowest step still shows at the same height.
+    for (const auto& [name, high, low] : {std::tuple{"ZI-sinK2", 990, 800}, std::tuple{"ZI-sinK3", 34, 224}}) {
+        Surface s = draw(name);
+        if (!s) continue;
+        SDL_LockSurface(s.get());
+        EXPECT_GT(sum(Pixel(s.get(), high, 150)), 200u) << name;
+        EXPECT_LT(sum(Pixel(s.get(), low, 150)), 120u) << name;
+        SDL_UnlockSurface(s.get());
+    }
+
+    // The wind pit (cut 800,140-930,370) is a black hole in the stone.
+    if (Surface s = draw("SH-sinK1")) {
+        SDL_LockSurface(s.get());
+        EXPECT_LT(meanSum(s.get(), 812, 152, 918, 358), 60u);
+        EXPECT_GT(meanSum(s.get(), 600, 152, 700, 358), 150u);
+        SDL_UnlockSurface(s.get());
+    }
+
+    // The fire pools glow where their terrain sinks, with the floor showing round them.
+    if (Surface s = draw("SH-sinH1")) {
+        SDL_LockSurface(s.get());
+        for (const auto& [x, y] : {std::pair{215, 180}, std::pair{220, 275}}) {
+            const uint32_t p = Pixel(s.get(), x, y);
+            EXPECT_GT((p >> 16) & 0xFF, 200u) << x << "," << y;
+            EXPECT_LT(p & 0xFF, 110u) << x << "," << y;
+        }
+        EXPECT_FALSE(Seen(Pixel(s.get(), 122, 127)));
+        EXPECT_FALSE(Seen(Pixel(s.get(), 298, 313)));
+        SDL_UnlockSurface(s.get());
+    }
+
+    // The bridges: whole decks in rows 0..160, decks broken by the pit at x 480..700 below.
+    if (Surface s = draw("SH-sinH2")) {
+        SDL_LockSurface(s.get());
+        EXPECT_TRUE(Seen(Pixel(s.get(), 590, 80)));
+        EXPECT_FALSE(Seen(Pixel(s.get(), 590, 240)));
+        EXPECT_TRUE(Seen(Pixel(s.get(), 300, 240)));
+        EXPECT_TRUE(Seen(Pixel(s.get(), 800, 240)));
+        SDL_UnlockSurface(s.get());
+    }
+
+    // The pit halls add 120,180-640,399 of their wall sheet onto the scene as the crater's glow:
+    // clear there, so no stone is added over the hall.
+    if (Surface s = draw("SH-sinH4")) {
+        SDL_LockSurface(s.get());
+        EXPECT_FALSE(Seen(Pixel(s.get(), 122, 182)));
+        EXPECT_TRUE(Seen(Pixel(s.get(), 50, 200)));   // the left wall piece
+        SDL_UnlockSurface(s.get());
+    }
+
+    // The pit halls' fire below the top wall is red, not sky or grass.
+    if (Surface s = draw("ZI-sinH2")) {
+        SDL_LockSurface(s.get());
+        uint64_t red = 0, other = 0;
+        for (int y = 110; y < 512; y += 4)
+            for (int x = 0; x < 1024; x += 4) {
+                const uint32_t p = Pixel(s.get(), x, y);
+                red += (p >> 16) & 0xFF;
+                other += std::max((p >> 8) & 0xFF, p & 0xFF);
+            }
+        EXPECT_GT(red, 2 * other);
+        SDL_UnlockSurface(s.get());
+    }
 }
 
 }  // namespace

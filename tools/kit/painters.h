@@ -72,6 +72,11 @@ void PaintHallWalls(PaintJob& job);                   // "hall"
 void PaintStaffPage(PaintJob& job);                   // "page"
 void PaintTitle(PaintJob& job);                       // "title"
 
+// ---- paint_shrine_sheets.cpp ----
+// The wind and fire shrines' cut sheets (stairs, pits, fire pools, bridges): paints the picture
+// and returns true when the name is one of them, otherwise paints nothing and returns false.
+bool PaintShrineCutSheet(PaintJob& job);
+
 // ---- paint_figures.cpp ----
 void PaintCharacterSheet(PaintJob& job, bool walker);   // "character", "walker"
 void PaintCreatureSheet(PaintJob& job, bool companion);   // "monster", "companion"

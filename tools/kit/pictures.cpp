@@ -168,7 +168,9 @@ SurfacePtr DrawPicture(const PictureSpec& spec, const BuildOptions& options) {
     Canvas canvas(spec.width, spec.height);
     PaintJob job{spec, canvas, Rng(NameHash(spec.folder + "\\" + spec.name + spec.form)), FromRgb(spec.colour), options};
     const std::string& k = spec.kind;
-    if (k == "backdrop" || k == "layer") PaintBackdrop(job, k == "layer");
+    if ((k == "backdrop" || k == "layer") && PaintShrineCutSheet(job)) {
+        // drawn for the rectangles the shrine shapers cut from it
+    } else if (k == "backdrop" || k == "layer") PaintBackdrop(job, k == "layer");
     else if (k == "ground") PaintGround(job);
     else if (k == "scenery") PaintScenery(job);
     else if (k == "masonry") PaintMasonry(job);
