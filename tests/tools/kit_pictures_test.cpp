@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <algorithm>
+#include <cstdlib>
 #include <unistd.h>
 #include <tuple>
 #include <utility>
@@ -275,6 +276,36 @@ TEST(KitPictures, TheLabelledLookOutlinesAndNumbersEveryCell) {
     }
     EXPECT_NE(kit::EncodePicture(spec, o), kit::EncodePicture(spec, Options()));
     SDL_UnlockSurface(s.get());
+}
+
+// The flooded rows' backdrop is the plain backdrop of the same name with water over its ground:
+// the upper walls stay as they are, the floor where the actors walk turns to blue water.
+TEST(KitPictures, AFloodedBackdropKeepsItsWallsAndPutsWaterOverTheGround) {
+    kit::PictureSpec spec = Spec("data\\bcag\\cgb", "ZI-kaiD2", ".bak", 1024, 512, 1024, 512, "opaque", "backdrop");
+    spec.colour = 0x2A5A78;
+    Surface dry = Decode(kit::EncodePicture(spec, Options()));
+    spec.kind = "flooded";
+    Surface wet = Decode(kit::EncodePicture(spec, Options()));
+    ASSERT_NE(dry, nullptr);
+    ASSERT_NE(wet, nullptr);
+    auto channel = [](uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xFF); };
+    int wallDifference = 0;
+    double dryBlueOverRed = 0, wetBlueOverRed = 0;
+    int floorPixels = 0;
+    for (int y = 0; y < 512; y += 2) {
+        for (int x = 0; x < 1024; x += 2) {
+            const uint32_t a = Pixel(dry.get(), x, y), b = Pixel(wet.get(), x, y);
+            if (y < 160) {
+                for (int shift : {0, 8, 16}) wallDifference = std::max(wallDifference, std::abs(channel(a, shift) - channel(b, shift)));
+            } else if (y >= 300) {
+                dryBlueOverRed += channel(a, 0) - channel(a, 16);
+                wetBlueOverRed += channel(b, 0) - channel(b, 16);
+                ++floorPixels;
+            }
+        }
+    }
+    EXPECT_LE(wallDifference, 12) << "the walls above the water changed";
+    EXPECT_GT((wetBlueOverRed - dryBlueOverRed) / floorPixels, 30.0) << "no water over the floor";
 }
 
 TEST_F(ScratchManifest, ContactSheetsShowEveryKindOnePngEach) {

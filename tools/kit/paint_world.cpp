@@ -278,6 +278,41 @@ void PaintBackdrop(PaintJob& job, bool layerOnly) {
     });
 }
 
+// A backdrop whose floor stands under water: the same place as the plain backdrop of that name
+// (the upper walls or sky untouched), with the lower third of the walls and the ground covered by
+// water in the row's colour: a bright line where the water meets the wall, ripples that widen toward the front and
+// the wall's lights glinting on the surface. The game shows it on the rows an area floods.
+void PaintFloodedBackdrop(PaintJob& job) {
+    const AreaFamily family = AreaFamilyOf(job.spec.name);
+    Canvas& cv = job.canvas;
+    ForEachCell(job, [&](const CellBox& cell) {
+        constexpr double kHorizonShare = 0.55;
+        // The water stands up the walls, above the horizon, so that everywhere the actors walk in
+        // front of the wall is under water.
+        constexpr double kWaterShare = 0.36;
+        PaintPlace(cv, job.rng, family, cell.x, cell.y, cell.w, cell.h, true, kHorizonShare);
+        const int top = static_cast<int>(cell.y + cell.h * kWaterShare);
+        const int depth = cell.y + cell.h - top;
+        if (depth <= 0) return;
+        const Colour water = Lerp(job.family, FromRgb(0x3A8AC0), 0.35);
+        cv.VGradient(cell.x, top, cell.w, depth, WithAlpha(Shade(water, 0.15), 0.78), WithAlpha(Shade(water, -0.35), 0.9));
+        cv.Rect(cell.x, top, cell.w, 2, FromRgb(0xC8ECFF, 0.7));
+        for (int k = 0; k < cell.w * depth / 500; ++k) {
+            const double t = job.rng.Range(0.0, 1.0);
+            const double y = top + 4 + t * (depth - 6), x = cell.x + job.rng.Range(0, cell.w);
+            const double length = 6 + 34 * t;
+            cv.Capsule({x, y}, {x + length, y}, 0.5 + 0.8 * t, FromRgb(0xB8E0FF, job.rng.Range(0.25, 0.5)));
+        }
+        for (int k = 0; k < 3 + cell.w / 200; ++k) {
+            const double x = cell.x + (k + job.rng.Range(0.2, 0.8)) * cell.w / (3 + cell.w / 200);
+            for (int j = 0; j < 6; ++j) {
+                const double y = top + 6 + j * depth * 0.05, half = cell.w * (0.012 + 0.004 * j);
+                cv.Capsule({x - half, y}, {x + half, y}, 1.2, FromRgb(0xFFD890, 0.45 - 0.06 * j));
+            }
+        }
+    });
+}
+
 void PaintGround(PaintJob& job) {
     const AreaPalette& pal = PaletteOf(AreaFamilyOf(job.spec.name));
     ForEachCell(job, [&](const CellBox& cell) {

@@ -65,6 +65,7 @@ int TextWidth(TTF_Font* font, const std::string& text);
 
 // ---- paint_world.cpp ----
 void PaintBackdrop(PaintJob& job, bool layerOnly);   // "backdrop", "layer"
+void PaintFloodedBackdrop(PaintJob& job);             // "flooded"
 void PaintGround(PaintJob& job);                      // "ground"
 void PaintScenery(PaintJob& job);                     // "scenery"
 void PaintMasonry(PaintJob& job);                     // "masonry"

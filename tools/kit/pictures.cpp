@@ -26,7 +26,7 @@ constexpr std::string_view kKinds[] = {"backdrop", "layer", "ground", "scenery",
                                        "monster", "weapon", "items", "icons", "gauge", "numbers", "labels",
                                        "window", "panel", "cursor", "effect", "particle", "face",
                                        "shadow", "glyphs", "black", "title", "page", "tile", "ornament", "message",
-                                       "hall"};
+                                       "hall", "flooded"};
 constexpr int kTitleWidth = 640, kTitleHeight = 480;
 
 uint32_t Mix(uint32_t rgb, uint32_t toward, double t) {
@@ -171,6 +171,7 @@ SurfacePtr DrawPicture(const PictureSpec& spec, const BuildOptions& options) {
     if ((k == "backdrop" || k == "layer") && PaintShrineCutSheet(job)) {
         // drawn for the rectangles the shrine shapers cut from it
     } else if (k == "backdrop" || k == "layer") PaintBackdrop(job, k == "layer");
+    else if (k == "flooded") PaintFloodedBackdrop(job);
     else if (k == "ground") PaintGround(job);
     else if (k == "scenery") PaintScenery(job);
     else if (k == "masonry") PaintMasonry(job);
