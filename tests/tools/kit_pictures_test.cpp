@@ -192,7 +192,8 @@ TEST(KitPictures, SheetsKeyEverythingBetweenTheirFiguresAndDrawSomethingInEveryC
 }
 
 // Each area's backdrops and layers are painted as its kind of place, by the stem of the name the
-// area builders give them (the wind shrine's "sinK" once fell to a hash and came out a forest).
+// area builders give them (the wind shrine's "sinK" once fell to a hash and came out a forest, the
+// coast's "sinO2" a shrine).
 TEST(KitPictures, AreaPicturesArePaintedAsTheirKindOfPlace) {
     struct Case {
         const char* name;
@@ -204,9 +205,9 @@ TEST(KitPictures, AreaPicturesArePaintedAsTheirKindOfPlace) {
         {"ZI-kod3", kit::AreaFamily::Dungeon},   {"SH-tori2", kit::AreaFamily::Dungeon},
         {"ZI-sinO1", kit::AreaFamily::Dungeon},  {"ZI-sinO2", kit::AreaFamily::Fields},
         {"ZI-sinL1", kit::AreaFamily::Tower},
-        {"ZI-sinK1", kit::AreaFamily::Shrine},   {"SH-sinKO2", kit::AreaFamily::Shrine},
-        {"ZI-sinH2", kit::AreaFamily::Shrine},   {"ZI-sinTI3", kit::AreaFamily::Shrine},
-        {"ZI-sinMI2", kit::AreaFamily::Shrine},  {"SH-sinM1", kit::AreaFamily::Shrine},
+        {"ZI-sinK1", kit::AreaFamily::Dungeon},   {"SH-sinKO2", kit::AreaFamily::Shrine},
+        {"ZI-sinH2", kit::AreaFamily::Dungeon},   {"ZI-sinTI3", kit::AreaFamily::Dungeon},
+        {"ZI-sinMI2", kit::AreaFamily::Dungeon},  {"SH-sinM1", kit::AreaFamily::Shrine},
     };
     for (const Case& c : cases) EXPECT_EQ(kit::AreaFamilyOf(c.name), c.family) << c.name;
 }

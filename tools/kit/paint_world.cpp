@@ -223,18 +223,21 @@ constexpr const char* kStaffRoles[] = {"スタッフ", "企画", "シナリオ",
 
 }  // namespace
 
-// The areas' own picture stems ("ZI-" backdrops, "SH-" layers): the tower of light's "sinL", the
-// wind fort's "sinO1" and the coast's "sinO2" before the shrines' "sin".
+// The areas' own picture stems ("ZI-" backdrops, "SH-" layers). The elemental shrines' halls
+// ("sinH", "sinK", "sinTI", "sinMI") are stone halls like the dungeons; the wind shrine's open
+// corridor ("sinKO") and the demon shrine ("sinM1", "sinM2") are shrines under the sky; the tower
+// of light is "sinL", the wind fort "sinO1" and the coast "sinO2".
 struct StemFamily {
     std::string_view stem;
     AreaFamily family;
 };
 constexpr StemFamily kStemFamilies[] = {
-    {"sinl", AreaFamily::Tower},   {"sino1", AreaFamily::Dungeon},  {"sino2", AreaFamily::Fields},
-    {"sin", AreaFamily::Shrine},
-    {"kaid", AreaFamily::Dungeon}, {"kod", AreaFamily::Dungeon},    {"tori", AreaFamily::Dungeon},
-    {"kouya", AreaFamily::Wasteland}, {"umi", AreaFamily::Fields},  {"gh", AreaFamily::Fields},
-    {"ny", AreaFamily::Fields},    {"val", AreaFamily::Camp},       {"for", AreaFamily::Forest},
+    {"sinko", AreaFamily::Shrine},  {"sinm1", AreaFamily::Shrine},  {"sinm2", AreaFamily::Shrine},
+    {"sinl", AreaFamily::Tower},    {"sino1", AreaFamily::Dungeon}, {"sino2", AreaFamily::Fields},
+    {"sin", AreaFamily::Dungeon},   {"kaid", AreaFamily::Dungeon},  {"kod", AreaFamily::Dungeon},
+    {"tori", AreaFamily::Dungeon},  {"kouya", AreaFamily::Wasteland}, {"umi", AreaFamily::Fields},
+    {"gh", AreaFamily::Fields},     {"ny", AreaFamily::Fields},     {"val", AreaFamily::Camp},
+    {"for", AreaFamily::Forest},
 };
 
 AreaFamily AreaFamilyOf(std::string_view name) {
