@@ -9,7 +9,8 @@
 //   answer [until <conditions>] confirms messages until no event runs (or until the conditions)
 //   wait [frames <n>] [until <conditions>]   holds no key
 //   bump <slot>                 walks into actor slot 5..10 until an event starts
-//   go <x>,<y>                  walks screen by screen through open edges to that screen
+//   go <x>,<y> [avoid <x>,<y> ...]   walks screen by screen through open edges to that screen,
+//                               never through the screens to avoid
 //   leave left|right|up|down    walks off that edge of the screen (a new screen or a new area)
 //   fight                       attacks until no monster stands on the screen
 //   lose                        stands still until the party is beaten

@@ -1,9 +1,11 @@
 #include "whole_game/route_driver.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <deque>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "field/screen_graphics.h"
@@ -201,6 +203,12 @@ bool RouteDriver::Frame(const std::vector<int>& keys) {
     if (options_.afterPass) options_.afterPass(frame_);
     if (EventRunning == 0) eventOpen_ = false;
     if (!running) return Fail("the program ended");
+    if (options_.traceEvery > 0 && frame_ % options_.traceEvery == 0) {
+        std::fprintf(stderr, "frame %lld %s (%d,%d) hp %d/%d level %d exp %d/%d money %d state %d event %d\n",
+                     static_cast<long long>(frame_), AreaName.c_str(), CurrentScreenX, CurrentScreenY, Actors[1].hp,
+                     Actors[1].maxHp, LeaderRecord().level, LeaderRecord().exp, LeaderRecord().nextExp, Money,
+                     GameState, EventRunning);
+    }
     // A script that stays on one line while confirms are pressed is stuck.
     if (EventRunning == 1 && ScriptPos == lastScriptPos_) {
         if (confirming_ && frame_ - scriptPosSince_ >= options_.scriptStallFrames) {
@@ -226,6 +234,7 @@ bool RouteDriver::Run(const Route& route) {
         }
         step_ = nullptr;
         log_.push_back(Snapshot(cp.number));
+        if (options_.onCheckpoint) options_.onCheckpoint(cp.number);
     }
     checkpoint_ = nullptr;
     return true;
@@ -511,7 +520,7 @@ bool RouteDriver::EdgeTarget(int side, float& x, float& y) const {
     return true;
 }
 
-int RouteDriver::NextSide(int x, int y) const {
+int RouteDriver::NextSide(int x, int y, const std::set<std::pair<int, int>>& avoid) const {
     // Breadth-first over the grid of screens through edges open to the neighbour.
     const int sx = CurrentScreenX, sy = CurrentScreenY;
     if (sx == x && sy == y) return 0;
@@ -528,6 +537,7 @@ int RouteDriver::NextSide(int x, int y) const {
             if (ExitWord(s, side) != 1) continue;
             const int nx = cx + kMoves[side][0], ny = cy + kMoves[side][1];
             if (nx < 0 || nx >= kScreenGridSize || ny < 0 || ny >= kScreenGridSize || firstSide.count({nx, ny})) continue;
+            if (avoid.count({nx, ny}) != 0) continue;
             firstSide[{nx, ny}] = firstSide[{cx, cy}] == 0 ? side : firstSide[{cx, cy}];
             if (nx == x && ny == y) return firstSide[{nx, ny}];
             queue.push_back({nx, ny});
@@ -571,6 +581,11 @@ bool RouteDriver::Leave(const Step& step) {
 bool RouteDriver::Go(const Step& step) {
     const size_t comma = step.words[0].find(',');
     const int x = std::stoi(step.words[0].substr(0, comma)), y = std::stoi(step.words[0].substr(comma + 1));
+    std::set<std::pair<int, int>> avoid;
+    for (size_t i = 2; i < step.words.size(); ++i) {
+        const size_t c = step.words[i].find(',');
+        avoid.insert({std::stoi(step.words[i].substr(0, c)), std::stoi(step.words[i].substr(c + 1))});
+    }
     const std::string area = AreaName;
     while (CurrentScreenX != x || CurrentScreenY != y) {
         if (AreaName != area) return Fail("the way left the area " + area);
@@ -580,7 +595,7 @@ bool RouteDriver::Go(const Step& step) {
             continue;
         }
         confirming_ = false;
-        const int side = NextSide(x, y);
+        const int side = NextSide(x, y, avoid);
         if (side <= 0) return Fail("no open way from this screen to (" + step.words[0] + ")");
         Step leave;
         leave.line = step.line;

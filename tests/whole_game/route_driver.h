@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct DriverOptions {
     bool mash = false;                 // play the route's mash steps (the bad-input pass)
     int drawEvery = 100;               // one frame in this many is drawn (1: every frame)
     std::function<void(int64_t frame)> afterPass;   // called after each pass
+    int traceEvery = 0;                // a line of the leader's state on stderr every n frames (0 none)
+    std::function<void(int checkpoint)> onCheckpoint;   // called when a checkpoint is reached
 };
 
 class RouteDriver {
@@ -83,7 +86,7 @@ private:
     std::vector<int> WalkKeys(float x, float y, bool attackOnTheWay);
     // The side to leave by towards screen (x, y) of this area: 1 left, 2 right, 3 up, 4 down; 0
     // none.
-    int NextSide(int x, int y) const;
+    int NextSide(int x, int y, const std::set<std::pair<int, int>>& avoid) const;
     // A point beyond the middle of an edge's reachable stretch, to walk off by that side.
     bool EdgeTarget(int side, float& x, float& y) const;
     int NearestMonster() const;
