@@ -24,7 +24,7 @@ TEST(RouteReader, ReadsCheckpointsWithTheirBudgetsStepsAndConditions) {
                            "tap DOWN+Z 3\n"
                            "hold 90 7\n"
                            "wait frames 12 until event=0\n"
-                           "expect item15.1=+1 money=-40 chain=a,b same-as=1\n",
+                           "expect item15.1=+1 money=-40 chain=a,b same-as=1 instant=1\n",
                            route, error))
         << error;
     ASSERT_EQ(route.checkpoints.size(), 2u);
@@ -47,7 +47,7 @@ TEST(RouteReader, ReadsCheckpointsWithTheirBudgetsStepsAndConditions) {
     EXPECT_EQ(second.steps[2].count, 7);
     EXPECT_EQ(second.steps[3].count, 12);
     EXPECT_EQ(second.steps[3].until.at("event"), "0");
-    EXPECT_EQ(second.steps[4].until.size(), 4u);
+    EXPECT_EQ(second.steps[4].until.size(), 5u);
 }
 
 TEST(RouteReader, NamesTheLineOfEveryBadStep) {
@@ -81,6 +81,9 @@ TEST(RouteReader, NamesTheLineOfEveryBadStep) {
         {"checkpoint 1\nhold Z\n", "line 2: hold <keys> <frames>"},
         {"checkpoint 1\nwait\n", "line 2: wait needs frames or until"},
         {"checkpoint 1\nfight hard\n", "line 2: fight takes no words"},
+        {"checkpoint 1\nwalk fast\n", "line 2: walk run|guard|fight"},
+        {"checkpoint 1\npress ESC\n", "line 2: press <keys> until <conditions>"},
+        {"checkpoint 1\npress ESC until mood=1\n", "line 2: unknown condition 'mood'"},
         {"checkpoint 1\nmash 100\n", "line 2: mash <frames> <seed>"},
     };
     for (const Case& c : cases) {
