@@ -55,6 +55,17 @@ TEST_F(TechniqueKit, OneRowWritesAFileForEachCode) {
     EXPECT_EQ(Build().filesWritten, 0);   // nothing changed, nothing written
 }
 
+TEST_F(TechniqueKit, AHealingMotionHealsBetweenItsCells) {
+    Manifest("zhelH1\theal\t-\tframes=5\n");
+    EXPECT_EQ(Build().filesWritten, 1);
+    const std::string heal = Read("zhelH1.qln");
+    const size_t step = heal.find("\r\nHEAL\r\n");
+    ASSERT_NE(step, std::string::npos);
+    EXPECT_NE(heal.rfind("HY,", step), std::string::npos);      // posing cells before it
+    EXPECT_NE(heal.find("HY,", step), std::string::npos);       // and after it
+    EXPECT_NE(heal.find("END\r\n", step), std::string::npos);
+}
+
 TEST_F(TechniqueKit, CodeSetsStandForTheirCodes) {
     Manifest("@few\tcodes\tzaaa zbbb\t-\n{code}dam1\thurt\t@few zccc\t-\n");
     EXPECT_EQ(Build().filesWritten, 3);

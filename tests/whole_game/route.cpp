@@ -32,8 +32,8 @@ bool Number(const std::string& s, int& out) {
 }
 
 bool KnownConditionKey(const std::string& key) {
-    static const std::set<std::string> plain = {"area",  "screen", "leader", "companion", "state",
-                                                "event", "level",  "money",  "chain",     "same-as"};
+    static const std::set<std::string> plain = {"area",  "screen", "leader", "companion", "state",      "event",
+                                                "level", "money",  "chain",  "same-as",   "difficulty", "instant"};
     if (plain.count(key) != 0) return true;
     int n = 0;
     if (key.rfind("flag", 0) == 0) return Number(key.substr(4), n) && n >= 0 && n <= 200;
@@ -149,17 +149,28 @@ bool ParseRoute(const std::string& text, Route& route, std::string& error) {
         } else if (verb == "bump") {
             if (w.size() != 2 || !Number(w[1], step.count) || step.count < 5 || step.count > 10) return fail("bump <slot 5..10>");
         } else if (verb == "go") {
-            const size_t comma = w.size() == 2 ? w[1].find(',') : std::string::npos;
-            int x = 0, y = 0;
-            if (comma == std::string::npos || !Number(w[1].substr(0, comma), x) || !Number(w[1].substr(comma + 1), y) ||
-                x < 0 || x > 21 || y < 0 || y > 21) {
-                return fail("go <x>,<y> with x and y in 0..21");
-            }
+            // go <x>,<y> [avoid <x>,<y> ...]
+            auto screen = [](const std::string& word) {
+                const size_t comma = word.find(',');
+                int x = 0, y = 0;
+                return comma != std::string::npos && Number(word.substr(0, comma), x) &&
+                       Number(word.substr(comma + 1), y) && x >= 0 && x <= 21 && y >= 0 && y <= 21;
+            };
+            bool ok = w.size() >= 2 && screen(w[1]) && (w.size() == 2 || (w.size() >= 4 && w[2] == "avoid"));
+            for (size_t i = 3; ok && i < w.size(); ++i) ok = screen(w[i]);
+            if (!ok) return fail("go <x>,<y> [avoid <x>,<y> ...] with x and y in 0..21");
         } else if (verb == "leave") {
             static const std::set<std::string> sides = {"left", "right", "up", "down"};
             if (w.size() != 2 || sides.count(w[1]) == 0) return fail("leave left|right|up|down");
+        } else if (verb == "walk") {
+            if (w.size() != 2 || (w[1] != "run" && w[1] != "guard" && w[1] != "fight")) return fail("walk run|guard|fight");
         } else if (verb == "fight" || verb == "lose" || verb == "mark" || verb == "restart") {
             if (w.size() != 1) return fail(verb + " takes no words");
+        } else if (verb == "press") {
+            // press <keys> until <conditions>
+            if (w.size() < 4 || !Keys(w[1], step.keys) || w[2] != "until") return fail("press <keys> until <conditions>");
+            std::string bad;
+            if (!ParseConditions(w, 3, step.until, bad)) return fail(bad);
         } else if (verb == "tap" || verb == "hold") {
             if (w.size() < 2 || !Keys(w[1], step.keys)) return fail("unknown key in '" + (w.size() > 1 ? w[1] : "") + "'");
             step.count = 1;

@@ -9,12 +9,17 @@
 //   answer [until <conditions>] confirms messages until no event runs (or until the conditions)
 //   wait [frames <n>] [until <conditions>]   holds no key
 //   bump <slot>                 walks into actor slot 5..10 until an event starts
-//   go <x>,<y>                  walks screen by screen through open edges to that screen
+//   go <x>,<y> [avoid <x>,<y> ...]   walks screen by screen through open edges to that screen,
+//                               never through the screens to avoid
 //   leave left|right|up|down    walks off that edge of the screen (a new screen or a new area)
+//   walk run|guard|fight        how later walks meet monsters: pass them by (the start), guard
+//                               when one strikes close by, or also stop to fight those near
 //   fight                       attacks until no monster stands on the screen
 //   lose                        stands still until the party is beaten
 //   tap <key>[+<key>] [<times>] presses the keys for one frame and lets go for one frame
 //   hold <key>[+<key>] <frames> holds the keys down
+//   press <key>[+<key>] until <conditions>   taps the keys until the conditions hold (at most
+//                               100 taps)
 //   mark                        remembers money and item counts for relative checks
 //   expect <conditions>         checks now
 //   restart                     ends the program and starts it again in the same folder
@@ -25,7 +30,8 @@
 // leader=<id>, companion=<kind>, flag<n>=<v>, state=<game state>, event=<0|1>, level=<n>,
 // money=<n> (or +<n> / -<n> against the mark), item<c>.<e>=<n> (or +<n> / -<n>),
 // chain=<scene>,<scene>,... (the scenes the last event played, in order),
-// same-as=<checkpoint> (every logged value but the frame equals that checkpoint's).
+// same-as=<checkpoint> (every logged value but the frame equals that checkpoint's),
+// difficulty=<0..3> and instant=<0|1> (the options screen's difficulty and instant item use).
 // Keys: a Windows virtual-key code or one of LEFT RIGHT UP DOWN ENTER SPACE SHIFT ESC Z X C V.
 // '#' starts a comment.
 #pragma once

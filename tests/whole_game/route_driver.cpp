@@ -1,19 +1,24 @@
 #include "whole_game/route_driver.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <deque>
 #include <random>
+#include <set>
+#include <tuple>
 #include <sstream>
 
 #include "field/screen_graphics.h"
 #include "field/screens.h"
 #include "items/item_table.h"
+#include "menus/main_menu.h"
 #include "media/tint.h"
 #include "party/actors.h"
 #include "party/character_setup.h"
 #include "party/leader_action.h"
 #include "party/party_records.h"
+#include "persist/config.h"
 #include "persist/game_state_file.h"
 #include "platform/display.h"
 #include "platform/input.h"
@@ -30,7 +35,18 @@ using namespace game;
 
 namespace {
 
-constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kEnter = 13, kSpace = 32, kZ = 90;
+constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kEnter = 13, kSpace = 32, kZ = 90, kC = 67;
+// Frames a walk may take towards a thing lying in the field before it is left lying.
+constexpr int kPickupFrames = 240;
+// A herb is used when the leader's hit points fall below this share of the maximum.
+constexpr int kHealBelowPercent = 45;
+// The shopkeeper beside the healer and the herb's price.
+constexpr int kShopkeeperSlot = 5;
+constexpr int32_t kHerbPrice = 120;
+// The camp's healer on screen (0,3): its first answer is the rest.
+constexpr int kHealerSlot = 6;
+// Frames a fight may go on without hurting its monster before the monster is passed by.
+constexpr int kUnhurtFightFrames = 900;
 constexpr std::array<int, 11> kLoggedFlags = {1, 2, 3, 4, 5, 6, 7, 8, 9, 52, 80};
 
 // A walkable 10-pixel cell for the leader's body: no wall and no pit in the cells around it.
@@ -201,6 +217,12 @@ bool RouteDriver::Frame(const std::vector<int>& keys) {
     if (options_.afterPass) options_.afterPass(frame_);
     if (EventRunning == 0) eventOpen_ = false;
     if (!running) return Fail("the program ended");
+    if (options_.traceEvery > 0 && frame_ % options_.traceEvery == 0) {
+        std::fprintf(stderr, "frame %lld %s (%d,%d) hp %d/%d level %d exp %d/%d money %d state %d event %d\n",
+                     static_cast<long long>(frame_), AreaName.c_str(), CurrentScreenX, CurrentScreenY, Actors[1].hp,
+                     Actors[1].maxHp, LeaderRecord().level, LeaderRecord().exp, LeaderRecord().nextExp, Money,
+                     GameState, EventRunning);
+    }
     // A script that stays on one line while confirms are pressed is stuck.
     if (EventRunning == 1 && ScriptPos == lastScriptPos_) {
         if (confirming_ && frame_ - scriptPosSince_ >= options_.scriptStallFrames) {
@@ -226,6 +248,7 @@ bool RouteDriver::Run(const Route& route) {
         }
         step_ = nullptr;
         log_.push_back(Snapshot(cp.number));
+        if (options_.onCheckpoint) options_.onCheckpoint(cp.number);
     }
     checkpoint_ = nullptr;
     return true;
@@ -242,11 +265,24 @@ bool RouteDriver::RunStep(const Checkpoint& cp, const Step& step) {
     if (v == "go") return Go(step);
     if (v == "leave") return Leave(step);
     if (v == "fight") return Fight();
+    if (v == "walk") {
+        guardOnTheWay_ = step.words[0] != "run";
+        healOnTheWay_ = step.words[0] != "run";
+        fightOnTheWay_ = step.words[0] == "fight";
+        return true;
+    }
     if (v == "lose") return Lose();
     if (v == "mash") return options_.mash ? Mash(step) : true;
     if (v == "tap") {
         for (int i = 0; i < step.count; ++i) {
             if (!Frame(step.keys) || !Frame({})) return false;
+        }
+        return true;
+    }
+    if (v == "press") {
+        for (int i = 0; !Check(step.until, nullptr); ++i) {
+            if (i >= 100) return Fail("100 taps did not bring what the step waits for");
+            if (!Frame(step.keys) || !Frame({}) || !Frame({})) return false;
         }
         return true;
     }
@@ -320,6 +356,10 @@ bool RouteDriver::Check(const std::map<std::string, std::string>& conditions, st
             std::string have;
             for (const auto& e : event_) have += (have.empty() ? "" : ",") + e;
             if (have != want) return miss(key, want, have.empty() ? "no scene" : have);
+        } else if (key == "difficulty") {
+            if (std::to_string(Difficulty) != want) return miss(key, want, std::to_string(Difficulty));
+        } else if (key == "instant") {
+            if (std::to_string(InstantItemUse) != want) return miss(key, want, std::to_string(InstantItemUse));
         } else if (key == "same-as") {
             const int n = std::stoi(want);
             const auto it = std::find_if(log_.begin(), log_.end(), [n](const LogLine& l) { return l.checkpoint == n; });
@@ -383,11 +423,17 @@ bool RouteDriver::Wait(const Step& step) {
     return true;
 }
 
-int RouteDriver::NearestMonster() const {
+int RouteDriver::NearestMonster() {
+    // Monsters that a long fight could not hurt (out of reach) are passed by on this screen.
+    const std::tuple<std::string, int, int> screen{AreaName, CurrentScreenX, CurrentScreenY};
+    if (screen != ignoredOn_) {
+        ignoredOn_ = screen;
+        ignored_ = 0;
+    }
     int best = 0;
     float bestD = 1e9f;
     for (int k = kFirstMonsterSlot; k <= kLastMonsterSlot; ++k) {
-        if (!MonsterAt(k)) continue;
+        if (!MonsterAt(k) || (ignored_ & (1u << k)) != 0) continue;
         const float d = std::fabs(ActorX[static_cast<size_t>(k)] - ActorX[1]) + 2 * std::fabs(ActorY[static_cast<size_t>(k)] - ActorY[1]);
         if (d < bestD) {
             bestD = d;
@@ -397,8 +443,40 @@ int RouteDriver::NearestMonster() const {
     return best;
 }
 
+namespace {
+
+// A thing lying in the field worth a detour: a herb's worth of hit points, a charm against blows,
+// coins, a herb. The save book and the escape warp are left lying.
+bool WorthPickingUp(size_t k) {
+    const ActorRecord& a = Actors[k];
+    if (a.state == 0 || a.maxHp > 0 || a.itemCategory == 0) return false;
+    if (a.itemCategory == 19) return a.itemEntry == 1 || a.itemEntry == 2 || a.itemEntry == 4;
+    return a.itemCategory == 15 && (a.itemEntry == 1 || a.itemEntry == 2);
+}
+
+}  // namespace
+
 std::vector<int> RouteDriver::WalkKeys(float tx, float ty, bool attackOnTheWay) {
     std::vector<int> keys;
+    if (guardOnTheWay_ && GuardKeys(keys)) return keys;
+    // While fighting the way through, what the fallen monsters left is picked up on the way.
+    if (attackOnTheWay && NearestMonster() == 0) {
+        for (size_t k = kFirstMonsterSlot; k <= kLastMonsterSlot; ++k) {
+            if (!WorthPickingUp(k) || (ignored_ & (1u << k)) != 0) continue;
+            const int slot = static_cast<int>(k);
+            if (slot != pickupSlot_) {
+                pickupSlot_ = slot;
+                pickupSince_ = frame_;
+            } else if (frame_ - pickupSince_ > kPickupFrames) {
+                ignored_ |= 1u << k;   // out of reach: left lying
+                pickupSlot_ = 0;
+                continue;
+            }
+            tx = ActorX[k];
+            ty = ActorY[k];
+            break;
+        }
+    }
     if (attackOnTheWay) {
         const int m = NearestMonster();
         if (m != 0 && std::fabs(ActorX[static_cast<size_t>(m)] - ActorX[1]) < 260 &&
@@ -416,7 +494,7 @@ std::vector<int> RouteDriver::WalkKeys(float tx, float ty, bool attackOnTheWay) 
         // People and things lying in the field are walked around: touching one starts its event.
         std::vector<char> still(static_cast<size_t>(kCols * kRows), 0);
         for (size_t k = kFirstMonsterSlot; k <= kLastMonsterSlot; ++k) {
-            if (Actors[k].state == 0 || Actors[k].maxHp > 0) continue;
+            if (Actors[k].state == 0 || Actors[k].maxHp > 0 || (attackOnTheWay && WorthPickingUp(k))) continue;
             const int kc = static_cast<int>(ActorX[k] / 10), kr = static_cast<int>(ActorY[k] / 10);
             for (int c = std::max(0, kc - 6); c <= std::min(kCols - 1, kc + 6); ++c) {
                 for (int r = std::max(0, kr - 4); r <= std::min(kRows - 1, kr + 4); ++r) still[static_cast<size_t>(c * kRows + r)] = 1;
@@ -473,15 +551,195 @@ std::vector<int> RouteDriver::WalkKeys(float tx, float ty, bool attackOnTheWay) 
     return keys;
 }
 
+bool RouteDriver::NeedsHealing() const {
+    if (!healOnTheWay_ || GameState != kStateField || EventRunning == 1 || Actors[1].hp <= 0) return false;
+    // The last herb gone: back to the camp while the warp is allowed (no boss fight on), to rest
+    // and buy more.
+    const bool herbs = Items[15][1].owned > 0 || Items[15][2].owned > 0;
+    if (!herbs && Items[15][8].owned > 0 && Items[15][9].owned > 0 && CurrentScreen().bossFight != 1 &&
+        frame_ >= healNotBefore_) {
+        return true;
+    }
+    if (Actors[1].hp * 100 >= Actors[1].maxHp * kHealBelowPercent || frame_ < healNotBefore_) return false;
+    return Items[15][1].owned > 0 || Items[15][2].owned > 0 || (Items[15][8].owned > 0 && Items[15][9].owned > 0);
+}
+
+bool RouteDriver::UseItem(int entry) {
+    if (options_.traceEvery > 0) {
+        std::fprintf(stderr, "frame %lld: item 15.%d (owned %d), hp %d/%d\n", static_cast<long long>(frame_), entry,
+                     Items[15][static_cast<size_t>(entry)].owned, Actors[1].hp, Actors[1].maxHp);
+    }
+    // Through the main menu as a player does: open it, the item command, the category of the
+    // consumables, the entry, confirm, and back to the field.
+    auto press = [this](int key) { return Frame({key}) && Frame({}); };
+    // The menu does not open while the leader reels from a blow: fight on and try again later.
+    for (int tries = 0; GameState != kStateMainMenu; ++tries) {
+        if (tries > 6 || GameState == kStateGameOver) {
+            healNotBefore_ = frame_ + 20;
+            return true;
+        }
+        if (!press(27)) return false;
+    }
+    for (int tries = 0; MenuCursor != kMenuItems && tries < 10; ++tries) {
+        if (!press(kDown)) return false;
+    }
+    for (int tries = 0; MenuMode != 3 && tries < 10; ++tries) {
+        if (!press(kEnter)) return false;
+    }
+    for (int tries = 0; ListCategory != 15 && tries < 20; ++tries) {
+        if (!press(kRight)) return false;
+    }
+    int index = 0;
+    for (int i = 1; i <= ListCount; ++i) {
+        if (ListEntries[static_cast<size_t>(i)] == entry) index = i;
+    }
+    for (int tries = 0; index > 0 && ListTop + ListCursor - 1 != index && tries < 40; ++tries) {
+        if (!press(ListTop + ListCursor - 1 < index ? kDown : kUp)) return false;
+    }
+    if (ListCategory == 15 && index > 0 && !press(kEnter)) return false;
+    // A warp leaves the menu by itself; anything else is closed with the menu key.
+    for (int tries = 0; GameState == kStateMainMenu; ++tries) {
+        if (tries > 50) return Fail("the main menu does not close");
+        if (!press(27)) return false;
+    }
+    // A herb used in the menu takes effect in the leader's next steps in the field.
+    for (int i = 0; i < 60 && (PlayerState.rfind("ATKREC", 0) == 0 || FadeFrames > 0 || GameState != kStateField); ++i) {
+        if (!Frame({})) return false;
+    }
+    return true;
+}
+
+bool RouteDriver::BuyHerbs(int count) {
+    // The shopkeeper in slot 5 of camp (0,3): the shop's first list, its first row the herb. The
+    // healer stands to the shopkeeper's right: the shopkeeper is touched from the left.
+    const size_t shop = kShopkeeperSlot;
+    for (int i = 0; i < 600 && std::fabs(ActorX[1] - (ActorX[shop] - 90)) + std::fabs(ActorY[1] - ActorY[shop]) > 12; ++i) {
+        if (!Frame(WalkKeys(ActorX[shop] - 90, ActorY[shop], false))) return false;
+    }
+    Step step;
+    step.line = step_ != nullptr ? step_->line : 0;
+    step.verb = "bump";
+    step.count = kShopkeeperSlot;
+    if (!Bump(step)) return false;
+    for (int i = 0; GameState != kStateShop; ++i) {
+        if (i > 3000) return Fail("the shop did not open");
+        if (!Frame(i % 2 == 0 ? std::vector<int>{kEnter} : std::vector<int>{})) return false;
+    }
+    auto tap = [this](int key, int after) {
+        if (!Frame({key}) || !Frame({})) return false;
+        for (int i = 0; i < after; ++i) {
+            if (!Frame({})) return false;
+        }
+        return true;
+    };
+    if (!tap(0, 40)) return false;
+    for (int i = 0; i <= count; ++i) {
+        if (!tap(kEnter, 10)) return false;
+    }
+    for (int i = 0; GameState == kStateShop; ++i) {
+        if (i > 20) return Fail("the shop does not close");
+        if (!tap(27, 10)) return false;
+    }
+    step.verb = "answer";
+    return Answer(step);
+}
+
+bool RouteDriver::Heal() {
+    const int32_t hp = Actors[1].hp;
+    if (Items[15][1].owned > 0 || Items[15][2].owned > 0) {
+        const int entry = Items[15][2].owned > 0 && (Actors[1].maxHp - hp > 150 || Items[15][1].owned == 0) ? 2 : 1;
+        const int32_t before = Items[15][static_cast<size_t>(entry)].owned;
+        if (!UseItem(entry)) return false;
+        // A herb used in the menu is spent by the leader's use pose, which a blow can cut short:
+        // a few failed uses in a row end the healing.
+        failedUses_ = Items[15][static_cast<size_t>(entry)].owned == before ? failedUses_ + 1 : 0;
+        if (failedUses_ >= 5) {
+            healNotBefore_ = frame_ + 300;
+            failedUses_ = 0;
+        }
+        return true;
+    }
+    // No herb left: the camp's warp, a rest at the healer, and the warp back to where the party
+    // stood.
+    const std::string area = AreaName;
+    const int sx = CurrentScreenX, sy = CurrentScreenY;
+    if (!UseItem(8)) return false;
+    if (AreaName == area) {
+        healNotBefore_ = frame_ + 300;   // the warp was refused (a boss fight): fight on a while
+        return true;
+    }
+    Step step;
+    step.line = step_ != nullptr ? step_->line : 0;
+    step.verb = "go";
+    step.words = {"0,3"};
+    const bool wasHealing = healOnTheWay_;
+    healOnTheWay_ = false;
+    if (!Go(step)) return false;
+    step.verb = "bump";
+    step.count = kHealerSlot;
+    if (!Bump(step)) return false;
+    step.verb = "answer";
+    if (!Answer(step)) return false;
+    // The healer's spell takes its frames.
+    for (int i = 0; i < 400 && Actors[1].hp < Actors[1].maxHp; ++i) {
+        if (!Frame({})) return false;
+    }
+    // The coins picked up on the way buy herbs at the shop beside the healer.
+    if (Money >= kHerbPrice && !BuyHerbs(std::min<int>(Money / kHerbPrice, 10))) return false;
+    if (!UseItem(9)) return false;
+    healOnTheWay_ = wasHealing;
+    if (AreaName != area || CurrentScreenX != sx || CurrentScreenY != sy) {
+        return Fail("the warp back did not return to " + area + " (" + std::to_string(sx) + "," + std::to_string(sy) + ")");
+    }
+    return true;
+}
+
+int RouteDriver::StrikingMonster() const {
+    for (int k = kFirstMonsterSlot; k <= kLastMonsterSlot; ++k) {
+        const size_t s = static_cast<size_t>(k);
+        if (!MonsterAt(k)) continue;
+        if (std::fabs(ActorX[s] - ActorX[1]) > 170 || std::fabs(ActorY[s] - ActorY[1]) > 40) continue;
+        if (Actors[s].state == 5 || AttackWindow[s] > 0) return k;
+    }
+    return 0;
+}
+
+bool RouteDriver::GuardKeys(std::vector<int>& keys) const {
+    // A monster close by in the middle of an attack: turn towards it and guard.
+    const int striker = options_.guard ? StrikingMonster() : 0;
+    if (striker == 0) return false;
+    const size_t s = static_cast<size_t>(striker);
+    const int towards = ActorX[s] > ActorX[1] ? 1 : 0;   // facing 1: to the right
+    if (Actors[1].facing != towards && PlayerState != "DEF") {
+        keys = {towards == 1 ? kRight : kLeft};
+    } else {
+        keys = {kC};
+    }
+    return true;
+}
+
 std::vector<int> RouteDriver::FightKeys(int m) {
     // Stand level with the monster a short step away on the side the leader is on, face it and
     // strike; the blows of a combo need the key pressed anew.
     const size_t k = static_cast<size_t>(m);
     const float side = ActorX[k] < ActorX[1] ? 55.0f : -55.0f;
     const float dx = ActorX[k] - ActorX[1], dy = ActorY[k] - ActorY[1];
+    std::vector<int> guard;
+    if (GuardKeys(guard)) return guard;
+    if (m != fightTarget_ || Actors[k].hp != fightTargetHp_) {
+        fightTarget_ = m;
+        fightTargetHp_ = Actors[k].hp;
+        fightSince_ = frame_;
+    } else if (frame_ - fightSince_ > kUnhurtFightFrames) {
+        ignored_ |= 1u << m;
+        fightTarget_ = 0;
+    }
     if (std::fabs(dy) < 12 && std::fabs(dx) < 85) {
         std::vector<int> keys;
-        if (std::fabs(dx) > 35) keys.push_back(dx > 0 ? kRight : kLeft);
+        const int towards = dx > 0 ? 1 : 0;   // facing 1: to the right
+        if (std::fabs(dx) > 35 || (Actors[1].facing != towards && PlayerState.rfind("ATK", 0) != 0)) {
+            keys.push_back(dx > 0 ? kRight : kLeft);
+        }
         if (++attackPhase_ % 2 == 0) keys.push_back(kZ);
         return keys;
     }
@@ -511,7 +769,7 @@ bool RouteDriver::EdgeTarget(int side, float& x, float& y) const {
     return true;
 }
 
-int RouteDriver::NextSide(int x, int y) const {
+int RouteDriver::NextSide(int x, int y, const std::set<std::pair<int, int>>& avoid) const {
     // Breadth-first over the grid of screens through edges open to the neighbour.
     const int sx = CurrentScreenX, sy = CurrentScreenY;
     if (sx == x && sy == y) return 0;
@@ -528,6 +786,7 @@ int RouteDriver::NextSide(int x, int y) const {
             if (ExitWord(s, side) != 1) continue;
             const int nx = cx + kMoves[side][0], ny = cy + kMoves[side][1];
             if (nx < 0 || nx >= kScreenGridSize || ny < 0 || ny >= kScreenGridSize || firstSide.count({nx, ny})) continue;
+            if (avoid.count({nx, ny}) != 0) continue;
             firstSide[{nx, ny}] = firstSide[{cx, cy}] == 0 ? side : firstSide[{cx, cy}];
             if (nx == x && ny == y) return firstSide[{nx, ny}];
             queue.push_back({nx, ny});
@@ -552,6 +811,10 @@ bool RouteDriver::Leave(const Step& step) {
             keys = frame_ % 2 == 0 ? std::vector<int>{kEnter} : std::vector<int>{};
         } else {
             confirming_ = false;
+            if (NeedsHealing()) {
+                if (!Heal()) return false;
+                continue;
+            }
             float x = 0, y = 0;
             if (!EdgeTarget(side, x, y)) return Fail("no walkable ground reaches the " + SideName(side) + " edge");
             keys = WalkKeys(x, y, fightOnTheWay_);
@@ -571,6 +834,11 @@ bool RouteDriver::Leave(const Step& step) {
 bool RouteDriver::Go(const Step& step) {
     const size_t comma = step.words[0].find(',');
     const int x = std::stoi(step.words[0].substr(0, comma)), y = std::stoi(step.words[0].substr(comma + 1));
+    std::set<std::pair<int, int>> avoid;
+    for (size_t i = 2; i < step.words.size(); ++i) {
+        const size_t c = step.words[i].find(',');
+        avoid.insert({std::stoi(step.words[i].substr(0, c)), std::stoi(step.words[i].substr(c + 1))});
+    }
     const std::string area = AreaName;
     while (CurrentScreenX != x || CurrentScreenY != y) {
         if (AreaName != area) return Fail("the way left the area " + area);
@@ -580,7 +848,7 @@ bool RouteDriver::Go(const Step& step) {
             continue;
         }
         confirming_ = false;
-        const int side = NextSide(x, y);
+        const int side = NextSide(x, y, avoid);
         if (side <= 0) return Fail("no open way from this screen to (" + step.words[0] + ")");
         Step leave;
         leave.line = step.line;
@@ -626,6 +894,10 @@ bool RouteDriver::Fight() {
             continue;
         }
         clearFrames = 0;
+        if (NeedsHealing()) {
+            if (!Heal()) return false;
+            continue;
+        }
         const std::vector<int> keys = FightKeys(m);
         if (!Frame(keys)) return false;
     }

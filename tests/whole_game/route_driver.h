@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "whole_game/route.h"
@@ -42,6 +44,9 @@ struct DriverOptions {
     bool mash = false;                 // play the route's mash steps (the bad-input pass)
     int drawEvery = 100;               // one frame in this many is drawn (1: every frame)
     std::function<void(int64_t frame)> afterPass;   // called after each pass
+    bool guard = true;                 // fights guard against a monster that strikes close by
+    int traceEvery = 0;                // a line of the leader's state on stderr every n frames (0 none)
+    std::function<void(int checkpoint)> onCheckpoint;   // called when a checkpoint is reached
 };
 
 class RouteDriver {
@@ -83,10 +88,23 @@ private:
     std::vector<int> WalkKeys(float x, float y, bool attackOnTheWay);
     // The side to leave by towards screen (x, y) of this area: 1 left, 2 right, 3 up, 4 down; 0
     // none.
-    int NextSide(int x, int y) const;
+    int NextSide(int x, int y, const std::set<std::pair<int, int>>& avoid) const;
     // A point beyond the middle of an edge's reachable stretch, to walk off by that side.
     bool EdgeTarget(int side, float& x, float& y) const;
-    int NearestMonster() const;
+    int NearestMonster();
+    // A monster close to the leader in the middle of an attack (0: none).
+    int StrikingMonster() const;
+    // The leader is badly hurt, herbs are left and the field runs: time to use one.
+    bool NeedsHealing() const;
+    // Uses a herb through the main menu, or with none left warps to the camp, rests at the
+    // healer and warps back; false only when the run failed.
+    bool Heal();
+    // Buys herbs at the camp's shop on (0,3); false only when the run failed.
+    bool BuyHerbs(int count);
+    // Uses consumable 15.<entry> through the main menu; false only when the run failed.
+    bool UseItem(int entry);
+    // Keys that guard against a striking monster close by; false when none strikes.
+    bool GuardKeys(std::vector<int>& keys) const;
     // Keys that bring the leader level with monster slot m and strike it.
     std::vector<int> FightKeys(int m);
 
@@ -105,6 +123,10 @@ private:
     bool eventOpen_ = false;
     bool lastWasCall_ = false;
     bool fightOnTheWay_ = false;   // walks stop to fight monsters that come near
+    bool guardOnTheWay_ = false;   // walks guard against monsters that strike close by
+    bool healOnTheWay_ = false;    // walks and fights use a herb from the menu when hurt
+    int64_t healNotBefore_ = 0;    // the menu would not open: no new try before this frame
+    int failedUses_ = 0;           // herbs chosen in the menu in a row that were not spent
     int lastScriptPos_ = -1;
     int64_t scriptPosSince_ = 0;
     bool confirming_ = false;
@@ -112,6 +134,13 @@ private:
     int stuckFrames_ = 0;
     int jumpFrames_ = 0;
     int attackPhase_ = 0;
+    int fightTarget_ = 0;          // the monster fought, its hit points and since when unchanged
+    int fightTargetHp_ = 0;
+    int64_t fightSince_ = 0;
+    int pickupSlot_ = 0;           // the thing lying in the field walked to, and since when
+    int64_t pickupSince_ = 0;
+    uint32_t ignored_ = 0;         // monster slots passed by on the screen ignoredOn_
+    std::tuple<std::string, int, int> ignoredOn_;
 };
 
 }  // namespace wholegame

@@ -20,10 +20,11 @@ TEST(RouteReader, ReadsCheckpointsWithTheirBudgetsStepsAndConditions) {
                            "answer until flag4=1 screen=0,0\n"
                            "\n"
                            "checkpoint 3 on\n"
+                           "go 10,8 avoid 4,5 5,5\n"
                            "tap DOWN+Z 3\n"
                            "hold 90 7\n"
                            "wait frames 12 until event=0\n"
-                           "expect item15.1=+1 money=-40 chain=a,b same-as=1\n",
+                           "expect item15.1=+1 money=-40 chain=a,b same-as=1 instant=1\n",
                            route, error))
         << error;
     ASSERT_EQ(route.checkpoints.size(), 2u);
@@ -38,14 +39,15 @@ TEST(RouteReader, ReadsCheckpointsWithTheirBudgetsStepsAndConditions) {
     EXPECT_EQ(first.steps[1].until.at("screen"), "0,0");
     const auto& second = route.checkpoints[1];
     EXPECT_EQ(second.budget, 0);
-    ASSERT_EQ(second.steps.size(), 4u);
-    EXPECT_EQ(second.steps[0].keys, (std::vector<int>{40, 90}));
-    EXPECT_EQ(second.steps[0].count, 3);
-    EXPECT_EQ(second.steps[1].keys, (std::vector<int>{90}));
-    EXPECT_EQ(second.steps[1].count, 7);
-    EXPECT_EQ(second.steps[2].count, 12);
-    EXPECT_EQ(second.steps[2].until.at("event"), "0");
-    EXPECT_EQ(second.steps[3].until.size(), 4u);
+    ASSERT_EQ(second.steps.size(), 5u);
+    EXPECT_EQ(second.steps[0].words, (std::vector<std::string>{"10,8", "avoid", "4,5", "5,5"}));
+    EXPECT_EQ(second.steps[1].keys, (std::vector<int>{40, 90}));
+    EXPECT_EQ(second.steps[1].count, 3);
+    EXPECT_EQ(second.steps[2].keys, (std::vector<int>{90}));
+    EXPECT_EQ(second.steps[2].count, 7);
+    EXPECT_EQ(second.steps[3].count, 12);
+    EXPECT_EQ(second.steps[3].until.at("event"), "0");
+    EXPECT_EQ(second.steps[4].until.size(), 5u);
 }
 
 TEST(RouteReader, NamesTheLineOfEveryBadStep) {
@@ -70,12 +72,18 @@ TEST(RouteReader, NamesTheLineOfEveryBadStep) {
         {"checkpoint 1\nbump 4\n", "line 2: bump <slot 5..10>"},
         {"checkpoint 1\ngo 22,1\n", "line 2: go <x>,<y>"},
         {"checkpoint 1\ngo 3\n", "line 2: go <x>,<y>"},
+        {"checkpoint 1\ngo 3,1 5,5\n", "line 2: go <x>,<y> [avoid"},
+        {"checkpoint 1\ngo 3,1 avoid\n", "line 2: go <x>,<y> [avoid"},
+        {"checkpoint 1\ngo 3,1 avoid 5,5 5\n", "line 2: go <x>,<y> [avoid"},
         {"checkpoint 1\nleave north\n", "line 2: leave left|right|up|down"},
         {"checkpoint 1\ntap JUMP\n", "line 2: unknown key in 'JUMP'"},
         {"checkpoint 1\ntap Z 0\n", "line 2: tap count must be positive"},
         {"checkpoint 1\nhold Z\n", "line 2: hold <keys> <frames>"},
         {"checkpoint 1\nwait\n", "line 2: wait needs frames or until"},
         {"checkpoint 1\nfight hard\n", "line 2: fight takes no words"},
+        {"checkpoint 1\nwalk fast\n", "line 2: walk run|guard|fight"},
+        {"checkpoint 1\npress ESC\n", "line 2: press <keys> until <conditions>"},
+        {"checkpoint 1\npress ESC until mood=1\n", "line 2: unknown condition 'mood'"},
         {"checkpoint 1\nmash 100\n", "line 2: mash <frames> <seed>"},
     };
     for (const Case& c : cases) {

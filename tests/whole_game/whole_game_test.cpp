@@ -41,6 +41,8 @@ protected:
         wholegame::DriverOptions options;
         options.failurePicture = ::testing::TempDir() + (mash ? "whole_game_mash_failure.png" : "whole_game_failure.png");
         options.mash = mash;
+        // WHOLE_GAME_TRACE=<n>: the leader's state every n frames, for following a long leg.
+        if (const char* trace = std::getenv("WHOLE_GAME_TRACE")) options.traceEvery = std::atoi(trace);
         wholegame::RouteDriver driver(program, options);
         const auto start = std::chrono::steady_clock::now();
         const bool ok = driver.Run(route);
@@ -58,7 +60,9 @@ protected:
 TEST_F(WholeGame, TheRouteReachesItsLastCheckpointAndLogsWhatIsStored) {
     wholegame::Route route;
     std::string error;
-    ASSERT_TRUE(wholegame::ParseRoute(ReadFile(kFolder + "route.txt"), route, error)) << error;
+    // WHOLE_GAME_ROUTE=<file>: plays another route instead (for trying a new leg).
+    const char* other = std::getenv("WHOLE_GAME_ROUTE");
+    ASSERT_TRUE(wholegame::ParseRoute(ReadFile(other != nullptr ? other : kFolder + "route.txt"), route, error)) << error;
     std::vector<wholegame::LogLine> log;
     ASSERT_TRUE(Play(route, log));
 

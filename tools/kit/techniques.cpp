@@ -129,6 +129,18 @@ void Pose(Script& s, const Numbers& n, bool itemUse = false) {
     s.Line("END");
 }
 
+// A healer's motion: two posing cells, the HEAL step that gives the leader full hit points, two
+// more cells.
+void HealPose(Script& s, const Numbers& n) {
+    const int f = n.Int("frames", 10);
+    s.Cell(0, kPoseRow, f);
+    s.Cell(1, kPoseRow, f);
+    s.Line("HEAL");
+    s.Cell(2, kPoseRow, f);
+    s.Cell(3, kPoseRow, f);
+    s.Line("END");
+}
+
 void Guard(Script& s, const Numbers& n) {
     s.Cell(0, kGuardRow, n.Int("frames", 20));
     s.Line("END");
@@ -292,6 +304,7 @@ std::string TechniqueText(const std::string& tmpl, const std::string& name, cons
     else if (tmpl == "getup") GetUp(s, n);
     else if (tmpl == "death") Death(s, n);
     else if (tmpl == "pose") Pose(s, n);
+    else if (tmpl == "heal") HealPose(s, n);
     else if (tmpl == "guard") Guard(s, n);
     else if (tmpl == "attack") Attack(s, n, name, kAttackRow, 0, 1.0);
     else if (tmpl == "jumpattack") Attack(s, n, name, kJumpRow, -24, 1.0);

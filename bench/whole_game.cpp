@@ -1,0 +1,118 @@
+// The whole-game route (tests/whole_game/route.txt) played headless from the title, as the test
+// program plays it but without drawing any frame: prints the frames the route takes, the frames
+// per second of the game without drawing, and the whole run's time. The test program draws one
+// frame in a hundred on top of this.
+#include <stdlib.h>
+
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "base/random.h"
+#include "platform/display.h"
+#include "platform/platform.h"
+#include "platform/sound.h"
+#include "platform/system.h"
+#include "shell/main_loop.h"
+#include "shell/reset.h"
+#include "shell/startup.h"
+#include "whole_game/route.h"
+#include "whole_game/route_driver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A program folder as an installation has it: the kit's data and fonts, the empty QLT folders.
+std::string MakeProgramFolder() {
+    std::string pattern = (fs::temp_directory_path() / "gamebench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return "";
+    const fs::path kit = GAME_KIT_FOLDER, root = pattern;
+    fs::create_directory_symlink(kit / "data", root / "data");
+    if (fs::exists(kit / "fonts")) fs::create_directory_symlink(kit / "fonts", root / "fonts");
+    for (const char* f : {"QLT/MAP/dat-1", "QLT/MAP/dat1", "QLT/MAP/dat2", "QLT/MAP/dat3", "QLT/MAP/dat4",
+                          "QLT/MAP/dat5", "QLT/MAP/dat6", "templ/ic", "templ/ch", "templ/ef"}) {
+        fs::create_directories(root / f);
+    }
+    return pattern;
+}
+
+bool StartGame() {
+    int exitCode = 0;
+    if (!game::FormLoadSetUp(&exitCode)) return false;
+    base::SeedRandom(20261212);   // the test program's seed
+    return true;
+}
+
+void EndGame() {
+    game::RendEnding();
+    game::FormLoadFinish();
+}
+
+void BM_WholeGameRoute(benchmark::State& state) {
+    std::ifstream in(std::string(GAME_SOURCE_FOLDER) + "/tests/whole_game/route.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    wholegame::Route route;
+    std::string error;
+    if (!wholegame::ParseRoute(text.str(), route, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    int64_t frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string folder = MakeProgramFolder();
+        plat::SetProgramFolder(folder);
+        if (folder.empty() || !plat::InitPlatform(plat::Backend::Headless) || !plat::CreateDisplay()) {
+            state.SkipWithError("cannot start the headless platform");
+            return;
+        }
+        plat::InitAudio();
+        game::ResetAllGameState();
+        state.ResumeTiming();
+        if (!StartGame()) {
+            state.SkipWithError("the game did not start");
+            return;
+        }
+        wholegame::Program program;
+        program.pass = [] { return game::RendPass(); };
+        program.restart = [] {
+            EndGame();
+            game::ResetAllGameState();
+            return StartGame();
+        };
+        wholegame::DriverOptions options;
+        options.drawEvery = INT_MAX;   // no frame drawn
+        bool ok = false;
+        {
+            wholegame::RouteDriver driver(program, options);
+            ok = driver.Run(route);
+            frames += driver.frames();
+            if (!ok) std::fprintf(stderr, "%s\n", driver.failure().c_str());
+        }
+        EndGame();
+        state.PauseTiming();
+        plat::ShutdownPlatform();
+        game::ResetAllGameState();
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+        state.ResumeTiming();
+        if (!ok) {
+            state.SkipWithError("the route stopped");
+            return;
+        }
+    }
+    state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WholeGameRoute)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

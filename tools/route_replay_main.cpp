@@ -1,0 +1,106 @@
+// route_replay: plays the whole-game route (tests/whole_game/route.txt) in a real window at the
+// game's own pace, with the same driver and the same seed as the headless run, so a person can
+// watch what the test program checks. It keys the game through the scripted input only and
+// draws every frame.
+//
+//   route_replay <game folder> <route file> [<picture folder>]
+//
+// The game folder is a built game's folder (data\, fonts\, QLT\); the game must not run there.
+// With a picture folder the back buffer is saved there as cp<N>.png when checkpoint N is reached
+// and every 600 frames as f<frame>.png while an event or the staff roll plays. Ends with 0 when
+// the route reaches its last checkpoint, 1 (and the driver's report on stderr) otherwise.
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "base/random.h"
+#include "platform/display.h"
+#include "platform/platform.h"
+#include "platform/sound.h"
+#include "platform/system.h"
+#include "shell/main_loop.h"
+#include "shell/reset.h"
+#include "shell/startup.h"
+#include "whole_game/route.h"
+#include "whole_game/route_driver.h"
+
+namespace {
+
+constexpr uint32_t kRouteSeed = 20261212;   // the headless run's seed
+
+bool StartGame() {
+    int exitCode = 0;
+    if (!game::FormLoadSetUp(&exitCode)) return false;
+    base::SeedRandom(kRouteSeed);
+    return true;
+}
+
+void EndGame() {
+    game::RendEnding();
+    game::FormLoadFinish();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3 || argc > 4) {
+        std::fprintf(stderr, "usage: route_replay <game folder> <route file> [<picture folder>]\n");
+        return 2;
+    }
+    std::ifstream in(argv[2]);
+    if (!in) {
+        std::fprintf(stderr, "route_replay: cannot read %s\n", argv[2]);
+        return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    wholegame::Route route;
+    std::string error;
+    if (!wholegame::ParseRoute(text.str(), route, error)) {
+        std::fprintf(stderr, "route_replay: %s\n", error.c_str());
+        return 2;
+    }
+    const std::string pictures = argc == 4 ? argv[3] : "";
+
+    plat::SetProgramFolder(argv[1]);
+    if (!plat::InitPlatform(plat::Backend::Sdl)) return 1;
+    game::ResetAllGameState();
+    int code = 1;
+    try {
+        if (!StartGame()) throw std::runtime_error("the game did not start");
+        wholegame::Program program;
+        program.pass = [] { return game::RendPass(); };
+        program.restart = [] {
+            EndGame();
+            game::ResetAllGameState();
+            return StartGame();
+        };
+        wholegame::DriverOptions options;
+        options.drawEvery = 1;
+        options.defaultBudget = 400000;
+        if (!pictures.empty()) {
+            options.failurePicture = pictures + "/failure.png";
+            options.afterPass = [&pictures](int64_t frame) {
+                if (frame % 600 == 0 && (game::EventRunning == 1 || game::GameState == game::kStateStaffRoll)) {
+                    plat::SaveBackBufferPng(pictures + "/f" + std::to_string(frame) + ".png");
+                }
+            };
+            options.onCheckpoint = [&pictures](int checkpoint) {
+                plat::SaveBackBufferPng(pictures + "/cp" + std::to_string(checkpoint) + ".png");
+            };
+        }
+        wholegame::RouteDriver driver(program, options);
+        const bool ok = driver.Run(route);
+        for (const auto& line : driver.log()) std::printf("%s\n", line.Text().c_str());
+        if (!ok) std::fprintf(stderr, "route_replay: %s\n", driver.failure().c_str());
+        code = ok ? 0 : 1;
+        EndGame();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "route_replay: %s\n", e.what());
+    }
+    plat::ShutdownPlatform();
+    return code;
+}
