@@ -2,6 +2,7 @@
 // hair and weapon) posed cell by cell: stand, walk, run, jump, attack swings, guard, hurt, down
 // and victory, in that order, repeating across the sheet. A monster or companion sheet is a
 // creature of its family posed the same way; a face sheet holds portraits.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -789,9 +790,14 @@ void PaintFaces(PaintJob& job) {
         ForEachCell(job, [&](const CellBox& cell) { PaintFace(job.canvas, cell, looks, kCells[cell.index]); });
         return;
     }
-    // A sheet of small portraits: a different person in every cell.
+    // A sheet of small portraits: a different person in every cell, seeded by the cell's place.
+    // The heads-up display's face sheet grew from eight columns to eleven to hold the boss icons;
+    // its first eight columns keep the people of the eight-column sheet.
+    const int seedColumns = job.spec.name == "face" ? 8 : job.Columns();
     ForEachCell(job, [&](const CellBox& cell) {
-        Rng rng(NameHash(job.spec.name) ^ (static_cast<uint32_t>(cell.index) * 2654435761u));
+        const int column = cell.x / job.spec.cellWidth, row = cell.y / job.spec.cellHeight;
+        const int seed = column < seedColumns ? row * seedColumns + column : 100000 + row * 64 + column;
+        Rng rng(NameHash(job.spec.name) ^ (static_cast<uint32_t>(seed) * 2654435761u));
         PaintJob cellJob{job.spec, job.canvas, rng, Lerp(job.family, FromRgb(rng.Next() & 0xFFFFFF), 0.6), job.options};
         PaintFace(job.canvas, cell, LooksFor(cellJob), Expression::Rest);
     });
