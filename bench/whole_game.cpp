@@ -13,14 +13,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "base/random.h"
 #include "platform/display.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
 #include "platform/system.h"
 #include "shell/main_loop.h"
 #include "shell/reset.h"
-#include "shell/startup.h"
 #include "whole_game/route.h"
 #include "whole_game/route_driver.h"
 
@@ -40,18 +38,6 @@ std::string MakeProgramFolder() {
         fs::create_directories(root / f);
     }
     return pattern;
-}
-
-bool StartGame() {
-    int exitCode = 0;
-    if (!game::FormLoadSetUp(&exitCode)) return false;
-    base::SeedRandom(20261212);   // the test program's seed
-    return true;
-}
-
-void EndGame() {
-    game::RendEnding();
-    game::FormLoadFinish();
 }
 
 void BM_WholeGameRoute(benchmark::State& state) {
@@ -76,17 +62,11 @@ void BM_WholeGameRoute(benchmark::State& state) {
         plat::InitAudio();
         game::ResetAllGameState();
         state.ResumeTiming();
-        if (!StartGame()) {
+        if (!wholegame::StartRouteGame()) {
             state.SkipWithError("the game did not start");
             return;
         }
-        wholegame::Program program;
-        program.pass = [] { return game::RendPass(); };
-        program.restart = [] {
-            EndGame();
-            game::ResetAllGameState();
-            return StartGame();
-        };
+        wholegame::Program program = wholegame::RouteGameProgram();
         wholegame::DriverOptions options;
         options.drawEvery = INT_MAX;   // no frame drawn
         bool ok = false;
@@ -96,7 +76,7 @@ void BM_WholeGameRoute(benchmark::State& state) {
             frames += driver.frames();
             if (!ok) std::fprintf(stderr, "%s\n", driver.failure().c_str());
         }
-        EndGame();
+        wholegame::EndRouteGame();
         state.PauseTiming();
         plat::ShutdownPlatform();
         game::ResetAllGameState();

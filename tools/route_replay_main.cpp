@@ -16,34 +16,14 @@
 #include <sstream>
 #include <string>
 
-#include "base/random.h"
 #include "platform/display.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
 #include "platform/system.h"
 #include "shell/main_loop.h"
 #include "shell/reset.h"
-#include "shell/startup.h"
 #include "whole_game/route.h"
 #include "whole_game/route_driver.h"
-
-namespace {
-
-constexpr uint32_t kRouteSeed = 20261212;   // the headless run's seed
-
-bool StartGame() {
-    int exitCode = 0;
-    if (!game::FormLoadSetUp(&exitCode)) return false;
-    base::SeedRandom(kRouteSeed);
-    return true;
-}
-
-void EndGame() {
-    game::RendEnding();
-    game::FormLoadFinish();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3 || argc > 4) {
@@ -70,14 +50,8 @@ int main(int argc, char** argv) {
     game::ResetAllGameState();
     int code = 1;
     try {
-        if (!StartGame()) throw std::runtime_error("the game did not start");
-        wholegame::Program program;
-        program.pass = [] { return game::RendPass(); };
-        program.restart = [] {
-            EndGame();
-            game::ResetAllGameState();
-            return StartGame();
-        };
+        if (!wholegame::StartRouteGame()) throw std::runtime_error("the game did not start");
+        wholegame::Program program = wholegame::RouteGameProgram();
         wholegame::DriverOptions options;
         options.drawEvery = 1;
         options.defaultBudget = 400000;
@@ -97,7 +71,7 @@ int main(int argc, char** argv) {
         for (const auto& line : driver.log()) std::printf("%s\n", line.Text().c_str());
         if (!ok) std::fprintf(stderr, "route_replay: %s\n", driver.failure().c_str());
         code = ok ? 0 : 1;
-        EndGame();
+        wholegame::EndRouteGame();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "route_replay: %s\n", e.what());
     }

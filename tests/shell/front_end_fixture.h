@@ -12,6 +12,7 @@
 #include "media/tint.h"
 #include "persist/config.h"
 #include "platform/input.h"
+#include "script/event_script.h"
 #include "shell/main_loop.h"
 #include "support/game_loop.h"
 
@@ -41,6 +42,16 @@ protected:
         ASSERT_EQ(game::GameState, game::kStateTitle);
         Passes(35);
         ASSERT_EQ(game::FadeFrames, 0);
+    }
+    // A new game begun from the title and stood where a player who finished the prologue would:
+    // in the field with no event running.
+    void StartPastOpening() {
+        StartAtTitle();
+        Pass({kVkEnter});
+        ASSERT_EQ(game::GameState, game::kStateField);
+        testsupport::SkipNewGameOpening();
+        Passes(40);
+        ASSERT_EQ(game::EventRunning, 0);
     }
     // A key pressed for one pass and released for the next, so the following press acts anew.
     void Tap(int key) {

@@ -22,12 +22,8 @@ class CampBossFight : public FrontEnd {
 protected:
     // A new game past its opening, walked from (1, 3) into (2, 3), the fight's event confirmed.
     void IntoTheFight() {
-        StartAtTitle();
-        Pass({kVkEnter});
-        ASSERT_EQ(GameState, kStateField);
-        testsupport::SkipNewGameOpening();
-        Passes(40);
-        ASSERT_EQ(EventRunning, 0);
+        StartPastOpening();
+        if (HasFatalFailure()) return;
         CurrentScreenX = 1;
         CurrentScreenY = 3;
         EnterScreen(0);

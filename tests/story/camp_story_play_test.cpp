@@ -41,12 +41,8 @@ protected:
     }
     // A new game from the title, standing where a player who finished the prologue would.
     void NewGame() {
-        StartAtTitle();
-        Pass({kVkEnter});
-        ASSERT_EQ(GameState, kStateField);
-        testsupport::SkipNewGameOpening();
-        Passes(40);
-        ASSERT_EQ(EventRunning, 0);
+        StartPastOpening();
+        if (HasFatalFailure()) return;
         CallTraceOn = true;
         CallTrace.clear();
     }

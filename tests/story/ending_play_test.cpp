@@ -42,12 +42,8 @@ protected:
     // A new game from the title with `leader` leading, standing where a player who finished the
     // prologue would.
     void NewGame(int leader) {
-        StartAtTitle();
-        Pass({kVkEnter});
-        ASSERT_EQ(GameState, kStateField);
-        testsupport::SkipNewGameOpening();
-        Passes(40);
-        ASSERT_EQ(EventRunning, 0);
+        StartPastOpening();
+        if (HasFatalFailure()) return;
         StoreActiveCharacter();
         CurrentCharacter = leader;
         SetupActiveCharacter();

@@ -43,12 +43,8 @@ protected:
         FrontEnd::TearDown();
     }
     void NewGame(int leader) {
-        StartAtTitle();
-        Pass({kVkEnter});
-        ASSERT_EQ(GameState, kStateField);
-        testsupport::SkipNewGameOpening();
-        Passes(40);
-        ASSERT_EQ(EventRunning, 0);
+        StartPastOpening();
+        if (HasFatalFailure()) return;
         StoreActiveCharacter();
         CurrentCharacter = leader;
         SetupActiveCharacter();

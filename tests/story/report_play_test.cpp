@@ -33,12 +33,8 @@ protected:
     }
     // A new game standing where a player who finished the prologue would, with the camp's people.
     void NewGame() {
-        StartAtTitle();
-        Pass({kVkEnter});
-        ASSERT_EQ(GameState, kStateField);
-        testsupport::SkipNewGameOpening();
-        Passes(40);
-        ASSERT_EQ(EventRunning, 0);
+        StartPastOpening();
+        if (HasFatalFailure()) return;
         StoryFlags[1] = 1;
         StoryFlags[2] = 2;
         StoryFlags[3] = 0;

@@ -25,7 +25,10 @@
 #include "script/event_script.h"
 #include "shell/call_trace.h"
 #include "shell/main_loop.h"
+#include "shell/reset.h"
 #include "shell/screen_mode.h"
+#include "shell/startup.h"
+#include "base/random.h"
 #include "shell/title.h"
 #include "story/scene_rows.h"
 
@@ -941,6 +944,29 @@ bool RouteDriver::Mash(const Step& step) {
         if (!Frame(keys)) return false;
     }
     return true;
+}
+
+bool StartRouteGame() {
+    int exitCode = 0;
+    if (!game::FormLoadSetUp(&exitCode)) return false;
+    base::SeedRandom(kRouteSeed);
+    return true;
+}
+
+void EndRouteGame() {
+    game::RendEnding();
+    game::FormLoadFinish();
+}
+
+Program RouteGameProgram() {
+    Program program;
+    program.pass = [] { return game::RendPass(); };
+    program.restart = [] {
+        EndRouteGame();
+        game::ResetAllGameState();
+        return StartRouteGame();
+    };
+    return program;
 }
 
 }  // namespace wholegame

@@ -143,4 +143,16 @@ private:
     std::tuple<std::string, int, int> ignoredOn_;
 };
 
+// The seed every run of the route starts the game with.
+inline constexpr uint32_t kRouteSeed = 20261212;
+
+// The game's own start-up in the program folder already set, then the route's seed; false when
+// the game refuses to start. EndRouteGame is the game's own ending.
+bool StartRouteGame();
+void EndRouteGame();
+
+// The driver's program for a game begun by StartRouteGame: one pass of the main loop, and a
+// restart that ends the game and starts it afresh in the same folder (its saves kept).
+Program RouteGameProgram();
+
 }  // namespace wholegame
