@@ -23,6 +23,7 @@
 #include "persist/game_state_file.h"
 #include "script/event_script.h"
 #include "shell/field_test_support.h"
+#include "scene_capture.h"
 #include "story/camp_story_scenes.h"
 #include "story/save_point.h"
 #include "story/scene_rows.h"
@@ -48,24 +49,7 @@ protected:
         SetSceneDumpHook(nullptr);
         GameFixture::TearDown();
     }
-    SceneDump Dump(const std::function<void()>& procedure) {
-        SceneDump taken;
-        int dumps = 0;
-        SetSceneDumpHook([&](const SceneDump& d) {
-            taken = d;
-            ++dumps;
-        });
-        procedure();
-        SetSceneDumpHook(nullptr);
-        EXPECT_EQ(dumps, 1);
-        return taken;
-    }
-};
-
-struct LineWant {
-    int line, command, c;
-    const char* name;
-    int a, b;
+    SceneDump Dump(const std::function<void()>& procedure) { return CaptureSceneDump(procedure); }
 };
 
 TEST_F(CampStoryScenes, EachPathLeavesItsLinesAndItsEndMarker) {

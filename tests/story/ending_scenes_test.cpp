@@ -30,6 +30,7 @@
 #include "platform/files.h"
 #include "script/event_script.h"
 #include "shell/field_test_support.h"
+#include "scene_capture.h"
 #include "story/dark_hall_finale.h"
 #include "story/ending_rows.h"
 #include "story/ending_scenes.h"
@@ -82,26 +83,7 @@ protected:
         CompanionKind = companion;
         Actors[1].code = (leader >= 1 && leader <= 8) ? kLeaderCodes[leader] : "las";
     }
-    // Runs a scene procedure and returns the dump its writer took.
-    SceneDump Dump(const std::function<void()>& procedure) {
-        SceneDump taken;
-        int dumps = 0;
-        SetSceneDumpHook([&](const SceneDump& d) {
-            taken = d;
-            ++dumps;
-        });
-        procedure();
-        SetSceneDumpHook(nullptr);
-        EXPECT_EQ(dumps, 1);
-        return taken;
-    }
-};
-
-// One expected line: command, c, name, a, b.
-struct LineWant {
-    int line, command, c;
-    const char* name;
-    int a, b;
+    SceneDump Dump(const std::function<void()>& procedure) { return CaptureSceneDump(procedure); }
 };
 
 void ExpectLines(const SceneDump& d, const std::vector<LineWant>& lines) {

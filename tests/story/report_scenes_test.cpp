@@ -17,6 +17,7 @@
 #include "party/character_setup.h"
 #include "script/event_script.h"
 #include "shell/field_test_support.h"
+#include "scene_capture.h"
 #include "story/camp_story_scenes.h"
 #include "story/message_tally.h"
 #include "story/prologue_scenes.h"
@@ -47,24 +48,10 @@ protected:
     // Runs a scene procedure on a clean buffer and returns the dump its writer took.
     SceneDump Dump(const std::function<void()>& procedure) {
         ScriptLines.fill(ScriptLineRecord{});
-        SceneDump taken;
-        int dumps = 0;
-        SetSceneDumpHook([&](const SceneDump& d) {
-            taken = d;
-            ++dumps;
-        });
-        procedure();
-        SetSceneDumpHook(nullptr);
-        EXPECT_EQ(dumps, 1);
-        return taken;
+        return CaptureSceneDump(procedure);
     }
 };
 
-struct LineWant {
-    int line, command, c;
-    const char* name;
-    int a, b;
-};
 struct ActorWant {
     size_t slot;
     int kind;

@@ -21,6 +21,7 @@
 #include "party/character_setup.h"
 #include "script/event_script.h"
 #include "shell/field_test_support.h"
+#include "scene_capture.h"
 #include "story/prologue_scenes.h"
 #include "story/scene_rows.h"
 #include "story/story_scenes.h"
@@ -45,19 +46,7 @@ protected:
         SetSceneDumpHook(nullptr);
         GameFixture::TearDown();
     }
-    // Runs a scene procedure and returns the dump its writer took.
-    SceneDump Dump(const std::function<void()>& procedure) {
-        SceneDump taken;
-        int dumps = 0;
-        SetSceneDumpHook([&](const SceneDump& d) {
-            taken = d;
-            ++dumps;
-        });
-        procedure();
-        SetSceneDumpHook(nullptr);
-        EXPECT_EQ(dumps, 1);
-        return taken;
-    }
+    SceneDump Dump(const std::function<void()>& procedure) { return CaptureSceneDump(procedure); }
 };
 
 struct NamedScene {
@@ -234,12 +223,6 @@ TEST_F(SceneTablesTest, ALeaderOutsideOneToEightTakesLeaderEightsPath) {
 }
 
 // One expected line of a dump: command, c, name, a, b.
-struct LineWant {
-    int line, command, c;
-    const char* name;
-    int a, b;
-};
-
 TEST_F(SceneTablesTest, EachSceneLeavesItsLinesAndEndMarker) {
     struct Case {
         const char* scene;
