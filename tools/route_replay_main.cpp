@@ -3,13 +3,17 @@
 // watch what the test program checks. It keys the game through the scripted input only and
 // draws every frame.
 //
-//   route_replay <game folder> <route file> [<picture folder>]
+//   route_replay [--headless] <game folder> <route file> [<picture folder>]
+//
+// --headless plays the same route without a window on the virtual clock, as fast as it runs (one
+// frame in 100 drawn), to find out beforehand what a window replay will show and at which frames.
 //
 // The game folder is a built game's folder (data\, fonts\, QLT\); the game must not run there.
 // With a picture folder the back buffer is saved there as cp<N>.png when checkpoint N is reached
 // and every 600 frames as f<frame>.png while an event or the staff roll plays. Ends with 0 when
 // the route reaches its last checkpoint, 1 (and the driver's report on stderr) otherwise.
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <stdexcept>
 #include <fstream>
@@ -26,8 +30,13 @@
 #include "whole_game/route_driver.h"
 
 int main(int argc, char** argv) {
+    const bool headless = argc > 1 && std::string(argv[1]) == "--headless";
+    if (headless) {
+        --argc;
+        ++argv;
+    }
     if (argc < 3 || argc > 4) {
-        std::fprintf(stderr, "usage: route_replay <game folder> <route file> [<picture folder>]\n");
+        std::fprintf(stderr, "usage: route_replay [--headless] <game folder> <route file> [<picture folder>]\n");
         return 2;
     }
     std::ifstream in(argv[2]);
@@ -46,15 +55,17 @@ int main(int argc, char** argv) {
     const std::string pictures = argc == 4 ? argv[3] : "";
 
     plat::SetProgramFolder(argv[1]);
-    if (!plat::InitPlatform(plat::Backend::Sdl)) return 1;
+    if (!plat::InitPlatform(headless ? plat::Backend::Headless : plat::Backend::Sdl)) return 1;
     game::ResetAllGameState();
     int code = 1;
     try {
         if (!wholegame::StartRouteGame()) throw std::runtime_error("the game did not start");
         wholegame::Program program = wholegame::RouteGameProgram();
         wholegame::DriverOptions options;
-        options.drawEvery = 1;
+        options.drawEvery = headless ? 100 : 1;
         options.defaultBudget = 400000;
+        // WHOLE_GAME_TRACE=<n>: the leader's state every n frames and each item used, on stderr.
+        if (const char* trace = std::getenv("WHOLE_GAME_TRACE")) options.traceEvery = std::atoi(trace);
         if (!pictures.empty()) {
             options.failurePicture = pictures + "/failure.png";
             options.afterPass = [&pictures](int64_t frame) {
