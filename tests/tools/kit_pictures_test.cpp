@@ -166,7 +166,7 @@ TEST(KitPictures, EveryPictureIsByteIdenticalOnEveryDrawAndSeededByItsName) {
 
 TEST(KitPictures, SheetsKeyEverythingBetweenTheirFiguresAndDrawSomethingInEveryCell) {
     const kit::BuildOptions o = Options();
-    for (const char* kind : {"character", "walker", "companion", "monster", "face", "items", "weapon", "cursor"}) {
+    for (const char* kind : {"character", "walker", "companion", "monster", "face", "items", "cursor"}) {
         SCOPED_TRACE(kind);
         const int cell = std::string(kind) == "face" ? 32 : 64;
         Surface s = Decode(kit::EncodePicture(Spec("data\\qlcg\\ch2", "zkey1", ".qas", 4 * cell, 2 * cell, cell, cell, "key", kind), o));
@@ -188,6 +188,38 @@ TEST(KitPictures, SheetsKeyEverythingBetweenTheirFiguresAndDrawSomethingInEveryC
             }
         }
         SDL_UnlockSurface(s.get());
+    }
+}
+
+// Every user of a weapon sheet (the leader's hand, armed monsters, the item menus) cuts its
+// top-left 128 x 128 square and turns it about the middle of that square's lower edge. A sheet
+// with a weapon in every 64-pixel cell showed four weapons floating round the leader.
+TEST(KitPictures, AWeaponSheetHoldsOneUprightWeaponGrippedAtTheMiddleOfItsSquaresLowerEdge) {
+    const kit::BuildOptions o = Options();
+    for (const char* name : {"WS26", "WK10", "WG26", "WY01", "WA19", "WR26", "WH25", "WF16", "WC15", "WO01"}) {
+        SCOPED_TRACE(name);
+        Surface s = Decode(kit::EncodePicture(Spec("data\\bcag\\cgb", name, ".qwn", 512, 512, 64, 64, "key", "weapon"), o));
+        ASSERT_NE(s, nullptr);
+        SDL_LockSurface(s.get());
+        int left = 512, right = -1, top = 512, bottom = -1, outside = 0;
+        for (int y = 0; y < 512; ++y) {
+            for (int x = 0; x < 512; ++x) {
+                if (!Seen(Pixel(s.get(), x, y))) continue;
+                if (x >= 128 || y >= 128) {
+                    ++outside;
+                    continue;
+                }
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+        }
+        SDL_UnlockSurface(s.get());
+        EXPECT_EQ(outside, 0) << "drawn outside the square the game cuts";
+        EXPECT_GE(bottom, 120) << "the grip reaches the hand at the lower edge";
+        EXPECT_LE(top, 95) << "the weapon stands up from the hand";
+        EXPECT_LE(left, 64);
+        EXPECT_GE(right, 64);
+        EXPECT_GT(bottom - top, 2 * (right - left) / 3) << "one upright weapon, not a row of them";
     }
 }
 

@@ -10,6 +10,11 @@
 #include <iostream>
 #include <sstream>
 
+#include "field/screens.h"
+#include "persist/game_start.h"
+#include "persist/save_slots.h"
+#include "save_slot_setup.h"
+#include "script/event_script.h"
 #include "shell/main_loop.h"
 #include "support/game_loop.h"
 #include "whole_game/route.h"
@@ -93,6 +98,44 @@ TEST_F(WholeGame, MashedKeysAtTheEventsNeitherBreakTheChainsNorStopTheRun) {
     ASSERT_TRUE(Play(route, log, true));
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back().checkpoint, route.checkpoints.back().number);
+}
+
+// The final battle and the ending as a player plays them from a save in the dark hall's last room
+// but one: the route a window replay of the ending uses (tools/routes/final_battle.txt) loads the
+// save from the title, sets the easiest difficulty and instant item use, walks into the last room,
+// beats both bosses by the driver's keys (healing from the menu), lets the ending's scenes play by
+// themselves and the staff roll run its pages, and finds the field again on the camp.
+TEST_F(WholeGame, TheFinalBattleFromASaveInTheDarkHallPlaysOnThroughTheEndingToTheCamp) {
+    const std::string text = ReadFile(std::string(GAME_SOURCE_FOLDER) + "/tools/routes/final_battle.txt");
+    wholegame::Route route;
+    std::string error;
+    ASSERT_TRUE(wholegame::ParseRoute(text, route, error)) << error;
+
+    // The save the route's header asks for, written with the game's own save writer.
+    const std::string command = "saveslot <game folder> 1 ";
+    const size_t at = text.find(command);
+    ASSERT_NE(at, std::string::npos) << "the route names no save";
+    std::istringstream words(text.substr(at + command.size(), text.find('\n', at) - at - command.size()));
+    std::string area;
+    int x = 0, y = 0;
+    ASSERT_TRUE(static_cast<bool>(words >> area >> x >> y));
+    std::vector<std::string> settings;
+    for (std::string word; words >> word;) settings.push_back(word);
+    ASSERT_TRUE(StartGame());
+    savetool::PlaceNewGame(area, x, y, settings);
+    game::SaveSlot = 1;
+    game::SaveToSlot(1);
+    game::WriteLastSlot();
+    EndAndResetGame();
+
+    std::vector<wholegame::LogLine> log;
+    ASSERT_TRUE(Play(route, log));
+    ASSERT_EQ(log.back().checkpoint, 5);
+    EXPECT_EQ(game::AreaName, "キャンプ");
+    EXPECT_EQ(game::GameState, game::kStateField);
+    EXPECT_EQ(game::EventRunning, 0);
+    EXPECT_EQ(game::StoryFlags[52], 2);
+    EXPECT_EQ(game::StoryFlags[80], 1);
 }
 
 }  // namespace

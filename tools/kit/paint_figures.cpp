@@ -4,6 +4,7 @@
 // creature of its family posed the same way; a face sheet holds portraits.
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 
 #include "kit/painters.h"
@@ -804,26 +805,74 @@ void PaintFaces(PaintJob& job) {
 }
 
 void PaintWeaponSheet(PaintJob& job) {
-    // The picture key sheet drawn over a body: a blade per cell, turned through a swing.
-    const bool staff = (NameHash(job.spec.name) & 3) == 0;
-    ForEachCell(job, [&](const CellBox& cell) {
-        Canvas& cv = job.canvas;
-        const double a = -kPi / 2 + (cell.index % 8) * kPi / 4;
-        const double r = std::min(cell.w, cell.h) * 0.42;
-        const Point c{cell.x + cell.w / 2.0, cell.y + cell.h / 2.0};
-        const Point tip{c.x + std::cos(a) * r, c.y + std::sin(a) * r};
-        const Point hilt{c.x - std::cos(a) * r * 0.45, c.y - std::sin(a) * r * 0.45};
-        if (staff) {
-            cv.Capsule(hilt, tip, r * 0.06, FromRgb(0x8A5A30));
-            cv.Glow(tip.x, tip.y, r * 0.3, WithAlpha(job.family, 0.9), 1.2);
-        } else {
-            cv.Taper(c, tip, r * 0.1, r * 0.02, FromRgb(0xDDE4EE));
-            cv.Capsule({c.x - std::sin(a) * r * 0.18, c.y + std::cos(a) * r * 0.18},
-                       {c.x + std::sin(a) * r * 0.18, c.y - std::cos(a) * r * 0.18}, r * 0.05, job.family);
-            cv.Capsule(c, hilt, r * 0.06, FromRgb(0x5A3A20));
+    // Whoever draws a weapon sheet (the leader's hand, an armed monster, the item menus) cuts its
+    // top-left 128 x 128 square and turns it about the middle of the square's lower edge, where
+    // the hand holds it: one weapon standing upright with its grip there. The rest of the sheet
+    // stays key. The kind of weapon comes from the picture's code (WS sword, WK katana, WG and WY
+    // staffs, WA axe, WR spear, WH bow, WF claws, WC ring; monsters' sheets are swords).
+    Canvas& cv = job.canvas;
+    const int w = std::min(128, job.spec.width), h = std::min(128, job.spec.height);
+    cv.Clip(0, 0, w, h);
+    const std::string& name = job.spec.name;
+    const char kind = name.size() >= 2 ? static_cast<char>(std::toupper(static_cast<unsigned char>(name[1]))) : 'S';
+    // The stand-in figures stand about 70 pixels tall in their 128-pixel cells: the weapons are
+    // drawn to that size, their coordinates below given for a full 128-pixel weapon.
+    const double s = std::min(w, h) / 128.0 * 0.62;
+    const double x = w / 2.0, bottom = h - 2;
+    auto pt = [&](double dx, double y) { return Point{x + dx * s, h - (128 - y) * s}; };
+    const Colour wood = FromRgb(0x8A5A30), grip = FromRgb(0x5A3A20), steel = FromRgb(0xDDE4EE);
+    const Colour trim = job.family;
+    auto at = [&](double y) { return pt(0, y); };
+    switch (kind) {
+    case 'G':
+    case 'Y':   // a staff or rod with a glowing stone at its head
+        cv.Capsule({x, bottom}, at(40), 3.5 * s, wood);
+        cv.Ellipse(x, at(34).y, 8 * s, 8 * s, trim);
+        cv.Glow(x, at(34).y, 16 * s, WithAlpha(Lerp(trim, FromRgb(0xFFFFFF), 0.5), 0.9), 1.2);
+        break;
+    case 'A':   // an axe: a shaft and a broad head near its top
+        cv.Capsule({x, bottom}, at(40), 3.5 * s, wood);
+        cv.Polygon({at(44), pt(26, 34), pt(30, 56), pt(26, 78), at(68)}, steel);
+        cv.Capsule(pt(27, 36), pt(27, 76), 2 * s, trim);
+        break;
+    case 'R':   // a spear: a long shaft and a leaf-shaped point
+        cv.Capsule({x, bottom}, at(44), 3 * s, wood);
+        cv.Polygon({at(12), pt(7, 32), at(48), pt(-7, 32)}, steel);
+        cv.Capsule(pt(-6, 48), pt(6, 48), 2.5 * s, trim);
+        break;
+    case 'H':   // a bow: a curved stave and its string
+        for (int k = 0; k < 12; ++k) {
+            const double a0 = -1.2 + k * 0.2, a1 = a0 + 0.2;
+            cv.Capsule(pt(-20 + std::cos(a0) * 34, 80 + std::sin(a0) * 44), pt(-20 + std::cos(a1) * 34, 80 + std::sin(a1) * 44),
+                       3 * s, trim);
         }
-        cv.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
-    });
+        cv.Capsule(pt(-20 + std::cos(-1.2) * 34, 80 + std::sin(-1.2) * 44), pt(-20 + std::cos(1.2) * 34, 80 + std::sin(1.2) * 44),
+                   0.8 * s, FromRgb(0xF0F0F0));
+        cv.Capsule({x, bottom}, at(104), 3 * s, grip);
+        break;
+    case 'F':   // claws: three short blades over the fist
+        cv.Capsule({x, bottom}, at(106), 5 * s, grip);
+        for (int k = -1; k <= 1; ++k) cv.Taper(pt(k * 7, 104), pt(k * 10, 66), 3 * s, 0.6 * s, steel);
+        break;
+    case 'C':   // a ring blade held by its grip
+        cv.Ring(x, at(84).y, 22 * s, 7 * s, steel);
+        cv.Ring(x, at(84).y, 22 * s, 2.5 * s, trim);
+        cv.Capsule({x, bottom}, at(106), 3.5 * s, grip);
+        break;
+    default: {   // a sword (a katana is slimmer with a round guard)
+        const bool katana = kind == 'K';
+        cv.Taper(at(98), at(30), (katana ? 3.5 : 5.5) * s, 0.8 * s, steel);
+        if (katana) {
+            cv.Ellipse(x, at(99).y, 7 * s, 3 * s, trim);
+        } else {
+            cv.Capsule(pt(-13, 99), pt(13, 99), 3 * s, trim);
+        }
+        cv.Capsule({x, bottom}, at(100), 3 * s, grip);
+        break;
+    }
+    }
+    cv.OutlineShapes(0, 0, w, h, kInk);
+    cv.Unclip();
 }
 
 }  // namespace kit

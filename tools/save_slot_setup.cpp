@@ -1,0 +1,83 @@
+#include "save_slot_setup.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+#include "field/level_up.h"
+#include "field/map_registry.h"
+#include "field/screens.h"
+#include "items/item_table.h"
+#include "party/actors.h"
+#include "party/character_setup.h"
+#include "party/party_records.h"
+#include "persist/game_start.h"
+#include "script/event_script.h"
+#include "shell/main_loop.h"
+
+namespace savetool {
+
+void ApplySaveSetting(const std::string& setting) {
+    const char* s = setting.c_str();
+    int level = 0, category = 0, entry = 0, count = 0, end = 0;
+    int companion = 0, leader = 0;
+    if (std::sscanf(s, "leader=%d%n", &leader, &end) == 1 && s[end] == '\0') {
+        if (leader < 1 || leader > game::kPlayableCharacters) throw std::runtime_error(std::string("not a leader: ") + s);
+        game::StoreActiveCharacter();
+        game::CurrentCharacter = leader;
+        game::SetupActiveCharacter();
+        return;
+    }
+    if (std::sscanf(s, "weapon=%d.%d%n", &category, &entry, &end) == 2 && s[end] == '\0') {
+        // Weapons are the item categories 1..12; the entry must name an item.
+        if (category < 1 || category > 12 || entry < 1 ||
+            entry >= static_cast<int>(game::Items[0].size()) ||
+            game::Items[static_cast<size_t>(category)][static_cast<size_t>(entry)].name.empty())
+            throw std::runtime_error(std::string("not a weapon: ") + s);
+        game::ItemRecord& weapon = game::Items[static_cast<size_t>(category)][static_cast<size_t>(entry)];
+        weapon.owned = std::max(weapon.owned, 1);
+        game::StoreActiveCharacter();
+        game::CharacterRecord& record = game::Characters[static_cast<size_t>(game::CurrentCharacter)];
+        record.weaponCategory = category;
+        record.weaponEntry = entry;
+        game::SetupActiveCharacter();
+        return;
+    }
+    if (std::sscanf(s, "companion=%d%n", &companion, &end) == 1 && s[end] == '\0') {
+        if (companion < 0 || companion >= game::kCompanionKinds) throw std::runtime_error(std::string("not a companion: ") + s);
+        game::CompanionKind = companion;
+        return;
+    }
+    if (std::sscanf(s, "level=%d%n", &level, &end) == 1 && s[end] == '\0') {
+        if (level < 1 || level > 99) throw std::runtime_error(std::string("not a level: ") + s);
+        for (int n = 1; n < level; ++n) game::LevelUpLeader();
+        game::LevelUpState = 0;
+        return;
+    }
+    if (std::sscanf(s, "%d.%d=%d%n", &category, &entry, &count, &end) == 3 && s[end] == '\0') {
+        if (category < 0 || category >= static_cast<int>(game::Items.size()) || entry < 0 ||
+            entry >= static_cast<int>(game::Items[0].size()) || count < 0 || count > 32767)
+            throw std::runtime_error(std::string("not an item setting: ") + s);
+        game::Items[static_cast<size_t>(category)][static_cast<size_t>(entry)].owned = count;
+        return;
+    }
+    int flag = 0, value = 0;
+    if (std::sscanf(s, "%d=%d%n", &flag, &value, &end) != 2 || s[end] != '\0' || flag < 0 ||
+        flag >= static_cast<int>(game::StoryFlags.size()))
+        throw std::runtime_error(std::string("not a story flag setting: ") + s);
+    game::StoryFlags[static_cast<size_t>(flag)] = value;
+}
+
+void PlaceNewGame(const std::string& area, int screenX, int screenY, const std::vector<std::string>& settings) {
+    game::StartNewGame(0);
+    game::AreaName = area;
+    if (game::GetMapSetOfArea() == 0) throw std::runtime_error("no area named " + area);
+    game::CurrentScreenX = screenX;
+    game::CurrentScreenY = screenY;
+    game::ActorX[1] = 560.0f;
+    game::ActorY[1] = 280.0f;
+    for (const std::string& setting : settings) ApplySaveSetting(setting);
+    game::RebuildCurrentMapSet();
+}
+
+}  // namespace savetool
