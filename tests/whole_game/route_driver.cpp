@@ -13,6 +13,7 @@
 #include "field/screens.h"
 #include "items/item_table.h"
 #include "menus/main_menu.h"
+#include "media/sound.h"
 #include "media/tint.h"
 #include "party/actors.h"
 #include "party/character_setup.h"
@@ -254,8 +255,22 @@ void RouteDriver::TraceFieldItems() {
             const int owned = IsItemIndex(before.first, before.second)
                                   ? Items[static_cast<size_t>(before.first)][static_cast<size_t>(before.second)].owned
                                   : -1;
-            std::fprintf(stderr, "frame %lld: field item %d.%d gone from slot %zu (owned %d) leader at (%.0f,%.0f)\n",
-                         static_cast<long long>(frame_), before.first, before.second, k, owned, ActorX[1], ActorY[1]);
+            // The sounds playing now: a pickup's own sound has just been started.
+            std::string playing;
+            for (int c = 0; c < kSoundChannelCount; ++c) {
+                for (int e = 1; e <= kSoundEntriesPerChannel; ++e) {
+                    const plat::SoundHandle h = SoundBuffers[static_cast<size_t>(10 * c + e)];
+                    if (h != 0 && plat::IsSoundBufferPlaying(h)) {
+                        playing += " " + SoundNames[static_cast<size_t>(c)][static_cast<size_t>(e)] + " (channel " +
+                                   std::to_string(c) + ")";
+                    }
+                }
+            }
+            std::fprintf(stderr,
+                         "frame %lld: field item %d.%d gone from slot %zu (owned %d) leader at (%.0f,%.0f); sounds "
+                         "playing:%s\n",
+                         static_cast<long long>(frame_), before.first, before.second, k, owned, ActorX[1], ActorY[1],
+                         playing.empty() ? " none" : playing.c_str());
         }
         if (now.first > 0) {
             std::fprintf(stderr, "frame %lld: field item %d.%d lies in slot %zu at (%.0f,%.0f,%.0f) %s (%d,%d)\n",
