@@ -13,6 +13,7 @@
 #include "field/screens.h"
 #include "items/item_table.h"
 #include "menus/main_menu.h"
+#include "media/field_background.h"
 #include "media/sound.h"
 #include "media/tint.h"
 #include "party/actors.h"
@@ -267,9 +268,10 @@ void RouteDriver::TraceFieldItems() {
                 }
             }
             std::fprintf(stderr,
-                         "frame %lld: field item %d.%d gone from slot %zu (owned %d) leader at (%.0f,%.0f); sounds "
-                         "playing:%s\n",
+                         "frame %lld: field item %d.%d gone from slot %zu (owned %d) leader at (%.0f,%.0f) on screen "
+                         "x %.0f, state '%s', hp %d, invulnerable %d; sounds playing:%s\n",
                          static_cast<long long>(frame_), before.first, before.second, k, owned, ActorX[1], ActorY[1],
+                         ActorX[1] - CameraX, PlayerState.c_str(), Actors[1].hp, Invulnerable[1],
                          playing.empty() ? " none" : playing.c_str());
         }
         if (now.first > 0) {
