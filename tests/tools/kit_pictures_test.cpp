@@ -490,4 +490,36 @@ TEST(KitPictures, TheItemSheetHoldsOneWholeThingInEachCellTheFieldCuts) {
     SDL_UnlockSurface(s.get());
 }
 
+// The menus and the item popup show a weapon's icon from the 16 x 16 icon sheet, at its kind's
+// cell. Each kind holds its own weapon there: the sheet's generic small things repeat every six
+// cells, which gave a bow a potion's icon and a rod a gem's.
+TEST(KitPictures, TheIconSheetHoldsADifferentIconForEachWeaponKind) {
+    const auto pictures = kit::ReadPictureManifest(kContent / "pictures.tsv");
+    const auto icon = std::find_if(pictures.begin(), pictures.end(), [](const auto& p) { return p.name == "icon"; });
+    ASSERT_NE(icon, pictures.end());
+    Surface s = Decode(kit::EncodePicture(*icon, Options()));
+    ASSERT_NE(s, nullptr);
+    SDL_LockSurface(s.get());
+    // Categories 1..8 along row 32, the rods (9) at (32, 48), the ancient weapons (12) at (176, 32).
+    const std::pair<int, int> cells[] = {{0, 32},  {16, 32},  {32, 32}, {48, 32}, {64, 32},
+                                         {80, 32}, {96, 32}, {112, 32}, {32, 48}, {176, 32}};
+    std::vector<std::vector<uint32_t>> seen;
+    for (const auto& [x0, y0] : cells) {
+        std::vector<uint32_t> pixels;
+        int drawn = 0;
+        for (int y = y0; y < y0 + 16; ++y) {
+            for (int x = x0; x < x0 + 16; ++x) {
+                pixels.push_back(Pixel(s.get(), x, y));
+                drawn += Seen(pixels.back());
+            }
+        }
+        EXPECT_GT(drawn, 20) << "cell " << x0 << "," << y0 << " is empty";
+        for (size_t k = 0; k < seen.size(); ++k) {
+            EXPECT_NE(pixels, seen[k]) << "cell " << x0 << "," << y0 << " repeats cell " << cells[k].first << "," << cells[k].second;
+        }
+        seen.push_back(std::move(pixels));
+    }
+    SDL_UnlockSurface(s.get());
+}
+
 }  // namespace

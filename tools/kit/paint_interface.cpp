@@ -283,6 +283,88 @@ void PaintFieldCells(PaintJob& job) {
     cv.Unclip();
 }
 
+// The weapon icons of the 16 x 16 icon sheet, which the menus and the item popup show beside a
+// weapon's name: each weapon kind's cell (categories 1..8 along row 32 from x 0, the rods at
+// (32, 48), the ancient weapons at (176, 32)) holds that weapon, laid from the lower left (its grip)
+// to the upper right.
+struct WeaponIcon {
+    int x, y;
+    const char* what;
+};
+constexpr WeaponIcon kWeaponIcons[] = {
+    {0, 32, "sword"},   {16, 32, "staff"}, {32, 32, "axe"},  {48, 32, "spear"}, {64, 32, "katana"},
+    {80, 32, "bow"},    {96, 32, "claw"},  {112, 32, "ring"}, {32, 48, "rod"},  {176, 32, "ancient"},
+};
+
+void DrawWeaponIcon(Canvas& cv, const WeaponIcon& icon) {
+    const double x = icon.x, y = icon.y;
+    const Colour steel = FromRgb(0xDDE4EE), wood = FromRgb(0x8A5A30), grip = FromRgb(0x5A3420);
+    const std::string what = icon.what;
+    if (what == "sword") {
+        cv.Taper({x + 6, y + 10}, {x + 14.5, y + 1.5}, 1.7, 0.5, steel);
+        cv.Capsule({x + 3, y + 8}, {x + 8, y + 13}, 0.9, kGold);
+        cv.Capsule({x + 2, y + 14}, {x + 4.5, y + 11.5}, 1.1, grip);
+    } else if (what == "staff") {
+        cv.Capsule({x + 2.5, y + 14}, {x + 10, y + 6}, 0.9, wood);
+        cv.Ellipse(x + 11.5, y + 4.5, 3, 3, FromRgb(0xB060E8));
+        cv.Ellipse(x + 10.8, y + 3.8, 1, 1, FromRgb(0xFFFFFF, 0.85));
+    } else if (what == "axe") {
+        cv.Capsule({x + 2.5, y + 14}, {x + 10.5, y + 3}, 0.9, wood);
+        cv.Polygon({{x + 8.5, y + 3.5}, {x + 14.5, y + 1.5}, {x + 15, y + 8.5}, {x + 10.5, y + 8}}, steel);
+    } else if (what == "spear") {
+        cv.Capsule({x + 1.5, y + 14.5}, {x + 11, y + 5}, 0.7, wood);
+        cv.Polygon({{x + 15, y + 1}, {x + 13.5, y + 6.5}, {x + 11, y + 6.5}, {x + 9.5, y + 4.5}, {x + 9.5, y + 2.5}}, steel);
+        cv.Ellipse(x + 9.5, y + 6.5, 1.3, 1.3, FromRgb(0xD03030));
+    } else if (what == "katana") {
+        cv.Taper({x + 5.5, y + 10.5}, {x + 10, y + 4.5}, 1.2, 1.0, steel);
+        cv.Taper({x + 10, y + 4.5}, {x + 15, y + 1.5}, 1.0, 0.4, steel);
+        cv.Ellipse(x + 5, y + 11, 1.8, 1.8, kGold);
+        cv.Capsule({x + 1.5, y + 14.5}, {x + 4.2, y + 11.8}, 1.1, FromRgb(0x302838));
+    } else if (what == "bow") {
+        for (int k = 0; k < 8; ++k) {
+            const double a0 = -1.2 + k * 0.3, a1 = a0 + 0.3;
+            cv.Capsule({x + 3 + std::cos(a0) * 8, y + 8 + std::sin(a0) * 7}, {x + 3 + std::cos(a1) * 8, y + 8 + std::sin(a1) * 7},
+                       0.9, wood);
+        }
+        cv.Capsule({x + 3 + std::cos(-1.2) * 8, y + 8 + std::sin(-1.2) * 7}, {x + 3 + std::cos(1.2) * 8, y + 8 + std::sin(1.2) * 7},
+                   0.3, FromRgb(0xF0F0F0));
+    } else if (what == "claw") {
+        cv.Capsule({x + 8, y + 15}, {x + 8, y + 11}, 1.4, grip);
+        cv.Rect(x + 4, y + 9.5, 8, 2, FromRgb(0x9AA4B4));
+        cv.Taper({x + 5, y + 10}, {x + 3, y + 1.5}, 1.1, 0.3, steel);
+        cv.Taper({x + 8, y + 10}, {x + 8, y + 1}, 1.1, 0.3, steel);
+        cv.Taper({x + 11, y + 10}, {x + 13, y + 1.5}, 1.1, 0.3, steel);
+    } else if (what == "ring") {
+        cv.Ring(x + 8, y + 8, 5.5, 1.8, steel);
+        for (int k = 0; k < 4; ++k) {
+            const double a = k * kPi / 2 + kPi / 4;
+            cv.Taper({x + 8 + std::cos(a) * 6, y + 8 + std::sin(a) * 6}, {x + 8 + std::cos(a) * 8, y + 8 + std::sin(a) * 8}, 1.0,
+                     0.3, steel);
+        }
+    } else if (what == "rod") {
+        cv.Capsule({x + 2.5, y + 14}, {x + 10, y + 6.5}, 0.8, FromRgb(0xE0D8C8));
+        cv.Polygon({{x + 10, y + 6.5}, {x + 7.5, y + 3.5}, {x + 9.5, y + 7.5}}, kGold);
+        cv.Polygon({{x + 10, y + 6.5}, {x + 13, y + 9}, {x + 9, y + 8.5}}, kGold);
+        cv.Ellipse(x + 12, y + 4, 2.6, 2.6, FromRgb(0x60A0F0));
+    } else {   // the ancient weapon: a great two-bladed axe
+        cv.Capsule({x + 2, y + 14.5}, {x + 10.5, y + 4}, 1.1, FromRgb(0x4A4050));
+        cv.Polygon({{x + 9, y + 1}, {x + 15, y + 1}, {x + 12, y + 5}}, steel);
+        cv.Polygon({{x + 7, y + 4}, {x + 7, y + 9.5}, {x + 11, y + 6.5}}, steel);
+        cv.Polygon({{x + 12, y + 5}, {x + 15.5, y + 9}, {x + 15.5, y + 2.5}}, steel);
+    }
+}
+
+void PaintWeaponIcons(Canvas& cv) {
+    for (const WeaponIcon& icon : kWeaponIcons) {
+        cv.Unclip();
+        cv.Replace(icon.x, icon.y, 16, 16, 0);
+        cv.Clip(icon.x, icon.y, 16, 16);
+        DrawWeaponIcon(cv, icon);
+        cv.OutlineShapes(icon.x, icon.y, 16, 16, kInk);
+    }
+    cv.Unclip();
+}
+
 }  // namespace
 
 int TextWidth(TTF_Font* font, const std::string& text) {
@@ -461,6 +543,7 @@ void PaintNumbers(PaintJob& job) {
             if (cell.y < 32) return;
             DrawThing(cv, kSmall[cell.index % 6], cell.x, cell.y, 16, FromRgb(kThingTints[cell.index % 6]));
         });
+        if (job.spec.name == "icon") PaintWeaponIcons(cv);
         return;
     }
     if (job.spec.width < 256 || job.spec.height < 256) return;
