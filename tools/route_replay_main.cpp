@@ -10,7 +10,9 @@
 //
 // The game folder is a built game's folder (data\, fonts\, QLT\); the game must not run there.
 // With a picture folder the back buffer is saved there as cp<N>.png when checkpoint N is reached
-// and every 600 frames as f<frame>.png while an event or the staff roll plays. Ends with 0 when
+// and every 600 frames as f<frame>.png while an event or the staff roll plays; ROUTE_REPLAY_FRAMES=
+// <from>-<to>[,<from>-<to>...] also saves every frame of those ranges as f<frame>.png (drawn
+// frames only: in a window every frame, headless one in 100). Ends with 0 when
 // the route reaches its last checkpoint, 1 (and the driver's report on stderr) otherwise.
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +21,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/platform.h"
@@ -54,6 +58,21 @@ int main(int argc, char** argv) {
     }
     const std::string pictures = argc == 4 ? argv[3] : "";
 
+    // ROUTE_REPLAY_FRAMES: frame ranges saved whole, to look at a moment found by a headless run.
+    std::vector<std::pair<int64_t, int64_t>> ranges;
+    if (const char* list = std::getenv("ROUTE_REPLAY_FRAMES")) {
+        std::stringstream words(list);
+        std::string range;
+        while (std::getline(words, range, ',')) {
+            long long from = 0, to = 0;
+            if (std::sscanf(range.c_str(), "%lld-%lld", &from, &to) == 2 && from <= to) {
+                ranges.emplace_back(from, to);
+            } else {
+                std::fprintf(stderr, "route_replay: ROUTE_REPLAY_FRAMES: '%s' is not <from>-<to>\n", range.c_str());
+                return 2;
+            }
+        }
+    }
     plat::SetProgramFolder(argv[1]);
     if (!plat::InitPlatform(headless ? plat::Backend::Headless : plat::Backend::Sdl)) return 1;
     game::ResetAllGameState();
@@ -64,11 +83,19 @@ int main(int argc, char** argv) {
         wholegame::DriverOptions options;
         options.drawEvery = headless ? 100 : 1;
         options.defaultBudget = 400000;
-        // WHOLE_GAME_TRACE=<n>: the leader's state every n frames and each item used, on stderr.
+        // WHOLE_GAME_TRACE=<n>: the leader's state every n frames, each item used and each thing that
+        // comes to lie in the field or goes, on stderr.
         if (const char* trace = std::getenv("WHOLE_GAME_TRACE")) options.traceEvery = std::atoi(trace);
         if (!pictures.empty()) {
             options.failurePicture = pictures + "/failure.png";
-            options.afterPass = [&pictures](int64_t frame) {
+            options.afterPass = [&pictures, &ranges, headless](int64_t frame) {
+                const bool drawn = !headless || frame % 100 == 0;
+                for (const auto& [from, to] : ranges) {
+                    if (drawn && frame >= from && frame <= to) {
+                        plat::SaveBackBufferPng(pictures + "/f" + std::to_string(frame) + ".png");
+                        return;
+                    }
+                }
                 if (frame % 600 == 0 && (game::EventRunning == 1 || game::GameState == game::kStateStaffRoll)) {
                     plat::SaveBackBufferPng(pictures + "/f" + std::to_string(frame) + ".png");
                 }

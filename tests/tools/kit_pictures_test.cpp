@@ -449,3 +449,109 @@ TEST(KitPictures, TheShrineSheetsShowStairsPitsFireAndBridgesWhereTheShapersCutT
 }
 
 }  // namespace
+
+namespace {
+
+// The item sheet's weapon cells: the field cuts one tall cell per weapon kind and turns it about
+// (w / 2, 74) while the weapon flies, so each must hold one whole upright weapon. A sheet of small
+// icons there showed a dropped weapon as four little pictures stacked in a column.
+TEST(KitPictures, TheItemSheetHoldsOneWholeThingInEachCellTheFieldCuts) {
+    const auto pictures = kit::ReadPictureManifest(kContent / "pictures.tsv");
+    const auto itm = std::find_if(pictures.begin(), pictures.end(), [](const auto& p) { return p.name == "itm"; });
+    ASSERT_NE(itm, pictures.end());
+    Surface s = Decode(kit::EncodePicture(*itm, Options()));
+    ASSERT_NE(s, nullptr);
+    SDL_LockSurface(s.get());
+    struct Cell {
+        int x, y, w;
+        const char* kinds;
+    };
+    const Cell cells[] = {{0, 128, 32, "1 sword"},  {32, 128, 32, "2 staff"},  {64, 128, 32, "3 axe"},
+                          {96, 128, 32, "4 spear"}, {128, 128, 32, "5 katana"}, {160, 128, 32, "6 bow"},
+                          {192, 0, 32, "7, 8 claw"}, {224, 0, 32, "9..11 rod"}, {192, 128, 64, "12 ancient"}};
+    std::vector<std::vector<uint32_t>> seen;
+    for (const Cell& c : cells) {
+        SCOPED_TRACE(c.kinds);
+        // The longest unbroken upright stretch of drawn pixels in any column of the cell.
+        int longest = 0, spanTop = 0, spanBottom = 0;
+        std::vector<uint32_t> pixels;
+        for (int x = c.x; x < c.x + c.w; ++x) {
+            int run = 0;
+            for (int y = c.y; y < c.y + 128; ++y) {
+                const uint32_t p = Pixel(s.get(), x, y);
+                pixels.push_back(p);
+                run = Seen(p) ? run + 1 : 0;
+                if (run > longest) {
+                    longest = run;
+                    spanBottom = y - c.y;
+                    spanTop = spanBottom - run + 1;
+                }
+            }
+        }
+        EXPECT_GE(longest, 90) << "no weapon runs the length of the cell";
+        EXPECT_LE(spanTop, 74) << "the weapon does not reach the turning centre";
+        EXPECT_GE(spanBottom, 74) << "the weapon does not reach the turning centre";
+        for (size_t k = 0; k < seen.size(); ++k) EXPECT_NE(pixels, seen[k]) << "drawn like cell " << cells[k].kinds;
+        seen.push_back(std::move(pixels));
+    }
+    // The cells off the 32-pixel grid each hold one whole thing: the materials' 32 x 48 cell at
+    // (128, 80) once showed half a scroll over a whole one, the potion's cell at (92, 0) the edges
+    // of two icons.
+    struct Box {
+        int x, y, w, h;
+        const char* what;
+    };
+    for (const Box& b : {Box{128, 80, 32, 48, "materials"}, Box{92, 0, 32, 32, "potion"}}) {
+        SCOPED_TRACE(b.what);
+        std::vector<int> rows, columns;
+        for (int y = b.y; y < b.y + b.h; ++y) {
+            for (int x = b.x; x < b.x + b.w; ++x) {
+                if (!Seen(Pixel(s.get(), x, y))) continue;
+                if (rows.empty() || rows.back() != y) rows.push_back(y);
+                columns.push_back(x);
+            }
+        }
+        std::sort(columns.begin(), columns.end());
+        columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+        ASSERT_GE(rows.size(), 20u);
+        EXPECT_EQ(rows.back() - rows.front() + 1, static_cast<int>(rows.size())) << "drawn in pieces one above another";
+        EXPECT_EQ(columns.back() - columns.front() + 1, static_cast<int>(columns.size())) << "drawn in pieces side by side";
+        EXPECT_GT(columns.front(), b.x) << "cut at the cell's left edge";
+        EXPECT_LT(columns.back(), b.x + b.w - 1) << "cut at the cell's right edge";
+    }
+    SDL_UnlockSurface(s.get());
+}
+
+// The menus and the item popup show a weapon's icon from the 16 x 16 icon sheet, at its kind's
+// cell. Each kind holds its own weapon there: the sheet's generic small things repeat every six
+// cells, which gave a bow a potion's icon and a rod a gem's.
+TEST(KitPictures, TheIconSheetHoldsADifferentIconForEachWeaponKind) {
+    const auto pictures = kit::ReadPictureManifest(kContent / "pictures.tsv");
+    const auto icon = std::find_if(pictures.begin(), pictures.end(), [](const auto& p) { return p.name == "icon"; });
+    ASSERT_NE(icon, pictures.end());
+    Surface s = Decode(kit::EncodePicture(*icon, Options()));
+    ASSERT_NE(s, nullptr);
+    SDL_LockSurface(s.get());
+    // Categories 1..8 along row 32, the rods (9) at (32, 48), the ancient weapons (12) at (176, 32).
+    const std::pair<int, int> cells[] = {{0, 32},  {16, 32},  {32, 32}, {48, 32}, {64, 32},
+                                         {80, 32}, {96, 32}, {112, 32}, {32, 48}, {176, 32}};
+    std::vector<std::vector<uint32_t>> seen;
+    for (const auto& [x0, y0] : cells) {
+        std::vector<uint32_t> pixels;
+        int drawn = 0;
+        for (int y = y0; y < y0 + 16; ++y) {
+            for (int x = x0; x < x0 + 16; ++x) {
+                pixels.push_back(Pixel(s.get(), x, y));
+                drawn += Seen(pixels.back());
+            }
+        }
+        EXPECT_GT(drawn, 20) << "cell " << x0 << "," << y0 << " is empty";
+        for (size_t k = 0; k < seen.size(); ++k) {
+            EXPECT_NE(pixels, seen[k]) << "cell " << x0 << "," << y0 << " repeats cell " << cells[k].first << "," << cells[k].second;
+        }
+        seen.push_back(std::move(pixels));
+    }
+    SDL_UnlockSurface(s.get());
+}
+
+}  // namespace

@@ -163,7 +163,10 @@ bool ParseRoute(const std::string& text, Route& route, std::string& error) {
             static const std::set<std::string> sides = {"left", "right", "up", "down"};
             if (w.size() != 2 || sides.count(w[1]) == 0) return fail("leave left|right|up|down");
         } else if (verb == "walk") {
-            if (w.size() != 2 || (w[1] != "run" && w[1] != "guard" && w[1] != "fight")) return fail("walk run|guard|fight");
+            const bool all = w.size() == 3 && w[1] == "fight" && w[2] == "all";
+            if ((w.size() != 2 && !all) || (w[1] != "run" && w[1] != "guard" && w[1] != "fight")) {
+                return fail("walk run|guard|fight [all]");
+            }
         } else if (verb == "fight" || verb == "lose" || verb == "mark" || verb == "restart") {
             if (w.size() != 1) return fail(verb + " takes no words");
         } else if (verb == "press") {

@@ -12,8 +12,10 @@
 //   go <x>,<y> [avoid <x>,<y> ...]   walks screen by screen through open edges to that screen,
 //                               never through the screens to avoid
 //   leave left|right|up|down    walks off that edge of the screen (a new screen or a new area)
-//   walk run|guard|fight        how later walks meet monsters: pass them by (the start), guard
-//                               when one strikes close by, or also stop to fight those near
+//   walk run|guard|fight [all]  how later walks meet monsters: pass them by (the start), guard
+//                               when one strikes close by, or also stop to fight those near;
+//                               "fight all" also picks up every weapon, tool and good that the
+//                               fallen monsters leave, not only the coins, hearts and herbs
 //   fight                       attacks until no monster stands on the screen
 //   lose                        stands still until the party is beaten
 //   tap <key>[+<key>] [<times>] presses the keys for one frame and lets go for one frame

@@ -13,6 +13,8 @@
 #include "field/screens.h"
 #include "items/item_table.h"
 #include "menus/main_menu.h"
+#include "media/field_background.h"
+#include "media/sound.h"
 #include "media/tint.h"
 #include "party/actors.h"
 #include "party/character_setup.h"
@@ -220,6 +222,7 @@ bool RouteDriver::Frame(const std::vector<int>& keys) {
     if (options_.afterPass) options_.afterPass(frame_);
     if (EventRunning == 0) eventOpen_ = false;
     if (!running) return Fail("the program ended");
+    if (options_.traceEvery > 0) TraceFieldItems();
     if (options_.traceEvery > 0 && frame_ % options_.traceEvery == 0) {
         std::fprintf(stderr, "frame %lld %s (%d,%d) hp %d/%d level %d exp %d/%d money %d state %d event %d\n",
                      static_cast<long long>(frame_), AreaName.c_str(), CurrentScreenX, CurrentScreenY, Actors[1].hp,
@@ -237,6 +240,47 @@ bool RouteDriver::Frame(const std::vector<int>& keys) {
         scriptPosSince_ = frame_;
     }
     return !OverBudget();
+}
+
+void RouteDriver::TraceFieldItems() {
+    // Each thing that comes to lie in slots 5..10 and each that goes, with what the party owns of
+    // it afterwards: a pickup raises the count.
+    constexpr int kLyingItemState = -176;
+    for (size_t k = kFirstMonsterSlot; k <= kLastMonsterSlot; ++k) {
+        const ActorRecord& a = Actors[k];
+        const bool lying = a.state == kLyingItemState && a.itemCategory > 0;
+        const std::pair<int, int> now = lying ? std::make_pair(a.itemCategory, a.itemEntry) : std::make_pair(0, 0);
+        std::pair<int, int>& before = tracedItems_[k];
+        if (now == before) continue;
+        if (before.first > 0) {
+            const int owned = IsItemIndex(before.first, before.second)
+                                  ? Items[static_cast<size_t>(before.first)][static_cast<size_t>(before.second)].owned
+                                  : -1;
+            // The sounds playing now: a pickup's own sound has just been started.
+            std::string playing;
+            for (int c = 0; c < kSoundChannelCount; ++c) {
+                for (int e = 1; e <= kSoundEntriesPerChannel; ++e) {
+                    const plat::SoundHandle h = SoundBuffers[static_cast<size_t>(10 * c + e)];
+                    if (h != 0 && plat::IsSoundBufferPlaying(h)) {
+                        playing += " " + SoundNames[static_cast<size_t>(c)][static_cast<size_t>(e)] + " (channel " +
+                                   std::to_string(c) + ")";
+                    }
+                }
+            }
+            std::fprintf(stderr,
+                         "frame %lld: field item %d.%d gone from slot %zu (owned %d) leader at (%.0f,%.0f) on screen "
+                         "x %.0f, state '%s', hp %d, invulnerable %d; sounds playing:%s\n",
+                         static_cast<long long>(frame_), before.first, before.second, k, owned, ActorX[1], ActorY[1],
+                         ActorX[1] - CameraX, PlayerState.c_str(), Actors[1].hp, Invulnerable[1],
+                         playing.empty() ? " none" : playing.c_str());
+        }
+        if (now.first > 0) {
+            std::fprintf(stderr, "frame %lld: field item %d.%d lies in slot %zu at (%.0f,%.0f,%.0f) %s (%d,%d)\n",
+                         static_cast<long long>(frame_), now.first, now.second, k, ActorX[k], ActorY[k], ActorZ[k],
+                         AreaName.c_str(), CurrentScreenX, CurrentScreenY);
+        }
+        before = now;
+    }
 }
 
 bool RouteDriver::Run(const Route& route) {
@@ -272,6 +316,7 @@ bool RouteDriver::RunStep(const Checkpoint& cp, const Step& step) {
         guardOnTheWay_ = step.words[0] != "run";
         healOnTheWay_ = step.words[0] != "run";
         fightOnTheWay_ = step.words[0] == "fight";
+        pickupAll_ = step.words.size() > 1 && step.words[1] == "all";
         return true;
     }
     if (v == "lose") return Lose();
@@ -449,11 +494,13 @@ int RouteDriver::NearestMonster() {
 namespace {
 
 // A thing lying in the field worth a detour: a herb's worth of hit points, a charm against blows,
-// coins, a herb. The save book and the escape warp are left lying.
-bool WorthPickingUp(size_t k) {
+// coins, a herb; with `all` also every weapon, tool and good (not the technique books, which cost
+// points). The save book and the escape warp are left lying.
+bool WorthPickingUp(size_t k, bool all) {
     const ActorRecord& a = Actors[k];
     if (a.state == 0 || a.maxHp > 0 || a.itemCategory == 0) return false;
     if (a.itemCategory == 19) return a.itemEntry == 1 || a.itemEntry == 2 || a.itemEntry == 4;
+    if (all && (a.itemCategory <= 17 || (a.itemCategory == 18 && a.itemEntry <= 19))) return true;
     return a.itemCategory == 15 && (a.itemEntry == 1 || a.itemEntry == 2);
 }
 
@@ -465,7 +512,7 @@ std::vector<int> RouteDriver::WalkKeys(float tx, float ty, bool attackOnTheWay) 
     // While fighting the way through, what the fallen monsters left is picked up on the way.
     if (attackOnTheWay && NearestMonster() == 0) {
         for (size_t k = kFirstMonsterSlot; k <= kLastMonsterSlot; ++k) {
-            if (!WorthPickingUp(k) || (ignored_ & (1u << k)) != 0) continue;
+            if (!WorthPickingUp(k, pickupAll_) || (ignored_ & (1u << k)) != 0) continue;
             const int slot = static_cast<int>(k);
             if (slot != pickupSlot_) {
                 pickupSlot_ = slot;
@@ -497,7 +544,7 @@ std::vector<int> RouteDriver::WalkKeys(float tx, float ty, bool attackOnTheWay) 
         // People and things lying in the field are walked around: touching one starts its event.
         std::vector<char> still(static_cast<size_t>(kCols * kRows), 0);
         for (size_t k = kFirstMonsterSlot; k <= kLastMonsterSlot; ++k) {
-            if (Actors[k].state == 0 || Actors[k].maxHp > 0 || (attackOnTheWay && WorthPickingUp(k))) continue;
+            if (Actors[k].state == 0 || Actors[k].maxHp > 0 || (attackOnTheWay && WorthPickingUp(k, pickupAll_))) continue;
             const int kc = static_cast<int>(ActorX[k] / 10), kr = static_cast<int>(ActorY[k] / 10);
             for (int c = std::max(0, kc - 6); c <= std::min(kCols - 1, kc + 6); ++c) {
                 for (int r = std::max(0, kr - 4); r <= std::min(kRows - 1, kr + 4); ++r) still[static_cast<size_t>(c * kRows + r)] = 1;

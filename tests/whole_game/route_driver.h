@@ -45,7 +45,8 @@ struct DriverOptions {
     int drawEvery = 100;               // one frame in this many is drawn (1: every frame)
     std::function<void(int64_t frame)> afterPass;   // called after each pass
     bool guard = true;                 // fights guard against a monster that strikes close by
-    int traceEvery = 0;                // a line of the leader's state on stderr every n frames (0 none)
+    int traceEvery = 0;                // a line of the leader's state on stderr every n frames and
+                                       // one for each thing coming to lie in the field or going (0 none)
     std::function<void(int checkpoint)> onCheckpoint;   // called when a checkpoint is reached
 };
 
@@ -69,6 +70,8 @@ private:
     bool RunStep(const Checkpoint& cp, const Step& step);
     bool Frame(const std::vector<int>& keys);
     bool Fail(const std::string& what);
+    // Under tracing: a line on stderr for each thing that comes to lie in the field or goes.
+    void TraceFieldItems();
     bool Check(const std::map<std::string, std::string>& conditions, std::string* why);
     bool OverBudget();
 
@@ -125,6 +128,8 @@ private:
     bool fightOnTheWay_ = false;   // walks stop to fight monsters that come near
     bool guardOnTheWay_ = false;   // walks guard against monsters that strike close by
     bool healOnTheWay_ = false;    // walks and fights use a herb from the menu when hurt
+    bool pickupAll_ = false;       // walks pick up every thing the fallen leave, not only hearts
+    std::array<std::pair<int, int>, 11> tracedItems_{};   // what lay in each slot last frame
     int64_t healNotBefore_ = 0;    // the menu would not open: no new try before this frame
     int failedUses_ = 0;           // herbs chosen in the menu in a row that were not spent
     int lastScriptPos_ = -1;

@@ -23,6 +23,7 @@ TEST(RouteReader, ReadsCheckpointsWithTheirBudgetsStepsAndConditions) {
                            "go 10,8 avoid 4,5 5,5\n"
                            "tap DOWN+Z 3\n"
                            "hold 90 7\n"
+                           "walk fight all\n"
                            "wait frames 12 until event=0\n"
                            "expect item15.1=+1 money=-40 chain=a,b same-as=1 instant=1\n",
                            route, error))
@@ -39,15 +40,16 @@ TEST(RouteReader, ReadsCheckpointsWithTheirBudgetsStepsAndConditions) {
     EXPECT_EQ(first.steps[1].until.at("screen"), "0,0");
     const auto& second = route.checkpoints[1];
     EXPECT_EQ(second.budget, 0);
-    ASSERT_EQ(second.steps.size(), 5u);
+    ASSERT_EQ(second.steps.size(), 6u);
     EXPECT_EQ(second.steps[0].words, (std::vector<std::string>{"10,8", "avoid", "4,5", "5,5"}));
     EXPECT_EQ(second.steps[1].keys, (std::vector<int>{40, 90}));
     EXPECT_EQ(second.steps[1].count, 3);
     EXPECT_EQ(second.steps[2].keys, (std::vector<int>{90}));
     EXPECT_EQ(second.steps[2].count, 7);
-    EXPECT_EQ(second.steps[3].count, 12);
-    EXPECT_EQ(second.steps[3].until.at("event"), "0");
-    EXPECT_EQ(second.steps[4].until.size(), 5u);
+    EXPECT_EQ(second.steps[3].words, (std::vector<std::string>{"fight", "all"}));
+    EXPECT_EQ(second.steps[4].count, 12);
+    EXPECT_EQ(second.steps[4].until.at("event"), "0");
+    EXPECT_EQ(second.steps[5].until.size(), 5u);
 }
 
 TEST(RouteReader, NamesTheLineOfEveryBadStep) {
@@ -82,6 +84,9 @@ TEST(RouteReader, NamesTheLineOfEveryBadStep) {
         {"checkpoint 1\nwait\n", "line 2: wait needs frames or until"},
         {"checkpoint 1\nfight hard\n", "line 2: fight takes no words"},
         {"checkpoint 1\nwalk fast\n", "line 2: walk run|guard|fight"},
+        {"checkpoint 1\nwalk guard all\n", "line 2: walk run|guard|fight [all]"},
+        {"checkpoint 1\nwalk fight everything\n", "line 2: walk run|guard|fight [all]"},
+        {"checkpoint 1\nwalk fight all now\n", "line 2: walk run|guard|fight [all]"},
         {"checkpoint 1\npress ESC\n", "line 2: press <keys> until <conditions>"},
         {"checkpoint 1\npress ESC until mood=1\n", "line 2: unknown condition 'mood'"},
         {"checkpoint 1\nmash 100\n", "line 2: mash <frames> <seed>"},

@@ -171,6 +171,200 @@ void Crystal(Canvas& cv, const CellBox& b, const Colour& tint, double glow) {
     cv.Polygon({{cx, top}, {cx - b.w * 0.12, top + (base - top) * 0.3}, {cx, top + (base - top) * 0.7}}, Shade(tint, 0.5));
 }
 
+// The weapons lying in the field, on the item sheet "itm": the field cuts a tall cell per weapon
+// kind (32 x 128; 64 x 128 for the ancient weapons) and turns it about (w / 2, 74) while it
+// flies, so each cell holds one whole weapon standing upright, its grip near that centre.
+struct FieldWeaponCell {
+    int x, y, w;
+    const char* what;   // the weapon kinds drawn there
+};
+constexpr FieldWeaponCell kFieldWeaponCells[] = {
+    {0, 128, 32, "sword"},  {32, 128, 32, "staff"}, {64, 128, 32, "axe"},  {96, 128, 32, "spear"},
+    {128, 128, 32, "katana"}, {160, 128, 32, "bow"}, {192, 0, 32, "claw"}, {224, 0, 32, "rod"},
+    {192, 128, 64, "ancient"},
+};
+
+void DrawFieldWeapon(Canvas& cv, const FieldWeaponCell& c) {
+    const double cx = c.x + c.w / 2.0, y = c.y;
+    const Colour steel = FromRgb(0xDDE4EE), steelDark = FromRgb(0x9AA4B4), wood = FromRgb(0x8A5A30);
+    const Colour grip = FromRgb(0x5A3420), gem = FromRgb(0x60A0F0);
+    const std::string what = c.what;
+    if (what == "sword") {
+        cv.Taper({cx, y + 80}, {cx, y + 6}, 4.2, 1.0, steel);
+        cv.Capsule({cx, y + 78}, {cx, y + 12}, 0.8, steelDark);   // the fuller
+        cv.Capsule({cx - 11, y + 82}, {cx + 11, y + 82}, 2.2, kGold);
+        cv.Capsule({cx, y + 85}, {cx, y + 106}, 2.4, grip);
+        cv.Ellipse(cx, y + 110, 3.8, 3.8, kGold);
+    } else if (what == "staff") {
+        cv.Capsule({cx, y + 26}, {cx, y + 122}, 2.2, wood);
+        cv.Ring(cx, y + 15, 9, 2.4, kGold);
+        cv.Glow(cx, y + 15, 9, WithAlpha(FromRgb(0xC070F0), 0.8), 1.2);
+        cv.Ellipse(cx, y + 15, 5, 5, FromRgb(0xB060E8));
+        cv.Ellipse(cx - 1.5, y + 13.5, 1.6, 1.6, FromRgb(0xFFFFFF, 0.85));
+        cv.Capsule({cx - 3, y + 74}, {cx + 3, y + 74}, 1.2, kGold);
+    } else if (what == "axe") {
+        cv.Capsule({cx, y + 8}, {cx, y + 122}, 2.3, wood);
+        cv.Polygon({{cx + 1, y + 14}, {cx + 13, y + 5}, {cx + 15, y + 26}, {cx + 13, y + 46}, {cx + 1, y + 36}}, steel);
+        cv.Polygon({{cx + 12, y + 7}, {cx + 15, y + 26}, {cx + 13, y + 44}, {cx + 11, y + 26}}, steelDark);
+        cv.Polygon({{cx - 1, y + 18}, {cx - 9, y + 25}, {cx - 1, y + 31}}, steelDark);
+        cv.Capsule({cx, y + 100}, {cx, y + 118}, 2.8, grip);
+    } else if (what == "spear") {
+        cv.Capsule({cx, y + 30}, {cx, y + 124}, 1.8, wood);
+        cv.Polygon({{cx, y + 2}, {cx + 5.5, y + 20}, {cx, y + 32}, {cx - 5.5, y + 20}}, steel);
+        cv.Capsule({cx, y + 6}, {cx, y + 28}, 0.7, steelDark);
+        cv.Ellipse(cx, y + 35, 3.5, 3, FromRgb(0xD03030));
+        cv.Capsule({cx, y + 66}, {cx, y + 84}, 2.4, grip);
+    } else if (what == "katana") {
+        for (int k = 0; k < 12; ++k) {   // a slight curve from the guard to the point
+            const double t0 = k / 12.0, t1 = (k + 1) / 12.0;
+            auto at = [&](double t) { return Point{cx - 1 + 5 * t * t, y + 80 - 74 * t}; };
+            cv.Taper(at(t0), at(t1), 2.8 - 1.6 * t0, 2.8 - 1.6 * t1, steel);
+        }
+        cv.Ellipse(cx - 1, y + 82, 6, 2.2, kGold);
+        cv.Capsule({cx - 1, y + 85}, {cx - 1, y + 114}, 2.4, FromRgb(0x302838));
+        for (int k = 0; k < 5; ++k) cv.Ellipse(cx - 1, y + 88 + 6 * k, 1.4, 1.4, FromRgb(0xE8E0F0));
+    } else if (what == "bow") {
+        auto arc = [&](double t) { return Point{cx - 5 + 10 * (1 - t * t), y + 64 + 56 * t}; };
+        for (int k = 0; k < 16; ++k) {
+            const double t0 = -1 + k / 8.0, t1 = -1 + (k + 1) / 8.0;
+            cv.Capsule(arc(t0), arc(t1), 1.9, wood);
+        }
+        cv.Capsule(arc(-1), arc(1), 0.5, FromRgb(0xF0F0F0));
+        cv.Capsule({cx + 5, y + 68}, {cx + 5, y + 80}, 2.6, grip);
+    } else if (what == "claw") {
+        cv.Capsule({cx, y + 80}, {cx, y + 112}, 3, grip);
+        cv.RoundRect(cx - 10, y + 66, 20, 12, 3, steelDark);
+        cv.Taper({cx - 6, y + 68}, {cx - 9, y + 14}, 2.6, 0.6, steel);
+        cv.Taper({cx, y + 68}, {cx, y + 6}, 2.6, 0.6, steel);
+        cv.Taper({cx + 6, y + 68}, {cx + 9, y + 14}, 2.6, 0.6, steel);
+    } else if (what == "rod") {
+        cv.Capsule({cx, y + 26}, {cx, y + 118}, 2, FromRgb(0xE0D8C8));
+        cv.Polygon({{cx, y + 22}, {cx - 10, y + 12}, {cx - 6, y + 26}}, kGold);
+        cv.Polygon({{cx, y + 22}, {cx + 10, y + 12}, {cx + 6, y + 26}}, kGold);
+        cv.Glow(cx, y + 14, 8, WithAlpha(gem, 0.8), 1.2);
+        cv.Ellipse(cx, y + 14, 5.5, 5.5, gem);
+        cv.Ellipse(cx - 1.5, y + 12.5, 1.8, 1.8, FromRgb(0xFFFFFF, 0.85));
+        cv.Capsule({cx, y + 70}, {cx, y + 80}, 2.8, kGold);
+    } else {   // the ancient weapon: a great two-bladed axe
+        cv.Capsule({cx, y + 8}, {cx, y + 124}, 3.2, FromRgb(0x4A4050));
+        cv.Polygon({{cx - 2, y + 14}, {cx - 24, y + 6}, {cx - 28, y + 32}, {cx - 24, y + 58}, {cx - 2, y + 50}}, steel);
+        cv.Polygon({{cx + 2, y + 14}, {cx + 24, y + 6}, {cx + 28, y + 32}, {cx + 24, y + 58}, {cx + 2, y + 50}}, steel);
+        cv.Polygon({{cx - 22, y + 10}, {cx - 27, y + 32}, {cx - 22, y + 54}, {cx - 18, y + 32}}, steelDark);
+        cv.Polygon({{cx + 22, y + 10}, {cx + 27, y + 32}, {cx + 22, y + 54}, {cx + 18, y + 32}}, steelDark);
+        cv.Ellipse(cx, y + 32, 5, 5, kGold);
+        cv.Ellipse(cx, y + 32, 3, 3, FromRgb(0xE04050));
+        cv.Capsule({cx, y + 70}, {cx, y + 90}, 3.6, grip);
+    }
+}
+
+// The item sheet's cells that the field cuts off the 32-pixel grid: the weapons (above), the
+// materials and equipment (32 x 48 at (128, 80)) and the recovery potion (32 x 32 at (92, 0)).
+// Each holds one whole thing, so no icon of the grid shows cut or halved.
+void PaintFieldCells(PaintJob& job) {
+    Canvas& cv = job.canvas;
+    for (const FieldWeaponCell& c : kFieldWeaponCells) {
+        cv.Unclip();
+        cv.Replace(c.x, c.y, c.w, 128, 0);
+        cv.Clip(c.x, c.y, c.w, 128);
+        DrawFieldWeapon(cv, c);
+        cv.OutlineShapes(c.x, c.y, c.w, 128, kInk);
+    }
+    cv.Unclip();
+    cv.Replace(128, 80, 32, 48, 0);
+    cv.Clip(128, 80, 32, 48);
+    cv.Glow(144, 110, 14, WithAlpha(FromRgb(0x60C8F0), 0.6), 1.4);
+    DrawThing(cv, Thing::Gem, 130, 92, 28, FromRgb(0x60C8F0));
+    cv.OutlineShapes(128, 80, 32, 48, kInk);
+    cv.Unclip();
+    cv.Replace(96, 0, 32, 32, 0);
+    cv.Clip(96, 0, 28, 32);
+    DrawThing(cv, Thing::Potion, 96, 3, 26, FromRgb(0xE04040));
+    cv.OutlineShapes(96, 0, 28, 32, kInk);
+    cv.Unclip();
+}
+
+// The weapon icons of the 16 x 16 icon sheet, which the menus and the item popup show beside a
+// weapon's name: each weapon kind's cell (categories 1..8 along row 32 from x 0, the rods at
+// (32, 48), the ancient weapons at (176, 32)) holds that weapon, laid from the lower left (its grip)
+// to the upper right.
+struct WeaponIcon {
+    int x, y;
+    const char* what;
+};
+constexpr WeaponIcon kWeaponIcons[] = {
+    {0, 32, "sword"},   {16, 32, "staff"}, {32, 32, "axe"},  {48, 32, "spear"}, {64, 32, "katana"},
+    {80, 32, "bow"},    {96, 32, "claw"},  {112, 32, "ring"}, {32, 48, "rod"},  {176, 32, "ancient"},
+};
+
+void DrawWeaponIcon(Canvas& cv, const WeaponIcon& icon) {
+    const double x = icon.x, y = icon.y;
+    const Colour steel = FromRgb(0xDDE4EE), wood = FromRgb(0x8A5A30), grip = FromRgb(0x5A3420);
+    const std::string what = icon.what;
+    if (what == "sword") {
+        cv.Taper({x + 6, y + 10}, {x + 14.5, y + 1.5}, 1.7, 0.5, steel);
+        cv.Capsule({x + 3, y + 8}, {x + 8, y + 13}, 0.9, kGold);
+        cv.Capsule({x + 2, y + 14}, {x + 4.5, y + 11.5}, 1.1, grip);
+    } else if (what == "staff") {
+        cv.Capsule({x + 2.5, y + 14}, {x + 10, y + 6}, 0.9, wood);
+        cv.Ellipse(x + 11.5, y + 4.5, 3, 3, FromRgb(0xB060E8));
+        cv.Ellipse(x + 10.8, y + 3.8, 1, 1, FromRgb(0xFFFFFF, 0.85));
+    } else if (what == "axe") {
+        cv.Capsule({x + 2.5, y + 14}, {x + 10.5, y + 3}, 0.9, wood);
+        cv.Polygon({{x + 8.5, y + 3.5}, {x + 14.5, y + 1.5}, {x + 15, y + 8.5}, {x + 10.5, y + 8}}, steel);
+    } else if (what == "spear") {
+        cv.Capsule({x + 1.5, y + 14.5}, {x + 11, y + 5}, 0.7, wood);
+        cv.Polygon({{x + 15, y + 1}, {x + 13.5, y + 6.5}, {x + 11, y + 6.5}, {x + 9.5, y + 4.5}, {x + 9.5, y + 2.5}}, steel);
+        cv.Ellipse(x + 9.5, y + 6.5, 1.3, 1.3, FromRgb(0xD03030));
+    } else if (what == "katana") {
+        cv.Taper({x + 5.5, y + 10.5}, {x + 10, y + 4.5}, 1.2, 1.0, steel);
+        cv.Taper({x + 10, y + 4.5}, {x + 15, y + 1.5}, 1.0, 0.4, steel);
+        cv.Ellipse(x + 5, y + 11, 1.8, 1.8, kGold);
+        cv.Capsule({x + 1.5, y + 14.5}, {x + 4.2, y + 11.8}, 1.1, FromRgb(0x302838));
+    } else if (what == "bow") {
+        for (int k = 0; k < 8; ++k) {
+            const double a0 = -1.2 + k * 0.3, a1 = a0 + 0.3;
+            cv.Capsule({x + 3 + std::cos(a0) * 8, y + 8 + std::sin(a0) * 7}, {x + 3 + std::cos(a1) * 8, y + 8 + std::sin(a1) * 7},
+                       0.9, wood);
+        }
+        cv.Capsule({x + 3 + std::cos(-1.2) * 8, y + 8 + std::sin(-1.2) * 7}, {x + 3 + std::cos(1.2) * 8, y + 8 + std::sin(1.2) * 7},
+                   0.3, FromRgb(0xF0F0F0));
+    } else if (what == "claw") {
+        cv.Capsule({x + 8, y + 15}, {x + 8, y + 11}, 1.4, grip);
+        cv.Rect(x + 4, y + 9.5, 8, 2, FromRgb(0x9AA4B4));
+        cv.Taper({x + 5, y + 10}, {x + 3, y + 1.5}, 1.1, 0.3, steel);
+        cv.Taper({x + 8, y + 10}, {x + 8, y + 1}, 1.1, 0.3, steel);
+        cv.Taper({x + 11, y + 10}, {x + 13, y + 1.5}, 1.1, 0.3, steel);
+    } else if (what == "ring") {
+        cv.Ring(x + 8, y + 8, 5.5, 1.8, steel);
+        for (int k = 0; k < 4; ++k) {
+            const double a = k * kPi / 2 + kPi / 4;
+            cv.Taper({x + 8 + std::cos(a) * 6, y + 8 + std::sin(a) * 6}, {x + 8 + std::cos(a) * 8, y + 8 + std::sin(a) * 8}, 1.0,
+                     0.3, steel);
+        }
+    } else if (what == "rod") {
+        cv.Capsule({x + 2.5, y + 14}, {x + 10, y + 6.5}, 0.8, FromRgb(0xE0D8C8));
+        cv.Polygon({{x + 10, y + 6.5}, {x + 7.5, y + 3.5}, {x + 9.5, y + 7.5}}, kGold);
+        cv.Polygon({{x + 10, y + 6.5}, {x + 13, y + 9}, {x + 9, y + 8.5}}, kGold);
+        cv.Ellipse(x + 12, y + 4, 2.6, 2.6, FromRgb(0x60A0F0));
+    } else {   // the ancient weapon: a great two-bladed axe
+        cv.Capsule({x + 2, y + 14.5}, {x + 10.5, y + 4}, 1.1, FromRgb(0x4A4050));
+        cv.Polygon({{x + 9, y + 1}, {x + 15, y + 1}, {x + 12, y + 5}}, steel);
+        cv.Polygon({{x + 7, y + 4}, {x + 7, y + 9.5}, {x + 11, y + 6.5}}, steel);
+        cv.Polygon({{x + 12, y + 5}, {x + 15.5, y + 9}, {x + 15.5, y + 2.5}}, steel);
+    }
+}
+
+void PaintWeaponIcons(Canvas& cv) {
+    for (const WeaponIcon& icon : kWeaponIcons) {
+        cv.Unclip();
+        cv.Replace(icon.x, icon.y, 16, 16, 0);
+        cv.Clip(icon.x, icon.y, 16, 16);
+        DrawWeaponIcon(cv, icon);
+        cv.OutlineShapes(icon.x, icon.y, 16, 16, kInk);
+    }
+    cv.Unclip();
+}
+
 }  // namespace
 
 int TextWidth(TTF_Font* font, const std::string& text) {
@@ -349,6 +543,7 @@ void PaintNumbers(PaintJob& job) {
             if (cell.y < 32) return;
             DrawThing(cv, kSmall[cell.index % 6], cell.x, cell.y, 16, FromRgb(kThingTints[cell.index % 6]));
         });
+        if (job.spec.name == "icon") PaintWeaponIcons(cv);
         return;
     }
     if (job.spec.width < 256 || job.spec.height < 256) return;
@@ -510,6 +705,7 @@ void PaintItems(PaintJob& job) {
         DrawThing(cv, static_cast<Thing>((b.index + start) % 16), b.x + (b.w - s) / 2, b.y + (b.h - s) / 2, s, tint);
         if (s >= 16) cv.OutlineShapes(b.x, b.y, b.w, b.h, kInk);
     });
+    if (job.spec.name == "itm") PaintFieldCells(job);
 }
 
 }  // namespace kit
