@@ -51,6 +51,15 @@ kit::BuildOptions Options() {
     return o;
 }
 
+// The picture of that name in the content manifest, drawn as the kit draws it; null when the
+// manifest has no such row or the picture does not decode.
+Surface DrawListedPicture(const std::string& name) {
+    static const auto pictures = kit::ReadPictureManifest(kContent / "pictures.tsv");
+    const auto row = std::find_if(pictures.begin(), pictures.end(), [&](const auto& p) { return p.name == name; });
+    if (row == pictures.end()) return Surface();
+    return Decode(kit::EncodePicture(*row, Options()));
+}
+
 kit::PictureSpec Spec(const std::string& folder, const std::string& name, const std::string& form, int w, int h, int cw,
                       int ch, const std::string& background, const std::string& kind) {
     kit::PictureSpec p;
@@ -365,12 +374,8 @@ TEST_F(ScratchManifest, ContactSheetsShowEveryKindOnePngEach) {
 // The wind and fire shrines cut stairs, pits, fire pools and bridges from these sheets at fixed
 // rectangles; each must show there what the floor does, not a random landscape.
 TEST(KitPictures, TheShrineSheetsShowStairsPitsFireAndBridgesWhereTheShapersCutThem) {
-    const auto pictures = kit::ReadPictureManifest(kContent / "pictures.tsv");
     auto draw = [&](const std::string& name) {
-        const auto row = std::find_if(pictures.begin(), pictures.end(), [&](const auto& p) { return p.name == name; });
-        EXPECT_NE(row, pictures.end()) << name;
-        if (row == pictures.end()) return Surface();
-        Surface s = Decode(kit::EncodePicture(*row, Options()));
+        Surface s = DrawListedPicture(name);
         EXPECT_NE(s, nullptr) << name;
         return s;
     };
@@ -456,10 +461,7 @@ namespace {
 // (w / 2, 74) while the weapon flies, so each must hold one whole upright weapon. A sheet of small
 // icons there showed a dropped weapon as four little pictures stacked in a column.
 TEST(KitPictures, TheItemSheetHoldsOneWholeThingInEachCellTheFieldCuts) {
-    const auto pictures = kit::ReadPictureManifest(kContent / "pictures.tsv");
-    const auto itm = std::find_if(pictures.begin(), pictures.end(), [](const auto& p) { return p.name == "itm"; });
-    ASSERT_NE(itm, pictures.end());
-    Surface s = Decode(kit::EncodePicture(*itm, Options()));
+    Surface s = DrawListedPicture("itm");
     ASSERT_NE(s, nullptr);
     SDL_LockSurface(s.get());
     struct Cell {
@@ -526,10 +528,7 @@ TEST(KitPictures, TheItemSheetHoldsOneWholeThingInEachCellTheFieldCuts) {
 // cell. Each kind holds its own weapon there: the sheet's generic small things repeat every six
 // cells, which gave a bow a potion's icon and a rod a gem's.
 TEST(KitPictures, TheIconSheetHoldsADifferentIconForEachWeaponKind) {
-    const auto pictures = kit::ReadPictureManifest(kContent / "pictures.tsv");
-    const auto icon = std::find_if(pictures.begin(), pictures.end(), [](const auto& p) { return p.name == "icon"; });
-    ASSERT_NE(icon, pictures.end());
-    Surface s = Decode(kit::EncodePicture(*icon, Options()));
+    Surface s = DrawListedPicture("icon");
     ASSERT_NE(s, nullptr);
     SDL_LockSurface(s.get());
     // Categories 1..8 along row 32, the rods (9) at (32, 48), the ancient weapons (12) at (176, 32).
