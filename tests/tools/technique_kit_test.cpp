@@ -1,6 +1,7 @@
 // The kit's technique generator: rows by family, and the manifests it refuses.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -96,6 +97,32 @@ TEST_F(TechniqueKit, ALungeCarriesTheAttackerToItsTargetOverTheWindUpOnly) {
                            0),
               0u);
     EXPECT_LT(attack.find("MOVEND"), attack.find("DAM,"));
+}
+
+// The leaders' sheets hold whole figures in 64 x 128 cells; a leader's motion cutting 64 x 64
+// cells showed half a figure (a head and shoulders, or a weapon and the feet) in every attack,
+// hurt and level-up pose.
+TEST_F(TechniqueKit, ALeadersMotionsCutWholeFiguresFromTheTallCellsOfItsSheet) {
+    Manifest("{code}waz10\tleaderattacks\tmor\t-\n{code}wazJ\tleaderjumps\tmor\t-\n{code}POSE\tleaderposes\tmor\t-\n"
+             "{code}waz1\tattack\tzaaa\t-\n");
+    EXPECT_EQ(Build().filesWritten, 4);
+    for (const char* file : {"morwaz10.qln", "morwazJ.qln", "morPOSE.qln"}) {
+        SCOPED_TRACE(file);
+        const std::string text = Read(file);
+        int cells = 0;
+        for (size_t at = text.find("HY,"); at != std::string::npos; at = text.find("HY,", at + 1), ++cells) {
+            int x = 0, y = 0, w = 0, h = 0, ax = 0, ay = 0;
+            ASSERT_EQ(std::sscanf(text.c_str() + at, "HY,%d,%d,%d,%d,%d,%d", &x, &y, &w, &h, &ax, &ay), 6);
+            EXPECT_EQ(w, 64);
+            EXPECT_EQ(h, 128);
+            EXPECT_EQ(y % 128, 0) << "a cell across two rows of figures";
+            EXPECT_EQ(ax, -32);
+            EXPECT_EQ(ay, -128) << "anchored at the figure's feet";
+        }
+        EXPECT_GT(cells, 0);
+    }
+    // Monsters and companions keep their sheets' 64 x 64 cells.
+    EXPECT_EQ(Read("zaaawaz1.qln").rfind("HY,0,128,64,64,-32,-64,", 0), 0u);
 }
 
 TEST_F(TechniqueKit, RefusesRowsThatCannotMakeAFile) {

@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Actor sheets: 64 x 64 cells, anchored at the figure's feet; one row of cells per kind of pose.
+// Actor sheets: 64 x 64 cells (the leaders' 64 x 128), anchored at the figure's feet; one row of cells
+// per kind of pose.
 constexpr int kCell = 64;
 enum PoseRow { kStandRow = 0, kMoveRow = 1, kAttackRow = 2, kHurtRow = 3, kDownRow = 4, kPoseRow = 5,
                kJumpRow = 6, kGuardRow = 7 };
@@ -60,15 +61,18 @@ public:
     void Line(const std::string& s) { text_ += s + "\r\n"; }
     // One sprite cell (column, pose row) for `frames` frames, lifted by `lift`.
     void Cell(int column, int row, int frames, int lift = 0) {
-        Line("HY," + std::to_string(column * kCell) + "," + std::to_string(row * kCell) + "," + std::to_string(kCell) +
-             "," + std::to_string(kCell) + "," + std::to_string(-kCell / 2) + "," + std::to_string(-kCell) + "," +
-             std::to_string(frames) + "," + std::to_string(lift) + ",0");
+        Line("HY," + std::to_string(column * kCell) + "," + std::to_string(row * cellHeight_) + "," +
+             std::to_string(kCell) + "," + std::to_string(cellHeight_) + "," + std::to_string(-kCell / 2) + "," +
+             std::to_string(-cellHeight_) + "," + std::to_string(frames) + "," + std::to_string(lift) + ",0");
     }
+    // The leaders' sheets hold whole figures in 64 x 128 cells: their motions cut those.
+    void TallCells() { cellHeight_ = 2 * kCell; }
     void Heading(const std::string& section) { Line("#," + section); }
     const std::string& Text() const { return text_; }
 
 private:
     std::string text_;
+    int cellHeight_ = kCell;
 };
 
 std::string Fixed(double v) {
@@ -190,6 +194,7 @@ void Attack(Script& s, const Numbers& n, const std::string& attackName, int row,
 
 // The sections of the cache files, and the motion each one is.
 void LeaderAttacks(Script& s, const Numbers& n, const std::string& name) {
+    s.TallCells();
     for (int k = 1; k <= 5; ++k) {
         s.Heading(std::to_string(k));
         Attack(s, n, name + "-" + std::to_string(k), kAttackRow, 0, 1.0 + 0.15 * (k - 1), true, true);
@@ -201,6 +206,7 @@ void LeaderAttacks(Script& s, const Numbers& n, const std::string& name) {
 }
 
 void LeaderJumpAttacks(Script& s, const Numbers& n, const std::string& name) {
+    s.TallCells();
     for (int k = 1; k <= 7; ++k) {
         s.Heading("J" + std::to_string(k));
         Attack(s, n, name + "-J" + std::to_string(k), kJumpRow, -24, 1.0 + 0.1 * (k - 1), false, true);
@@ -208,6 +214,7 @@ void LeaderJumpAttacks(Script& s, const Numbers& n, const std::string& name) {
 }
 
 void LeaderPoses(Script& s, const Numbers& n) {
+    s.TallCells();
     const Numbers& d = n;
     for (const char* h : {"Mdam1", "Mdam2", "Mdam3", "Mdam4", "MdamR"}) {
         s.Heading(h);
