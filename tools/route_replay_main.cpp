@@ -88,8 +88,9 @@ int main(int argc, char** argv) {
         if (const char* trace = std::getenv("WHOLE_GAME_TRACE")) options.traceEvery = std::atoi(trace);
         if (!pictures.empty()) {
             options.failurePicture = pictures + "/failure.png";
-            options.afterPass = [&pictures, &ranges, headless](int64_t frame) {
-                const bool drawn = !headless || frame % 100 == 0;
+            options.afterPass = [&pictures, &ranges, drawEvery = options.drawEvery](int64_t frame) {
+                // The driver draws the pass before frame counts a multiple of drawEvery.
+                const bool drawn = frame % drawEvery == 0;
                 for (const auto& [from, to] : ranges) {
                     if (drawn && frame >= from && frame <= to) {
                         plat::SaveBackBufferPng(pictures + "/f" + std::to_string(frame) + ".png");

@@ -280,7 +280,7 @@ void PutPlacedItem(const ScreenRecord& screen) {
     if (screen.rewardOnClear != 0) return;
 
     ActorRecord& item = Actors[kPlacedItemSlot];
-    item.state = -176;
+    item.state = kFieldItemState;
     const int x = screen.objectX;
     const int y = screen.objectY;
     ActorX[kPlacedItemSlot] = static_cast<float>(x < 0 || x > 1000 ? 512 : x);

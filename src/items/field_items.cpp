@@ -21,7 +21,6 @@
 namespace game {
 
 namespace {
-constexpr int kLyingItemState = -176;   // actor state of an item lying in the field
 }  // namespace
 
 std::array<float, 11> ItemSpin{};
@@ -203,7 +202,7 @@ void PlaceDroppedItem(int& itemSlot, int& monsterSlot) {
     if (!IsItemSlot(itemSlot) || !IsItemSlot(monsterSlot)) return;
     const size_t i = At(itemSlot), m = At(monsterSlot);
     ActorRecord& item = Actors[i];
-    item.state = kLyingItemState;
+    item.state = kFieldItemState;
     // Bob and crystal animation start from rest rather than from the slot's previous occupant.
     item.maxHp = 0;
     item.moveFactor = 0.0f;

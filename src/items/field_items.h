@@ -6,6 +6,9 @@
 
 namespace game {
 
+// Actor state of an item lying in the field (slots 5..10).
+inline constexpr int kFieldItemState = -176;
+
 // Per body slot 0..10: rotation of a spinning item (radians), sideways speed in the air and
 // vertical speed (negative rises; 0 on the ground), in pixels per frame.
 extern std::array<float, 11> ItemSpin;

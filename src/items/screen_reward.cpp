@@ -9,7 +9,6 @@
 namespace game {
 
 namespace {
-constexpr int kLyingItemState = -176;   // actor state of an item lying in the field
 }  // namespace
 
 void DropScreenReward() {
@@ -22,7 +21,7 @@ void DropScreenReward() {
     ActorRecord& item = Actors[s];
     item.itemCategory = screen.objectCategory;
     item.itemEntry = screen.objectEntry;
-    item.state = kLyingItemState;
+    item.state = kFieldItemState;
     // Bob and crystal animation start from rest rather than from the slot's previous occupant.
     item.maxHp = 0;
     item.moveFactor = 0.0f;

@@ -41,7 +41,6 @@ namespace game {
 
 namespace {
 
-constexpr int kFieldItemState = -176;
 constexpr int kKnockedUpState = 41;
 
 // Behaviours by code, first match wins; the codes of one row share the routine.

@@ -11,6 +11,7 @@
 
 #include "field/screen_graphics.h"
 #include "field/screens.h"
+#include "items/field_items.h"
 #include "items/item_table.h"
 #include "menus/main_menu.h"
 #include "media/field_background.h"
@@ -245,10 +246,9 @@ bool RouteDriver::Frame(const std::vector<int>& keys) {
 void RouteDriver::TraceFieldItems() {
     // Each thing that comes to lie in slots 5..10 and each that goes, with what the party owns of
     // it afterwards: a pickup raises the count.
-    constexpr int kLyingItemState = -176;
     for (size_t k = kFirstMonsterSlot; k <= kLastMonsterSlot; ++k) {
         const ActorRecord& a = Actors[k];
-        const bool lying = a.state == kLyingItemState && a.itemCategory > 0;
+        const bool lying = a.state == kFieldItemState && a.itemCategory > 0;
         const std::pair<int, int> now = lying ? std::make_pair(a.itemCategory, a.itemEntry) : std::make_pair(0, 0);
         std::pair<int, int>& before = tracedItems_[k];
         if (now == before) continue;
