@@ -49,15 +49,20 @@ TEST_F(KindTable, AScorpionAtDifficultyOneSpawnsWithItsLevelStatsAndRewards) {
 }
 
 TEST_F(KindTable, TheDifficultyPassScalesHitPointsAndActionRangeOnceOnAFreshTable) {
-    struct Case { int difficulty; int32_t hp; int range; } cases[] = {
-        {0, 200, 140}, {1, 250, 100}, {2, 300, 100}, {3, 325, 80}, {4, 375, 80},
+    // The factors are single-precision values: 1.3 is 1.29999995..., so 15 x 1.3 lies just
+    // below 19.5 and rounds to 19, and 35 x 1.3 to 45.
+    struct Case { int difficulty; int32_t baseHp; int baseRange; int32_t hp; int range; } cases[] = {
+        {0, 250, 100, 200, 140}, {1, 250, 100, 250, 100}, {2, 250, 100, 300, 100},
+        {3, 250, 100, 325, 80},  {4, 250, 100, 375, 80},
+        {3, 15, 25, 19, 20},     {3, 35, 35, 45, 28},     {3, 55, 5, 71, 4},
+        {0, 15, 5, 12, 7},       {2, 35, 35, 42, 35},     {4, 15, 15, 22, 12},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.difficulty);
+        SCOPED_TRACE(testing::Message() << c.difficulty << " " << c.baseHp);
         ResetKindTableState();
         Difficulty = c.difficulty;
-        MonsterKinds[1].baseHp = 250;
-        MonsterKinds[1].actionRange = 100;
+        MonsterKinds[1].baseHp = c.baseHp;
+        MonsterKinds[1].actionRange = c.baseRange;
         MonsterKinds[0].baseHp = 250;   // the pass starts at kind 1
         ScaleKindsByDifficulty(1);
         EXPECT_EQ(MonsterKinds[1].baseHp, c.hp);
