@@ -156,6 +156,10 @@ void LoadMonsterMotions(int slot) {
         CacheMotion(slot, a.code + "dow1", kCacheReactions, 1);
         CacheMotion(slot, a.code + "huk1", kCacheReactions, 2);
         CacheMotion(slot, a.code + "ido1", kCacheReactions, 3);
+        // The second move (reaction 4) has a file of its own too. Without it the row would keep
+        // the second move of whichever monster held the slot before, and a walk that starts
+        // reaction 4 would play that monster's motion on this one's sheet.
+        CacheMotion(slot, a.code + "ido2", kCacheReactions, 4);
         if (a.evadeRate > 0) CacheMotion(slot, a.code + "ido1", kCacheReactions, 5);
         const bool darkHallSnake = a.code == "zsne" && AreaName == "闇の間";
         CacheMotion(slot, a.code + (darkHallSnake ? "kam2" : "kam1"), kCacheStances, 0);

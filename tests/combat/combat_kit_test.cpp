@@ -61,7 +61,7 @@ std::vector<std::string> TechniqueNames() {
         for (const char* s : {"POSE", "OTM", "DEF", "comB1"}) names.push_back(c + s);
     }
     for (const std::string& c : kMonsterCodes) {
-        for (const char* s : {"kam1", "dam1", "dow1", "huk1", "ido1", "sta1", "sin2", "sin3", "cou1", "cou2", "waz1",
+        for (const char* s : {"kam1", "dam1", "dow1", "huk1", "ido1", "ido2", "sta1", "sin2", "sin3", "cou1", "cou2", "waz1",
                               "waz2", "waz3"}) {
             names.push_back(c + s);
         }

@@ -10,6 +10,7 @@
 #include "combat/technique_cache.h"
 #include "combat/technique_files.h"
 #include "combat/technique_opcodes.h"
+#include "combat/technique_start.h"
 #include "field/screen_edges.h"
 #include "field/screen_graphics.h"
 #include "media/music.h"
@@ -220,6 +221,29 @@ TEST_F(SpawningWithFiles, TheEntranceMotionAndTheReactionsComeFromTheMonstersFil
     WriteTechnique("zgobsta1", "HY,zz\n");
     MonsterSpawn(6, 2);
     EXPECT_GE(Actors[6].state, 1);
+}
+
+// A monster with separate reaction files runs its own second move: its "ido2" file fills reaction
+// 4 of its row, so it never replays the second move a monster with one pose file left there.
+TEST_F(SpawningWithFiles, AMonsterWithSeparateReactionFilesCachesItsSecondMove) {
+    WriteTechnique("zgobPOSE", "#,Zkam1\nHY,0,0,64,64,-32,-64,3,0,0\nEND\n#,Zido2\nHY,0,64,64,64,-32,-64,3,0,0\nEND\n");
+    for (const char* s : {"dam1", "dow1", "huk1", "ido1", "kam1"}) {
+        WriteTechnique(std::string("zsik") + s, "HY,0,0,64,64,-32,-64,3,0,0\nEND\n");
+    }
+    WriteTechnique("zsikido2", "WAV,\"step\"\nHY,64,0,64,64,-32,-64,3,0,0\nEND\n");
+    PlainKind(3, "zgob");
+    PlainKind(4, "zsik");
+    MonsterKinds[4].singlePose = 0;
+    MonsterSpawn(5, 3);
+    ASSERT_EQ(GetCacheSection(kCacheReactions, 0, 4).steps[1].opcode, kOpHY);   // the goblin's second move
+    Actors[5].state = 0;
+    MonsterSpawn(5, 4);
+    EXPECT_EQ(GetCacheSection(kCacheReactions, 0, 4).steps[1].opcode, kOpWAV);
+    StartActorReaction(5, 4);
+    EXPECT_EQ(ActionFrames[5][1].opcode, kOpWAV);
+    EXPECT_EQ(ActionFrames[5][1].text1, "step");
+    EXPECT_EQ(ActionFrames[5][2].opcode, kOpHY);
+    EXPECT_EQ(ActionFrames[5][3].opcode, kOpEND);
 }
 
 // A spawn refused on a cleared screen must leave the slot exactly as it was: a summon that picks
