@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "base/numbers.h"
 #include "media/device.h"
 #include "media/field_foreground.h"
 #include "media/textures.h"
@@ -38,8 +39,10 @@ void Piece(int left, int top, int right, int bottom, int x, int y) {
 
 void DrawWindowFrame(int x, int y, int w, int h) {
     if (EffectLevel == 2) return;
-    const int px = static_cast<int>(AnimPhase);
-    const int py = static_cast<int>(AnimPhaseHalf);
+    // The phases become whole pixels the way every conversion does: to nearest, halves to even
+    // (a phase of 255.5 gives 256, which tiles exactly as 0 does).
+    const int px = base::RoundHalfEven(AnimPhase);
+    const int py = base::RoundHalfEven(AnimPhaseHalf);
     const int right = std::min(px + w, kTile);
     const int bottom = std::min(py + h, kTile);
     SetAdditiveBlend(true);

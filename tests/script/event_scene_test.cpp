@@ -56,6 +56,28 @@ TEST_F(EventScene, TheBackdropTilesAHalfWindowFromTheScrollPhase) {
     EXPECT_TRUE(DrawsOf(8).empty());
 }
 
+// The scroll phases are rounded to whole pixels, halves to even: the half-speed phase 1.5 is
+// pixel 2 and 2.5 is pixel 2 too, and 255.5 reaches 256, where the tile starts over whole.
+TEST_F(EventScene, TheBackdropPhasesRoundToWholePixels) {
+    struct Case { float phase, half; int left, top; size_t pieces; } cases[] = {
+        {0.0f, 0.5f, 0, 0, 1},    {10.0f, 1.5f, 10, 2, 2},     {10.0f, 2.5f, 10, 2, 2},
+        {20.0f, 3.5f, 20, 4, 2},  {30.0f, 200.5f, 30, 200, 4}, {0.0f, 255.5f, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.half);
+        recorder().clear();
+        AnimPhase = c.phase;
+        AnimPhaseHalf = c.half;
+        DrawWindowFrame(64, 300, 256, 128);
+        auto pieces = DrawsOf(8);
+        ASSERT_EQ(pieces.size(), c.pieces);
+        EXPECT_EQ(pieces[0].src.left, c.left);
+        EXPECT_EQ(pieces[0].src.top, c.top);
+        EXPECT_EQ(pieces[0].x, 64);
+        EXPECT_EQ(pieces[0].y, 300);
+    }
+}
+
 TEST_F(EventScene, ACrossFadeReachesItsEndOnTheFiftySixthFrame) {
     EventPictureMode = 1;
     PictureFadeStep = 1;
