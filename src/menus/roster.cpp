@@ -21,6 +21,7 @@
 #include "media/textures.h"
 #include "media/tint.h"
 #include "menus/cast.h"
+#include "menus/menu_panels.h"
 #include "menus/panel_drawing.h"
 #include "party/actors.h"
 #include "party/character_setup.h"
@@ -307,7 +308,9 @@ void RenderRosterPanel() {
     // Each step goes on when one fails: a bad entry or picture leaves the rest of the panel.
     if (RosterEntry < 0 || RosterEntry >= kCastEntries) return;
     const CastRecord& person = Cast[static_cast<size_t>(RosterEntry)];
-    if (!OpenPanelPass(PanelTargetB)) return;
+    FrameSkipPhase = 1;   // the pass draws even on a skipped frame of half-rate drawing
+    if (!BeginPanelRender()) return;
+    plat::ClearRenderTarget(0, 0, 0, 0, 0x00000000u);
     DrawTexture(62, 0, 0, kMenuWhite);
     uint32_t colour = kMenuWhite;
     int mode = 1;

@@ -10,8 +10,10 @@
 #include "menus/cast.h"
 #include "menus/roster.h"
 #include "party/leader_action.h"
+#include "persist/config.h"
 #include "persist/game_state_file.h"
 #include "platform/input.h"
+#include "platform/texture.h"
 #include "script/script_steps.h"
 #include "shell/input.h"
 #include "items/item_table.h"
@@ -232,7 +234,11 @@ TEST_F(Roster, PanelColoursFollowStatusAndPoints) {
         Points = c.points;
         RosterEntry = c.entry;
         recorder().clear();
+        FrameSkip = -1;
+        FrameSkipPhase = 0;   // a skipped frame of half-rate drawing: the pass draws all the same
         RenderRosterPanel();
+        EXPECT_EQ(FrameSkipPhase, 1);
+        EXPECT_EQ(plat::GetRenderTarget(), 0);   // the pass is closed again
         const plat::TextureHandle B = PanelTargetB;
         EXPECT_EQ(OneInto(B, 60, 110, 200).colour, c.colour);           // the action label
         EXPECT_EQ(OneInto(B, 60, 110, 216).colour, 0xFFFFFFFFu);       // leave
