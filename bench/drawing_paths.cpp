@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bench_effects.h"
+#include "kit_techniques.h"
 #include "media/device.h"
 #include "media/particles.h"
 #include "media/textures.h"
@@ -223,6 +224,11 @@ int main(int argc, char** argv) {
     if (fs::exists(fonts)) fs::create_directory_symlink(fonts, fs::path(benchfx::g_folder) / "fonts");
     benchfx::WriteEffects();
     WriteFieldEffects();
+    // The cast of the busy field frame runs the motions the game gives it (the companion's poses,
+    // motions and attack among them).
+    if (!benchkit::LinkKitTechniques(benchfx::g_folder)) {
+        std::fprintf(stderr, "the kit's technique files are missing (build the content_kit target first)\n");
+    }
     plat::SetProgramFolder(benchfx::g_folder);
     if (!plat::InitPlatform(window ? plat::Backend::Sdl : plat::Backend::Headless) || !plat::CreateDisplay()) {
         std::fprintf(stderr, "cannot start the display\n");

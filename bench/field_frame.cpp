@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "kit_techniques.h"
 #include "screen_bench.h"
 #include "base/random.h"
 #include "media/device.h"
@@ -127,6 +128,10 @@ int main(int argc, char** argv) {
     const fs::path fonts = fs::path(GAME_KIT_FOLDER) / "fonts";
     if (fs::exists(fonts)) fs::create_directory_symlink(fonts, fs::path(g_folder) / "fonts");
     WriteEffects();
+    // The test cast runs the motions the game gives it (the companion's poses, motions and attack).
+    if (!benchkit::LinkKitTechniques(g_folder)) {
+        std::fprintf(stderr, "the kit's technique files are missing (build the content_kit target first)\n");
+    }
     return screenbench::RunHeadlessIn(g_folder, argc, argv, [] {
         if (g_msPerFrame > 0) {
             std::printf("field frame with fifteen emitters: %.3f ms per frame (budget %.0f ms, %.0f%% of it)\n", g_msPerFrame,
