@@ -213,10 +213,10 @@ void EarthShrineSpawnActors() {
     base::AppendToLog(AreaCalls, std::string("EarthShrineSpawnActors"));
     if (AreaName == kFloor1 && OnScreen(6, 1)) SpawnDigSite();
     if (AreaName == kFloor1 && OnScreen(4, 5) && Flag(kFlagDoorOpen) == 0) {
-        // The door stands in the alcove (whose floor ends at y 120) with open floor all round it:
-        // placed in or beside the wall behind, the setup's ground check would move it to some
-        // open spot of the hall, and a leader walking up the alcove could never touch it.
-        Place(5, 512, 135);
+        // The door stands in the back wall right behind the alcove (whose floor ends at y 120); a
+        // leader walking up the alcove touches its front. Its kind's negative hover keeps it there,
+        // and the height the setup took from the wall's cells is put back to the floor's.
+        Place(5, 512, 100);
         SetupScriptedActor(5, 20);
         ActorZ[5] = 0;
     }

@@ -70,7 +70,9 @@ inline constexpr std::array<ShrineFightingKind, 9> kFightingKinds = {{
 
 inline constexpr std::array<ShrineScriptedKind, 8> kScriptedKinds = {{
     // kind  name             code     sub    weapon  armed geometry                        rule x, y  range move lvl hover
-    {20, "扉",             "non",   "non", "W000", 0, {100, 20, 1000, 100, 25, 1000}, 0, 0, 1000, 1.0f, 1, 0},
+    // The door stands in the back wall's cells over the alcove: like the other placed objects it
+    // keeps a negative hover, so the ground test never frees it from the wall.
+    {20, "扉",             "non",   "non", "W000", 0, {100, 20, 1000, 100, 25, 1000}, 0, 0, 1000, 1.0f, 1, -1},
     {22, "祭壇",           "non",   "non", "W000", 0, {100, 20, 1000, 100, 70, 1000}, 0, 0, 1000, 1.0f, 1, 0},
     {25, "台座",           "non",   "non", "W000", 0, {100, 20, 1000, 100, 70, 1000}, 0, 0, 1000, 1.0f, 1, -1},
     {26, "アリーチェ",     "zarb",  "nik", "WH11", 1, {30, 24, 44, 30, 20, 224}, 0, 0, 0, 0.0f, 0, -1},

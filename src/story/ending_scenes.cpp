@@ -218,13 +218,15 @@ void StoryScene24Epilogue() {
     EnterCampMapSet(0, 5);
     ParkParty(512, 5);
     PlaceScriptedActor(5, 760, 290, kSoldierKind, 0, 0);
-    // Every text here may play under auto play, which reads no keys: each one moves on by itself.
-    EndingLineWriter lines(true);
+    // Only the first play switches auto play on (line 20), which reads no keys: then each text
+    // moves on by itself. A later play waits for the player at every text.
+    const bool firstPlay = seen == 1;
+    EndingLineWriter lines(firstPlay);
     lines.Rows(kScene24);
     std::array<int, 11> kinds{};
     kinds[5] = kSoldierKind;
     lines.End(kScene24.key, kinds);
-    if (seen == 1) {
+    if (firstPlay) {
         // The gift of the first ending; whether it was already taken is the saved state's to say.
         ScreenRecord& gift = Screens[kGiftScreenX][kGiftScreenY];
         gift.objectCategory = kGiftCategory;

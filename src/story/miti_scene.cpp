@@ -137,8 +137,10 @@ void MendItemRequests(bool keepUnrolled) {
 
 std::string ItemRequestLine(int k) {
     const size_t s = static_cast<size_t>(k);
-    // Each line goes below the one before it in the same window, quickly typed.
-    std::string text = std::string(kNewLine) + std::string(kFastTyping) +
+    // The line opens a clean window, steps down a line and types quickly. It is queued after a
+    // line that ends in 997, and such a line starts typing one code in: the clear is passed over,
+    // so each request stands on its own line below the introduction and the requests before it.
+    std::string text = std::string(kClear) + std::string(kNewLine) + std::string(kFastTyping) +
                        std::string(base::SceneText<"miti.request.lead">()) + RequestedItem(k).name +
                        std::string(base::SceneText<"miti.request.times">()) +
                        Code(kCountGlyphBase + ItemRequestCount[s]);

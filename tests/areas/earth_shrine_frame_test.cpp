@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "area_frame_fixture.h"
+#include "field/ground.h"
 #include "field/map_sets.h"
 #include "field/screen_entry.h"
 #include "field/screens.h"
@@ -29,9 +30,12 @@ TEST_F(EarthShrineDoorInTheGame, WalkingUpIntoTheSealedDoorWithTheKeyOpensItAndL
     for (int slot = 6; slot <= 10; ++slot) Actors[static_cast<size_t>(slot)].state = 0;
     ActorX[1] = 300.0f;
     for (int i = 0; i < 60; ++i) ASSERT_TRUE(Pass());
-    // The door is still in the alcove at the back (the setup's ground check moved it away).
+    // The door stands where it was placed, in the back wall's cells behind the alcove, on the
+    // floor's height: neither the setup's nor the frames' ground tests moved it out of the wall.
     EXPECT_FLOAT_EQ(ActorX[5], 512.0f);
-    EXPECT_FLOAT_EQ(ActorY[5], 135.0f);
+    EXPECT_FLOAT_EQ(ActorY[5], 100.0f);
+    EXPECT_FLOAT_EQ(ActorZ[5], 0.0f);
+    EXPECT_GT(NineCellHeight(ActorX[5], ActorY[5]), 450) << "the door's cells are no longer wall";
 
     ActorX[1] = 512.0f;
     ActorY[1] = 280.0f;

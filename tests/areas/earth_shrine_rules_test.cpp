@@ -148,7 +148,8 @@ TEST_F(EarthShrineRules, TheKeyOpensTheSealedDoorForGood) {
     StandOn(17, 4, 5);
     ASSERT_EQ(Actors[5].name, "扉");
     EXPECT_EQ(ActorX[5], 512);
-    EXPECT_EQ(ActorY[5], 135);
+    EXPECT_EQ(ActorY[5], 100);
+    EXPECT_EQ(ActorZ[5], 0);
     ASSERT_GT(Actors[5].state, 0);
 
     Items[18][11].owned = 0;   // without the key nothing happens

@@ -40,22 +40,22 @@ protected:
 };
 
 TEST_F(EndingGolden, TheTownPictureWithTheNarratorsMessage) {
-    StoryFlags[80] = 1;   // a later play: no auto play line, the picture is line 31
+    StoryFlags[80] = 0;   // the first play: auto play in line 20, the picture is line 32
     StoryScene24Epilogue();
-    ASSERT_EQ(ScriptLines[31].command, 38);
-    ASSERT_EQ(ScriptLines[31].name, "evep2");
-    ASSERT_EQ(ScriptLines[33].command, 2);
+    ASSERT_EQ(ScriptLines[32].command, 38);
+    ASSERT_EQ(ScriptLines[32].name, "evep2");
+    ASSERT_EQ(ScriptLines[34].command, 2);
     WorldTint2 = static_cast<int32_t>(0xFFFFFFFFu);   // daylight on the camp's screen
     EventRunning = 1;
-    ScriptPos = 30;
+    ScriptPos = 31;
     ScriptStep();   // the picture, then the wait after it
     WaitCounter = 0;
-    ScriptPos = 32;
+    ScriptPos = 33;
     ClearTextPlane(3, 0);
     ScriptStep();   // the first of the four messages
     // Its text types in; it moves on by itself (997) only once the whole text is shown.
     RunFrames(45, [] { DrawEventScene(); });
-    EXPECT_EQ(ScriptPos, 33);
+    EXPECT_EQ(ScriptPos, 34);
     EXPECT_TRUE(MatchesGolden("ending_town_picture"));
 }
 

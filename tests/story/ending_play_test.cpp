@@ -21,6 +21,7 @@
 #include "script/script_steps.h"
 #include "shell/call_trace.h"
 #include "shell/front_end_fixture.h"
+#include "shell/input.h"
 #include "shell/main_loop.h"
 #include "shell/staff_roll.h"
 #include "story/dark_hall_finale.h"
@@ -142,10 +143,18 @@ TEST_F(EndingPlay, SceneTwentySevenHandsOverByTheLeader) {
         SCOPED_TRACE("leader " + std::to_string(c.leader));
         NewGame(c.leader);
         InTheDarkHall();
-        StoryFlags[80] = 1;   // seen before: no auto play, the texts still move on by themselves
+        StoryFlags[80] = 1;   // seen before: no auto play, and every text waits for the player
         DarkHallSceneEpilogue();
         ScriptStartFromArea();
         ASSERT_TRUE(AnswerUntil("StoryScene24Epilogue"));
+        // Left alone, scene 24 stops at a text of its own and stays there.
+        for (int i = 0; i < 4000; ++i) Pass();
+        EXPECT_NE(GameState, kStateStaffRoll);
+        EXPECT_EQ(EventRunning, 1);
+        EXPECT_EQ(ScriptLines[static_cast<size_t>(ScriptPos)].command, 2) << "line " << ScriptPos;
+        EXPECT_EQ(ScriptLines[static_cast<size_t>(ScriptPos)].name, "damF1");
+        EXPECT_EQ(ConfirmLatch, 1);
+        EXPECT_EQ(StaffRollAuto, 0);
         EXPECT_GT(TraceIndex("StoryScene24Epilogue"), TraceIndex("StoryScene27Epilogue"));
         EXPECT_EQ(TraceIndex("StoryScene28Epilogue"), -1);
         if (c.variant) {

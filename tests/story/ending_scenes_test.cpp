@@ -543,32 +543,44 @@ TEST_F(EndingScenesTest, TheGiftIsPlacedWithoutClearingWhetherItWasTaken) {
     EXPECT_EQ(Screens[1][3].objectExtra, 7);
 }
 
-TEST_F(EndingScenesTest, EveryTextThatCanPlayUnderAutoPlayMovesOnByItself) {
-    // After a text that ends in 997 the next text starts typing one code in: each text opens with a
-    // code whose loss changes nothing, then clears its window, and ends in 997, so auto play (which
-    // reads no keys) never stops at a message.
-    for (int seen : {0, 1}) {
-        SCOPED_TRACE("flag 80 before: " + std::to_string(seen));
+TEST_F(EndingScenesTest, OnlyTheFirstPlaysTextsMoveOnByThemselves) {
+    // The first play switches auto play on, which reads no keys: after a text that ends in 997 the
+    // next text starts typing one code in, so each text opens with a code whose loss changes
+    // nothing, then clears its window, and ends in 997. A later play has no auto play line, and
+    // its texts wait for the player.
+    struct Case {
+        int seenBefore;
+        bool goesOn;
+    } cases[] = {{0, true}, {1, false}, {2999, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("flag 80 before: " + std::to_string(c.seenBefore));
         BuildMapSet(1);
-        StoryFlags[80] = seen;
+        StoryFlags[80] = c.seenBefore;
         const SceneDump d = Dump(StoryScene24Epilogue);
         int messages = 0;
+        int autoPlay = 0;
         for (int line = 1; line < d.endLine; ++line) {
             const SceneDumpLine& l = d.lines[static_cast<size_t>(line)];
+            if (l.command == 58) ++autoPlay;
             if (l.command != 1 && l.command != 2) continue;
             SCOPED_TRACE("line " + std::to_string(line));
             ++messages;
-            ASSERT_GE(l.text.size(), 12u);
-            EXPECT_EQ(l.text.substr(0, 6), "000998");
-            EXPECT_EQ(l.text.substr(l.text.size() - 3), "997");
-            EXPECT_EQ(l.text.size() % 3, 0u);
-            // The words themselves hold no control code that would stop or break the line early.
-            for (size_t i = 6; i + 3 < l.text.size(); i += 3) {
+            ASSERT_GE(l.text.size(), 9u);
+            ASSERT_EQ(l.text.size() % 3, 0u);
+            const size_t wordsFrom = c.goesOn ? 6 : 3;
+            EXPECT_EQ(l.text.substr(0, wordsFrom), c.goesOn ? "000998" : "998");
+            const size_t wordsTo = c.goesOn ? l.text.size() - 3 : l.text.size();
+            if (c.goesOn) {
+                EXPECT_EQ(l.text.substr(wordsTo), "997");
+            }
+            // The words themselves hold no control code that would stop, step or break the line early.
+            for (size_t i = wordsFrom; i < wordsTo; i += 3) {
                 const int code = std::stoi(l.text.substr(i, 3));
                 EXPECT_TRUE(code == 999 || (code >= 1 && code <= 994)) << code;
             }
         }
         EXPECT_EQ(messages, 7);
+        EXPECT_EQ(autoPlay, c.goesOn ? 1 : 0);
     }
 }
 

@@ -2,6 +2,8 @@
 // requests take and give, the requests of an edited save, and the remark on the collection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,13 +13,19 @@
 #include "field/map_sets.h"
 #include "field/screens.h"
 #include "items/item_table.h"
+#include "media/textures.h"
 #include "media/tint.h"
 #include "menus/collection_page.h"
 #include "party/character_setup.h"
 #include "party/party_records.h"
 #include "persist/game_state_file.h"
+#include "script/dialogue.h"
 #include "script/event_script.h"
+#include "script/script_steps.h"
+#include "script/text_plane.h"
 #include "shell/field_test_support.h"
+#include "shell/input.h"
+#include "shell/main_loop.h"
 #include "story/camp_story_scenes.h"
 #include "story/miti_scene.h"
 #include "story/story_scenes.h"
@@ -188,6 +196,43 @@ TEST_F(MitiAndShopTalk, MetRequestsAreTakenAndRolledAnewWhenTheSceneIsQueued) {
     // The bonus lines have the face on the right.
     EXPECT_EQ(ScriptLines[24].c, 2);
     EXPECT_EQ(ScriptLines[26].c, 2);
+}
+
+TEST_F(MitiAndShopTalk, TheListTypesEachRequestOnALineOfItsOwnAndWaitsAfterTheLast) {
+    // Played through the dialogue frame with no key held: the introduction and the first three
+    // requests hand over by themselves; the list stands in window 2, the introduction on its first
+    // line and request k on line k, each from the window's left edge.
+    LoadFixedTextures();
+    StoryFlags[65] = 5;
+    CurrentCharacter = 1;
+    UnmetRequests();
+    CampSceneMiti();
+    ASSERT_EQ(ScriptLines[3].command, 2);   // 1 music, 2 greeting, 3 the introduction, 4..7 the list
+    for (int n = 3; n <= 7; ++n) ASSERT_EQ(ScriptLines[static_cast<size_t>(n)].command, 2) << n;
+    EventRunning = 1;
+    ScriptPos = 2;
+    ClearTextPlane(3, 0);
+    ScriptStep();
+    ASSERT_EQ(ScriptPos, 3);
+    recorder().clear();
+    for (int frame = 0; frame < 3000 && !(ScriptPos == 7 && ConfirmLatch == 1); ++frame) {
+        RunFrames(1, [] { UpdateDialogue(); });
+    }
+    ASSERT_EQ(ScriptPos, 7);
+    ASSERT_EQ(ConfirmLatch, 1);
+    RunFrames(60, [] { UpdateDialogue(); });
+    EXPECT_EQ(ScriptPos, 7) << "the last request waits for the player";
+    EXPECT_EQ(EventRunning, 1);
+
+    std::map<int, int> leftmostByRow;   // plane row -> leftmost glyph x
+    for (const auto& d : recorder().draws()) {
+        if (d.tag != 9 || d.target != PanelTargetD) continue;
+        const int x = static_cast<int>(d.x);
+        auto [it, added] = leftmostByRow.emplace(static_cast<int>(d.y), x);
+        if (!added) it->second = std::min(it->second, x);
+    }
+    const std::map<int, int> want = {{256, 0}, {272, 0}, {288, 0}, {304, 0}, {320, 0}};
+    EXPECT_EQ(leftmostByRow, want);
 }
 
 TEST_F(MitiAndShopTalk, TheBonusFollowsEveryFifthRequestMet) {
