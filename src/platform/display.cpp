@@ -45,7 +45,8 @@ bool g_barsDirty = true;             // the whole surface is drawn and sent at t
 SDL_Surface* g_lastSurface = nullptr;
 int g_lastSurfaceWidth = 0, g_lastSurfaceHeight = 0;
 
-// GAME_FRAME_TRACE=<file>: each presented frame writes the milliseconds since the one before it.
+// GAME_FRAME_TRACE=<file> (a real window): each presented frame writes the milliseconds since the
+// one before it, one line each.
 std::FILE* g_frameTrace = nullptr;
 Uint64 g_lastPresentTicks = 0;
 
@@ -401,7 +402,13 @@ bool CreateDisplay() {
     SDL_AddEventWatch(WatchWindow, nullptr);
     if (g_frameTrace == nullptr && !headless) {
         if (const char* trace = std::getenv("GAME_FRAME_TRACE"); trace != nullptr && *trace != '\0') {
-            g_frameTrace = std::fopen(trace, "w");
+            // The first display of the run starts the file; a display made again adds to it.
+            static bool started = false;
+            g_frameTrace = std::fopen(trace, started ? "a" : "w");
+            started = true;
+            if (g_frameTrace != nullptr) {
+                setvbuf(g_frameTrace, nullptr, _IOLBF, 0);   // each line reaches the file at once
+            }
         }
     }
     g_lastPresentTicks = 0;
