@@ -187,13 +187,12 @@ bool PresentToWindowSurface() {
     if (wholeSurface && (area.x != 0 || area.y != 0 || area.w != surface->w || area.h != surface->h)) {
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
     }
-    if (!DrawFrameIntoSurface(surface, area)) {
-        SDL_Log("Frame copy failed: %s", SDL_GetError());
-        return false;
-    }
-    const int rc = wholeSurface ? SDL_UpdateWindowSurface(g_window) : SDL_UpdateWindowSurfaceRects(g_window, &area, 1);
-    if (rc != 0) {
-        SDL_Log("Window update failed: %s", SDL_GetError());
+    // A surface that takes no copy or cannot be sent reads as a lost device too: the game's reset
+    // sets the window's mode again and the next frame asks for the surface afresh.
+    const bool copied = DrawFrameIntoSurface(surface, area);
+    if (!copied ||
+        (wholeSurface ? SDL_UpdateWindowSurface(g_window) : SDL_UpdateWindowSurfaceRects(g_window, &area, 1)) != 0) {
+        SDL_Log("%s: %s", copied ? "Window update failed" : "Frame copy failed", SDL_GetError());
         g_deviceStatus = DeviceStatus::NotReset;
         g_barsDirty = true;
         return false;
