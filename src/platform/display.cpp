@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -31,6 +34,21 @@ bool g_windowed = true;
 bool g_backBufferDrawing = true;   // false: frames aimed at the back buffer are not drawn
 bool g_cursorShown = true;
 std::string g_caption;
+
+// How frames drawn in memory reach the window. With SDL's software renderer (no graphics card, or
+// OpenGL drawn by the processor) the frame is scaled here straight into the window's own surface
+// and only the picture's area is sent to the screen; the black bars around it are drawn and sent
+// once after the window changes (a mode switch, a resize, an uncovered window).
+internal::PresentWay g_requestedWay = internal::PresentWay::Auto;
+bool g_toSurface = false;            // this display presents through the window's surface
+bool g_barsDirty = true;             // the whole surface is drawn and sent at the next present
+SDL_Surface* g_lastSurface = nullptr;
+int g_lastSurfaceWidth = 0, g_lastSurfaceHeight = 0;
+
+// GAME_FRAME_TRACE=<file> (a real window): each presented frame writes the milliseconds since the
+// one before it, one line each.
+std::FILE* g_frameTrace = nullptr;
+Uint64 g_lastPresentTicks = 0;
 
 bool MakeBackBuffer() {
     if (g_inMemory) {
@@ -82,6 +100,170 @@ SDL_Rect PictureArea(int outputWidth, int outputHeight) {
     return SDL_Rect{(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
 }
 
+// Copies the 640x480 frame into a 32-bit surface at whole-number scale S: each source row is
+// widened once, then the widened row is copied S-1 times below it.
+template <int S>
+void ScaleRows(const uint32_t* source, uint8_t* target, int pitch) {
+    for (int y = 0; y < kBackBufferHeight; ++y) {
+        const uint32_t* in = source + static_cast<size_t>(y) * kBackBufferWidth;
+        uint8_t* firstRow = target + static_cast<size_t>(y) * S * static_cast<size_t>(pitch);
+        uint32_t* out = reinterpret_cast<uint32_t*>(firstRow);
+        if constexpr (S == 1) {
+            std::memcpy(out, in, kBackBufferWidth * 4);
+        } else {
+            for (int x = 0; x < kBackBufferWidth; ++x) {
+                const uint32_t v = in[x];
+                for (int k = 0; k < S; ++k) out[x * S + k] = v;
+            }
+            for (int k = 1; k < S; ++k) {
+                std::memcpy(firstRow + static_cast<size_t>(k) * static_cast<size_t>(pitch), firstRow,
+                            static_cast<size_t>(kBackBufferWidth) * S * 4);
+            }
+        }
+    }
+}
+
+// True for a surface whose pixels are 32-bit words laid out as the back buffer's (alpha, if
+// any, is not shown).
+bool SameLayoutAsBackBuffer(const SDL_Surface* surface) {
+    const Uint32 format = surface->format->format;
+    return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+// The frame into the window's surface at the picture's area. Whole-number scales up to 4 are
+// copied here; a window too small for twice the picture, one larger than four times it, or a
+// surface of another layout is left to SDL's nearest-sampling blit.
+bool DrawFrameIntoSurface(SDL_Surface* surface, const SDL_Rect& area) {
+    const int scale = area.w % kBackBufferWidth == 0 && area.h == area.w / kBackBufferWidth * kBackBufferHeight
+                          ? area.w / kBackBufferWidth
+                          : 0;
+    if (scale >= 1 && scale <= 4 && SameLayoutAsBackBuffer(surface)) {
+        if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+            return false;
+        }
+        uint8_t* target = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(area.y) * surface->pitch +
+                          static_cast<size_t>(area.x) * 4;
+        switch (scale) {
+        case 1: ScaleRows<1>(g_backPixels.data(), target, surface->pitch); break;
+        case 2: ScaleRows<2>(g_backPixels.data(), target, surface->pitch); break;
+        case 3: ScaleRows<3>(g_backPixels.data(), target, surface->pitch); break;
+        default: ScaleRows<4>(g_backPixels.data(), target, surface->pitch); break;
+        }
+        if (SDL_MUSTLOCK(surface)) {
+            SDL_UnlockSurface(surface);
+        }
+        return true;
+    }
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(g_backPixels.data(), kBackBufferWidth, kBackBufferHeight,
+                                                            32, kBackBufferWidth * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (frame == nullptr) {
+        return false;
+    }
+    SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+    SDL_Rect to = area;
+    const int rc = to.w == kBackBufferWidth && to.h == kBackBufferHeight ? SDL_BlitSurface(frame, nullptr, surface, &to)
+                                                                         : SDL_BlitScaled(frame, nullptr, surface, &to);
+    SDL_FreeSurface(frame);
+    return rc == 0;
+}
+
+// Shows the frame through the window's own surface. The surface is asked for at every frame: SDL
+// makes a new one after the window's size changes, and a new surface (or a changed window) gets
+// its black bars drawn and the whole of it sent once.
+bool PresentToWindowSurface() {
+    SDL_Surface* surface = SDL_GetWindowSurface(g_window);
+    if (surface == nullptr) {
+        // Lost: the game resets the display and the next frame asks for a new surface.
+        SDL_Log("No window surface: %s", SDL_GetError());
+        g_deviceStatus = DeviceStatus::NotReset;
+        g_barsDirty = true;
+        return false;
+    }
+    if (surface != g_lastSurface || surface->w != g_lastSurfaceWidth || surface->h != g_lastSurfaceHeight) {
+        g_barsDirty = true;
+    }
+    const SDL_Rect area = PictureArea(surface->w, surface->h);
+    const bool wholeSurface = g_barsDirty;
+    if (wholeSurface && (area.x != 0 || area.y != 0 || area.w != surface->w || area.h != surface->h)) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    }
+    // A surface that takes no copy or cannot be sent reads as a lost device too: the game's reset
+    // sets the window's mode again and the next frame asks for the surface afresh.
+    const bool copied = DrawFrameIntoSurface(surface, area);
+    if (!copied ||
+        (wholeSurface ? SDL_UpdateWindowSurface(g_window) : SDL_UpdateWindowSurfaceRects(g_window, &area, 1)) != 0) {
+        SDL_Log("%s: %s", copied ? "Window update failed" : "Frame copy failed", SDL_GetError());
+        g_deviceStatus = DeviceStatus::NotReset;
+        g_barsDirty = true;
+        return false;
+    }
+    g_lastSurface = surface;
+    g_lastSurfaceWidth = surface->w;
+    g_lastSurfaceHeight = surface->h;
+    g_barsDirty = false;
+    return true;
+}
+
+// Through the renderer: the frame (uploaded when drawn in memory) copied over the window's output
+// at the picture's place, the bars cleared around it.
+bool PresentWithRenderer() {
+    if (g_inMemory && SDL_UpdateTexture(g_backBuffer, nullptr, g_backPixels.data(), kBackBufferWidth * 4) != 0) {
+        SDL_Log("Frame upload failed: %s", SDL_GetError());
+        return false;
+    }
+    // The window's own output (not a render target) gets the picture at its place.
+    SDL_SetRenderTarget(g_renderer, nullptr);
+    int outputWidth = 0, outputHeight = 0;
+    if (SDL_GetRendererOutputSize(g_renderer, &outputWidth, &outputHeight) != 0) {
+        outputWidth = kBackBufferWidth;
+        outputHeight = kBackBufferHeight;
+    }
+    const SDL_Rect area = PictureArea(outputWidth, outputHeight);
+    if (area.x != 0 || area.y != 0 || area.w != outputWidth || area.h != outputHeight) {
+        // Black bars beside the picture (a picture covering the whole output needs no clear).
+        SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(g_renderer);
+    }
+    SDL_RenderCopy(g_renderer, g_backBuffer, nullptr, &area);
+    SDL_RenderPresent(g_renderer);
+    gfx::BindCurrentRenderTarget();
+    return true;
+}
+
+// Watches the window's events as SDL sends them (before the game's message pump sees them): a
+// window resized, shown, restored or uncovered gets its whole surface drawn and sent again.
+int WatchWindow(void*, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT && g_window != nullptr && event->window.windowID == SDL_GetWindowID(g_window)) {
+        switch (event->window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+            g_barsDirty = true;
+            break;
+        default:
+            break;
+        }
+    }
+    return 1;
+}
+
+void TraceFrame() {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (g_lastPresentTicks != 0) {
+        std::fprintf(g_frameTrace, "%.3f\n",
+                     1000.0 * static_cast<double>(now - g_lastPresentTicks) /
+                         static_cast<double>(SDL_GetPerformanceFrequency()));
+    }
+    g_lastPresentTicks = now;
+}
+
+bool IsSoftwareRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 // True when the renderer is OpenGL drawn by the processor (no usable GPU: a virtual machine, a
 // machine without drivers). Its GL_RENDERER string names the software rasterizer.
 bool IsSoftwareOpenGl(SDL_Renderer* renderer) {
@@ -128,6 +310,15 @@ namespace internal {
 
 SDL_Window* Window() { return g_window; }
 SDL_Renderer* Renderer() { return g_renderer; }
+
+void SetPresentWay(PresentWay way) { g_requestedWay = way; }
+
+PresentWay CurrentPresentWay() {
+    if (g_renderer == nullptr) {
+        return g_requestedWay;
+    }
+    return g_toSurface ? PresentWay::WindowSurface : PresentWay::Renderer;
+}
 
 // The render targets (and the back buffer) lost their contents. The game draws its targets
 // again on a reset, so the device reads as "can be reset" until the game resets it.
@@ -193,6 +384,10 @@ bool CreateDisplay() {
         }
     }
     if (g_renderer == nullptr) {
+        // SDL's software renderer draws into the window's surface. Unless told otherwise through
+        // SDL's hint, that surface goes to the screen as it is rather than through an OpenGL
+        // texture: without a graphics card, the OpenGL upload of the whole window is what costs.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (g_renderer == nullptr || !MakeBackBuffer()) {
@@ -200,6 +395,22 @@ bool CreateDisplay() {
         DestroyDisplay();
         return false;
     }
+    g_toSurface = g_inMemory && g_requestedWay != internal::PresentWay::Renderer && IsSoftwareRenderer(g_renderer);
+    g_barsDirty = true;
+    g_lastSurface = nullptr;
+    SDL_AddEventWatch(WatchWindow, nullptr);
+    if (g_frameTrace == nullptr && !headless) {
+        if (const char* trace = std::getenv("GAME_FRAME_TRACE"); trace != nullptr && *trace != '\0') {
+            // The first display of the run starts the file; a display made again adds to it.
+            static bool started = false;
+            g_frameTrace = std::fopen(trace, started ? "a" : "w");
+            started = true;
+            if (g_frameTrace != nullptr) {
+                setvbuf(g_frameTrace, nullptr, _IOLBF, 0);   // each line reaches the file at once
+            }
+        }
+    }
+    g_lastPresentTicks = 0;
     g_windowed = true;
     g_deviceStatus = DeviceStatus::Ok;
     gfx::MakeTextureObjects();
@@ -209,6 +420,7 @@ bool CreateDisplay() {
 }
 
 void DestroyDisplay() {
+    SDL_DelEventWatch(WatchWindow, nullptr);
     gfx::DropTextCache();
     gfx::DestroyTextureObjects();
     gfx::ForgetCurrentRenderTarget();
@@ -224,6 +436,12 @@ void DestroyDisplay() {
     if (g_window != nullptr) {
         SDL_DestroyWindow(g_window);
         g_window = nullptr;
+    }
+    g_toSurface = false;
+    g_lastSurface = nullptr;
+    if (g_frameTrace != nullptr) {
+        std::fclose(g_frameTrace);
+        g_frameTrace = nullptr;
     }
     g_deviceStatus = DeviceStatus::Ok;
 }
@@ -267,6 +485,7 @@ bool ResetDisplay(bool windowed) {
         SDL_SetWindowSize(g_window, kBackBufferWidth, kBackBufferHeight);
     }
     g_windowed = windowed;
+    g_barsDirty = true;
     // A reset loses what the render targets held; their owners draw them again.
     gfx::ClearRenderTargetTextures();
     FillBackBuffer(0xFF000000u);
@@ -287,28 +506,11 @@ bool Present() {
     if (!g_backBufferDrawing) {
         return true;
     }
-    // Drawing in memory, the whole frame reaches the renderer as one upload.
-    if (g_inMemory && SDL_UpdateTexture(g_backBuffer, nullptr, g_backPixels.data(), kBackBufferWidth * 4) != 0) {
-        SDL_Log("Frame upload failed: %s", SDL_GetError());
-        return false;
+    const bool shown = g_toSurface ? PresentToWindowSurface() : PresentWithRenderer();
+    if (shown && g_frameTrace != nullptr) {
+        TraceFrame();
     }
-    // The window's own output (not a render target) gets the picture at its place.
-    SDL_SetRenderTarget(g_renderer, nullptr);
-    int outputWidth = 0, outputHeight = 0;
-    if (SDL_GetRendererOutputSize(g_renderer, &outputWidth, &outputHeight) != 0) {
-        outputWidth = kBackBufferWidth;
-        outputHeight = kBackBufferHeight;
-    }
-    const SDL_Rect area = PictureArea(outputWidth, outputHeight);
-    if (area.x != 0 || area.y != 0 || area.w != outputWidth || area.h != outputHeight) {
-        // Black bars beside the picture (a picture covering the whole output needs no clear).
-        SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
-        SDL_RenderClear(g_renderer);
-    }
-    SDL_RenderCopy(g_renderer, g_backBuffer, nullptr, &area);
-    SDL_RenderPresent(g_renderer);
-    gfx::BindCurrentRenderTarget();
-    return true;
+    return shown;
 }
 
 void ShowMouseCursor(bool show) {

@@ -10,6 +10,13 @@ namespace plat::internal {
 SDL_Window* Window();
 SDL_Renderer* Renderer();
 
+// How frames drawn in memory reach the window. Auto: through the window's own surface when the
+// renderer is SDL's software one, else through the renderer. Renderer: always through the renderer
+// (benchmarks compare the two). Takes effect when the display is next created.
+enum class PresentWay { Auto, Renderer, WindowSurface };
+void SetPresentWay(PresentWay way);
+PresentWay CurrentPresentWay();   // the display's way (WindowSurface or Renderer), or the one asked for
+
 // SDL's render events, forwarded by the message pump to the display module.
 void OnRenderTargetsReset();   // render targets lost their contents
 void OnRenderDeviceReset();    // every texture was lost: make them again from kept pixels

@@ -171,6 +171,82 @@ TEST_F(DisplayTest, PresentedPictureKeepsFourToThreeWithBlackBars) {
     EXPECT_EQ(At(shown, 1, 0), kBlue);
 }
 
+// Frames drawn in memory reach the window through its own surface (scaled here, only the
+// picture's area sent) or through SDL's renderer: the window shows the same pixels either way,
+// at every size, whole-number scale or not.
+TEST_F(DisplayTest, WindowSurfaceShowsWhatTheRendererShows) {
+    const plat::TextureHandle texel = MakeTexelTexture(16, 16);
+    ASSERT_NE(texel, 0);
+    struct Size {
+        int width, height;
+    };
+    const Size sizes[] = {{640, 480}, {1280, 1024}, {1920, 1080}, {2560, 1440}, {3000, 2000}, {1024, 768}, {800, 700}};
+    auto shownBy = [&](plat::internal::PresentWay way, const Size& size) {
+        plat::DestroyDisplay();
+        plat::internal::SetPresentWay(way);
+        EXPECT_TRUE(plat::CreateDisplay());
+        EXPECT_EQ(plat::internal::CurrentPresentWay(), way == plat::internal::PresentWay::Renderer
+                                                           ? plat::internal::PresentWay::Renderer
+                                                           : plat::internal::PresentWay::WindowSurface);
+        SDL_SetWindowSize(plat::internal::Window(), size.width, size.height);
+        plat::BeginFrame();
+        plat::ClearBackBuffer(0xFF204060u);
+        for (int i = 0; i < 12; ++i) {
+            plat::SpriteDraw d;
+            d.texture = texel;
+            d.x = static_cast<float>(i * 53 % 620);
+            d.y = static_cast<float>(i * 37 % 460);
+            d.scaleX = d.scaleY = 1.0f + static_cast<float>(i % 3);
+            EXPECT_TRUE(plat::DrawSprite(d));
+        }
+        EXPECT_TRUE(plat::Present());
+        int width = 0, height = 0;
+        auto pixels = PresentedPixels(width, height);
+        EXPECT_EQ(width, size.width);
+        EXPECT_EQ(height, size.height);
+        return pixels;
+    };
+    for (const Size& size : sizes) {
+        const auto byRenderer = shownBy(plat::internal::PresentWay::Renderer, size);
+        const auto bySurface = shownBy(plat::internal::PresentWay::Auto, size);
+        EXPECT_TRUE(byRenderer == bySurface) << size.width << "x" << size.height;
+    }
+    plat::internal::SetPresentWay(plat::internal::PresentWay::Auto);
+}
+
+// Through the window's surface the bars are drawn once: frames after the first send only the
+// picture's area until the window system says the window changed (uncovered, resized, shown).
+TEST_F(DisplayTest, BarsAreDrawnAgainOnlyWhenTheWindowChanges) {
+    ASSERT_EQ(plat::internal::CurrentPresentWay(), plat::internal::PresentWay::WindowSurface);
+    SDL_Window* window = plat::internal::Window();
+    SDL_SetWindowSize(window, 1920, 1080);
+    plat::ClearBackBuffer(0xFF336699u);
+    ASSERT_TRUE(plat::Present());
+    int width = 0, height = 0;
+    auto paintBar = [&] {
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        ASSERT_NE(surface, nullptr);
+        const SDL_Rect bar{0, 0, 320, 1080};
+        SDL_FillRect(surface, &bar, SDL_MapRGB(surface->format, 255, 0, 0));
+    };
+    paintBar();
+    ASSERT_TRUE(plat::Present());
+    auto shown = PresentedPixels(width, height);
+    EXPECT_EQ(At(shown, 10, 10, width), 0xFFFF0000u) << "the bar was drawn again without a change";
+    EXPECT_EQ(At(shown, 330, 70, width), 0xFF336699u);
+
+    // The window uncovered (the window system says so through an event): the whole surface again.
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.windowID = SDL_GetWindowID(window);
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    ASSERT_EQ(SDL_PushEvent(&exposed), 1);
+    ASSERT_TRUE(plat::Present());
+    shown = PresentedPixels(width, height);
+    EXPECT_EQ(At(shown, 10, 10, width) & 0xFFFFFFu, 0u) << "an uncovered window gets its bars again";
+    EXPECT_EQ(At(shown, 330, 70, width), 0xFF336699u);
+}
+
 // SDL's own reset events: the game hears of them as a device that can be reset, so it redraws
 // its render targets through its usual reset.
 TEST_F(DisplayTest, RenderResetEventsRemakeTexturesAndAskForAReset) {
