@@ -321,7 +321,8 @@ TEST(KitPictures, TheLabelledLookOutlinesAndNumbersEveryCell) {
 }
 
 // The flooded rows' backdrop is the plain backdrop of the same name with water over its ground:
-// the upper walls stay as they are, the floor where the actors walk turns to blue water.
+// the walls stay as they are (the cave's sides, above its floor), the floor where the actors
+// walk turns to blue water.
 TEST(KitPictures, AFloodedBackdropKeepsItsWallsAndPutsWaterOverTheGround) {
     kit::PictureSpec spec = Spec("data\\bcag\\cgb", "ZI-kaiD2", ".bak", 1024, 512, 1024, 512, "opaque", "backdrop");
     spec.colour = 0x2A5A78;
@@ -337,7 +338,7 @@ TEST(KitPictures, AFloodedBackdropKeepsItsWallsAndPutsWaterOverTheGround) {
     for (int y = 0; y < 512; y += 2) {
         for (int x = 0; x < 1024; x += 2) {
             const uint32_t a = Pixel(dry.get(), x, y), b = Pixel(wet.get(), x, y);
-            if (y < 160) {
+            if (y < 100 && (x < 100 || x >= 924)) {
                 for (int shift : {0, 8, 16}) wallDifference = std::max(wallDifference, std::abs(channel(a, shift) - channel(b, shift)));
             } else if (y >= 300) {
                 dryBlueOverRed += channel(a, 0) - channel(a, 16);

@@ -264,6 +264,8 @@ const char* AreaFamilyName(AreaFamily family) {
 }
 
 void PaintBackdrop(PaintJob& job, bool layerOnly) {
+    // The areas' own screen pictures are painted as their places (paint_places.cpp).
+    if (layerOnly ? PaintPlaceSheet(job, false) : PaintPlaceBackdrop(job, false)) return;
     const AreaFamily family = AreaFamilyOf(job.spec.name);
     ForEachCell(job, [&](const CellBox& cell) {
         if (layerOnly) {
@@ -286,6 +288,7 @@ void PaintBackdrop(PaintJob& job, bool layerOnly) {
 // water in the row's colour: a bright line where the water meets the wall, ripples that widen toward the front and
 // the wall's lights glinting on the surface. The game shows it on the rows an area floods.
 void PaintFloodedBackdrop(PaintJob& job) {
+    if (PaintPlaceBackdrop(job, true)) return;
     const AreaFamily family = AreaFamilyOf(job.spec.name);
     Canvas& cv = job.canvas;
     ForEachCell(job, [&](const CellBox& cell) {
@@ -317,6 +320,7 @@ void PaintFloodedBackdrop(PaintJob& job) {
 }
 
 void PaintGround(PaintJob& job) {
+    if (PaintPlaceSheet(job, true)) return;
     const AreaPalette& pal = PaletteOf(AreaFamilyOf(job.spec.name));
     ForEachCell(job, [&](const CellBox& cell) {
         job.canvas.VGradient(cell.x, cell.y, cell.w, cell.h, FromRgb(pal.groundTop), FromRgb(pal.groundLow));
@@ -328,6 +332,7 @@ void PaintGround(PaintJob& job) {
 }
 
 void PaintScenery(PaintJob& job) {
+    if (PaintPlaceSheet(job, false)) return;
     const int first = static_cast<int>(NameHash(job.spec.name) % 8);
     ForEachCell(job, [&](const CellBox& cell) {
         PaintPiece(job.canvas, job.rng, first + cell.index, cell, job.family);
@@ -338,6 +343,7 @@ void PaintScenery(PaintJob& job) {
 // A sheet of dressed stone: courses of blocks with mortar between, each block lit from above, so
 // that any rectangle the game cuts from it (a wall, a corner, a pillar, a rail) reads as masonry.
 void PaintMasonry(PaintJob& job) {
+    if (PaintPlaceSheet(job, false)) return;
     Canvas& cv = job.canvas;
     const int width = job.spec.width, height = job.spec.height;
     constexpr int kBlockW = 64, kBlockH = 32;
@@ -392,6 +398,7 @@ void PaintHallWalls(PaintJob& job) {
             }
         }
     });
+    PaintPlaceGroundOver(job);
 }
 
 void PaintStaffPage(PaintJob& job) {

@@ -73,6 +73,16 @@ void PaintHallWalls(PaintJob& job);                   // "hall"
 void PaintStaffPage(PaintJob& job);                   // "page"
 void PaintTitle(PaintJob& job);                       // "title"
 
+// ---- paint_places.cpp ----
+// The areas' own screen pictures (the names place_layouts.h holds), each painted as its place:
+// a backdrop with ground where the screens let figures stand (`flooded`: under water), a piece
+// sheet with one soft-edged thing in each rectangle the area code cuts (`opaque`: over the
+// place's wall). Each returns false, having painted nothing, for a name it does not hold.
+bool PaintPlaceBackdrop(PaintJob& job, bool flooded);
+bool PaintPlaceSheet(PaintJob& job, bool opaque);
+// Lays the place's ground where a figure stands on a sheet painted by another painter.
+void PaintPlaceGroundOver(PaintJob& job);
+
 // ---- paint_shrine_sheets.cpp ----
 // The wind and fire shrines' cut sheets (stairs, pits, fire pools, bridges): paints the picture
 // and returns true when the name is one of them, otherwise paints nothing and returns false.

@@ -1,0 +1,200 @@
+// The areas' screen pictures against the screens the areas build: every point where a figure can
+// stand is drawn on ground, every rectangle the area code cuts is one the kit paints a thing in,
+// pieces behind the figures hold no upright thing where they stand, the things have their own
+// edges inside their rectangles, and what lies over the figures hides the leader only briefly.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "kit/kit.h"
+#include "kit/place_layouts.h"
+#include "place_standing.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kContent = fs::path(GAME_SOURCE_FOLDER) / "content";
+
+const std::vector<kit::PictureSpec>& Manifest() {
+    static const auto pictures = kit::ReadPictureManifest(kContent / "pictures.tsv");
+    return pictures;
+}
+
+const kit::PictureSpec* Row(const std::string& name) {
+    for (const kit::PictureSpec& p : Manifest())
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
+// An opaque picture shows what it holds wherever it is laid; a clear or keyed one lets the
+// picture under it show through.
+bool Opaque(const std::string& name) {
+    const kit::PictureSpec* row = Row(name);
+    return row != nullptr && (row->background == "opaque" || row->form == ".bak" || row->form == ".qlt");
+}
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+// The picture as the kit draws it, ARGB; the colour key reads as transparent.
+Surface Drawn(const std::string& name) {
+    const kit::PictureSpec* row = Row(name);
+    if (row == nullptr) return nullptr;
+    kit::BuildOptions o;
+    o.contentFolder = kContent;
+    o.fontFile = GAME_TEXT_FONT_PATH;
+    const std::vector<uint8_t> bytes = kit::EncodePicture(*row, o);
+    SDL_Surface* raw = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (raw == nullptr) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    return Surface(argb);
+}
+
+uint32_t Alpha(SDL_Surface* s, int x, int y) {
+    if (x < 0 || y < 0 || x >= s->w || y >= s->h) return 0;
+    const uint32_t p = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
+    return p == kit::kColourKey ? 0 : p >> 24;
+}
+
+const kit::PlaceCut* FindCut(const placetest::LaidCut& c) {
+    static const kit::CutUse uses[] = {kit::CutUse::Back, kit::CutUse::Front, kit::CutUse::Prop};
+    for (const kit::PlaceCut& k : kit::PlaceCuts()) {
+        if (k.sheet == c.sheet && k.left == c.left && k.top == c.top && k.right == c.right && k.bottom == c.bottom &&
+            k.use == uses[c.use]) {
+            return &k;
+        }
+    }
+    return nullptr;
+}
+
+class PlaceGround : public testsupport::GameFixture {
+protected:
+    PlaceGround() : GameFixture(testsupport::FixtureOptions{false, false, false}) {}
+};
+
+TEST_F(PlaceGround, EveryPointWhereAFigureStandsIsDrawnOnGround) {
+    std::map<std::string, std::string> faults;   // picture -> first fault
+    std::set<std::tuple<std::string, int, int, int, int, int>> missingCuts;
+    std::map<std::string, int> outsideWalked;
+    int points = 0;
+    placetest::ForEachStandingPoint(
+        [&](const placetest::StandingPoint& p, bool opaqueSheet) {
+            ++points;
+            if (!opaqueSheet) {
+                // A clear piece behind the figures: the kit keeps its upright things off the box
+                // where figures stand on it.
+                for (const kit::PlaceCut& k : kit::PlaceCuts()) {
+                    if (k.sheet == p.picture && k.left == p.left && k.top == p.top && k.right == p.right &&
+                        k.bottom == p.bottom && k.use == kit::CutUse::Back && !k.walked.Holds(p.x, p.y)) {
+                        ++outsideWalked[p.picture];
+                    }
+                }
+                return;
+            }
+            // The black screen of the camp's scenes shows nothing by design.
+            if (p.picture == "ZI-BLK") return;
+            const kit::PlaceGround* g = kit::GroundOf(p.picture);
+            const int column = std::clamp(p.x / kit::kGroundColumnWidth, 0, 31);
+            if (g == nullptr || g->top[static_cast<size_t>(column)] > p.y) {
+                faults.emplace(p.picture, "map set " + std::to_string(p.mapSet) + " screen " + std::to_string(p.screenX) +
+                                              "," + std::to_string(p.screenY) + " stands at " + std::to_string(p.x) + "," +
+                                              std::to_string(p.y));
+            }
+        },
+        Opaque,
+        [&](const placetest::LaidCut& c) {
+            if (FindCut(c) == nullptr) missingCuts.insert({c.sheet, c.left, c.top, c.right, c.bottom, c.use});
+        });
+    EXPECT_GT(points, 100000);
+    for (const auto& [picture, fault] : faults) ADD_FAILURE() << picture << ": no ground where a figure " << fault;
+    for (const auto& [sheet, l, t, r, b, use] : missingCuts)
+        ADD_FAILURE() << sheet << " " << l << "," << t << "-" << r << "," << b << " (use " << use << ") is cut but not painted";
+    for (const auto& [sheet, count] : outsideWalked)
+        ADD_FAILURE() << sheet << ": " << count << " standing points outside the walked box of their piece";
+}
+
+// Each thing has its own outline inside its rectangle: along the rectangle's edge almost nothing
+// is drawn, so no piece shows a strip cut square. Opaque sheets are walls all over and are laid
+// whole.
+TEST(PlaceSheets, EachCutHoldsAThingWithItsOwnEdges) {
+    std::map<std::string, Surface> drawn;
+    for (const kit::PlaceCut& cut : kit::PlaceCuts()) {
+        const std::string sheet(cut.sheet);
+        if (Opaque(sheet)) continue;
+        // The wind and fire shrines' stair, pit and bridge sheets are laid edge to edge by design.
+        if (sheet.starts_with("SH-sinK") || sheet.starts_with("SH-sinH")) continue;
+        if (!drawn.count(sheet)) drawn.emplace(sheet, Drawn(sheet));
+        SDL_Surface* s = drawn[sheet].get();
+        ASSERT_NE(s, nullptr) << sheet;
+        int edge = 0, seen = 0, inside = 0;
+        for (int x = cut.left; x < cut.right; ++x) {
+            for (int y : {cut.top, cut.bottom - 1}) {
+                ++edge;
+                seen += Alpha(s, x, y) > 128;
+            }
+        }
+        for (int y = cut.top; y < cut.bottom; ++y) {
+            for (int x : {cut.left, cut.right - 1}) {
+                ++edge;
+                seen += Alpha(s, x, y) > 128;
+            }
+        }
+        for (int y = cut.top; y < cut.bottom; y += 4)
+            for (int x = cut.left; x < cut.right; x += 4) inside += Alpha(s, x, y) > 128;
+        EXPECT_GT(inside, 0) << sheet << " " << cut.left << "," << cut.top << ": nothing drawn";
+        EXPECT_LT(seen, edge / 5) << sheet << " " << cut.left << "," << cut.top << "-" << cut.right << "," << cut.bottom
+                                  << ": the thing is cut square by its rectangle";
+    }
+}
+
+// What the screens lay over the figures covers the leader's body (a third of the way up a
+// figure from its feet) at only a few of the points where it can stand.
+TEST_F(PlaceGround, PiecesOverTheFiguresHideTheLeaderOnlyBriefly) {
+    std::map<std::string, Surface> drawn;
+    struct ScreenCount { int points = 0, hidden = 0; };
+    std::map<std::tuple<int, int, int>, ScreenCount> screens;
+    std::map<std::tuple<int, int, int>, std::vector<placetest::LaidCut>> fronts;
+    placetest::ForEachStandingPoint(
+        [&](const placetest::StandingPoint& p, bool opaqueSheet) {
+            if (!opaqueSheet) return;
+            const auto key = std::make_tuple(p.mapSet, p.screenX, p.screenY);
+            ScreenCount& count = screens[key];
+            ++count.points;
+            const int bx = p.feetX, by = p.feetY - 40;
+            for (const placetest::LaidCut& c : fronts[key]) {
+                if (bx < c.x || by < c.y || bx >= c.x + c.right - c.left || by >= c.y + c.bottom - c.top) continue;
+                if (!drawn.count(c.sheet)) drawn.emplace(c.sheet, Drawn(c.sheet));
+                SDL_Surface* s = drawn[c.sheet].get();
+                if (s != nullptr && Alpha(s, c.left + bx - c.x, c.top + by - c.y) > 128) {
+                    ++count.hidden;
+                    break;
+                }
+            }
+        },
+        Opaque,
+        [&](const placetest::LaidCut& c) {
+            if (c.use == 1) fronts[std::make_tuple(c.mapSet, c.screenX, c.screenY)].push_back(c);
+        });
+    for (const auto& [key, count] : screens) {
+        if (count.points == 0) continue;
+        EXPECT_LT(count.hidden * 5, count.points) << "map set " << std::get<0>(key) << " screen " << std::get<1>(key) << ","
+                                                  << std::get<2>(key) << ": the leader is hidden at " << count.hidden
+                                                  << " of " << count.points << " points";
+    }
+}
+
+}  // namespace
