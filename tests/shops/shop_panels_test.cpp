@@ -229,6 +229,7 @@ TEST_F(ShopPanels, TheTopMenuArrowAndTheMoneyCaptionsCoverNoGlyph) {
     ASSERT_GT(glyphs.width, 0);
     ASSERT_GT(cursor.width, 0);
     auto glyphSeen = [&](int x, int y) { return glyphs.Seen(x, y, 96); };
+    StartEmpty();
     OpenShop();
     for (int row = 1; row <= 4; ++row) {
         SCOPED_TRACE(row);

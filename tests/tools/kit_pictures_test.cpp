@@ -577,7 +577,7 @@ TEST(KitPictures, TheWideDigitSheetHoldsTheAutomapPieces) {
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{160, 17}, {169, 17}, {160, 26}, {169, 26}}) {
         EXPECT_FALSE(seen(x, y)) << "corner " << x << "," << y;
     }
-    EXPECT_GT(count(101, 18, 110, 30), 20) << "marker";
+    EXPECT_GT(count(101, 18, 110, 30), 12) << "marker";
     EXPECT_EQ(count(96, 16, 128, 32) - count(101, 18, 110, 30), 0) << "the marker keeps to its cut";
     EXPECT_GT(count(180, 16, 190, 32), 20) << "stairs of word 5";
     EXPECT_GT(count(190, 16, 200, 32), 20) << "stairs of word 4";

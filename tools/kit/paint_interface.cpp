@@ -566,9 +566,9 @@ void IconSheetMarks(Canvas& cv, const BuildOptions& o) {
 // (0, 48)-(32, 64); a screen's cell (161, 18)-(169, 26), which the map widens by one pixel
 // towards each open exit, so each edge pixel row and column holds a doorway in its middle that
 // meets the neighbour's; the current-screen marker (101, 18)-(110, 30), drawn over the cell's
-// top-left corner, a red dot with a white ring on the cell's middle; and over a cell drawn one
-// pixel left and two up, the stairs of exit word 5 (180, 16)-(190, 32) and of exit word 4
-// (190, 16)-(200, 32), and the mark of a chosen screen or an object (200, 16)-(210, 32).
+// top-left corner, a red dot on the cell's middle that leaves the cell's rim showing; and over a
+// cell drawn one pixel left and two up, the stairs of exit word 5 (180, 16)-(190, 32) and of exit
+// word 4 (190, 16)-(200, 32), and the mark of a chosen screen or an object (200, 16)-(210, 32).
 void AutomapPieces(Canvas& cv, const BuildOptions& o) {
     Word(cv, o, "地図", 0, 48, 32, 16, 13, kWhite, true);
     // The cell: a bevelled square, with a doorway stub on each side.
@@ -580,9 +580,9 @@ void AutomapPieces(Canvas& cv, const BuildOptions& o) {
     cv.Rect(160, 20, 1, 4, kWhite);   // left
     cv.Rect(169, 20, 1, 4, kWhite);   // right
     // The marker: the leader's place, a dot in the cell's middle (cell pixels 1..7).
-    cv.Ellipse(105, 22, 3.6, 3.6, FromRgb(0x201010));
-    cv.Ellipse(105, 22, 2.9, 2.9, kWhite);
-    cv.Ellipse(105, 22, 2.0, 2.0, FromRgb(0xE02818));
+    cv.Ellipse(105, 22, 2.7, 2.7, FromRgb(0x201010));
+    cv.Ellipse(105, 22, 2.0, 2.0, FromRgb(0xFF3020));
+    cv.Ellipse(104.5, 21.5, 0.8, 0.8, FromRgb(0xFFD0C0));
     // Stairs: three steps over the cell (the cell's own pixels are 181..189 and 190..198 across,
     // 18..26 down), outlined dark so they read on a light cell; word 5 climbs to the right, word 4
     // to the left.
