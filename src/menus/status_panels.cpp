@@ -19,8 +19,6 @@ namespace game {
 
 namespace {
 
-constexpr float kQuarterTurn = 4.71f;
-
 // The item's icon with its shadow (2 right, 1 down) and its element mark 16 to the right.
 void Icon(const ItemRecord& item, int x, int y) {
     DrawPanelItemIcon(item, x + 2, y + 1, x, y, x + 16, y, kMenuBlack, kMenuWhite);
@@ -28,8 +26,8 @@ void Icon(const ItemRecord& item, int x, int y) {
 
 // A weapon picture turned a quarter, with a shadow one pixel right and down.
 void WeaponPicture(int slot, int x, int y) {
-    DrawTextureEx(slot, 0, 0, 128, 128, 1.0f, 1.0f, 64, 128, kQuarterTurn, x + 1, y + 1, kMenuBlack);
-    DrawTextureEx(slot, 0, 0, 128, 128, 1.0f, 1.0f, 64, 128, kQuarterTurn, x, y, kMenuWhite);
+    DrawTextureEx(slot, 0, 0, 128, 128, 1.0f, 1.0f, 64, 128, kPanelWeaponTurn, x + 1, y + 1, kMenuBlack);
+    DrawTextureEx(slot, 0, 0, 128, 128, 1.0f, 1.0f, 64, 128, kPanelWeaponTurn, x, y, kMenuWhite);
 }
 
 void CheckTechnique(int t) {

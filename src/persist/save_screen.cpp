@@ -275,7 +275,7 @@ void RunSaveScreenFrame() {
         for (int k = 1; k <= kSaveSlots; ++k) DrawPanel(k);
         DrawTextureEx(60, 60, 64, 100, 80, 1.0f, 1.0f, 0, 0, 0.0f, 295, 430, TintColour(0xFF));
         if (SaveCursorRow == kBackRow) {
-            DrawCursorLeft(265, 440);
+            DrawCursorLeft(246, 440);   // the point ends left of the back word
         } else {
             const size_t k = static_cast<size_t>(SlotOfCursor());
             DrawWindowFrame(PanelScreenX[k], PanelScreenY[k], 256, 128);

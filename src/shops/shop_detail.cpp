@@ -20,7 +20,6 @@ namespace {
 constexpr int kStatLabels = 61;
 constexpr int kIcons = 64;
 constexpr int kPictureSlot = 110;
-constexpr float kQuarterTurn = 4.71f;
 
 // Runs one step of the detail; a failing step is left out and the next one still runs.
 template <typename Step>
@@ -66,8 +65,8 @@ void RenderItemDetailPanel(int category, int entry) {
                     // the slot keeps what it held
                 }
             });
-            Try([&] { DrawTextureEx(kPictureSlot, 0, 0, 128, 128, 1, 1, 64, 128, kQuarterTurn, -53, 49, kMenuBlack); });
-            Try([&] { DrawTextureEx(kPictureSlot, 0, 0, 128, 128, 1, 1, 64, 128, kQuarterTurn, -54, 48, kMenuWhite); });
+            Try([&] { DrawTextureEx(kPictureSlot, 0, 0, 128, 128, 1, 1, 64, 128, kPanelWeaponTurn, -53, 49, kMenuBlack); });
+            Try([&] { DrawTextureEx(kPictureSlot, 0, 0, 128, 128, 1, 1, 64, 128, kPanelWeaponTurn, -54, 48, kMenuWhite); });
         } else if (ListCategory == 13 || ListCategory == 14) {
             Try([&] { DrawPanelRegion(kStatLabels, 50, 45, 100, 60, 36, 185, kMenuWhite); });
             Try([&] { DrawSignedBonus(item.attackBonus, 185, 156, 220, 155); });

@@ -26,7 +26,7 @@ inline constexpr std::string_view kSoldForPoints = base::GlyphText<"ポイント
 
 // Money panel labels.
 inline constexpr std::string_view kMoneyLabel = base::GlyphText<"所持金">();
-inline constexpr std::string_view kPointsLabel = base::GlyphText<"所持ポイント">();
+inline constexpr std::string_view kPointsLabel = base::GlyphText<"ポイント">();   // ends left of the money label above
 inline constexpr std::string_view kPriceLabel = base::GlyphText<"値段">();
 inline constexpr std::string_view kSaleLabel = base::GlyphText<"売値">();
 inline constexpr std::string_view kPointsSaleLabel = base::GlyphText<"もらえるポイント">();

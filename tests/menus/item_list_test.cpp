@@ -2,6 +2,8 @@
 // usability mark it writes into the selected key item.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "field/screens.h"
 #include "items/item_table.h"
 #include "media/textures.h"
@@ -12,6 +14,7 @@
 #include "party/leader_action.h"
 #include "persist/config.h"
 #include "shell/reset.h"
+#include "support/drawn_pixels.h"
 #include "support/game_fixture.h"
 #include "menu_test_support.h"
 
@@ -95,6 +98,27 @@ TEST_F(ItemListPanel, ArmourBonusesShowTheirSignsAndWeaponsHideAZeroDefence) {
     Items[1][1].effDefense = 5;
     RenderItemListPanel();
     EXPECT_EQ(DrawsOf(61, 50, 45, 100, 60), 1);
+}
+
+// A weapon's picture, turned to lie along the panel, shows whole inside it: every drawn pixel
+// of the kit's picture lands in the panel, left of the stats column, above the name row.
+TEST_F(ItemListPanel, AWeaponPictureLiesWholeInThePanelLeftOfItsStats) {
+    for (int category : {1, 2, 3, 4, 5, 6, 7, 8, 9, 12}) {
+        SCOPED_TRACE(category);
+        recorder().clear();
+        List(category, 1);
+        RenderItemListPanel();
+        const auto draws = menutest::DrawsAt(recorder(), 110, -54, 48);
+        ASSERT_EQ(draws.size(), 1u);
+        const std::string code = Items[static_cast<size_t>(category)][1].pictureCode;
+        const testsupport::KitPicture picture = testsupport::ReadKitPicture("data\\bcag\\cgb\\" + code + ".qwn");
+        ASSERT_GT(picture.width, 0) << code;
+        const auto pixels = testsupport::Footprint(draws[0], [&](int x, int y) { return picture.Seen(x, y); });
+        EXPECT_GT(pixels.size(), 150u) << code;
+        int outside = 0;
+        for (const auto& [x, y] : pixels) outside += (x < 0 || x >= 136 || y < 100 || y >= 204) ? 1 : 0;
+        EXPECT_EQ(outside, 0) << code;
+    }
 }
 
 // The category arrows show in the main menu's item mode and in the status screen's list of

@@ -2,6 +2,8 @@
 // command cursor with key repeat, the five commands, the latches, and its picture.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "media/field_background.h"
 #include "media/particles.h"
 #include "media/textures.h"
@@ -15,6 +17,7 @@
 #include "shell/call_trace.h"
 #include "shell/config_screen.h"
 #include "shell/reset.h"
+#include "support/drawn_pixels.h"
 #include "menu_fixture.h"
 
 namespace {
@@ -33,6 +36,39 @@ bool SparkleAt(double x, double y) {
         }
     }
     return false;
+}
+
+// On every row the arrow stands left of the command words: no pixel of the arrow falls on a
+// glyph of the five word plates.
+TEST_F(MainMenu, TheArrowCoversNoGlyphOfTheCommandWords) {
+    const testsupport::KitPicture plates = testsupport::ReadKitPicture("data\\qlcg\\ic2\\moziicon.qas");
+    const testsupport::KitPicture cursor = testsupport::ReadKitPicture("data\\qlcg\\ic2\\cur.qas");
+    ASSERT_GT(plates.width, 0);
+    ASSERT_GT(cursor.width, 0);
+    StartOnField();
+    OpenMenu();
+    for (int row = 1; row <= 5; ++row) {
+        SCOPED_TRACE(row);
+        MenuCursor = row;
+        CursorPulse = 0;
+        recorder().clear();
+        Pass();
+        std::set<std::pair<int, int>> arrow, words;
+        for (const plat::RecordedDraw& d : recorder().draws()) {
+            if (d.target != 0) continue;
+            if (d.tag == 18) {
+                const auto drawn = testsupport::Footprint(d, [&](int x, int y) { return cursor.Seen(x, y, 96); });
+                arrow.insert(drawn.begin(), drawn.end());
+            }
+            if (d.tag == 60) {
+                const auto drawn = testsupport::Footprint(d, [&](int x, int y) { return plates.Seen(x, y, 96); });
+                words.insert(drawn.begin(), drawn.end());
+            }
+        }
+        ASSERT_FALSE(arrow.empty());
+        ASSERT_GT(words.size(), 100u);
+        EXPECT_EQ(testsupport::Overlap(arrow, words), 0);
+    }
 }
 
 TEST_F(MainMenu, ADownKeyHeldFromTheFieldWaitsThenRepeatsEveryTwentyFirstFrame) {

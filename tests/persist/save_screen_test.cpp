@@ -158,7 +158,7 @@ TEST_F(SaveScreen, TheCursorMovesAsTheKeysSayWithItsSoundsAndHeldRepeats) {
     // Six panels at their places, the arrow beside the back label.
     EXPECT_EQ(PanelDraws(), (std::vector<std::pair<float, float>>{
                                 {40, 35}, {40, 168}, {40, 301}, {335, 35}, {335, 168}, {335, 301}}));
-    EXPECT_EQ(CursorDraws(), (std::vector<std::pair<float, float>>{{265, 440}}));
+    EXPECT_EQ(CursorDraws(), (std::vector<std::pair<float, float>>{{246, 440}}));
     struct Step { int key; int column, row; } steps[] = {
         {kVkDown, 1, 1}, {kVkUp, 1, 4}, {kVkUp, 1, 3}, {kVkRight, 2, 3}, {kVkRight, 2, 3},
         {kVkDown, 2, 4}, {kVkLeft, 1, 4}, {kVkDown, 1, 1},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "script/text_plane.h"
 #include "shell/input.h"
 #include "shell/main_loop.h"
+#include "support/drawn_pixels.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -112,6 +114,47 @@ TEST_F(Dialogue, TheFirstFrameAfterAnAreaStartDoesNothing) {
     EXPECT_EQ(DialogueSkipFrame, 0);
     EXPECT_TRUE(recorder().draws().empty() || Glyphs().empty());
     EXPECT_EQ(TypeTimer, 0);
+}
+
+// The labels of the shop, camp and dig choices stand clear of the cursor: no glyph pixel of a
+// label lies under the arrow's pixels, on a window with its face on either side.
+TEST_F(Dialogue, TheChoiceCursorCoversNoGlyphOfTheLabels) {
+    const testsupport::KitPicture glyphs = testsupport::ReadKitPicture("data\\qlcg\\ic2\\font1.qas");
+    const testsupport::KitPicture cursor = testsupport::ReadKitPicture("data\\qlcg\\ic2\\cur.qas");
+    ASSERT_GT(glyphs.width, 0);
+    ASSERT_GT(cursor.width, 0);
+    struct Case { int mode, rows, faceSide; } cases[] = {{1, 4, 2}, {2, 4, 2}, {4, 2, 2}, {1, 4, 1}, {2, 4, 1}, {4, 2, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " face side " << c.faceSide);
+        ScriptSetLine(1, 1, c.faceSide, "", 70, 320, "998");
+        ScriptSetLine(2, 0, 0, "", 0, 0, "");
+        Run();
+        ChoiceMode = c.mode;
+        for (int row = 1; row <= c.rows; ++row) {
+            ChoiceCursor = row;
+            recorder().clear();
+            ClearTextPlane(2, 1);   // the labels are drawn into the plane as a part is cleared
+            Frame();
+            const plat::RecordedDraw* plane = nullptr;
+            const plat::RecordedDraw* arrow = nullptr;
+            for (const auto& d : recorder().draws()) {
+                if (d.texture == PanelTargetD && d.target == 0) plane = &d;
+                if (d.tag == 18 && d.target == 0) arrow = &d;
+            }
+            ASSERT_NE(plane, nullptr);
+            ASSERT_NE(arrow, nullptr);
+            const auto arrowPixels = testsupport::Footprint(*arrow, [&](int x, int y) { return cursor.Seen(x, y, 96); });
+            ASSERT_FALSE(arrowPixels.empty());
+            std::set<std::pair<int, int>> labelPixels;
+            for (const auto& g : Glyphs()) {
+                const auto drawn = testsupport::Footprint(g, [&](int x, int y) { return glyphs.Seen(x, y, 96); },
+                                                          static_cast<int>(plane->x), static_cast<int>(plane->y) - plane->src.top);
+                labelPixels.insert(drawn.begin(), drawn.end());
+            }
+            ASSERT_FALSE(labelPixels.empty());
+            EXPECT_EQ(testsupport::Overlap(arrowPixels, labelPixels), 0) << "row " << row;
+        }
+    }
 }
 
 TEST_F(Dialogue, ChoiceOptionsAndTheCursorWrapDownFromTheLastRow) {

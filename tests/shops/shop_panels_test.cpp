@@ -2,6 +2,8 @@
 // money panel's price colour, the keeper's portrait poses, and the picture of the buy list.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "media/textures.h"
 #include "menus/main_menu.h"
 #include "shell/main_loop.h"
@@ -9,6 +11,7 @@
 #include "shops/shop_panels.h"
 #include "shops/shop_trade.h"
 #include "shop_fixture.h"
+#include "support/drawn_pixels.h"
 
 namespace {
 
@@ -191,7 +194,7 @@ TEST_F(ShopPanels, TheMessageShowsTheMenuLabelsOnlyInTheTopMenu) {
     Pass();
     ASSERT_EQ(DrawsAt(recorder(), kPanelTargetETag, 90, 348).size(), 1u);
     EXPECT_TRUE(SourceIs(DrawsAt(recorder(), kPanelTargetETag, 90, 348)[0], 0, 0, 512, 128));
-    EXPECT_EQ(DrawsAt(recorder(), 18, 170, 386 + 16).size(), 1u);
+    EXPECT_EQ(DrawsAt(recorder(), 18, 141, 386 + 16).size(), 1u);
     Choose(kShopCommandBuy);
     recorder().clear();
     RenderShopMessage();
@@ -216,6 +219,47 @@ TEST_F(ShopPanels, BuyListPicture) {
     ShopPortraitPose = 0;
     Passes(2);
     EXPECT_TRUE(MatchesGolden("shop_buy_list"));
+}
+
+// The top menu's arrow stands left of its labels on every row, and the money panel's two
+// captions keep apart: no arrow pixel on a label glyph, no glyph of one caption on the other's.
+TEST_F(ShopPanels, TheTopMenuArrowAndTheMoneyCaptionsCoverNoGlyph) {
+    const testsupport::KitPicture glyphs = testsupport::ReadKitPicture("data\\qlcg\\ic2\\font1.qas");
+    const testsupport::KitPicture cursor = testsupport::ReadKitPicture("data\\qlcg\\ic2\\cur.qas");
+    ASSERT_GT(glyphs.width, 0);
+    ASSERT_GT(cursor.width, 0);
+    auto glyphSeen = [&](int x, int y) { return glyphs.Seen(x, y, 96); };
+    StartEmpty();
+    OpenShop();
+    for (int row = 1; row <= 4; ++row) {
+        SCOPED_TRACE(row);
+        ShopMenuCursor = row;
+        CursorPulse = 0;
+        recorder().clear();
+        RenderShopMessage();
+        Pass();
+        std::set<std::pair<int, int>> arrow;
+        for (const plat::RecordedDraw& d : recorder().draws()) {
+            if (d.tag != 18 || d.target != 0) continue;
+            const auto drawn = testsupport::Footprint(d, [&](int x, int y) { return cursor.Seen(x, y, 96); });
+            arrow.insert(drawn.begin(), drawn.end());
+        }
+        const auto labels = testsupport::PanelFootprint(recorder().draws(), 9, PanelTargetE, glyphSeen);
+        ASSERT_FALSE(arrow.empty());
+        ASSERT_GT(labels.size(), 100u);
+        EXPECT_EQ(testsupport::Overlap(arrow, labels), 0);
+    }
+    recorder().clear();
+    RenderShopMoneyPanel();
+    std::set<std::pair<int, int>> money, points;
+    for (const plat::RecordedDraw& d : recorder().draws()) {
+        if (d.tag != 9 || d.target != PanelTargetC) continue;
+        const auto drawn = testsupport::Footprint(d, glyphSeen);
+        (d.y == 8 ? money : points).insert(drawn.begin(), drawn.end());
+    }
+    ASSERT_FALSE(money.empty());
+    ASSERT_FALSE(points.empty());
+    EXPECT_EQ(testsupport::Overlap(money, points), 0);
 }
 
 }  // namespace

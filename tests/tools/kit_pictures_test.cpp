@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "kit/kit.h"
 #include "kit/painters.h"
@@ -554,4 +555,44 @@ TEST(KitPictures, TheIconSheetHoldsADifferentIconForEachWeaponKind) {
     SDL_UnlockSurface(s.get());
 }
 
+// The automap's pieces on the wide-digit sheet: the heading, a whole screen cell with a doorway
+// in the middle of each widened edge and nothing at its corners (so widened cells meet only at
+// their doorways), the current-screen marker, the two stairs and the mark, each inside its cut.
+TEST(KitPictures, TheWideDigitSheetHoldsTheAutomapPieces) {
+    Surface s = DrawListedPicture("moziicon");
+    ASSERT_NE(s, nullptr);
+    SDL_LockSurface(s.get());
+    auto seen = [&](int x, int y) { return Seen(Pixel(s.get(), x, y)); };
+    auto count = [&](int l, int t, int r, int b) {
+        int n = 0;
+        for (int y = t; y < b; ++y) {
+            for (int x = l; x < r; ++x) n += seen(x, y) ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_GT(count(0, 48, 32, 64), 30) << "heading";
+    EXPECT_EQ(count(161, 18, 169, 26), 64) << "the cell is whole";
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{160, 21}, {169, 22}, {164, 17}, {165, 26}}) {
+        EXPECT_TRUE(seen(x, y)) << "doorway at " << x << "," << y;
+    }
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{160, 17}, {169, 17}, {160, 26}, {169, 26}}) {
+        EXPECT_FALSE(seen(x, y)) << "corner " << x << "," << y;
+    }
+    EXPECT_GT(count(101, 18, 110, 30), 12) << "marker";
+    EXPECT_EQ(count(96, 16, 128, 32) - count(101, 18, 110, 30), 0) << "the marker keeps to its cut";
+    EXPECT_GT(count(180, 16, 190, 32), 20) << "stairs of word 5";
+    EXPECT_GT(count(190, 16, 200, 32), 20) << "stairs of word 4";
+    EXPECT_GT(count(200, 16, 210, 32), 20) << "mark";
+    std::vector<uint32_t> up, down;
+    for (int y = 16; y < 32; ++y) {
+        for (int x = 0; x < 10; ++x) {
+            up.push_back(Pixel(s.get(), 180 + x, y));
+            down.push_back(Pixel(s.get(), 190 + x, y));
+        }
+    }
+    EXPECT_NE(up, down) << "the two stairs differ";
+    SDL_UnlockSurface(s.get());
+}
+
 }  // namespace
+

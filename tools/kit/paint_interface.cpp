@@ -54,7 +54,8 @@ void Digits(Canvas& cv, const BuildOptions& options, int x, int y) {
 }
 
 // Small drawn symbols for icon cells.
-enum class Thing { Blade, Staff, Potion, Coin, Key, Book, Ore, Shield, Ring, Gem, Herb, Scroll, Armour, Boots, Bow, Bread };
+enum class Thing { Blade, Staff, Potion, Coin, Key, Book, Ore, Shield, Ring, Gem, Herb, Scroll, Armour, Boots, Bow, Bread,
+                   Feather, Box, Helmet, Orb };
 
 void DrawThing(Canvas& cv, Thing thing, double x, double y, double s, const Colour& tint) {
     // (x, y) the top-left of an s x s box.
@@ -149,6 +150,37 @@ void DrawThing(Canvas& cv, Thing thing, double x, double y, double s, const Colo
             }
             cv.Capsule({x + 6 * u + std::cos(-1.2) * 14 * u, cy + std::sin(-1.2) * 13 * u},
                        {x + 6 * u + std::cos(1.2) * 14 * u, cy + std::sin(1.2) * 13 * u}, 0.5 * u, FromRgb(0xE8E8E8));
+            break;
+        case Thing::Feather:
+            cv.Polygon({{x + 25 * u, y + 4 * u}, {x + 18 * u, y + 9 * u}, {x + 10 * u, y + 19 * u}, {x + 8 * u, y + 24 * u},
+                        {x + 14 * u, y + 22 * u}, {x + 22 * u, y + 14 * u}},
+                       tint);
+            cv.Capsule({x + 5 * u, y + 28 * u}, {x + 24 * u, y + 6 * u}, 0.9 * u, Shade(tint, -0.45));
+            break;
+        case Thing::Box:
+            cv.Rect(x + 5 * u, y + 13 * u, 22 * u, 15 * u, FromRgb(0x9A6434));
+            cv.Polygon({{x + 4 * u, y + 13 * u}, {x + 9 * u, y + 6 * u}, {x + 28 * u, y + 6 * u}, {x + 28 * u, y + 13 * u}},
+                       FromRgb(0xC08A4C));
+            cv.Rect(x + 5 * u, y + 13 * u, 22 * u, 2 * u, FromRgb(0x5A3A1C));
+            cv.Rect(x + 15 * u, y + 15 * u, 2 * u, 13 * u, FromRgb(0x5A3A1C));
+            break;
+        case Thing::Helmet:
+        {
+            std::vector<Point> dome;   // the upper half of an ellipse over the brim
+            for (int k = 0; k <= 12; ++k) {
+                const double a = kPi + k * kPi / 12;
+                dome.push_back({cx + std::cos(a) * 11 * u, y + 19 * u + std::sin(a) * 13 * u});
+            }
+            cv.Polygon(dome, tint);
+        }
+            cv.Rect(x + 4 * u, y + 19 * u, 24 * u, 4 * u, Shade(tint, -0.3));
+            cv.Rect(cx - 1.5 * u, y + 19 * u, 3 * u, 8 * u, Shade(tint, -0.3));
+            cv.Ellipse(cx - 4 * u, y + 11 * u, 3 * u, 2 * u, FromRgb(0xFFFFFF, 0.6));
+            break;
+        case Thing::Orb:
+            cv.Ellipse(cx, cy + 1 * u, 10 * u, 10 * u, Shade(tint, -0.35));
+            cv.Ellipse(cx, cy + 1 * u, 8.5 * u, 8.5 * u, tint);
+            cv.Ellipse(cx - 3 * u, cy - 3 * u, 3 * u, 2.5 * u, FromRgb(0xFFFFFF, 0.8));
             break;
         case Thing::Bread:
             cv.Ellipse(cx, y + 18 * u, 12 * u, 8 * u, FromRgb(0xC88A40));
@@ -280,6 +312,37 @@ void PaintFieldCells(PaintJob& job) {
     cv.Clip(96, 0, 28, 32);
     DrawThing(cv, Thing::Potion, 96, 3, 26, FromRgb(0xE04040));
     cv.OutlineShapes(96, 0, 28, 32, kInk);
+    cv.Unclip();
+}
+
+// The item icons of the 16 x 16 icon sheet, each cell as the thing its items are: the shoes,
+// the warp feathers and crystals, the helmets, the recovery and cure potions, the robes and
+// armour, the bracelets and rings, the materials, orbs and crystals, the stones, the herb, the
+// feathers that carry the party, the books and charms of the key items, and the empty box.
+struct ItemIcon {
+    int x, y;
+    Thing thing;
+    uint32_t tint;
+};
+constexpr ItemIcon kItemIcons[] = {
+    {160, 0, Thing::Boots, 0x9A6A3C},   {128, 16, Thing::Feather, 0xE8F0FF}, {192, 16, Thing::Boots, 0x4080D0},
+    {208, 16, Thing::Boots, 0xE8D060},  {240, 16, Thing::Helmet, 0x6A4A90},  {144, 32, Thing::Potion, 0xE04040},
+    {192, 32, Thing::Helmet, 0xA8B0BC}, {208, 32, Thing::Helmet, 0xF0E070},  {224, 32, Thing::Helmet, 0x9050B0},
+    {240, 32, Thing::Feather, 0xF8F8F0}, {0, 48, Thing::Armour, 0x6080C0},   {16, 48, Thing::Ring, 0x50B0E0},
+    {48, 48, Thing::Ore, 0xB0A080},     {64, 48, Thing::Orb, 0xE05050},      {80, 48, Thing::Gem, 0x60C8F0},
+    {96, 48, Thing::Ore, 0xE07040},     {112, 48, Thing::Herb, 0x5AAA3A},    {128, 48, Thing::Potion, 0x40C060},
+    {144, 48, Thing::Potion, 0xE8D040}, {176, 48, Thing::Feather, 0x90E0B0}, {192, 48, Thing::Potion, 0x4070E0},
+    {208, 48, Thing::Potion, 0xF070B0}, {224, 48, Thing::Book, 0x8040A0},    {240, 48, Thing::Box, 0x9A6434},
+};
+
+void PaintItemIcons(Canvas& cv) {
+    for (const ItemIcon& icon : kItemIcons) {
+        cv.Unclip();
+        cv.Replace(icon.x, icon.y, 16, 16, 0);
+        cv.Clip(icon.x, icon.y, 16, 16);
+        DrawThing(cv, icon.thing, icon.x, icon.y, 16, FromRgb(icon.tint));
+        cv.OutlineShapes(icon.x, icon.y, 16, 16, kInk);
+    }
     cv.Unclip();
 }
 
@@ -499,6 +562,52 @@ void IconSheetMarks(Canvas& cv, const BuildOptions& o) {
     }
 }
 
+// The automap's pieces on the wide-digit sheet, white where the map tints them: its heading at
+// (0, 48)-(32, 64); a screen's cell (161, 18)-(169, 26), which the map widens by one pixel
+// towards each open exit, so each edge pixel row and column holds a doorway in its middle that
+// meets the neighbour's; the current-screen marker (101, 18)-(110, 30), drawn over the cell's
+// top-left corner, a red dot on the cell's middle that leaves the cell's rim showing; and over a
+// cell drawn one pixel left and two up, the stairs of exit word 5 (180, 16)-(190, 32) and of exit
+// word 4 (190, 16)-(200, 32), and the mark of a chosen screen or an object (200, 16)-(210, 32).
+void AutomapPieces(Canvas& cv, const BuildOptions& o) {
+    Word(cv, o, "地図", 0, 48, 32, 16, 13, kWhite, true);
+    // The cell: a bevelled square, with a doorway stub on each side.
+    cv.Rect(161, 18, 8, 8, FromRgb(0xB8B8B8));
+    cv.Rect(162, 19, 6, 6, kWhite);
+    cv.Rect(162, 19, 6, 1, FromRgb(0xFFFFFF));
+    cv.Rect(163, 17, 4, 1, kWhite);   // up
+    cv.Rect(163, 26, 4, 1, kWhite);   // down
+    cv.Rect(160, 20, 1, 4, kWhite);   // left
+    cv.Rect(169, 20, 1, 4, kWhite);   // right
+    // The marker: the leader's place, a dot in the cell's middle (cell pixels 1..7).
+    cv.Ellipse(105, 22, 2.7, 2.7, FromRgb(0x201010));
+    cv.Ellipse(105, 22, 2.0, 2.0, FromRgb(0xFF3020));
+    cv.Ellipse(104.5, 21.5, 0.8, 0.8, FromRgb(0xFFD0C0));
+    // Stairs: three steps over the cell (the cell's own pixels are 181..189 and 190..198 across,
+    // 18..26 down), outlined dark so they read on a light cell; word 5 climbs to the right, word 4
+    // to the left.
+    auto stairs = [&](int x0, bool right) {
+        for (int k = 0; k < 3; ++k) {
+            const int x = right ? x0 + 3 * k : x0 + 6 - 3 * k, top = 26 - 3 * (k + 1), h = 3 * (k + 1);
+            cv.Rect(x, top, 3, h, FromRgb(0x201810));
+            cv.Rect(right ? x + 1 : x, top + 1, 2, h - 1, kWhite);
+        }
+    };
+    stairs(181, true);
+    stairs(190, false);
+    // The mark: a star in the cell's middle, outlined dark.
+    auto star = [&](double cx, double cy, double r, const Colour& c) {
+        std::vector<Point> points;
+        for (int k = 0; k < 10; ++k) {
+            const double a = -kPi / 2 + k * kPi / 5, rr = k % 2 ? r * 0.45 : r;
+            points.push_back({cx + std::cos(a) * rr, cy + std::sin(a) * rr});
+        }
+        cv.Polygon(points, c);
+    };
+    star(205, 22.5, 5.2, FromRgb(0x181020));
+    star(205, 22.5, 3.9, kWhite);
+}
+
 // The place plates the areas name by their label cells, and the floor plates. Wind floor 4 cuts
 // its floor plate at x 92 and the tower's fourth floor at 96, so the 4階 plate keeps to 96..122,
 // inside both cuts, and the 3階 plate ends at 91.
@@ -543,7 +652,10 @@ void PaintNumbers(PaintJob& job) {
             if (cell.y < 32) return;
             DrawThing(cv, kSmall[cell.index % 6], cell.x, cell.y, 16, FromRgb(kThingTints[cell.index % 6]));
         });
-        if (job.spec.name == "icon") PaintWeaponIcons(cv);
+        if (job.spec.name == "icon") {
+            PaintItemIcons(cv);
+            PaintWeaponIcons(cv);
+        }
         return;
     }
     if (job.spec.width < 256 || job.spec.height < 256) return;
@@ -563,6 +675,7 @@ void PaintNumbers(PaintJob& job) {
     cv.HGradient(0, 109, 200, 3, FromRgb(0xE8C870, 0.9), FromRgb(0xE8C870, 0.0));
     // The banner a boss fight slides across the screen, tinted red: (0, 113)-(256, 144).
     Word(cv, o, "強敵出現", 0, 113, 256, 31, 24, kWhite, true);
+    AutomapPieces(cv, o);
     // Place and floor plates, in the rows below the banner.
     for (const LabelPlate& p : LabelSheetPlates()) {
         const bool floor = p.y >= 224;
@@ -601,10 +714,15 @@ void PaintWindows(PaintJob& job, bool firstCellOnly) {
         const double r = std::min(b.w, b.h) * 0.1;
         const Colour fill = Lerp(FromRgb(0x142040), job.family, 0.25);
         if (opaque) cv.Rect(b.x, b.y, b.w, b.h, Shade(fill, -0.5));
-        cv.RoundRect(b.x + 1, b.y + 1, b.w - 2, b.h - 2, r, Shade(kGold, -0.35));
-        cv.RoundRect(b.x + 2, b.y + 2, b.w - 4, b.h - 4, r - 1, kGold);
-        cv.RoundRect(b.x + 4, b.y + 4, b.w - 8, b.h - 8, r - 2, Shade(fill, -0.2));
-        cv.VGradient(b.x + 5, b.y + 5, b.w - 10, b.h - 10, WithAlpha(Shade(fill, 0.15), 0.95), WithAlpha(Shade(fill, -0.25), 0.95));
+        // The message window is also stretched three times in height behind the status screen,
+        // whose first row of text stands 5 pixels below the window's top: its top rim is kept to
+        // the cell's first two rows, so that no text runs under it.
+        const double lift = firstCellOnly ? 1.5 : 0;
+        cv.RoundRect(b.x + 1, b.y + 1 - lift * 0.67, b.w - 2, b.h - 2 + lift * 0.67, r, Shade(kGold, -0.35));
+        cv.RoundRect(b.x + 2, b.y + 2 - lift, b.w - 4, b.h - 4 + lift, r - 1, kGold);
+        cv.RoundRect(b.x + 4, b.y + 4 - 2 * lift, b.w - 8, b.h - 8 + 2 * lift, r - 2, Shade(fill, -0.2));
+        cv.VGradient(b.x + 5, b.y + 5 - 2 * lift, b.w - 10, b.h - 10 + 2 * lift, WithAlpha(Shade(fill, 0.15), 0.95),
+                     WithAlpha(Shade(fill, -0.25), 0.95));
         // Corner studs.
         for (int k = 0; k < 4; ++k) {
             const double x = k % 2 ? b.x + b.w - 5 : b.x + 5, y = k < 2 ? b.y + 5 : b.y + b.h - 5;

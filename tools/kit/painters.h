@@ -92,6 +92,8 @@ bool PaintShrineCutSheet(PaintJob& job);
 void PaintCharacterSheet(PaintJob& job, bool walker);   // "character", "walker"
 void PaintCreatureSheet(PaintJob& job, bool companion);   // "monster", "companion"
 void PaintFaces(PaintJob& job);            // "face"
+
+// ---- paint_weapons.cpp ----
 void PaintWeaponSheet(PaintJob& job);      // "weapon"
 
 // ---- paint_interface.cpp ----
