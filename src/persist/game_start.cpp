@@ -9,12 +9,13 @@
 #include "field/map_sets.h"
 #include "field/screen_entry.h"
 #include "field/screens.h"
+#include "items/excavation.h"
 #include "items/item_table.h"
 #include "menus/return_point.h"
 #include "party/actors.h"
 #include "party/character_setup.h"
+#include "party/defeat.h"
 #include "party/party_records.h"
-#include "persist/foreign_standins.h"
 #include "persist/game_state_file.h"
 #include "persist/map_state.h"
 #include "persist/new_game_state.h"
@@ -47,7 +48,7 @@ void ContinueSteps() {
     ResetGameState();
     ResetBattleState();
     PendingState = kStateField;
-    PlayerDownState = 0;
+    ClearLeaderFall();
     ProgressValues[1] = 0;
     CurrentScreenX = 3;
     CurrentScreenY = 3;
@@ -94,6 +95,7 @@ void StartNewGame(int mode) {
     ClearWorkingMapFiles();
     ResetInventoryAndFlags();
     ResetGameState();
+    ClearLeaderFall();
     RecalcItemStats();
     CurrentCharacter = kNewGameLeader;
     CompanionKind = 0;
