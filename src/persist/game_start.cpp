@@ -44,6 +44,8 @@ void ContinueSteps() {
     }
     ReadGameStateOf(folder);
 
+    // The battle reset comes before the file is read, so what the file holds of it (the leader's
+    // poison, its best-combo records) is what the continued game has.
     ResetInventoryAndFlags();
     ResetGameState();
     ResetBattleState();
@@ -75,11 +77,12 @@ void ContinueSteps() {
     SetupActiveCharacter();
     LoadLeaderPictures();
     LoadLeaderWeaponSprite();
+    // The companion's hit points come from its record, as SetupCompanion copies them; the actor's
+    // maxHp is no companion value (nothing sets it for slot 4) and is not read here.
     if (CompanionKind > 0) {
         SetupCompanion();
         LoadCompanionPictures();
         LoadCompanionWeaponSprite();
-        Actors[4].hp = Actors[4].maxHp;
     }
     EnterScreen(0);
     // The companion stands as the roster starts one that joins: its code followed by "sta1".
