@@ -110,7 +110,7 @@ TEST_F(GameStateFile, EveryValueSurvivesARoundTrip) {
         if (auto* n = std::get_if<int32_t>(&value)) {
             *n = static_cast<int32_t>(base::RandomDraw(2)) + static_cast<int32_t>(index % 2);
         } else if (auto* f = std::get_if<float>(&value)) {
-            *f = 123.25f + static_cast<float>(index);
+            *f = 123.25f + static_cast<float>(index % 300);   // a position on the field
         }
         ++index;
     }
