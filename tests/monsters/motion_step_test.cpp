@@ -346,8 +346,10 @@ TEST_F(MotionStepTest, ASlotAboveTenIsIgnored) {
     recorder().clear();
     CallTrace.clear();
     const int draws = base::RandomDrawCount();
+    const int cut = MonsterPassesCut;
     for (int slot : {11, 15, 16, 400, -1}) MonsterMotionStep(slot);
     EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(MonsterPassesCut, cut);   // no step loop ran, not even one cut short
     EXPECT_TRUE(recorder().draws().empty());
     EXPECT_TRUE(CallTrace.empty());
     EXPECT_EQ(base::RandomDrawCount(), draws);

@@ -109,12 +109,13 @@ TEST_F(KeyMash, RandomInputInTheFieldNeverBreaksTheLeader) {
     StartAtTitle();
     StartNewGame(0);
     testsupport::SkipNewGameOpening();
-    // Technique slots 3..5 of every leader left empty, so that charged releases meet empty slots
-    // as well as equipped ones.
+    // Technique slots 2..5 of every leader left empty, so that charged releases above the first
+    // level meet empty slots, and the first level still starts its technique.
     for (int id = 1; id <= 8; ++id) {
-        for (int s = 3; s <= 5; ++s) Characters[static_cast<size_t>(id)].techniqueSlot[static_cast<size_t>(s)] = 0;
+        for (int s = 2; s <= 5; ++s) Characters[static_cast<size_t>(id)].techniqueSlot[static_cast<size_t>(s)] = 0;
     }
     testing::internal::CaptureStderr();
+    bool chargeHeld = false;
     std::set<std::string> seen;
     for (int frame = 0; frame < 8000; ++frame) {
         if (frame % 1000 == 0) {
@@ -125,8 +126,15 @@ TEST_F(KeyMash, RandomInputInTheFieldNeverBreaksTheLeader) {
             PendingState = kStateField;
         }
         // Held keys change every few frames, as fingers do, so presses, holds and releases mix.
+        // The charge key is held in long stretches, so charges reach the higher levels too.
         if (frame % 3 == 0) {
-            for (int key : kKeys) plat::SetScriptedKey(key, unit(rng) < 0.3);
+            for (int key : kKeys) {
+                if (key != 'X') plat::SetScriptedKey(key, unit(rng) < 0.3);
+            }
+            if (unit(rng) < 0.12) {
+                chargeHeld = !chargeHeld;
+                plat::SetScriptedKey('X', chargeHeld);
+            }
         }
         plat::JoystickState pad;
         pad.x = kAxis[rng() % 5];
