@@ -17,7 +17,7 @@ std::string CampMessageText(std::string_view key) {
 }
 
 void CampLines::Say(int window, std::string_view face, int x, int y, int side) {
-    char number[8];
+    char number[12];   // room for any int: "-2147483648"
     std::snprintf(number, sizeof number, "%02d", ++message_);
     SayKey(window, face, x, y, side, prefix_ + number);
 }

@@ -24,7 +24,13 @@ int CellAt(int c, int r) {
     return HeightGrid[c][r];
 }
 
-int CellIndex(float p) { return base::IntegerPart(static_cast<double>(p) / 10.0); }
+// The cell of a position, kept within a million cells of the grid so that the probes' neighbours
+// (index - 1 and + 1) never overflow, whatever float they are handed; every cell past the grid
+// reads as its edge cell anyway.
+constexpr double kFarthestCell = 1e6;
+int CellIndex(float p) {
+    return base::IntegerPart(std::clamp(static_cast<double>(p) / 10.0, -kFarthestCell, kFarthestCell));
+}
 
 // True when the nine cells around the point reach past the last column or row.
 bool ProbeLeavesGrid(float px, float py) {

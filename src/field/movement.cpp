@@ -116,7 +116,10 @@ int ScanHeight(int a, int value) {
     return value;
 }
 
-int Trunc10(double p) { return base::IntegerPart(p / 10.0); }
+// The cell of a position, kept within a million cells of the grid so that the scans' neighbours
+// and bounds never overflow; every cell past the grid reads as its edge cell anyway.
+constexpr double kFarthestCell = 1e6;
+int Trunc10(double p) { return base::IntegerPart(std::clamp(p / 10.0, -kFarthestCell, kFarthestCell)); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "monsters/follow_ups.h"
 #include "monsters/motion_step.h"
 #include "party/actors.h"
+#include "party/defeat.h"
 #include "party/leader_action.h"
 #include "party/leader_input.h"
 #include "shell/field_state.h"
@@ -78,6 +79,7 @@ void LeaderKnockDownStep(int slot) {
         PlayerKnockedDown = -1;
     } else {
         CollapseKind = 1;
+        PlayerDownState = 1;   // felled by this finishing step
     }
     PlayerPose = 1;
 }

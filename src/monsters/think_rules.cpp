@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "monsters/motion_step.h"
+#include "party/defeat.h"
 #include "party/leader_action.h"
 
 namespace game {
@@ -37,7 +38,7 @@ Gap GapTo(int slot, int other) {
 
 bool LeaderIsDown() { return PlayerState == "SIN" || PlayerKnockedDown == -1; }
 
-bool LeaderKnockedOrFelled() { return PlayerKnockedDown == -1 || CollapseKind == 1; }
+bool LeaderKnockedOrFelled() { return PlayerKnockedDown == -1 || PlayerDownState == 1; }
 
 void NearStopWalk(int slot, int n, float a, float b) {
     int w = base::RandomDraw(n);

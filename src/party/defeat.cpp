@@ -1,10 +1,21 @@
-// party/defeat.cpp: revives left.
+// party/defeat.cpp: revives left and the felled leader.
 #include "party/defeat.h"
+
+#include "party/leader_action.h"
 
 namespace game {
 
 int RevivesLeft = 0;
+int PlayerDownState = 0;
 
-void ResetDefeatState() { RevivesLeft = 0; }
+void ClearLeaderFall() {
+    PlayerDownState = 0;
+    CollapseKind = 0;
+}
+
+void ResetDefeatState() {
+    RevivesLeft = 0;
+    PlayerDownState = 0;
+}
 
 }  // namespace game

@@ -1,6 +1,6 @@
-// party/defeat.h: the leader's defeat as the game-over screen sees it: whether the leader may
-// still get up, and the collapse of each playable character (declared with the characters'
-// procedures).
+// party/defeat.h: the leader's defeat: whether the leader may still get up, whether it lies
+// felled by a finishing step, and the collapse of each playable character (declared with the
+// characters' procedures).
 #pragma once
 
 #include "party/leader_modules.h"
@@ -10,6 +10,16 @@ namespace game {
 // Above 0 while the leader may still get up from a knock-down; 1 at a new game; a fatal hit
 // sets 0; the game-over continue sets 1.
 extern int RevivesLeft;
+
+// 1 while the leader lies felled at 0 hit points by a monster's finishing step (its knock-down
+// step landing on a leader with no hit points left); a new game, a continue and the camp's
+// revival set it back to 0. The wood goblin's stamp on a downed leader reads it.
+extern int PlayerDownState;
+
+// The leader stands again (a new game, a continue, the camp's revival): it no longer lies
+// felled, and the way its last collapse was drawn (CollapseKind) is forgotten, so no monster
+// rule takes a standing leader for a fallen one.
+void ClearLeaderFall();
 
 void ResetDefeatState();
 

@@ -353,6 +353,10 @@ void ChargeKey(const CharacterRow& row) {
             QueuedState = "ATKLV";
             NextMotion = technique;
             QueuedTechniqueSlot = level;
+        } else {
+            // Nothing to start in that slot: the release drops the queue as it does for a slot
+            // already used, so an attack queued before it cannot start without its motion.
+            QueuedState.clear();
         }
         ChargeLevel = 0;
     }

@@ -9,12 +9,13 @@
 #include "field/map_sets.h"
 #include "field/screen_entry.h"
 #include "field/screens.h"
+#include "items/excavation.h"
 #include "items/item_table.h"
 #include "menus/return_point.h"
 #include "party/actors.h"
 #include "party/character_setup.h"
+#include "party/defeat.h"
 #include "party/party_records.h"
-#include "persist/foreign_standins.h"
 #include "persist/game_state_file.h"
 #include "persist/map_state.h"
 #include "persist/new_game_state.h"
@@ -43,11 +44,13 @@ void ContinueSteps() {
     }
     ReadGameStateOf(folder);
 
+    // The battle reset comes before the file is read, so what the file holds of it (the leader's
+    // poison, its best-combo records) is what the continued game has.
     ResetInventoryAndFlags();
     ResetGameState();
     ResetBattleState();
     PendingState = kStateField;
-    PlayerDownState = 0;
+    ClearLeaderFall();
     ProgressValues[1] = 0;
     CurrentScreenX = 3;
     CurrentScreenY = 3;
@@ -74,11 +77,12 @@ void ContinueSteps() {
     SetupActiveCharacter();
     LoadLeaderPictures();
     LoadLeaderWeaponSprite();
+    // The companion's hit points come from its record, as SetupCompanion copies them; the actor's
+    // maxHp is no companion value (nothing sets it for slot 4) and is not read here.
     if (CompanionKind > 0) {
         SetupCompanion();
         LoadCompanionPictures();
         LoadCompanionWeaponSprite();
-        Actors[4].hp = Actors[4].maxHp;
     }
     EnterScreen(0);
     // The companion stands as the roster starts one that joins: its code followed by "sta1".
@@ -94,6 +98,7 @@ void StartNewGame(int mode) {
     ClearWorkingMapFiles();
     ResetInventoryAndFlags();
     ResetGameState();
+    ClearLeaderFall();
     RecalcItemStats();
     CurrentCharacter = kNewGameLeader;
     CompanionKind = 0;

@@ -13,14 +13,15 @@
 #include "base/text_file.h"
 #include "field/map_registry.h"
 #include "field/screen_edges.h"
+#include "field/screen_graphics.h"
 #include "field/screens.h"
+#include "items/excavation.h"
 #include "items/item_table.h"
 #include "media/tint.h"
 #include "menus/cast.h"
 #include "menus/return_point.h"
 #include "party/actors.h"
 #include "party/party_records.h"
-#include "persist/foreign_standins.h"
 #include "persist/map_state.h"
 #include "persist/save_slots.h"
 #include "platform/files.h"
@@ -66,6 +67,12 @@ constexpr Range kItemCategory{0, kItemCategoryCount - 1};
 constexpr Range kItemEntry{0, kItemEntryCount - 1};
 constexpr Range kTechniqueSlot{0, kSavedTechniques};
 
+// Where a saved position may lie: on the screen's ground grid, whose cells are 10 pixels wide.
+// Anything else (a huge value, an infinity, not a number) is no place the field can hold.
+struct Place { float low; float high; };
+constexpr Place kFieldAcross{0.0f, static_cast<float>(kHeightGridColumns * 10)};
+constexpr Place kFieldDepth{0.0f, static_cast<float>(kHeightGridRows * 10)};
+
 enum class AreaRule { Known, Any };
 
 // The whole file, value by value, in order. `io` is the writer, the checker or the applier.
@@ -90,8 +97,8 @@ void VisitGameState(Io& io) {
     io.Area(AreaName, AreaRule::Known);
     io.Int16(CurrentScreenX, kScreen);
     io.Int16(CurrentScreenY, kScreen);
-    io.Single(ActorX[1]);
-    io.Single(ActorY[1]);
+    io.Single(ActorX[1], kFieldAcross);
+    io.Single(ActorY[1], kFieldDepth);
     io.End();
     io.Area(ReturnArea, AreaRule::Any);
     io.Int16(ReturnScreenX, kScreen);
@@ -208,7 +215,7 @@ class Writer {
 public:
     void Int16(const int& v, Range = kAny16) { out_.WriteInt(base::Clamp16(v)); }
     void Int32(const int32_t& v) { out_.WriteInt(v); }
-    void Single(const float& v) { out_.WriteSingle(v); }
+    void Single(const float& v, Place) { out_.WriteSingle(v); }
     void Area(const std::string& s, AreaRule) {
         const std::optional<std::string> stored = base::Utf8ToCp932(s);
         if (!stored) throw base::GameError("the name \"" + s + "\" cannot be stored in a save");
@@ -230,7 +237,12 @@ public:
         state_.values.emplace_back(v);
     }
     void Int32(const int32_t&) { state_.values.emplace_back(Read([this] { return in_.ReadInt32(); })); }
-    void Single(const float&) { state_.values.emplace_back(Read([this] { return in_.ReadSingle(); })); }
+    void Single(const float&, Place place) {
+        const float v = Read([this] { return in_.ReadSingle(); });
+        // Written so that a value that is not a number fails too.
+        if (!(v >= place.low && v <= place.high)) Fail("a position off the field");
+        state_.values.emplace_back(v);
+    }
     void Area(const std::string&, AreaRule rule) {
         const std::string stored = Read([this] { return in_.ReadString(); });
         const std::optional<std::string> name = base::Cp932ToUtf8(stored);
@@ -263,7 +275,7 @@ public:
     explicit Applier(const ParsedGameState& state) : state_(state) {}
     void Int16(int& v, Range = kAny16) { v = std::get<int32_t>(Next()); }
     void Int32(int32_t& v) { v = std::get<int32_t>(Next()); }
-    void Single(float& v) { v = std::get<float>(Next()); }
+    void Single(float& v, Place) { v = std::get<float>(Next()); }
     void Area(std::string& s, AreaRule) { s = std::get<std::string>(Next()); }
     void End() {}
 private:
@@ -289,6 +301,7 @@ std::string BuildGameStateText() {
 
 void WriteGameStateFile(std::string_view folder) {
     if (!IsStateFolder(folder)) throw base::GameError("no game-state folder " + std::string(folder));
+    RefuseLinkedSaveFolder("\\QLT\\MAP\\" + std::string(folder));
     const std::string text = BuildGameStateText();
     const std::string path = GameStateFilePath(folder);
     // A slot folder is made at its first save; the working set belongs to the installation.

@@ -76,6 +76,8 @@ std::string SlotFolderPath(int slot) { return InFolder(kSaveRootFolder, SlotFold
 void SaveToSlot(int slot) {
     if (slot < 1 || slot > kSaveSlots) throw base::GameError("no save slot " + std::to_string(slot));
     const std::string target = SlotFolderPath(slot);
+    RefuseLinkedSaveFolder(kWorkingSetFolder);
+    RefuseLinkedSaveFolder(target);
     plat::MakeGameFolder(kWorkingSetFolder);
     // The area being played is written into the working set first, so the slot gets it too.
     SaveCurrentMapSet();
@@ -98,6 +100,7 @@ void CopySlotToWorkingSet(int slot) {
     const std::string sourceData = InFolder(source, "data.qlm");
     if (!plat::GameFileExists(sourceData)) throw base::GameError("slot " + std::to_string(slot) + " holds no saved game");
     const std::string working(kWorkingSetFolder);
+    RefuseLinkedSaveFolder(working);
     if (ContinueFlag == -1) {
         // The working set is kept: the slot's files are copied over it, each one whole.
         if (!plat::CopyGameFile(sourceData, InFolder(working, "data.qlm")) || !CopyMapStates(source, working)) {

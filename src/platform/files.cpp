@@ -327,6 +327,26 @@ bool WriteGameFileAtomic(std::string_view gamePath, const std::vector<uint8_t>& 
     return WriteAtomic(*path, bytes.data(), bytes.size());
 }
 
+bool GamePathPassesLink(std::string_view gamePath) {
+    std::string path;
+    std::vector<std::string> parts;
+    if (!ResolveParts(gamePath, path, parts)) {
+        return false;
+    }
+    for (const std::string& part : parts) {
+        path += "/";
+        path += part;
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0) {
+            return false;   // missing from here down
+        }
+        if (S_ISLNK(st.st_mode)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool WriteGameFileAtomic(std::string_view gamePath, std::string_view bytes) {
     Record("FileWrite " + std::string(gamePath));
     const auto path = Resolve(gamePath);

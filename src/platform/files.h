@@ -14,6 +14,11 @@ namespace plat {
 // do not exist yet keep the spelling given. Empty when the path is refused.
 std::optional<std::string> ResolveGamePath(std::string_view gamePath);
 
+// True when the path, or a folder on its way down from the program folder, is a symbolic link:
+// what is written there would land outside the program folder. Parts that do not exist yet are
+// no links.
+bool GamePathPassesLink(std::string_view gamePath);
+
 bool GameFileExists(std::string_view gamePath);
 bool GameFolderExists(std::string_view gamePath);
 std::optional<std::vector<uint8_t>> ReadGameFile(std::string_view gamePath);

@@ -85,7 +85,6 @@
 #include "script/dialogue.h"
 #include "menus/cast.h"
 #include "menus/return_point.h"
-#include "persist/foreign_standins.h"
 #include "script/text_plane.h"
 #include "items/screen_reward.h"
 #include "menus/collection_page.h"
@@ -177,7 +176,6 @@ void ResetAllGameState() {
     ResetGameStateFileState();
     ResetCastState();
     ResetReturnPointState();
-    ResetForeignStandinsState();
     ResetPartyRecordsState();
     ResetTechniqueStartState();
     // Field scenery: camera and shake, scenery layers, drifting sprites, steps, effect starts.

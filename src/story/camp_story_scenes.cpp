@@ -152,6 +152,7 @@ void CampSceneFirstDefeat() {
     TraceCall("CampSceneFirstDefeat");
     // The leader gets up again: the state of the fall is cleared and the hit points are full.
     PlayerState.clear();
+    ClearLeaderFall();
     Actors[1].hp = Actors[1].maxHp;
     // An edited save cannot end the game here: the count stops at the largest saved value.
     RevivesLeft = RevivesLeft >= kMaxInteger ? kMaxInteger : RevivesLeft + 1;

@@ -376,7 +376,8 @@ std::vector<SetupRow> ParseSetup(const SceneTables& scene) {
 // after the companion's row when that row follows it.
 void StoreSetup(const SceneTables& scene, std::array<int, 11>& kinds) {
     const auto rows = ParseSetup(scene);
-    std::optional<int> leaderFacing;
+    int leaderFacing = 0;
+    bool leaderFacingHeld = false;
     for (size_t i = 0; i < rows.size(); ++i) {
         const SetupRow& row = rows[i];
         const size_t s = static_cast<size_t>(row.slot);
@@ -389,14 +390,15 @@ void StoreSetup(const SceneTables& scene, std::array<int, 11>& kinds) {
         if (row.z) ActorZ[s] = *row.z;
         if (row.facing) {
             if (row.slot == 1 && i + 1 < rows.size() && rows[i + 1].slot == 4) {
-                leaderFacing = row.facing;
+                leaderFacing = *row.facing;
+                leaderFacingHeld = true;
             } else {
                 Actors[s].facing = *row.facing;
             }
         }
-        if (row.slot == 4 && leaderFacing) {
-            Actors[1].facing = *leaderFacing;
-            leaderFacing.reset();
+        if (row.slot == 4 && leaderFacingHeld) {
+            Actors[1].facing = leaderFacing;
+            leaderFacingHeld = false;
         }
         if (row.armed) Actors[s].armed = *row.armed;
         if (row.state) Actors[s].state = *row.state;

@@ -1,5 +1,8 @@
 #include "field/ground.h"
 
+#include <cmath>
+#include <limits>
+
 #include "base/random.h"
 #include "field_fixture.h"
 #include "shell/main_loop.h"
@@ -55,6 +58,25 @@ TEST_F(Ground, FloorHeightAtOffsetNeverReadsBelowMinus500) {
     // Far outside the grid reads the nearest cells instead of running off the table.
     BuildTestScreen({{110, 115, 48, 52, 77}});
     EXPECT_EQ(FloorHeightAtOffset(5, 900, 300), 77);
+}
+
+TEST_F(Ground, ProbesAndStepsTakeAnyFloat) {
+    // Corner cells of their own: a position far off the grid reads the nearest corner.
+    BuildTestScreen({{0, 0, 0, 0, 11}, {115, 115, 52, 52, 77}, {115, 115, 0, 0, 33}, {0, 0, 52, 52, 55}});
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    struct Case { float x, y; int height; } cases[] = {
+        {3e38f, 3e38f, 77},  {-3e38f, -3e38f, 11}, {kInf, -kInf, 33},      {-kInf, kInf, 55},
+        {2.2e10f, 0, 33},    {0, -2.2e10f, 11},    {kNaN, kNaN, 11},       {3e38f, kNaN, 33},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NineCellHeight(c.x, c.y), c.height) << c.x << "," << c.y;
+        Place(5, Body{.x = c.x, .y = c.y});
+        EXPECT_EQ(FloorHeightAtOffset(5, 3, -3), c.height) << c.x << "," << c.y;
+        CheckGround(5);
+        float dx = 4, dy = -2;
+        MoveActor(5, dx, dy);
+    }
 }
 
 TEST_F(Ground, LeaderJustAboveTheFloorSnapsOnlyWhileWalking) {

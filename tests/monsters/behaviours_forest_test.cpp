@@ -5,9 +5,16 @@
 #include <string>
 
 #include "field/screens.h"
+#include "items/item_table.h"
 #include "monsters/behaviours_forest.h"
+#include "monsters/follow_ups.h"
+#include "monsters/leader_steps.h"
+#include "party/defeat.h"
 #include "party/leader_action.h"
+#include "party/leader_input.h"
 #include "party/party_records.h"
+#include "persist/game_start.h"
+#include "persist/save_slots.h"
 #include "shell/main_loop.h"
 #include "rule_fixture.h"
 
@@ -106,6 +113,54 @@ TEST_F(Forest, TheWoodGoblinsRolls) {
     EXPECT_EQ(Think(WoodGoblinThink, "zwog", 12), "waz1");
     ActorX[4] = ActorX[5] + 151;
     EXPECT_EQ(Think(WoodGoblinThink, "zwog", 12), "");
+}
+
+TEST_F(Forest, ALeaderFelledBeforeAContinueStandsForTheGoblinAfterIt) {
+    BuildItemTable();
+    StartNewGame(0);
+    SaveToSlot(2);
+    auto placeGoblin = [this] {
+        PlaceMonster(5, 400, 300);
+        Mon(5).actionRange = 100;
+        Hy(5, 1, 1000);
+        LeaderAt(100, 30);
+    };
+    // A finishing step fells the leader at 0 hit points: the goblin stamps on it.
+    placeGoblin();
+    Actors[1].hp = 0;
+    PlayerState = "DAM";
+    LastPlayerAttacker = 5;
+    LeaderKnockDownStep(5);
+    EXPECT_EQ(PlayerDownState, 1);
+    EXPECT_EQ(Think(WoodGoblinThink, "zwog", 11), "waz3");
+
+    // Game over, then the saved game is continued: the leader stands, and the same roll takes
+    // the standing leader's branch.
+    SaveSlot = 2;
+    ContinueFlag = 0;
+    ContinueGame();
+    ASSERT_EQ(PendingState, kStateField);
+    EXPECT_EQ(PlayerDownState, 0);
+    placeGoblin();
+    EXPECT_EQ(Think(WoodGoblinThink, "zwog", 11, {Pick(0, 3)}), "waz1");
+    EXPECT_EQ(Think(WoodGoblinThink, "zwog", 11, {Pick(1, 3)}), "waz2");
+    // Nor does a leech slime whose blow lands take the standing leader for a lying one.
+    Mon(5).code = "zhir";
+    AttackIndex[5] = 1;
+    AttackName[5][1] = "zhirwaz1-1";
+    LastHitName[1] = AttackName[5][1];
+    CallTrace.clear();
+    base::ScriptRandom({0.0f});
+    RunCheckStep(5);
+    EXPECT_EQ(CallTrace.back(), "LoadActorTechnique 5 zhirwaz1b");
+
+    // A leader thrown down by a dying blow is not felled by a finishing step.
+    StartNewGame(0);
+    EXPECT_EQ(PlayerDownState, 0);
+    placeGoblin();
+    PlayerKnockedDown = 0;
+    CollapseKind = 1;
+    EXPECT_EQ(Think(WoodGoblinThink, "zwog", 11, {Pick(0, 3)}), "waz1");
 }
 
 TEST_F(Forest, TheGreenEyeAimsAtTheLeaderOnItsWalkRoll) {

@@ -322,9 +322,37 @@ TEST_F(MotionStepTest, AQuakeStepShakesTheBackgroundAndTurnFlipsTheFacing) {
 }
 
 TEST_F(MotionStepTest, ASlotAboveTenIsIgnored) {
-    MonsterMotionStep(11);
-    MonsterMotionStep(400);
-    SUCCEED();
+    // What a step of any slot could change, for every actor slot.
+    auto snapshot = [] {
+        std::vector<std::vector<double>> rows;
+        for (size_t s = 0; s < Actors.size(); ++s) {
+            const ActorRecord& a = Actors[s];
+            rows.push_back({static_cast<double>(a.frame), static_cast<double>(a.frameTicks),
+                            static_cast<double>(a.state), static_cast<double>(a.facing), static_cast<double>(a.hp),
+                            ActorX[s], ActorY[s], ActorZ[s], ActorJumpZ[s], static_cast<double>(ActorMoveMode[s]),
+                            static_cast<double>(AttackWindow[s])});
+        }
+        return rows;
+    };
+    // Props stand in slots 11..15 and the monster in slot 5 is on a step that one pass would end.
+    for (int s = 11; s <= 15; ++s) {
+        Mon(s).state = 1;
+        Mon(s).frame = 1;
+        ActorX[static_cast<size_t>(s)] = 60.0f * static_cast<float>(s);
+    }
+    Hy(5, 1, 0);
+    Hy(5, 2, 1);
+    const auto before = snapshot();
+    recorder().clear();
+    CallTrace.clear();
+    const int draws = base::RandomDrawCount();
+    const int cut = MonsterPassesCut;
+    for (int slot : {11, 15, 16, 400, -1}) MonsterMotionStep(slot);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(MonsterPassesCut, cut);   // no step loop ran, not even one cut short
+    EXPECT_TRUE(recorder().draws().empty());
+    EXPECT_TRUE(CallTrace.empty());
+    EXPECT_EQ(base::RandomDrawCount(), draws);
 }
 
 }  // namespace

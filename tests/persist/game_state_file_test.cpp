@@ -8,6 +8,7 @@
 #include "base/game_error.h"
 #include "base/random.h"
 #include "field/screens.h"
+#include "items/excavation.h"
 #include "items/item_table.h"
 #include "menus/cast.h"
 #include "media/tint.h"
@@ -15,7 +16,6 @@
 #include "party/actors.h"
 #include "party/character_setup.h"
 #include "party/party_records.h"
-#include "persist/foreign_standins.h"
 #include "persist/game_start.h"
 #include "persist/game_state_file.h"
 #include "platform/files.h"
@@ -110,7 +110,7 @@ TEST_F(GameStateFile, EveryValueSurvivesARoundTrip) {
         if (auto* n = std::get_if<int32_t>(&value)) {
             *n = static_cast<int32_t>(base::RandomDraw(2)) + static_cast<int32_t>(index % 2);
         } else if (auto* f = std::get_if<float>(&value)) {
-            *f = 123.25f + static_cast<float>(index);
+            *f = 123.25f + static_cast<float>(index % 300);   // a position on the field
         }
         ++index;
     }

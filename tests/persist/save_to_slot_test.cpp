@@ -11,16 +11,20 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/game_error.h"
+#include "combat/damage.h"
 #include "field/map_registry.h"
 #include "field/screens.h"
 #include "items/item_table.h"
 #include "monsters/kind_table.h"
+#include "party/actors.h"
+#include "party/character_setup.h"
 #include "party/party_records.h"
 #include "persist/game_start.h"
 #include "persist/game_state_file.h"
@@ -151,14 +155,61 @@ TEST_F(SaveToSlotTest, ALoadedCompanionStartsItsOwnStandingMotion) {
     EXPECT_EQ(errors.find("missing technique file"), std::string::npos) << errors;
 }
 
+TEST_F(SaveToSlotTest, AContinueKeepsWhatTheFileSaysOfTheBattleAndTakesTheCompanionFromItsRecord) {
+    StartNewGame(0);
+    CompanionKind = 3;
+    PoisonFlag[1] = 1;
+    Characters[8].bestComboHits = 37;
+    Characters[8].bestComboDamage = 4321;
+    SaveToSlot(4);
+    // Play on in the same run: other records, and a value left in slot 4 that is no companion's.
+    PoisonFlag[1] = 0;
+    Characters[8].bestComboHits = 2;
+    Actors[4].maxHp = 999;
+    Companions[3].hp = 0;
+    SaveSlot = 4;
+    ContinueFlag = 0;
+    ContinueGame();
+    ASSERT_EQ(PendingState, kStateField);
+    // The battle reset runs before the file is read: the saved poison and records stand.
+    EXPECT_EQ(PoisonFlag[1], 1);
+    EXPECT_EQ(Characters[8].bestComboHits, 37);
+    EXPECT_EQ(BestComboHits, 37);
+    EXPECT_EQ(BestComboDamage, 4321);
+    // The companion's hit points are its record's (a loaded companion's are 0 until it gets up).
+    EXPECT_EQ(Actors[4].code, Companions[3].code);
+    EXPECT_EQ(Actors[4].hp, Companions[3].hp);
+}
+
 TEST_F(SaveToSlotTest, ALoadThatCannotBeMadeReturnsToTheTitleWithTheWorkingSetIntact) {
     StartNewGame(0);
     SaveToSlot(2);
     ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP20.qlm", std::string_view("0,0,0\r\n0,0,0\r\n0,0,510,280,0,0\r\n")));
     WriteGameStateFile("dat-1");
+    SaveToSlot(5);
+    const auto otherSlot = Contents("\\QLT\\MAP\\dat5");
     const auto working = Contents("\\QLT\\MAP\\dat-1");
     const std::string full = Text("\\QLT\\MAP\\dat2\\data.qlm");
+    // The same game with the leader somewhere the field cannot hold.
+    auto placedAt = [](float x, float y) {
+        const float keptX = ActorX[1], keptY = ActorY[1];
+        ActorX[1] = x;
+        ActorY[1] = y;
+        std::string text = BuildGameStateText();
+        ActorX[1] = keptX;
+        ActorY[1] = keptY;
+        return text;
+    };
     struct Case { const char* what; int slot; std::string data; } cases[] = {
+        {"a leader far across", 2, placedAt(3e38f, 280)},
+        {"a leader far in depth", 2, placedAt(560, -3e38f)},
+        {"a leader left of the screen", 2, placedAt(-1, 280)},
+        {"a leader past the ground's last cell", 2, placedAt(1161, 280)},
+        {"a leader below the ground's last row", 2, placedAt(560, 531)},
+        {"a position that is no number", 2, [&] {
+             std::string t = placedAt(123.5f, 280);
+             return t.replace(t.find(",123.5,"), 7, ",nan,");
+         }()},
         {"a slot never saved", 6, ""},
         {"a truncated file", 2, full.substr(0, full.size() / 2)},
         {"an empty file", 2, "-"},
@@ -179,6 +230,7 @@ TEST_F(SaveToSlotTest, ALoadThatCannotBeMadeReturnsToTheTitleWithTheWorkingSetIn
         ContinueGame();
         EXPECT_EQ(PendingState, kStateTitle);
         EXPECT_EQ(Contents("\\QLT\\MAP\\dat-1"), working);
+        EXPECT_EQ(Contents("\\QLT\\MAP\\dat5"), otherSlot);
     }
     // A copy into the working set that fails part way: the old working set stays.
     ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat2\\data.qlm", full));
@@ -189,6 +241,63 @@ TEST_F(SaveToSlotTest, ALoadThatCannotBeMadeReturnsToTheTitleWithTheWorkingSetIn
     EXPECT_EQ(PendingState, kStateTitle);
     EXPECT_EQ(Contents("\\QLT\\MAP\\dat-1"), working);
     EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat-1.new")));
+}
+
+TEST_F(SaveToSlotTest, NothingIsWrittenThroughALinkedWorkingSetOrSlot) {
+    const std::string outside = programFolder() + "-outside";
+    struct Case { const char* what; const char* linked; } cases[] = {
+        {"the working set", "QLT/MAP/dat-1"},
+        {"a slot", "QLT/MAP/dat3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Real("QLT/MAP"));
+        fs::create_directories(Real("QLT/MAP/dat-1"));
+        StartNewGame(0);
+        SaveToSlot(1);
+        const auto slot1 = Contents("\\QLT\\MAP\\dat1");
+        // The folder is replaced by a link to a folder elsewhere holding files of the same names.
+        fs::remove_all(outside);
+        fs::create_directories(outside);
+        for (const char* name : {"MP1.qlm", "MP7.qlm", "data.qlm"}) std::ofstream(outside + "/" + name) << "not the game's";
+        fs::remove_all(Real(c.linked));
+        fs::create_directory_symlink(outside, Real(c.linked));
+        auto outsideFiles = [&] {
+            std::vector<std::pair<std::string, std::string>> out;
+            for (const auto& e : fs::directory_iterator(outside)) {
+                std::ifstream in(e.path());
+                out.emplace_back(e.path().filename().string(), std::string(std::istreambuf_iterator<char>(in), {}));
+            }
+            std::sort(out.begin(), out.end());
+            return out;
+        };
+        const auto before = outsideFiles();
+
+        testing::internal::CaptureStderr();
+        EXPECT_THROW(SaveToSlot(3), base::GameError);
+        if (std::string(c.linked) == "QLT/MAP/dat-1") {
+            // Every write of the working set: an area's map state, the game state at an exit, a
+            // new game, and both ways of loading a slot into it.
+            EXPECT_THROW(SaveCurrentMapSet(), base::GameError);
+            EXPECT_THROW(WriteGameStateFile("dat-1"), base::GameError);
+            EXPECT_THROW(StartNewGame(0), base::GameError);   // the camp's opening saves its map set
+            for (int flag : {0, -1}) {
+                SaveSlot = 1;
+                ContinueFlag = flag;
+                PendingState = 0;
+                ContinueGame();
+                EXPECT_EQ(PendingState, kStateTitle) << flag;
+            }
+        }
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_NE(errors.find("is a link to a folder outside the game's folder"), std::string::npos) << errors;
+        EXPECT_EQ(outsideFiles(), before);
+        EXPECT_TRUE(fs::is_symlink(Real(c.linked)));
+        EXPECT_EQ(Contents("\\QLT\\MAP\\dat1"), slot1);
+        EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat3.new")));
+        fs::remove(Real(c.linked));
+    }
+    fs::remove_all(outside);
 }
 
 TEST_F(SaveToSlotTest, AContinueFromTheWorkingSetKeepsItAndFailsWhenItHoldsNoGame) {

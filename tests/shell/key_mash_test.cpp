@@ -96,8 +96,8 @@ TEST_F(KeyMash, RandomInputOnEveryScreenNeverBreaksTheGame) {
 
 // The field with the real leader: every field key and the joystick mashed for thousands of
 // frames, the leader switched between the eight characters now and then. The game never ends or
-// hangs a frame, and the leader's values stay in their ranges. The menu keys are left out, so the
-// mashing stays in the field.
+// hangs a frame, the leader's values stay in their ranges, and no queued or charged action asks
+// for a technique without a name. The menu keys are left out, so the mashing stays in the field.
 TEST_F(KeyMash, RandomInputInTheFieldNeverBreaksTheLeader) {
     std::mt19937 rng(20261212u);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -109,6 +109,13 @@ TEST_F(KeyMash, RandomInputInTheFieldNeverBreaksTheLeader) {
     StartAtTitle();
     StartNewGame(0);
     testsupport::SkipNewGameOpening();
+    // Technique slots 2..5 of every leader left empty, so that charged releases above the first
+    // level meet empty slots, and the first level still starts its technique.
+    for (int id = 1; id <= 8; ++id) {
+        for (int s = 2; s <= 5; ++s) Characters[static_cast<size_t>(id)].techniqueSlot[static_cast<size_t>(s)] = 0;
+    }
+    testing::internal::CaptureStderr();
+    bool chargeHeld = false;
     std::set<std::string> seen;
     for (int frame = 0; frame < 8000; ++frame) {
         if (frame % 1000 == 0) {
@@ -119,8 +126,15 @@ TEST_F(KeyMash, RandomInputInTheFieldNeverBreaksTheLeader) {
             PendingState = kStateField;
         }
         // Held keys change every few frames, as fingers do, so presses, holds and releases mix.
+        // The charge key is held in long stretches, so charges reach the higher levels too.
         if (frame % 3 == 0) {
-            for (int key : kKeys) plat::SetScriptedKey(key, unit(rng) < 0.3);
+            for (int key : kKeys) {
+                if (key != 'X') plat::SetScriptedKey(key, unit(rng) < 0.3);
+            }
+            if (unit(rng) < 0.12) {
+                chargeHeld = !chargeHeld;
+                plat::SetScriptedKey('X', chargeHeld);
+            }
         }
         plat::JoystickState pad;
         pad.x = kAxis[rng() % 5];
@@ -141,6 +155,9 @@ TEST_F(KeyMash, RandomInputInTheFieldNeverBreaksTheLeader) {
         ASSERT_GE(ChargeLevel, 0.0f) << frame;
     }
     plat::ReleaseAllScriptedKeys();
+    const std::string errors = testing::internal::GetCapturedStderr();
+    // A technique load with an empty name is reported as "error: : not a plain technique name".
+    EXPECT_EQ(errors.find("error: : "), std::string::npos) << errors.substr(0, 2000);
     EXPECT_EQ(MotionPassesCut, 0);
     EXPECT_EQ(UpdateRunsCut, 0);
     // The mashing reached the moves of the leader.

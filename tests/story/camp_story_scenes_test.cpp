@@ -201,11 +201,14 @@ TEST_F(CampStoryScenes, TheDefeatRevivesTheLeaderAndEndsTheBossFightBeforeItsFir
         Actors[1].maxHp = 120;
         Actors[1].hp = -7;
         PlayerState = "SIN";
+        PlayerDownState = 1;   // felled by a finishing step
+        CollapseKind = 1;
         RevivesLeft = c.revives;
         Screens[2][3].bossFight = 1;
         CampSceneFirstDefeat();
         EXPECT_EQ(Actors[1].hp, 120);
         EXPECT_EQ(PlayerState, "");
+        EXPECT_EQ(PlayerDownState + CollapseKind, 0);   // it stands again
         EXPECT_EQ(RevivesLeft, c.expected);
         EXPECT_EQ(Screens[2][3].bossFight, 0);
         EXPECT_EQ(StoryFlags[2], 0);   // the flag changes only when line 36 plays

@@ -1,9 +1,0 @@
-#include "persist/foreign_standins.h"
-
-namespace game {
-
-int PlayerDownState = 0;
-
-void ResetForeignStandinsState() { PlayerDownState = 0; }
-
-}  // namespace game
