@@ -1,7 +1,7 @@
-// route_replay: plays the whole-game route (tests/whole_game/route.txt) in a real window at the
-// game's own pace, with the same driver and the same seed as the headless run, so a person can
-// watch what the test program checks. It keys the game through the scripted input only and
-// draws every frame.
+// route_replay: plays a route of the whole-game driver (tests/whole_game/route.txt, the later legs
+// and other routes in tools/routes/) in a real window at the game's own pace, with the same driver
+// and the same seed as the headless run, so a person can watch what the test program checks. It
+// keys the game through the scripted input only and draws every frame.
 //
 //   route_replay [--headless] <game folder> <route file> [<picture folder>]
 //
@@ -13,10 +13,13 @@
 // and every 600 frames as f<frame>.png while an event or the staff roll plays; ROUTE_REPLAY_FRAMES=
 // <from>-<to>[,<from>-<to>...] also saves every frame of those ranges as f<frame>.png (drawn
 // frames only: in a window every frame, headless one in 100). Ends with 0 when
-// the route reaches its last checkpoint, 1 (and the driver's report on stderr) otherwise.
+// the route reaches its last checkpoint, 1 (and the driver's report on stderr) otherwise. The
+// folder's config.ine is left as the run found it: the options a route sets are for that run.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <fstream>
 #include <sstream>
@@ -24,7 +27,9 @@
 #include <utility>
 #include <vector>
 
+#include "persist/config.h"
 #include "platform/display.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
 #include "platform/system.h"
@@ -32,6 +37,19 @@
 #include "shell/reset.h"
 #include "whole_game/route.h"
 #include "whole_game/route_driver.h"
+
+namespace {
+
+// Removes a config.ine the run wrote where there was none; true when none is left.
+bool RemoveConfig() {
+    const std::optional<std::string> path = plat::ResolveGamePath(game::kConfigFilePath);
+    if (!path) return false;
+    std::error_code error;
+    std::filesystem::remove(*path, error);
+    return !error;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const bool headless = argc > 1 && std::string(argv[1]) == "--headless";
@@ -74,6 +92,9 @@ int main(int argc, char** argv) {
         }
     }
     plat::SetProgramFolder(argv[1]);
+    // The player's configuration as it was: a route sets the options it needs, and the folder's
+    // config.ine is put back afterwards (or removed again when there was none).
+    const std::optional<std::vector<uint8_t>> config = plat::ReadGameFile(game::kConfigFilePath);
     if (!plat::InitPlatform(headless ? plat::Backend::Headless : plat::Backend::Sdl)) return 1;
     game::ResetAllGameState();
     int code = 1;
@@ -115,5 +136,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "route_replay: %s\n", e.what());
     }
     plat::ShutdownPlatform();
+    if (config ? !plat::WriteGameFileAtomic(game::kConfigFilePath, *config) : !RemoveConfig()) {
+        std::fprintf(stderr, "route_replay: could not put config.ine back as it was\n");
+        code = 1;
+    }
     return code;
 }

@@ -12,6 +12,7 @@
 #include "party/character_setup.h"
 #include "party/party_records.h"
 #include "persist/game_start.h"
+#include "persist/game_state_file.h"
 #include "script/event_script.h"
 #include "shell/main_loop.h"
 
@@ -48,6 +49,12 @@ void ApplySaveSetting(const std::string& setting) {
         game::CompanionKind = companion;
         return;
     }
+    long money = 0;
+    if (std::sscanf(s, "money=%ld%n", &money, &end) == 1 && s[end] == '\0') {
+        if (money < 0 || money > 2147483647L) throw std::runtime_error(std::string("not an amount of money: ") + s);
+        game::Money = static_cast<int32_t>(money);
+        return;
+    }
     if (std::sscanf(s, "level=%d%n", &level, &end) == 1 && s[end] == '\0') {
         if (level < 1 || level > 99) throw std::runtime_error(std::string("not a level: ") + s);
         for (int n = 1; n < level; ++n) game::LevelUpLeader();
@@ -78,6 +85,50 @@ void PlaceNewGame(const std::string& area, int screenX, int screenY, const std::
     game::ActorY[1] = 280.0f;
     for (const std::string& setting : settings) ApplySaveSetting(setting);
     game::RebuildCurrentMapSet();
+}
+
+}  // namespace savetool
+
+namespace savetool {
+
+std::vector<std::string> ContinuedSettings(const StoryPoint& point, const std::vector<std::string>& settings) {
+    std::vector<std::string> out = {"leader=" + std::to_string(point.leader), "companion=" + std::to_string(point.companion)};
+    for (const auto& [flag, value] : point.flags) out.push_back(std::to_string(flag) + "=" + std::to_string(value));
+    out.push_back("money=" + std::to_string(point.money));
+    bool levelSet = false;
+    for (const std::string& setting : settings) {
+        const char* s = setting.c_str();
+        int key = 0, value = 0, end = 0;
+        auto disagree = [&](const std::string& have) {
+            throw std::runtime_error("the setting " + setting + " disagrees with the story point (" + have + ")");
+        };
+        if (std::sscanf(s, "leader=%d%n", &value, &end) == 1 && s[end] == '\0') {
+            if (value != point.leader) disagree("leader=" + std::to_string(point.leader));
+            continue;
+        }
+        if (std::sscanf(s, "companion=%d%n", &value, &end) == 1 && s[end] == '\0') {
+            if (value != point.companion) disagree("companion=" + std::to_string(point.companion));
+            continue;
+        }
+        if (std::sscanf(s, "money=%d%n", &value, &end) == 1 && s[end] == '\0') continue;   // the point's money
+        if (std::sscanf(s, "level=%d%n", &value, &end) == 1 && s[end] == '\0') {
+            out.push_back("level=" + std::to_string(std::max(value, point.level)));
+            levelSet = true;
+            continue;
+        }
+        if (std::sscanf(s, "%d=%d%n", &key, &value, &end) == 2 && s[end] == '\0') {
+            bool known = false;
+            for (const auto& [flag, have] : point.flags) {
+                if (flag != key) continue;
+                known = true;
+                if (have != value) disagree(std::to_string(flag) + "=" + std::to_string(have));
+            }
+            if (known) continue;
+        }
+        out.push_back(setting);
+    }
+    if (!levelSet && point.level > 1) out.push_back("level=" + std::to_string(point.level));
+    return out;
 }
 
 }  // namespace savetool

@@ -1,7 +1,9 @@
 // tools/save_slot_setup.h: a game put at an area and screen with chosen settings, ready for the
 // game's own save writer. Shared by tools/saveslot and the tests that play from such a save.
 #pragma once
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace savetool {
@@ -11,6 +13,7 @@ namespace savetool {
 //   <flag>=<value>              a story flag (2=2 1=1: the founding is done)
 //   <category>.<entry>=<count>  an item owned that many times
 //   level=<n>                   the leader raised to level n (1..99)
+//   money=<n>                   the party's money
 //   companion=<kind>            the companion who walks beside the leader
 //   leader=<1..8>               the character who leads (put it before level= and weapon=)
 //   weapon=<category>.<entry>   a weapon owned once and held by the leader
@@ -20,5 +23,21 @@ void ApplySaveSetting(const std::string& setting);
 // puts the leader on its first screen, with the settings applied in order. Throws
 // std::runtime_error on an unknown area or a bad setting.
 void PlaceNewGame(const std::string& area, int screenX, int screenY, const std::vector<std::string>& settings);
+
+// Where a played stretch of the game left the party: what a save that carries the game on keeps.
+struct StoryPoint {
+    std::vector<std::pair<int, int>> flags;   // story flag, value
+    int32_t money = 0;
+    int leader = 0;
+    int companion = 0;
+    int level = 1;
+};
+
+// The settings of a save that carries the game on from `point`: the leader and the companion, the
+// story flags and the money as the point has them, then the rest of `settings` in their order (a
+// raised level, a weapon, items). A level below the point's leader's is raised to it. Throws
+// std::runtime_error naming the first of `settings` that disagrees with the point about a story
+// flag, the leader or the companion (a written-down save command that the story has left behind).
+std::vector<std::string> ContinuedSettings(const StoryPoint& point, const std::vector<std::string>& settings);
 
 }  // namespace savetool

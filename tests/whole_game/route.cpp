@@ -182,6 +182,13 @@ bool ParseRoute(const std::string& text, Route& route, std::string& error) {
         } else if (verb == "expect") {
             if (w.size() < 2) return fail("expect without conditions");
             if (!ParseConditions(w, 1, step.until, why)) return fail(why);
+        } else if (verb == "options") {
+            // options <key>=<value> ...: only the options screen's own settings
+            if (w.size() < 2) return fail("options without settings");
+            if (!ParseConditions(w, 1, step.until, why)) return fail(why);
+            for (const auto& [key, value] : step.until) {
+                if (key != "difficulty" && key != "instant") return fail("options sets difficulty and instant only, not " + key);
+            }
         } else if (verb == "mash") {
             if (w.size() != 3 || !Number(w[1], step.count) || step.count <= 0 || !Number(w[2], step.seed)) {
                 return fail("mash <frames> <seed>");

@@ -22,6 +22,9 @@
 //   hold <key>[+<key>] <frames> holds the keys down
 //   press <key>[+<key>] until <conditions>   taps the keys until the conditions hold (at most
 //                               100 taps)
+//   options <key>=<value> ...   opens the options screen from the main menu, sets each of
+//                               difficulty=<0..3> and instant=<0|1> to that value whatever it
+//                               was, and goes back to the field
 //   mark                        remembers money and item counts for relative checks
 //   expect <conditions>         checks now
 //   restart                     ends the program and starts it again in the same folder

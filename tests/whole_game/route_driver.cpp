@@ -27,6 +27,7 @@
 #include "platform/input.h"
 #include "script/event_script.h"
 #include "shell/call_trace.h"
+#include "shell/config_screen.h"
 #include "shell/main_loop.h"
 #include "shell/reset.h"
 #include "shell/screen_mode.h"
@@ -53,6 +54,9 @@ constexpr int32_t kHerbPrice = 120;
 constexpr int kHealerSlot = 6;
 // Frames a fight may go on without hurting its monster before the monster is passed by.
 constexpr int kUnhurtFightFrames = 900;
+// The options screen's rows of the difficulty and of instant item use.
+constexpr int kConfigRowDifficulty = 8;
+constexpr int kConfigRowInstantItems = 11;
 constexpr std::array<int, 11> kLoggedFlags = {1, 2, 3, 4, 5, 6, 7, 8, 9, 52, 80};
 
 // A walkable 10-pixel cell for the leader's body: no wall and no pit in the cells around it.
@@ -170,6 +174,7 @@ LogLine RouteDriver::Snapshot(int checkpoint) const {
 
 bool RouteDriver::Fail(const std::string& what) {
     std::ostringstream out;
+    if (!options_.leg.empty()) out << "leg " << options_.leg << ": ";
     out << what << "\n  at checkpoint " << (checkpoint_ ? checkpoint_->number : 0) << " ("
         << (checkpoint_ ? checkpoint_->label : "") << ")";
     if (step_ != nullptr) {
@@ -225,10 +230,14 @@ bool RouteDriver::Frame(const std::vector<int>& keys) {
     if (!running) return Fail("the program ended");
     if (options_.traceEvery > 0) TraceFieldItems();
     if (options_.traceEvery > 0 && frame_ % options_.traceEvery == 0) {
-        std::fprintf(stderr, "frame %lld %s (%d,%d) hp %d/%d level %d exp %d/%d money %d state %d event %d\n",
+        std::string held;
+        for (int k : keys) held += " " + std::to_string(k);
+        std::fprintf(stderr,
+                     "frame %lld %s (%d,%d) hp %d/%d level %d exp %d/%d money %d state %d event %d; leader at (%.0f,%.0f) "
+                     "'%s', keys%s\n",
                      static_cast<long long>(frame_), AreaName.c_str(), CurrentScreenX, CurrentScreenY, Actors[1].hp,
                      Actors[1].maxHp, LeaderRecord().level, LeaderRecord().exp, LeaderRecord().nextExp, Money,
-                     GameState, EventRunning);
+                     GameState, EventRunning, ActorX[1], ActorY[1], PlayerState.c_str(), held.empty() ? " none" : held.c_str());
     }
     // A script that stays on one line while confirms are pressed is stuck.
     if (EventRunning == 1 && ScriptPos == lastScriptPos_) {
@@ -321,6 +330,7 @@ bool RouteDriver::RunStep(const Checkpoint& cp, const Step& step) {
     }
     if (v == "lose") return Lose();
     if (v == "mash") return options_.mash ? Mash(step) : true;
+    if (v == "options") return Options(step);
     if (v == "tap") {
         for (int i = 0; i < step.count; ++i) {
             if (!Frame(step.keys) || !Frame({})) return false;
@@ -477,6 +487,7 @@ int RouteDriver::NearestMonster() {
     if (screen != ignoredOn_) {
         ignoredOn_ = screen;
         ignored_ = 0;
+        pickupFramesSpent_.fill(0);
     }
     int best = 0;
     float bestD = 1e9f;
@@ -487,6 +498,18 @@ int RouteDriver::NearestMonster() {
             bestD = d;
             best = k;
         }
+    }
+    // A boss room keeps its ways shut until its monsters fall: the monsters passed by are sought
+    // again (one that stood out of reach may have come out since; a leader close by draws it).
+    if (best == 0 && CurrentScreen().bossFight == 1) {
+        bool passedBy = false;
+        for (int k = kFirstMonsterSlot; k <= kLastMonsterSlot; ++k) {
+            if (MonsterAt(k) && (ignored_ & (1u << k)) != 0) {
+                ignored_ &= ~(1u << k);
+                passedBy = true;
+            }
+        }
+        if (passedBy) return NearestMonster();
     }
     return best;
 }
@@ -514,6 +537,14 @@ std::vector<int> RouteDriver::WalkKeys(float tx, float ty, bool attackOnTheWay) 
         for (size_t k = kFirstMonsterSlot; k <= kLastMonsterSlot; ++k) {
             if (!WorthPickingUp(k, pickupAll_) || (ignored_ & (1u << k)) != 0) continue;
             const int slot = static_cast<int>(k);
+            // Walks towards two things that lie in turn (a thing that blinks out for a moment
+            // while it lies) never reach the single walk's limit: the frames spent on each thing
+            // add up to a limit of their own.
+            if (++pickupFramesSpent_[k] > 3 * kPickupFrames) {
+                ignored_ |= 1u << k;
+                pickupSlot_ = 0;
+                continue;
+            }
             if (slot != pickupSlot_) {
                 pickupSlot_ = slot;
                 pickupSince_ = frame_;
@@ -772,7 +803,14 @@ std::vector<int> RouteDriver::FightKeys(int m) {
     // Stand level with the monster a short step away on the side the leader is on, face it and
     // strike; the blows of a combo need the key pressed anew.
     const size_t k = static_cast<size_t>(m);
-    const float side = ActorX[k] < ActorX[1] ? 55.0f : -55.0f;
+    float side = ActorX[k] < ActorX[1] ? 55.0f : -55.0f;
+    // A monster against a wall on the leader's side (in a doorway's corner) is met from its other
+    // side.
+    auto open = [k](float dx) {
+        return Walkable(std::clamp(static_cast<int>((ActorX[k] + dx) / 10), 0, kCols - 1),
+                        std::clamp(static_cast<int>(ActorY[k] / 10), 0, kRows - 1));
+    };
+    if (!open(side) && open(-side)) side = -side;
     const float dx = ActorX[k] - ActorX[1], dy = ActorY[k] - ActorY[1];
     std::vector<int> guard;
     if (GuardKeys(guard)) return guard;
@@ -990,6 +1028,55 @@ bool RouteDriver::Mash(const Step& step) {
         }
         if (!Frame(keys)) return false;
     }
+    return true;
+}
+
+bool RouteDriver::Options(const Step& step) {
+    // Through the main menu's options row as a player does; each value is stepped until it holds,
+    // so the route does not depend on what the configuration held before.
+    auto press = [this](int key) { return Frame({key}) && Frame({}) && Frame({}); };
+    for (int tries = 0; GameState != kStateMainMenu; ++tries) {
+        if (tries > 100) return Fail("the main menu does not open");
+        if (!press(27)) return false;
+    }
+    for (int tries = 0; MenuCursor != kMenuConfig; ++tries) {
+        if (tries > 10) return Fail("the main menu's cursor does not reach the options");
+        if (!press(kDown)) return false;
+    }
+    for (int tries = 0; GameState != kStateConfig; ++tries) {
+        if (tries > 100) return Fail("the options screen does not open");
+        if (!press(kEnter)) return false;
+    }
+    for (const auto& [key, want] : step.until) {
+        const int row = key == "difficulty" ? kConfigRowDifficulty : kConfigRowInstantItems;
+        const int& value = key == "difficulty" ? Difficulty : InstantItemUse;
+        for (int tries = 0; ConfigRow != row; ++tries) {
+            if (tries > 20) return Fail("the options cursor does not reach the row of " + key);
+            if (!press(kDown)) return false;
+        }
+        for (int tries = 0; std::to_string(value) != want; ++tries) {
+            if (tries > 8) return Fail("the options screen does not set " + key + "=" + want);
+            if (!press(kRight)) return false;
+        }
+    }
+    // The first row leaves the screen.
+    for (int tries = 0; ConfigRow != 1; ++tries) {
+        if (tries > 20) return Fail("the options cursor does not reach the first row");
+        if (!press(kUp)) return false;
+    }
+    for (int tries = 0; GameState == kStateConfig; ++tries) {
+        if (tries > 100) return Fail("the options screen does not close");
+        if (!press(kEnter)) return false;
+    }
+    for (int tries = 0; GameState != kStateField; ++tries) {
+        if (tries > 100) return Fail("the main menu does not close");
+        if (!press(27)) return false;
+    }
+    for (int i = 0; i < 20; ++i) {
+        if (!Frame({})) return false;
+    }
+    std::string why;
+    if (!Check(step.until, &why)) return Fail("expected " + why);
     return true;
 }
 

@@ -48,6 +48,7 @@ struct DriverOptions {
     int traceEvery = 0;                // a line of the leader's state on stderr every n frames and
                                        // one for each thing coming to lie in the field or going (0 none)
     std::function<void(int checkpoint)> onCheckpoint;   // called when a checkpoint is reached
+    std::string leg;                   // the leg of a chain of routes this one plays, named in a failure
 };
 
 class RouteDriver {
@@ -85,6 +86,7 @@ private:
     bool Fight();
     bool Lose();
     bool Mash(const Step& step);
+    bool Options(const Step& step);
 
     // Arrow keys (and a jump when stuck) that bring the leader towards (x, y) on this screen,
     // around walls. Adds an attack when a monster stands in reach.
@@ -144,6 +146,7 @@ private:
     int64_t fightSince_ = 0;
     int pickupSlot_ = 0;           // the thing lying in the field walked to, and since when
     int64_t pickupSince_ = 0;
+    std::array<int, 11> pickupFramesSpent_{};   // frames walked towards each slot's thing on this screen
     uint32_t ignored_ = 0;         // monster slots passed by on the screen ignoredOn_
     std::tuple<std::string, int, int> ignoredOn_;
 };
