@@ -19,7 +19,8 @@ constexpr std::array<Person, 26> kCast = {{
     {"res", "レスター",           0x8850B0, 0xE0C050, 0xE8BE98, 0xB04030, 0x3A2448, true,  false, false, false, Weapon::Sword, 1.08},
     {"oli", "オリビア",           0xD8B030, 0x9060C0, 0xF6DCC4, 0x6A3A8A, 0x5A4020, false, true,  true,  false, Weapon::Staff, 0.92},
     {"las", "ラステス",           0x30A8A8, 0xE8E8E8, 0xF2D0B0, 0x303848, 0x203838, true,  false, false, false, Weapon::Sword, 1.05},
-    // The camp's people and the story's named persons.
+    // The camp's people and the story's named persons (a name left empty where the game shows only
+    // a face and never writes one).
     {"pam", "パミーナ",           0xC88A50, 0xF0E8D0, 0xF2D0B0, 0xA03A28, 0x5A3A20, false, true,  true,  false, Weapon::None,  1.00},
     {"mit", "ミティ",             0x6AA8C8, 0xE0A040, 0xE8BE98, 0xE8E8F0, 0x4A5058, true,  false, false, true,  Weapon::Staff, 0.90},
     {"gra", "グラント",           0x9A6A3A, 0xD0D0C8, 0xD8A67E, 0x8A4A20, 0x3A2A18, false, false, false, true,  Weapon::Axe,   1.25},
@@ -27,17 +28,17 @@ constexpr std::array<Person, 26> kCast = {{
     {"ari", "アリーチェ",         0xC84868, 0xF0D0E0, 0xF2D0B0, 0x2A2024, 0x4A2030, false, true,  true,  false, Weapon::Sword, 0.92},
     {"alf", "アルフ",             0x4868B8, 0xD8D8E0, 0xE8BE98, 0xE0C070, 0x283850, false, false, false, false, Weapon::Sword, 1.05},
     {"val", "ヴァルガス",         0x703828, 0xD0A040, 0xD8A67E, 0x303030, 0x2A1A14, true,  false, false, false, Weapon::Axe,   1.25},
-    {"ali", "アリシア",           0xB88858, 0xF0E0B0, 0xF6DCC4, 0x6A3A8A, 0x4A3020, false, true,  true,  false, Weapon::None,  0.92},
-    {"dam", "ダミアン",           0x687898, 0xC8C8D0, 0xE8BE98, 0x505050, 0x303848, false, false, false, true,  Weapon::None,  1.05},
-    {"aga", "アガート",           0x786858, 0xC0A050, 0xD8A67E, 0x404040, 0x302820, true,  false, false, true,  Weapon::Spear, 1.20},
-    {"shu", "シュウ",             0xB83838, 0x202020, 0xF2D0B0, 0x202020, 0x301818, false, false, false, false, Weapon::Sword, 1.00},
-    {"pon", "ポン",               0x389858, 0xF0E070, 0xF6DCC4, 0xE09040, 0x204828, false, false, false, true,  Weapon::None,  0.85},
+    {"ali", "",                   0xB88858, 0xF0E0B0, 0xF6DCC4, 0x6A3A8A, 0x4A3020, false, true,  true,  false, Weapon::None,  0.92},
+    {"dam", "",                   0x687898, 0xC8C8D0, 0xE8BE98, 0x505050, 0x303848, false, false, false, true,  Weapon::None,  1.05},
+    {"aga", "",                   0x786858, 0xC0A050, 0xD8A67E, 0x404040, 0x302820, true,  false, false, true,  Weapon::Spear, 1.20},
+    {"shu", "",                   0xB83838, 0x202020, 0xF2D0B0, 0x202020, 0x301818, false, false, false, false, Weapon::Sword, 1.00},
+    {"pon", "",                   0x389858, 0xF0E070, 0xF6DCC4, 0xE09040, 0x204828, false, false, false, true,  Weapon::None,  0.85},
     {"nav", "ナビ",               0x88A0B8, 0xF0F0F0, 0xF2D0B0, 0x6A6A78, 0x404858, false, false, false, true,  Weapon::None,  0.90},
     {"wan", "ワナ",               0x706050, 0xA08060, 0xD8A67E, 0x3A2A20, 0x302418, false, false, false, false, Weapon::None,  1.00},
     {"nla", "ネイアラステス",     0x3C5C8C, 0xD8D8E8, 0xF2D0B0, 0x303848, 0x202838, true,  false, true,  false, Weapon::Staff, 1.00},
-    {"nik", "剣を持つ仲間",       0x5A6A48, 0xC0B080, 0xE8BE98, 0x3A2A20, 0x302818, false, false, false, false, Weapon::Sword, 1.05},
+    {"nik", "",                   0x5A6A48, 0xC0B080, 0xE8BE98, 0x3A2A20, 0x302818, false, false, false, false, Weapon::Sword, 1.05},
     {"arb", "アリーチェ",         0xC84868, 0xF0D0E0, 0xF2D0B0, 0x2A2024, 0x4A2030, false, true,  true,  false, Weapon::Sword, 0.92},
-    {"mid", "村人",               0x8A8060, 0xD0C090, 0xE8BE98, 0x5A4030, 0x3A3020, false, false, false, false, Weapon::None,  1.00},
+    {"mid", "",                   0x8A8060, 0xD0C090, 0xE8BE98, 0x5A4030, 0x3A3020, false, false, false, false, Weapon::None,  1.00},
 }};
 
 // The leaders' figure sheet codes: figtial1 (and its costumes figtiab1 ..), ststial.
@@ -108,6 +109,7 @@ const Person* PersonOfSheet(std::string_view sheet) {
 }
 
 const Person* PersonOfName(std::string_view name) {
+    if (name.empty()) return nullptr;
     for (const Person& p : kCast)
         if (p.name == name) return &p;
     if (name == "武器無しアリーチェ") return PersonOfCode("ari");

@@ -17,7 +17,7 @@ enum class Weapon { None, Sword, Staff, Bow, Axe, Spear };
 // One person's look, the same on every sheet.
 struct Person {
     std::string_view code;   // the three-letter code of the person's sheets ("tia": figtial1, tiaF1, ...)
-    std::string_view name;   // the name the game gives the person
+    std::string_view name;   // the name the game gives the person ("": the game writes none)
     uint32_t cloth, trim, skin, hair, boots;
     bool cape, skirt, longHair, hat;
     Weapon weapon;
