@@ -1008,7 +1008,7 @@ Body BodyOfSheet(PaintJob& job) {
     static const Hint kHints[] = {
         {"zjag", Body::BigCat}, {"zjab", Body::BigCat}, {"zsek", Body::BigCat}, {"znek", Body::BigCat},
         {"zmil", Body::BigCat}, {"zinu", Body::Hound},  {"zhel", Body::Hound},  {"zheb", Body::Hound},
-        {"zgob", Body::Goblin}, {"zwog", Body::Goblin}, {"zmin", Body::Goblin}, {"zkob", Body::Goblin},
+        {"zgob", Body::Goblin}, {"zgoc", Body::Goblin}, {"zwog", Body::Goblin}, {"zmin", Body::Goblin}, {"zkob", Body::Goblin},
         {"zkoc", Body::Goblin}, {"zskl", Body::Bones},  {"zssl", Body::Bones},  {"zsll", Body::Bones},
         {"zslb", Body::Bones},  {"zsne", Body::Bones},  {"zsks", Body::Bones},  {"zskp", Body::Bones},
         {"zmum", Body::Bones},  {"zmub", Body::Bones},  {"zdem", Body::Bones},  {"ztou", Body::Bones},
