@@ -20,6 +20,17 @@ std::array<int, kSheetCacheEntries + 1> SheetCacheAges{};
 
 namespace {
 
+// Texture slots 0..200 and the layer tags 300..304 share one table, the layers from 201 on.
+std::array<std::string, kTextureSlotCount + kLayerTextureCount> g_loadedPaths;
+
+size_t PathIndexOfTag(int tag) {
+    if (tag >= 0 && tag < kTextureSlotCount) return static_cast<size_t>(tag);
+    if (tag >= kLayerTextureTagBase && tag < kLayerTextureTagBase + kLayerTextureCount) {
+        return static_cast<size_t>(kTextureSlotCount + tag - kLayerTextureTagBase);
+    }
+    return g_loadedPaths.size();
+}
+
 // The texture of a stored picture, or 0 when the file is missing or not a picture.
 plat::TextureHandle TextureFromStoredPicture(std::string_view gamePath) {
     std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(gamePath);
@@ -55,6 +66,7 @@ bool LoadScrambledTexture(int slot, std::string_view gamePath) {
     const plat::TextureHandle texture = TextureFromStoredPicture(gamePath);
     if (texture == 0) return false;
     StoreTexture(slot, texture);
+    g_loadedPaths[PathIndexOfTag(slot)] = std::string(gamePath);
     return true;
 }
 
@@ -68,6 +80,13 @@ void LoadScrambledLayer(int layer, std::string_view gamePath) {
     plat::ReleaseTexture(held);
     held = texture;
     plat::SetTextureTag(texture, kLayerTextureTagBase + layer);
+    g_loadedPaths[PathIndexOfTag(kLayerTextureTagBase + layer)] = std::string(gamePath);
+}
+
+const std::string& LoadedPicturePath(int tag) {
+    static const std::string kNone;
+    const size_t index = PathIndexOfTag(tag);
+    return index < g_loadedPaths.size() ? g_loadedPaths[index] : kNone;
 }
 
 void LoadActorSheets(int actor) {
@@ -122,6 +141,7 @@ void LoadActorSheetFile(int actor) {
 void ResetPictureLoaderState() {
     SheetCacheNames.fill(std::string());
     SheetCacheAges.fill(0);
+    for (std::string& path : g_loadedPaths) path.clear();
 }
 
 }  // namespace game

@@ -27,6 +27,11 @@ void LoadActorSheets(int actor);
 // Loads the actor's body sheet into its sheetSlot.
 void LoadActorSheetFile(int actor);
 
+// The game path of the picture last loaded under a recorder tag (a texture slot, or a layer
+// entry's tag 300 + k); "" for a tag nothing was loaded into. The picture census reads it to name
+// the file behind each recorded draw.
+const std::string& LoadedPicturePath(int tag);
+
 void ResetPictureLoaderState();
 
 }  // namespace game

@@ -122,8 +122,22 @@ TEST_F(CombatKit, EveryKitTechniqueReadsCleanlyDoesWhatItSaysAndStaysOnItsSheet)
         ResetTechniqueFilesState();
         ResetTechniqueCacheState();
         ASSERT_EQ(LoadAsTheGameDoes(name), "") << name;
-        // Every cell an HY step shows lies on the 512 x 512 sheet; a plain technique opens with
-        // a cell and ends (END) or loops (RET); an attack's DAM opens a window with a sound.
+        // Every cell an HY step shows lies on the sheet that plays it (a leader's figure sheet
+        // 1024 x 1024, the camp's shared sheet 1024 x 512, ネイアラステス's 256 x 128, any other
+        // 512 x 512); a plain technique opens with a cell and ends (END) or loops (RET); an
+        // attack's DAM opens a window with a sound.
+        int sheetW = kSheetSize, sheetH = kSheetSize;
+        for (const char* leader : {"tia", "mor", "cro", "liv", "ril", "res", "oli", "las"}) {
+            if (name.rfind(leader, 0) == 0) sheetW = sheetH = 1024;
+        }
+        if (name.rfind("pam", 0) == 0 || (name.size() > 4 && name[0] == 'p' && name.rfind("pefe", 0) != 0)) {
+            sheetW = 1024;
+            sheetH = 512;
+        }
+        if (name.rfind("nlas", 0) == 0 || name.rfind("Nlas", 0) == 0) {
+            sheetW = 256;
+            sheetH = 128;
+        }
         const auto bytes = plat::ReadGameFile(TechniqueFilePath(name));
         const std::string text(bytes->begin(), bytes->end());
         if (CacheKindOf(text) != 0) continue;
@@ -133,8 +147,8 @@ TEST_F(CombatKit, EveryKitTechniqueReadsCleanlyDoesWhatItSaysAndStaysOnItsSheet)
         for (int s = 1; s <= kLoadClearedSteps && f[s].opcode != kOpEmpty; ++s) {
             if (f[s].opcode == kOpHY) {
                 EXPECT_GE(f[s].operand3, 0) << name;
-                EXPECT_LE(f[s].operand3 + f[s].operand1, kSheetSize) << name << " step " << s;
-                EXPECT_LE(f[s].operand4 + f[s].operand2, kSheetSize) << name << " step " << s;
+                EXPECT_LE(f[s].operand3 + f[s].operand1, sheetW) << name << " step " << s;
+                EXPECT_LE(f[s].operand4 + f[s].operand2, sheetH) << name << " step " << s;
             }
             ends = ends || f[s].opcode == kOpEND || f[s].opcode == kOpRET || f[s].opcode == kOpCHAIN;
             hasDam = hasDam || f[s].opcode == kOpDAM;

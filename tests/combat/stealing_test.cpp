@@ -154,11 +154,11 @@ TEST_F(Stealing, RillsTechniqueGoesOnBySuccessOrFailure) {
     Carry(5, 1, 1);
     base::ScriptRandom({0.9f});
     StealByPlayer();
-    EXPECT_EQ(ActionFrames[1][1].operand4, 192);   // "rilwaz30NG1": the hurt row
+    EXPECT_EQ(ActionFrames[1][1].operand4, 640);   // "rilwaz30NG1": the hurt cells of the figure sheet
     base::ScriptRandom({0.0f});
     StealByPlayer();
     EXPECT_EQ(Actors[5].dropA[1], 0);
-    EXPECT_EQ(ActionFrames[1][1].operand4, 320);   // "rilwaz30OK1": the posing row
+    EXPECT_EQ(ActionFrames[1][1].operand4, 256);   // "rilwaz30OK1": the posing cells (x 512 on)
     // With nobody in reach the technique is left alone.
     ActionFrames[1][1].operand4 = 5;
     PutMonster(5, 800, 250);

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "kit/cast.h"
+#include "kit/census.h"
 #include "kit/painters.h"
 
 namespace kit {
@@ -196,10 +198,31 @@ const std::array<Pose, 26> kPoses = MakePoses();
 struct Looks {
     Colour cloth, trim, skin, hair, boots;
     bool cape = false, skirt = false, longHair = false, staff = false, hat = false;
+    Weapon weapon = Weapon::Sword;   // what the hand holds (a staff when `staff`)
     double build = 1.0;   // shoulder width factor
 };
 
+// The one look of a person of the cast.
+Looks LooksOf(const Person& p) {
+    Looks l;
+    l.cloth = FromRgb(p.cloth);
+    l.trim = FromRgb(p.trim);
+    l.skin = FromRgb(p.skin);
+    l.hair = FromRgb(p.hair);
+    l.boots = FromRgb(p.boots);
+    l.cape = p.cape;
+    l.skirt = p.skirt;
+    l.longHair = p.longHair;
+    l.hat = p.hat;
+    l.weapon = p.weapon;
+    l.staff = p.weapon == Weapon::Staff;
+    l.build = p.build;
+    return l;
+}
+
 Looks LooksFor(PaintJob& job) {
+    // A sheet of someone of the cast shows that person's one look.
+    if (const Person* person = PersonOfSheet(job.spec.name)) return LooksOf(*person);
     static const uint32_t kSkins[] = {0xF2D0B0, 0xE8BE98, 0xD8A67E, 0xF6DCC4};
     static const uint32_t kHairs[] = {0x3A2A20, 0x8A4A20, 0xE0C070, 0x303848, 0xB04030, 0xE8E8F0, 0x406030, 0x6A3A8A};
     static const uint32_t kTrims[] = {0xE0C050, 0xE8E8E8, 0x40A0D0, 0xC04040, 0x50B070, 0x9060C0};
@@ -215,6 +238,7 @@ Looks LooksFor(PaintJob& job) {
     l.staff = job.rng.Unit() < 0.3;
     l.hat = job.rng.Unit() < 0.25;
     l.build = job.rng.Range(0.9, 1.15);
+    l.weapon = l.staff ? Weapon::Staff : Weapon::Sword;
     return l;
 }
 
@@ -237,10 +261,12 @@ Point Along(Point from, double angle, double length, const Frame& f) {
     return {from.x + f.facing * ru * f.height, from.y - rv * f.height};
 }
 
-void DrawHumanoid(Canvas& cv, const CellBox& cell, const Pose& pose, const Looks& looks, double sizeShare) {
-    const double height = std::min(cell.h * sizeShare, cell.w * 1.4 * sizeShare);
+// A person of `height` pixels standing on the cell's floor (or lying there), centred across it.
+void DrawHumanoidAt(Canvas& cv, const CellBox& cell, const Pose& pose, const Looks& looks, double height) {
     const double ground = cell.y + cell.h - std::max(2.0, cell.h * 0.06);
-    Frame f{cell.x + cell.w / 2.0 - (pose.lying > 0.5 ? height * 0.4 : 0), ground - pose.lift * height, height, 1.0,
+    // A figure turning to lie falls backwards about its feet: its feet go toward the way it faces
+    // by as much as its head goes back, so the whole of it stays over the cell's middle.
+    Frame f{cell.x + cell.w / 2.0 + 0.5 * height * std::sin(pose.lying * kPi / 2), ground - pose.lift * height, height, 1.0,
             -pose.lying * kPi / 2};
     const double r = height / 100;   // stroke unit
     const double hipV = 0.47 - pose.crouch * 0.35;
@@ -303,7 +329,7 @@ void DrawHumanoid(Canvas& cv, const CellBox& cell, const Pose& pose, const Looks
     }
     // Front arm and weapon.
     const Point hand = arm(shoulderFront, pose.shoulderFront, pose.elbowFront, Shade(looks.cloth, 0.08));
-    if (pose.streak > 0) {
+    if (pose.streak > 0 && looks.weapon != Weapon::None) {
         // The swing's arc: a soft pale crescent behind the blade.
         for (int k = 1; k <= 8; ++k) {
             const double a = pose.weapon + pose.streak * k / 8.0;
@@ -311,16 +337,43 @@ void DrawHumanoid(Canvas& cv, const CellBox& cell, const Pose& pose, const Looks
             cv.Capsule(Along(hand, a, 0.2, f), tip, 2.2 * r, WithAlpha(FromRgb(0xF8F8FF), 0.5 * (1 - k / 9.0)));
         }
     }
-    if (looks.staff) {
-        const Point top = Along(hand, pose.weapon, 0.38, f);
-        cv.Capsule(Along(hand, pose.weapon + kPi, 0.12, f), top, 1.8 * r, FromRgb(0x8A5A30));
-        cv.Glow(top.x, top.y, 9 * r, WithAlpha(looks.trim, 0.9), 1.2);
-        cv.Ellipse(top.x, top.y, 3.2 * r, 3.2 * r, Shade(looks.trim, 0.4));
-    } else {
-        const Point tip = Along(hand, pose.weapon, 0.42, f);
-        cv.Taper(Along(hand, pose.weapon, 0.05, f), tip, 2.6 * r, 0.8 * r, FromRgb(0xDDE4EE));
-        cv.Capsule(Along(hand, pose.weapon + kPi / 2, 0.04, f), Along(hand, pose.weapon - kPi / 2, 0.04, f), 1.6 * r,
-                   looks.trim);
+    switch (looks.weapon) {
+        case Weapon::None: break;
+        case Weapon::Staff: {
+            const Point top = Along(hand, pose.weapon, 0.38, f);
+            cv.Capsule(Along(hand, pose.weapon + kPi, 0.12, f), top, 1.8 * r, FromRgb(0x8A5A30));
+            cv.Glow(top.x, top.y, 9 * r, WithAlpha(looks.trim, 0.9), 1.2);
+            cv.Ellipse(top.x, top.y, 3.2 * r, 3.2 * r, Shade(looks.trim, 0.4));
+            break;
+        }
+        case Weapon::Spear: {
+            const Point tip = Along(hand, pose.weapon, 0.4, f);
+            cv.Capsule(Along(hand, pose.weapon + kPi, 0.16, f), tip, 1.5 * r, FromRgb(0x7A5A34));
+            cv.Taper(tip, Along(tip, pose.weapon, 0.09, f), 3 * r, 0.6 * r, FromRgb(0xDDE4EE));
+            break;
+        }
+        case Weapon::Axe: {
+            const Point top = Along(hand, pose.weapon, 0.3, f);
+            cv.Capsule(Along(hand, pose.weapon + kPi, 0.05, f), top, 1.8 * r, FromRgb(0x7A5A34));
+            const Point blade = Along(top, pose.weapon + kPi / 2, 0.05, f);
+            cv.Ellipse(blade.x, blade.y, 6 * r, 6 * r, FromRgb(0xC8D0DC));
+            break;
+        }
+        case Weapon::Bow: {
+            const Point a = Along(hand, pose.weapon, 0.17, f), b = Along(hand, pose.weapon + kPi, 0.17, f);
+            const Point bend = Along(hand, pose.weapon + kPi / 2, 0.06, f);
+            cv.Taper(a, bend, 1.2 * r, 1.8 * r, FromRgb(0x8A5A30));
+            cv.Taper(bend, b, 1.8 * r, 1.2 * r, FromRgb(0x8A5A30));
+            cv.Capsule(a, b, 0.4 * r, FromRgb(0xF0F0E8));
+            break;
+        }
+        case Weapon::Sword: {
+            const Point tip = Along(hand, pose.weapon, 0.42, f);
+            cv.Taper(Along(hand, pose.weapon, 0.05, f), tip, 2.6 * r, 0.8 * r, FromRgb(0xDDE4EE));
+            cv.Capsule(Along(hand, pose.weapon + kPi / 2, 0.04, f), Along(hand, pose.weapon - kPi / 2, 0.04, f), 1.6 * r,
+                       looks.trim);
+            break;
+        }
     }
     cv.Ellipse(hand.x, hand.y, 3.3 * r, 3.3 * r, looks.skin);
     if (pose.guard) {
@@ -335,6 +388,10 @@ void DrawHumanoid(Canvas& cv, const CellBox& cell, const Pose& pose, const Looks
             cv.Glow(s.x, s.y, 4 * r, FromRgb(0xFFF4C0), 1.0);
         }
     }
+}
+
+void DrawHumanoid(Canvas& cv, const CellBox& cell, const Pose& pose, const Looks& looks, double sizeShare) {
+    DrawHumanoidAt(cv, cell, pose, looks, std::min(cell.h * sizeShare, cell.w * 1.4 * sizeShare));
 }
 
 // A soft shadow on the ground under a figure.
@@ -385,6 +442,8 @@ const std::array<CreaturePose, 12> kCreaturePoses = MakeCreaturePoses();
 struct CreatureLooks {
     Colour body, belly, accent, eye;
     bool companion = false;
+    bool spots = false;   // a big cat's rosettes and round ears
+    bool ears = false;    // a hound's pointed ears
 };
 
 void Eye(Canvas& cv, double x, double y, double r, const CreatureLooks& l, bool hurt) {
@@ -401,7 +460,7 @@ void DrawCreature(Canvas& cv, const CellBox& cell, CreatureFamily family, const 
                   double sizeShare) {
     const double s = std::min(cell.w, cell.h) * sizeShare;   // the creature's size
     const double ground = cell.y + cell.h - std::max(2.0, cell.h * 0.06);
-    const double cx = cell.x + cell.w / 2.0 + p.lunge * s * 0.4;
+    const double cx = cell.x + cell.w / 2.0 + p.lunge * s * 0.15;
     const double sq = 1 + p.stretch;
     auto rot = [&](double dx, double dy) { return Point{cx + dx, ground + dy}; };
     switch (family) {
@@ -418,7 +477,21 @@ void DrawCreature(Canvas& cv, const CellBox& cell, CreatureFamily family, const 
             const Point body = rot(0, by);
             cv.Ellipse(body.x, body.y, s * 0.42 * sq, s * 0.2 / sq, l.body);
             cv.Ellipse(body.x, body.y + s * 0.08, s * 0.3, s * 0.09, l.belly);
+            if (l.spots) {
+                for (int k = 0; k < 7; ++k) {
+                    const double sx = body.x + s * (-0.3 + 0.1 * k) * sq, sy = body.y - s * (k % 2 ? 0.08 : 0.01);
+                    cv.Ring(sx, sy, s * 0.035, s * 0.018, Shade(l.body, -0.65));
+                }
+            }
             const Point head = rot(0.4 * s + p.lunge * 0.2 * s, by - 0.16 * s + p.down * 0.15 * s);
+            if (l.spots) {
+                cv.Ellipse(head.x - s * 0.08, head.y - s * 0.12, s * 0.05, s * 0.05, Shade(l.body, -0.2));
+                cv.Ellipse(head.x + s * 0.06, head.y - s * 0.13, s * 0.05, s * 0.05, Shade(l.body, -0.2));
+            }
+            if (l.ears) {
+                cv.Polygon({{head.x + s * 0.02, head.y - s * 0.08}, {head.x + s * 0.1, head.y - s * 0.3}, {head.x + s * 0.12, head.y - s * 0.06}},
+                           Shade(l.body, -0.3));
+            }
             cv.Polygon({{head.x - s * 0.1, head.y - s * 0.1}, {head.x - s * 0.02, head.y - s * 0.28}, {head.x + s * 0.04, head.y - s * 0.08}},
                        Shade(l.body, -0.15));
             cv.Ellipse(head.x, head.y, s * 0.17, s * 0.14, l.body);
@@ -593,7 +666,7 @@ void DrawCreature(Canvas& cv, const CellBox& cell, CreatureFamily family, const 
             const Point hand{cx + s * (0.18 + p.lunge * 0.3), top + s * (0.35 - p.lunge * 0.2)};
             cv.Capsule({cx + s * 0.05, top + s * 0.25}, hand, s * 0.045, Shade(l.body, -0.15));
             const Point staffTop{hand.x + s * 0.04, hand.y - s * 0.3};
-            cv.Capsule({hand.x - s * 0.03, hand.y + s * 0.35}, staffTop, s * 0.018, FromRgb(0x7A5030));
+            cv.Capsule({hand.x - s * 0.03, std::min(hand.y + s * 0.35, ground - s * 0.04)}, staffTop, s * 0.018, FromRgb(0x7A5030));
             cv.Glow(staffTop.x, staffTop.y, s * (0.09 + p.lunge * 0.15), WithAlpha(l.eye, 0.95), 1.1);
             cv.Polygon({{cx - s * 0.14, top + s * 0.2}, {cx + s * 0.14, top + s * 0.2}, {cx + s * 0.02, top - s * 0.08}}, Shade(l.body, -0.2));
             cv.Ellipse(cx + s * 0.02, top + s * 0.13, s * 0.08, s * 0.07, FromRgb(0x181020));
@@ -683,8 +756,177 @@ Pose WalkStep(int k, int frames) {
     return w;
 }
 
+namespace {
+
+// A figure sheet's cuts that show one thing: rectangles cut at (nearly) the same place by several
+// users, painted once where they all meet, clear of every other cut of the sheet.
+struct CutGroup {
+    SheetCell box;                 // where the figure is painted
+    std::vector<SheetCell> rects;  // the cuts it stands in
+    std::string what;              // the poses the cuts were seen showing, comma-separated
+    bool shared = false;           // no room left clear of other cuts: nothing painted
+};
+
+int Area(const SheetCell& c) { return std::max(0, c.w) * std::max(0, c.h); }
+
+SheetCell Intersect(const SheetCell& a, const SheetCell& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Groups the cuts and finds each group's box: the meet of its cuts, shrunk away from every cut
+// of the other groups (by the side that keeps the most room), a pixel of margin inside.
+std::vector<CutGroup> GroupCuts(const std::vector<std::pair<SheetCell, std::string>>& cuts, int minW, int minH) {
+    std::vector<CutGroup> groups;
+    for (const auto& [rect, what] : cuts) {
+        CutGroup* home = nullptr;
+        for (CutGroup& g : groups) {
+            const SheetCell meet = Intersect(g.box, rect);
+            if (Area(meet) * 10 >= 6 * std::min(Area(g.box), Area(rect))) {
+                home = &g;
+                break;
+            }
+        }
+        if (home == nullptr) {
+            groups.push_back({rect, {rect}, what});
+            continue;
+        }
+        home->box = Intersect(home->box, rect);
+        home->rects.push_back(rect);
+        if (home->what.find(what) == std::string::npos) home->what += "," + what;
+    }
+    for (size_t i = 0; i < groups.size(); ++i) {
+        SheetCell box = groups[i].box;
+        for (size_t j = 0; j < groups.size(); ++j) {
+            if (i == j) continue;
+            for (const SheetCell& other : groups[j].rects) {
+                if (Area(Intersect(box, other)) == 0) continue;
+                // The four ways out of the other cut; the one that keeps the most.
+                const SheetCell ways[4] = {
+                    {other.x + other.w, box.y, box.x + box.w - (other.x + other.w), box.h},
+                    {box.x, box.y, other.x - box.x, box.h},
+                    {box.x, other.y + other.h, box.w, box.y + box.h - (other.y + other.h)},
+                    {box.x, box.y, box.w, other.y - box.y},
+                };
+                SheetCell best{box.x, box.y, 0, 0};
+                for (const SheetCell& way : ways)
+                    if (way.w > 0 && way.h > 0 && Area(way) > Area(best)) best = way;
+                box = best;
+            }
+        }
+        box = {box.x + 1, box.y + 1, box.w - 2, box.h - 2};
+        groups[i].box = box;
+        groups[i].shared = box.w < minW || box.h < minH;
+    }
+    return groups;
+}
+
+bool Says(const std::string& what, std::string_view word) {
+    size_t at = 0;
+    while ((at = what.find(word, at)) != std::string::npos) {
+        const size_t end = at + word.size();
+        const bool startOk = at == 0 || what[at - 1] == ',';
+        const bool endOk = end == what.size() || what[end] == ',';
+        if (startOk && endOk) return true;
+        at = end;
+    }
+    return false;
+}
+
+// The pose a group's cuts show; `index` of `count` groups of that pose in a row, left to right.
+Pose PoseOfCut(const std::string& whatAll, int index, int count, const SheetCell& box) {
+    const size_t n = static_cast<size_t>(std::max(0, index));
+    // The group's first label leads (the kit's own cells' pose, or the sweep's exact one).
+    const std::string what = whatAll.substr(0, whatAll.find(','));
+    if (Says(what, "lying")) return box.w > box.h ? kPoses[23] : kPoses[22];
+    if (Says(what, "down")) return box.w > box.h ? kPoses[23] : kPoses[21];
+    if (Says(what, "fall")) return box.h <= 70 ? kPoses[23] : kPoses[22];
+    if (Says(what, "hurt")) return kPoses[20 + n % 2];
+    if (Says(what, "guard") || Says(what, "block")) return kPoses[19];
+    if (Says(what, "jump attack")) {
+        Pose p = kPoses[14 + n % 5];
+        p.lift = 0.08;
+        return p;
+    }
+    if (Says(what, "somersault")) {
+        Pose p = kPoses[10];
+        p.lift = 0.05;
+        return p;
+    }
+    if (Says(what, "jump back")) return kPoses[12];
+    if (Says(what, "jump forward")) return kPoses[11];
+    if (Says(what, "jump")) return kPoses[n % 2 == 0 ? 11 : 12];
+    if (Says(what, "attack") || Says(what, "act")) return kPoses[13 + n % 6];
+    if (Says(what, "walk") || Says(what, "move")) return WalkStep(index, std::max(2, count));
+    if (Says(what, "pose") || Says(what, "item use") || Says(what, "gesture")) return kPoses[24 + n % 2];
+    if (Says(what, "get up")) return kPoses[n % 2 == 0 ? 22 : 10];
+    return kPoses[n % 2];
+}
+
+// Paints one person into a box: standing on its floor (or lying there), as tall as the box and
+// the sheet's figure size allow.
+void PaintPersonInBox(Canvas& cv, const SheetCell& box, const Pose& pose, const Looks& looks, double figureHeight) {
+    const CellBox cell{0, box.x, box.y, box.w, box.h};
+    const double across = looks.weapon == Weapon::None ? 1.8 : 1.4;   // arms and a weapon reach out to the sides
+    double height = std::min({figureHeight, box.h * 0.9 / (1 + pose.lift), box.w * across});
+    if (pose.lying > 0.5) height = std::min(figureHeight, box.w / 1.3);
+    cv.Clip(box.x, box.y, box.w, box.h);
+    if (pose.lift == 0) GroundShadow(cv, cell, std::min(box.w * 0.8, height * 0.5));
+    DrawHumanoidAt(cv, cell, pose, looks, height);
+    cv.OutlineShapes(box.x, box.y, box.w, box.h, WithAlpha(kInk, 1.0));
+    cv.Unclip();
+}
+
+}  // namespace
+
 void PaintCharacterSheet(PaintJob& job, bool walker) {
-    const Looks looks = LooksFor(job);
+    Looks looks = LooksFor(job);
+    const Person* person = PersonOfSheet(job.spec.name);
+    // The leaders' figure sheets are laid out by the game's cuts: the census's rectangles of this
+    // sheet (a costume variant the game never showed takes its character's first sheet's), and the
+    // cells the kit's own technique files cut from it.
+    const bool figureSheet = !walker && job.spec.name.rfind("fig", 0) == 0 && person != nullptr;
+    if (figureSheet) {
+        // The weapon a leader holds is drawn over the figure by the game (the weapon sheet), except
+        // for the two whose poses show none: their figures hold their own.
+        const bool overlay = person->code != "mor" && person->code != "las";
+        if (overlay) looks.weapon = Weapon::None;
+        // The cells the kit's own technique files cut come first, so that their pose leads the
+        // group they share with the census's records of them.
+        std::vector<std::pair<SheetCell, std::string>> cuts;
+        static const char* const kRowWhat[8] = {"stand", "walk", "attack", "hurt", "down", "pose", "jump attack", "guard"};
+        for (int row = 0; row < 8; ++row) {
+            for (int column = 0; column < 4; ++column) cuts.emplace_back(LeaderTechniqueCell(row, column), kRowWhat[row]);
+        }
+        const size_t own = cuts.size();
+        auto addCensus = [&](const std::string& file) {
+            for (const CensusCut& c : CensusCutsOf(job.options, file)) {
+                if (c.rect.x + c.rect.w <= job.spec.width && c.rect.y + c.rect.h <= job.spec.height) cuts.emplace_back(c.rect, c.what);
+            }
+        };
+        addCensus(job.spec.name + job.spec.form);
+        if (cuts.size() == own) addCensus("fig" + job.spec.name.substr(3, 3) + job.spec.name.substr(6, 1) + "l1.qas");
+        if (cuts.size() == own) {
+            for (const std::string& file : CensusFiles(job.options)) {
+                if (file.rfind("fig", 0) == 0 && PersonOfSheet(file) == person) addCensus(file);
+            }
+        }
+        const std::vector<CutGroup> groups = GroupCuts(cuts, 24, 40);
+        for (const CutGroup& g : groups) {
+            if (g.shared) continue;
+            // The place of this group among the groups of the same pose in its band, for cycles.
+            int index = 0, count = 0;
+            const std::string first = g.what.substr(0, g.what.find(','));
+            for (const CutGroup& o : groups) {
+                if (o.shared || o.rects.front().y != g.rects.front().y || o.what.substr(0, o.what.find(',')) != first) continue;
+                if (o.box.x < g.box.x) ++index;
+                ++count;
+            }
+            PaintPersonInBox(job.canvas, g.box, PoseOfCut(g.what, index, count, g.box), looks, 104);
+        }
+        return;
+    }
     // A walker sheet: a ten-step walk in its first ten cells (the first two rows), then standing,
     // cheering and guarding poses.
     static const int kWalkerPoses[] = {0, 24, 1, 25, 19, 20};
@@ -692,7 +934,15 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
         const int columns = job.Columns();
         Pose walk;
         const Pose* chosen = &kPoses[static_cast<size_t>(cell.index) % kPoses.size()];
-        if (walker) {
+        if (!walker) {
+            // One kind of pose per row of 64 x 64 cells, as the technique files cut them.
+            static const int kRows[8][4] = {{0, 1, 0, 1}, {-1, -1, -1, -1}, {13, 14, 15, 14}, {20, 21, 20, 21},
+                                            {22, 23, 23, 23}, {24, 25, 24, 25}, {11, 12, 11, 12}, {19, 19, 19, 19}};
+            const int row = (cell.y / std::max(1, job.spec.cellHeight)) % 8, column = (cell.x / std::max(1, job.spec.cellWidth)) % 4;
+            const int k = kRows[row][column];
+            walk = k < 0 ? WalkStep(column, 4) : kPoses[static_cast<size_t>(k)];
+            chosen = &walk;
+        } else {
             const int row = cell.index / columns, column = cell.index % columns;
             if (row < 2 && cell.index < 10) {
                 walk = WalkStep(cell.index, 10);
@@ -704,18 +954,184 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
         }
         const Pose& pose = *chosen;
         if (pose.lift == 0) GroundShadow(job.canvas, cell, cell.w * 0.45);
-        DrawHumanoid(job.canvas, cell, pose, looks, 0.78);
+        DrawHumanoid(job.canvas, cell, pose, looks, walker ? 0.78 : 0.56);
         job.canvas.OutlineShapes(cell.x, cell.y, cell.w, cell.h, WithAlpha(kInk, 1.0));
     });
 }
 
+
+// The camp's shared body sheets (pam1, las1): each person of the sheet in the cells its techniques
+// cut and, for the eight leaders, where the save screen cuts their portraits (cast.h).
+void PaintPeopleSheet(PaintJob& job) {
+    std::vector<SheetCell> done;
+    for (const SharedSheetPerson& sp : SharedSheetPeople()) {
+        if (sp.sheet != job.spec.name) continue;
+        const Person* person = PersonOfCode(sp.person);
+        if (person == nullptr) throw KitError(job.spec.row + ": no cast entry " + std::string(sp.person));
+        // At home in the camp nobody carries a weapon.
+        Looks looks = LooksOf(*person);
+        looks.weapon = Weapon::None;
+        const std::pair<SheetCell, Pose> cells[4] = {
+            {sp.stand, sp.lying ? kPoses[23] : kPoses[0]},
+            {sp.walkA, WalkStep(1, 4)},
+            {sp.walkB, WalkStep(3, 4)},
+            {sp.gesture, kPoses[24]},
+        };
+        for (const auto& [cell, pose] : cells) {
+            bool seen = false;
+            for (const SheetCell& d : done) seen = seen || (d.x == cell.x && d.y == cell.y);
+            if (seen) continue;
+            done.push_back(cell);
+            const SheetCell box{cell.x + 1, cell.y + 1, cell.w - 2, cell.h - 2};
+            PaintPersonInBox(job.canvas, box, pose, looks, 100);
+        }
+    }
+}
+
+// A monster sheet's body: what the monsters the game names on it are ("ボスジャガー" on zjag1: a
+// big cat), from the census's names of who drew the sheet; a sheet the census never saw drawn
+// goes by its code.
+Body BodyOfSheet(PaintJob& job) {
+    for (const CensusCut& c : CensusCutsOf(job.options, job.spec.name + job.spec.form)) {
+        size_t from = 0;
+        while (from <= c.who.size()) {
+            const size_t comma = std::min(c.who.find(',', from), c.who.size());
+            Body body{};
+            if (BodyOfMonsterName(std::string_view(c.who).substr(from, comma - from), body)) return body;
+            from = comma + 1;
+        }
+    }
+    struct Hint {
+        std::string_view code;
+        Body body;
+    };
+    static const Hint kHints[] = {
+        {"zjag", Body::BigCat}, {"zjab", Body::BigCat}, {"zsek", Body::BigCat}, {"znek", Body::BigCat},
+        {"zmil", Body::BigCat}, {"zinu", Body::Hound},  {"zhel", Body::Hound},  {"zheb", Body::Hound},
+        {"zgob", Body::Goblin}, {"zgoc", Body::Goblin}, {"zwog", Body::Goblin}, {"zmin", Body::Goblin}, {"zkob", Body::Goblin},
+        {"zkoc", Body::Goblin}, {"zskl", Body::Bones},  {"zssl", Body::Bones},  {"zsll", Body::Bones},
+        {"zslb", Body::Bones},  {"zsne", Body::Bones},  {"zsks", Body::Bones},  {"zskp", Body::Bones},
+        {"zmum", Body::Bones},  {"zmub", Body::Bones},  {"zdem", Body::Bones},  {"ztou", Body::Bones},
+        {"zloa", Body::Bones},  {"zdyu", Body::Bones},  {"zwyv", Body::Dragon}, {"zwyb", Body::Dragon},
+        {"zwyc", Body::Dragon}, {"zkom", Body::Bat},    {"zman", Body::Fish},   {"zmab", Body::Fish},
+        {"zwlp", Body::Fish},   {"zsab", Body::Plant},  {"zeat", Body::Plant},  {"zhar", Body::Bird},
+        {"zgri", Body::Bird},   {"zhip", Body::Bird},   {"zlic", Body::Caster}, {"zlid", Body::Caster},
+        {"zlie", Body::Caster}, {"zlif", Body::Caster}, {"zlig", Body::Caster}, {"zlih", Body::Caster},
+        {"zlii", Body::Caster}, {"zlij", Body::Floater}, {"zhli", Body::Caster}, {"zhlb", Body::Caster},
+        {"zval", Body::Caster}, {"zdea", Body::Caster}, {"zbis", Body::Caster}, {"zscc", Body::Insect},
+        {"zsco", Body::Insect}, {"zscb", Body::Insect}, {"zant", Body::Insect}, {"zmos", Body::Insect},
+        {"zhop", Body::Insect}, {"zbee", Body::Insect}, {"zgar", Body::Insect}, {"zang", Body::Insect},
+        {"zhir", Body::Jelly},  {"zjer", Body::Jelly},  {"zjf", Body::Jelly},   {"zvge", Body::Floater},
+        {"zgre", Body::Floater}, {"zwil", Body::Floater}, {"zwra", Body::Floater}, {"zwrb", Body::Floater},
+        {"zbut", Body::Beast},  {"zelk", Body::Beast},  {"ztyo", Body::Insect}, {"zhit", Body::Beast},
+    };
+    for (const Hint& h : kHints)
+        if (job.spec.name.rfind(h.code, 0) == 0) return h.body;
+    switch (CreatureFamilyOf(job.spec.name)) {
+        case CreatureFamily::Beast: return Body::Beast;
+        case CreatureFamily::Insect: return Body::Insect;
+        case CreatureFamily::Skull: return Body::Bones;
+        case CreatureFamily::Jelly: return Body::Jelly;
+        case CreatureFamily::Bird: return Body::Bird;
+        case CreatureFamily::Dragon: return Body::Dragon;
+        case CreatureFamily::Floater: return Body::Floater;
+        case CreatureFamily::Statue: return Body::Statue;
+        case CreatureFamily::Caster: return Body::Caster;
+    }
+    return Body::Beast;
+}
+
+namespace {
+
+// A plant creature: a thick stem in the ground, leaves and a head that opens to bite.
+void DrawPlant(Canvas& cv, const CellBox& cell, const CreaturePose& p, const CreatureLooks& l, double sizeShare) {
+    const double s = std::min(cell.w, cell.h) * sizeShare;
+    const double ground = cell.y + cell.h - std::max(2.0, cell.h * 0.06);
+    const double cx = cell.x + cell.w / 2.0;
+    const double sway = p.flap * s * 0.05 + p.lunge * s * 0.25;
+    const double tall = s * (0.75 - p.down * 0.45) * (1 + p.stretch * 0.5);
+    const Point head{cx + sway, ground - tall};
+    cv.Taper({cx, ground - s * 0.08}, head, s * 0.09, s * 0.06, Shade(l.body, -0.2));
+    cv.Ellipse(cx - s * 0.16, ground - s * 0.2, s * 0.16, s * 0.06, l.accent);
+    cv.Ellipse(cx + s * 0.16, ground - s * 0.28, s * 0.16, s * 0.06, l.accent);
+    cv.Ellipse(head.x, head.y, s * 0.2, s * 0.17, l.body);
+    for (int k = 0; k < 6; ++k) {
+        const double a = k * kPi / 3;
+        cv.Ellipse(head.x + std::cos(a) * s * 0.2, head.y + std::sin(a) * s * 0.17, s * 0.07, s * 0.07, l.belly);
+    }
+    cv.Ellipse(head.x + s * 0.08, head.y + s * 0.03, s * 0.08, s * (p.lunge > 0.1 ? 0.07 : 0.025), FromRgb(0x401018));
+    Eye(cv, head.x - s * 0.02, head.y - s * 0.07, s * 0.035, l, p.hurt);
+}
+
+}  // namespace
+
 void PaintCreatureSheet(PaintJob& job, bool companion) {
-    const CreatureFamily family = CreatureFamilyOf(job.spec.name);
-    const CreatureLooks looks = CreatureLooksFor(job, family, companion);
+    const Body body = BodyOfSheet(job);
+    CreatureFamily family = CreatureFamily::Beast;
+    switch (body) {
+        case Body::Beast: case Body::BigCat: case Body::Hound: family = CreatureFamily::Beast; break;
+        case Body::Bones: family = CreatureFamily::Skull; break;
+        case Body::Jelly: family = CreatureFamily::Jelly; break;
+        case Body::Bird: case Body::Bat: family = CreatureFamily::Bird; break;
+        case Body::Dragon: family = CreatureFamily::Dragon; break;
+        case Body::Floater: case Body::Fish: family = CreatureFamily::Floater; break;
+        case Body::Statue: family = CreatureFamily::Statue; break;
+        case Body::Caster: family = CreatureFamily::Caster; break;
+        case Body::Insect: family = CreatureFamily::Insect; break;
+        case Body::Goblin: case Body::Plant: family = CreatureFamily::Beast; break;
+    }
+    CreatureLooks looks = CreatureLooksFor(job, family, companion);
+    switch (body) {
+        case Body::BigCat:
+            looks.body = Lerp(FromRgb(0xD8A838), job.family, 0.2);
+            looks.belly = FromRgb(0xF4E4C0);
+            looks.spots = true;
+            break;
+        case Body::Hound:
+            looks.body = Lerp(FromRgb(0x6A5A50), job.family, 0.3);
+            looks.ears = true;
+            break;
+        case Body::Bat: looks.body = Lerp(FromRgb(0x3A3048), job.family, 0.3); break;
+        case Body::Fish: looks.body = Lerp(FromRgb(0x3A6A9A), job.family, 0.4); break;
+        case Body::Plant:
+            looks.body = Lerp(FromRgb(0xD04870), job.family, 0.2);
+            looks.accent = FromRgb(0x4A9A3C);
+            break;
+        default: break;
+    }
+    // A goblin is a small green-skinned person with a club and pointed ears.
+    Looks goblin;
+    goblin.cloth = Lerp(FromRgb(0x6A5030), job.family, 0.3);
+    goblin.trim = FromRgb(0xA08050);
+    goblin.skin = FromRgb(0x7AA848);
+    goblin.hair = FromRgb(0x3A4A20);
+    goblin.boots = FromRgb(0x3A2A18);
+    goblin.weapon = Weapon::Axe;
+    goblin.build = 1.1;
+    // The techniques cut one kind of pose per row of cells (content/techniques.tsv): stand, move,
+    // attack, hurt, down, pose, jump, guard, four cells each in the order they play.
     ForEachCell(job, [&](const CellBox& cell) {
-        const CreaturePose& pose = kCreaturePoses[static_cast<size_t>(cell.index) % kCreaturePoses.size()];
+        const int row = (cell.y / std::max(1, job.spec.cellHeight)) % 8, column = (cell.x / std::max(1, job.spec.cellWidth)) % 4;
+        static const int kCreatureRows[8][4] = {{0, 1, 0, 1}, {2, 3, 4, 5}, {6, 7, 8, 7}, {9, 9, 9, 9},
+                                                {10, 11, 11, 11}, {6, 1, 6, 0}, {1, 1, 0, 0}, {6, 6, 6, 6}};
+        CreaturePose pose = kCreaturePoses[static_cast<size_t>(kCreatureRows[row][column])];
+        if (row == 6) pose.bob = 0.12 + 0.04 * column;
+        if (body == Body::Goblin) {
+            static const int kGoblinRows[8][4] = {{0, 1, 0, 1}, {-1, -1, -1, -1}, {13, 14, 15, 14}, {20, 21, 20, 21},
+                                                  {21, 22, 22, 22}, {24, 25, 24, 25}, {11, 12, 11, 12}, {19, 19, 19, 19}};
+            const int k = kGoblinRows[row][column];
+            const Pose figure = k < 0 ? WalkStep(column, 4) : kPoses[static_cast<size_t>(k)];
+            GroundShadow(job.canvas, cell, cell.w * 0.45);
+            DrawHumanoid(job.canvas, cell, figure, goblin, 0.56);
+            job.canvas.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
+            return;
+        }
         GroundShadow(job.canvas, cell, cell.w * 0.5);
-        DrawCreature(job.canvas, cell, family, pose, looks, 0.82);
+        if (body == Body::Plant) {
+            DrawPlant(job.canvas, cell, pose, looks, 0.6);
+        } else {
+            DrawCreature(job.canvas, cell, family, pose, looks, 0.56);
+        }
         job.canvas.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
     });
 }
@@ -800,6 +1216,17 @@ void PaintFaces(PaintJob& job) {
         const int seed = column < seedColumns ? row * seedColumns + column : 100000 + row * 64 + column;
         Rng rng(NameHash(job.spec.name) ^ (static_cast<uint32_t>(seed) * 2654435761u));
         PaintJob cellJob{job.spec, job.canvas, rng, Lerp(job.family, FromRgb(rng.Next() & 0xFFFFFF), 0.6), job.options};
+        // The heads-up display cuts each leader's face from its own cell of this sheet.
+        if (job.spec.name == "face") {
+            static const int kLeaderFaceCells[8][2] = {{160, 0}, {96, 0}, {192, 0}, {128, 0}, {32, 32}, {32, 0}, {0, 96}, {160, 32}};
+            for (int character = 1; character <= 8; ++character) {
+                const int* at = kLeaderFaceCells[character - 1];
+                if (at[0] == cell.x && at[1] == cell.y) {
+                    PaintFace(job.canvas, cell, LooksOf(*LeaderPerson(character)), Expression::Rest);
+                    return;
+                }
+            }
+        }
         PaintFace(job.canvas, cell, LooksFor(cellJob), Expression::Rest);
     });
 }

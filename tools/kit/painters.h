@@ -91,6 +91,7 @@ bool PaintShrineCutSheet(PaintJob& job);
 // ---- paint_figures.cpp ----
 void PaintCharacterSheet(PaintJob& job, bool walker);   // "character", "walker"
 void PaintCreatureSheet(PaintJob& job, bool companion);   // "monster", "companion"
+void PaintPeopleSheet(PaintJob& job);      // "people": the camp's shared body sheets (cast.h)
 void PaintFaces(PaintJob& job);            // "face"
 
 // ---- paint_weapons.cpp ----

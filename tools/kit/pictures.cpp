@@ -10,6 +10,7 @@
 
 #include "base/scramble.h"
 #include "kit/kit.h"
+#include "kit/census.h"
 #include "kit/painters.h"
 #include "kit/surface.h"
 
@@ -26,7 +27,7 @@ constexpr std::string_view kKinds[] = {"backdrop", "layer", "ground", "scenery",
                                        "monster", "weapon", "items", "icons", "gauge", "numbers", "labels",
                                        "window", "panel", "cursor", "effect", "particle", "face",
                                        "shadow", "glyphs", "black", "title", "page", "tile", "ornament", "message",
-                                       "hall", "flooded"};
+                                       "hall", "flooded", "people"};
 constexpr int kTitleWidth = 640, kTitleHeight = 480;
 
 uint32_t Mix(uint32_t rgb, uint32_t toward, double t) {
@@ -45,7 +46,7 @@ bool OneOf(const std::string& value, const std::string_view (&list)[N]) {
 }
 
 // The numbered cell grid with the family colour.
-void DrawCells(SDL_Surface* s, const PictureSpec& spec) {
+void DrawCells(SDL_Surface* s, const PictureSpec& spec, const BuildOptions& options) {
     const uint32_t family = spec.colour & 0xFFFFFF;
     uint32_t background = 0, outline = 0, inner = 0, number = 0;
     bool innerShape = false;
@@ -74,6 +75,21 @@ void DrawCells(SDL_Surface* s, const PictureSpec& spec) {
     const int columns = (spec.width + spec.cellWidth - 1) / spec.cellWidth;
     const int rows = (spec.height + spec.cellHeight - 1) / spec.cellHeight;
     const int scale = std::min(spec.cellWidth, spec.cellHeight) >= 48 ? 2 : 1;
+    // A sheet of the census is numbered by the rectangles the game cuts from it (in the census's
+    // order); any other by its cell grid.
+    const std::vector<CensusCut>& cuts = CensusCutsOf(options, spec.name + spec.form);
+    if (!cuts.empty() && (spec.kind == "character" || spec.kind == "people" || spec.kind == "monster" ||
+                          spec.kind == "companion" || spec.kind == "face" || spec.kind == "walker")) {
+        for (size_t k = 0; k < cuts.size(); ++k) {
+            const SheetCell& c = cuts[k].rect;
+            const int x = std::max(0, c.x), y = std::max(0, c.y);
+            const int w = std::min(c.w, spec.width - x), h = std::min(c.h, spec.height - y);
+            if (w <= 0 || h <= 0) continue;
+            Outline(s, x, y, w, h, outline);
+            if (w >= 10 && h >= 9) DrawSmallNumber(s, x + 2, y + 2 + 10 * static_cast<int>(k % 3), static_cast<int>(k), 1, number);
+        }
+        return;
+    }
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             int x = c * spec.cellWidth, y = r * spec.cellHeight;
@@ -146,7 +162,9 @@ constexpr std::string_view kCompanionSheets[] = {"zinu", "znek", "ztyo", "zhit",
 
 // Minimum cell size a kind can be drawn in.
 int MinimumCell(std::string_view kind) {
-    if (kind == "character" || kind == "walker" || kind == "companion" || kind == "monster" || kind == "face") return 12;
+    if (kind == "character" || kind == "walker" || kind == "companion" || kind == "monster" || kind == "face" ||
+        kind == "people")
+        return 12;
     if (kind == "window" || kind == "message" || kind == "panel" || kind == "cursor" || kind == "weapon") return 8;
     return 1;
 }
@@ -160,7 +178,7 @@ SurfacePtr DrawPicture(const PictureSpec& spec, const BuildOptions& options) {
         return surface;
     }
     if (options.labelled && spec.kind != "title" && spec.kind != "shadow") {
-        DrawCells(s, spec);
+        DrawCells(s, spec, options);
         if (spec.special == "digits") DrawDigitStrip(s, options);
         DrawNameLabel(s, spec, options);
         return surface;
@@ -181,6 +199,7 @@ SurfacePtr DrawPicture(const PictureSpec& spec, const BuildOptions& options) {
     else if (k == "character" || k == "walker") PaintCharacterSheet(job, k == "walker");
     else if (k == "companion" || k == "monster") PaintCreatureSheet(job, k == "companion");
     else if (k == "face") PaintFaces(job);
+    else if (k == "people") PaintPeopleSheet(job);
     else if (k == "weapon") PaintWeaponSheet(job);
     else if (k == "gauge") PaintGauges(job);
     else if (k == "numbers") PaintNumbers(job);

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "kit/cast.h"
 #include "kit/kit.h"
 
 namespace kit {
@@ -59,20 +60,33 @@ private:
 class Script {
 public:
     void Line(const std::string& s) { text_ += s + "\r\n"; }
-    // One sprite cell (column, pose row) for `frames` frames, lifted by `lift`.
+    // One sprite cell (column, pose row) for `frames` frames, lifted by `lift`: a cell of the
+    // 64 x 64 grid, of a leader's figure sheet, or of a person's cells on a shared sheet.
     void Cell(int column, int row, int frames, int lift = 0) {
-        Line("HY," + std::to_string(column * kCell) + "," + std::to_string(row * cellHeight_) + "," +
-             std::to_string(kCell) + "," + std::to_string(cellHeight_) + "," + std::to_string(-kCell / 2) + "," +
-             std::to_string(-cellHeight_) + "," + std::to_string(frames) + "," + std::to_string(lift) + ",0");
+        SheetCell c{column * kCell, row * kCell, kCell, kCell};
+        if (leader_) {
+            c = LeaderTechniqueCell(row, column);
+        } else if (person_ != nullptr) {
+            c = person_->stand;
+            if (row == kMoveRow) c = column % 2 == 0 ? person_->walkA : person_->walkB;
+            if (row == kPoseRow && (column == 1 || column == 2)) c = person_->gesture;
+        }
+        Line("HY," + std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.w) + "," +
+             std::to_string(c.h) + "," + std::to_string(-c.w / 2) + "," + std::to_string(-c.h) + "," +
+             std::to_string(frames) + "," + std::to_string(lift) + ",0");
     }
-    // The leaders' sheets hold whole figures in 64 x 128 cells: their motions cut those.
-    void TallCells() { cellHeight_ = 2 * kCell; }
+    // The leaders' sheets hold whole figures in 64 x 128 cells where no hand-set pose cuts:
+    // their motions cut those (cast.h, LeaderTechniqueCell).
+    void TallCells() { leader_ = true; }
+    // The person of a shared sheet whose cells the motion cuts.
+    void SharedSheet(const SharedSheetPerson* person) { person_ = person; }
     void Heading(const std::string& section) { Line("#," + section); }
     const std::string& Text() const { return text_; }
 
 private:
     std::string text_;
-    int cellHeight_ = kCell;
+    bool leader_ = false;
+    const SharedSheetPerson* person_ = nullptr;
 };
 
 std::string Fixed(double v) {
@@ -304,6 +318,10 @@ std::string Effect(const Numbers& n) {
 // The file text of one name by its template; "" for an unknown template.
 std::string TechniqueText(const std::string& tmpl, const std::string& name, const Numbers& n) {
     Script s;
+    // A leader's own motions cut the leader's figure sheet; a person of the camp's shared sheet
+    // cuts that person's cells; everyone else the 64 x 64 grid of its own sheet.
+    if (IsLeaderTechnique(name)) s.TallCells();
+    else s.SharedSheet(SharedSheetPersonOfTechnique(name));
     if (tmpl == "stance") Stance(s, n);
     else if (tmpl == "move") Move(s, n);
     else if (tmpl == "hurt") Hurt(s, n);

@@ -1,0 +1,367 @@
+// picture_census: which rectangle of which picture file the running game draws, who draws it and
+// what it shows. It plays the game headless on the virtual clock with the platform's call
+// recorder on and names the file behind each recorded draw by the texture slot it came from:
+//   - the whole-game route (tests/whole_game/route.txt) from the title to the staff roll,
+//   - the final battle and the ending (tools/routes/final_battle.txt) from the save its header
+//     names,
+//   - a sweep: every area entered (the camp with each of the eight leaders, the others with the
+//     leaders in turn), where the leader stands, walks, dashes, jumps three ways, guards,
+//     attacks, charges and fights while the area's monsters and people go through their own
+//     motions, and then goes through every hand-set pose (idle, walk, guard, block, the three
+//     jumps, the somersault, the collapse, the falls and lying) frame by frame.
+// The census (content/census.tsv) is the kit builder's layout data: every figure sheet is painted
+// into the rectangles listed for it. Regenerate it with the build target content_census, or:
+//
+//   picture_census <game folder> <source folder> <census file>
+//
+// The game folder is a built game's folder (the asan or release build folder); the source
+// folder holds tests/whole_game/route.txt and tools/routes/final_battle.txt.
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "base/game_error.h"
+#include "field/map_registry.h"
+#include "field/screens.h"
+#include "media/field_background.h"
+#include "media/picture_loader.h"
+#include "monsters/kind_table.h"
+#include "platform/files.h"
+#include "party/actors.h"
+#include "party/character_setup.h"
+#include "party/leader_action.h"
+#include "party/leader_input.h"
+#include "party/leader_update.h"
+#include "party/playable_characters.h"
+#include "persist/game_start.h"
+#include "persist/save_slots.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+#include "platform/recorder.h"
+#include "platform/system.h"
+#include "census_sweep.h"
+#include "save_slot_setup.h"
+#include "script/event_script.h"
+#include "shell/main_loop.h"
+#include "shell/reset.h"
+#include "whole_game/route.h"
+#include "whole_game/route_driver.h"
+
+namespace {
+
+struct Cut {
+    std::string file;
+    int x, y, w, h;
+    bool operator<(const Cut& o) const {
+        return std::tie(file, x, y, w, h) < std::tie(o.file, o.x, o.y, o.w, o.h);
+    }
+};
+
+struct Seen {
+    std::set<std::string> who, what, sources;
+    std::set<std::string> posed;   // what the sweep's hand-set poses drew it as (exact)
+};
+
+std::map<Cut, Seen> g_census;
+std::set<std::string> g_missing;   // sheets a kind table names that the game folder lacks
+std::string g_source = "route";
+// While set, draws of the leader's sheet are labelled with it instead of the action state.
+std::string g_poseLabel;
+
+std::string StateName() {
+    switch (game::GameState) {
+        case game::kStateScreenMode: return "screen-mode question";
+        case game::kStateField: return game::EventRunning != 0 ? "scene" : "field";
+        case game::kStateTitle: return "title";
+        case game::kStateConfig: return "configuration";
+        case game::kStateRosterCompanion: return "companion roster";
+        case game::kStateStaffRoll: return "staff roll";
+        case game::kStateMainMenu: return "main menu";
+        case game::kStateShop: return "shop";
+        case game::kStateGameOver: return "game over";
+        case game::kStateSaveScreen: return "save screen";
+        case game::kStateRosterLeader: return "leader roster";
+        case game::kStateWorkshop: return "workshop";
+        default: return "state " + std::to_string(game::GameState);
+    }
+}
+
+// The leader's pose by its action state.
+std::string LeaderPose() {
+    const std::string& s = game::PlayerState;
+    if (s.empty()) return "stand";
+    if (s == "ID") return "walk";
+    if (s == "DEF") return "guard";
+    if (s == "JUMP" || s == "JUMB") return "jump";
+    if (s == "DAM" || s == "J-DAM") return "hurt";
+    if (s == "DOWN") return "down";
+    if (s == "SIN") return "fall";
+    if (s.rfind("J-A", 0) == 0) return "jump attack";
+    if (s == "ATKREC" || s == "ATKREC2") return "item use";
+    if (s == "ATKPOSE" || s == "ATKWIN") return "pose";
+    if (s == "ATKHUK" || s == "ATKREV") return "get up";
+    if (s.rfind("ATK", 0) == 0) return "attack";
+    return s;
+}
+
+std::string ActorPose(int state) {
+    switch (state) {
+        case 1: return "stand";
+        case 2: return "walk";
+        case 5: return "act";
+        case 40: case 41: return "hurt";
+        case -1: return "fall";
+        case 43: return "evade";
+        default: return "state " + std::to_string(state);
+    }
+}
+
+// Who drew from a slot, and what the cut shows when the slot says it.
+void Attribute(int tag, double drawX, std::string& who, std::string& what) {
+    what = "-";
+    if (tag == game::kLeaderSheetSlot) {
+        who = "leader";
+        what = g_poseLabel.empty() ? LeaderPose() : g_poseLabel;
+        return;
+    }
+    if (tag >= 20 && tag <= 27 && game::GameState == game::kStateField) {
+        // Several actors may wear one sheet (the camp's people all wear pam1): the one standing
+        // nearest the place drawn.
+        const game::ActorRecord* best = nullptr;
+        double bestDistance = 1e18;
+        for (int s = 0; s < game::kActorSlots; ++s) {
+            const game::ActorRecord& a = game::Actors[static_cast<size_t>(s)];
+            if (a.sheetSlot != tag || a.state == 0) continue;
+            const double dx = game::ActorX[static_cast<size_t>(s)] - game::CameraX - drawX;
+            const double distance = std::abs(dx);
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = &a;
+                const bool party = s >= 1 && s <= 4;
+                who = party ? "party" : (a.name.empty() ? a.code : a.name);
+            }
+        }
+        if (best != nullptr) {
+            what = ActorPose(best->state);
+            return;
+        }
+        who = "actor";
+        return;
+    }
+    if (tag >= 29 && tag < 29 + game::kActorSlots && game::GameState == game::kStateField) {
+        who = "weapon of actor " + std::to_string(tag - 29);
+        return;
+    }
+    who = StateName() + " slot " + std::to_string(tag);
+}
+
+void Drain(plat::Recorder& recorder) {
+    for (const plat::RecordedDraw& d : recorder.draws()) {
+        std::string path = game::LoadedPicturePath(d.tag);
+        if (path.empty()) continue;   // render targets, text and the font
+        if (path.front() == '\\') path.erase(0, 1);   // the game names some files from the root
+        Cut cut;
+        cut.file = path;
+        if (d.wholeTexture) {
+            int w = 0, h = 0;
+            plat::GetTextureSize(d.texture, w, h);
+            cut = {path, 0, 0, w, h};
+        } else {
+            cut = {path, d.src.left, d.src.top, d.src.right - d.src.left, d.src.bottom - d.src.top};
+        }
+        if (cut.w <= 0 || cut.h <= 0) continue;
+        std::string who, what;
+        Attribute(d.tag, d.x + (cut.w * d.scaleX) / 2.0, who, what);
+        Seen& seen = g_census[cut];
+        if (seen.who.size() < 6) seen.who.insert(who);
+        if (seen.what.size() < 6) seen.what.insert(what);
+        if (!g_poseLabel.empty() && d.tag == game::kLeaderSheetSlot) seen.posed.insert(g_poseLabel);
+        seen.sources.insert(g_source);
+    }
+    recorder.clear();
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void StartGame() {
+    game::ResetAllGameState();
+    if (!wholegame::StartRouteGame()) throw std::runtime_error("the game did not start");
+}
+
+void EndGame() {
+    wholegame::EndRouteGame();
+    game::ResetAllGameState();
+}
+
+bool PlayRoute(plat::Recorder& recorder, const std::string& text) {
+    wholegame::Route route;
+    std::string error;
+    if (!wholegame::ParseRoute(text, route, error)) throw std::runtime_error(error);
+    wholegame::DriverOptions options;
+    options.defaultBudget = 400000;
+    options.afterPass = [&recorder](int64_t) { Drain(recorder); };
+    wholegame::RouteDriver driver(wholegame::RouteGameProgram(), options);
+    const bool ok = driver.Run(route);
+    if (!ok && g_source != "sweep") {
+        std::fprintf(stderr, "picture_census: %s: %s\n", g_source.c_str(), driver.failure().c_str());
+    }
+    Drain(recorder);
+    return ok;
+}
+
+// The save the final-battle route's header names, written as the saveslot tool writes it.
+void WriteFinalBattleSave(const std::string& text) {
+    const std::string command = "saveslot <game folder> 1 ";
+    const size_t at = text.find(command);
+    if (at == std::string::npos) throw std::runtime_error("the final battle's route names no save");
+    std::istringstream words(text.substr(at + command.size(), text.find('\n', at) - at - command.size()));
+    std::string area;
+    int x = 0, y = 0;
+    words >> area >> x >> y;
+    std::vector<std::string> settings;
+    for (std::string word; words >> word;) settings.push_back(word);
+    StartGame();
+    savetool::PlaceNewGame(area, x, y, settings);
+    game::SaveSlot = 1;
+    game::SaveToSlot(1);
+    game::WriteLastSlot();
+    EndGame();
+}
+
+// One area with one leader: the leader saved on the area's first screen, loaded from the title,
+// then standing, walking, dashing, jumping, guarding, attacking, charging and fighting while the
+// area's monsters and people go through their own motions; then the hand-set poses.
+void SweepArea(plat::Recorder& recorder, const std::string& area, int character) {
+    StartGame();
+    try {
+        savetool::PlaceNewGame(area, 0, 0, {"leader=" + std::to_string(character), "2=2", "1=1", "level=40"});
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "picture_census: %s: %s\n", area.c_str(), e.what());
+        EndGame();
+        return;
+    }
+    // Every sheet the area's kind table names must be a picture of the kit.
+    for (const game::MonsterKindRecord& kind : game::MonsterKinds) {
+        if (kind.subCode.empty() || kind.subCode == "non") continue;
+        const std::string path = "data\\qlcg\\ch2\\" + kind.subCode + "1.qas";
+        if (!plat::ReadGameFile(path)) g_missing.insert(path + " (" + kind.name + ", " + area + ")");
+    }
+    game::SaveSlot = 1;
+    game::SaveToSlot(1);
+    game::WriteLastSlot();
+    EndGame();
+    StartGame();
+    const std::string route =
+        "checkpoint 1 loaded\nbudget 3000\nscreen-mode window\ntitle load\nwait frames 40\ntap ENTER\n"
+        "wait until state=1\n"
+        "checkpoint 2 moves\nbudget 4000\nwait frames 60\nhold RIGHT 30\nhold LEFT 30\ntap RIGHT\n"
+        "hold RIGHT 30\nhold SPACE 50\nhold SPACE+RIGHT 50\nhold SPACE+LEFT 50\nhold SPACE+UP 50\n"
+        "hold DOWN 20\nhold C 60\ntap Z 6\nwait frames 30\nhold X 90\nwait frames 120\ntap SPACE\n"
+        "tap Z 3\nwait frames 200\n"
+        "checkpoint 3 a fight\nbudget 2500\nwalk fight\nfight\nwait frames 100\n";
+    PlayRoute(recorder, route);
+    if (game::GameState == game::kStateField) {
+        census::SweepLeaderPoses(character, [&recorder](const std::string& what) {
+            g_poseLabel = what;
+            Drain(recorder);
+            g_poseLabel.clear();
+        });
+    }
+    EndGame();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: picture_census <game folder> <source folder> <census file>\n");
+        return 2;
+    }
+    const std::string sourceFolder = argv[2];
+    // The game plays in a copy of the game folder, so that its saves and settings stay as they
+    // were and each route starts from a fresh configuration as a new player's would.
+    namespace fs = std::filesystem;
+    const fs::path work = fs::temp_directory_path() / ("picture_census_" + std::to_string(::getpid()));
+    std::error_code error;
+    fs::remove_all(work, error);
+    fs::create_directories(work);
+    for (const char* folder : {"data", "fonts", "templ"}) {
+        if (fs::exists(fs::path(argv[1]) / folder)) fs::copy(fs::path(argv[1]) / folder, work / folder, fs::copy_options::recursive);
+    }
+    // The save folders, empty.
+    fs::copy(fs::path(argv[1]) / "QLT", work / "QLT", fs::copy_options::recursive | fs::copy_options::directories_only);
+    plat::SetProgramFolder(work.string());
+    if (!plat::InitPlatform(plat::Backend::Headless)) return 1;
+    int code = 0;
+    try {
+        plat::Recorder recorder;
+        g_source = "route";
+        StartGame();
+        if (!PlayRoute(recorder, ReadFile(sourceFolder + "/tests/whole_game/route.txt"))) code = 1;
+        EndGame();
+
+        g_source = "final";
+        fs::remove(work / "QLT" / "config.ine", error);
+        const std::string finalRoute = ReadFile(sourceFolder + "/tools/routes/final_battle.txt");
+        WriteFinalBattleSave(finalRoute);
+        StartGame();
+        if (!PlayRoute(recorder, finalRoute)) code = 1;
+        EndGame();
+
+        g_source = "sweep";
+        // Every leader in the camp; elsewhere the leaders take turns (their poses are the same
+        // everywhere, the areas' monsters and people are what changes).
+        int turn = 0;
+        for (const game::MapSetOfArea& entry : game::kMapSetOfArea) {
+            const std::string area(entry.area);
+            if (area == "キャンプ") {
+                for (int character = 1; character <= game::kPlayableCharacters; ++character) SweepArea(recorder, area, character);
+            } else {
+                SweepArea(recorder, area, 1 + turn++ % game::kPlayableCharacters);
+            }
+            std::fprintf(stderr, "picture_census: swept %s (%zu rectangles)\n", area.c_str(), g_census.size());
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "picture_census: %s\n", e.what());
+        code = 1;
+    }
+    plat::ShutdownPlatform();
+    fs::remove_all(work, error);
+
+    std::ofstream out(argv[3], std::ios::binary);
+    out << "# The picture census: every rectangle the running game draws from a picture file, written by\n"
+           "# tools/census_main.cpp (build target content_census). Columns: file (game path), x y w h (the\n"
+           "# source rectangle), who drew it, what it shows (a pose, or - where the slot does not say), and\n"
+           "# where it was seen (a leader's cut the sweep's hand-set poses drew says only those; route: the whole-game route, final: the final battle, sweep: every area\n"
+           "# with every leader and the leader's hand-set poses). The kit builder paints figure sheets into\n"
+           "# these rectangles.\n"
+           "file\tx\ty\tw\th\twho\twhat\tsources\n";
+    auto join = [](const std::set<std::string>& items) {
+        std::string s;
+        for (const std::string& item : items) s += (s.empty() ? "" : ",") + item;
+        return s.empty() ? std::string("-") : s;
+    };
+    for (const auto& [cut, seen] : g_census) {
+        out << cut.file << '\t' << cut.x << '\t' << cut.y << '\t' << cut.w << '\t' << cut.h << '\t' << join(seen.who)
+            << '\t' << join(seen.posed.empty() ? seen.what : seen.posed) << '\t' << join(seen.sources) << '\n';
+    }
+    for (const std::string& missing : g_missing) std::fprintf(stderr, "picture_census: missing %s\n", missing.c_str());
+    if (!g_missing.empty()) code = 1;
+    std::fprintf(stderr, "picture_census: %zu rectangles of %s\n", g_census.size(), argv[3]);
+    return code;
+}

@@ -1,0 +1,199 @@
+// kit/cast.cpp: the cast's looks, the shared body sheets' layout and the monsters' bodies by name.
+#include "kit/cast.h"
+
+#include <array>
+
+namespace kit {
+
+namespace {
+
+// clang-format off
+constexpr std::array<Person, 26> kCast = {{
+    // code   name                 cloth     trim      skin      hair      boots     cape   skirt  long   hat    weapon          build
+    // The eight playable characters, in the game's order.
+    {"tia", "ティアル",           0xD04848, 0xE8C860, 0xF2D0B0, 0xB85A28, 0x5A3020, false, true,  true,  false, Weapon::Sword, 0.95},
+    {"mor", "モリンリ",           0x3C78C8, 0xE8E8E8, 0xF6DCC4, 0x2A2E48, 0x2A3050, true,  false, false, true,  Weapon::Staff, 0.95},
+    {"cro", "クローディア",       0x34343C, 0xC04040, 0xE8BE98, 0xE8E8F0, 0x202024, true,  false, true,  false, Weapon::Spear, 1.00},
+    {"liv", "リヴァー",           0xB87838, 0x50B070, 0xD8A67E, 0x3A2A20, 0x4A3020, false, false, false, false, Weapon::Axe,   1.18},
+    {"ril", "リル",               0x48A848, 0xE0C050, 0xF2D0B0, 0xE8C870, 0x3A5028, false, true,  false, false, Weapon::Bow,   0.88},
+    {"res", "レスター",           0x8850B0, 0xE0C050, 0xE8BE98, 0xB04030, 0x3A2448, true,  false, false, false, Weapon::Sword, 1.08},
+    {"oli", "オリビア",           0xD8B030, 0x9060C0, 0xF6DCC4, 0x6A3A8A, 0x5A4020, false, true,  true,  false, Weapon::Staff, 0.92},
+    {"las", "ラステス",           0x30A8A8, 0xE8E8E8, 0xF2D0B0, 0x303848, 0x203838, true,  false, false, false, Weapon::Sword, 1.05},
+    // The camp's people and the story's named persons (a name left empty where the game shows only
+    // a face and never writes one).
+    {"pam", "パミーナ",           0xC88A50, 0xF0E8D0, 0xF2D0B0, 0xA03A28, 0x5A3A20, false, true,  true,  false, Weapon::None,  1.00},
+    {"mit", "ミティ",             0x6AA8C8, 0xE0A040, 0xE8BE98, 0xE8E8F0, 0x4A5058, true,  false, false, true,  Weapon::Staff, 0.90},
+    {"gra", "グラント",           0x9A6A3A, 0xD0D0C8, 0xD8A67E, 0x8A4A20, 0x3A2A18, false, false, false, true,  Weapon::Axe,   1.25},
+    {"els", "エルシア",           0xA868D8, 0xF0F0F8, 0xF6DCC4, 0xE0C070, 0x5A3A70, true,  true,  true,  false, Weapon::Staff, 0.90},
+    {"ari", "アリーチェ",         0xC84868, 0xF0D0E0, 0xF2D0B0, 0x2A2024, 0x4A2030, false, true,  true,  false, Weapon::Sword, 0.92},
+    {"alf", "アルフ",             0x4868B8, 0xD8D8E0, 0xE8BE98, 0xE0C070, 0x283850, false, false, false, false, Weapon::Sword, 1.05},
+    {"val", "ヴァルガス",         0x703828, 0xD0A040, 0xD8A67E, 0x303030, 0x2A1A14, true,  false, false, false, Weapon::Axe,   1.25},
+    {"ali", "",                   0xB88858, 0xF0E0B0, 0xF6DCC4, 0x6A3A8A, 0x4A3020, false, true,  true,  false, Weapon::None,  0.92},
+    {"dam", "",                   0x687898, 0xC8C8D0, 0xE8BE98, 0x505050, 0x303848, false, false, false, true,  Weapon::None,  1.05},
+    {"aga", "",                   0x786858, 0xC0A050, 0xD8A67E, 0x404040, 0x302820, true,  false, false, true,  Weapon::Spear, 1.20},
+    {"shu", "",                   0xB83838, 0x202020, 0xF2D0B0, 0x202020, 0x301818, false, false, false, false, Weapon::Sword, 1.00},
+    {"pon", "",                   0x389858, 0xF0E070, 0xF6DCC4, 0xE09040, 0x204828, false, false, false, true,  Weapon::None,  0.85},
+    {"nav", "ナビ",               0x88A0B8, 0xF0F0F0, 0xF2D0B0, 0x6A6A78, 0x404858, false, false, false, true,  Weapon::None,  0.90},
+    {"wan", "ワナ",               0x706050, 0xA08060, 0xD8A67E, 0x3A2A20, 0x302418, false, false, false, false, Weapon::None,  1.00},
+    {"nla", "ネイアラステス",     0x3C5C8C, 0xD8D8E8, 0xF2D0B0, 0x303848, 0x202838, true,  false, true,  false, Weapon::Staff, 1.00},
+    {"nik", "",                   0x5A6A48, 0xC0B080, 0xE8BE98, 0x3A2A20, 0x302818, false, false, false, false, Weapon::Sword, 1.05},
+    {"arb", "アリーチェ",         0xC84868, 0xF0D0E0, 0xF2D0B0, 0x2A2024, 0x4A2030, false, true,  true,  false, Weapon::Sword, 0.92},
+    {"mid", "",                   0x8A8060, 0xD0C090, 0xE8BE98, 0x5A4030, 0x3A3020, false, false, false, false, Weapon::None,  1.00},
+}};
+
+// The leaders' figure sheet codes: figtial1 (and its costumes figtiab1 ..), ststial.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kFigureCodes = {{
+    {"tia", "tia"}, {"mor", "mor"}, {"cro", "cro"}, {"liv", "liv"}, {"ril", "ril"}, {"res", "res"}, {"oli", "oli"}, {"las", "las"},
+}};
+
+// The camp's shared body sheet pam1 (1024 x 512) and ネイアラステス's own las1. The save screen
+// cuts the eight leaders' portraits from pam1 at fixed rectangles (50 or 64 wide, 128 high);
+// each leader's camp figure stands in exactly that rectangle, so the camp and the save screen
+// show the same person. The other cells fill the rest of the sheet in 64 x 128 steps around them.
+constexpr std::array<SharedSheetPerson, 20> kShared = {{
+    //  sheet   code     person  stand                walk A              walk B              gesture            lying
+    {"pam1", "ptia",  "tia", {50, 256, 50, 128},  {0, 0, 64, 128},    {64, 0, 64, 128},   {128, 0, 64, 128}, false},
+    {"pam1", "pmor",  "mor", {64, 128, 64, 128},  {192, 0, 64, 128},  {256, 0, 64, 128},  {320, 0, 64, 128}, false},
+    {"pam1", "pcro",  "cro", {576, 384, 64, 128}, {384, 0, 64, 128},  {448, 0, 64, 128},  {512, 0, 64, 128}, false},
+    {"pam1", "pliv",  "liv", {128, 128, 64, 128}, {576, 0, 64, 128},  {640, 0, 64, 128},  {704, 0, 64, 128}, false},
+    {"pam1", "pril",  "ril", {0, 384, 50, 128},   {768, 0, 64, 128},  {832, 0, 64, 128},  {896, 0, 64, 128}, false},
+    {"pam1", "pres",  "res", {640, 128, 64, 128}, {960, 0, 64, 128},  {192, 128, 64, 128}, {256, 128, 64, 128}, false},
+    {"pam1", "poli",  "oli", {400, 384, 50, 128}, {320, 128, 64, 128}, {384, 128, 64, 128}, {448, 128, 64, 128}, false},
+    {"pam1", "plas",  "las", {100, 256, 50, 128}, {512, 128, 64, 128}, {576, 128, 64, 128}, {704, 128, 64, 128}, false},
+    {"pam1", "pam",   "pam", {768, 128, 64, 128}, {832, 128, 64, 128}, {896, 128, 64, 128}, {960, 128, 64, 128}, false},
+    {"pam1", "pmit",  "mit", {150, 256, 64, 128}, {214, 256, 64, 128}, {278, 256, 64, 128}, {342, 256, 64, 128}, false},
+    {"pam1", "pgrb",  "gra", {406, 256, 64, 128}, {470, 256, 64, 128}, {534, 256, 64, 128}, {598, 256, 64, 128}, false},
+    {"pam1", "pgra",  "gra", {406, 256, 64, 128}, {470, 256, 64, 128}, {534, 256, 64, 128}, {598, 256, 64, 128}, false},
+    {"pam1", "pels",  "els", {662, 256, 64, 128}, {726, 256, 64, 128}, {790, 256, 64, 128}, {854, 256, 64, 128}, false},
+    {"pam1", "pnav",  "nav", {918, 256, 64, 128}, {918, 256, 64, 128}, {918, 256, 64, 128}, {918, 256, 64, 128}, false},
+    {"pam1", "pwana", "wan", {50, 384, 64, 128},  {50, 384, 64, 128},  {50, 384, 64, 128},  {50, 384, 64, 128}, false},
+    {"pam1", "presb", "res", {114, 448, 128, 64}, {114, 448, 128, 64}, {114, 448, 128, 64}, {114, 448, 128, 64}, true},
+    {"las1", "nlas",  "nla", {0, 0, 64, 128},     {64, 0, 64, 128},    {128, 0, 64, 128},   {192, 0, 64, 128}, false},
+    {"las1", "Nlas",  "nla", {0, 0, 64, 128},     {64, 0, 64, 128},    {128, 0, 64, 128},   {192, 0, 64, 128}, false},
+    {"pam1", "plasb", "las", {100, 256, 50, 128}, {512, 128, 64, 128}, {576, 128, 64, 128}, {704, 128, 64, 128}, false},
+    {"pam1", "ptiab", "tia", {50, 256, 50, 128},  {0, 0, 64, 128},    {64, 0, 64, 128},   {128, 0, 64, 128}, false},
+}};
+// clang-format on
+
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+}  // namespace
+
+std::span<const Person> Cast() { return kCast; }
+
+const Person* PersonOfCode(std::string_view code) {
+    for (const Person& p : kCast)
+        if (p.code == code) return &p;
+    return nullptr;
+}
+
+const Person* LeaderPerson(int character) {
+    if (character < 1 || character > 8) return nullptr;
+    return &kCast[static_cast<size_t>(character - 1)];
+}
+
+const Person* PersonOfSheet(std::string_view sheet) {
+    for (const auto& [prefix, code] : kFigureCodes) {
+        if (StartsWith(sheet, std::string("fig").append(prefix)) || StartsWith(sheet, std::string("sts").append(prefix))) {
+            return PersonOfCode(code);
+        }
+    }
+    for (const SharedSheetPerson& s : kShared)
+        if (sheet == s.code) return PersonOfCode(s.person);
+    // Face sheets: <code>F<n>[b|B].
+    const size_t f = sheet.find('F');
+    if (f == 3) return PersonOfCode(sheet.substr(0, 3));
+    if (sheet == "endlas") return PersonOfCode("las");
+    if (sheet == "nik1") return PersonOfCode("nik");
+    return nullptr;
+}
+
+const Person* PersonOfName(std::string_view name) {
+    if (name.empty()) return nullptr;
+    for (const Person& p : kCast)
+        if (p.name == name) return &p;
+    if (name == "武器無しアリーチェ") return PersonOfCode("ari");
+    if (name == "レスター死亡") return PersonOfCode("res");
+    return nullptr;
+}
+
+std::span<const SharedSheetPerson> SharedSheetPeople() { return kShared; }
+
+const SharedSheetPerson* SharedSheetPersonOfTechnique(std::string_view techniqueName) {
+    const SharedSheetPerson* best = nullptr;
+    for (const SharedSheetPerson& s : kShared) {
+        if (StartsWith(techniqueName, s.code) && (best == nullptr || s.code.size() > best->code.size())) best = &s;
+    }
+    return best;
+}
+
+SheetCell LeaderTechniqueCell(int row, int column) {
+    // Where each pose row's four cells lie: the band at y 256 that no hand-set pose cuts holds the
+    // attacks, the jump attacks, the gestures and the standing cells; the left ends of the bands
+    // at y 640 and y 768 hold the hurt, guard, walking and lying cells.
+    struct Origin {
+        int x, y;
+    };
+    constexpr Origin kOrigins[8] = {
+        {768, 256},   // 0 stand
+        {192, 640},   // 1 move
+        {0, 256},     // 2 attack
+        {0, 640},     // 3 hurt (two cells)
+        {0, 768},     // 4 down
+        {512, 256},   // 5 pose
+        {256, 256},   // 6 jump
+        {128, 640},   // 7 guard (one cell)
+    };
+    const Origin o = kOrigins[row >= 0 && row < 8 ? row : 0];
+    return {o.x + 64 * (column & 3), o.y, 64, 128};
+}
+
+bool IsLeaderTechnique(std::string_view techniqueName) {
+    for (const auto& [prefix, code] : kFigureCodes)
+        if (StartsWith(techniqueName, prefix)) return true;
+    return false;
+}
+
+const char* BodyName(Body body) {
+    static const char* const kNames[] = {"beast",  "big cat", "hound",  "goblin", "bones",  "jelly", "bird", "dragon",
+                                         "floater", "statue", "caster", "insect", "plant", "bat",   "fish"};
+    return kNames[static_cast<int>(body)];
+}
+
+bool BodyOfMonsterName(std::string_view name, Body& body) {
+    struct Word {
+        std::string_view text;
+        Body body;
+    };
+    // The first word found decides, so the longer and more telling words come first.
+    static const Word kWords[] = {
+        {"スカル", Body::Bones},      {"頭骨", Body::Bones},        {"マミー", Body::Bones},
+        {"ボーン", Body::Bones},      {"スケルトン", Body::Bones},  {"デュラハン", Body::Bones},
+        {"ロストボディ", Body::Bones}, {"ジャガー", Body::BigCat},   {"サーバル", Body::BigCat},
+        {"セクメト", Body::BigCat},   {"ミルメコレオ", Body::BigCat}, {"ガーム", Body::Hound},
+        {"ハウンド", Body::Hound},    {"イヌ", Body::Hound},        {"ゴブリン", Body::Goblin},
+        {"ミノタウロス", Body::Goblin}, {"アヌビス", Body::Goblin},  {"スライム", Body::Jelly},
+        {"ゼリー", Body::Jelly},      {"ジェリー", Body::Jelly},    {"ハーピー", Body::Bird},
+        {"セイレーン", Body::Bird},   {"グリフォン", Body::Bird},   {"ヒポグリフ", Body::Bird},
+        {"ドラゴン", Body::Dragon},   {"ワイバーン", Body::Dragon}, {"サラマンダー", Body::Dragon},
+        {"ウジャト", Body::Floater},  {"アイ", Body::Floater},      {"ウィスプ", Body::Floater},
+        {"スペクター", Body::Floater}, {"レイス", Body::Floater},   {"アングラール", Body::Insect},
+        {"リッチ", Body::Caster},     {"ネクロマンサー", Body::Caster}, {"ビショップ", Body::Caster},
+        {"ヴァルガス", Body::Caster}, {"クラブ", Body::Insect},     {"デーモン", Body::Caster},
+        {"アント", Body::Insect},     {"スコーピオン", Body::Insect}, {"モスキート", Body::Insect},
+        {"ホッパー", Body::Insect},   {"ビートル", Body::Insect},   {"ビー", Body::Insect},
+        {"スパイダー", Body::Insect}, {"サボテン", Body::Plant},    {"マンイーター", Body::Plant},
+        {"バット", Body::Bat},        {"マンタ", Body::Fish},       {"リーパー", Body::Fish},
+        {"エルク", Body::Beast},      {"ブタ", Body::Beast},        {"ネコ", Body::BigCat},
+        {"ポイー", Body::Beast},      {"ゴーレム", Body::Statue},   {"像", Body::Statue},
+    };
+    for (const Word& w : kWords) {
+        if (name.find(w.text) != std::string_view::npos) {
+            body = w.body;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace kit

@@ -1,0 +1,73 @@
+// kit/cast.h: who is who. One entry per person the game shows (the eight playable characters, the
+// companions' people, every named story person) with one look, and the creature each monster
+// name is; every sheet that shows someone (field figure, heads-up face, menu face, status and
+// save portraits, scene faces, the camp's shared body sheet) is painted from that entry. It also
+// holds where the shared body sheets keep each person's cells, which the technique files the kit
+// writes cut (tools/kit/techniques.cpp) and the painters fill.
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kit {
+
+enum class Weapon { None, Sword, Staff, Bow, Axe, Spear };
+
+// One person's look, the same on every sheet.
+struct Person {
+    std::string_view code;   // the three-letter code of the person's sheets ("tia": figtial1, tiaF1, ...)
+    std::string_view name;   // the name the game gives the person ("": the game writes none)
+    uint32_t cloth, trim, skin, hair, boots;
+    bool cape, skirt, longHair, hat;
+    Weapon weapon;
+    double build;            // shoulder width factor
+};
+
+std::span<const Person> Cast();
+// The person of a code, or nullptr.
+const Person* PersonOfCode(std::string_view code);
+// The person a sheet shows: a leader's figure sheet (figtial1, costume variants included), status
+// picture (ststial), a face sheet (tiaF1, livF2b), or a shared sheet's person code ("ptia").
+const Person* PersonOfSheet(std::string_view sheet);
+// The person of a Japanese name as the game writes it ("ティアル"); nullptr for none.
+const Person* PersonOfName(std::string_view name);
+// The eight playable characters in the game's order 1..8.
+const Person* LeaderPerson(int character);
+
+// A rectangle of a sheet.
+struct SheetCell {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// A person of a shared body sheet: the sheet, the person's code as the game's kind tables give it
+// ("ptia"), and the four cells its techniques cut: standing, two walking steps, a gesture. The
+// eight leaders stand where the save screen cuts their portraits from the same sheet.
+struct SharedSheetPerson {
+    std::string_view sheet;   // "pam1", "las1"
+    std::string_view code;    // the kind code: technique names begin with it
+    std::string_view person;  // the cast code
+    SheetCell stand, walkA, walkB, gesture;
+    bool lying;               // drawn lying on the ground (the stand cell is wide and low)
+};
+std::span<const SharedSheetPerson> SharedSheetPeople();
+// The person whose techniques a file name belongs to (the longest code it begins with), or nullptr.
+const SharedSheetPerson* SharedSheetPersonOfTechnique(std::string_view techniqueName);
+
+// A leader's own technique files (combo attacks, poses, jump attacks, the scenes' gestures) cut
+// 64 x 128 cells from the parts of the figure sheet the hand-set poses leave free: the cell of
+// pose row `row` (0 stand, 1 move, 2 attack, 3 hurt, 4 down, 5 pose, 6 jump, 7 guard), column 0..3.
+SheetCell LeaderTechniqueCell(int row, int column);
+// True for a technique file a leader plays on the leader's figure sheet ("tiawaz10", "lasido2").
+bool IsLeaderTechnique(std::string_view techniqueName);
+
+// What a creature is, by the body it is drawn with.
+enum class Body {
+    Beast, BigCat, Hound, Goblin, Bones, Jelly, Bird, Dragon, Floater, Statue, Caster, Insect, Plant, Bat, Fish
+};
+const char* BodyName(Body body);
+// The body of a monster by its Japanese name ("ボスジャガー": a big cat); false when the name
+// says nothing the table knows.
+bool BodyOfMonsterName(std::string_view name, Body& body);
+
+}  // namespace kit
