@@ -25,6 +25,7 @@
 #include "persist/game_state_file.h"
 #include "platform/display.h"
 #include "platform/input.h"
+#include "script/dialogue.h"
 #include "script/event_script.h"
 #include "shell/call_trace.h"
 #include "shell/config_screen.h"
@@ -694,9 +695,18 @@ bool RouteDriver::BuyHerbs(int count) {
     // The shopkeeper in slot 5 of camp (0,3): the shop's first list, its first row the herb. The
     // healer stands to the shopkeeper's right: the shopkeeper is touched from the left.
     const size_t shop = kShopkeeperSlot;
-    for (int i = 0; i < 600 && std::fabs(ActorX[1] - (ActorX[shop] - 90)) + std::fabs(ActorY[1] - ActorY[shop]) > 12; ++i) {
-        if (!Frame(WalkKeys(ActorX[shop] - 90, ActorY[shop], false))) return false;
+    auto reach = [&](float x, float y) {
+        for (int i = 0; i < 600 && std::fabs(ActorX[1] - x) + std::fabs(ActorY[1] - y) > 12; ++i) {
+            if (!Frame(WalkKeys(x, y, false))) return false;
+        }
+        return true;
+    };
+    // A leader coming from the right steps off the shopkeeper's line first, so her body does not
+    // stop the walk round to her left.
+    if (ActorX[1] > ActorX[shop] - 60) {
+        if (!reach(ActorX[1], ActorY[shop] + 45) || !reach(ActorX[shop] - 90, ActorY[shop] + 45)) return false;
     }
+    if (!reach(ActorX[shop] - 90, ActorY[shop])) return false;
     Step step;
     step.line = step_ != nullptr ? step_->line : 0;
     step.verb = "bump";
@@ -704,7 +714,10 @@ bool RouteDriver::BuyHerbs(int count) {
     if (!Bump(step)) return false;
     for (int i = 0; GameState != kStateShop; ++i) {
         if (i > 3000) return Fail("the shop did not open");
-        if (!Frame(i % 2 == 0 ? std::vector<int>{kEnter} : std::vector<int>{})) return false;
+        // A walk key still held from the bump can move the shop's choice off its first row
+        // (buy) when the question is short: bring it back before confirming.
+        const int key = ChoiceMode == 1 && ChoiceCursor > 1 ? kUp : kEnter;
+        if (!Frame(i % 2 == 0 ? std::vector<int>{key} : std::vector<int>{})) return false;
     }
     auto tap = [this](int key, int after) {
         if (!Frame({key}) || !Frame({})) return false;
