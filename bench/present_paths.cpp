@@ -39,6 +39,7 @@
 
 #include "base/random.h"
 #include "bench_effects.h"
+#include "busy_field_frame.h"
 #include "media/device.h"
 #include "media/particles.h"
 #include "media/textures.h"
@@ -78,46 +79,6 @@ const Way kWays[] = {
 };
 
 // ---- the busy field frame ----
-
-struct FieldEffect {
-    const char* name;
-    const char* header;
-    const char* image;
-};
-constexpr FieldEffect kFieldEffects[] = {
-    {"fsine", "1,0,100000,0, 1,2,40,30,1,1,0.005,999,0.05", "glow1.jpg"},
-    {"fshower", "2,0,100000,-1, 1,-60,0.3,0.5,0.5,999,0.002,999,0.1", "spark1.png"},
-    {"fburst", "3,0,100000,0, 1,12,1,0,360,1,999,0.01,0.05", "glow1.jpg"},
-};
-
-void WriteFieldEffects() {
-    const fs::path ef = fs::path(benchfx::g_folder) / "data" / "stk" / "ef";
-    fs::create_directories(ef);
-    for (const FieldEffect& b : kFieldEffects) {
-        std::ofstream out(ef / (std::string(b.name) + ".qlp"), std::ios::binary);
-        out << b.header << "\r\n\"bench\",\"" << b.image << "\"\r\n";
-        for (int f = 0; f < 6; ++f) out << "\"EY\"," << 32 * f << ",0,32,32,-16,-16,1,1,C0FFFFFF,8\r\n";
-    }
-}
-
-bool SetUpField() {
-    game::ResetAllGameState();
-    game::LoadFixedTextures();
-    game::CreateTextFont();
-    base::SeedRandom(12345);
-    if (game::Textures[16] == 0 || !fieldscreen::WriteTestPictures()) return false;
-    fieldscreen::BuildTestFieldScreen(5);
-    fieldscreen::PlaceTestCast();
-    game::EffectLevel = 0;
-    game::GameState = game::kStateField;
-    game::FieldSubState = 0;
-    for (int i = 0; i < game::kEmitterLimit; ++i) {
-        game::ParticleDepth = 220 + 15 * i;
-        game::SpawnParticleEffect(0, kFieldEffects[i % std::size(kFieldEffects)].name, 300.0 + 30.0 * i,
-                                  200.0 + 10.0 * i);
-    }
-    return game::Emitters[static_cast<size_t>(game::kEmitterLimit)].state != 0;
-}
 
 void LinkKitFolder(const char* name) {
     const fs::path kit = fs::path(GAME_KIT_FOLDER) / "data" / name;
@@ -224,7 +185,7 @@ int RunWay(const Way& way, int runs) {
     LinkKitFolder("def");
     const fs::path fonts = fs::path(GAME_KIT_FOLDER) / "fonts";
     if (fs::exists(fonts)) fs::create_directory_symlink(fonts, fs::path(benchfx::g_folder) / "fonts");
-    WriteFieldEffects();
+    busyfield::WriteFieldEffects();
     plat::SetProgramFolder(benchfx::g_folder);
     plat::internal::SetPresentWay(way.way);
     int code = 1;
@@ -234,7 +195,7 @@ int RunWay(const Way& way, int runs) {
         const bool surface = plat::internal::CurrentPresentWay() == plat::internal::PresentWay::WindowSurface;
         SDL_DisplayMode desktop{};
         SDL_GetDesktopDisplayMode(0, &desktop);
-        if (!SetUpField()) {
+        if (!busyfield::SetUpField()) {
             std::fprintf(stderr, "the kit's pictures or effects are missing (build the content_kit target first)\n");
         } else if (WaitForSize(plat::kBackBufferWidth, plat::kBackBufferHeight)) {
             const Figures window = Measure(way, runs);
