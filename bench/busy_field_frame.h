@@ -6,8 +6,12 @@
 #include <iterator>
 #include <string>
 
+#include <stdlib.h>
+#include <cstdio>
+
 #include "base/random.h"
 #include "bench_effects.h"
+#include "kit_techniques.h"
 #include "media/device.h"
 #include "media/particles.h"
 #include "media/textures.h"
@@ -59,6 +63,33 @@ inline bool SetUpField() {
                                   200.0 + 10.0 * i);
     }
     return game::Emitters[static_cast<size_t>(game::kEmitterLimit)].state != 0;
+}
+
+// Links the kit's data\<name> folder into the benchmark's program folder.
+inline void LinkKitFolder(const char* name) {
+    const fs::path kit = fs::path(GAME_KIT_FOLDER) / "data" / name;
+    if (fs::exists(kit) && !fs::exists(fs::path(benchfx::g_folder) / "data" / name)) {
+        fs::create_directory_symlink(kit, fs::path(benchfx::g_folder) / "data" / name);
+    }
+}
+
+// Makes the benchmark's own program folder (benchfx::g_folder) for the busy field frame: the kit's
+// pictures, sounds, fonts and technique files (so the cast runs the motions the game gives it, the
+// companion's among them) and the frame's particle effects. False when no folder could be made.
+inline bool MakeBusyFieldFolder(const char* prefix) {
+    std::string pattern = (fs::temp_directory_path() / (std::string(prefix) + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr) return false;
+    benchfx::g_folder = pattern;
+    fs::create_directories(fs::path(benchfx::g_folder) / "data" / "bcag" / "cgb");
+    LinkKitFolder("qlcg");
+    LinkKitFolder("def");
+    const fs::path fonts = fs::path(GAME_KIT_FOLDER) / "fonts";
+    if (fs::exists(fonts)) fs::create_directory_symlink(fonts, fs::path(benchfx::g_folder) / "fonts");
+    WriteFieldEffects();
+    if (!benchkit::LinkKitTechniques(benchfx::g_folder)) {
+        std::fprintf(stderr, "the kit's technique files are missing (build the content_kit target first)\n");
+    }
+    return true;
 }
 
 }  // namespace busyfield

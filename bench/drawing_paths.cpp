@@ -23,7 +23,6 @@
 
 #include "bench_effects.h"
 #include "busy_field_frame.h"
-#include "kit_techniques.h"
 #include "media/device.h"
 #include "media/particles.h"
 #include "media/textures.h"
@@ -151,13 +150,6 @@ double Best(int runs, const std::function<double()>& run) {
     return best;
 }
 
-void LinkKitFolder(const char* name) {
-    const fs::path kit = fs::path(GAME_KIT_FOLDER) / "data" / name;
-    if (fs::exists(kit) && !fs::exists(fs::path(benchfx::g_folder) / "data" / name)) {
-        fs::create_directory_symlink(kit, fs::path(benchfx::g_folder) / "data" / name);
-    }
-}
-
 // Makes the display again with the given path; the textures are made again with it.
 std::string SwitchPath(plat::DrawingPath path) {
     plat::DestroyDisplay();
@@ -175,21 +167,8 @@ int main(int argc, char** argv) {
     int runs = 5;
     if (argc > 2) runs = std::max(1, std::atoi(argv[2]));
 
-    std::string pattern = (fs::temp_directory_path() / "drawingpaths-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return 1;
-    benchfx::g_folder = pattern;
-    fs::create_directories(fs::path(benchfx::g_folder) / "data" / "bcag" / "cgb");
-    LinkKitFolder("qlcg");
-    LinkKitFolder("def");
-    const fs::path fonts = fs::path(GAME_KIT_FOLDER) / "fonts";
-    if (fs::exists(fonts)) fs::create_directory_symlink(fonts, fs::path(benchfx::g_folder) / "fonts");
+    if (!busyfield::MakeBusyFieldFolder("drawingpaths")) return 1;
     benchfx::WriteEffects();
-    busyfield::WriteFieldEffects();
-    // The cast of the busy field frame runs the motions the game gives it (the companion's poses,
-    // motions and attack among them).
-    if (!benchkit::LinkKitTechniques(benchfx::g_folder)) {
-        std::fprintf(stderr, "the kit's technique files are missing (build the content_kit target first)\n");
-    }
     plat::SetProgramFolder(benchfx::g_folder);
     if (!plat::InitPlatform(window ? plat::Backend::Sdl : plat::Backend::Headless) || !plat::CreateDisplay()) {
         std::fprintf(stderr, "cannot start the display\n");

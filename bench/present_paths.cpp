@@ -80,13 +80,6 @@ const Way kWays[] = {
 
 // ---- the busy field frame ----
 
-void LinkKitFolder(const char* name) {
-    const fs::path kit = fs::path(GAME_KIT_FOLDER) / "data" / name;
-    if (fs::exists(kit) && !fs::exists(fs::path(benchfx::g_folder) / "data" / name)) {
-        fs::create_directory_symlink(kit, fs::path(benchfx::g_folder) / "data" / name);
-    }
-}
-
 // ---- pixman into the window's surface ----
 
 #ifdef HAVE_PIXMAN
@@ -177,15 +170,7 @@ bool WaitForSize(int width, int height) {
 }
 
 int RunWay(const Way& way, int runs) {
-    std::string pattern = (fs::temp_directory_path() / "presentpaths-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return 1;
-    benchfx::g_folder = pattern;
-    fs::create_directories(fs::path(benchfx::g_folder) / "data" / "bcag" / "cgb");
-    LinkKitFolder("qlcg");
-    LinkKitFolder("def");
-    const fs::path fonts = fs::path(GAME_KIT_FOLDER) / "fonts";
-    if (fs::exists(fonts)) fs::create_directory_symlink(fonts, fs::path(benchfx::g_folder) / "fonts");
-    busyfield::WriteFieldEffects();
+    if (!busyfield::MakeBusyFieldFolder("presentpaths")) return 1;
     plat::SetProgramFolder(benchfx::g_folder);
     plat::internal::SetPresentWay(way.way);
     int code = 1;
