@@ -28,6 +28,16 @@ using camptest::Joined;
 
 class CampScenes : public camptest::CampTest {};
 
+// The shop's and the camp's choice windows draw their option labels themselves: their question is
+// one line of glyph codes (no 999 new-line code), so no second option list lies over the labels.
+bool AsksOneLine(const std::string& codes) {
+    if (codes.empty() || codes.size() % 3 != 0) return false;
+    for (size_t i = 0; i < codes.size(); i += 3) {
+        if (codes.compare(i, 3, "999") == 0) return false;
+    }
+    return true;
+}
+
 TEST_F(CampScenes, EachLeaderTalkWritesItsPathAndNothingForOtherSlots) {
     struct Case {
         const char* what;
@@ -327,6 +337,7 @@ TEST_F(ShopkeeperTalk, OrdinaryTalkByTimeOfDayRepeatTouchFindsAndTial) {
         if (c.greeting[0]) { EXPECT_EQ(ScriptLines[n++].text, CampMessageText(c.greeting)) << c.what; }
         while (ScriptLines[static_cast<size_t>(n)].command != 28) ++n;
         EXPECT_EQ(ScriptLines[static_cast<size_t>(n + 1)].text, CampMessageText(c.choiceKey)) << c.what;
+        EXPECT_TRUE(AsksOneLine(ScriptLines[static_cast<size_t>(n + 1)].text)) << c.what;
         EXPECT_EQ(DigCount, 0) << c.what;   // handed over whenever there were finds
     }
 }
@@ -368,6 +379,7 @@ TEST_F(CampScenes, RestMenuGreetsByTimeOfDayAndEndsInTheCampChoice) {
         EXPECT_EQ(ScriptLines[1].text, CampMessageText(c.greeting)) << c.time;
         EXPECT_EQ(ScriptLines[4].text, CampMessageText(c.tial ? "camp.rest_menu.tial_options"
                                                                 : "camp.rest_menu.healer_options"));
+        EXPECT_TRUE(AsksOneLine(ScriptLines[4].text)) << c.time;
         EXPECT_EQ(ScriptLines[6].text, CampMessageText("camp.rest_menu.parting"));
         EXPECT_EQ(Actors[6].state, 5);
         EXPECT_EQ(recorder().callsStartingWith(std::string("FileRead data\\stk\\") +
