@@ -29,6 +29,7 @@
 #include "script/event_script.h"
 #include "shell/call_trace.h"
 #include "shell/config_screen.h"
+#include "shell/field_state.h"
 #include "shell/main_loop.h"
 #include "shell/reset.h"
 #include "shell/screen_mode.h"
@@ -239,6 +240,13 @@ bool RouteDriver::Frame(const std::vector<int>& keys) {
                      static_cast<long long>(frame_), AreaName.c_str(), CurrentScreenX, CurrentScreenY, Actors[1].hp,
                      Actors[1].maxHp, LeaderRecord().level, LeaderRecord().exp, LeaderRecord().nextExp, Money,
                      GameState, EventRunning, ActorX[1], ActorY[1], PlayerState.c_str(), held.empty() ? " none" : held.c_str());
+        // With each monster slot in use: what a room that stays shut is waiting for.
+        for (size_t k = kFirstMonsterSlot; k <= kLastMonsterSlot; ++k) {
+            if (Actors[k].state == 0) continue;
+            std::fprintf(stderr, "  slot %zu '%s' %s state %d hp %d/%d at (%.0f,%.0f,%.0f) airborne %d stun %d\n", k,
+                         Actors[k].code.c_str(), Actors[k].name.c_str(), Actors[k].state, Actors[k].hp, Actors[k].maxHp,
+                         ActorX[k], ActorY[k], ActorZ[k], MonAirborne[k], HitStun[k]);
+        }
     }
     // A script that stays on one line while confirms are pressed is stuck.
     if (EventRunning == 1 && ScriptPos == lastScriptPos_) {
@@ -635,11 +643,12 @@ std::vector<int> RouteDriver::WalkKeys(float tx, float ty, bool attackOnTheWay) 
 
 bool RouteDriver::NeedsHealing() const {
     if (!healOnTheWay_ || GameState != kStateField || EventRunning == 1 || Actors[1].hp <= 0) return false;
-    // The last herb gone: back to the camp while the warp is allowed (no boss fight on), to rest
-    // and buy more.
+    // The last herb gone and coins enough for another: back to the camp while the warp is
+    // allowed (no boss fight on), to rest and buy more. Without the coins the trip waits until the
+    // leader is hurt (below): a rest alone is worth a warp only then.
     const bool herbs = Items[15][1].owned > 0 || Items[15][2].owned > 0;
-    if (!herbs && Items[15][8].owned > 0 && Items[15][9].owned > 0 && CurrentScreen().bossFight != 1 &&
-        frame_ >= healNotBefore_) {
+    if (!herbs && Money >= kHerbPrice && Items[15][8].owned > 0 && Items[15][9].owned > 0 &&
+        CurrentScreen().bossFight != 1 && frame_ >= healNotBefore_) {
         return true;
     }
     if (Actors[1].hp * 100 >= Actors[1].maxHp * kHealBelowPercent || frame_ < healNotBefore_) return false;
@@ -916,14 +925,22 @@ bool RouteDriver::Leave(const Step& step) {
                 if (!Heal()) return false;
                 continue;
             }
-            float x = 0, y = 0;
-            if (!EdgeTarget(side, x, y)) return Fail("no walkable ground reaches the " + SideName(side) + " edge");
-            keys = WalkKeys(x, y, fightOnTheWay_);
-            const int held = side == 1 ? kLeft : side == 2 ? kRight : side == 3 ? kUp : kDown;
-            if (std::find(keys.begin(), keys.end(), held) == keys.end() &&
-                ((side == 1 && ActorX[1] < 40) || (side == 2 && ActorX[1] > 984) || (side == 3 && ActorY[1] < 90) ||
-                 (side == 4 && ActorY[1] > 440))) {
-                keys.push_back(held);
+            // A boss-fight screen keeps its edges shut while a monster stands (its banner says
+            // so): the leader goes to the nearest monster wherever it stands and fights it,
+            // rather than pressing against the shut edge until one wanders near.
+            const int shutBy = CurrentScreen().bossFight == 1 && EnemiesPresent == 1 ? NearestMonster() : 0;
+            if (shutBy != 0) {
+                keys = FightKeys(shutBy);
+            } else {
+                float x = 0, y = 0;
+                if (!EdgeTarget(side, x, y)) return Fail("no walkable ground reaches the " + SideName(side) + " edge");
+                keys = WalkKeys(x, y, fightOnTheWay_);
+                const int held = side == 1 ? kLeft : side == 2 ? kRight : side == 3 ? kUp : kDown;
+                if (std::find(keys.begin(), keys.end(), held) == keys.end() &&
+                    ((side == 1 && ActorX[1] < 40) || (side == 2 && ActorX[1] > 984) || (side == 3 && ActorY[1] < 90) ||
+                     (side == 4 && ActorY[1] > 440))) {
+                    keys.push_back(held);
+                }
             }
         }
         if (!Frame(keys)) return false;

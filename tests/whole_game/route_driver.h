@@ -45,8 +45,9 @@ struct DriverOptions {
     int drawEvery = 100;               // one frame in this many is drawn (1: every frame)
     std::function<void(int64_t frame)> afterPass;   // called after each pass
     bool guard = true;                 // fights guard against a monster that strikes close by
-    int traceEvery = 0;                // a line of the leader's state on stderr every n frames and
-                                       // one for each thing coming to lie in the field or going (0 none)
+    int traceEvery = 0;                // a line of the leader's state on stderr every n frames (with
+                                       // a line for each monster slot in use) and one for each thing
+                                       // coming to lie in the field or going (0 none)
     std::function<void(int checkpoint)> onCheckpoint;   // called when a checkpoint is reached
     std::string leg;                   // the leg of a chain of routes this one plays, named in a failure
 };
