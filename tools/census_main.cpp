@@ -8,7 +8,9 @@
 //     leaders in turn), where the leader stands, walks, dashes, jumps three ways, guards,
 //     attacks, charges and fights while the area's monsters and people go through their own
 //     motions, and then goes through every hand-set pose (idle, walk, guard, block, the three
-//     jumps, the somersault, the collapse, the falls and lying) frame by frame.
+//     jumps, the somersault, the collapse, the falls and lying) frame by frame,
+//   - every cell the technique files of every kind the areas name can show (census_techniques),
+//     so a monster's rarer motions are listed even when no play happened to show them.
 // The census (content/census.tsv) is the kit builder's layout data: every figure sheet is painted
 // into the rectangles listed for it. Regenerate it with the build target content_census, or:
 //
@@ -21,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <utility>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -49,6 +52,7 @@
 #include "platform/recorder.h"
 #include "platform/system.h"
 #include "census_sweep.h"
+#include "census_techniques.h"
 #include "save_slot_setup.h"
 #include "script/event_script.h"
 #include "shell/main_loop.h"
@@ -73,6 +77,9 @@ struct Seen {
 
 std::map<Cut, Seen> g_census;
 std::set<std::string> g_missing;   // sheets a kind table names that the game folder lacks
+// Every kind the areas' kind tables name, by (code, sheet code): their technique files' cells
+// join the census after the plays.
+std::map<std::pair<std::string, std::string>, std::string> g_kinds;
 std::string g_source = "route";
 // While set, draws of the leader's sheet are labelled with it instead of the action state.
 std::string g_poseLabel;
@@ -260,6 +267,7 @@ void SweepArea(plat::Recorder& recorder, const std::string& area, int character)
         if (kind.subCode.empty() || kind.subCode == "non") continue;
         const std::string path = "data\\qlcg\\ch2\\" + kind.subCode + "1.qas";
         if (!plat::ReadGameFile(path)) g_missing.insert(path + " (" + kind.name + ", " + area + ")");
+        if (!kind.code.empty()) g_kinds.emplace(std::make_pair(kind.code, kind.subCode), kind.name);
     }
     game::SaveSlot = 1;
     game::SaveToSlot(1);
@@ -336,6 +344,23 @@ int main(int argc, char** argv) {
             }
             std::fprintf(stderr, "picture_census: swept %s (%zu rectangles)\n", area.c_str(), g_census.size());
         }
+
+        // Every cell the kinds' technique files can show, whether or not a play showed it.
+        std::vector<census::KindCodes> kinds;
+        for (const auto& [codes, name] : g_kinds) kinds.push_back({name, codes.first, codes.second});
+        const auto cells = census::KindTechniqueCells((work / "data" / "stk").string(), kinds);
+        for (const census::KindCodes& kind : kinds) {
+            const auto found = cells.find(kind.code);
+            if (found == cells.end()) continue;
+            const std::string sheet = "data\\qlcg\\ch2\\" + kind.subCode + "1.qas";
+            for (const census::TechniqueCell& cell : found->second) {
+                Seen& seen = g_census[Cut{sheet, cell.x, cell.y, cell.w, cell.h}];
+                if (seen.who.size() < 6) seen.who.insert(kind.name);
+                if (seen.what.size() < 6) seen.what.insert(cell.what);
+                seen.sources.insert("techniques");
+            }
+        }
+        std::fprintf(stderr, "picture_census: with the kinds' technique cells (%zu rectangles)\n", g_census.size());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "picture_census: %s\n", e.what());
         code = 1;
@@ -348,7 +373,7 @@ int main(int argc, char** argv) {
            "# tools/census_main.cpp (build target content_census). Columns: file (game path), x y w h (the\n"
            "# source rectangle), who drew it, what it shows (a pose, or - where the slot does not say), and\n"
            "# where it was seen (a leader's cut the sweep's hand-set poses drew says only those; route: the whole-game route, final: the final battle, sweep: every area\n"
-           "# with every leader and the leader's hand-set poses). The kit builder paints figure sheets into\n"
+           "# with every leader and the leader's hand-set poses; techniques: a cell a kind's technique files name). The kit builder paints figure sheets into\n"
            "# these rectangles.\n"
            "file\tx\ty\tw\th\twho\twhat\tsources\n";
     auto join = [](const std::set<std::string>& items) {

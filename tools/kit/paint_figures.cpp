@@ -575,7 +575,8 @@ void DrawCreature(Canvas& cv, const CellBox& cell, CreatureFamily family, const 
         }
         case CreatureFamily::Bird: {
             const double lift = p.down > 0 ? 0 : (0.3 + p.bob) * s;
-            const Point body{cx, ground - s * 0.25 - lift + p.down * s * 0.15};
+            // Lying, the bird keeps its tail and feet above the ground line, inside its cell.
+            const Point body{cx, ground - s * 0.25 - lift + p.down * s * 0.08};
             const double wing = p.down > 0.5 ? 0.9 : p.flap;
             const Colour wingC = Shade(l.body, -0.15);
             cv.Polygon({{body.x - s * 0.05, body.y - s * 0.05}, {body.x - s * 0.45, body.y - s * (0.05 + 0.35 * wing)},
@@ -584,7 +585,7 @@ void DrawCreature(Canvas& cv, const CellBox& cell, CreatureFamily family, const 
             cv.Capsule({body.x - s * 0.1, body.y + s * 0.05}, {body.x - s * 0.42, body.y + s * 0.12}, s * 0.05, Shade(l.accent, -0.2));
             cv.Ellipse(body.x, body.y, s * 0.2 * sq, s * 0.15, l.body);
             cv.Ellipse(body.x + s * 0.04, body.y + s * 0.05, s * 0.12, s * 0.08, l.belly);
-            cv.Capsule({body.x, body.y + s * 0.12}, {body.x + s * 0.02, body.y + s * 0.25}, s * 0.02, l.accent);
+            cv.Capsule({body.x, body.y + s * 0.12}, {body.x + s * 0.02, body.y + s * (0.25 - 0.12 * p.down)}, s * 0.02, l.accent);
             cv.Polygon({{body.x + s * 0.05, body.y - s * 0.05}, {body.x - s * 0.25, body.y - s * (0.1 + 0.4 * wing)},
                         {body.x - s * 0.12, body.y + s * 0.05}},
                        wingC);
@@ -604,8 +605,9 @@ void DrawCreature(Canvas& cv, const CellBox& cell, CreatureFamily family, const 
                             {body.x - s * 0.05, body.y - s * (0.35 + 0.1 * p.flap)}, {body.x + s * 0.1, body.y - s * 0.1}},
                            WithAlpha(Shade(l.accent, -0.1), 0.95));
             }
-            cv.Capsule(rot(-0.15 * s, by + 0.1 * s), rot(-0.2 * s, 0), s * 0.07, Shade(l.body, -0.3));
-            cv.Capsule(rot(0.12 * s, by + 0.1 * s), rot(0.15 * s + p.flap * 0.03 * s, 0), s * 0.07, Shade(l.body, -0.3));
+            // The legs end a little above the ground line, so their round feet stay inside the cell.
+            cv.Capsule(rot(-0.15 * s, by + 0.1 * s), rot(-0.2 * s, -0.05 * s), s * 0.07, Shade(l.body, -0.3));
+            cv.Capsule(rot(0.12 * s, by + 0.1 * s), rot(0.15 * s + p.flap * 0.03 * s, -0.05 * s), s * 0.07, Shade(l.body, -0.3));
             cv.Ellipse(body.x, body.y, s * 0.3 * sq, s * 0.2, l.body);
             cv.Ellipse(body.x + s * 0.05, body.y + s * 0.08, s * 0.2, s * 0.09, l.belly);
             const Point neckTop = rot(0.28 * s + p.lunge * 0.25 * s, by - 0.3 * s + p.down * 0.25 * s);
@@ -616,7 +618,13 @@ void DrawCreature(Canvas& cv, const CellBox& cell, CreatureFamily family, const 
                        l.belly);
             Eye(cv, neckTop.x + s * 0.03, neckTop.y - s * 0.03, s * 0.03, l, p.hurt);
             if (p.lunge > 0.25) {
-                for (int k = 1; k <= 4; ++k) cv.Glow(neckTop.x + s * (0.2 + 0.08 * k), neckTop.y + s * 0.04, s * (0.04 + 0.02 * k), FromRgb(0xFFA040, 0.9), 1.2);
+                // The breath: puffs growing from the snout to the cell's far side, none past it.
+                const double mouth = neckTop.x + s * 0.2, far = cell.x + cell.w - 2.0;
+                for (int k = 1; k <= 4; ++k) {
+                    const double x = mouth + (far - mouth) * (k / 5.0);
+                    const double r = std::min(s * (0.04 + 0.02 * k), far - x);
+                    cv.Glow(x, neckTop.y + s * 0.04, r, FromRgb(0xFFA040, 0.9), 1.2);
+                }
             }
             break;
         }
