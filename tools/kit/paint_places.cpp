@@ -730,7 +730,9 @@ void PaintCut(Canvas& cv, Rng& rng, const Look& look, const PlaceCut& cut) {
         const Strip* best = &strips[0];
         for (const Strip& st : strips)
             if (st.w * st.h > best->w * best->h) best = &st;
-        if (best->w < 24 || best->h < 24) {
+        // In the cave and the hall a small corner left over is no place for a thing either.
+        const bool corner = (look.place == Place::SeaCave || look.place == Place::DarkHall) && best->w < 64 && best->h < 64;
+        if (best->w < 24 || best->h < 24 || corner) {
             // Figures stand all over it: a flat thing on the ground, a worn patch of moss or
             // sand outdoors, an inlaid stone ring indoors.
             const double cx = L + W / 2, cy = T + H / 2;
