@@ -279,7 +279,8 @@ void RunSaveScreenFrame() {
         } else {
             const size_t k = static_cast<size_t>(SlotOfCursor());
             DrawWindowFrame(PanelScreenX[k], PanelScreenY[k], 256, 128);
-            DrawCursorLeft(PanelScreenX[k], PanelScreenY[k] + 64);
+            // The point ends just left of the panel, clear of its texts and its portrait.
+            DrawCursorLeft(PanelScreenX[k] - 47, PanelScreenY[k] + 64);
         }
         UpdateAllParticleEffects();
     } catch (const std::exception& e) {

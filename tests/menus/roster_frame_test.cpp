@@ -2,13 +2,17 @@
 // drawn each frame, stepped with held keys; and its picture.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "base/glyph_text.h"
 #include "items/item_table.h"
 #include "menus/cast.h"
+#include "media/textures.h"
 #include "party/party_records.h"
 #include "menus/roster.h"
 #include "persist/game_state_file.h"
 #include "shell/front_end_fixture.h"
+#include "support/drawn_pixels.h"
 
 namespace {
 
@@ -67,6 +71,65 @@ TEST_F(RosterFrame, EnteredFromThePendingStateAndSteppedByHeldRight) {
     EXPECT_EQ(Cast[33].status, 1);
     EXPECT_EQ(Points, 50);
     EXPECT_EQ(GameState, kStateRosterCompanion);
+}
+
+// On both option rows the arrow's point ends left of the option labels (the choose and leave
+// plates) and of the person's texts: no arrow pixel on a glyph; and every arrow, the ones to the
+// previous and the next person included, lies inside the screen.
+TEST_F(RosterFrame, TheArrowsCoverNoGlyphAndStayOnTheScreen) {
+    const testsupport::KitPicture cursor = testsupport::ReadKitPicture("data\\qlcg\\ic2\\cur.qas");
+    const testsupport::KitPicture glyphs = testsupport::ReadKitPicture("data\\qlcg\\ic2\\font1.qas");
+    const testsupport::KitPicture words = testsupport::ReadKitPicture("data\\qlcg\\ic2\\moziicon.qas");
+    ASSERT_GT(cursor.width, 0);
+    ASSERT_GT(glyphs.width, 0);
+    ASSERT_GT(words.width, 0);
+    StartAtTitle();
+    FillRoster();
+    PendingState = kStateRosterCompanion;
+    PendingStateArg = 1;
+    Pass();
+    ASSERT_EQ(GameState, kStateRosterCompanion);
+    for (int entry : {31, 33}) {   // one who has joined, one for hire (its price rows drawn too)
+        while (RosterEntry != entry) {
+            Pass({frontend::kVkRight});
+            Pass();
+        }
+        for (int option = 1; option <= 2; ++option) {
+            SCOPED_TRACE(testing::Message() << "entry " << entry << " option " << option);
+            RosterOption = option;
+            CursorPulse = 0;
+            recorder().clear();
+            RenderRosterPanel();
+            Pass();
+            std::set<std::pair<int, int>> arrows, labels;
+            int cursors = 0;
+            for (const plat::RecordedDraw& d : recorder().draws()) {
+                if (d.tag != frontend::kCursorSheetTag || d.target != 0) continue;
+                ++cursors;
+                const auto drawn = testsupport::Footprint(d, [&](int x, int y) { return cursor.Seen(x, y, 96); });
+                ASSERT_FALSE(drawn.empty());
+                for (const auto& [x, y] : drawn) {
+                    ASSERT_TRUE(x >= 0 && x < 640 && y >= 0 && y < 480) << "an arrow pixel at " << x << "," << y;
+                }
+                arrows.insert(drawn.begin(), drawn.end());
+            }
+            EXPECT_EQ(cursors, 3);
+            const auto plates = testsupport::PanelFootprint(recorder().draws(), 60, PanelTargetB,
+                                                            [&](int x, int y) { return words.Seen(x, y, 96); });
+            const auto texts = testsupport::PanelFootprint(recorder().draws(), 9, PanelTargetB,
+                                                           [&](int x, int y) { return glyphs.Seen(x, y, 96); });
+            // Both option plates hold a word: the choose label as well as the leave label.
+            int choose = 0, leave = 0;
+            for (const auto& [x, y] : plates) {
+                choose += y >= 300 && y < 316;
+                leave += y >= 316 && y < 332;
+            }
+            EXPECT_GT(choose, 30);
+            EXPECT_GT(leave, 30);
+            EXPECT_EQ(testsupport::Overlap(arrows, plates), 0);
+            EXPECT_EQ(testsupport::Overlap(arrows, texts), 0);
+        }
+    }
 }
 
 }  // namespace

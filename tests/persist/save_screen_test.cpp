@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "shell/main_loop.h"
 #include "shell/title.h"
 #include "shell/front_end_fixture.h"
+#include "support/drawn_pixels.h"
 
 namespace {
 
@@ -171,10 +173,10 @@ TEST_F(SaveScreen, TheCursorMovesAsTheKeysSayWithItsSoundsAndHeldRepeats) {
         EXPECT_TRUE(Played(2, "\\data\\def\\comm1"));
         EXPECT_EQ(Played(2, "\\data\\def\\kira2"), s.key == kVkLeft || s.key == kVkRight);
     }
-    // On a slot: the frame around its panel and the arrow at its left middle.
+    // On a slot: the frame around its panel and the arrow at its left middle, just outside it.
     recorder().clear();
     Pass();
-    EXPECT_EQ(CursorDraws(), (std::vector<std::pair<float, float>>{{40, 99}}));
+    EXPECT_EQ(CursorDraws(), (std::vector<std::pair<float, float>>{{-7, 99}}));
     // Held down for 45 frames: moves on frames 1, 22 and 43.
     int moves = 0;
     int row = SaveCursorRow;
@@ -184,6 +186,61 @@ TEST_F(SaveScreen, TheCursorMovesAsTheKeysSayWithItsSoundsAndHeldRepeats) {
         row = SaveCursorRow;
     }
     EXPECT_EQ(moves, 3);
+}
+
+// On every slot and on the back row the arrow stands beside what it points at: no arrow pixel on
+// a glyph of the slots' captions, numbers and labels or of the back word, with one slot saved
+// (its summary drawn) and the others empty (their まだデータなし caption).
+TEST_F(SaveScreen, TheArrowCoversNoGlyphOfTheSlotsOrTheBackWord) {
+    const testsupport::KitPicture cursor = testsupport::ReadKitPicture("data\\qlcg\\ic2\\cur.qas");
+    const testsupport::KitPicture glyphs = testsupport::ReadKitPicture("data\\qlcg\\ic2\\font1.qas");
+    const testsupport::KitPicture words = testsupport::ReadKitPicture("data\\qlcg\\ic2\\moziicon.qas");
+    const testsupport::KitPicture icons = testsupport::ReadKitPicture("data\\qlcg\\ic2\\icon.qas");
+    const testsupport::KitPicture labels = testsupport::ReadKitPicture("data\\qlcg\\ic2\\stsicon.qas");
+    ASSERT_GT(cursor.width, 0);
+    ASSERT_GT(glyphs.width, 0);
+    ASSERT_GT(words.width, 0);
+    ASSERT_GT(icons.width, 0);
+    ASSERT_GT(labels.width, 0);
+    NewGameFromTitle();
+    OpenSaveScreenFromField();
+    for (int i = 0; i < 3; ++i) Tap(kVkDown);
+    Tap(kVkEnter);   // slot 3 saved: its panel shows the summary
+    Passes(32);
+    ASSERT_EQ(SlotLeader[3], 8);
+    for (int slot = 1; slot <= 7; ++slot) {
+        SCOPED_TRACE(slot);
+        SaveCursorColumn = slot <= 3 || slot == 7 ? 1 : 2;
+        SaveCursorRow = slot == 7 ? 4 : (slot - 1) % 3 + 1;
+        CursorPulse = 0;
+        recorder().clear();
+        RenderSlotPanels();
+        Pass();
+        std::set<std::pair<int, int>> arrow, text;
+        for (const plat::RecordedDraw& d : recorder().draws()) {
+            if (d.tag == kCursorSheetTag && d.target == 0) {
+                const auto drawn = testsupport::Footprint(d, [&](int x, int y) { return cursor.Seen(x, y, 96); });
+                arrow.insert(drawn.begin(), drawn.end());
+            }
+            if (d.tag == 60 && d.target == 0) {
+                const auto drawn = testsupport::Footprint(d, [&](int x, int y) { return words.Seen(x, y, 96); });
+                text.insert(drawn.begin(), drawn.end());
+            }
+        }
+        struct Sheet { int tag; const testsupport::KitPicture* picture; };
+        for (const Sheet& sheet : {Sheet{9, &glyphs}, Sheet{64, &icons}, Sheet{61, &labels}}) {
+            const auto drawn = testsupport::PanelFootprint(recorder().draws(), sheet.tag, AreaTargetC,
+                                                           [&](int x, int y) { return sheet.picture->Seen(x, y, 96); });
+            text.insert(drawn.begin(), drawn.end());
+        }
+        ASSERT_FALSE(arrow.empty());
+        ASSERT_GT(text.size(), 1000u);
+        EXPECT_EQ(testsupport::Overlap(arrow, text), 0);
+        for (const auto& [x, y] : arrow) {
+            EXPECT_TRUE(x >= 0 && x < 640 && y >= 0 && y < 480) << x << "," << y;
+            if (!(x >= 0 && x < 640 && y >= 0 && y < 480)) break;
+        }
+    }
 }
 
 TEST_F(SaveScreen, AnEmptyOrDamagedSlotOnlyBeepsInLoadMode) {

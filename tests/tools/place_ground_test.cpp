@@ -89,7 +89,10 @@ protected:
 TEST_F(PlaceGround, EveryPointWhereAFigureStandsIsDrawnOnGround) {
     std::map<std::string, std::string> faults;   // picture -> first fault
     std::set<std::tuple<std::string, int, int, int, int, int>> missingCuts;
-    std::map<std::string, int> outsideWalked;
+    // Per piece of a clear sheet: how many standing points lie outside its walked box, and the box
+    // that would hold them all.
+    struct Outside { int count = 0; int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1; };
+    std::map<std::tuple<std::string, int, int, int, int>, Outside> outsideWalked;
     int points = 0;
     placetest::ForEachStandingPoint(
         [&](const placetest::StandingPoint& p, bool opaqueSheet) {
@@ -99,8 +102,13 @@ TEST_F(PlaceGround, EveryPointWhereAFigureStandsIsDrawnOnGround) {
                 // where figures stand on it.
                 for (const kit::PlaceCut& k : kit::PlaceCuts()) {
                     if (k.sheet == p.picture && k.left == p.left && k.top == p.top && k.right == p.right &&
-                        k.bottom == p.bottom && k.use == kit::CutUse::Back && !k.walked.Holds(p.x, p.y)) {
-                        ++outsideWalked[p.picture];
+                        k.bottom == p.bottom && k.use == kit::CutUse::Back) {
+                        Outside& o = outsideWalked[{p.picture, k.left, k.top, k.right, k.bottom}];
+                        o.left = std::min(o.left, p.x);
+                        o.top = std::min(o.top, p.y);
+                        o.right = std::max(o.right, p.x + 1);
+                        o.bottom = std::max(o.bottom, p.y + 1);
+                        o.count += !k.walked.Holds(p.x, p.y);
                     }
                 }
                 return;
@@ -123,8 +131,13 @@ TEST_F(PlaceGround, EveryPointWhereAFigureStandsIsDrawnOnGround) {
     for (const auto& [picture, fault] : faults) ADD_FAILURE() << picture << ": no ground where a figure " << fault;
     for (const auto& [sheet, l, t, r, b, use] : missingCuts)
         ADD_FAILURE() << sheet << " " << l << "," << t << "-" << r << "," << b << " (use " << use << ") is cut but not painted";
-    for (const auto& [sheet, count] : outsideWalked)
-        ADD_FAILURE() << sheet << ": " << count << " standing points outside the walked box of their piece";
+    for (const auto& [cut, o] : outsideWalked) {
+        if (o.count == 0) continue;
+        const auto& [sheet, l, t, r, b] = cut;
+        ADD_FAILURE() << sheet << " " << l << "," << t << "-" << r << "," << b << ": " << o.count
+                      << " standing points outside the walked box of the piece; all of them lie in " << o.left << ","
+                      << o.top << "-" << o.right << "," << o.bottom;
+    }
 }
 
 // Each thing has its own outline inside its rectangle: along the rectangle's edge almost nothing

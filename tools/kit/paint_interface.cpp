@@ -640,12 +640,22 @@ void PaintNumbers(PaintJob& job) {
             int x;
             uint32_t colour;
             const char* glyph;
-        } marks[] = {{112, 0x60A0F0, "眠"}, {160, 0xB060E0, "毒"}, {176, 0xF0D040, "痺"}, {224, 0x50D070, "癒"}};
+        } marks[] = {{112, 0x60A0F0, "眠"}, {160, 0xB060E0, "毒"}, {176, 0xF0D040, "痺"}};
         FontPtr font = OpenFont(o.fontFile.string(), 12);
         for (const Mark& m : marks) {
             cv.RoundRect(m.x + 0.5, 16.5, 15, 15, 3, FromRgb(m.colour));
             CanvasTextCentred(cv, font.get(), m.glyph, m.x + 8, 24, kWhite);
         }
+        // (224, 16) is cut both as the regeneration mark of the heads-up display and as the icon
+        // of the earth helmet (土の兜): a green badge like the other status marks, holding an
+        // earthen helmet with a green sprout on its crown, reads as either.
+        cv.RoundRect(224.5, 16.5, 15, 15, 3, FromRgb(0x50B060));
+        cv.RoundRect(225.5, 17.5, 13, 6, 3, FromRgb(0x80D890, 0.6));
+        DrawThing(cv, Thing::Helmet, 225, 18.5, 14, FromRgb(0xB07A44));
+        cv.Rect(231.6, 18.2, 0.9, 2.6, FromRgb(0x206020));
+        cv.Ellipse(230.4, 18.6, 1.8, 1.0, FromRgb(0xC8FF90));
+        cv.Ellipse(233.7, 18.1, 1.8, 1.0, FromRgb(0xC8FF90));
+        cv.OutlineShapes(224, 16, 16, 16, kInk);
         IconSheetMarks(cv, o);
         static const Thing kSmall[] = {Thing::Coin, Thing::Potion, Thing::Gem, Thing::Herb, Thing::Key, Thing::Ring};
         ForEachCell(job, [&](const CellBox& cell) {
@@ -669,6 +679,7 @@ void PaintNumbers(PaintJob& job) {
     // The main menu's other commands; the item command's first 32 pixels head the item list.
     Word(cv, o, "ステータス", 0, 64, 55, 16, 11, kWhite, true);
     Word(cv, o, "もどる", 60, 64, 40, 16, 12, kWhite, true);   // the status screen's back button
+    Word(cv, o, "決定", 50, 16, 30, 16, 12, kWhite, true);       // the roster's choose label
     Word(cv, o, "どうぐ", 0, 32, 32, 16, 11, kWhite, true);
     Word(cv, o, "せってい", 128, 48, 72, 16, 13, kWhite, true);
     Word(cv, o, "ちからつきた……", 0, 80, 256, 25, 20, FromRgb(0xF0D0C0), true);

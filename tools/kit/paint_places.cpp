@@ -20,7 +20,7 @@ constexpr double kPi = 3.14159265358979;
 
 // The places the areas' screens show.
 enum class Place {
-    Camp, Road, Grassland, Forest, MagicForest, Coast, Wasteland, SeaCave, Mine, DarkHall,
+    Camp, Road, Grassland, Forest, DeepForest, MagicForest, Coast, Wasteland, SeaCave, Mine, DarkHall,
     EarthShrine, WaterShrine, WindShrine, FireShrine, DemonShrine, WindFort, Tower
 };
 
@@ -46,6 +46,7 @@ constexpr Look kLooks[] = {
     {Place::Road,        Ground::Road,       Above::Sky,      Thing::Trees,     0x3A78D0, 0xC8E4F4, 0x86A8C0, 0x6AA040, 0x4A7A30, 0x4E8A3A, 0x6A4A2A},
     {Place::Grassland,   Ground::Grass,      Above::Sky,      Thing::Trees,     0x3A80D8, 0xD0E8F8, 0x90B0C8, 0x7AB048, 0x4E8A30, 0x5A9A40, 0x6A4A2A},
     {Place::Forest,      Ground::Litter,     Above::Sky,      Thing::Pines,     0x3A6488, 0x98B8B0, 0x3C5A48, 0x4A6A30, 0x2E4420, 0x2A5A30, 0x4A3420},
+    {Place::DeepForest,  Ground::Litter,     Above::Sky,      Thing::Pines,     0x2A4A3A, 0x6A8A60, 0x2E4A30, 0x4E7A62, 0x2E4A40, 0x2E5A46, 0x4A3420},
     {Place::MagicForest, Ground::Glade,      Above::Sky,      Thing::GlowTrees, 0x201838, 0x5A4A88, 0x3A3060, 0x4A4A7A, 0x2A2A50, 0x4A3A8A, 0x3A2A4A},
     {Place::Coast,       Ground::Sand,       Above::Sky,      Thing::Palms,     0x3A88D8, 0xD8F0FA, 0x3A80C0, 0xE0CC98, 0xB8A070, 0x3A8A40, 0x8A6A40},
     {Place::Wasteland,   Ground::Cracked,    Above::Sky,      Thing::Crags,     0xC07040, 0xF0C080, 0xA0603C, 0xC09060, 0x8A6038, 0x8A5034, 0x6A3A24},
@@ -78,8 +79,27 @@ constexpr StemPlace kStemPlaces[] = {
     {"sinl", Place::Tower},
 };
 
+// Backdrops that differ from their stem's family. The forest's north-east quarter (titled 森) and
+// the magic forest both load ZI-for4 as their backdrop: it is painted as a deep, mossy forest floor
+// in daylight colours. The quarter shows it under the day's light; the magic forest lays it under
+// its own fixed mauve light, its drifting haze and its glowing trees (SH-for4), so the same floor
+// reads there as an enchanted one.
+struct BackdropPlace {
+    std::string_view name;
+    Place place;
+};
+constexpr BackdropPlace kBackdropPlaces[] = {
+    {"ZI-for4", Place::DeepForest},
+};
+
 bool PlaceOfName(std::string_view name, Place& place) {
     if (!(name.starts_with("ZI-") || name.starts_with("SH-") || name.starts_with("SU-"))) return false;
+    for (const BackdropPlace& row : kBackdropPlaces) {
+        if (row.name == name) {
+            place = row.place;
+            return true;
+        }
+    }
     std::string stem(name.substr(3));
     for (char& c : stem) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     for (const StemPlace& row : kStemPlaces) {
@@ -178,17 +198,48 @@ void PaintGroundBand(Canvas& cv, Rng& rng, const Look& look, int w, int h, int t
         case Ground::Litter:
         case Ground::Glade: {
             const bool magic = look.ground == Ground::Glade;
+            // The deep forest's moss and litter lean to blue-green: in daylight a shady wood, and
+            // under the magic forest's mauve light a dusky violet rather than mud.
+            const bool deep = look.place == Place::DeepForest;
             for (int k = 0; k < w * depth / 120; ++k) {
                 const double x = rng.Range(0, w), y = rng.Range(top, h), n = near(y);
-                const Colour leaf = magic ? Shade(FromRgb(0x6A5AA8), rng.Range(-0.4, 0.2))
-                                          : Lerp(FromRgb(0x6A5A28), FromRgb(0x3A6A28), rng.Unit());
+                const Colour leaf = magic  ? Shade(FromRgb(0x6A5AA8), rng.Range(-0.4, 0.2))
+                                    : deep ? Lerp(FromRgb(0x3A6A5A), FromRgb(0x5A7A4A), rng.Unit())
+                                           : Lerp(FromRgb(0x6A5A28), FromRgb(0x3A6A28), rng.Unit());
                 cv.Ellipse(x, y, 1.5 + 3 * n, 0.8 + 1.5 * n, WithAlpha(leaf, 0.8));
             }
             for (int k = 0; k < 6 + w / 120; ++k) {   // moss patches and roots
                 const double x = rng.Range(0, w), y = rng.Range(top + 10, h), n = near(y);
-                cv.SoftEllipse(x, y, 30 + 50 * n, 8 + 14 * n, magic ? FromRgb(0x8A70E0, 0.25) : FromRgb(0x4A7A2A, 0.45));
+                cv.SoftEllipse(x, y, 30 + 50 * n, 8 + 14 * n,
+                               magic ? FromRgb(0x8A70E0, 0.25) : deep ? FromRgb(0x3A8A6A, 0.45) : FromRgb(0x4A7A2A, 0.45));
                 const double len = 20 + 40 * n;
                 cv.Taper({x - len, y + 4}, {x + len * 0.3, y - 2}, 2 + 2 * n, 0.8, FromRgb(look.wood, 0.7));
+            }
+            if (look.place == Place::DeepForest) {
+                // Ferns, pale mushrooms on the moss, and flecks of light falling through the
+                // canopy (under a coloured light they glow like the motes of an enchanted wood).
+                for (int k = 0; k < w * depth / 9000; ++k) {
+                    const double x = rng.Range(0, w), y = rng.Range(top + 8, h), n = near(y), len = 10 + 22 * n;
+                    for (int f = 0; f < 5; ++f) {
+                        const double a = kPi * (0.15 + 0.175 * f);
+                        cv.Taper({x, y}, {x - std::cos(a) * len, y - std::sin(a) * len * 0.7}, 1.2 + 1.5 * n, 0.4,
+                                 Shade(FromRgb(0x3A8A5E), rng.Range(-0.2, 0.15)));
+                    }
+                }
+                for (int k = 0; k < w * depth / 14000; ++k) {
+                    const double x = rng.Range(0, w), y = rng.Range(top + 8, h), n = near(y);
+                    for (int m = 0; m < 3; ++m) {
+                        const double mx = x + rng.Range(-8, 8) * (0.5 + n), s = (1.5 + 2.5 * n) * rng.Range(0.7, 1.1);
+                        cv.Rect(mx - 0.5, y - s, 1.2 + 0.5 * n, s, FromRgb(0xE8E0D0));
+                        cv.Ellipse(mx, y - s, s * 1.1, s * 0.55, FromRgb(0xE8D8C8));
+                    }
+                }
+                for (int k = 0; k < w * depth / 5000; ++k) {
+                    const double x = rng.Range(0, w), y = rng.Range(top + 4, h), n = near(y);
+                    cv.SoftEllipse(x, y, 10 + 26 * n, 4 + 9 * n, FromRgb(0xF0F0B0, 0.22));
+                }
+                for (int k = 0; k < w * depth / 9000; ++k)
+                    cv.Glow(rng.Range(0, w), rng.Range(top + 4, h), rng.Range(2, 4), FromRgb(0xF8F8D0, 0.7), 1.6);
             }
             if (magic) {
                 for (int k = 0; k < w * depth / 4000; ++k) {
@@ -587,6 +638,31 @@ void Column(Canvas& cv, const Look& look, double x, double top, double base, dou
     cv.Glow(x, top + 7, w * 0.4, WithAlpha(trim, 0.6), 2.0);
 }
 
+// A thick wall of the hall standing at a room's side: a block of dark courses with rounded
+// corners, its face toward the room lit and trimmed, so it ends in its own outline.
+void WallBlock(Canvas& cv, Rng& rng, const Look& look, double x, double y, double w, double h, bool leftSide) {
+    const Colour stone = FromRgb(look.skyLow), trim = FromRgb(look.far);
+    cv.RoundRect(x, y, w, h, 18, Shade(stone, -0.25));
+    for (int row = 0; row * 22 + 8 < h - 8; ++row) {
+        const double by = y + 6 + row * 22, off = (row % 2) * 24;
+        for (double bx = x + 6 - off; bx < x + w - 6; bx += 48) {
+            const double l = std::max(bx, x + 6), r = std::min(bx + 46, x + w - 6);
+            if (r - l > 6) cv.RoundRect(l, by, r - l, 19, 3, Shade(stone, rng.Range(-0.12, 0.06)));
+        }
+    }
+    // The same rectangle may stand at either side of a room: both long edges are trimmed, the
+    // one toward the room (as first laid) a little brighter.
+    for (const bool room : {true, false}) {
+        const bool right = room == leftSide;
+        const double face = right ? x + w - 16 : x;
+        const double lit = room ? 0.3 : 0.12;
+        cv.HGradient(static_cast<int>(face), static_cast<int>(y + 10), 16, static_cast<int>(h - 20),
+                     right ? Shade(stone, -0.1) : Shade(stone, lit), right ? Shade(stone, lit) : Shade(stone, -0.1));
+        for (double gy = y + h * 0.3; gy < y + h - 40; gy += h * 0.35) cv.Glow(face + 8, gy, 14, WithAlpha(trim, room ? 0.6 : 0.35), 1.8);
+    }
+    cv.RoundRect(x + 4, y + 4, w - 8, 10, 5, Shade(stone, 0.2));
+}
+
 // A mine's timber prop.
 void Timber(Canvas& cv, const Look& look, double x, double top, double base, double w) {
     const Colour wood = FromRgb(look.wood);
@@ -654,7 +730,9 @@ void PaintCut(Canvas& cv, Rng& rng, const Look& look, const PlaceCut& cut) {
         const Strip* best = &strips[0];
         for (const Strip& st : strips)
             if (st.w * st.h > best->w * best->h) best = &st;
-        if (best->w < 24 || best->h < 24) {
+        // In the cave and the hall a small corner left over is no place for a thing either.
+        const bool corner = (look.place == Place::SeaCave || look.place == Place::DarkHall) && best->w < 64 && best->h < 64;
+        if (best->w < 24 || best->h < 24 || corner) {
             // Figures stand all over it: a flat thing on the ground, a worn patch of moss or
             // sand outdoors, an inlaid stone ring indoors.
             const double cx = L + W / 2, cy = T + H / 2;
@@ -675,7 +753,10 @@ void PaintCut(Canvas& cv, Rng& rng, const Look& look, const PlaceCut& cut) {
     const double inset = std::clamp(std::min(W, H) * 0.06, 3.0, 12.0);
     const double x0 = L + inset, x1 = L + W - inset, y0 = T + inset, y1 = T + H - inset;
     const double cw = x1 - x0, ch = y1 - y0;
-    const bool screenTop = cut.y <= 20 && cut.use != CutUse::Prop && H < 260;
+    // The cave's and the hall's tall, narrow pieces from the screen's top are rock columns and
+    // pillars at the side of a room, not overhangs.
+    const bool walled = look.place == Place::SeaCave || look.place == Place::DarkHall;
+    const bool screenTop = cut.y <= 20 && cut.use != CutUse::Prop && H < 260 && !(walled && H >= 2.2 * W);
     const bool screenBottom = cut.use == CutUse::Front && cut.y + H >= 440 && W > H;
     const bool side = (cut.x + W <= 330 || cut.x >= 700) && H >= 2.2 * W;
     const bool outdoors = look.above == Above::Sky;
@@ -695,6 +776,13 @@ void PaintCut(Canvas& cv, Rng& rng, const Look& look, const PlaceCut& cut) {
             } else {
                 Rock(cv, rng, look, x, y1, bw * 0.9, bh);
             }
+        }
+    } else if (W >= 3 * H && look.thing == Thing::Boulders) {
+        // A wide, low piece of the cave: a heap of boulders, the largest in the middle.
+        const int n = std::max(2, static_cast<int>(cw / 80));
+        for (int k = 0; k < n; ++k) {
+            const double t = (k + 0.5) / n, x = x0 + t * cw, bw = cw / n * 1.15;
+            Rock(cv, rng, look, x, y1, bw, ch * (0.6 + 0.4 * std::sin(t * kPi)) * rng.Range(0.85, 1.0));
         }
     } else if (W >= 3 * H) {
         Rail(cv, rng, look, organic, x0, y0, x1, y1);
@@ -716,6 +804,7 @@ void PaintCut(Canvas& cv, Rng& rng, const Look& look, const PlaceCut& cut) {
         const bool leftSide = cut.x + W / 2 < 512;
         const double x = leftSide ? x0 + cw * 0.38 : x1 - cw * 0.38;
         if (organic) Tree(cv, rng, look, x, y1, cw * 0.75, ch);
+        else if (look.place == Place::DarkHall && cw >= 80) WallBlock(cv, rng, look, x0, y0, cw, ch, leftSide);
         else if (look.thing == Thing::Timber) Timber(cv, look, x, y0, y1, cw * 0.8);
         else if (look.thing == Thing::Columns || look.thing == Thing::Pillars) Column(cv, look, x, y0, y1, cw * 0.6);
         else Blob(cv, rng, x - cw * 0.35, y0, cw * 0.7, ch, FromRgb(look.skyLow));
@@ -741,6 +830,44 @@ void PaintCut(Canvas& cv, Rng& rng, const Look& look, const PlaceCut& cut) {
         else Rock(cv, rng, look, x, y1, cw, ch * 0.85);
     }
     cv.Unclip();
+}
+
+long Area(int l, int t, int r, int b) { return r > l && b > t ? long{r - l} * (b - t) : 0; }
+
+// Where a cut of a sheet cut in overlapping rectangles holds its thing: the part it shares with a
+// rectangle that overlaps most of it, or the largest strip of it clear of one that overlaps it
+// less; the laid place and the walked box follow the part.
+PlaceCut PaintBox(const PlaceCut& cut, const std::vector<const PlaceCut*>& all) {
+    int l = cut.left, t = cut.top, r = cut.right, b = cut.bottom;
+    for (const PlaceCut* d : all) {
+        const bool holds = cut.left <= d->left && cut.top <= d->top && cut.right >= d->right && cut.bottom >= d->bottom;
+        const bool inside = d->left <= cut.left && d->top <= cut.top && d->right >= cut.right && d->bottom >= cut.bottom;
+        if (holds || inside) continue;
+        const int il = std::max(l, d->left), it = std::max(t, d->top), ir = std::min(r, d->right), ib = std::min(b, d->bottom);
+        if (ir <= il || ib <= it) continue;
+        const long shared = Area(std::max(cut.left, d->left), std::max(cut.top, d->top), std::min(cut.right, d->right),
+                                 std::min(cut.bottom, d->bottom));
+        const long smaller = std::min(Area(cut.left, cut.top, cut.right, cut.bottom), Area(d->left, d->top, d->right, d->bottom));
+        if (2 * shared >= smaller) {
+            l = il, t = it, r = ir, b = ib;
+            continue;
+        }
+        struct Strip { int l, t, r, b; };
+        const Strip strips[] = {{l, t, r, d->top}, {l, d->bottom, r, b}, {l, t, d->left, b}, {d->right, t, r, b}};
+        const Strip* best = &strips[0];
+        for (const Strip& st : strips)
+            if (Area(st.l, st.t, st.r, st.b) > Area(best->l, best->t, best->r, best->b)) best = &st;
+        l = best->l, t = best->t, r = std::max(best->l, best->r), b = std::max(best->t, best->b);
+    }
+    PlaceCut box = cut;
+    box.left = l, box.top = t, box.right = r, box.bottom = b;
+    box.x = cut.x + (l - cut.left);
+    box.y = cut.y + (t - cut.top);
+    if (cut.walked.right > cut.walked.left) {
+        box.walked = {std::max(l, cut.walked.left), std::max(t, cut.walked.top), std::min(r, cut.walked.right), std::min(b, cut.walked.bottom)};
+        if (box.walked.right <= box.walked.left || box.walked.bottom <= box.walked.top) box.walked = {};
+    }
+    return box;
 }
 
 }  // namespace
@@ -775,7 +902,13 @@ bool PaintPlaceSheet(PaintJob& job, bool opaque) {
         if (areaA != areaB) return areaA < areaB;
         return (a->walked.right > a->walked.left) > (b->walked.right > b->walked.left);
     });
+    // The cave's and the hall's wall sheets are also cut in rectangles that overlap without one
+    // holding the other. Two that share most of their area hold one thing in the part they share;
+    // otherwise each keeps its thing out of the other, so that neither shows a piece of the
+    // other's thing cut by its edge.
+    const bool separate = place == Place::SeaCave || place == Place::DarkHall;
     std::vector<const PlaceCut*> painted;
+    std::vector<PlaceCut> boxes;
     for (const PlaceCut* c : cuts) {
         const PlaceCut& cut = *c;
         bool holds = false;
@@ -783,8 +916,15 @@ bool PaintPlaceSheet(PaintJob& job, bool opaque) {
             holds = holds || (d->left >= cut.left && d->top >= cut.top && d->right <= cut.right && d->bottom <= cut.bottom);
         if (holds) continue;
         painted.push_back(c);
+        PlaceCut box = cut;
+        if (separate) box = PaintBox(cut, cuts);
+        bool same = false;
+        for (const PlaceCut& b : boxes)
+            same = same || (b.left == box.left && b.top == box.top && b.right == box.right && b.bottom == box.bottom);
+        if (same) continue;
+        boxes.push_back(box);
         Rng rng(NameHash(std::string(cut.sheet)) ^ static_cast<uint32_t>(cut.left * 7919 + cut.top * 104729 + cut.right * 31 + cut.bottom));
-        PaintCut(cv, rng, look, cut);
+        PaintCut(cv, rng, look, box);
     }
     OverlayGround(job, look);
     return true;

@@ -11,15 +11,11 @@ namespace {
 
 // Per 32-pixel column, from the left: the highest point (y) on which a figure's feet are drawn in
 // any screen, less ten pixels for its shadow; 512 where no screen lets a figure stand. Besides the
-// backdrops, the opaque sheets whose pieces lie under the figures (the cave, tunnel and hall walls,
-// the earth shrine's and the wind shrine's side pictures) hold ground the same way.
+// backdrops, the opaque sheets whose pieces lie under the figures (the tunnel's walls, the earth
+// shrine's and the wind shrine's side pictures) hold ground the same way.
 constexpr PlaceGround kGrounds[] = {
-    {"SH-kaiD1", {512, 512, 512, 512, 512, 512, 512, 512, 512, 512, 512, 512, 512, 512, 512, 512,
-                    512, 512, 512, 512, 95, 95, 95, 95, 95, 95, 95, 95, 95, 95, 95, 95}},
     {"SH-kod1", {145, 145, 145, 145, 145, 145, 145, 145, 145, 145, 145, 145, 145, 145, 145, 145,
                    145, 145, 145, 145, 145, 512, 175, 261, 512, 512, 512, 512, 512, 512, 512, 512}},
-    {"SH-kod2", {145, 145, 145, 145, 145, 145, 145, 145, 145, 145, 145, 145, 145, 145, 145, 145,
-                   145, 145, 145, 145, 145, 512, 155, 261, 512, 512, 512, 512, 512, 512, 512, 512}},
     {"SH-sinKO2", {235, 235, 235, 235, 235, 235, 235, 235, 235, 245, 245, 245, 245, 235, 235, 235,
                      235, 235, 235, 235, 235, 235, 235, 235, 235, 235, 235, 235, 235, 235, 235, 235}},
     {"SH-sinM1", {512, 512, 512, 512, 512, 512, 512, 512, 512, 512, 512, 512, 512, 512, 512, 512,
@@ -118,8 +114,8 @@ constexpr PlaceCut kCuts[] = {
     {"SH-kaiD1", 280, 370, 750, 442, 280, 405, CutUse::Front, {}},
     {"SH-kaiD1", 360, 0, 470, 340, 0, 0, CutUse::Back, {}},
     {"SH-kaiD1", 480, 0, 598, 340, 906, 0, CutUse::Back, {}},
-    {"SH-kaiD1", 650, 0, 1000, 115, 340, 30, CutUse::Back, {}},
-    {"SH-kaiD1", 650, 150, 1000, 300, 340, 30, CutUse::Back, {}},
+    {"SH-kaiD1", 650, 0, 1000, 115, 340, 30, CutUse::Back, {650, 100, 1000, 115}},
+    {"SH-kaiD1", 650, 150, 1000, 300, 340, 30, CutUse::Back, {650, 250, 1000, 300}},
     {"SH-kaiD1", 900, 310, 1024, 512, 900, 260, CutUse::Front, {}},
     {"SH-kod1", 0, 0, 650, 160, 200, 30, CutUse::Back, {}},
     {"SH-kod1", 0, 200, 630, 300, 200, 350, CutUse::Front, {}},
@@ -130,18 +126,18 @@ constexpr PlaceCut kCuts[] = {
     {"SH-kod1", 750, 0, 800, 256, 200, 0, CutUse::Back, {}},
     {"SH-kod1", 750, 256, 800, 512, 780, 0, CutUse::Back, {}},
     {"SH-kod1", 800, 0, 1000, 512, 0, 0, CutUse::Back, {}},
-    {"SH-kod2", 0, 0, 650, 160, 200, 30, CutUse::Back, {}},
+    {"SH-kod2", 0, 0, 650, 160, 200, 30, CutUse::Back, {0, 150, 650, 160}},
     {"SH-kod2", 0, 160, 630, 260, 200, 350, CutUse::Front, {}},
     {"SH-kod2", 0, 200, 630, 300, 200, 400, CutUse::Front, {}},
     {"SH-kod2", 0, 270, 230, 370, 0, 350, CutUse::Front, {}},
     {"SH-kod2", 0, 270, 230, 450, 0, 350, CutUse::Front, {}},
-    {"SH-kod2", 0, 380, 600, 510, 200, 30, CutUse::Back, {}},
+    {"SH-kod2", 0, 380, 600, 510, 200, 30, CutUse::Back, {60, 410, 592, 510}},
     {"SH-kod2", 380, 270, 600, 370, 804, 350, CutUse::Front, {}},
     {"SH-kod2", 380, 270, 600, 450, 804, 400, CutUse::Front, {}},
     {"SH-kod2", 650, 0, 700, 512, 200, 0, CutUse::Back, {}},
-    {"SH-kod2", 700, 0, 750, 512, 780, 0, CutUse::Back, {}},
+    {"SH-kod2", 700, 0, 750, 512, 780, 0, CutUse::Back, {700, 10, 712, 480}},
     {"SH-kod2", 750, 0, 800, 256, 200, 0, CutUse::Back, {}},
-    {"SH-kod2", 750, 256, 800, 512, 780, 0, CutUse::Back, {}},
+    {"SH-kod2", 750, 256, 800, 512, 780, 0, CutUse::Back, {750, 266, 762, 512}},
     {"SH-kod2", 800, 0, 1000, 512, 0, 0, CutUse::Back, {}},
     {"SH-kouya1", 0, 0, 150, 512, -20, -120, CutUse::Back, {145, 5, 146, 506}},
     {"SH-kouya1", 0, 512, 100, 660, 350, 200, CutUse::Prop, {}},
