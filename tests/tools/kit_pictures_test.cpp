@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +17,7 @@
 
 #include "kit/kit.h"
 #include "kit/painters.h"
+#include "kit_surface.h"
 
 namespace {
 
@@ -26,24 +26,10 @@ namespace fs = std::filesystem;
 const fs::path kKit = GAME_KIT_FOLDER;
 const fs::path kContent = fs::path(GAME_SOURCE_FOLDER) / "content";
 
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-Surface Decode(const std::vector<uint8_t>& bytes) {
-    SDL_Surface* raw = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (raw == nullptr) return nullptr;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    return Surface(argb);
-}
-
-uint32_t Pixel(SDL_Surface* s, int x, int y) {
-    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
-}
-
-bool Seen(uint32_t p) { return (p >> 24) != 0 && p != kit::kColourKey; }
+using kittest::Decode;
+using kittest::Pixel;
+using kittest::Seen;
+using kittest::Surface;
 
 kit::BuildOptions Options() {
     kit::BuildOptions o;
