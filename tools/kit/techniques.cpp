@@ -70,6 +70,7 @@ public:
             c = person_->stand;
             if (row == kMoveRow) c = column % 2 == 0 ? person_->walkA : person_->walkB;
             if (row == kPoseRow && (column == 1 || column == 2)) c = person_->gesture;
+            if (row == kHurtRow && person_->hurt.w > 0) c = person_->hurt;
         }
         Line("HY," + std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.w) + "," +
              std::to_string(c.h) + "," + std::to_string(-c.w / 2) + "," + std::to_string(-c.h) + "," +
