@@ -205,23 +205,20 @@ TEST(Census, EveryCutOfASheetOfPeopleCreaturesOrFacesHoldsOneWholeThing) {
         ASSERT_NE(picture, nullptr) << file;
         for (const Cut& c : cuts) {
             // A cut that another cut of the sheet overlaps in part (neither the same place nor one
-            // inside the other) is shared: the game's cuts leave it no room of its own, so it is
-            // only required to show something.
+            // inside the other) is shared; the painter lays both out so that each still holds one
+            // whole thing (the message counts them, to tell where a fault comes from).
             bool partial = false;
             for (const Cut& o : cuts) {
                 const int overlap = Overlap(c, o);
                 if (&o == &c || overlap == 0) continue;
                 if (overlap * 10 < 6 * std::min(Area(c), Area(o))) partial = true;
             }
-            std::string fault = CheckCut(picture.get(), c, rule->bottomOpen);
-            if (partial) {
-                ++shared;
-                if (fault != "empty") fault.clear();
-            }
+            const std::string fault = CheckCut(picture.get(), c, rule->bottomOpen);
+            shared += partial ? 1 : 0;
             ++checked;
             if (!fault.empty()) {
                 faults.push_back(file + " (" + std::to_string(c.x) + "," + std::to_string(c.y) + " " + std::to_string(c.w) + "x" +
-                                 std::to_string(c.h) + ", " + c.what + "): " + fault);
+                                 std::to_string(c.h) + ", " + c.what + (partial ? ", shared" : "") + "): " + fault);
             }
         }
     }
