@@ -129,9 +129,11 @@ TEST_F(TechniqueKit, ALeadersMotionsCutWholeFiguresFromTheTallCellsOfItsSheet) {
 }
 
 // アリーチェ, アルフ and ヴァルガス share the sheet nik1; each one's motions cut that one's own
-// whole-figure cells, so none of them shows as another (the hurt motion its own cell).
+// whole-figure cells, so none of them shows as another (the hurt motion its own cell). The
+// companion アリーチェ's motions cut whole-figure cells of her own sheet.
 TEST_F(TechniqueKit, TheStorysFightersEachCutTheirOwnCellsOfTheirSharedSheet) {
-    Manifest("{code}kam1\tstance\tzarb zalf zalv zarv zalb\t-\n{code}ido1\tmove\tzarb zalf zalv\t-\nzalfdamE1\thurt\t-\t-\n");
+    Manifest("{code}kam1\tstance\tzarb zalf zalv zarv zalb\t-\n{code}ido1\tmove\tzarb zalf zalv\t-\nzalfdamE1\thurt\t-\t-\n"
+             "{code}waz1\tattack\tzari\t-\n{code}DEF\treactions\tzari\t-\n");
     Build();
     auto cells = [&](const std::string& file) {
         std::vector<std::tuple<int, int>> out;
@@ -157,6 +159,9 @@ TEST_F(TechniqueKit, TheStorysFightersEachCutTheirOwnCellsOfTheirSharedSheet) {
         for (const auto& cell : cells(walker)) EXPECT_EQ(std::get<1>(cell), std::get<1>(stand.front())) << walker << ": his or her own band";
     }
     for (const auto& cell : cells("zalfdamE1.qln")) EXPECT_NE(cell, alf.front()) << "a hurt cell of its own";
+    // アリーチェ fighting beside the party keeps her size: whole-figure cells of her own sheet.
+    EXPECT_FALSE(cells("zariwaz1.qln").empty());
+    EXPECT_FALSE(cells("zariDEF.qln").empty());
 }
 
 TEST_F(TechniqueKit, RefusesRowsThatCannotMakeAFile) {

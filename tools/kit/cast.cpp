@@ -175,6 +175,14 @@ SheetCell LeaderTechniqueCell(int row, int column) {
     return {o.x + 64 * (column & 3), o.y, 64, 128};
 }
 
+SheetCell TallPersonCell(int row, int column) {
+    const int r = row >= 0 && row < 8 ? row : 0;
+    return {64 * (column & 3) + 256 * (r % 2), 128 * (r / 2), 64, 128};
+}
+
+bool IsTallPersonTechnique(std::string_view techniqueName) { return StartsWith(techniqueName, "zari"); }
+bool IsTallPersonSheet(std::string_view sheet) { return sheet == "zari1"; }
+
 bool IsLeaderTechnique(std::string_view techniqueName) {
     for (const auto& [prefix, code] : kFigureCodes)
         if (StartsWith(techniqueName, prefix)) return true;

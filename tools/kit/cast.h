@@ -66,6 +66,14 @@ SheetCell LeaderTechniqueCell(int row, int column);
 // True for a technique file a leader plays on the leader's figure sheet ("tiawaz10", "lasido2").
 bool IsLeaderTechnique(std::string_view techniqueName);
 
+// The companion アリーチェ (code "zari") fights as a whole person, as tall as the leaders: her
+// motions cut 64 x 128 cells of her sheet zari1, two pose rows side by side in each band of 128:
+// pose row `row` (the order of LeaderTechniqueCell's rows), column 0..3.
+SheetCell TallPersonCell(int row, int column);
+// True for a technique file of that companion, and for her sheet.
+bool IsTallPersonTechnique(std::string_view techniqueName);
+bool IsTallPersonSheet(std::string_view sheet);
+
 // What a creature is, by the body it is drawn with.
 enum class Body {
     Beast, BigCat, Hound, Goblin, Bones, Jelly, Bird, Dragon, Floater, Statue, Caster, Insect, Plant, Bat, Fish

@@ -932,6 +932,20 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
     // Another sheet of a person of the cast (the companion アリーチェ's zari1) is drawn under the
     // weapon the game lays over a companion who carries one.
     if (person != nullptr && !walker) looks.weapon = Weapon::None;
+    // The companion アリーチェ: a whole figure as tall as the leaders' in each of her motions' cells.
+    static const int kRows[8][4] = {{0, 1, 0, 1}, {-1, -1, -1, -1}, {13, 14, 15, 14}, {20, 21, 20, 21},
+                                    {22, 23, 23, 23}, {24, 25, 24, 25}, {11, 12, 11, 12}, {19, 19, 19, 19}};
+    if (IsTallPersonSheet(job.spec.name)) {
+        for (int row = 0; row < 8; ++row) {
+            for (int column = 0; column < 4; ++column) {
+                const SheetCell c = TallPersonCell(row, column);
+                const int k = kRows[row][column];
+                const Pose pose = k < 0 ? WalkStep(column, 4) : kPoses[static_cast<size_t>(k)];
+                PaintPersonInBox(job.canvas, SheetCell{c.x + 1, c.y + 1, c.w - 2, c.h - 2}, pose, looks, 100);
+            }
+        }
+        return;
+    }
     // A walker sheet: a ten-step walk in its first ten cells (the first two rows), then standing,
     // cheering and guarding poses.
     static const int kWalkerPoses[] = {0, 24, 1, 25, 19, 20};
@@ -941,8 +955,6 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
         const Pose* chosen = &kPoses[static_cast<size_t>(cell.index) % kPoses.size()];
         if (!walker) {
             // One kind of pose per row of 64 x 64 cells, as the technique files cut them.
-            static const int kRows[8][4] = {{0, 1, 0, 1}, {-1, -1, -1, -1}, {13, 14, 15, 14}, {20, 21, 20, 21},
-                                            {22, 23, 23, 23}, {24, 25, 24, 25}, {11, 12, 11, 12}, {19, 19, 19, 19}};
             const int row = (cell.y / std::max(1, job.spec.cellHeight)) % 8, column = (cell.x / std::max(1, job.spec.cellWidth)) % 4;
             const int k = kRows[row][column];
             walk = k < 0 ? WalkStep(column, 4) : kPoses[static_cast<size_t>(k)];
