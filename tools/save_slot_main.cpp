@@ -11,6 +11,8 @@
 // level=<n>, the leader raised to level n (to survive the monsters of a later area), or
 // money=<n>, the party's money, or
 // companion=<kind>, the companion who walks beside the leader (1: the dog the founding brings), or
+// cast=<entry>, a member of the cast who has joined the party (the party members then sit at the
+// camp fire), or
 // leader=<1..8>, the character who leads (put it before level=, which raises the leader), or
 // weapon=<category>.<entry>, a weapon owned once and held by the leader (to try a boss fight).
 #include <cstdio>
@@ -31,7 +33,7 @@
 
 int main(int argc, char** argv) {
     if (argc != 3 && argc < 6) {
-        std::fprintf(stderr, "usage: saveslot <game folder> <slot 1..6> [<area> <screen x> <screen y> [<flag>=<value> | <category>.<entry>=<count> | leader=<1..8> | level=<n> | money=<n> | companion=<kind> | weapon=<category>.<entry> ...]]\n");
+        std::fprintf(stderr, "usage: saveslot <game folder> <slot 1..6> [<area> <screen x> <screen y> [<flag>=<value> | <category>.<entry>=<count> | leader=<1..8> | level=<n> | money=<n> | companion=<kind> | cast=<entry> | weapon=<category>.<entry> ...]]\n");
         return 2;
     }
     const int slot = std::atoi(argv[2]);

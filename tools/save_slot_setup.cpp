@@ -8,6 +8,7 @@
 #include "field/map_registry.h"
 #include "field/screens.h"
 #include "items/item_table.h"
+#include "menus/cast.h"
 #include "party/actors.h"
 #include "party/character_setup.h"
 #include "party/party_records.h"
@@ -47,6 +48,12 @@ void ApplySaveSetting(const std::string& setting) {
     if (std::sscanf(s, "companion=%d%n", &companion, &end) == 1 && s[end] == '\0') {
         if (companion < 0 || companion >= game::kCompanionKinds) throw std::runtime_error(std::string("not a companion: ") + s);
         game::CompanionKind = companion;
+        return;
+    }
+    int castEntry = 0;
+    if (std::sscanf(s, "cast=%d%n", &castEntry, &end) == 1 && s[end] == '\0') {
+        if (castEntry < 1 || castEntry >= game::kCastEntries) throw std::runtime_error(std::string("not a cast entry: ") + s);
+        game::Cast[static_cast<size_t>(castEntry)].status = 1;   // joined the party
         return;
     }
     long money = 0;

@@ -4,7 +4,6 @@
 // nothing of a neighbour reaching in.
 #include <gtest/gtest.h>
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cctype>
@@ -20,6 +19,7 @@
 
 #include "census_sweep.h"
 #include "kit/kit.h"
+#include "kit_surface.h"
 #include "media/picture_loader.h"
 #include "party/character_setup.h"
 #include "party/party_records.h"
@@ -134,23 +134,10 @@ TEST_F(CensusGame, EveryRectangleTheOpeningAndTheLeadersPosesDrawIsInTheCensus) 
 
 // ---- Whole things in every cut ----
 
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+using kittest::Decode;
+using kittest::Surface;
 
-Surface Decode(const std::vector<uint8_t>& bytes) {
-    SDL_Surface* raw = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (raw == nullptr) return nullptr;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    return Surface(argb);
-}
-
-bool Drawn(SDL_Surface* s, int x, int y) {
-    const uint32_t p = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
-    return (p >> 24) != 0 && p != kit::kColourKey;
-}
+bool Drawn(SDL_Surface* s, int x, int y) { return kittest::Seen(kittest::Pixel(s, x, y)); }
 
 // How each kind of picture is checked: the edges a drawn thing may run into (a portrait's
 // shoulders end at its lower edge). Kinds not listed are not checked here yet.
@@ -218,23 +205,20 @@ TEST(Census, EveryCutOfASheetOfPeopleCreaturesOrFacesHoldsOneWholeThing) {
         ASSERT_NE(picture, nullptr) << file;
         for (const Cut& c : cuts) {
             // A cut that another cut of the sheet overlaps in part (neither the same place nor one
-            // inside the other) is shared: the game's cuts leave it no room of its own, so it is
-            // only required to show something.
+            // inside the other) is shared; the painter lays both out so that each still holds one
+            // whole thing (the message counts them, to tell where a fault comes from).
             bool partial = false;
             for (const Cut& o : cuts) {
                 const int overlap = Overlap(c, o);
                 if (&o == &c || overlap == 0) continue;
                 if (overlap * 10 < 6 * std::min(Area(c), Area(o))) partial = true;
             }
-            std::string fault = CheckCut(picture.get(), c, rule->bottomOpen);
-            if (partial) {
-                ++shared;
-                if (fault != "empty") fault.clear();
-            }
+            const std::string fault = CheckCut(picture.get(), c, rule->bottomOpen);
+            shared += partial ? 1 : 0;
             ++checked;
             if (!fault.empty()) {
                 faults.push_back(file + " (" + std::to_string(c.x) + "," + std::to_string(c.y) + " " + std::to_string(c.w) + "x" +
-                                 std::to_string(c.h) + ", " + c.what + "): " + fault);
+                                 std::to_string(c.h) + ", " + c.what + (partial ? ", shared" : "") + "): " + fault);
             }
         }
     }

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <algorithm>
 #include <cstdlib>
@@ -16,8 +16,10 @@
 #include <utility>
 #include <vector>
 
+#include "kit/cast.h"
 #include "kit/kit.h"
 #include "kit/painters.h"
+#include "kit_surface.h"
 
 namespace {
 
@@ -26,24 +28,10 @@ namespace fs = std::filesystem;
 const fs::path kKit = GAME_KIT_FOLDER;
 const fs::path kContent = fs::path(GAME_SOURCE_FOLDER) / "content";
 
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-Surface Decode(const std::vector<uint8_t>& bytes) {
-    SDL_Surface* raw = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (raw == nullptr) return nullptr;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(raw);
-    return Surface(argb);
-}
-
-uint32_t Pixel(SDL_Surface* s, int x, int y) {
-    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
-}
-
-bool Seen(uint32_t p) { return (p >> 24) != 0 && p != kit::kColourKey; }
+using kittest::Decode;
+using kittest::Pixel;
+using kittest::Seen;
+using kittest::Surface;
 
 kit::BuildOptions Options() {
     kit::BuildOptions o;
@@ -596,3 +584,65 @@ TEST(KitPictures, TheWideDigitSheetHoldsTheAutomapPieces) {
 
 }  // namespace
 
+
+namespace {
+
+// How many pixels of the rectangle are exactly this colour (opaque).
+int PixelsOf(SDL_Surface* s, int x0, int y0, int w, int h, uint32_t rgb) {
+    int n = 0;
+    for (int y = std::max(0, y0); y < std::min(s->h, y0 + h); ++y)
+        for (int x = std::max(0, x0); x < std::min(s->w, x0 + w); ++x) n += Pixel(s, x, y) == (0xFF000000u | rgb);
+    return n;
+}
+
+// The most frequent opaque colour drawn in the picture, outlines and shadows left out.
+uint32_t MainColour(SDL_Surface* s) {
+    std::map<uint32_t, int> count;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            const uint32_t p = Pixel(s, x, y);
+            if ((p >> 24) == 0xFF && p != kit::kColourKey && p != 0xFF1A1420u) ++count[p];
+        }
+    uint32_t best = 0;
+    int most = 0;
+    for (const auto& [p, n] : count)
+        if (n > most) most = n, best = p;
+    return best;
+}
+
+TEST(KitPictures, TheStorysFightersSheetShowsEachOneInHisOrHerOwnClothes) {
+    Surface sheet = DrawListedPicture("nik1");
+    ASSERT_NE(sheet, nullptr);
+    int people = 0;
+    for (const kit::SharedSheetPerson& sp : kit::SharedSheetPeople()) {
+        if (sp.sheet != "nik1") continue;
+        ++people;
+        const kit::Person* person = kit::PersonOfCode(sp.person);
+        ASSERT_NE(person, nullptr) << sp.code;
+        for (const kit::SheetCell& c : {sp.stand, sp.walkA, sp.walkB, sp.gesture, sp.hurt}) {
+            EXPECT_GT(PixelsOf(sheet.get(), c.x, c.y, c.w, c.h, person->cloth), 40) << sp.code << " at " << c.x << "," << c.y;
+        }
+    }
+    EXPECT_GE(people, 3);
+}
+
+// A companion's status portrait shows the companion its field sheet shows: the portrait's main
+// colour (a creature's body, a person's skin or clothes) is drawn on the field sheet too.
+TEST(KitPictures, EachCompanionsStatusPortraitShowsTheCompanionOfItsFieldSheet) {
+    static const auto pictures = kit::ReadPictureManifest(kContent / "pictures.tsv");
+    int companions = 0;
+    for (const kit::PictureSpec& p : pictures) {
+        if (p.name.rfind("stsz", 0) != 0) continue;
+        ++companions;
+        Surface portrait = DrawListedPicture(p.name);
+        Surface field = DrawListedPicture(p.name.substr(3) + "1");
+        ASSERT_NE(portrait, nullptr) << p.name;
+        ASSERT_NE(field, nullptr) << p.name.substr(3) + "1";
+        const uint32_t main = MainColour(portrait.get());
+        EXPECT_GT(PixelsOf(field.get(), 0, 0, field->w, field->h, main & 0xFFFFFF), 20)
+            << p.name << "'s main colour " << std::hex << main << " is nowhere on its field sheet";
+    }
+    EXPECT_EQ(companions, 16);
+}
+
+}  // namespace

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 #include "kit/kit.h"
 
@@ -123,6 +126,42 @@ TEST_F(TechniqueKit, ALeadersMotionsCutWholeFiguresFromTheTallCellsOfItsSheet) {
     }
     // Monsters and companions keep their sheets' 64 x 64 cells.
     EXPECT_EQ(Read("zaaawaz1.qln").rfind("HY,0,128,64,64,-32,-64,", 0), 0u);
+}
+
+// アリーチェ, アルフ and ヴァルガス share the sheet nik1; each one's motions cut that one's own
+// whole-figure cells, so none of them shows as another (the hurt motion its own cell). The
+// companion アリーチェ's motions cut whole-figure cells of her own sheet.
+TEST_F(TechniqueKit, TheStorysFightersEachCutTheirOwnCellsOfTheirSharedSheet) {
+    Manifest("{code}kam1\tstance\tzarb zalf zalv zarv zalb\t-\n{code}ido1\tmove\tzarb zalf zalv\t-\nzalfdamE1\thurt\t-\t-\n"
+             "{code}waz1\tattack\tzari\t-\n{code}DEF\treactions\tzari\t-\n");
+    Build();
+    auto cells = [&](const std::string& file) {
+        std::vector<std::tuple<int, int>> out;
+        const std::string text = Read(file);
+        for (size_t at = text.find("HY,"); at != std::string::npos; at = text.find("HY,", at + 1)) {
+            int x = 0, y = 0, w = 0, h = 0, ax = 0, ay = 0;
+            EXPECT_EQ(std::sscanf(text.c_str() + at, "HY,%d,%d,%d,%d,%d,%d", &x, &y, &w, &h, &ax, &ay), 6);
+            EXPECT_EQ(w, 64) << file;
+            EXPECT_EQ(h, 128) << file << ": a whole figure, as tall as the camp's people";
+            EXPECT_EQ(ay, -128) << file << ": anchored at the figure's feet";
+            out.emplace_back(x, y);
+        }
+        EXPECT_FALSE(out.empty()) << file;
+        return out;
+    };
+    const auto ari = cells("zarbkam1.qln"), alf = cells("zalfkam1.qln"), val = cells("zalvkam1.qln");
+    EXPECT_NE(ari, alf);
+    EXPECT_NE(ari, val);
+    EXPECT_NE(alf, val);
+    EXPECT_EQ(cells("zarvkam1.qln"), val) << "the scenes' other spelling of his stance";
+    EXPECT_EQ(cells("zalbkam1.qln"), alf);
+    for (const auto& [walker, stand] : {std::pair{"zarbido1.qln", ari}, {"zalfido1.qln", alf}, {"zalvido1.qln", val}}) {
+        for (const auto& cell : cells(walker)) EXPECT_EQ(std::get<1>(cell), std::get<1>(stand.front())) << walker << ": his or her own band";
+    }
+    for (const auto& cell : cells("zalfdamE1.qln")) EXPECT_NE(cell, alf.front()) << "a hurt cell of its own";
+    // アリーチェ fighting beside the party keeps her size: whole-figure cells of her own sheet.
+    EXPECT_FALSE(cells("zariwaz1.qln").empty());
+    EXPECT_FALSE(cells("zariDEF.qln").empty());
 }
 
 TEST_F(TechniqueKit, RefusesRowsThatCannotMakeAFile) {

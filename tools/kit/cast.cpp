@@ -8,7 +8,7 @@ namespace kit {
 namespace {
 
 // clang-format off
-constexpr std::array<Person, 26> kCast = {{
+constexpr std::array<Person, 25> kCast = {{
     // code   name                 cloth     trim      skin      hair      boots     cape   skirt  long   hat    weapon          build
     // The eight playable characters, in the game's order.
     {"tia", "ティアル",           0xD04848, 0xE8C860, 0xF2D0B0, 0xB85A28, 0x5A3020, false, true,  true,  false, Weapon::Sword, 0.95},
@@ -36,7 +36,6 @@ constexpr std::array<Person, 26> kCast = {{
     {"nav", "ナビ",               0x88A0B8, 0xF0F0F0, 0xF2D0B0, 0x6A6A78, 0x404858, false, false, false, true,  Weapon::None,  0.90},
     {"wan", "ワナ",               0x706050, 0xA08060, 0xD8A67E, 0x3A2A20, 0x302418, false, false, false, false, Weapon::None,  1.00},
     {"nla", "ネイアラステス",     0x3C5C8C, 0xD8D8E8, 0xF2D0B0, 0x303848, 0x202838, true,  false, true,  false, Weapon::Staff, 1.00},
-    {"nik", "",                   0x5A6A48, 0xC0B080, 0xE8BE98, 0x3A2A20, 0x302818, false, false, false, false, Weapon::Sword, 1.05},
     {"arb", "アリーチェ",         0xC84868, 0xF0D0E0, 0xF2D0B0, 0x2A2024, 0x4A2030, false, true,  true,  false, Weapon::Sword, 0.92},
     {"mid", "",                   0x8A8060, 0xD0C090, 0xE8BE98, 0x5A4030, 0x3A3020, false, false, false, false, Weapon::None,  1.00},
 }};
@@ -50,7 +49,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kFigureCo
 // cuts the eight leaders' portraits from pam1 at fixed rectangles (50 or 64 wide, 128 high);
 // each leader's camp figure stands in exactly that rectangle, so the camp and the save screen
 // show the same person. The other cells fill the rest of the sheet in 64 x 128 steps around them.
-constexpr std::array<SharedSheetPerson, 20> kShared = {{
+// nik1 (512 x 512) is the story's fighters' sheet: one band of 64 x 128 cells each for
+// アリーチェ (zarb, armed and unarmed alike), アルフ (zalf, and zalb carried on a back) and
+// ヴァルガス (zalv; the scenes also spell his stance zarv), so each is drawn as himself or herself.
+constexpr std::array<SharedSheetPerson, 25> kShared = {{
     //  sheet   code     person  stand                walk A              walk B              gesture            lying
     {"pam1", "ptia",  "tia", {50, 256, 50, 128},  {0, 0, 64, 128},    {64, 0, 64, 128},   {128, 0, 64, 128}, false},
     {"pam1", "pmor",  "mor", {64, 128, 64, 128},  {192, 0, 64, 128},  {256, 0, 64, 128},  {320, 0, 64, 128}, false},
@@ -72,7 +74,29 @@ constexpr std::array<SharedSheetPerson, 20> kShared = {{
     {"las1", "Nlas",  "nla", {0, 0, 64, 128},     {64, 0, 64, 128},    {128, 0, 64, 128},   {192, 0, 64, 128}, false},
     {"pam1", "plasb", "las", {100, 256, 50, 128}, {512, 128, 64, 128}, {576, 128, 64, 128}, {704, 128, 64, 128}, false},
     {"pam1", "ptiab", "tia", {50, 256, 50, 128},  {0, 0, 64, 128},    {64, 0, 64, 128},   {128, 0, 64, 128}, false},
+    //  sheet   code     person  stand                walk A              walk B              gesture            lying  own weapon  hurt
+    {"nik1", "zarb",  "ari", {0, 0, 64, 128},     {64, 0, 64, 128},   {128, 0, 64, 128},  {192, 0, 64, 128}, false, false, {256, 0, 64, 128}},
+    {"nik1", "zalf",  "alf", {0, 128, 64, 128},   {64, 128, 64, 128}, {128, 128, 64, 128}, {192, 128, 64, 128}, false, false, {256, 128, 64, 128}},
+    {"nik1", "zalb",  "alf", {0, 128, 64, 128},   {64, 128, 64, 128}, {128, 128, 64, 128}, {192, 128, 64, 128}, false, false, {256, 128, 64, 128}},
+    {"nik1", "zalv",  "val", {0, 256, 64, 128},   {64, 256, 64, 128}, {128, 256, 64, 128}, {192, 256, 64, 128}, false, true,  {256, 256, 64, 128}},
+    {"nik1", "zarv",  "val", {0, 256, 64, 128},   {64, 256, 64, 128}, {128, 256, 64, 128}, {192, 256, 64, 128}, false, true,  {256, 256, 64, 128}},
 }};
+
+// The face sheet's cells of companions (their faces on the party screens) and bosses (their icons
+// on the boss bar), as the companion table and the boss bar's table give them.
+constexpr FaceSheetCell kFaceSheetCells[] = {
+    // companions' faces
+    {"zinu", 0, 288, false},   {"znek", 64, 288, false},  {"ztyo", 32, 288, false},  {"zhit", 128, 288, false},
+    {"zbut", 0, 352, false},   {"zhar", 224, 288, false}, {"zharb", 192, 288, false}, {"zgob", 128, 320, false},
+    {"zskl", 192, 192, false}, {"zlib", 160, 320, false}, {"zmin", 288, 288, false}, {"zvge", 288, 320, false},
+    {"zwrb", 224, 320, false}, {"zjab", 32, 256, false},  {"zari", 96, 128, false},  {"zdyu", 320, 320, false},
+    // bosses' icons (column x 32, row x 32)
+    {"zwyv", 32, 352, true},   {"zwyb", 64, 352, true},   {"zwyc", 224, 352, true},  {"zmin", 288, 288, true},
+    {"zvge", 288, 320, true},  {"zval", 64, 128, true},   {"zdem", 256, 288, true},  {"zmil", 192, 352, true},
+    {"zeat", 320, 352, true},  {"zhli", 256, 352, true},  {"zhlb", 256, 352, true},  {"zang", 320, 288, true},
+    {"zhip", 160, 352, true},  {"zbis", 128, 352, true},  {"zsek", 96, 352, true},   {"zsne", 224, 192, true},
+    {"zmib", 0, 384, true},    {"zdea", 32, 384, true},   {"zgar", 64, 384, true},
+};
 // clang-format on
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
@@ -104,7 +128,8 @@ const Person* PersonOfSheet(std::string_view sheet) {
     const size_t f = sheet.find('F');
     if (f == 3) return PersonOfCode(sheet.substr(0, 3));
     if (sheet == "endlas") return PersonOfCode("las");
-    if (sheet == "nik1") return PersonOfCode("nik");
+    // The companion アリーチェ fights on her own sheet.
+    if (sheet == "zari1" || sheet == "stszari") return PersonOfCode("ari");
     return nullptr;
 }
 
@@ -118,6 +143,8 @@ const Person* PersonOfName(std::string_view name) {
 }
 
 std::span<const SharedSheetPerson> SharedSheetPeople() { return kShared; }
+
+std::span<const FaceSheetCell> FaceSheetCells() { return kFaceSheetCells; }
 
 const SharedSheetPerson* SharedSheetPersonOfTechnique(std::string_view techniqueName) {
     const SharedSheetPerson* best = nullptr;
@@ -147,6 +174,14 @@ SheetCell LeaderTechniqueCell(int row, int column) {
     const Origin o = kOrigins[row >= 0 && row < 8 ? row : 0];
     return {o.x + 64 * (column & 3), o.y, 64, 128};
 }
+
+SheetCell TallPersonCell(int row, int column) {
+    const int r = row >= 0 && row < 8 ? row : 0;
+    return {64 * (column & 3) + 256 * (r % 2), 128 * (r / 2), 64, 128};
+}
+
+bool IsTallPersonTechnique(std::string_view techniqueName) { return StartsWith(techniqueName, "zari"); }
+bool IsTallPersonSheet(std::string_view sheet) { return sheet == "zari1"; }
 
 bool IsLeaderTechnique(std::string_view techniqueName) {
     for (const auto& [prefix, code] : kFigureCodes)

@@ -41,14 +41,19 @@ struct SheetCell {
 };
 
 // A person of a shared body sheet: the sheet, the person's code as the game's kind tables give it
-// ("ptia"), and the four cells its techniques cut: standing, two walking steps, a gesture. The
-// eight leaders stand where the save screen cuts their portraits from the same sheet.
+// ("ptia"), and the cells its techniques cut: standing, two walking steps, a gesture and, where
+// the person's scenes play a hurt motion, a hurt cell. The eight leaders stand where the save
+// screen cuts their portraits from pam1.
 struct SharedSheetPerson {
-    std::string_view sheet;   // "pam1", "las1"
+    std::string_view sheet;   // "pam1", "las1", "nik1"
     std::string_view code;    // the kind code: technique names begin with it
     std::string_view person;  // the cast code
     SheetCell stand, walkA, walkB, gesture;
     bool lying;               // drawn lying on the ground (the stand cell is wide and low)
+    // Holds the cast entry's own weapon: a kind the game draws unarmed on a sheet of fighters
+    // (the game draws the weapon of an armed kind over the figure, so that figure holds none).
+    bool ownWeapon = false;
+    SheetCell hurt{};         // w 0: the hurt motion shows the stand cell
 };
 std::span<const SharedSheetPerson> SharedSheetPeople();
 // The person whose techniques a file name belongs to (the longest code it begins with), or nullptr.
@@ -61,11 +66,29 @@ SheetCell LeaderTechniqueCell(int row, int column);
 // True for a technique file a leader plays on the leader's figure sheet ("tiawaz10", "lasido2").
 bool IsLeaderTechnique(std::string_view techniqueName);
 
+// The companion アリーチェ (code "zari") fights as a whole person, as tall as the leaders: her
+// motions cut 64 x 128 cells of her sheet zari1, two pose rows side by side in each band of 128:
+// pose row `row` (the order of LeaderTechniqueCell's rows), column 0..3.
+SheetCell TallPersonCell(int row, int column);
+// True for a technique file of that companion, and for her sheet.
+bool IsTallPersonTechnique(std::string_view techniqueName);
+bool IsTallPersonSheet(std::string_view sheet);
+
 // What a creature is, by the body it is drawn with.
 enum class Body {
     Beast, BigCat, Hound, Goblin, Bones, Jelly, Bird, Dragon, Floater, Statue, Caster, Insect, Plant, Bat, Fish
 };
 const char* BodyName(Body body);
+
+// Where the face sheet (face.qas, 32 x 32 cells) holds a creature's or person's face that is not
+// a leader's: each companion's face (the party screens) and each boss's icon (the boss bar), by
+// the sprite sub-code the game keys them by; the sheet painted there is "<subCode>1".
+struct FaceSheetCell {
+    std::string_view subCode;
+    int x, y;
+    bool boss;   // a boss icon (else a companion's face)
+};
+std::span<const FaceSheetCell> FaceSheetCells();
 // The body of a monster by its Japanese name ("ボスジャガー": a big cat); false when the name
 // says nothing the table knows.
 bool BodyOfMonsterName(std::string_view name, Body& body);

@@ -6,6 +6,8 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <map>
+#include <mutex>
 
 #include "kit/cast.h"
 #include "kit/census.h"
@@ -935,6 +937,23 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
         }
         return;
     }
+    // Another sheet of a person of the cast (the companion アリーチェ's zari1) is drawn under the
+    // weapon the game lays over a companion who carries one.
+    if (person != nullptr && !walker) looks.weapon = Weapon::None;
+    // The companion アリーチェ: a whole figure as tall as the leaders' in each of her motions' cells.
+    static const int kRows[8][4] = {{0, 1, 0, 1}, {-1, -1, -1, -1}, {13, 14, 15, 14}, {20, 21, 20, 21},
+                                    {22, 23, 23, 23}, {24, 25, 24, 25}, {11, 12, 11, 12}, {19, 19, 19, 19}};
+    if (IsTallPersonSheet(job.spec.name)) {
+        for (int row = 0; row < 8; ++row) {
+            for (int column = 0; column < 4; ++column) {
+                const SheetCell c = TallPersonCell(row, column);
+                const int k = kRows[row][column];
+                const Pose pose = k < 0 ? WalkStep(column, 4) : kPoses[static_cast<size_t>(k)];
+                PaintPersonInBox(job.canvas, SheetCell{c.x + 1, c.y + 1, c.w - 2, c.h - 2}, pose, looks, 100);
+            }
+        }
+        return;
+    }
     // A walker sheet: a ten-step walk in its first ten cells (the first two rows), then standing,
     // cheering and guarding poses.
     static const int kWalkerPoses[] = {0, 24, 1, 25, 19, 20};
@@ -944,8 +963,6 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
         const Pose* chosen = &kPoses[static_cast<size_t>(cell.index) % kPoses.size()];
         if (!walker) {
             // One kind of pose per row of 64 x 64 cells, as the technique files cut them.
-            static const int kRows[8][4] = {{0, 1, 0, 1}, {-1, -1, -1, -1}, {13, 14, 15, 14}, {20, 21, 20, 21},
-                                            {22, 23, 23, 23}, {24, 25, 24, 25}, {11, 12, 11, 12}, {19, 19, 19, 19}};
             const int row = (cell.y / std::max(1, job.spec.cellHeight)) % 8, column = (cell.x / std::max(1, job.spec.cellWidth)) % 4;
             const int k = kRows[row][column];
             walk = k < 0 ? WalkStep(column, 4) : kPoses[static_cast<size_t>(k)];
@@ -976,16 +993,19 @@ void PaintPeopleSheet(PaintJob& job) {
         if (sp.sheet != job.spec.name) continue;
         const Person* person = PersonOfCode(sp.person);
         if (person == nullptr) throw KitError(job.spec.row + ": no cast entry " + std::string(sp.person));
-        // At home in the camp nobody carries a weapon.
+        // At home in the camp nobody carries a weapon; of the story's fighters, those the game
+        // draws unarmed hold their own, and the game draws the others' weapons over them.
         Looks looks = LooksOf(*person);
-        looks.weapon = Weapon::None;
-        const std::pair<SheetCell, Pose> cells[4] = {
+        if (!sp.ownWeapon) looks.weapon = Weapon::None;
+        const std::pair<SheetCell, Pose> cells[5] = {
             {sp.stand, sp.lying ? kPoses[23] : kPoses[0]},
             {sp.walkA, WalkStep(1, 4)},
             {sp.walkB, WalkStep(3, 4)},
             {sp.gesture, kPoses[24]},
+            {sp.hurt, kPoses[20]},
         };
         for (const auto& [cell, pose] : cells) {
+            if (cell.w <= 0 || cell.h <= 0) continue;
             bool seen = false;
             for (const SheetCell& d : done) seen = seen || (d.x == cell.x && d.y == cell.y);
             if (seen) continue;
@@ -1073,9 +1093,22 @@ void DrawPlant(Canvas& cv, const CellBox& cell, const CreaturePose& p, const Cre
 
 }  // namespace
 
-void PaintCreatureSheet(PaintJob& job, bool companion) {
-    const Body body = BodyOfSheet(job);
+namespace {
+
+// A creature's one look: its body, the family it is drawn with, its colours, and, for a goblin's
+// body, the small person it is drawn as. Every picture of the creature is painted from it.
+struct CreatureLook {
+    Body body = Body::Beast;
     CreatureFamily family = CreatureFamily::Beast;
+    CreatureLooks looks;
+    Looks goblin;
+};
+
+CreatureLook CreatureLookFor(PaintJob& job, bool companion) {
+    CreatureLook c;
+    c.body = BodyOfSheet(job);
+    const Body body = c.body;
+    CreatureFamily& family = c.family;
     switch (body) {
         case Body::Beast: case Body::BigCat: case Body::Hound: family = CreatureFamily::Beast; break;
         case Body::Bones: family = CreatureFamily::Skull; break;
@@ -1088,7 +1121,8 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
         case Body::Insect: family = CreatureFamily::Insect; break;
         case Body::Goblin: case Body::Plant: family = CreatureFamily::Beast; break;
     }
-    CreatureLooks looks = CreatureLooksFor(job, family, companion);
+    c.looks = CreatureLooksFor(job, family, companion);
+    CreatureLooks& looks = c.looks;
     switch (body) {
         case Body::BigCat:
             looks.body = Lerp(FromRgb(0xD8A838), job.family, 0.2);
@@ -1108,7 +1142,7 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
         default: break;
     }
     // A goblin is a small green-skinned person with a club and pointed ears.
-    Looks goblin;
+    Looks& goblin = c.goblin;
     goblin.cloth = Lerp(FromRgb(0x6A5030), job.family, 0.3);
     goblin.trim = FromRgb(0xA08050);
     goblin.skin = FromRgb(0x7AA848);
@@ -1116,6 +1150,17 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
     goblin.boots = FromRgb(0x3A2A18);
     goblin.weapon = Weapon::Axe;
     goblin.build = 1.1;
+    return c;
+}
+
+}  // namespace
+
+void PaintCreatureSheet(PaintJob& job, bool companion) {
+    const CreatureLook c = CreatureLookFor(job, companion);
+    const Body body = c.body;
+    const CreatureFamily family = c.family;
+    const CreatureLooks& looks = c.looks;
+    const Looks& goblin = c.goblin;
     // The techniques cut one kind of pose per row of cells (content/techniques.tsv): stand, move,
     // attack, hurt, down, pose, jump, guard, four cells each in the order they play.
     ForEachCell(job, [&](const CellBox& cell) {
@@ -1190,7 +1235,146 @@ void PaintFace(Canvas& cv, const CellBox& cell, const Looks& looks, Expression e
     cv.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
 }
 
+namespace {
+
+// Who a sheet of the manifest shows ("zjag1", "zari1"), with the look its own painter gives it: a
+// person of the cast, or a creature. Its status portrait and its face-sheet cell are painted
+// from this, so they show the one the field shows.
+struct SheetLook {
+    const Person* person = nullptr;
+    CreatureLook creature;
+};
+
+SheetLook LookOfSheet(const BuildOptions& options, const std::string& sheet) {
+    SheetLook look;
+    look.person = PersonOfSheet(sheet);
+    if (look.person != nullptr) return look;
+    static std::mutex lock;
+    static std::map<std::string, std::vector<PictureSpec>> manifests;
+    PictureSpec spec;
+    {
+        const std::lock_guard<std::mutex> hold(lock);
+        const std::filesystem::path path = options.contentFolder / "pictures.tsv";
+        auto [it, fresh] = manifests.try_emplace(path.string());
+        if (fresh && std::filesystem::is_regular_file(path)) it->second = ReadPictureManifest(path);
+        const auto row = std::find_if(it->second.begin(), it->second.end(), [&](const PictureSpec& p) { return p.name == sheet; });
+        if (row != it->second.end()) {
+            spec = *row;
+        } else {   // a sheet the manifest lacks: a creature of its code in a colour of its name
+            spec.folder = "data\\qlcg\\ch2";
+            spec.name = sheet;
+            spec.form = ".qas";
+            spec.colour = NameHash(sheet) & 0xFFFFFF;
+            spec.kind = "monster";
+        }
+    }
+    // The same job the sheet's painter gets (pictures.cpp), so the same colours come out.
+    Canvas none(1, 1);
+    PaintJob job{spec, none, Rng(NameHash(spec.folder + "\\" + spec.name + spec.form)), FromRgb(spec.colour), options};
+    look.creature = CreatureLookFor(job, spec.kind == "companion");
+    return look;
+}
+
+// Where a creature's face is, in creature sizes from the middle of its feet (u forward, v up),
+// and how far around it a head-and-shoulders view reaches.
+struct Focus {
+    double u, v, reach;
+};
+Focus HeadOf(Body body) {
+    switch (body) {
+        case Body::Beast: case Body::BigCat: return {0.4, 0.62, 0.26};
+        case Body::Hound: return {0.42, 0.66, 0.28};
+        case Body::Insect: return {0.18, 0.42, 0.26};
+        case Body::Bones: return {0.04, 0.8, 0.2};
+        case Body::Jelly: return {0.05, 0.24, 0.38};
+        case Body::Bird: case Body::Bat: return {0.2, 0.68, 0.22};
+        case Body::Dragon: return {0.32, 0.7, 0.26};
+        case Body::Floater: case Body::Fish: return {0.0, 0.52, 0.32};
+        case Body::Statue: return {0.0, 0.72, 0.22};
+        case Body::Caster: return {0.03, 0.7, 0.24};
+        case Body::Plant: return {0.0, 0.74, 0.28};
+        case Body::Goblin: return {0.0, 0.0, 0.0};   // drawn as a person's face
+    }
+    return {0.0, 0.5, 0.4};
+}
+
+// The creature standing, drawn so that its size is `size` and the point (u, v) of its body falls
+// on (atX, atY) of the canvas.
+void DrawCreatureAt(Canvas& cv, const CreatureLook& c, double size, double u, double v, double atX, double atY) {
+    constexpr double kShare = 0.56;
+    const double side = size / kShare;
+    const double ground = atY + v * size;
+    const CellBox virtualCell{0, static_cast<int>(std::lround(atX - u * size - side / 2)),
+                              static_cast<int>(std::lround(ground - side + std::max(2.0, side * 0.06))),
+                              static_cast<int>(std::lround(side)), static_cast<int>(std::lround(side))};
+    const CreaturePose& pose = kCreaturePoses[0];
+    if (c.body == Body::Plant) {
+        DrawPlant(cv, virtualCell, pose, c.looks, kShare);
+    } else {
+        DrawCreature(cv, virtualCell, c.family, pose, c.looks, kShare);
+    }
+}
+
+uint32_t RingColour(bool boss) { return boss ? 0xB83A30 : 0xD8B860; }
+
+// A face-sheet cell of a creature: its head in a round frame (a boss's red, a companion's gold);
+// a person's or a goblin's face as the leaders' cells show theirs.
+void PaintCreatureFace(Canvas& cv, const CellBox& cell, const SheetLook& look, bool boss) {
+    if (look.person != nullptr || look.creature.body == Body::Goblin) {
+        PaintFace(cv, cell, look.person != nullptr ? LooksOf(*look.person) : look.creature.goblin, Expression::Rest);
+        return;
+    }
+    const double cx = cell.x + cell.w / 2.0, cy = cell.y + cell.h / 2.0;
+    const double radius = std::min(cell.w, cell.h) / 2.0 - 3.5;   // inside the frame, a pixel clear of the cell's edges
+    const Focus f = HeadOf(look.creature.body);
+    // The head drawn on a canvas of its own, then laid inside the round frame.
+    Canvas head(cell.w, cell.h);
+    DrawCreatureAt(head, look.creature, radius / f.reach, f.u, f.v, cell.w / 2.0, cell.h / 2.0);
+    cv.Ellipse(cx, cy, radius + 1.5, radius + 1.5, FromRgb(RingColour(boss)));
+    cv.Ellipse(cx, cy, radius, radius, Lerp(FromRgb(0x202030), look.creature.looks.belly, 0.25));
+    for (int y = 0; y < cell.h; ++y) {
+        for (int x = 0; x < cell.w; ++x) {
+            const uint32_t p = head.At(x, y);
+            if ((p >> 24) == 0) continue;
+            const double d = std::hypot(x + 0.5 - cell.w / 2.0, y + 0.5 - cell.h / 2.0);
+            const double inside = std::clamp(radius + 0.5 - d, 0.0, 1.0);
+            if (inside <= 0) continue;
+            cv.Blend(cell.x + x, cell.y + y,
+                     Colour{((p >> 16) & 0xFF) / 255.0, ((p >> 8) & 0xFF) / 255.0, (p & 0xFF) / 255.0, (p >> 24) / 255.0}, inside);
+        }
+    }
+    cv.Ring(cx, cy, radius + 0.75, 1.5, Shade(FromRgb(RingColour(boss)), -0.35));
+}
+
+// A companion's status portrait: a person as a head-and-shoulders portrait like the leaders', a
+// creature standing whole, large, in the part of the picture the status and party screens show.
+void PaintCompanionPortrait(PaintJob& job, const SheetLook& look) {
+    Canvas& cv = job.canvas;
+    const CellBox box{0, 60, 40, 360, 440};
+    cv.Clip(0, 0, job.spec.width, job.spec.height);
+    if (look.person != nullptr) {
+        PaintFace(cv, CellBox{0, 50, 70, 380, 380}, LooksOf(*look.person), Expression::Rest);
+    } else if (look.creature.body == Body::Goblin) {
+        GroundShadow(cv, box, box.w * 0.5);
+        DrawHumanoid(cv, box, kPoses[0], look.creature.goblin, 0.8);
+        cv.OutlineShapes(0, 0, job.spec.width, job.spec.height, kInk, 3);
+    } else {
+        GroundShadow(cv, box, box.w * 0.7);
+        const double size = box.w * 0.8;
+        DrawCreatureAt(cv, look.creature, size, 0.0, 0.0, box.x + box.w / 2.0, box.y + box.h - std::max(2.0, box.h * 0.06));
+        cv.OutlineShapes(0, 0, job.spec.width, job.spec.height, kInk, 3);
+    }
+    cv.Unclip();
+}
+
+}  // namespace
+
 void PaintFaces(PaintJob& job) {
+    // A companion's status portrait (stsz<code>): the companion its field sheet <code>1 shows.
+    if (job.spec.name.rfind("stsz", 0) == 0) {
+        PaintCompanionPortrait(job, LookOfSheet(job.options, job.spec.name.substr(3) + "1"));
+        return;
+    }
     // A portrait whose one cell is smaller than the picture: the person stands in that cell at the
     // picture's lower-left corner, and the rest stays clear (a status picture that a panel's words
     // lie beside).
@@ -1224,8 +1408,15 @@ void PaintFaces(PaintJob& job) {
         const int seed = column < seedColumns ? row * seedColumns + column : 100000 + row * 64 + column;
         Rng rng(NameHash(job.spec.name) ^ (static_cast<uint32_t>(seed) * 2654435761u));
         PaintJob cellJob{job.spec, job.canvas, rng, Lerp(job.family, FromRgb(rng.Next() & 0xFFFFFF), 0.6), job.options};
-        // The heads-up display cuts each leader's face from its own cell of this sheet.
+        // The heads-up display cuts each leader's face from its own cell of this sheet, the party
+        // screens each companion's, the boss bar each boss's icon.
         if (job.spec.name == "face") {
+            for (const FaceSheetCell& f : FaceSheetCells()) {
+                if (f.x == cell.x && f.y == cell.y) {
+                    PaintCreatureFace(job.canvas, cell, LookOfSheet(job.options, std::string(f.subCode) + "1"), f.boss);
+                    return;
+                }
+            }
             static const int kLeaderFaceCells[8][2] = {{160, 0}, {96, 0}, {192, 0}, {128, 0}, {32, 32}, {32, 0}, {0, 96}, {160, 32}};
             for (int character = 1; character <= 8; ++character) {
                 const int* at = kLeaderFaceCells[character - 1];

@@ -66,10 +66,13 @@ public:
         SheetCell c{column * kCell, row * kCell, kCell, kCell};
         if (leader_) {
             c = LeaderTechniqueCell(row, column);
+        } else if (tallPerson_) {
+            c = TallPersonCell(row, column);
         } else if (person_ != nullptr) {
             c = person_->stand;
             if (row == kMoveRow) c = column % 2 == 0 ? person_->walkA : person_->walkB;
             if (row == kPoseRow && (column == 1 || column == 2)) c = person_->gesture;
+            if (row == kHurtRow && person_->hurt.w > 0) c = person_->hurt;
         }
         Line("HY," + std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.w) + "," +
              std::to_string(c.h) + "," + std::to_string(-c.w / 2) + "," + std::to_string(-c.h) + "," +
@@ -78,6 +81,8 @@ public:
     // The leaders' sheets hold whole figures in 64 x 128 cells where no hand-set pose cuts:
     // their motions cut those (cast.h, LeaderTechniqueCell).
     void TallCells() { leader_ = true; }
+    // The companion who is a person of the cast: her own sheet's 64 x 128 cells (cast.h).
+    void TallPerson() { tallPerson_ = true; }
     // The person of a shared sheet whose cells the motion cuts.
     void SharedSheet(const SharedSheetPerson* person) { person_ = person; }
     void Heading(const std::string& section) { Line("#," + section); }
@@ -86,6 +91,7 @@ public:
 private:
     std::string text_;
     bool leader_ = false;
+    bool tallPerson_ = false;
     const SharedSheetPerson* person_ = nullptr;
 };
 
@@ -321,6 +327,7 @@ std::string TechniqueText(const std::string& tmpl, const std::string& name, cons
     // A leader's own motions cut the leader's figure sheet; a person of the camp's shared sheet
     // cuts that person's cells; everyone else the 64 x 64 grid of its own sheet.
     if (IsLeaderTechnique(name)) s.TallCells();
+    else if (IsTallPersonTechnique(name)) s.TallPerson();
     else s.SharedSheet(SharedSheetPersonOfTechnique(name));
     if (tmpl == "stance") Stance(s, n);
     else if (tmpl == "move") Move(s, n);
