@@ -128,8 +128,9 @@ const Person* PersonOfSheet(std::string_view sheet) {
     const size_t f = sheet.find('F');
     if (f == 3) return PersonOfCode(sheet.substr(0, 3));
     if (sheet == "endlas") return PersonOfCode("las");
-    // The companion アリーチェ fights on her own sheet.
+    // The companion アリーチェ fights on her own sheet; ヴァルガス fights his boss battles on his.
     if (sheet == "zari1" || sheet == "stszari") return PersonOfCode("ari");
+    if (sheet == "zval1") return PersonOfCode("val");
     return nullptr;
 }
 
@@ -180,8 +181,10 @@ SheetCell TallPersonCell(int row, int column) {
     return {64 * (column & 3) + 256 * (r % 2), 128 * (r / 2), 64, 128};
 }
 
-bool IsTallPersonTechnique(std::string_view techniqueName) { return StartsWith(techniqueName, "zari"); }
-bool IsTallPersonSheet(std::string_view sheet) { return sheet == "zari1"; }
+bool IsTallPersonTechnique(std::string_view techniqueName) {
+    return StartsWith(techniqueName, "zari") || StartsWith(techniqueName, "zval");
+}
+bool IsTallPersonSheet(std::string_view sheet) { return sheet == "zari1" || sheet == "zval1"; }
 
 bool IsLeaderTechnique(std::string_view techniqueName) {
     for (const auto& [prefix, code] : kFigureCodes)

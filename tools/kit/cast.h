@@ -66,11 +66,12 @@ SheetCell LeaderTechniqueCell(int row, int column);
 // True for a technique file a leader plays on the leader's figure sheet ("tiawaz10", "lasido2").
 bool IsLeaderTechnique(std::string_view techniqueName);
 
-// The companion アリーチェ (code "zari") fights as a whole person, as tall as the leaders: her
-// motions cut 64 x 128 cells of her sheet zari1, two pose rows side by side in each band of 128:
-// pose row `row` (the order of LeaderTechniqueCell's rows), column 0..3.
+// The companion アリーチェ (code "zari") and the boss ヴァルガス (code "zval") fight as whole people,
+// as tall as the leaders: their motions cut 64 x 128 cells of their sheets zari1 and zval1, two
+// pose rows side by side in each band of 128: pose row `row` (the order of LeaderTechniqueCell's
+// rows), column 0..3.
 SheetCell TallPersonCell(int row, int column);
-// True for a technique file of that companion, and for her sheet.
+// True for a technique file of those two, and for their sheets.
 bool IsTallPersonTechnique(std::string_view techniqueName);
 bool IsTallPersonSheet(std::string_view sheet);
 
