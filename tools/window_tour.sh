@@ -199,6 +199,39 @@ answer() {
     for _ in $(seq 1 "$n"); do tap Return; sleep 0.3; done
 }
 
+# True while a message window shows: a band of its dark blue (green above red, blue above green)
+# across the window's place at the bottom or at the top of the picture.
+message_shown() {
+    import -window root "$WORK/probe.png" 2>/dev/null || return 1
+    local band colour r g b
+    for band in 300x20+150+380 300x20+150+60; do
+        colour=$(convert "$WORK/probe.png" -crop "$band" +repage -resize '1x1!' \
+            -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info: 2>/dev/null) || continue
+        read -r r g b <<<"$colour"
+        if [ "$r" -lt 75 ] && [ $((g - r)) -ge 12 ] && [ $((b - g)) -ge 12 ] && [ "$b" -ge 80 ] && [ "$b" -le 120 ]; then
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Answers a scene's messages as long as they come: ends when no message window has shown in
+# <calm> looks half a second apart (4 when not given: a scene may pause between its messages), or
+# after <most> answers.
+answer_scene() {
+    local most=${1:-40} calm=${2:-4} quiet=0 n=0
+    while [ "$n" -lt "$most" ] && [ "$quiet" -lt "$calm" ]; do
+        if message_shown; then
+            tap Return
+            quiet=0
+            n=$((n + 1))
+        else
+            quiet=$((quiet + 1))
+            sleep 0.4
+        fi
+    done
+}
+
 # --- shots and contact pages --------------------------------------------------------------
 
 shot() {   # shot <name> [<what it should show, for the failure message>]
@@ -248,11 +281,11 @@ group_opening() {
     shot opening-6
 }
 
-# The camp fire's save: after the founding, MORI leading with the dog, money for the shop and a
-# few weapons for the workshop's lists.
+# The camp fire's save: after the founding, MORI leading with the dog, money for the shop, a few
+# weapons and the forging materials (17.27, 17.28) for the workshop's weapon list.
 campfire_slot() {
     fresh_saves
-    slot 1 キャンプ 0 3 leader=2 companion=1 1=1 2=2 4=1 money=5000 weapon=2.3 2.1=1 2.2=1 1.1=1 3.1=1 15.1=3
+    slot 1 キャンプ 0 3 leader=2 companion=1 1=1 2=2 4=1 money=5000 weapon=2.3 2.1=1 2.2=1 1.1=1 3.1=1 15.1=3 17.27=3 17.28=2
 }
 
 # The shopkeeper stands left of the leader: a walk into her starts her greeting, then her choice.
@@ -334,7 +367,7 @@ group_jaguar() {
     start_game || return 1
     load_last_slot
     shot jaguar-talk
-    answer 6
+    answer_scene
     shot jaguar-fight
     sleep 1
     shot jaguar-fight-2
@@ -363,8 +396,10 @@ leader_tour() {
     sleep 0.5
     hold Right 4
     sleep 1
-    answer 5
-    hold Right 1
+    answer_scene 40 2
+    # A dash away from the screen's edge, where the scene leaves the leader, into the middle.
+    tap Right
+    hold Right 1.2
     local k
     for k in 01 02 03 04 05 06 07 08 09 10 11 12; do shot "leader$leader-struck-$k"; sleep 0.3; done
 }
@@ -380,8 +415,8 @@ group_areas() {
         sleep 1
         # Some areas greet a first arrival with a scene: its messages answered, the place itself.
         shot "$name-arrival"
-        answer 12
-        sleep 1.5
+        answer_scene
+        sleep 1
         shot "$name"
         stop_game
     done <<'EOF'
