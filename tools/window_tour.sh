@@ -361,18 +361,19 @@ group_saves() {
     shot save-screen
 }
 
+# The first fight as the story has it, LAST (8) leading; raised to the top level so that the
+# fight lasts long enough to look at.
 group_jaguar() {
     fresh_saves
-    slot 1 キャンプ 2 3 leader=8 1=1 4=1 || return 1
+    slot 1 キャンプ 2 3 leader=8 1=1 4=1 level=99 || return 1
     start_game || return 1
     load_last_slot
     shot jaguar-talk
-    answer_scene
-    shot jaguar-fight
-    sleep 1
-    shot jaguar-fight-2
-    sleep 1
-    shot jaguar-fight-3
+    answer_scene 40 2
+    tap Right
+    hold Right 1.2
+    local k
+    for k in 1 2 3 4 5 6; do shot "jaguar-fight-$k"; sleep 0.5; done
 }
 
 # One leader: the poses on camp screen (1,3), where nothing fights, then the walk into (2,3),
