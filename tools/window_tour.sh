@@ -16,8 +16,9 @@
 #             and the healer's choices, the shop and the workshop with weapons listed
 #   saves     the save screen with six slots written by six different leaders
 #   jaguar    the first fight's jaguar on camp screen (2,3)
-#   leaders   each of the eight leaders standing, walking, jumping, guarding, then struck by the
-#             jaguar (a burst of shots: hurt, falling, lying)
+#   leaders   the groups leader1 .. leader8, one a leader: standing, walking, jumping (four shots
+#             through the jump), guarding on camp screen (1,3), then a burst of twelve shots of the
+#             leader struck by the jaguar on (2,3) (hurt poses; a fall when the jaguar throws)
 #   areas     one screen of every area family
 #   menus     the main menu, the status screen, the item list with weapons
 #   automap   the main menu's map after a walk through the north-east forest
