@@ -403,7 +403,8 @@ leader_tour() {
     tap Right
     hold Right 1.2
     local k
-    for k in 01 02 03 04 05 06 07 08 09 10 11 12; do shot "leader$leader-struck-$k"; sleep 0.3; done
+    # Long enough for the jaguar to beat the leader: the last shots catch the fall.
+    for k in $(seq -w 1 24); do shot "leader$leader-struck-$k"; sleep 0.3; done
 }
 
 group_areas() {
