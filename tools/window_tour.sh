@@ -1,0 +1,524 @@
+#!/usr/bin/env bash
+# window_tour.sh: plays the game in a real window on a virtual X server, like a player at the
+# keyboard, and saves named screenshots of the places, people, menus and choices worth looking
+# at, with one contact page per group. A maintainer's tool for looking at the content kit; CI
+# does not run it.
+#
+#   tools/window_tour.sh <game folder> <display number> <output folder> [<group> ...]
+#
+# The game folder is a built game's folder (build/ of the release preset). The game plays in a
+# copy of it (the program, data/, fonts/, templ/ and empty save folders), so the folder's own
+# saves and settings stay as they were; each game start begins from empty save folders and
+# tools/saveslot writes the slots a group needs. Groups (all of them when none is named):
+#
+#   opening   a new game from the title: the first scene's two speakers
+#   campfire  the camp fire after the founding: shopkeeper, healer, leader and dog; the shop's
+#             and the healer's choices, the shop and the workshop with weapons listed
+#   saves     the save screen with six slots written by six different leaders
+#   jaguar    the first fight's jaguar on camp screen (2,3)
+#   leaders   the groups leader1 .. leader8, one a leader: standing, walking, jumping (four shots
+#             through the jump), guarding on camp screen (1,3), then a burst of twelve shots of the
+#             leader struck by the jaguar on (2,3) (hurt poses; a fall when the jaguar throws)
+#   areas     one screen of every area family
+#   menus     the main menu, the status screen, the item list with weapons
+#   automap   the main menu's map after a walk through the north-east forest
+#
+# Needs Xvfb, xdotool and ImageMagick (import, montage). The display must be free: the script
+# starts its own X server there (640 x 480, the window's size, so a shot is the game's picture)
+# and ends it. Every shot is <output>/<group>/<name>.png; <output>/<group>.png is the group's
+# contact page, labelled with the shot names. A shot that cannot be taken is named on stderr and
+# the tour goes on; the exit status is 1 when any shot or group failed.
+set -u
+
+if [ $# -lt 3 ]; then
+    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders areas menus automap ...]" >&2
+    exit 2
+fi
+GAME_DIR=$(cd "$1" && pwd) || exit 2
+DISPLAY_NUMBER=${2#:}
+OUT=$(mkdir -p "$3" && cd "$3" && pwd) || exit 2
+shift 3
+ALL_GROUPS=(opening campfire saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 areas menus automap)
+if [ $# -gt 0 ]; then TOUR_GROUPS=("$@"); else TOUR_GROUPS=("${ALL_GROUPS[@]}"); fi
+# "leaders" stands for the eight leader groups.
+EXPANDED=()
+for g in "${TOUR_GROUPS[@]}"; do
+    if [ "$g" = leaders ]; then EXPANDED+=(leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8); else EXPANDED+=("$g"); fi
+done
+TOUR_GROUPS=("${EXPANDED[@]}")
+
+for tool in Xvfb xdotool import montage; do
+    command -v "$tool" >/dev/null || { echo "window_tour: $tool is not installed" >&2; exit 2; }
+done
+SAVESLOT="$GAME_DIR/tools/saveslot"
+[ -x "$GAME_DIR/game" ] || { echo "window_tour: no game program in $GAME_DIR" >&2; exit 2; }
+[ -x "$SAVESLOT" ] || { echo "window_tour: no $SAVESLOT (build the tools)" >&2; exit 2; }
+
+export DISPLAY=":$DISPLAY_NUMBER"
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/window_tour.XXXXXX")
+XVFB_PID=""
+GAME_PID=""
+FAILURES=0
+GROUP=""
+SHOTS=()
+STARTED=$(date +%s)
+
+cleanup() {
+    stop_game
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+fail() {
+    echo "window_tour: $GROUP: $*" >&2
+    FAILURES=$((FAILURES + 1))
+}
+
+# --- the game folder copy and its saves ---------------------------------------------------
+
+cp "$GAME_DIR/game" "$WORK/game"
+for folder in data fonts templ; do
+    [ -d "$GAME_DIR/$folder" ] && cp -r "$GAME_DIR/$folder" "$WORK/$folder"
+done
+
+# Empty save folders (the game's own layout, without the files), no settings: the first
+# question's cursor then stands on full screen and the title's on the new game, or on the load
+# once a slot is written.
+fresh_saves() {
+    rm -rf "$WORK/QLT"
+    (cd "$GAME_DIR" && find QLT -type d) | while read -r d; do mkdir -p "$WORK/$d"; done
+    mkdir -p "$WORK/QLT"
+}
+
+# slot <n> <area> <screen x> <screen y> [<setting> ...]: a save slot written by the game's own
+# save writer (see tools/save_slot_main.cpp for the settings).
+slot() {
+    local out
+    if ! out=$("$SAVESLOT" "$WORK" "$@" 2>&1); then
+        fail "saveslot $* failed: $out"
+        return 1
+    fi
+}
+
+# --- the X server and the game ------------------------------------------------------------
+
+start_x() {
+    if [ -e "/tmp/.X11-unix/X$DISPLAY_NUMBER" ] || [ -e "/tmp/.X$DISPLAY_NUMBER-lock" ]; then
+        echo "window_tour: display :$DISPLAY_NUMBER is in use" >&2
+        exit 2
+    fi
+    Xvfb ":$DISPLAY_NUMBER" -screen 0 640x480x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 1 50); do
+        xdotool getmouselocation >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "window_tour: Xvfb did not start on :$DISPLAY_NUMBER" >&2
+    cat "$WORK/xvfb.log" >&2
+    exit 2
+}
+
+# Key presses as a player makes them: down, held a few frames (the game reads the keyboard's
+# state once a 15 ms frame), up.
+tap() {   # tap <key> [<times>]
+    local n=${2:-1}
+    for _ in $(seq 1 "$n"); do
+        xdotool keydown "$1"; sleep 0.08; xdotool keyup "$1"; sleep 0.25
+    done
+}
+hold() {   # hold <key> <seconds>
+    xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"
+}
+
+# while_held <key> <seconds> (<after seconds> <shot name>) ...: shots taken while the key is held.
+while_held() {
+    local key=$1 seconds=$2
+    shift 2
+    hold "$key" "$seconds" &
+    local holder=$!
+    while [ $# -ge 2 ]; do
+        sleep "$1"
+        shot "$2"
+        shift 2
+    done
+    wait "$holder"
+}
+
+game_running() { [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; }
+
+# Starts the game in its window and answers the first question with the window.
+start_game() {
+    stop_game
+    (cd "$WORK" && exec ./game) >>"$WORK/game.log" 2>&1 &
+    GAME_PID=$!
+    local window
+    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$GAME_PID" 2>/dev/null | head -n 1)
+    if [ -z "$window" ]; then
+        fail "the game's window did not appear"
+        stop_game
+        return 1
+    fi
+    xdotool windowfocus "$window" 2>/dev/null
+    sleep 1.5
+    tap Down          # full screen -> window
+    tap Return
+    sleep 3           # the title fades in
+    game_running || { fail "the game ended at the first question"; return 1; }
+}
+
+stop_game() {
+    if [ -n "$GAME_PID" ]; then
+        kill "$GAME_PID" 2>/dev/null
+        for _ in $(seq 1 50); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+        kill -9 "$GAME_PID" 2>/dev/null
+        wait "$GAME_PID" 2>/dev/null
+        GAME_PID=""
+    fi
+}
+
+# From the title: the load row (where the cursor stands once a slot is written), the save
+# screen, the last slot written.
+load_last_slot() {
+    tap Return
+    sleep 2.5
+    tap Return
+    sleep 5
+}
+
+# The menu key held: the menu opens as soon as the leader is out of a hurt state (a monster may
+# be striking), and the held key does not close it again.
+open_menu() {
+    hold Escape 1.5
+    sleep 1
+}
+
+# Confirms messages until a scene ends: Return n times, a pause between.
+answer() {
+    local n=$1
+    for _ in $(seq 1 "$n"); do tap Return; sleep 0.3; done
+}
+
+# True while a message window shows: a band of its dark blue (green above red, blue above green)
+# across the window's place at the bottom or at the top of the picture.
+message_shown() {
+    import -window root "$WORK/probe.png" 2>/dev/null || return 1
+    local band colour r g b
+    for band in 300x20+150+380 300x20+150+60; do
+        colour=$(convert "$WORK/probe.png" -crop "$band" +repage -resize '1x1!' \
+            -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info: 2>/dev/null) || continue
+        read -r r g b <<<"$colour"
+        if [ "$r" -lt 75 ] && [ $((g - r)) -ge 12 ] && [ $((b - g)) -ge 12 ] && [ "$b" -ge 80 ] && [ "$b" -le 120 ]; then
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Answers a scene's messages as long as they come: ends when no message window has shown in
+# <calm> looks half a second apart (4 when not given: a scene may pause between its messages), or
+# after <most> answers.
+answer_scene() {
+    local most=${1:-40} calm=${2:-4} quiet=0 n=0
+    while [ "$n" -lt "$most" ] && [ "$quiet" -lt "$calm" ]; do
+        if message_shown; then
+            tap Return
+            quiet=0
+            n=$((n + 1))
+        else
+            quiet=$((quiet + 1))
+            sleep 0.4
+        fi
+    done
+}
+
+# --- shots and contact pages --------------------------------------------------------------
+
+shot() {   # shot <name> [<what it should show, for the failure message>]
+    local name=$1
+    if ! game_running; then
+        fail "shot $name: the game is not running"
+        return 1
+    fi
+    if ! import -window root "$OUT/$GROUP/$name.png" 2>"$WORK/import.log"; then
+        fail "shot $name: import failed: $(cat "$WORK/import.log")"
+        return 1
+    fi
+    SHOTS+=("$OUT/$GROUP/$name.png")
+}
+
+contact_page() {
+    [ ${#SHOTS[@]} -gt 0 ] || return 0
+    local size=320x240
+    # The leaders' pages larger: their figures are what the page is for.
+    [[ "$GROUP" =~ ^leader ]] && size=480x360
+    montage -label '%t' "${SHOTS[@]}" -tile 4x -geometry "$size+4+4" -pointsize 14 \
+        -background '#dddddd' "$OUT/$GROUP.png" 2>"$WORK/montage.log" ||
+        fail "contact page: montage failed: $(cat "$WORK/montage.log")"
+}
+
+# --- the groups ---------------------------------------------------------------------------
+
+group_opening() {
+    fresh_saves
+    start_game || return 1
+    tap Return          # the title's cursor stands on the new game
+    sleep 4
+    shot opening-1
+    sleep 3
+    shot opening-2
+    answer 2
+    sleep 1
+    shot opening-3
+    answer 2
+    sleep 1
+    shot opening-4
+    answer 3
+    sleep 1
+    shot opening-5
+    answer 3
+    sleep 1
+    shot opening-6
+}
+
+# The camp fire's save: after the founding, MORI leading with the dog, money for the shop, a few
+# weapons and the forging materials (17.27, 17.28) for the workshop's weapon list.
+campfire_slot() {
+    fresh_saves
+    slot 1 キャンプ 0 3 leader=2 companion=1 1=1 2=2 4=1 money=5000 weapon=2.3 2.1=1 2.2=1 1.1=1 3.1=1 15.1=3 17.27=3 17.28=2
+}
+
+# The shopkeeper stands left of the leader: a walk into her starts her greeting, then her choice.
+shop_choice() {
+    hold Left 0.8
+    sleep 2
+    shot "$1"
+    tap Return
+    sleep 2
+}
+
+group_campfire() {
+    campfire_slot || return 1
+    start_game || return 1
+    load_last_slot
+    shot campfire
+    shop_choice shop-greeting
+    shot shop-choice
+    tap Return          # the first row: the shop
+    sleep 2
+    shot shop
+    tap Return          # the shop's first row: buying
+    sleep 1.5
+    shot shop-buy
+    tap Right           # the next category of goods
+    sleep 1
+    shot shop-buy-next
+    tap Right
+    sleep 1
+    shot shop-buy-next2
+
+    # The choice's second row: the workshop.
+    start_game || return 1
+    load_last_slot
+    shop_choice shop-greeting-2
+    tap Down
+    sleep 0.5
+    shot shop-choice-row2
+    tap Return
+    sleep 2
+    shot workshop
+    tap Down            # the second row: forging a weapon, the weapons listed
+    sleep 0.5
+    tap Return
+    sleep 1.5
+    shot workshop-weapons
+    tap Down
+    sleep 0.5
+    shot workshop-weapons-row2
+
+    # The healer stands right of the leader, further back.
+    start_game || return 1
+    load_last_slot
+    hold Up 0.4
+    hold Right 0.8
+    sleep 2
+    shot healer-greeting
+    tap Return
+    sleep 2
+    shot healer-choice
+}
+
+group_saves() {
+    fresh_saves
+    local n=1
+    for leader in 1 3 4 5 6 7; do
+        slot "$n" キャンプ 0 3 "leader=$leader" 1=1 2=2 4=1 "level=$((n * 5))" || return 1
+        n=$((n + 1))
+    done
+    start_game || return 1
+    tap Return          # the load row: the save screen
+    sleep 3
+    shot save-screen
+}
+
+# The first fight as the story has it, LAST (8) leading; raised to the top level so that the
+# fight lasts long enough to look at.
+group_jaguar() {
+    fresh_saves
+    slot 1 キャンプ 2 3 leader=8 1=1 4=1 level=99 || return 1
+    start_game || return 1
+    load_last_slot
+    shot jaguar-talk
+    answer_scene 40 2
+    tap Right
+    hold Right 1.2
+    local k
+    for k in 1 2 3 4 5 6; do shot "jaguar-fight-$k"; sleep 0.5; done
+}
+
+# One leader: the poses on camp screen (1,3), where nothing fights, then the walk into (2,3),
+# the first fight's screen, where the jaguar strikes (the opening not yet fought, so it waits
+# there for any leader): a burst of shots catches the leader hurt, falling and lying.
+leader_tour() {
+    local leader=$1
+    fresh_saves
+    slot 1 キャンプ 1 3 "leader=$leader" 1=1 4=1 level=99 || return 1
+    start_game || return 1
+    load_last_slot
+    sleep 1
+    shot "leader$leader-stand"
+    while_held Left 0.9 0.5 "leader$leader-walk-left"
+    sleep 0.5
+    while_held Right 0.9 0.5 "leader$leader-walk-right"
+    sleep 0.5
+    while_held space 0.6 0.1 "leader$leader-jump-1" 0.15 "leader$leader-jump-2" 0.15 "leader$leader-jump-3" 0.15 "leader$leader-jump-4"
+    sleep 1
+    while_held c 1.5 0.6 "leader$leader-guard"
+    sleep 0.5
+    hold Right 4
+    sleep 1
+    answer_scene 40 2
+    # A dash away from the screen's edge, where the scene leaves the leader, into the middle.
+    tap Right
+    hold Right 1.2
+    local k
+    # Long enough for the jaguar to beat the leader: the last shots catch the fall.
+    for k in $(seq -w 1 24); do shot "leader$leader-struck-$k"; sleep 0.3; done
+}
+
+group_areas() {
+    local line area x y name
+    while read -r name area x y; do
+        [ -z "$name" ] && continue
+        fresh_saves
+        slot 1 "$area" "$x" "$y" leader=2 1=1 2=2 4=1 level=60 || continue
+        start_game || continue
+        load_last_slot
+        sleep 1
+        # Some areas greet a first arrival with a scene: its messages answered, the place itself.
+        shot "$name-arrival"
+        answer_scene
+        sleep 1
+        shot "$name"
+        stop_game
+    done <<'EOF'
+camp キャンプ 0 3
+road キャンプ 3 2
+forest-nw 北西の森 7 7
+forest-ne 北東の森 1 7
+forest-sw 南西の森 7 1
+forest-se-fields 南東の森 1 2
+magic-forest 魔法の森 1 1
+coast 海岸 7 9
+wasteland 荒地 1 7
+sea-cave 洞窟1 9 4
+mine-tunnel 坑道 1 10
+earth-shrine 地神殿 1 5
+water-shrine 水神殿 2 10
+wind-shrine 風神殿 1 4
+fire-shrine 炎神殿 1 5
+demon-shrine 魔神殿 8 13
+side-room 魔神殿 0 0
+wind-fort 風の砦 19 7
+tower-of-light 光の塔 1 1
+dark-hall 闇の間 1 4
+EOF
+}
+
+group_menus() {
+    campfire_slot || return 1
+    start_game || return 1
+    load_last_slot
+    open_menu
+    shot main-menu
+    tap Down            # the status screen, its cursor on the weapon
+    sleep 0.5
+    shot main-menu-status-row
+    tap Return
+    sleep 1.5
+    shot status
+    tap Return          # the weapons the leader can hold
+    sleep 1.5
+    shot status-weapons
+    tap Escape
+    sleep 1
+    tap Escape
+    sleep 1.5
+    # Back on the main menu: the item list, category by category.
+    tap Down 2
+    sleep 0.5
+    shot main-menu-items-row
+    tap Return
+    sleep 1.5
+    shot items
+    local k
+    for k in 2 3 4 5; do
+        tap Right
+        sleep 1
+        shot "items-$k"
+    done
+}
+
+# The north-east forest from its entry (1,7): up to (1,6), right to (2,6), up to (2,5), right
+# to (3,5) (the quarter's open edges; (4,5) beyond is a jaguar's), a shot on each screen
+# reached, then the main menu's map.
+group_automap() {
+    fresh_saves
+    slot 1 北東の森 1 7 leader=2 companion=1 1=1 2=2 4=1 level=99 || return 1
+    start_game || return 1
+    load_last_slot
+    shot walk-1-7
+    local step
+    for step in Up:1-6 Right:2-6 Up:2-5 Right:3-5; do
+        hold "${step%%:*}" 3.5
+        sleep 1
+        shot "walk-${step#*:}"
+    done
+    open_menu
+    shot automap
+}
+
+# --- the tour ---------------------------------------------------------------------------
+
+start_x
+for GROUP in "${TOUR_GROUPS[@]}"; do
+    if [[ "$GROUP" =~ ^leader[1-8]$ ]]; then
+        run="leader_tour ${GROUP#leader}"
+    elif declare -F "group_$GROUP" >/dev/null; then
+        run="group_$GROUP"
+    else
+        echo "window_tour: no group named $GROUP (groups: ${ALL_GROUPS[*]})" >&2
+        FAILURES=$((FAILURES + 1))
+        continue
+    fi
+    echo "window_tour: $GROUP"
+    rm -rf "${OUT:?}/$GROUP"
+    mkdir -p "$OUT/$GROUP"
+    SHOTS=()
+    $run || fail "the group stopped early"
+    stop_game
+    contact_page
+done
+echo "window_tour: done in $(( $(date +%s) - STARTED )) s, $FAILURES failure(s); pages in $OUT"
+[ "$FAILURES" -eq 0 ]
