@@ -155,7 +155,7 @@ constexpr std::string_view kCompanionNames[kCompanionKinds + 1] = {
     GlyphText<"ウジャト">(),
     GlyphText<"スカルレイス">(),
     GlyphText<"ジャガー">(),
-    GlyphText<"アリジゴク">(),
+    GlyphText<"アリーチェ">(),
     GlyphText<"デュラハン">(),
 };
 
@@ -227,7 +227,7 @@ constexpr InitialCastRow kInitialCast[] = {
     {46, kCompanionNames[13], 0, 1, 13, 30000, "zwrb",
      {GlyphText<"骨の体を持つ死の魔法使いだ">(), kOldPower, kWillListen, kLendPower}},
     {47, kCompanionNames[15], 0, 1, 15, 30000, "zari",
-     {GlyphText<"砂の中にすむアリの魔物です">(), kTextNotWritten, kWillListen, kLendPower}},
+     {GlyphText<"弓を使う少女アリーチェです">(), kTextNotWritten, kWillListen, kLendPower}},
 };
 
 }  // namespace
