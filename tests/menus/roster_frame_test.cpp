@@ -39,15 +39,21 @@ protected:
         BuildItemTable();
         InitCompanions();
     }
+
+    // The companion roster opened from the title, as the game's pending state opens it.
+    void OpenRoster() {
+        StartAtTitle();
+        FillRoster();
+        PendingState = kStateRosterCompanion;
+        PendingStateArg = 1;
+        Pass();
+        ASSERT_EQ(GameState, kStateRosterCompanion);
+    }
 };
 
 TEST_F(RosterFrame, EnteredFromThePendingStateAndSteppedByHeldRight) {
-    StartAtTitle();
-    FillRoster();
-    PendingState = kStateRosterCompanion;
-    PendingStateArg = 1;
-    Pass();
-    ASSERT_EQ(GameState, kStateRosterCompanion);
+    OpenRoster();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(RosterEntry, 31);
     Pass();
     EXPECT_TRUE(MatchesGolden("roster_companion"));
@@ -83,12 +89,8 @@ TEST_F(RosterFrame, TheArrowsCoverNoGlyphAndStayOnTheScreen) {
     ASSERT_GT(cursor.width, 0);
     ASSERT_GT(glyphs.width, 0);
     ASSERT_GT(words.width, 0);
-    StartAtTitle();
-    FillRoster();
-    PendingState = kStateRosterCompanion;
-    PendingStateArg = 1;
-    Pass();
-    ASSERT_EQ(GameState, kStateRosterCompanion);
+    OpenRoster();
+    if (HasFatalFailure()) return;
     for (int entry : {31, 33}) {   // one who has joined, one for hire (its price rows drawn too)
         while (RosterEntry != entry) {
             Pass({frontend::kVkRight});
