@@ -1184,7 +1184,17 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
         if (body == Body::Plant) {
             DrawPlant(job.canvas, cell, pose, looks, 0.6);
         } else {
-            DrawCreature(job.canvas, cell, family, pose, looks, 0.56);
+            // A big cat (the first fight's jaguar, 64 wide and 44 tall by its kind's geometry) fills
+            // its cell's width; other creatures keep a margin for their wings, tails and breath.
+            if (body == Body::BigCat) {
+                // Its lunge reaches forward within the cell (the game carries the cat itself).
+                const double share = 0.66;
+                CellBox box = cell;
+                box.x = cell.x - static_cast<int>(std::lround(pose.lunge * std::min(cell.w, cell.h) * share * 0.15));
+                DrawCreature(job.canvas, box, family, pose, looks, share);
+            } else {
+                DrawCreature(job.canvas, cell, family, pose, looks, 0.56);
+            }
         }
         job.canvas.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
     });
