@@ -46,7 +46,9 @@ inline void WriteFieldEffects() {
     }
 }
 
-inline bool SetUpField() {
+// The test field screen with its cast and `emitters` emitter slots running (all of them unless
+// told; 0 shows what the particles cost). False when a picture or an effect is missing.
+inline bool SetUpField(int emitters = game::kEmitterLimit) {
     game::ResetAllGameState();
     game::LoadFixedTextures();
     game::CreateTextFont();
@@ -57,12 +59,12 @@ inline bool SetUpField() {
     game::EffectLevel = 0;
     game::GameState = game::kStateField;
     game::FieldSubState = 0;
-    for (int i = 0; i < game::kEmitterLimit; ++i) {
+    for (int i = 0; i < emitters; ++i) {
         game::ParticleDepth = 220 + 15 * i;
         game::SpawnParticleEffect(0, kFieldEffects[i % std::size(kFieldEffects)].name, 300.0 + 30.0 * i,
                                   200.0 + 10.0 * i);
     }
-    return game::Emitters[static_cast<size_t>(game::kEmitterLimit)].state != 0;
+    return emitters == 0 || game::Emitters[static_cast<size_t>(emitters)].state != 0;
 }
 
 // Links the kit's data\<name> folder into the benchmark's program folder.
