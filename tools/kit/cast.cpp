@@ -185,6 +185,7 @@ bool IsTallPersonTechnique(std::string_view techniqueName) {
     return StartsWith(techniqueName, "zari") || StartsWith(techniqueName, "zval");
 }
 bool IsTallPersonSheet(std::string_view sheet) { return sheet == "zari1" || sheet == "zval1"; }
+bool HoldsOwnWeapon(std::string_view sheet) { return sheet == "zval1"; }
 
 bool IsLeaderTechnique(std::string_view techniqueName) {
     for (const auto& [prefix, code] : kFigureCodes)

@@ -74,6 +74,9 @@ SheetCell TallPersonCell(int row, int column);
 // True for a technique file of those two, and for their sheets.
 bool IsTallPersonTechnique(std::string_view techniqueName);
 bool IsTallPersonSheet(std::string_view sheet);
+// True for a person's fighting sheet whose kind the game draws unarmed (ヴァルガス's zval1): the
+// figure holds the person's own weapon; on the others the game lays the kind's weapon over it.
+bool HoldsOwnWeapon(std::string_view sheet);
 
 // What a creature is, by the body it is drawn with.
 enum class Body {

@@ -938,9 +938,8 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
         return;
     }
     // Another sheet of a person of the cast (the companion アリーチェ's zari1) is drawn under the
-    // weapon the game lays over a companion who carries one; the boss ヴァルガス's kind is unarmed
-    // (the game lays no weapon over zval1), so he holds his own axe.
-    if (person != nullptr && !walker && job.spec.name != "zval1") looks.weapon = Weapon::None;
+    // weapon the game lays over a kind that carries one (cast.h, HoldsOwnWeapon).
+    if (person != nullptr && !walker && !HoldsOwnWeapon(job.spec.name)) looks.weapon = Weapon::None;
     // The companion アリーチェ: a whole figure as tall as the leaders' in each of her motions' cells.
     static const int kRows[8][4] = {{0, 1, 0, 1}, {-1, -1, -1, -1}, {13, 14, 15, 14}, {20, 21, 20, 21},
                                     {22, 23, 23, 23}, {24, 25, 24, 25}, {11, 12, 11, 12}, {19, 19, 19, 19}};
