@@ -69,7 +69,7 @@ void LoadFixedTextures();
 void DrawTexture(int slot, int x, int y, uint32_t colour);
 // Draws the rectangle (left, top)-(right, bottom) of a slot's picture: a point p of it lands at
 // (x, y) + C + R(S p - C) with S the scale, C the rotation centre and R the rotation (radians,
-// clockwise on screen). Skips as DrawTexture does.
+// counter-clockwise on screen). Skips as DrawTexture does.
 void DrawTextureEx(int slot, int left, int top, int right, int bottom, float scaleX, float scaleY, int centreX,
                    int centreY, float rotation, int x, int y, uint32_t colour);
 

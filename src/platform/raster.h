@@ -19,7 +19,7 @@ struct ConstPixels {
 // One sprite draw. The texels drawn are the rectangle (left, top, width, height), wholly inside the
 // texture. A point p of that rectangle, measured from its top-left corner, lands at
 // (x, y) + C + R(S*p - C), C = (centreX, centreY), S = (scaleX, scaleY) and R a clockwise turn by
-// `rotation` radians. A pixel is drawn when its centre maps back inside the rectangle, with the
+// `rotation` radians (the sprite draw, whose angles turn counter-clockwise, hands it the negated angle). A pixel is drawn when its centre maps back inside the rectangle, with the
 // texel it maps to.
 struct Sprite {
     int left = 0, top = 0, width = 0, height = 0;

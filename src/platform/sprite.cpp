@@ -1,5 +1,5 @@
 // platform/sprite.cpp: the sprite draw. A point p of the source rectangle lands at
-// T + C + R(S*p - C). Drawing in memory, the raster module draws it; with SDL's renderer, SDL
+// T + C + R(S*p - C), R turning counter-clockwise on screen by the draw's rotation. Drawing in memory, the raster module draws it; with SDL's renderer, SDL
 // draws it either as a textured copy (rotated about a point, flipped) or as two textured triangles
 // through the four transformed corners.
 #include "platform/sprite.h"
@@ -25,7 +25,7 @@ struct Placement {
     double scaleX, scaleY;
     double centreX, centreY;  // rotation centre, in scaled coordinates of the clipped rectangle
     double x, y;              // translation of the clipped rectangle
-    double rotation;
+    double rotation;          // clockwise on screen, the sense the raster module and SDL turn by
 };
 
 // Angles within a hair of a quarter turn are made exact quarter turns (a float can hold pi/2 only
@@ -179,7 +179,9 @@ bool DrawSprite(const SpriteDraw& draw) {
                        draw.centreY - shiftY,
                        draw.x + shiftX,
                        draw.y + shiftY,
-                       draw.rotation};
+                       // The draw's angle turns counter-clockwise on screen (y down); the raster
+                       // module and SDL both turn clockwise, so this is the one place the sense changes.
+                       -static_cast<double>(draw.rotation)};
     if (at.scaleX == 0.0 || at.scaleY == 0.0) {
         return true;   // a sprite scaled to nothing covers no pixel
     }

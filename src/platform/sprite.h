@@ -17,7 +17,8 @@ struct SourceRect {
 // One draw. A point p of the source rectangle, measured from its top-left corner, lands at
 // T + C + R(S*p - C): S scales by (scaleX, scaleY) (negative mirrors about the top-left corner),
 // C is the rotation centre in the scaled sprite's own coordinates, R turns by `rotation` radians
-// (positive turns clockwise on screen) and T is the translation. Every texel is multiplied by
+// (positive turns counter-clockwise on screen, whose y axis points down:
+// R(a) maps (x, y) to (x cos a + y sin a, -x sin a + y cos a)) and T is the translation. Every texel is multiplied by
 // the ARGB colour.
 struct SpriteDraw {
     TextureHandle texture = 0;

@@ -24,8 +24,9 @@ std::vector<uint32_t> IdealPixels(const plat::SpriteDraw& d, int width, int heig
     for (int j = 0; j < plat::kBackBufferHeight; ++j) {
         for (int i = 0; i < plat::kBackBufferWidth; ++i) {
             const double px = i + 0.5 - d.x - d.centreX, py = j + 0.5 - d.y - d.centreY;
-            const double u = (px * c + py * s + d.centreX) / d.scaleX;
-            const double v = (-px * s + py * c + d.centreY) / d.scaleY;
+            // Back through a counter-clockwise turn: R(a)^-1 maps (x, y) to (x c - y s, x s + y c).
+            const double u = (px * c - py * s + d.centreX) / d.scaleX;
+            const double v = (px * s + py * c + d.centreY) / d.scaleY;
             if (u >= 0 && u < width && v >= 0 && v < height) {
                 out[static_cast<size_t>(j) * plat::kBackBufferWidth + static_cast<size_t>(i)] =
                     TexelColour(static_cast<int>(u), static_cast<int>(v));

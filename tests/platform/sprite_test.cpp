@@ -80,21 +80,22 @@ TEST_F(SpriteDrawTest, TexelsLandWhereTheTransformPutsThem) {
         {"mirrored x scaled 2", draw(-2, 1, 0, 0, 0, 50, 20),
          AllTexels([](int tx, int ty) { return Expected{tx, ty, 48 - 2 * tx, 20 + ty, 2, 1}; })},
         {"mirrored y", draw(1, -1, 0, 0, 0, 50, 20), AllTexels([](int tx, int ty) { return Expected{tx, ty, 50 + tx, 19 - ty, 1, 1}; })},
-        // Centre (2,2): the texel centre (tx+.5, ty+.5) turns to (103.5-ty, 100.5+tx).
+        // Positive angles turn counter-clockwise on screen. Centre (2,2): the texel centre
+        // (tx+.5, ty+.5) turns to (100.5+ty, 103.5-tx): its top row becomes the left column.
         {"quarter turn about the centre", draw(1, 1, 2, 2, kQuarter, 100, 100),
-         AllTexels([](int tx, int ty) { return Expected{tx, ty, 103 - ty, 100 + tx, 1, 1}; })},
-        // About the corner: (tx+.5, ty+.5) turns to (-ty-.5, tx+.5), left of x.
-        {"quarter turn about the corner", draw(1, 1, 0, 0, kQuarter, 100, 100),
-         AllTexels([](int tx, int ty) { return Expected{tx, ty, 99 - ty, 100 + tx, 1, 1}; })},
-        {"quarter turn back", draw(1, 1, 2, 2, -kQuarter, 100, 100),
          AllTexels([](int tx, int ty) { return Expected{tx, ty, 100 + ty, 103 - tx, 1, 1}; })},
+        // About the corner: (tx+.5, ty+.5) turns to (ty+.5, -tx-.5), above y.
+        {"quarter turn about the corner", draw(1, 1, 0, 0, kQuarter, 100, 100),
+         AllTexels([](int tx, int ty) { return Expected{tx, ty, 100 + ty, 99 - tx, 1, 1}; })},
+        {"quarter turn back", draw(1, 1, 2, 2, -kQuarter, 100, 100),
+         AllTexels([](int tx, int ty) { return Expected{tx, ty, 103 - ty, 100 + tx, 1, 1}; })},
         {"half turn about the centre", draw(1, 1, 2, 2, 2 * kQuarter, 100, 100),
          AllTexels([](int tx, int ty) { return Expected{tx, ty, 103 - tx, 103 - ty, 1, 1}; })},
         {"quarter turn scaled 2", draw(2, 2, 4, 4, kQuarter, 100, 100),
-         AllTexels([](int tx, int ty) { return Expected{tx, ty, 106 - 2 * ty, 100 + 2 * tx, 2, 2}; })},
-        // S*p = (-p.x, p.y), C = (-2, 2): p lands at (x - p.y, y + 4 - p.x).
+         AllTexels([](int tx, int ty) { return Expected{tx, ty, 100 + 2 * ty, 106 - 2 * tx, 2, 2}; })},
+        // S*p = (-p.x, p.y), C = (-2, 2): p lands at (x - 4 + p.y, y + p.x).
         {"mirrored and turned", draw(-1, 1, -2, 2, kQuarter, 100, 100),
-         AllTexels([](int tx, int ty) { return Expected{tx, ty, 99 - ty, 103 - tx, 1, 1}; })},
+         AllTexels([](int tx, int ty) { return Expected{tx, ty, 96 + ty, 100 + tx, 1, 1}; })},
         // A half-pixel position: a pixel is covered when its centre lies inside the sprite.
         {"fractional position", draw(1, 1, 0, 0, 0, 10.7f, 20.2f),
          AllTexels([](int tx, int ty) { return Expected{tx, ty, 11 + tx, 20 + ty, 1, 1}; })},
@@ -148,8 +149,9 @@ std::vector<uint32_t> IdealPixels(const plat::SpriteDraw& d, int width, int heig
     for (int j = 0; j < plat::kBackBufferHeight; ++j) {
         for (int i = 0; i < plat::kBackBufferWidth; ++i) {
             const double px = i + 0.5 - d.x - d.centreX, py = j + 0.5 - d.y - d.centreY;
-            const double u = (px * c + py * s + d.centreX) / d.scaleX;
-            const double v = (-px * s + py * c + d.centreY) / d.scaleY;
+            // Back through a counter-clockwise turn: R(a)^-1 maps (x, y) to (x c - y s, x s + y c).
+            const double u = (px * c - py * s + d.centreX) / d.scaleX;
+            const double v = (px * s + py * c + d.centreY) / d.scaleY;
             if (u >= 0 && u < width && v >= 0 && v < height) {
                 out[static_cast<size_t>(j) * plat::kBackBufferWidth + static_cast<size_t>(i)] =
                     TexelColour(static_cast<int>(u), static_cast<int>(v));
@@ -306,6 +308,91 @@ TEST_F(SpriteDrawTest, EachDrawCarriesItsOwnBlendAndColour) {
     const auto pixels = plat::ReadBackBufferPixels();
     EXPECT_EQ(At(pixels, 0, 0), 0xFF40C040u);
     EXPECT_EQ(At(pixels, 4, 0), 0xFF808080u);
+}
+
+}  // namespace
+
+namespace {
+
+class TurnSenseTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        plat::SetSpritePath(plat::SpritePath::Auto);
+        plat::ShutdownPlatform();
+        plat::SetDrawingPath(plat::DrawingPath::Memory);
+    }
+};
+
+// Positive angles turn counter-clockwise on screen, on every way a sprite reaches pixels: drawn
+// in memory, by SDL's textured copy, by SDL's triangles, and into a render target. An 8 x 4
+// picture turned about its bottom middle (4, 4) at x 300, y 200: each corner texel's centre lands
+// at T + C + R(p - C) with R(a)(x, y) = (x cos a + y sin a, -x sin a + y cos a). At 1.57 the top
+// row points left, at -1.57 right, at 3.14 down, and 4.71 turns it as -1.57 does.
+TEST_F(TurnSenseTest, PositiveAnglesTurnCounterClockwiseOnEveryDrawingPath) {
+    struct Way {
+        const char* name;
+        plat::DrawingPath drawing;
+        plat::SpritePath sprite;
+        bool target;
+    };
+    const Way ways[] = {
+        {"in memory", plat::DrawingPath::Memory, plat::SpritePath::Auto, false},
+        {"in memory, into a render target", plat::DrawingPath::Memory, plat::SpritePath::Auto, true},
+        {"SDL copy", plat::DrawingPath::Renderer, plat::SpritePath::Copy, false},
+        {"SDL triangles", plat::DrawingPath::Renderer, plat::SpritePath::Geometry, false},
+        {"SDL copy, into a render target", plat::DrawingPath::Renderer, plat::SpritePath::Copy, true},
+    };
+    struct Corner {
+        int tx, ty;
+    };
+    const Corner corners[] = {{0, 0}, {7, 0}, {0, 3}, {7, 3}};
+    for (const Way& way : ways) {
+        plat::SetDrawingPath(way.drawing);
+        ASSERT_TRUE(plat::InitPlatform(plat::Backend::Headless)) << way.name;
+        ASSERT_TRUE(plat::CreateDisplay()) << way.name;
+        ASSERT_EQ(plat::GetDrawingPath(), way.drawing) << way.name;
+        plat::SetSpritePath(way.sprite);
+        const plat::TextureHandle texture = MakeTexelTexture(8, 4);
+        const plat::TextureHandle target = way.target ? plat::CreateRenderTarget(640, 480) : 0;
+        if (way.target) ASSERT_NE(target, 0) << way.name;
+        for (const float angle : {0.0f, 1.57f, -1.57f, 3.14f, 4.71f}) {
+            const std::string name = std::string(way.name) + " at " + std::to_string(angle);
+            plat::BeginFrame();
+            plat::ClearBackBuffer(kBackground);
+            if (way.target) {
+                ASSERT_TRUE(plat::SetRenderTarget(target));
+                plat::ClearRenderTarget(0, 0, 0, 0, kBackground);
+            }
+            plat::SpriteDraw d;
+            d.texture = texture;
+            d.centreX = 4;
+            d.centreY = 4;
+            d.rotation = angle;
+            d.x = 300;
+            d.y = 200;
+            ASSERT_TRUE(plat::DrawSprite(d)) << name;
+            std::vector<uint32_t> pixels;
+            if (way.target) {
+                plat::SetRenderTarget(0);
+                pixels = plat::ReadTexturePixels(target);
+            } else {
+                pixels = plat::ReadBackBufferPixels();
+            }
+            ASSERT_EQ(pixels.size(), static_cast<size_t>(640 * 480)) << name;
+            const double c = std::cos(angle), s = std::sin(angle);
+            for (const Corner& k : corners) {
+                const double vx = k.tx + 0.5 - 4, vy = k.ty + 0.5 - 4;
+                const double wantX = 304 + c * vx + s * vy, wantY = 204 - s * vx + c * vy;
+                double x = 0, y = 0;
+                ASSERT_TRUE(CentreOf(pixels, TexelColour(k.tx, k.ty), x, y)) << name << " lost corner " << k.tx;
+                EXPECT_LT(std::hypot(x + 0.5 - wantX, y + 0.5 - wantY), 1.5)
+                    << name << ": corner (" << k.tx << "," << k.ty << ") at (" << x << "," << y << "), want ("
+                    << wantX - 0.5 << "," << wantY - 0.5 << ")";
+            }
+        }
+        plat::SetSpritePath(plat::SpritePath::Auto);
+        plat::ShutdownPlatform();
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // tests/support/drawn_pixels.h: where the pixels of a recorded draw land. A kit picture is read
 // from the built game folder, and each of its seen pixels inside a draw's source rectangle is
 // carried by the draw's transform (source point p lands at T + C + R(S p - C), positive angles
-// clockwise on screen) to the screen pixel it covers. Tests use it to check that what one draw
+// counter-clockwise on screen) to the screen pixel it covers. Tests use it to check that what one draw
 // shows (an arrow, a border) does not fall on what another shows (a word's glyphs).
 #pragma once
 #include <SDL.h>
@@ -27,7 +27,7 @@ struct Landed {
 inline Landed LandsAt(const plat::RecordedDraw& d, double px, double py) {
     const double vx = d.scaleX * px - d.centreX, vy = d.scaleY * py - d.centreY;
     const double c = std::cos(d.rotation), s = std::sin(d.rotation);
-    return {d.x + d.centreX + c * vx - s * vy, d.y + d.centreY + s * vx + c * vy};
+    return {d.x + d.centreX + c * vx + s * vy, d.y + d.centreY - s * vx + c * vy};
 }
 
 // A kit picture's pixels as ARGB, read from the built game folder by its game path
