@@ -314,6 +314,30 @@ TEST_F(SpriteDrawTest, EachDrawCarriesItsOwnBlendAndColour) {
 
 namespace {
 
+// Centre of the pixels within a few steps of a colour on every channel (SDL's triangles shade
+// their texels a step or two off); false when none is.
+bool CentreOfNear(const std::vector<uint32_t>& pixels, uint32_t colour, double& x, double& y) {
+    int count = 0;
+    x = y = 0;
+    for (int j = 0; j < plat::kBackBufferHeight; ++j) {
+        for (int i = 0; i < plat::kBackBufferWidth; ++i) {
+            const uint32_t pixel = At(pixels, i, j);
+            bool near = true;
+            for (int shift : {0, 8, 16}) near = near && std::abs(Channel(pixel, shift) - Channel(colour, shift)) <= 3;
+            if (near) {
+                x += i;
+                y += j;
+                ++count;
+            }
+        }
+    }
+    if (count > 0) {
+        x /= count;
+        y /= count;
+    }
+    return count > 0;
+}
+
 class TurnSenseTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -325,7 +349,8 @@ protected:
 
 // Positive angles turn counter-clockwise on screen, on every way a sprite reaches pixels: drawn
 // in memory, by SDL's textured copy, by SDL's triangles, and into a render target. An 8 x 4
-// picture turned about its bottom middle (4, 4) at x 300, y 200: each corner texel's centre lands
+// picture scaled by 4 and turned about its bottom middle (16, 16) at x 300, y 200: each corner
+// texel lands
 // at T + C + R(p - C) with R(a)(x, y) = (x cos a + y sin a, -x sin a + y cos a). At 1.57 the top
 // row points left, at -1.57 right, at 3.14 down, and 4.71 turns it as -1.57 does.
 TEST_F(TurnSenseTest, PositiveAnglesTurnCounterClockwiseOnEveryDrawingPath) {
@@ -354,7 +379,9 @@ TEST_F(TurnSenseTest, PositiveAnglesTurnCounterClockwiseOnEveryDrawingPath) {
         plat::SetSpritePath(way.sprite);
         const plat::TextureHandle texture = MakeTexelTexture(8, 4);
         const plat::TextureHandle target = way.target ? plat::CreateRenderTarget(640, 480) : 0;
-        if (way.target) ASSERT_NE(target, 0) << way.name;
+        if (way.target) {
+            ASSERT_NE(target, 0) << way.name;
+        }
         for (const float angle : {0.0f, 1.57f, -1.57f, 3.14f, 4.71f}) {
             const std::string name = std::string(way.name) + " at " + std::to_string(angle);
             plat::BeginFrame();
@@ -365,8 +392,10 @@ TEST_F(TurnSenseTest, PositiveAnglesTurnCounterClockwiseOnEveryDrawingPath) {
             }
             plat::SpriteDraw d;
             d.texture = texture;
-            d.centreX = 4;
-            d.centreY = 4;
+            d.scaleX = 4;
+            d.scaleY = 4;
+            d.centreX = 16;
+            d.centreY = 16;
             d.rotation = angle;
             d.x = 300;
             d.y = 200;
@@ -380,13 +409,38 @@ TEST_F(TurnSenseTest, PositiveAnglesTurnCounterClockwiseOnEveryDrawingPath) {
             }
             ASSERT_EQ(pixels.size(), static_cast<size_t>(640 * 480)) << name;
             const double c = std::cos(angle), s = std::sin(angle);
+            // The picture's halves: from its left half to its right half is R(a)(1, 0) = (c, -s),
+            // from its top half to its bottom half R(a)(0, 1) = (s, c). Red grows with a texel's
+            // column, green with its row.
+            double sum[4][3] = {};   // left, right, top, bottom: x, y, count
+            for (int j = 0; j < plat::kBackBufferHeight; ++j) {
+                for (int i = 0; i < plat::kBackBufferWidth; ++i) {
+                    const uint32_t pixel = At(pixels, i, j);
+                    if (pixel == kBackground) continue;
+                    for (const int half : {Channel(pixel, 16) < 0x40 ? 0 : 1, Channel(pixel, 8) < 0x20 ? 2 : 3}) {
+                        sum[half][0] += i;
+                        sum[half][1] += j;
+                        sum[half][2] += 1;
+                    }
+                }
+            }
+            for (auto& h : sum) ASSERT_GT(h[2], 0) << name;
+            const double acrossX = sum[1][0] / sum[1][2] - sum[0][0] / sum[0][2];
+            const double acrossY = sum[1][1] / sum[1][2] - sum[0][1] / sum[0][2];
+            const double downX = sum[3][0] / sum[3][2] - sum[2][0] / sum[2][2];
+            const double downY = sum[3][1] / sum[3][2] - sum[2][1] / sum[2][2];
+            EXPECT_GT((acrossX * c - acrossY * s) / std::hypot(acrossX, acrossY), 0.95) << name << ": left to right";
+            EXPECT_GT((downX * s + downY * c) / std::hypot(downX, downY), 0.95) << name << ": top to bottom";
+            // SDL's software triangles put texels of a turned picture a texel off and can drop an
+            // edge column (which is why no draw takes them): only the halves are checked there.
+            if (way.sprite == plat::SpritePath::Geometry) continue;
             for (const Corner& k : corners) {
-                const double vx = k.tx + 0.5 - 4, vy = k.ty + 0.5 - 4;
-                const double wantX = 304 + c * vx + s * vy, wantY = 204 - s * vx + c * vy;
+                const double vx = 4 * (k.tx + 0.5) - 16, vy = 4 * (k.ty + 0.5) - 16;
+                const double wantX = 316 + c * vx + s * vy, wantY = 216 - s * vx + c * vy;
                 double x = 0, y = 0;
-                ASSERT_TRUE(CentreOf(pixels, TexelColour(k.tx, k.ty), x, y)) << name << " lost corner " << k.tx;
+                ASSERT_TRUE(CentreOfNear(pixels, TexelColour(k.tx, k.ty), x, y)) << name << " lost texel " << k.tx << "," << k.ty;
                 EXPECT_LT(std::hypot(x + 0.5 - wantX, y + 0.5 - wantY), 1.5)
-                    << name << ": corner (" << k.tx << "," << k.ty << ") at (" << x << "," << y << "), want ("
+                    << name << ": texel (" << k.tx << "," << k.ty << ") at (" << x << "," << y << "), want ("
                     << wantX - 0.5 << "," << wantY - 0.5 << ")";
             }
         }
