@@ -301,7 +301,6 @@ std::string BuildGameStateText() {
 
 void WriteGameStateFile(std::string_view folder) {
     if (!IsStateFolder(folder)) throw base::GameError("no game-state folder " + std::string(folder));
-    RefuseLinkedSaveFolder("\\QLT\\MAP\\" + std::string(folder));
     const std::string text = BuildGameStateText();
     const std::string path = GameStateFilePath(folder);
     // A slot folder is made at its first save; the working set belongs to the installation.
