@@ -191,10 +191,10 @@ TEST_F(GameFiles, TemporariesOfNamedFilesAreRemovedThroughALinkAndNoOthers) {
     fs::create_directories(real("QLT/MAP"));
     fs::create_directory_symlink(real("outside"), real("QLT/MAP/dat3"));
 
-    EXPECT_EQ(plat::RemoveLeftoverTemporariesOf("\QLT\MAP\dat3", {"MP1.qlm", "data.qlm", longest}), 3);
+    EXPECT_EQ(plat::RemoveLeftoverTemporariesOf("\\QLT\\MAP\\dat3", {"MP1.qlm", "data.qlm", longest}), 3);
     EXPECT_EQ(entriesOf("outside"), (std::vector<std::string>{".MP1.qlm.bak.tmp-abcdef", ".notes.txt.tmp-abcdef", "MP1.qlm"}));
     EXPECT_TRUE(fs::is_symlink(real("QLT/MAP/dat3")));
-    EXPECT_EQ(plat::RemoveLeftoverTemporariesOf("\QLT\MAP\missing", {"MP1.qlm"}), 0);
+    EXPECT_EQ(plat::RemoveLeftoverTemporariesOf("\\QLT\\MAP\\missing", {"MP1.qlm"}), 0);
 }
 
 TEST_F(GameFiles, AtomicWritesWorkForTheLongestNames) {
