@@ -354,7 +354,9 @@ TEST_F(TurnSenseTest, PositiveAnglesTurnCounterClockwiseOnEveryDrawingPath) {
         plat::SetSpritePath(way.sprite);
         const plat::TextureHandle texture = MakeTexelTexture(8, 4);
         const plat::TextureHandle target = way.target ? plat::CreateRenderTarget(640, 480) : 0;
-        if (way.target) ASSERT_NE(target, 0) << way.name;
+        if (way.target) {
+            ASSERT_NE(target, 0) << way.name;
+        }
         for (const float angle : {0.0f, 1.57f, -1.57f, 3.14f, 4.71f}) {
             const std::string name = std::string(way.name) + " at " + std::to_string(angle);
             plat::BeginFrame();
