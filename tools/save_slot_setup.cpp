@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 #include "field/level_up.h"
 #include "field/map_registry.h"
@@ -92,6 +93,13 @@ void PlaceNewGame(const std::string& area, int screenX, int screenY, const std::
     game::ActorY[1] = 280.0f;
     for (const std::string& setting : settings) ApplySaveSetting(setting);
     game::RebuildCurrentMapSet();
+    // A screen the area's map set does not hold would be saved and then loaded into nothing.
+    if (screenX < 0 || screenX > game::MapSetMaxX || screenY < 0 || screenY > game::MapSetMaxY) {
+        throw std::runtime_error("the screen (" + std::to_string(screenX) + ", " + std::to_string(screenY) +
+                                 ") lies outside the map set of " + area + " (screens 0.." +
+                                 std::to_string(game::MapSetMaxX) + " across, 0.." + std::to_string(game::MapSetMaxY) +
+                                 " down)");
+    }
 }
 
 }  // namespace savetool

@@ -69,7 +69,14 @@ void PlayerCancelAction() {
     ActorMoveMode[kLeaderSlot] = 0;
 }
 
-void PlayerStartQueuedAction() {
+bool PlayerStartQueuedAction() {
+    // A queue whose motion is gone starts nothing and is dropped: an attack queued in an action
+    // that a hit or a jump cancel cut short stays queued, and a later charged release with nothing
+    // in its slot clears the motion it was to start with.
+    if (NextMotion.empty()) {
+        QueuedState.clear();
+        return false;
+    }
     PlayerState = QueuedState;
     QueuedState.clear();
     PlayerPose = 1;
@@ -93,6 +100,7 @@ void PlayerStartQueuedAction() {
     }
     TechniqueSlotInUse = QueuedTechniqueSlot;
     EndActionWithoutSteps();
+    return true;
 }
 
 void PlayerDefeated() {

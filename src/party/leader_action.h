@@ -53,8 +53,9 @@ bool EndActionWithoutSteps();
 
 // Drops the running action at once: flags and latches cleared, standing or falling.
 void PlayerCancelAction();
-// Starts the queued combo attack or charged technique (a REN step).
-void PlayerStartQueuedAction();
+// Starts the queued combo attack or charged technique (a REN step). A queue without a motion
+// (NextMotion empty) starts nothing and is dropped; false then.
+bool PlayerStartQueuedAction();
 // A technique ended with no hit points left: "DOWN" becomes "SIN" and the game over starts.
 void PlayerDefeated();
 // Counts `gain` uses of the technique in charge slot 1..5; past 200 the count restarts and the

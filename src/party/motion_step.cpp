@@ -200,10 +200,7 @@ void EnterStep(int stepIndex, PassState& pass) {
             StepContinue = 1;
             break;
         case kOpREN:
-            if (!QueuedState.empty()) {
-                PlayerStartQueuedAction();
-                MotionReplaced = -1;
-            }
+            if (!QueuedState.empty() && PlayerStartQueuedAction()) MotionReplaced = -1;
             StepContinue = 1;
             break;
         case kOpITM:

@@ -91,7 +91,16 @@ void ContinueSteps() {
 
 }  // namespace
 
-void ClearWorkingMapFiles() { plat::DeletePlainFilesIn(kWorkingSetFolder); }
+void ClearWorkingMapFiles() {
+    // A working set the player keeps elsewhere and links in may hold files of the player's own:
+    // only the game's files there are deleted.
+    if (plat::GamePathPassesLink(kWorkingSetFolder)) {
+        plat::DeleteGameFile(GameStateFilePath("dat-1"));
+        for (int n = 1; n <= kSavedMapSets; ++n) plat::DeleteGameFile(MapStateFilePath("MP" + std::to_string(n)));
+        return;
+    }
+    plat::DeletePlainFilesIn(kWorkingSetFolder);
+}
 
 void StartNewGame(int mode) {
     NewGameModes.push_back(mode);

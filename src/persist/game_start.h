@@ -17,7 +17,8 @@ void StartNewGame(int mode);
 // and checked before anything is cleared; every error returns to the title (game state 2) with
 // the working set as it was.
 void ContinueGame();
-// Deletes every plain file of the working set folder; the folder stays; errors are ignored.
+// Deletes every plain file of the working set folder; the folder stays; errors are ignored. In a
+// working set reached through a link only the game's own files (data.qlm and the map states) go.
 void ClearWorkingMapFiles();
 
 void ResetGameStartState();

@@ -72,6 +72,9 @@ constexpr Range kTechniqueSlot{0, kSavedTechniques};
 struct Place { float low; float high; };
 constexpr Place kFieldAcross{0.0f, static_cast<float>(kHeightGridColumns * 10)};
 constexpr Place kFieldDepth{0.0f, static_cast<float>(kHeightGridRows * 10)};
+// The return point is where the return warp puts the leader: the same ground grid.
+constexpr Range kReturnAcross{0, kHeightGridColumns * 10};
+constexpr Range kReturnDepth{0, kHeightGridRows * 10};
 
 enum class AreaRule { Known, Any };
 
@@ -103,8 +106,8 @@ void VisitGameState(Io& io) {
     io.Area(ReturnArea, AreaRule::Any);
     io.Int16(ReturnScreenX, kScreen);
     io.Int16(ReturnScreenY, kScreen);
-    io.Int16(ReturnX);
-    io.Int16(ReturnY);
+    io.Int16(ReturnX, kReturnAcross);
+    io.Int16(ReturnY, kReturnDepth);
     io.End();
     io.Int16(CurrentCharacter, kLeader);
     io.Int16(CompanionKind, kCompanion);
@@ -247,6 +250,9 @@ public:
         const std::string stored = Read([this] { return in_.ReadString(); });
         const std::optional<std::string> name = base::Cp932ToUtf8(stored);
         if (!name) Fail("an area name that is not text");
+        // A bare field may hold a double quote, which a save cannot hold inside its quotes: the
+        // name would come back changed after the next save.
+        if (name->find('"') != std::string::npos) Fail("an area name holding a double quote");
         if (rule == AreaRule::Known && GetMapSetOfArea(*name) == 0) Fail("an unknown area \"" + *name + "\"");
         state_.values.emplace_back(*name);
     }
@@ -301,7 +307,6 @@ std::string BuildGameStateText() {
 
 void WriteGameStateFile(std::string_view folder) {
     if (!IsStateFolder(folder)) throw base::GameError("no game-state folder " + std::string(folder));
-    RefuseLinkedSaveFolder("\\QLT\\MAP\\" + std::string(folder));
     const std::string text = BuildGameStateText();
     const std::string path = GameStateFilePath(folder);
     // A slot folder is made at its first save; the working set belongs to the installation.

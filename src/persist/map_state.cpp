@@ -185,7 +185,6 @@ void SaveAreaMapState(std::string_view name) {
             out.EndRecord();
         }
     }
-    RefuseLinkedSaveFolder(kWorkingSetFolder);
     const std::string path = MapStateFilePath(name);
     if (!plat::WriteGameFileAtomic(path, out.Text())) FailPlayerDataWrite(path);
 }
@@ -195,14 +194,6 @@ void FailPlayerDataWrite(std::string_view gamePath) {
     plat::ShowMessageBox("The game data could not be written: " + shown, kMainWindowCaption,
                          plat::MessageIcon::Critical);
     throw base::GameError("could not write " + std::string(gamePath));
-}
-
-void RefuseLinkedSaveFolder(std::string_view gameFolder) {
-    if (!plat::GamePathPassesLink(gameFolder)) return;
-    const std::string shown = plat::ResolveGamePath(gameFolder).value_or(std::string(gameFolder));
-    plat::ShowMessageBox("The game data was not written: " + shown + " is a link to a folder outside the game's folder.",
-                         kMainWindowCaption, plat::MessageIcon::Critical);
-    throw base::GameError("refused to write through the link " + std::string(gameFolder));
 }
 
 void ResetMapStateState() {}

@@ -27,12 +27,6 @@ void SaveAreaMapState(std::string_view name);
 // (the old file, if any, is still whole), then throws the GameError that ends the game.
 [[noreturn]] void FailPlayerDataWrite(std::string_view gamePath);
 
-// The working set or a save slot replaced by a link (or lying behind one) would have the game
-// write into a folder outside its own: every write of the player's data checks its folder first
-// and refuses such a one with a message box naming it, as a GameError, before anything is
-// written. Reading through a link is left alone.
-void RefuseLinkedSaveFolder(std::string_view gameFolder);
-
 void ResetMapStateState();
 
 }  // namespace game

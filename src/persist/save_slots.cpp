@@ -3,10 +3,12 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "base/game_error.h"
 #include "base/text_file.h"
 #include "field/map_registry.h"
+#include "persist/config.h"
 #include "persist/game_start.h"
 #include "persist/game_state_file.h"
 #include "persist/map_state.h"
@@ -67,6 +69,32 @@ bool CopyMapStates(std::string_view from, std::string_view to) {
     return true;
 }
 
+// A save folder the player keeps elsewhere and links in (the folder itself, QLT or QLT\MAP made a
+// link) is the player's own arrangement: the game writes through the link, but it never replaces
+// or removes the folder, and in it it touches only its own files, each replaced whole by an atomic
+// write. A plain folder is swapped whole instead.
+bool IsLinkedSaveFolder(std::string_view folder) { return plat::GamePathPassesLink(folder); }
+
+// Gives `to` the map-state files of `from` in place, each one whole; a map-state file `to` has and
+// `from` has not is deleted, so `to` ends with the same map states. Other files of `to` stay.
+bool ReplaceMapStatesInPlace(std::string_view from, std::string_view to) {
+    if (!CopyMapStates(from, to)) return false;
+    for (int n = 1; n <= kSavedMapSets; ++n) {
+        const std::string stale = InFolder(to, MapStateFileName(n));
+        if (plat::GameFileExists(InFolder(from, MapStateFileName(n))) || !plat::GameFileExists(stale)) continue;
+        if (!plat::DeleteGameFile(stale)) return false;
+    }
+    return plat::SyncGameFolder(to);
+}
+
+// The save into a linked slot: its map states first, its data.qlm last.
+void SaveToFolderInPlace(const std::string& target) {
+    if (!plat::MakeGameFolder(target) || !ReplaceMapStatesInPlace(kWorkingSetFolder, target) ||
+        !plat::WriteGameFileAtomic(InFolder(target, "data.qlm"), BuildGameStateText())) {
+        FailPlayerDataWrite(target);
+    }
+}
+
 }  // namespace
 
 std::string SlotFolderName(int slot) { return "dat" + std::to_string(slot); }
@@ -76,11 +104,13 @@ std::string SlotFolderPath(int slot) { return InFolder(kSaveRootFolder, SlotFold
 void SaveToSlot(int slot) {
     if (slot < 1 || slot > kSaveSlots) throw base::GameError("no save slot " + std::to_string(slot));
     const std::string target = SlotFolderPath(slot);
-    RefuseLinkedSaveFolder(kWorkingSetFolder);
-    RefuseLinkedSaveFolder(target);
     plat::MakeGameFolder(kWorkingSetFolder);
     // The area being played is written into the working set first, so the slot gets it too.
     SaveCurrentMapSet();
+    if (IsLinkedSaveFolder(target)) {
+        SaveToFolderInPlace(target);
+        return;
+    }
     const std::string staged = MakeStagingFolder(target);
     try {
         if (!CopyMapStates(kWorkingSetFolder, staged)) FailPlayerDataWrite(target);
@@ -100,10 +130,17 @@ void CopySlotToWorkingSet(int slot) {
     const std::string sourceData = InFolder(source, "data.qlm");
     if (!plat::GameFileExists(sourceData)) throw base::GameError("slot " + std::to_string(slot) + " holds no saved game");
     const std::string working(kWorkingSetFolder);
-    RefuseLinkedSaveFolder(working);
     if (ContinueFlag == -1) {
         // The working set is kept: the slot's files are copied over it, each one whole.
         if (!plat::CopyGameFile(sourceData, InFolder(working, "data.qlm")) || !CopyMapStates(source, working)) {
+            throw base::GameError("could not copy slot " + std::to_string(slot) + " into the working set");
+        }
+        return;
+    }
+    if (IsLinkedSaveFolder(working)) {
+        // The linked working set gets the slot's files in place; its other files stay.
+        if (!plat::MakeGameFolder(working) || !ReplaceMapStatesInPlace(source, working) ||
+            !plat::CopyGameFile(sourceData, InFolder(working, "data.qlm"))) {
             throw base::GameError("could not copy slot " + std::to_string(slot) + " into the working set");
         }
         return;
@@ -146,9 +183,16 @@ void ContinueFromWorkingSet() {
 }
 
 void RecoverSaveFolders() {
+    // Temporaries a crash left in a linked save folder: the start-up's sweep does not follow links,
+    // and here only those of the game's own files go.
+    std::vector<std::string> ownFiles = {"data.qlm"};
+    for (int n = 1; n <= kSavedMapSets; ++n) ownFiles.push_back(MapStateFileName(n));
+    if (IsLinkedSaveFolder(kUserDataFolder)) plat::RemoveLeftoverTemporariesOf(kUserDataFolder, {"config.ine"});
+    if (IsLinkedSaveFolder(kSaveRootFolder)) plat::RemoveLeftoverTemporariesOf(kSaveRootFolder, {"cont.txt"});
     for (int slot = -1; slot <= kSaveSlots; ++slot) {
         if (slot == 0) continue;
         const std::string target = SlotFolderPath(slot);
+        if (IsLinkedSaveFolder(target)) plat::RemoveLeftoverTemporariesOf(target, ownFiles);
         const std::string aside = target + std::string(kMovedAsideSuffix);
         const std::string staged = target + std::string(kStagedSuffix);
         // Moved aside and never replaced: the old contents come back.

@@ -4,10 +4,15 @@
 // slot's data.qlm; loading copies a slot into the working set. Also the number of the slot used
 // last (QLT\MAP\cont.txt), the graphics root folder and the temporary picture folders.
 //
-// A slot or the working set is never rewritten in place: the new contents are built in a folder
-// beside it ("dat3.new") and swapped in by renames ("dat3" to "dat3.old", "dat3.new" to "dat3",
-// then "dat3.old" removed). A crash or a failed write at any moment leaves the old contents or
-// the new ones whole; RecoverSaveFolders puts things right at the next start.
+// A slot or the working set in a plain folder is never rewritten in place: the new contents are
+// built in a folder beside it ("dat3.new") and swapped in by renames ("dat3" to "dat3.old",
+// "dat3.new" to "dat3", then "dat3.old" removed). A crash or a failed write at any moment leaves
+// the old contents or the new ones whole; RecoverSaveFolders puts things right at the next start.
+//
+// A slot or working set reached through a link (the player keeps QLT, QLT\MAP or the folder itself
+// elsewhere and linked it in) is read and written through the link and never renamed or removed:
+// its map-state files and then its data.qlm are replaced one by one, each whole by an atomic
+// write, and a map-state file the new contents lack is deleted. No other file there is touched.
 #pragma once
 #include <string>
 #include <string_view>
@@ -39,8 +44,9 @@ std::string SlotFolderPath(int slot);
 
 // Saves the running game into slot 1..6: the current map set's state is written into the working
 // set, then the working set's map-state files and a data.qlm written from memory make up the new
-// slot, which replaces the old one whole. A failure at any step tells the player, keeps the old
-// save as it was and is a GameError.
+// slot, which replaces the old one whole (a linked slot: file by file, each whole). A failure at
+// any step tells the player, keeps the old save as it was (a linked slot: each file whole, old or
+// new) and is a GameError.
 void SaveToSlot(int slot);
 // Copies slot 1..6 (its data.qlm and map-state files) into the working set; -1 copies nothing.
 // With ContinueFlag 0 the working set becomes exactly the slot's files; with -1 the slot's files
@@ -57,7 +63,8 @@ void ReadLastSlot();
 void ContinueFromWorkingSet();
 // Finishes or undoes a swap of a slot or the working set that a crash cut short: a folder that
 // was moved aside comes back when its replacement never arrived; half-built and moved-aside
-// leftovers are removed. Call at start-up, before anything reads the saves.
+// leftovers are removed, and so are the temporaries of the game's own files in a linked save
+// folder. Call at start-up, before anything reads the saves.
 void RecoverSaveFolders();
 
 // Sets GraphicsRoot (start-up).

@@ -40,6 +40,9 @@ bool TakeAtomicWriteFailure() {
 }
 
 constexpr size_t kTemporaryMarkLength = 11;   // ".tmp-XXXXXX"
+// The longest part of a file's name its temporary keeps, so the temporary's name stays within the
+// file system's limit of 255 bytes.
+constexpr size_t kLongestTemporaryStem = 255 - kTemporaryMarkLength - 1;
 
 // A temporary left by an atomic write that never finished: "." + name + ".tmp-" + six letters
 // or digits.
@@ -233,8 +236,7 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
 // X's). A long name is shortened so the temporary's name stays within the file system's limit of
 // 255 bytes; mkstemp keeps it unique.
 std::string TemporaryNameFor(const std::string& name) {
-    constexpr size_t kLongestKept = 255 - kTemporaryMarkLength - 1;
-    return "." + name.substr(0, kLongestKept) + ".tmp-XXXXXX";
+    return "." + name.substr(0, kLongestTemporaryStem) + ".tmp-XXXXXX";
 }
 
 // Writes a temporary file beside the target, flushes it to the disk and renames it over the
@@ -460,6 +462,30 @@ int RemoveLeftoverTemporaries(std::string_view gameFolder) {
     return removed;
 }
 
+int RemoveLeftoverTemporariesOf(std::string_view gameFolder, const std::vector<std::string>& names) {
+    Record("TemporariesRemove " + std::string(gameFolder));
+    const auto path = Resolve(gameFolder);
+    int removed = 0;
+    if (!path || !IsFolder(*path)) {
+        return removed;
+    }
+    bool ok = false;
+    for (const auto& [name, plain] : ListEntries(*path, ok)) {
+        if (!plain || !IsLeftoverTemporary(name)) {
+            continue;
+        }
+        // "." + the name of the file it was to become (shortened when long) + ".tmp-XXXXXX"
+        const std::string_view written = std::string_view(name).substr(1, name.size() - 1 - kTemporaryMarkLength);
+        const bool ours = std::any_of(names.begin(), names.end(), [&](const std::string& own) {
+            return EqualIgnoringCase(written, std::string_view(own).substr(0, kLongestTemporaryStem));
+        });
+        if (ours && ::unlink((*path + "/" + name).c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath) {
     Record("FileCopy " + std::string(fromGamePath) + " " + std::string(toGamePath));
     const auto from = Resolve(fromGamePath);
@@ -493,7 +519,7 @@ bool LinkOrCopyGameFile(std::string_view fromGamePath, std::string_view toGamePa
 
 bool SyncGameFolder(std::string_view gameFolder) {
     const auto path = Resolve(gameFolder);
-    if (!path || !IsPlainFolder(*path)) {
+    if (!path || !IsFolder(*path)) {
         return false;
     }
     const int dirFd = ::open(path->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

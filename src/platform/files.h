@@ -14,9 +14,8 @@ namespace plat {
 // do not exist yet keep the spelling given. Empty when the path is refused.
 std::optional<std::string> ResolveGamePath(std::string_view gamePath);
 
-// True when the path, or a folder on its way down from the program folder, is a symbolic link:
-// what is written there would land outside the program folder. Parts that do not exist yet are
-// no links.
+// True when the path, or a folder on its way down from the program folder, is a symbolic link
+// (a folder the player keeps elsewhere and linked in). Parts that do not exist yet are no links.
 bool GamePathPassesLink(std::string_view gamePath);
 
 bool GameFileExists(std::string_view gamePath);
@@ -38,6 +37,10 @@ bool DeletePlainFilesIn(std::string_view gameFolder);
 // in a folder and its sub-folders, never following links. Call it while no write is under way
 // (at start-up, holding the instance lock). Returns how many were removed.
 int RemoveLeftoverTemporaries(std::string_view gameFolder);
+// Removes, in one folder (reached through a link too), the temporaries that atomic writes of the
+// named files left behind, and no other file: for a folder the player linked in, whose other
+// files are not the game's. Call it while no write is under way. Returns how many were removed.
+int RemoveLeftoverTemporariesOf(std::string_view gameFolder, const std::vector<std::string>& names);
 bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath);
 // Gives a file a second name in another folder of the program (a hard link: nothing is copied
 // and nothing needs to reach the disk again); where a link cannot be made (the name exists,

@@ -209,6 +209,8 @@ void ApplyContinuePenalty() {
     Money = Money / 3;   // toward zero
     FieldSubState = 0;
     CancelLatch = kResumeLatch;
+    // The leader stands again where it fell: no monster rule may take it for a felled one.
+    ClearLeaderFall();
 }
 
 void ResumeFieldFromGameOver() {

@@ -27,6 +27,7 @@
 #include "shell/front_end_fixture.h"
 #include "shell/main_loop.h"
 #include "support/game_loop.h"
+#include "support/stderr_watch.h"
 
 namespace {
 
@@ -243,6 +244,7 @@ TEST_F(CaveInTheGame, RandomKeysOnEveryFloorKeepTheGameRunning) {
     struct Start { const char* area; int x, y; } starts[] = {
         {"北東の森", 10, 1}, {"北東の森", 10, 8}, {"海岸", 1, 1}, {"海岸", 5, 1}, {"海岸", 16, 1}, {"海岸", 20, 1},
     };
+    testsupport::StderrWatch errors;
     for (const Start& s : starts) {
         SCOPED_TRACE(s.area);
         GameState = kStateField;
@@ -257,6 +259,7 @@ TEST_F(CaveInTheGame, RandomKeysOnEveryFloorKeepTheGameRunning) {
             ASSERT_EQ(QuitRequest, 0);
         }
     }
+    EXPECT_TRUE(testsupport::NoEmptyTechniqueName(errors.Take()));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/game_error.h"
@@ -18,11 +19,16 @@ using namespace game;
 // One second of a quiet tone, 22 kHz mono 16-bit, as the kit's sounds are.
 std::vector<uint8_t> ToneWave() {
     constexpr uint32_t rate = 22050, frames = 22050;
-    std::vector<uint8_t> out;
-    auto put = [&out](uint32_t v, int bytes) {
-        for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    constexpr size_t kHeaderBytes = 44;
+    // The whole file is sized first and filled in place.
+    std::vector<uint8_t> out(kHeaderBytes + frames * 2);
+    size_t at = 0;
+    auto put = [&out, &at](uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out[at++] = static_cast<uint8_t>(v >> (8 * i));
     };
-    auto tag = [&out](const char* t) { out.insert(out.end(), t, t + 4); };
+    auto tag = [&out, &at](std::string_view t) {
+        for (char c : t) out[at++] = static_cast<uint8_t>(c);
+    };
     tag("RIFF");
     put(36 + frames * 2, 4);
     tag("WAVE");

@@ -8,6 +8,7 @@
 #include "menus/main_menu.h"
 #include "persist/config.h"
 #include "platform/input.h"
+#include "support/stderr_watch.h"
 #include "menu_fixture.h"
 
 namespace {
@@ -30,6 +31,7 @@ TEST_F(MenuKeyMash, RandomKeysOnTheMenuNeverBreakIt) {
                             {14, 1}, {14, 2}, {17, 4}, {18, 1}};
     for (const auto& o : owned) Own(o[0], o[1], 2);
     int itemModeFrames = 0;
+    testsupport::StderrWatch errors;
     for (int frame = 0; frame < 6000; ++frame) {
         InstantItemUse = (frame / 1500) % 2;
         if (frame % 4 == 0) {
@@ -67,6 +69,7 @@ TEST_F(MenuKeyMash, RandomKeysOnTheMenuNeverBreakIt) {
         }
     }
     plat::ReleaseAllScriptedKeys();
+    EXPECT_TRUE(testsupport::NoEmptyTechniqueName(errors.Take()));
     EXPECT_GT(itemModeFrames, 300);   // the mashing reached the item lists
     int used = 0;
     for (const auto& o : owned) used += Items[static_cast<size_t>(o[0])][static_cast<size_t>(o[1])].owned < 2 ? 1 : 0;

@@ -15,6 +15,7 @@
 #include "party/party_records.h"
 #include "persist/game_start.h"
 #include "persist/save_slots.h"
+#include "shell/game_over.h"
 #include "shell/main_loop.h"
 #include "rule_fixture.h"
 
@@ -153,6 +154,21 @@ TEST_F(Forest, ALeaderFelledBeforeAContinueStandsForTheGoblinAfterIt) {
     base::ScriptRandom({0.0f});
     RunCheckStep(5);
     EXPECT_EQ(CallTrace.back(), "LoadActorTechnique 5 zhirwaz1b");
+
+    // Felled again, then the game-over screen's continue in place (no revive left, the money
+    // penalty): the leader stands there, and the goblin takes it for a standing one.
+    placeGoblin();
+    Actors[1].hp = 0;
+    PlayerState = "DAM";
+    LastPlayerAttacker = 5;
+    LeaderKnockDownStep(5);
+    ASSERT_EQ(PlayerDownState, 1);
+    RevivesLeft = 0;
+    ApplyContinuePenalty();
+    EXPECT_EQ(PlayerDownState, 0);
+    EXPECT_EQ(CollapseKind, 0);
+    placeGoblin();
+    EXPECT_EQ(Think(WoodGoblinThink, "zwog", 11, {Pick(0, 3)}), "waz1");
 
     // A leader thrown down by a dying blow is not felled by a finishing step.
     StartNewGame(0);

@@ -107,6 +107,26 @@ TEST_F(LeaderActionTest, MissingTechniqueLeavesTheLeaderInItsStance) {
     EXPECT_EQ(PlayerEndActionCalls, 2);
 }
 
+TEST_F(LeaderActionTest, AQueueWithoutItsMotionStartsNothingAndIsDropped) {
+    StartPlayerAttack(1);
+    PlayerState = "ATKN1";
+    CharacterFlags[2] = 0;
+    CallTrace.clear();
+    QueuedState = "ATKN2";
+    NextMotion.clear();
+    QueuedTechniqueSlot = 2;
+    EXPECT_FALSE(PlayerStartQueuedAction());
+    EXPECT_EQ(PlayerState, "ATKN1");
+    EXPECT_EQ(QueuedState, "");
+    EXPECT_TRUE(CallTrace.empty());
+    EXPECT_EQ(CharacterFlags[2], 0);
+    // With its motion it starts.
+    QueuedState = "ATKN2";
+    NextMotion = "tiawaz2";
+    EXPECT_TRUE(PlayerStartQueuedAction());
+    EXPECT_EQ(PlayerState, "ATKN2");
+}
+
 TEST_F(LeaderActionTest, CancelStandsOnTheFloorAndFallsOtherwise) {
     PlayerState = "ATKN4";
     CharacterFlags[1] = 1;

@@ -118,6 +118,66 @@ TEST_F(LeaderControl, ChargesReleasedInTheAirPickTheCharactersOwnSections) {
     }
 }
 
+// A charge released during an attack queues the technique of its level for the attack's follow-up
+// step, or, when that slot has nothing to start (already used, empty, or naming a technique with no
+// file), drops what was queued before: a queued attack never starts without its motion.
+TEST_F(LeaderControl, AChargeReleasedDuringAnAttackQueuesItsTechniqueOrDropsTheQueue) {
+    enum class Slot { Ready, Used, Empty, NoFile };
+    struct Case {
+        const char* state;
+        Slot slot;
+        bool queuedBefore;        // an attack was queued before the release
+        const char* queuedAfter;
+        const char* motionAfter;
+    };
+    std::vector<Case> cases;
+    for (const char* state : {"ATKN1", "ATKN4", "ATKLV"}) {
+        for (bool queued : {false, true}) {
+            cases.push_back({state, Slot::Ready, queued, "ATKLV", "tiawaz21"});
+            cases.push_back({state, Slot::Used, queued, "", ""});
+            cases.push_back({state, Slot::Empty, queued, "", ""});
+            cases.push_back({state, Slot::NoFile, queued, "", ""});
+        }
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.state << " slot kind " << static_cast<int>(c.slot) << " queued before "
+                                        << c.queuedBefore);
+        Use(1);
+        LeaderRecord().chargeMax = 5;
+        const int technique = LeaderRecord().techniqueSlot[2];
+        ASSERT_EQ(LeaderRecord().techniqueScript[static_cast<size_t>(technique)], "tiawaz21");
+        if (c.slot == Slot::Used) CharacterFlags[2] = 1;
+        if (c.slot == Slot::Empty) LeaderRecord().techniqueSlot[2] = 0;
+        if (c.slot == Slot::NoFile) LeaderRecord().techniqueScript[static_cast<size_t>(technique)] = "tiawaz99";
+        PlayerState = c.state;
+        QueuedState = c.queuedBefore ? "ATKN2" : "";
+        NextMotion = c.queuedBefore ? "tiawaz2" : "";
+        QueuedTechniqueSlot = 0;
+        ChargeLevel = 45;   // level 2
+        CallTrace.clear();
+        Input({});
+        EXPECT_EQ(PlayerState, c.state);   // the attack runs on
+        EXPECT_EQ(QueuedState, c.queuedAfter);
+        EXPECT_EQ(NextMotion, c.motionAfter);
+        EXPECT_EQ(QueuedTechniqueSlot, c.slot == Slot::Ready ? 2 : 0);
+        EXPECT_EQ(ChargeLevel, 0.0f);
+        // The follow-up step starts what is queued: the technique's own motion, or nothing.
+        if (!QueuedState.empty()) {
+            CallTrace.clear();
+            PlayerStartQueuedAction();
+            EXPECT_EQ(PlayerState, "ATKLV");
+            std::vector<std::string> loads;
+            for (const std::string& call : CallTrace) {
+                if (call.starts_with("LoadActorTechnique")) loads.push_back(call);
+            }
+            EXPECT_EQ(loads, std::vector<std::string>{"LoadActorTechnique 1 tiawaz21"});
+            EXPECT_EQ(CharacterFlags[2], 1);
+        }
+        LeaderRecord().techniqueSlot[2] = technique;
+        LeaderRecord().techniqueScript[static_cast<size_t>(technique)] = "tiawaz21";
+    }
+}
+
 TEST_F(LeaderControl, TheJumpUsesTheCharactersSpeedAndAShallowerOneInWater) {
     for (int c = 1; c <= kPlayableCharacters; ++c) {
         const CharacterRow& row = CharacterRowOf(c);

@@ -31,6 +31,7 @@
 #include "script/event_script.h"
 #include "script/script_commands.h"
 #include "support/game_loop.h"
+#include "support/stderr_watch.h"
 
 using namespace game;
 
@@ -259,6 +260,49 @@ TEST_F(Leader, AJumpCancelSpendsThePressAndTheLeaderStands) {
     Pass();
     Pass({kKeySpace});
     EXPECT_EQ(PlayerState, "JUMP");
+}
+
+// An attack queued during an attack outlives the attack when the attack is cut short (a hit that
+// interrupts the leader, a jump cancel); a charged release standing with nothing in its slot then
+// drops the queued motion. The next attack's follow-up step must not ask for a technique without
+// a name, and the stale queue starts nothing.
+TEST_F(Leader, AQueueLeftByAnInterruptedAttackNeverStartsWithoutItsMotion) {
+    struct Case { const char* cut; } cases[] = {{"a hit"}, {"a jump cancel"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cut);
+        EnterField(1);
+        Characters[1].techniqueSlot[1] = 0;   // the first charge level has nothing to start
+        Actors[1].guardMax = 1000;
+        GuardGauge[1] = 400;
+        Pass({kKeyAttack});
+        ASSERT_EQ(PlayerState, "ATKN1");
+        Pass();
+        Pass({kKeyAttack});
+        ASSERT_EQ(QueuedState, "ATKN2");
+        if (std::string(c.cut) == "a hit") {
+            PlayerCancelAction();   // what a blow that interrupts the leader does
+        } else {
+            Pass({kKeySpace});
+        }
+        ASSERT_EQ(PlayerState, "");
+        Passes(5);
+        Passes(10, {kKeyCharge});
+        testsupport::StderrWatch errors;
+        Pass();   // released: level 1, an empty slot
+        EXPECT_EQ(PlayerState, "");
+        Pass({kKeyAttack});
+        ASSERT_EQ(PlayerState, "ATKN1");
+        // The first attack runs through its follow-up step to its end; nothing else starts.
+        std::vector<std::string> states;
+        for (int f = 0; f < 60 && PlayerState != ""; ++f) {
+            Pass();
+            if (states.empty() || states.back() != PlayerState) states.push_back(PlayerState);
+        }
+        EXPECT_TRUE(testsupport::NoEmptyTechniqueName(errors.Take()));
+        EXPECT_EQ(states, (std::vector<std::string>{"ATKN1", ""}));
+        EXPECT_EQ(QueuedState, "");
+        EndAndResetGame();
+    }
 }
 
 TEST_F(Leader, TheGuardHoldsWhileTheGaugeLastsAndBreaksWhenItRunsOut) {

@@ -154,6 +154,12 @@ TEST_F(GameStateFile, DamagedFilesAreRefusedAndChangeNothing) {
         {"no such companion", 624, "8,17,0", false},
         {"a screen outside the grid", 622, "\"" + Cp932("キャンプ") + "\",22,0,560,280", false},
         {"a negative return screen", 623, "\"" + Cp932("キャンプ") + "\",-1,3,512,280", false},
+        // The return warp puts the leader at the return point: it lies on the ground grid too.
+        {"a return point far across", 623, "\"" + Cp932("キャンプ") + "\",2,3,30000,280", false},
+        {"a return point past the ground's last cell", 623, "\"" + Cp932("キャンプ") + "\",2,3,1161,280", false},
+        {"a return point left of the screen", 623, "\"" + Cp932("キャンプ") + "\",2,3,-1,280", false},
+        {"a return point below the ground's last row", 623, "\"" + Cp932("キャンプ") + "\",2,3,512,531", false},
+        {"a return point above the screen", 623, "\"" + Cp932("キャンプ") + "\",2,3,512,-40", false},
         {"an unknown area", 622, "\"nowhere\",0,0,560,280", false},
         {"time of day 5", 625, "0,5,0", false},
         {"roster status 3", 900, "3", false},
@@ -161,6 +167,9 @@ TEST_F(GameStateFile, DamagedFilesAreRefusedAndChangeNothing) {
         {"a technique slot outside the list", 945, "2,1,2,21,1,1", false},
         {"a dig find outside the table", 1366, "1,17,40", false},
         {"an area name that is not text", 622, "\"\xFF\xFF\",0,0,560,280", false},
+        // A name a save cannot write back as it was read.
+        {"a return area holding a double quote", 623, "ab\"c,2,3,512,280", false},
+        {"a digging area of one double quote", 1365, "a\",0,0", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -176,8 +185,13 @@ TEST_F(GameStateFile, DamagedFilesAreRefusedAndChangeNothing) {
     }
     EXPECT_THROW(ParseGameState(""), base::GameError);
     EXPECT_THROW(ParseGameState(std::string("\0\x01\x02garbage", 10)), base::GameError);
-    // The good file itself reads.
+    // The good file itself reads, and so do return points on the grid's edges.
     EXPECT_NO_THROW(ParseGameState(Join(good)));
+    for (const char* point : {"0,0", "1160,530"}) {
+        std::vector<std::string> lines = good;
+        lines[623] = "\"" + Cp932("キャンプ") + "\",2,3," + point;
+        EXPECT_NO_THROW(ParseGameState(Join(lines))) << point;
+    }
 }
 
 TEST_F(GameStateFile, AWriteThatFailsKeepsTheOldFileAndEndsWithAnError) {

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -243,61 +244,129 @@ TEST_F(SaveToSlotTest, ALoadThatCannotBeMadeReturnsToTheTitleWithTheWorkingSetIn
     EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat-1.new")));
 }
 
-TEST_F(SaveToSlotTest, NothingIsWrittenThroughALinkedWorkingSetOrSlot) {
+// A player who keeps the save folder elsewhere and links it in (QLT, QLT\MAP, the working set or a
+// slot made a link): a new game, saves over an older save, a failed save, loads and the continue
+// all work through the link, the link stays, and of the link's target the game changes only its
+// own files (data.qlm, the map states, cont.txt, the configuration, its temporaries).
+TEST_F(SaveToSlotTest, ASaveFolderLinkedInFromElsewhereIsPlayedThroughAndKeepsThePlayersFiles) {
     const std::string outside = programFolder() + "-outside";
-    struct Case { const char* what; const char* linked; } cases[] = {
-        {"the working set", "QLT/MAP/dat-1"},
-        {"a slot", "QLT/MAP/dat3"},
+    // Every file below a folder, by its path there, with its contents.
+    auto filesBelow = [](const std::string& root) {
+        std::map<std::string, std::string> out;
+        for (const auto& e : fs::recursive_directory_iterator(root)) {
+            if (!e.is_regular_file()) continue;
+            std::ifstream in(e.path(), std::ios::binary);
+            out[fs::relative(e.path(), root).string()] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        return out;
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    auto isGamesOwn = [](const std::string& path) {
+        const std::string name = fs::path(path).filename().string();
+        if (name == "data.qlm" || name == "cont.txt" || name == "config.ine") return true;
+        for (int n = 1; n <= kSavedMapSets; ++n) {
+            if (name == "MP" + std::to_string(n) + ".qlm") return true;
+        }
+        return false;
+    };
+    const char* linkedFolders[] = {"QLT", "QLT/MAP", "QLT/MAP/dat-1", "QLT/MAP/dat3"};
+    for (const char* linked : linkedFolders) {
+        SCOPED_TRACE(linked);
         fs::remove_all(Real("QLT/MAP"));
         fs::create_directories(Real("QLT/MAP/dat-1"));
-        StartNewGame(0);
-        SaveToSlot(1);
-        const auto slot1 = Contents("\\QLT\\MAP\\dat1");
-        // The folder is replaced by a link to a folder elsewhere holding files of the same names.
+        fs::create_directories(Real("QLT/MAP/dat3"));
+        // The folder moves elsewhere and a link takes its place.
         fs::remove_all(outside);
-        fs::create_directories(outside);
-        for (const char* name : {"MP1.qlm", "MP7.qlm", "data.qlm"}) std::ofstream(outside + "/" + name) << "not the game's";
-        fs::remove_all(Real(c.linked));
-        fs::create_directory_symlink(outside, Real(c.linked));
-        auto outsideFiles = [&] {
-            std::vector<std::pair<std::string, std::string>> out;
-            for (const auto& e : fs::directory_iterator(outside)) {
-                std::ifstream in(e.path());
-                out.emplace_back(e.path().filename().string(), std::string(std::istreambuf_iterator<char>(in), {}));
+        fs::rename(Real(linked), outside);
+        fs::create_directory_symlink(outside, Real(linked));
+        // The player's own files in every save folder behind the link, some with the game's
+        // kind of names, one like a temporary of a file that is not the game's.
+        for (const char* folder : {"QLT", "QLT/MAP", "QLT/MAP/dat-1", "QLT/MAP/dat3"}) {
+            if (!std::string(folder).starts_with(linked)) continue;
+            for (const char* name : {"notes.txt", "MP99.qlm", "MP1.qlm.bak", ".notes.txt.tmp-abc123"}) {
+                std::ofstream(Real(folder) + "/" + name) << "the player's " << name;
             }
-            std::sort(out.begin(), out.end());
-            return out;
-        };
-        const auto before = outsideFiles();
+            fs::create_directories(Real(folder) + "/mine");
+            std::ofstream(Real(folder) + "/mine/data.qlm") << "the player's own save";
+        }
+        const auto players = filesBelow(outside);
 
+        // A new game and a save, a map set left in the working set, and a save over it.
+        StartNewGame(0);
+        SaveSlot = 3;
+        SaveToSlot(3);
+        WriteLastSlot();
+        ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view("0,0,3\r\n1,0,0\r\n0,0,510,280,0,0\r\n")));
+        Money = 777;
+        SaveToSlot(3);
+        EXPECT_TRUE(plat::GameFileExists("\\QLT\\MAP\\dat3\\MP10.qlm"));
+        const std::string saved = Text("\\QLT\\MAP\\dat3\\data.qlm");
+        EXPECT_EQ(saved, BuildGameStateText());
+        // A save whose last write (its data.qlm, after the working set's map state and the
+        // slot's two) fails tells the player and keeps each file whole.
+        Money = 1;
+        plat::FailNextAtomicWriteBeforeRename(3);
         testing::internal::CaptureStderr();
         EXPECT_THROW(SaveToSlot(3), base::GameError);
-        if (std::string(c.linked) == "QLT/MAP/dat-1") {
-            // Every write of the working set: an area's map state, the game state at an exit, a
-            // new game, and both ways of loading a slot into it.
-            EXPECT_THROW(SaveCurrentMapSet(), base::GameError);
-            EXPECT_THROW(WriteGameStateFile("dat-1"), base::GameError);
-            EXPECT_THROW(StartNewGame(0), base::GameError);   // the camp's opening saves its map set
-            for (int flag : {0, -1}) {
-                SaveSlot = 1;
-                ContinueFlag = flag;
-                PendingState = 0;
-                ContinueGame();
-                EXPECT_EQ(PendingState, kStateTitle) << flag;
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("could not be written"), std::string::npos);
+        EXPECT_EQ(Text("\\QLT\\MAP\\dat3\\data.qlm"), saved);
+
+        // The load brings the save back.
+        Money = 0;
+        SaveSlot = 3;
+        ContinueFlag = 0;
+        PendingState = 0;
+        ContinueGame();
+        EXPECT_EQ(PendingState, kStateField);
+        EXPECT_EQ(Money, 777);
+        EXPECT_EQ(Text("\\QLT\\MAP\\dat-1\\MP10.qlm"), Text("\\QLT\\MAP\\dat3\\MP10.qlm"));
+        // A continue from the working set.
+        Money = 0;
+        PendingState = 0;
+        ContinueFromWorkingSet();
+        EXPECT_EQ(PendingState, kStateField);
+        EXPECT_EQ(Money, 777);
+        // A new game clears the working set's map states; the next save leaves the slot with the
+        // new game's map states only.
+        StartNewGame(0);
+        EXPECT_FALSE(plat::GameFileExists("\\QLT\\MAP\\dat-1\\MP10.qlm"));
+        SaveToSlot(3);
+        EXPECT_FALSE(plat::GameFileExists("\\QLT\\MAP\\dat3\\MP10.qlm"));
+        SaveSlot = 3;
+        ContinueFlag = 0;
+        PendingState = 0;
+        ContinueGame();
+        EXPECT_EQ(PendingState, kStateField);
+        // At the next start, temporaries a crash left of the game's own files are removed.
+        std::vector<std::string> leftovers;
+        for (const char* folder : {"QLT/MAP/dat-1", "QLT/MAP/dat3"}) {
+            if (!std::string(folder).starts_with(linked)) continue;
+            for (const char* name : {".MP1.qlm.tmp-Q1w2E3", ".data.qlm.tmp-a1b2c3"}) {
+                leftovers.push_back(Real(folder) + "/" + name);
+                std::ofstream(leftovers.back()) << "cut short";
             }
         }
-        const std::string errors = testing::internal::GetCapturedStderr();
-        EXPECT_NE(errors.find("is a link to a folder outside the game's folder"), std::string::npos) << errors;
-        EXPECT_EQ(outsideFiles(), before);
-        EXPECT_TRUE(fs::is_symlink(Real(c.linked)));
-        EXPECT_EQ(Contents("\\QLT\\MAP\\dat1"), slot1);
-        EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat3.new")));
-        fs::remove(Real(c.linked));
+        RecoverSaveFolders();
+        for (const std::string& leftover : leftovers) EXPECT_FALSE(fs::exists(leftover)) << leftover;
+
+        // The link is kept and the player's files are as they were; all else is the game's.
+        EXPECT_TRUE(fs::is_symlink(Real(linked)));
+        const auto after = filesBelow(outside);
+        for (const auto& [path, text] : players) {
+            const auto found = after.find(path);
+            ASSERT_NE(found, after.end()) << path;
+            EXPECT_EQ(found->second, text) << path;
+        }
+        for (const auto& [path, text] : after) {
+            if (!players.count(path)) {
+                EXPECT_TRUE(isGamesOwn(path)) << path;
+            }
+        }
+        for (const char* leftover : {"dat3.new", "dat3.old", "dat-1.new", "dat-1.old"}) {
+            EXPECT_FALSE(fs::exists(Real("QLT/MAP/") + leftover)) << leftover;
+        }
+        fs::remove(Real(linked));
+        fs::rename(outside, Real(linked));
     }
-    fs::remove_all(outside);
 }
 
 TEST_F(SaveToSlotTest, AContinueFromTheWorkingSetKeepsItAndFailsWhenItHoldsNoGame) {

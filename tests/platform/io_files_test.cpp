@@ -177,6 +177,26 @@ TEST_F(GameFiles, TemporariesLeftByInterruptedWritesAreRemovedAndNothingElse) {
     EXPECT_EQ(plat::RemoveLeftoverTemporaries("\\missing"), 0);
 }
 
+TEST_F(GameFiles, TemporariesOfNamedFilesAreRemovedThroughALinkAndNoOthers) {
+    // A save folder the player keeps elsewhere and linked in.
+    const std::string longest = std::string(255, 'n');
+    writeReal("outside/.MP1.qlm.tmp-a1B2c3", "cut short");
+    writeReal("outside/.DATA.QLM.tmp-000000", "cut short");
+    writeReal("outside/." + longest.substr(0, 243) + ".tmp-zzzzzz", "cut short");
+    // The player's: a temporary-like name of another file, a name that only starts like ours,
+    // the game's own file itself.
+    writeReal("outside/.notes.txt.tmp-abcdef", "p");
+    writeReal("outside/.MP1.qlm.bak.tmp-abcdef", "p");
+    writeReal("outside/MP1.qlm", "p");
+    fs::create_directories(real("QLT/MAP"));
+    fs::create_directory_symlink(real("outside"), real("QLT/MAP/dat3"));
+
+    EXPECT_EQ(plat::RemoveLeftoverTemporariesOf("\\QLT\\MAP\\dat3", {"MP1.qlm", "data.qlm", longest}), 3);
+    EXPECT_EQ(entriesOf("outside"), (std::vector<std::string>{".MP1.qlm.bak.tmp-abcdef", ".notes.txt.tmp-abcdef", "MP1.qlm"}));
+    EXPECT_TRUE(fs::is_symlink(real("QLT/MAP/dat3")));
+    EXPECT_EQ(plat::RemoveLeftoverTemporariesOf("\\QLT\\MAP\\missing", {"MP1.qlm"}), 0);
+}
+
 TEST_F(GameFiles, AtomicWritesWorkForTheLongestNames) {
     // The temporary of a 255-byte name cannot be that name plus its mark; it is shortened.
     const std::string longest = std::string(255, 'n');

@@ -108,6 +108,9 @@ TEST_F(GameOver, ContinueChoices) {
         SCOPED_TRACE(testing::Message() << c.revives << " " << c.money << " " << c.chooseContinue << " "
                                         << c.waitForCountdown);
         DefeatLeader(c.revives, 2, c.money);
+        // The leader lies felled by a monster's finishing step.
+        PlayerDownState = 1;
+        CollapseKind = 2;
         Pass();   // the entry primed the confirm latch
         if (c.chooseContinue) {
             if (c.revives > 0) {
@@ -130,6 +133,11 @@ TEST_F(GameOver, ContinueChoices) {
         EXPECT_EQ(GameState, c.stateAfter);
         if (c.stateAfter == kStateField) {
             EXPECT_EQ(FieldSubState, 0);
+        }
+        if (c.revives == 0) {
+            // Continued in place with the penalty: the leader stands again, as after a load.
+            EXPECT_EQ(PlayerDownState, 0);
+            EXPECT_EQ(CollapseKind, 0);
         }
         EndAndResetGame();
     }

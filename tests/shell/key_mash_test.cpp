@@ -22,6 +22,7 @@
 #include "shell/staff_roll.h"
 #include "shell/title.h"
 #include "front_end_fixture.h"
+#include "support/stderr_watch.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ TEST_F(KeyMash, RandomInputOnEveryScreenNeverBreaksTheGame) {
     SaveConfig();
     ResetConfigState();
     ASSERT_TRUE(StartGame());
+    testsupport::StderrWatch errors;
     for (int frame = 0; frame < 9000; ++frame) {
         for (int key : kKeys) plat::SetScriptedKey(key, unit(rng) < 0.25);
         plat::SetScriptedKey(27, unit(rng) < 0.004);   // Escape ends the game from the title
@@ -87,6 +89,7 @@ TEST_F(KeyMash, RandomInputOnEveryScreenNeverBreaksTheGame) {
         }
     }
     plat::ReleaseAllScriptedKeys();
+    EXPECT_TRUE(testsupport::NoEmptyTechniqueName(errors.Take()));
     // Every front-end screen was reached and mashed.
     for (int state : {kStateScreenMode, kStateTitle, kStateConfig, kStateField, kStateGameOver, kStateStaffRoll}) {
         EXPECT_TRUE(visited.count(state)) << state;
@@ -114,7 +117,7 @@ TEST_F(KeyMash, RandomInputInTheFieldNeverBreaksTheLeader) {
     for (int id = 1; id <= 8; ++id) {
         for (int s = 2; s <= 5; ++s) Characters[static_cast<size_t>(id)].techniqueSlot[static_cast<size_t>(s)] = 0;
     }
-    testing::internal::CaptureStderr();
+    testsupport::StderrWatch watch;
     bool chargeHeld = false;
     std::set<std::string> seen;
     for (int frame = 0; frame < 8000; ++frame) {
@@ -155,9 +158,7 @@ TEST_F(KeyMash, RandomInputInTheFieldNeverBreaksTheLeader) {
         ASSERT_GE(ChargeLevel, 0.0f) << frame;
     }
     plat::ReleaseAllScriptedKeys();
-    const std::string errors = testing::internal::GetCapturedStderr();
-    // A technique load with an empty name is reported as "error: : not a plain technique name".
-    EXPECT_EQ(errors.find("error: : "), std::string::npos) << errors.substr(0, 2000);
+    EXPECT_TRUE(testsupport::NoEmptyTechniqueName(watch.Take()));
     EXPECT_EQ(MotionPassesCut, 0);
     EXPECT_EQ(UpdateRunsCut, 0);
     // The mashing reached the moves of the leader.

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "shell/main_loop.h"
+#include "support/stderr_watch.h"
 #include "shop_fixture.h"
 
 namespace {
@@ -30,6 +31,7 @@ TEST_F(ShopKeyMash, RandomKeysNeverBreakTheShop) {
     std::mt19937 rng(7);
     const int keys[] = {kVkEnter, kVkEscape, kVkLeft, kVkRight, kVkUp, kVkDown, kVkX, 'Z'};
     int visits = 0;
+    testsupport::StderrWatch errors;
     for (int frame = 0; frame < 3000; ++frame) {
         if (GameState == kStateField) {
             OpenShop();
@@ -48,6 +50,7 @@ TEST_F(ShopKeyMash, RandomKeysNeverBreakTheShop) {
         ASSERT_GE(ListCursor, 0) << frame;
     }
     plat::ReleaseAllScriptedKeys();
+    EXPECT_TRUE(testsupport::NoEmptyTechniqueName(errors.Take()));
     for (const auto& c : Items) {
         for (const auto& i : c) {
             EXPECT_GE(i.owned, 0);

@@ -29,6 +29,7 @@
 #include "script/event_script.h"
 #include "shell/main_loop.h"
 #include "support/game_loop.h"
+#include "support/stderr_watch.h"
 #include "whole_game/route.h"
 #include "whole_game/route_driver.h"
 
@@ -241,8 +242,8 @@ TEST_P(WholeGameLeg, PlaysFromTheEndOfTheLegBeforeAndLogsWhatIsStored) {
 }
 
 // The same leg with keys mashed where its route's mash steps stand (the opening's and the first
-// fight's events, the dark hall's scenes, the hall report): the game neither ends nor hangs, and
-// every check of the leg still holds.
+// fight's events, the dark hall's scenes, the hall report): the game neither ends nor hangs, no
+// technique is asked for without a name, and every check of the leg still holds.
 TEST_P(WholeGameLeg, MashedKeysAtTheEventsNeitherBreakTheChainsNorStopTheLeg) {
     const Leg& leg = kLegs[static_cast<size_t>(GetParam())];
     const std::string text = ReadFile(kSource + leg.file);
@@ -251,7 +252,9 @@ TEST_P(WholeGameLeg, MashedKeysAtTheEventsNeitherBreakTheChainsNorStopTheLeg) {
     ASSERT_TRUE(wholegame::ParseRoute(text, route, error)) << leg.file << ": " << error;
     ASSERT_TRUE(SaveFromStoredLog(leg, text));
     std::vector<wholegame::LogLine> log;
+    testsupport::StderrWatch errors;
     ASSERT_TRUE(Play(route, leg.name, log, true));
+    EXPECT_TRUE(testsupport::NoEmptyTechniqueName(errors.Take()));
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back().checkpoint, route.checkpoints.back().number);
 }
