@@ -44,7 +44,7 @@ TEST_F(ItemPopup, LargePictureOnlyBelowCategoryThirteen) {
         if (c.picture) {
             const plat::RecordedDraw shadow = OneInto(C, 110, -23, -89);
             EXPECT_EQ(shadow.colour, 0xFF000000u);
-            EXPECT_FLOAT_EQ(shadow.rotation, kPanelWeaponTurn);
+            EXPECT_FLOAT_EQ(shadow.rotation, 4.71f);
             EXPECT_EQ(shadow.centreX, 64);
             EXPECT_EQ(shadow.centreY, 128);
             EXPECT_TRUE(SourceIs(shadow, 0, 0, 128, 128));
