@@ -528,6 +528,7 @@ group_frontend() {
     sleep 0.5
     shot config-row11
 
+    stop_game           # the slot is written while no game runs in the folder
     campfire_slot || return 1
     start_game || return 1
     load_last_slot
