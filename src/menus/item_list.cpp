@@ -10,7 +10,6 @@
 #include "items/item_table.h"
 #include "media/coded_text.h"
 #include "media/picture_loader.h"
-#include "menus/panel_drawing.h"
 #include "media/textures.h"
 #include "menus/main_menu.h"
 #include "menus/menu_panels.h"

@@ -6,7 +6,6 @@
 #include "items/item_table.h"
 #include "menu_panel_fixture.h"
 #include "menus/item_popup.h"
-#include "menus/panel_drawing.h"
 #include "script/dialogue.h"
 #include "script/script_commands.h"
 #include "shell/main_loop.h"
