@@ -22,6 +22,9 @@
 #   areas     one screen of every area family
 #   menus     the main menu, the status screen, the item list with weapons
 #   automap   the main menu's map after a walk through the north-east forest
+#   frontend  the title with its row arrows and a row's sparkle, the configuration screen on its
+#             first, button and lower rows, the roster of leaders from the
+#             healer's choice, and the main menu's sparkle as a row is chosen
 #
 # Needs Xvfb, xdotool and ImageMagick (import, montage). The display must be free: the script
 # starts its own X server there (640 x 480, the window's size, so a shot is the game's picture)
@@ -31,14 +34,14 @@
 set -u
 
 if [ $# -lt 3 ]; then
-    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders areas menus automap ...]" >&2
+    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders areas menus automap frontend ...]" >&2
     exit 2
 fi
 GAME_DIR=$(cd "$1" && pwd) || exit 2
 DISPLAY_NUMBER=${2#:}
 OUT=$(mkdir -p "$3" && cd "$3" && pwd) || exit 2
 shift 3
-ALL_GROUPS=(opening campfire saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 areas menus automap)
+ALL_GROUPS=(opening campfire saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 areas menus automap frontend)
 if [ $# -gt 0 ]; then TOUR_GROUPS=("$@"); else TOUR_GROUPS=("${ALL_GROUPS[@]}"); fi
 # "leaders" stands for the eight leader groups.
 EXPANDED=()
@@ -497,6 +500,59 @@ group_automap() {
     done
     open_menu
     shot automap
+}
+
+# The title and the configuration screen from a fresh start, the roster of leaders from the
+# healer's choice, and the main menu as a row is chosen (its sparkle flying out).
+group_frontend() {
+    fresh_saves
+    start_game || return 1
+    shot title
+    tap Down            # the next row: the arrows follow it and a sparkle bursts beside it
+    sleep 0.15
+    shot title-row-sparkle
+    sleep 1
+    shot title-row2
+    tap Down
+    sleep 1
+    tap Return          # the configuration row
+    sleep 2
+    shot config
+    tap Down 6          # the joystick row
+    sleep 0.5
+    shot config-row7
+    tap Down
+    sleep 0.5
+    shot config-row8
+    tap Down 3
+    sleep 0.5
+    shot config-row11
+
+    stop_game           # the slot is written while no game runs in the folder
+    campfire_slot || return 1
+    start_game || return 1
+    load_last_slot
+    hold Up 0.4
+    hold Right 0.8
+    sleep 2
+    tap Return
+    sleep 2
+    tap Down            # the healer's second row: another leader
+    sleep 0.5
+    shot healer-choice-row2
+    tap Return
+    sleep 2.5
+    shot roster-leaders
+    tap Down
+    sleep 0.5
+    shot roster-leaders-leave
+
+    start_game || return 1
+    load_last_slot
+    open_menu
+    tap Down
+    sleep 0.12
+    shot main-menu-sparkle
 }
 
 # --- the tour ---------------------------------------------------------------------------

@@ -10,7 +10,6 @@
 #include "items/item_table.h"
 #include "media/coded_text.h"
 #include "media/picture_loader.h"
-#include "menus/panel_drawing.h"
 #include "media/textures.h"
 #include "menus/main_menu.h"
 #include "menus/menu_panels.h"
@@ -165,8 +164,8 @@ void RenderItemListPanel() {
             if (!LoadScrambledTexture(kWeaponPictureSlot, "\\data\\bcag\\cgb\\" + selected.pictureCode + ".qwn")) {
                 // the slot keeps its picture
             }
-            DrawTextureEx(kWeaponPictureSlot, 0, 0, 128, 128, 1, 1, 64, 128, kPanelWeaponTurn, -53, 49, kBlack);
-            DrawTextureEx(kWeaponPictureSlot, 0, 0, 128, 128, 1, 1, 64, 128, kPanelWeaponTurn, -54, 48, kWhite);
+            DrawTextureEx(kWeaponPictureSlot, 0, 0, 128, 128, 1, 1, 64, 128, 4.71f, -53, 49, kBlack);
+            DrawTextureEx(kWeaponPictureSlot, 0, 0, 128, 128, 1, 1, 64, 128, 4.71f, -54, 48, kWhite);
         } else if (ListCategory == 13 || ListCategory == 14) {
             Part(kStatLabelSheet, 50, 45, 100, 60, 36, 185, kWhite);
             DrawBonus(selected.attackBonus, 185, 156);

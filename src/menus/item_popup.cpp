@@ -47,8 +47,8 @@ void RenderItemObtainedPopup(int category, int entry, int labelMode) {
     if (item != nullptr && category < 13) {
         LoadScrambledTexture(kItemPictureSlot, "\\data\\bcag\\cgb\\" + item->pictureCode + ".qwn");
         // Turned a quarter so the weapon lies along the strip, with a shadow under it.
-        DrawTextureEx(kItemPictureSlot, 0, 0, 128, 128, 1.0f, 1.0f, 64, 128, kPanelWeaponTurn, -23, -89, kBlack);
-        DrawTextureEx(kItemPictureSlot, 0, 0, 128, 128, 1.0f, 1.0f, 64, 128, kPanelWeaponTurn, -24, -90, kWhite);
+        DrawTextureEx(kItemPictureSlot, 0, 0, 128, 128, 1.0f, 1.0f, 64, 128, 4.71f, -23, -89, kBlack);
+        DrawTextureEx(kItemPictureSlot, 0, 0, 128, 128, 1.0f, 1.0f, 64, 128, 4.71f, -24, -90, kWhite);
     }
     DrawCodedText(ItemPopupLabel(labelMode), 8, 50, 11, 1);
     if (item != nullptr) {

@@ -145,9 +145,9 @@ void StepMainMenuFrame() {
         DrawTextureEx(kLabelSheet, l.left, l.top, l.right, l.bottom, 1, 1, 0, 0, 0, l.x, l.y, 0xFFFFFFFFu);
     }
     if (MenuMode == 1) {
-        DrawCursorLeft(236, 323 + 20 * MenuCursor);   // the point ends left of the command words
+        DrawCursorLeft(265, 323 + 20 * MenuCursor);
     } else if (MenuMode == 3) {
-        DrawCursorLeft(300, 103 + 15 * ListCursor);   // the point ends left of the row's icon
+        DrawCursorLeft(338, 103 + 15 * ListCursor);
     }
     if (PendingItemEffect > 0) PendingState = kStateField;
 }

@@ -14,12 +14,6 @@ inline constexpr uint32_t kMenuBlack = 0xFF000000u;
 inline constexpr uint32_t kMenuYellow = 0xFFFFFF66u;
 inline constexpr uint32_t kMenuGrey = 0xFF888888u;
 
-// The turn of a weapon picture shown in a panel, about the middle of its square's lower edge (the
-// grip): a weapon picture stands upright, its point at the top, and a quarter turn clockwise lays
-// it along the panel with its point to the right of the grip. (Turned the other way, 4.71 rad
-// clockwise, the point lay left of the panel's edge and only the grip's end showed.)
-inline constexpr float kPanelWeaponTurn = -4.71f;
-
 // Region (left, top)-(right, bottom) of a slot drawn unscaled and unturned with its top-left at
 // (x, y).
 void DrawPanelRegion(int slot, int left, int top, int right, int bottom, int x, int y, uint32_t colour);

@@ -179,10 +179,8 @@ void RunRosterSelectFrame() {
         BlitRosterPanel();
         DrawPanelRegion(60, 0, 109, 200, 112, 0, 470, kMenuWhite);
         DrawPanelRegion(60, 128, 32, 220, 48, 15, 456, kMenuWhite);
-        // The option arrow's point ends left of the two option labels (from x 470); the arrow to
-        // the next person stands just right of the panel, inside the screen.
-        DrawCursorLeft(422, RosterOption == 1 ? 308 : 324);
-        DrawCursorLeft(584, 233);
+        DrawCursorLeft(460, RosterOption == 1 ? 308 : 324);
+        DrawCursorLeft(615, 233);
         DrawCursorRight(330, 235);
     } catch (const std::exception& e) {
         base::ReportError(e);

@@ -26,8 +26,8 @@ void Icon(const ItemRecord& item, int x, int y) {
 
 // A weapon picture turned a quarter, with a shadow one pixel right and down.
 void WeaponPicture(int slot, int x, int y) {
-    DrawTextureEx(slot, 0, 0, 128, 128, 1.0f, 1.0f, 64, 128, kPanelWeaponTurn, x + 1, y + 1, kMenuBlack);
-    DrawTextureEx(slot, 0, 0, 128, 128, 1.0f, 1.0f, 64, 128, kPanelWeaponTurn, x, y, kMenuWhite);
+    DrawTextureEx(slot, 0, 0, 128, 128, 1.0f, 1.0f, 64, 128, 4.71f, x + 1, y + 1, kMenuBlack);
+    DrawTextureEx(slot, 0, 0, 128, 128, 1.0f, 1.0f, 64, 128, 4.71f, x, y, kMenuWhite);
 }
 
 void CheckTechnique(int t) {

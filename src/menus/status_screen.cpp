@@ -197,12 +197,12 @@ void StepStatusFrame() {
     if (StatusMode == 3) BlitStatusPanelB();
 
     if (StatusMode == 1) {
-        DrawCursorLeft(41, 357);   // the point ends left of the back button's word
+        DrawCursorLeft(70, 357);
     } else if (StatusMode == 2 || StatusMode == 3) {
         DrawCursorLeft(190, SlotCursorY(StatusSlot));
     }
     if (StatusMode == 3) {
-        DrawCursorLeft(310, 15 * ListCursor + 75);   // the point ends left of the rows' icons and words
+        DrawCursorLeft(StatusSlot <= kLastTechniqueSlot ? 370 : 350, 15 * ListCursor + 75);
     }
 }
 

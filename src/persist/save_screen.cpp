@@ -275,12 +275,11 @@ void RunSaveScreenFrame() {
         for (int k = 1; k <= kSaveSlots; ++k) DrawPanel(k);
         DrawTextureEx(60, 60, 64, 100, 80, 1.0f, 1.0f, 0, 0, 0.0f, 295, 430, TintColour(0xFF));
         if (SaveCursorRow == kBackRow) {
-            DrawCursorLeft(246, 440);   // the point ends left of the back word
+            DrawCursorLeft(265, 440);
         } else {
             const size_t k = static_cast<size_t>(SlotOfCursor());
             DrawWindowFrame(PanelScreenX[k], PanelScreenY[k], 256, 128);
-            // The point ends just left of the panel, clear of its texts and its portrait.
-            DrawCursorLeft(PanelScreenX[k] - 47, PanelScreenY[k] + 64);
+            DrawCursorLeft(PanelScreenX[k], PanelScreenY[k] + 64);
         }
         UpdateAllParticleEffects();
     } catch (const std::exception& e) {

@@ -25,16 +25,12 @@ constexpr int kPlaneSize = 512;
 constexpr int kHalfPlane = 256;
 
 // Option labels of the choices, drawn into the question's window part; each names what its row
-// does. The arrow beside a row is drawn 31 to 63 pixels into the part, its point at 60, right of
-// where the labels begin (x 30, or 50 for the dig choice), so each label starts with blank cells
-// that keep its first glyph clear of the point: three at x 30, two at x 50.
-constexpr std::string_view kShopOptions[4] = {
-    base::GlyphText<"　　　買い物">(), base::GlyphText<"　　　鍛冶屋">(), base::GlyphText<"　　　話す">(),
-    base::GlyphText<"　　　やめる">()};
-constexpr std::string_view kCampOptions[4] = {
-    base::GlyphText<"　　　休む">(), base::GlyphText<"　　　リーダーを替える">(),
-    base::GlyphText<"　　　仲間を替える">(), base::GlyphText<"　　　やめる">()};
-constexpr std::string_view kDigOptions[2] = {base::GlyphText<"　　発掘する">(), base::GlyphText<"　　やめる">()};
+// does.
+constexpr std::string_view kShopOptions[4] = {base::GlyphText<"買い物">(), base::GlyphText<"鍛冶屋">(),
+                                              base::GlyphText<"話す">(), base::GlyphText<"やめる">()};
+constexpr std::string_view kCampOptions[4] = {base::GlyphText<"休む">(), base::GlyphText<"リーダーを替える">(),
+                                              base::GlyphText<"仲間を替える">(), base::GlyphText<"やめる">()};
+constexpr std::string_view kDigOptions[2] = {base::GlyphText<"発掘する">(), base::GlyphText<"やめる">()};
 
 int BaseRow(int window) { return window == 2 ? kHalfPlane : 0; }
 

@@ -177,17 +177,15 @@ void RunConfigFrame() {
     try {
         // A fade started before carries on across the change of screen.
         if (FadeFrames > 0) FadeStep();
-        // The picture behind, darkened: its upper part only, so the title screen's row captions
-        // in its lower part never show under this screen's rows.
-        DrawTextureEx(1, 0, 0, 640, 272, 1.0f, 1.0f, 0, 0, 0.0f, 0, 0, 0xFF666666u);
+        DrawTexture(1, 0, 0, 0xFF666666u);   // the picture behind, darkened
         ConfigInput();
         StepAnimPhases();
         DrawConfigScreen();
         UpdateAllParticleEffects();
         const int arrowY = ConfigRow <= 7 ? 20 + 30 * ConfigRow : 298 + 30 * (ConfigRow - 8);
-        DrawCursorLeft(90, arrowY);   // the arrow's point ends left of the row's label
+        DrawCursorLeft(120, arrowY);
         if (ConfigRow == kConfigRowButtons && NoJoystick < 1) {
-            DrawCursorMarker(90 + 80 * ButtonEditIndex, 232);   // pointing down at the button's number
+            DrawCursorMarker(90 + 80 * ButtonEditIndex, 260);
             JoyButtonCapture();
         }
     } catch (const std::exception& e) {

@@ -145,7 +145,7 @@ void RunGameOverFrame() {
         if (RevivesLeft > 0) {
             DrawLetters(128, 64, 192, 80, 285, 338);   // continue
             DrawLetters(202, 64, 250, 80, 285, 363);   // title
-            DrawCursorLeft(236, 320 + 25 * GameOverChoice);   // the point ends left of the words
+            DrawCursorLeft(265, 320 + 25 * GameOverChoice);
         }
         if (FieldSubState == 0 && RevivesLeft > 0) {
             DrawLetters(0, 16, 100, 32, 500, 16);

@@ -56,7 +56,7 @@ void RunScreenModeFrame() {
         panel.blend = DestBlend;
         plat::DrawSprite(panel);
         const int y = 220 + 20 * ScreenModeCursor;
-        DrawCursorLeft(170, y);   // the point ends left of the labels
+        DrawCursorLeft(200, y);
         DrawCursorRight(410, y);
     } catch (const std::exception& e) {
         base::ReportError(e);

@@ -189,9 +189,9 @@ void RunShopFrame() {
     BlitPanelCTop();
     DrawShopWindow();
     if (ShopMode == kShopBuying) {
-        DrawCursorLeft(10, 88 + 15 * ListCursor);    // the points end left of the rows' icons
+        DrawCursorLeft(45, 88 + 15 * ListCursor);
     } else if (Selling()) {
-        DrawCursorLeft(300, 88 + 15 * ListCursor);
+        DrawCursorLeft(332, 88 + 15 * ListCursor);
     }
 }
 

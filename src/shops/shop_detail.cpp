@@ -65,8 +65,8 @@ void RenderItemDetailPanel(int category, int entry) {
                     // the slot keeps what it held
                 }
             });
-            Try([&] { DrawTextureEx(kPictureSlot, 0, 0, 128, 128, 1, 1, 64, 128, kPanelWeaponTurn, -53, 49, kMenuBlack); });
-            Try([&] { DrawTextureEx(kPictureSlot, 0, 0, 128, 128, 1, 1, 64, 128, kPanelWeaponTurn, -54, 48, kMenuWhite); });
+            Try([&] { DrawTextureEx(kPictureSlot, 0, 0, 128, 128, 1, 1, 64, 128, 4.71f, -53, 49, kMenuBlack); });
+            Try([&] { DrawTextureEx(kPictureSlot, 0, 0, 128, 128, 1, 1, 64, 128, 4.71f, -54, 48, kMenuWhite); });
         } else if (ListCategory == 13 || ListCategory == 14) {
             Try([&] { DrawPanelRegion(kStatLabels, 50, 45, 100, 60, 36, 185, kMenuWhite); });
             Try([&] { DrawSignedBonus(item.attackBonus, 185, 156, 220, 155); });

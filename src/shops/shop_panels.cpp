@@ -135,7 +135,7 @@ void BlitShopMessage(int x, int y) { BlitKeeperMessage(PanelTargetE, x, y); }
 void DrawShopWindow() {
     DrawKeeperWindow(ShopPortraitSlot, ShopPortraitTick, ShopPortraitStep, ShopPortraitPose);
     BlitShopMessage(90, 348);
-    if (ShopMode == kShopTopMenu) DrawCursorLeft(141, 386 + 16 * ShopMenuCursor);   // the point ends left of the labels
+    if (ShopMode == kShopTopMenu) DrawCursorLeft(170, 386 + 16 * ShopMenuCursor);
 }
 
 }  // namespace game

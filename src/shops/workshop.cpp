@@ -253,11 +253,11 @@ void StepWorkshopFrame() {
     BlitPanelCTop();
     DrawWorkshopWindow();
     if (WorkshopMode == kWorkshopWeaponList || WorkshopMode == kWorkshopRecipeList) {
-        DrawCursorLeft(300, 88 + 15 * ListCursor);   // the points end left of the rows' icons
+        DrawCursorLeft(340, 88 + 15 * ListCursor);
     } else if (WorkshopMode == kWorkshopStatChoice) {
-        DrawCursorLeft(10, 98 + 15 * WorkshopCursor);
+        DrawCursorLeft(45, 98 + 15 * WorkshopCursor);
     } else if (WorkshopMode == kWorkshopPowerUpList) {
-        DrawCursorLeft(300, 104 + 15 * WorkshopCursor);
+        DrawCursorLeft(340, 104 + 15 * WorkshopCursor);
     }
 }
 

@@ -117,8 +117,8 @@ void RenderRecipeEntry(int category, int entry, int y, int kind, int count) {
             if (!LoadScrambledTexture(kPictureSlot, "\\data\\bcag\\cgb\\" + item.pictureCode + ".qwn")) {
                 // the slot keeps what it held; the rest of the block is still drawn
             }
-            DrawTextureEx(kPictureSlot, 0, 0, 128, 128, 1, 1, 64, 128, kPanelWeaponTurn, -53, y - 101, kMenuBlack);
-            DrawTextureEx(kPictureSlot, 0, 0, 128, 128, 1, 1, 64, 128, kPanelWeaponTurn, -54, y - 102, kMenuWhite);
+            DrawTextureEx(kPictureSlot, 0, 0, 128, 128, 1, 1, 64, 128, 4.71f, -53, y - 101, kMenuBlack);
+            DrawTextureEx(kPictureSlot, 0, 0, 128, 128, 1, 1, 64, 128, 4.71f, -54, y - 102, kMenuWhite);
         }
         if (category == 13 || category == 14) {
             DrawPanelRegion(kStatLabelSlot, 50, 45, 100, 60, 36, y + 35, kMenuWhite);

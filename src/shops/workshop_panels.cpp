@@ -45,7 +45,7 @@ void DrawCostLine(int64_t cost) {
 void DrawWorkshopWindow() {
     DrawKeeperWindow(WorkshopPortraitSlot, WorkshopPortraitTick, WorkshopPortraitStep, WorkshopPortraitPose);
     BlitWorkshopMessage(90, 348);
-    if (WorkshopMode == kWorkshopTopMenu) DrawCursorLeft(141, 386 + 16 * WorkshopCursor);   // the point ends left of the labels
+    if (WorkshopMode == kWorkshopTopMenu) DrawCursorLeft(170, 386 + 16 * WorkshopCursor);
 }
 
 // A message texture lost with the device is simply not shown.

@@ -2,6 +2,7 @@
 // rain, sun glare, the boss notice, and the props the actor pass draws in depth order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "persist/config.h"
 #include "scenery_fixture.h"
 #include "shell/main_loop.h"
+#include "support/drawn_pixels.h"
 
 namespace {
 
@@ -98,6 +100,32 @@ TEST_F(Foreground, FrontLayerFollowsTheCameraAndTheZoom) {
         EXPECT_EQ(front[0].scaleX, c.scale);
         EXPECT_EQ(front[0].scaleY, c.scale);
         EXPECT_EQ(front[0].colour, c.colour);
+    }
+}
+
+// The kit's rain drop is a streak over the whole cut, and a heavy-rain streak, drifting left as it
+// falls, slants the way it moves: its lowest drawn pixels lie left of its highest.
+TEST_F(Foreground, HeavyRainStreaksSlantTheWayTheDropsDrift) {
+    const testsupport::KitPicture sheet = testsupport::ReadKitPicture("data\\qlcg\\ef2\\normal1.qas");
+    ASSERT_GT(sheet.width, 0);
+    for (int y = 32; y < 64; ++y) {
+        EXPECT_TRUE(sheet.Seen(465, y)) << y;
+        EXPECT_TRUE(sheet.Seen(466, y)) << y;
+    }
+    CurrentScreen().lightMode = 1;
+    WeatherKind = 2;
+    EffectLevel = 2;
+    recorder().clear();
+    DrawAreaForeground();
+    const auto drops = DrawsOf(100);
+    ASSERT_FALSE(drops.empty());
+    for (const auto& d : drops) {
+        const auto pixels = testsupport::Footprint(d, [&](int x, int y) { return sheet.Seen(x, y); });
+        ASSERT_FALSE(pixels.empty());
+        const auto top = *std::min_element(pixels.begin(), pixels.end(), [](auto a, auto b) { return a.second < b.second; });
+        const auto bottom = *std::max_element(pixels.begin(), pixels.end(), [](auto a, auto b) { return a.second < b.second; });
+        EXPECT_GT(bottom.second - top.second, 80);   // stretched three times down
+        EXPECT_LT(bottom.first, top.first - 10);      // and slanted down to the left
     }
 }
 

@@ -18,6 +18,7 @@
 #include "party/actors.h"
 #include "persist/config.h"
 #include "shell/main_loop.h"
+#include "support/drawn_pixels.h"
 
 namespace {
 
@@ -784,6 +785,68 @@ TEST_F(Particles, EveryKitEffectLoadsAndDraws) {
         EXPECT_EQ(Emitters[1].state, 0) << name << " ends by itself";
     }
     EXPECT_GE(count, 15);
+}
+
+// The kit's bursts whose pictures are streaks fly point first: in every drawn particle, the
+// brightest pixel of its cell (the streak's head) lands ahead of the cell's middle along the
+// particle's travel, also after the burst's spin has curved the paths.
+TEST_F(Particles, TheKitsStreakBurstsFlyPointFirst) {
+    struct Case { const char* name; const char* picture; } cases[] = {
+        {"PRL7J", "data\\qlcg\\ef2\\glow1.qlt"},
+        {"PRS5", "data\\qlcg\\ef2\\glow1.qlt"},
+    };
+    const fs::path sources = fs::path(GAME_SOURCE_FOLDER) / "content" / "stk" / "ef";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testsupport::KitPicture picture = testsupport::ReadKitPicture(c.picture);
+        ASSERT_GT(picture.width, 0);
+        game::ResetParticlesState();
+        game::ResetEffectImagesState();
+        base::SeedRandom(11);
+        fs::copy_file(sources / (std::string(c.name) + ".qlp"), programFolder() + "/data/stk/ef/" + c.name + ".qlp",
+                      fs::copy_options::overwrite_existing);
+        game::SpawnParticleEffect(0, c.name, 320, 240);
+        ASSERT_EQ(Emitters[1].kind, 3);
+        int checked = 0;
+        for (int frame = 0; frame < 8; ++frame) {
+            recorder().clear();
+            RunAll(1);
+            std::vector<const game::ParticleRecord*> alive;
+            for (int i = 1; i < game::kParticleSlots; ++i) {
+                if (Particle(1, i).active != 0) alive.push_back(&Particle(1, i));
+            }
+            for (const plat::RecordedDraw& d : ParticleDraws()) {
+                const int w = d.src.right - d.src.left, h = d.src.bottom - d.src.top;
+                if (d.scaleX == 0 || w <= 0) continue;
+                // The particle drawn: the live one whose place, less the frame's offset, is the draw's.
+                const game::ParticleRecord* particle = nullptr;
+                for (const game::ParticleRecord* q : alive) {
+                    if (std::abs(q->x - d.centreX - game::CameraX - d.x) <= 0.5 && std::abs(q->y - d.centreY - game::CameraY - d.y) <= 0.5) {
+                        particle = particle == nullptr ? q : nullptr;
+                        if (particle == nullptr) break;
+                    }
+                }
+                if (particle == nullptr) continue;
+                int headX = 0, headY = 0, best = -1;
+                for (int y = d.src.top; y < d.src.bottom; ++y) {
+                    for (int x = d.src.left; x < d.src.right; ++x) {
+                        const uint32_t p = picture.At(x, y);
+                        const int light = static_cast<int>(((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF));
+                        if (picture.Seen(x, y) && light > best) best = light, headX = x, headY = y;
+                    }
+                }
+                const auto head = testsupport::LandsAt(d, headX - d.src.left + 0.5, headY - d.src.top + 0.5);
+                const auto middle = testsupport::LandsAt(d, w / 2.0, h / 2.0);
+                const double dx = head.x - middle.x, dy = head.y - middle.y;
+                const double speed = std::hypot(particle->vx, particle->vy);
+                ASSERT_GT(std::hypot(dx, dy), 1.0) << "the head lies off the cell's middle";
+                const double along = (dx * particle->vx + dy * particle->vy) / (std::hypot(dx, dy) * speed);
+                EXPECT_GT(along, 0.9) << "particle heading " << particle->heading;
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 5);
+    }
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(ItemMode, TheListScrollsAndWrapsInItsWindow) {
         EXPECT_EQ(ListCursor, c.wantCursor) << c.top << " " << c.cursor << " " << c.key;
         EXPECT_EQ(PlayedSounds(recorder()), std::vector<std::string>{"0 comm1"});
         // The cursor follows the row.
-        EXPECT_FALSE(DrawsAt(recorder(), frontend::kCursorSheetTag, 300, 103 + 15 * ListCursor).empty());
+        EXPECT_FALSE(DrawsAt(recorder(), frontend::kCursorSheetTag, 338, 103 + 15 * ListCursor).empty());
     }
     // A short list: wraps in place, the window does not move.
     OwnNothing();

@@ -6,7 +6,6 @@
 #include "items/item_table.h"
 #include "menu_panel_fixture.h"
 #include "menus/item_popup.h"
-#include "menus/panel_drawing.h"
 #include "script/dialogue.h"
 #include "script/script_commands.h"
 #include "shell/main_loop.h"
@@ -44,7 +43,7 @@ TEST_F(ItemPopup, LargePictureOnlyBelowCategoryThirteen) {
         if (c.picture) {
             const plat::RecordedDraw shadow = OneInto(C, 110, -23, -89);
             EXPECT_EQ(shadow.colour, 0xFF000000u);
-            EXPECT_FLOAT_EQ(shadow.rotation, kPanelWeaponTurn);
+            EXPECT_FLOAT_EQ(shadow.rotation, 4.71f);
             EXPECT_EQ(shadow.centreX, 64);
             EXPECT_EQ(shadow.centreY, 128);
             EXPECT_TRUE(SourceIs(shadow, 0, 0, 128, 128));

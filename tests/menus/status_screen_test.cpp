@@ -156,7 +156,7 @@ TEST_F(StatusScreen, BackButtonAndCancelReturnToTheMainMenu) {
     Tap(kVkLeft);
     EXPECT_EQ(StatusMode, 1);
     EXPECT_EQ(PlayedSounds(recorder()), (std::vector<std::string>{"0 comm1", "0 kira2"}));
-    EXPECT_TRUE(CursorAt(41, 357));
+    EXPECT_TRUE(CursorAt(70, 357));
     Tap(kVkDown);
     EXPECT_EQ(StatusSlot, 9);
     Tap(kVkLeft);
@@ -209,7 +209,7 @@ TEST_F(StatusScreen, TechniqueListOpensAssignsAndStepsThroughTheOpenSlots) {
     recorder().clear();
     Passes(11);
     EXPECT_TRUE(CursorAt(190, 138));
-    EXPECT_TRUE(CursorAt(310, 90));
+    EXPECT_TRUE(CursorAt(370, 90));
     // Down to technique 4 and confirm: slot 1 takes it, slot 2 keeps its own.
     Tap(kVkDown);
     EXPECT_EQ(ListCursor, 2);

@@ -160,7 +160,7 @@ TEST_F(SaveScreen, TheCursorMovesAsTheKeysSayWithItsSoundsAndHeldRepeats) {
     // Six panels at their places, the arrow beside the back label.
     EXPECT_EQ(PanelDraws(), (std::vector<std::pair<float, float>>{
                                 {40, 35}, {40, 168}, {40, 301}, {335, 35}, {335, 168}, {335, 301}}));
-    EXPECT_EQ(CursorDraws(), (std::vector<std::pair<float, float>>{{246, 440}}));
+    EXPECT_EQ(CursorDraws(), (std::vector<std::pair<float, float>>{{265, 440}}));
     struct Step { int key; int column, row; } steps[] = {
         {kVkDown, 1, 1}, {kVkUp, 1, 4}, {kVkUp, 1, 3}, {kVkRight, 2, 3}, {kVkRight, 2, 3},
         {kVkDown, 2, 4}, {kVkLeft, 1, 4}, {kVkDown, 1, 1},
@@ -173,10 +173,10 @@ TEST_F(SaveScreen, TheCursorMovesAsTheKeysSayWithItsSoundsAndHeldRepeats) {
         EXPECT_TRUE(Played(2, "\\data\\def\\comm1"));
         EXPECT_EQ(Played(2, "\\data\\def\\kira2"), s.key == kVkLeft || s.key == kVkRight);
     }
-    // On a slot: the frame around its panel and the arrow at its left middle, just outside it.
+    // On a slot: the frame around its panel and the arrow at its left middle.
     recorder().clear();
     Pass();
-    EXPECT_EQ(CursorDraws(), (std::vector<std::pair<float, float>>{{-7, 99}}));
+    EXPECT_EQ(CursorDraws(), (std::vector<std::pair<float, float>>{{40, 99}}));
     // Held down for 45 frames: moves on frames 1, 22 and 43.
     int moves = 0;
     int row = SaveCursorRow;

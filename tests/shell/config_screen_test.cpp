@@ -232,7 +232,7 @@ TEST_F(ConfigScreen, RowsWrapAndTheArrowFollowsTheRow) {
         Pass();
         const auto arrows = CursorDraws();
         ASSERT_FALSE(arrows.empty());
-        EXPECT_EQ(arrows[0], std::make_pair(90.0f, c.y)) << c.row;
+        EXPECT_EQ(arrows[0], std::make_pair(120.0f, c.y)) << c.row;
     }
     // Confirm on other rows does nothing.
     Pass({kVkEnter});

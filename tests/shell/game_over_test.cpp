@@ -147,7 +147,7 @@ TEST_F(GameOver, TheChoiceMovesWithSparklesAndWrapsBothWays) {
     DefeatLeader(1, 2, 1234);
     recorder().clear();
     Pass();
-    EXPECT_EQ(CursorDraws(), (std::vector<std::pair<float, float>>{{236, 370}}));
+    EXPECT_EQ(CursorDraws(), (std::vector<std::pair<float, float>>{{265, 370}}));
     EXPECT_EQ(GameOverCountdown, 480);   // a leader who may get up has no countdown
     StopAllParticleEffects();
     Pass({kVkUp});
@@ -170,7 +170,7 @@ TEST_F(GameOver, TheChoiceMovesWithSparklesAndWrapsBothWays) {
     Passes(12);
     recorder().clear();
     Pass();
-    EXPECT_EQ(CursorDraws(), (std::vector<std::pair<float, float>>{{236, 345}}));
+    EXPECT_EQ(CursorDraws(), (std::vector<std::pair<float, float>>{{265, 345}}));
     EXPECT_TRUE(MatchesGolden("game_over_choice"));
 }
 

@@ -178,11 +178,11 @@ TEST_F(ScreenModeChoice, DrawsTheLabelsAndTheArrowsBesideTheCurrentOption) {
     ASSERT_NE(panel, draws.end());
     EXPECT_EQ(panel->x, 212);
     EXPECT_EQ(panel->y, 230);
-    EXPECT_EQ(CursorDraws(), (std::vector<std::pair<float, float>>{{170, 240}, {410, 240}}));
+    EXPECT_EQ(CursorDraws(), (std::vector<std::pair<float, float>>{{200, 240}, {410, 240}}));
     Pass({kVkDown});
     recorder().clear();
     Pass();
-    EXPECT_EQ(CursorDraws(), (std::vector<std::pair<float, float>>{{170, 260}, {410, 260}}));
+    EXPECT_EQ(CursorDraws(), (std::vector<std::pair<float, float>>{{200, 260}, {410, 260}}));
     EXPECT_TRUE(MatchesGolden("screen_mode_choice"));
 }
 

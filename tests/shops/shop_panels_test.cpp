@@ -194,7 +194,7 @@ TEST_F(ShopPanels, TheMessageShowsTheMenuLabelsOnlyInTheTopMenu) {
     Pass();
     ASSERT_EQ(DrawsAt(recorder(), kPanelTargetETag, 90, 348).size(), 1u);
     EXPECT_TRUE(SourceIs(DrawsAt(recorder(), kPanelTargetETag, 90, 348)[0], 0, 0, 512, 128));
-    EXPECT_EQ(DrawsAt(recorder(), 18, 141, 386 + 16).size(), 1u);
+    EXPECT_EQ(DrawsAt(recorder(), 18, 170, 386 + 16).size(), 1u);
     Choose(kShopCommandBuy);
     recorder().clear();
     RenderShopMessage();

@@ -263,7 +263,7 @@ TEST_F(ShopScreen, TheListCursorScrollsAndWrapsOverTheShownRows) {
     // The cursor arrow stands beside the row of the buy list.
     recorder().clear();
     Pass();
-    EXPECT_FALSE(DrawsAt(recorder(), 18, 10, 88 + 15 * ListCursor).empty());
+    EXPECT_FALSE(DrawsAt(recorder(), 18, 45, 88 + 15 * ListCursor).empty());
 }
 
 TEST_F(ShopScreen, SidewaysStepsChangeTheCategoryOfBothListsAndStartThemAtTheTop) {

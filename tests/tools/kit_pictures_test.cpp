@@ -242,9 +242,11 @@ TEST(KitPictures, AreaPicturesArePaintedAsTheirKindOfPlace) {
     for (const Case& c : cases) EXPECT_EQ(kit::AreaFamilyOf(c.name), c.family) << c.name;
 }
 
-TEST(KitPictures, TheCursorArrowLiesInTheLowerPartOfItsCellAndPointsDown) {
+TEST(KitPictures, TheCursorArrowLiesInTheLowerPartOfItsCellAndPointsUp) {
     // Turned a quarter to either side the cell's rows 0..16 would lie over the row the arrow
-    // points at; the arrow narrows toward its point at row 29.
+    // points at, and unturned over what the marker marks; rows 29..31 over the first cells of a
+    // list that begins a little left of its arrow's place. The arrow narrows toward its point at
+    // row 17.
     // The manifest's cursor sheet as the default kit draws it.
     const auto pictures = kit::ReadPictureManifest(kContent / "pictures.tsv");
     const auto cur = std::find_if(pictures.begin(), pictures.end(), [](const auto& p) { return p.name == "cur"; });
@@ -254,20 +256,20 @@ TEST(KitPictures, TheCursorArrowLiesInTheLowerPartOfItsCellAndPointsDown) {
     ASSERT_NE(s, nullptr);
     SDL_LockSurface(s.get());
     for (int cell = 0; cell < 16; ++cell) {
-        int widthAt20 = 0, widthAt27 = 0;
+        int widthAt20 = 0, widthAt26 = 0;
         for (int y = 0; y < 32; ++y) {
             for (int x = 0; x < 32; ++x) {
                 const uint32_t p = Pixel(s.get(), 32 * cell + x, y);
-                if (y < 17) {
+                if (y < 17 || y > 28) {
                     EXPECT_FALSE(Seen(p)) << "cell " << cell << " at " << x << "," << y;
                 }
                 const bool solid = Seen(p) && (p >> 24) >= 200;   // the arrow, not its faint glow
                 if (y == 20) widthAt20 += solid;
-                if (y == 27) widthAt27 += solid;
+                if (y == 26) widthAt26 += solid;
             }
         }
-        EXPECT_GT(widthAt20, widthAt27 + 4) << "cell " << cell;
-        EXPECT_GT(widthAt27, 0) << "cell " << cell;
+        EXPECT_GT(widthAt26, widthAt20 + 4) << "cell " << cell;
+        EXPECT_GT(widthAt20, 0) << "cell " << cell;
     }
     SDL_UnlockSurface(s.get());
 }

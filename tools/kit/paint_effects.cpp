@@ -1,8 +1,15 @@
 // kit/paint_effects.cpp: effects and particles with soft edges. An effect sheet holds one
 // animation per row, its frames across the columns (slashes, bursts, sparks, rings, flames,
 // shards, bolts, sparkles); a light sheet holds glows and beams; a magic-circle sheet turns a
-// circle frame by frame; particle sheets hold sparks and round glows; the shadow is a soft ellipse.
+// circle frame by frame; particle sheets hold sparks and round glows, and streaks where bursts cut
+// them; the shadow is a soft ellipse.
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
 
 #include "kit/painters.h"
 
@@ -97,6 +104,21 @@ void EffectFrame(Canvas& cv, Rng& rng, int kind, double t, const CellBox& b, con
     }
 }
 
+// The weather's rain drop on the fixed effect sheet: columns 465 and 466 (light rain cuts the first,
+// heavy rain both), rows 32..63, a plain upright streak fading toward its top, its head at the
+// bottom. The weather stretches it down and turns it with the drops' drift, so an upright streak
+// slants the way the drops fall.
+void PaintRainStreak(PaintJob& job) {
+    Canvas& cv = job.canvas;
+    cv.Unclip();
+    cv.Replace(464, 32, 4, 32, 0);
+    for (int y = 32; y < 64; ++y) {
+        const double t = (y - 32 + 0.5) / 32.0;   // 0 at the tail, 1 at the head
+        const Colour c = Lerp(FromRgb(0x9CB4D8), FromRgb(0xF0F8FF), t);
+        for (int x = 465; x <= 466; ++x) cv.Blend(x, y, c, 0.3 + 0.7 * t);
+    }
+}
+
 }  // namespace
 
 void PaintEffects(PaintJob& job) {
@@ -166,15 +188,77 @@ void PaintEffects(PaintJob& job) {
         }
         EffectFrame(cv, job.rng, first + row, t, b, Lerp(job.family, FromRgb(0xFFFFFF), 0.2));
     });
+    if (job.spec.name == "normal1") PaintRainStreak(job);
 }
+
+namespace {
+
+using CellRect = std::tuple<int, int, int, int>;   // x, y, width, height
+
+// The cells of the sheet `sheet` that the particle files under content/stk cut for bursts (kind 3)
+// and for nothing else. A burst turns each particle to its heading (a particle flying at heading A,
+// 0 up and 90 right, is turned A clockwise), so what points up its cell flies point first.
+std::set<CellRect> BurstOnlyCells(const BuildOptions& options, const std::string& sheet) {
+    std::set<CellRect> bursts, others;
+    const std::filesystem::path folder = options.contentFolder / "stk";
+    if (!std::filesystem::is_directory(folder)) return {};
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".qlp") continue;
+        // The breaking sparkle draws, whatever its file names, one of the four 16 x 16 corners of
+        // the sparkle at (160, 192) on the spark sheet, picked at random: those stay a star.
+        if (entry.path().stem() == "PRLBP") continue;
+        std::ifstream in(entry.path());
+        std::string header, params, names;
+        if (!std::getline(in, header) || !std::getline(in, params) || !std::getline(in, names)) continue;
+        const bool burst = header.rfind("3,", 0) == 0;
+        // The third line names the picture last: "what it is","picture.ext".
+        const size_t close = names.rfind('"');
+        const size_t open = close == std::string::npos || close == 0 ? std::string::npos : names.rfind('"', close - 1);
+        if (open == std::string::npos) continue;
+        const std::string picture = names.substr(open + 1, close - open - 1);
+        if (picture.substr(0, picture.find('.')) != sheet) continue;
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream fields(line);
+            std::string tag, x, y, w, h;
+            if (!std::getline(fields, tag, ',') || !std::getline(fields, x, ',') || !std::getline(fields, y, ',') ||
+                !std::getline(fields, w, ',') || !std::getline(fields, h, ',')) {
+                continue;
+            }
+            try {
+                const CellRect cell{std::stoi(x), std::stoi(y), std::stoi(w), std::stoi(h)};
+                (burst ? bursts : others).insert(cell);
+            } catch (const std::exception&) {
+            }
+        }
+    }
+    std::set<CellRect> only;
+    for (const CellRect& c : bursts) {
+        if (others.count(c) == 0) only.insert(c);
+    }
+    return only;
+}
+
+// A streak flying up its cell: a bright head near the top and a tail fading toward the bottom.
+void Streak(Canvas& cv, const CellBox& b, double size, const Colour& c, bool sparks) {
+    const double cx = b.x + b.w / 2.0, s = std::min(b.w, b.h) / 2.0;
+    const Point head{cx, b.y + b.h / 2.0 - s * 0.55 * size}, tail{cx, b.y + b.h / 2.0 + s * 0.8 * size};
+    cv.Taper(tail, head, 0.3, s * 0.18 * size + 0.6, WithAlpha(c, sparks ? 0.9 : 0.6));
+    cv.Glow(head.x, head.y, s * 0.38 * size + 1, WithAlpha(c, 0.95), 1.6);
+    cv.Ellipse(head.x, head.y, s * 0.1 * size + 0.6, s * 0.14 * size + 0.6, FromRgb(0xFFFFFF, 0.9));
+}
+
+}  // namespace
 
 void PaintParticles(PaintJob& job) {
     const bool sparks = job.spec.name.find("spark") != std::string::npos || job.spec.background == "key";
+    const std::set<CellRect> streaks = BurstOnlyCells(job.options, job.spec.name);
     ForEachCell(job, [&](const CellBox& b) {
         const double cx = b.x + b.w / 2.0, cy = b.y + b.h / 2.0, s = std::min(b.w, b.h) / 2.0;
         const double size = 0.55 + 0.45 * ((b.index * 7) % 5) / 4.0;
         const Colour c = Lerp(job.family, FromRgb(0xFFFFFF), 0.15 * (b.index % 3));
-        if (sparks) {
+        if (streaks.count({b.x, b.y, b.w, b.h}) > 0) {
+            Streak(job.canvas, b, 0.75 + 0.25 * size, c, sparks);
+        } else if (sparks) {
             Star(job.canvas, cx, cy, s * size, c);
         } else {
             job.canvas.Glow(cx, cy, s * size, WithAlpha(c, 0.95), 1.8);

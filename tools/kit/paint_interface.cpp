@@ -791,20 +791,23 @@ void PaintPanels(PaintJob& job) {
 }
 
 // The cursor sheet: one arrow per cell, the frames of a slow shimmer. Every cursor of the game is
-// drawn from the same cell: as a marker unturned, its point at the bottom middle; turned a
-// quarter to either side, beside a row, pointing at it. So the arrow points down the cell, its
-// tip at (15, 29), and the upper part of the cell stays clear.
+// drawn from the same cell: as a marker unturned, standing under what it marks and pointing up at
+// it; turned a quarter clockwise (left of a row) or counter-clockwise (right of a row) about the
+// middle of the cell's top edge, it lies beside the row and points at it. So the arrow points up
+// the cell, its point at (16, 17) and its base on row 28: the upper part of the cell, which lands
+// on the row or on what the marker marks, stays clear, and so do the last rows, which land on the
+// first cells of a list that begins a few pixels left of its arrow's place.
 void PaintCursors(PaintJob& job) {
     Canvas& cv = job.canvas;
     ForEachCell(job, [&](const CellBox& b) {
         const double phase = std::sin(b.index * 2 * kPi / std::max(1, job.Columns() * job.Rows()));
         const double u = std::min(b.w, b.h) / 32.0;
-        const double cx = b.x + 15.5 * u, tip = b.y + 29 * u, top = b.y + 18 * u;
+        const double cx = b.x + 16 * u, tip = b.y + 17 * u, base = b.y + 28 * u;
         const Colour fill = Shade(job.family, 0.15 + 0.2 * phase);
-        cv.Glow(cx, (tip + top) / 2, 9 * u, WithAlpha(job.family, 0.35 + 0.15 * phase), 1.5);
-        cv.Polygon({{cx - 7 * u, top}, {cx + 7 * u, top}, {cx, tip}}, Shade(job.family, -0.45));
-        cv.Polygon({{cx - 5.5 * u, top + 1 * u}, {cx + 5.5 * u, top + 1 * u}, {cx, tip - 2 * u}}, fill);
-        cv.Polygon({{cx - 4 * u, top + 1.5 * u}, {cx, top + 1.5 * u}, {cx, tip - 4 * u}}, Shade(fill, 0.5));
+        cv.Glow(cx, base - 4.5 * u, 6 * u, WithAlpha(job.family, 0.35 + 0.15 * phase), 1.5);
+        cv.Polygon({{cx - 7 * u, base}, {cx + 7 * u, base}, {cx, tip}}, Shade(job.family, -0.45));
+        cv.Polygon({{cx - 5.5 * u, base - 1 * u}, {cx + 5.5 * u, base - 1 * u}, {cx, tip + 2 * u}}, fill);
+        cv.Polygon({{cx - 4 * u, base - 1.5 * u}, {cx, base - 1.5 * u}, {cx, tip + 4 * u}}, Shade(fill, 0.5));
     });
 }
 
