@@ -516,6 +516,7 @@ group_cuts() {
         xdotool keydown z; sleep 0.05; xdotool keyup z; sleep 0.1
         shot "level-up-$k"
     done
+    stop_game
     fresh_saves
     slot 1 地神殿 1 5 leader=2 1=1 2=2 4=1 level=60 || return 1
     start_game || return 1
@@ -526,6 +527,7 @@ group_cuts() {
     shot lamps-1
     sleep 0.7
     shot lamps-2
+    stop_game
     fresh_saves
     local n=1
     for leader in 1 2 3; do
