@@ -21,7 +21,7 @@
 #             leader struck by the jaguar on (2,3) (hurt poses; a fall when the jaguar throws)
 #   areas     one screen of every area family
 #   menus     the main menu, the status screen, the item list with weapons
-#   cuts      the level-up banner over the first fight, a lamp-lit shrine hall, the save times
+#   cuts      a lamp-lit shrine hall, the save times, the faces of the scene after the first fight
 #   automap   the main menu's map after a walk through the north-east forest
 #
 # Needs Xvfb, xdotool and ImageMagick (import, montage). The display must be free: the script
@@ -500,9 +500,10 @@ group_automap() {
     shot automap
 }
 
-# The cuts that were blank or outside their pictures, where the game draws them: the level-up
-# banner (the first fight fought at level 1, so that beating the jaguar raises the level), the
-# lamp glows of a shrine hall, and the save screen's play times with their separators.
+# The cuts that were blank or outside their pictures, where the game draws them: the lamp glows
+# of a shrine hall and the save screen's play times with their separators; and the faces' moods:
+# the first fight at level 1 and the scene after it, the people's expressions changing from line
+# to line.
 group_cuts() {
     fresh_saves
     slot 1 キャンプ 2 3 leader=8 1=1 4=1 || return 1
@@ -514,7 +515,7 @@ group_cuts() {
     for k in $(seq -w 1 40); do
         xdotool keydown z; sleep 0.05; xdotool keyup z; sleep 0.1
         xdotool keydown z; sleep 0.05; xdotool keyup z; sleep 0.1
-        shot "level-up-$k"
+        shot "faces-$k"
     done
     stop_game
     fresh_saves
