@@ -5,10 +5,15 @@
 //   - the final battle and the ending (tools/routes/final_battle.txt) from the save its header
 //     names,
 //   - a sweep: every area entered (the camp with each of the eight leaders, the others with the
-//     leaders in turn), where the leader stands, walks, dashes, jumps three ways, guards,
-//     attacks, charges and fights while the area's monsters and people go through their own
-//     motions, and then goes through every hand-set pose (idle, walk, guard, block, the three
-//     jumps, the somersault, the collapse, the falls and lying) frame by frame,
+//     leaders in turn), on its first screen, where the leader stands, walks, dashes, jumps three
+//     ways, guards, attacks, charges and fights while the area's monsters and people go through
+//     their own motions, and then goes through every hand-set pose (idle, walk, guard, block, the
+//     three jumps, the somersault, the collapse, the falls and lying) frame by frame; then each
+//     other screen of the area that is laid with pictures of its own, entered and looked at,
+//   - rain of both strengths, the status screen with its weapon list, the leaders' and the
+//     companions' rosters,
+//   - every face sheet of the kit (content/pictures.tsv) speaking in the message window long
+//     enough to talk and blink, so that every scene's face is listed whoever leads,
 //   - every cell the technique files of every kind the areas name can show (census_techniques),
 //     so a monster's rarer motions are listed even when no play happened to show them.
 // The census (content/census.tsv) is the kit builder's layout data: every figure sheet is painted
@@ -18,8 +23,10 @@
 //
 // The game folder is a built game's folder (the asan or release build folder); the source
 // folder holds tests/whole_game/route.txt and tools/routes/final_battle.txt.
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -33,10 +40,12 @@
 #include <unistd.h>
 
 #include "base/game_error.h"
+#include "base/glyph_text.h"
 #include "field/map_registry.h"
 #include "field/screens.h"
 #include "media/field_background.h"
 #include "media/picture_loader.h"
+#include "media/weather.h"
 #include "monsters/kind_table.h"
 #include "platform/files.h"
 #include "party/actors.h"
@@ -250,15 +259,116 @@ void WriteFinalBattleSave(const std::string& text) {
     EndGame();
 }
 
-// One area with one leader: the leader saved on the area's first screen, loaded from the title,
-// then standing, walking, dashing, jumping, guarding, attacking, charging and fighting while the
-// area's monsters and people go through their own motions; then the hand-set poses.
-void SweepArea(plat::Recorder& recorder, const std::string& area, int character) {
+// The screens of the current map set that are laid with pictures, one for each different set of
+// pictures (backdrop, piece sheets, extra layer), in row order.
+std::vector<std::pair<int, int>> ScreensOfTheirOwn() {
+    std::vector<std::pair<int, int>> screens;
+    std::set<std::string> seen;
+    for (int y = 0; y < game::kScreenGridSize; ++y) {
+        for (int x = 0; x < game::kScreenGridSize; ++x) {
+            const game::ScreenRecord& s = game::Screens[static_cast<size_t>(x)][static_cast<size_t>(y)];
+            if (s.background1.empty()) continue;
+            std::string key = s.background1 + "|" + s.extraLayer;
+            for (const std::string& layer : s.layers) key += "|" + layer;
+            if (seen.insert(key).second) screens.emplace_back(x, y);
+        }
+    }
+    return screens;
+}
+
+// The leader saved on a screen of an area and loaded from the title, as a player continues.
+bool LoadAt(plat::Recorder& recorder, const std::string& area, int screenX, int screenY, int character) {
     StartGame();
     try {
-        savetool::PlaceNewGame(area, 0, 0, {"leader=" + std::to_string(character), "2=2", "1=1", "level=40"});
+        savetool::PlaceNewGame(area, screenX, screenY, {"leader=" + std::to_string(character), "2=2", "1=1", "level=40"});
     } catch (const std::exception& e) {
         std::fprintf(stderr, "picture_census: %s: %s\n", area.c_str(), e.what());
+        EndGame();
+        return false;
+    }
+    game::SaveSlot = 1;
+    game::SaveToSlot(1);
+    game::WriteLastSlot();
+    EndGame();
+    StartGame();
+    return PlayRoute(recorder, "checkpoint 1 loaded\nbudget 3000\nscreen-mode window\ntitle load\nwait frames 40\ntap ENTER\n"
+                               "wait until state=1\n");
+}
+
+// Every face sheet the kit holds (content/pictures.tsv: data\qlcg\ch2 <code>F<digit>...).
+std::vector<std::string> FaceKeys(const std::string& sourceFolder) {
+    std::vector<std::string> keys;
+    std::istringstream manifest(ReadFile(sourceFolder + "/content/pictures.tsv"));
+    for (std::string line; std::getline(manifest, line);) {
+        if (line.rfind("data\\qlcg\\ch2\t", 0) != 0) continue;
+        const size_t start = line.find('\t') + 1;
+        const std::string name = line.substr(start, line.find('\t', start) - start);
+        if (name.size() >= 5 && name[3] == 'F' && std::isdigit(static_cast<unsigned char>(name[4]))) keys.push_back(name);
+    }
+    return keys;
+}
+
+// Each face speaks one message in window 2 (as the scenes' message command opens it) long enough
+// to talk and blink, and the message is answered.
+void SweepFaces(plat::Recorder& recorder, const std::vector<std::string>& keys) {
+    const std::string text(base::GlyphText<"そうね、行きましょう。">());
+    for (const std::string& key : keys) {
+        if (game::GameState != game::kStateField) {
+            std::fprintf(stderr, "picture_census: the faces stopped at %s: not in the field\n", key.c_str());
+            return;
+        }
+        game::ScriptSetLine(1, 2, 1, key, 70, 320, text);
+        game::ScriptSetLine(2, 0, 0, "", 0, 0, "");
+        game::ScriptStartFromArea();
+        PlayRoute(recorder, "checkpoint 1 face\nbudget 2000\nwait frames 200\nanswer\nwait frames 5\n");
+    }
+}
+
+// Rain of each strength (1 rain, 2 heavy rain), as a scene's weather command sets it.
+void SweepWeather(plat::Recorder& recorder) {
+    for (const int kind : {1, 2}) {
+        game::WeatherKind = kind;
+        PlayRoute(recorder, "checkpoint 1 rain\nbudget 500\nwait frames 90\n");
+    }
+    game::WeatherKind = 0;
+}
+
+// The status screen and its weapon list from the main menu, then the leaders' and the
+// companions' rosters as the camp's choices open them.
+void SweepMenus(plat::Recorder& recorder) {
+    PlayRoute(recorder, "checkpoint 1 status\nbudget 2000\nhold ESC 40\nwait frames 30\ntap DOWN\nwait frames 10\ntap ENTER\n"
+                        "wait frames 60\ntap RIGHT 3\ntap DOWN 3\ntap ENTER\nwait frames 60\ntap DOWN 2\nwait frames 20\n"
+                        "press ESC until state=1\nwait frames 30\n");
+    for (const int state : {game::kStateRosterLeader, game::kStateRosterCompanion}) {
+        if (game::GameState != game::kStateField) {
+            std::fprintf(stderr, "picture_census: the rosters: not in the field (%s)\n", StateName().c_str());
+            return;
+        }
+        game::PendingState = state;
+        game::PendingStateArg = 1;
+        PlayRoute(recorder, "checkpoint 1 roster\nbudget 2000\nwait frames 60\nhold RIGHT 60\nwait frames 20\nhold LEFT 30\n"
+                            "tap ENTER\nwait frames 30\npress ESC until state=1\nwait frames 30\n");
+    }
+}
+
+// One area with one leader: the leader saved on the area's first screen, loaded from the title,
+// then standing, walking, dashing, jumping, guarding, attacking, charging and fighting while the
+// area's monsters and people go through their own motions; then the hand-set poses; then the
+// area's other screens that are laid with pictures of their own.
+void SweepArea(plat::Recorder& recorder, const std::string& area, int character, bool everyScreen,
+               const std::function<void()>& alsoOnTheFirstScreen = {}) {
+    StartGame();
+    std::vector<std::pair<int, int>> screens;
+    try {
+        savetool::PlaceNewGame(area, 0, 0, {"leader=" + std::to_string(character), "2=2", "1=1", "level=40"});
+        screens = ScreensOfTheirOwn();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "picture_census: %s: %s\n", area.c_str(), e.what());
+        EndGame();
+        return;
+    }
+    if (screens.empty()) {
+        std::fprintf(stderr, "picture_census: %s: no screen is laid with pictures\n", area.c_str());
         EndGame();
         return;
     }
@@ -269,14 +379,12 @@ void SweepArea(plat::Recorder& recorder, const std::string& area, int character)
         if (!plat::ReadGameFile(path)) g_missing.insert(path + " (" + kind.name + ", " + area + ")");
         if (!kind.code.empty()) g_kinds.emplace(std::make_pair(kind.code, kind.subCode), kind.name);
     }
-    game::SaveSlot = 1;
-    game::SaveToSlot(1);
-    game::WriteLastSlot();
     EndGame();
-    StartGame();
+    if (!LoadAt(recorder, area, screens.front().first, screens.front().second, character)) {
+        std::fprintf(stderr, "picture_census: %s: the save on screen %d,%d did not load\n", area.c_str(), screens.front().first,
+                     screens.front().second);
+    }
     const std::string route =
-        "checkpoint 1 loaded\nbudget 3000\nscreen-mode window\ntitle load\nwait frames 40\ntap ENTER\n"
-        "wait until state=1\n"
         "checkpoint 2 moves\nbudget 4000\nwait frames 60\nhold RIGHT 30\nhold LEFT 30\ntap RIGHT\n"
         "hold RIGHT 30\nhold SPACE 50\nhold SPACE+RIGHT 50\nhold SPACE+LEFT 50\nhold SPACE+UP 50\n"
         "hold DOWN 20\nhold C 60\ntap Z 6\nwait frames 30\nhold X 90\nwait frames 120\ntap SPACE\n"
@@ -290,7 +398,15 @@ void SweepArea(plat::Recorder& recorder, const std::string& area, int character)
             g_poseLabel.clear();
         });
     }
+    if (alsoOnTheFirstScreen && game::GameState == game::kStateField) alsoOnTheFirstScreen();
     EndGame();
+    if (!everyScreen) return;
+    for (size_t k = 1; k < screens.size(); ++k) {
+        if (LoadAt(recorder, area, screens[k].first, screens[k].second, character)) {
+            PlayRoute(recorder, "checkpoint 2 look\nbudget 1500\nwait frames 60\nhold RIGHT 20\nwait frames 30\n");
+        }
+        EndGame();
+    }
 }
 
 }  // namespace
@@ -334,13 +450,25 @@ int main(int argc, char** argv) {
         g_source = "sweep";
         // Every leader in the camp; elsewhere the leaders take turns (their poses are the same
         // everywhere, the areas' monsters and people are what changes).
+        // The camp's first sweep also opens the menus and lets every face speak.
+        const std::vector<std::string> faces = FaceKeys(sourceFolder);
         int turn = 0;
         for (const game::MapSetOfArea& entry : game::kMapSetOfArea) {
             const std::string area(entry.area);
             if (area == "キャンプ") {
-                for (int character = 1; character <= game::kPlayableCharacters; ++character) SweepArea(recorder, area, character);
+                for (int character = 1; character <= game::kPlayableCharacters; ++character) {
+                    if (character > 1) {
+                        SweepArea(recorder, area, character, false);
+                        continue;
+                    }
+                    SweepArea(recorder, area, character, true, [&] {
+                        SweepWeather(recorder);
+                        SweepFaces(recorder, faces);
+                        SweepMenus(recorder);
+                    });
+                }
             } else {
-                SweepArea(recorder, area, 1 + turn++ % game::kPlayableCharacters);
+                SweepArea(recorder, area, 1 + turn++ % game::kPlayableCharacters, true);
             }
             std::fprintf(stderr, "picture_census: swept %s (%zu rectangles)\n", area.c_str(), g_census.size());
         }

@@ -21,6 +21,7 @@
 #             leader struck by the jaguar on (2,3) (hurt poses; a fall when the jaguar throws)
 #   areas     one screen of every area family
 #   menus     the main menu, the status screen, the item list with weapons
+#   cuts      a lamp-lit shrine hall, the save times, the faces of the scene after the first fight
 #   automap   the main menu's map after a walk through the north-east forest
 #   frontend  the title with its row arrows and a row's sparkle, the configuration screen on its
 #             first, button and lower rows, the roster of leaders from the
@@ -41,7 +42,7 @@ GAME_DIR=$(cd "$1" && pwd) || exit 2
 DISPLAY_NUMBER=${2#:}
 OUT=$(mkdir -p "$3" && cd "$3" && pwd) || exit 2
 shift 3
-ALL_GROUPS=(opening campfire saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 areas menus automap frontend)
+ALL_GROUPS=(opening campfire saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 areas menus automap frontend cuts)
 if [ $# -gt 0 ]; then TOUR_GROUPS=("$@"); else TOUR_GROUPS=("${ALL_GROUPS[@]}"); fi
 # "leaders" stands for the eight leader groups.
 EXPANDED=()
@@ -553,6 +554,47 @@ group_frontend() {
     tap Down
     sleep 0.12
     shot main-menu-sparkle
+}
+
+# The cuts that were blank or outside their pictures, where the game draws them: the lamp glows
+# of a shrine hall and the save screen's play times with their separators; and the faces' moods:
+# the first fight at level 1 and the scene after it, the people's expressions changing from line
+# to line.
+group_cuts() {
+    fresh_saves
+    slot 1 キャンプ 2 3 leader=8 1=1 4=1 || return 1
+    start_game || return 1
+    load_last_slot
+    answer_scene 40 2
+    tap Right
+    local k
+    for k in $(seq -w 1 40); do
+        xdotool keydown z; sleep 0.05; xdotool keyup z; sleep 0.1
+        xdotool keydown z; sleep 0.05; xdotool keyup z; sleep 0.1
+        shot "faces-$k"
+    done
+    stop_game
+    fresh_saves
+    slot 1 地神殿 1 5 leader=2 1=1 2=2 4=1 level=60 || return 1
+    start_game || return 1
+    load_last_slot
+    sleep 1
+    answer_scene
+    sleep 1
+    shot lamps-1
+    sleep 0.7
+    shot lamps-2
+    stop_game
+    fresh_saves
+    local n=1
+    for leader in 1 2 3; do
+        slot "$n" キャンプ 0 3 "leader=$leader" 1=1 2=2 4=1 "level=$((n * 5))" || return 1
+        n=$((n + 1))
+    done
+    start_game || return 1
+    tap Return
+    sleep 3
+    shot save-screen-times
 }
 
 # --- the tour ---------------------------------------------------------------------------

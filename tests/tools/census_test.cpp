@@ -204,6 +204,12 @@ TEST(Census, EveryCutOfASheetOfPeopleCreaturesOrFacesHoldsOneWholeThing) {
         Surface picture = Decode(kit::EncodePicture(*row->second, options));
         ASSERT_NE(picture, nullptr) << file;
         for (const Cut& c : cuts) {
+            // A figure wading in deep water is cut at the water line: the upper part of a taller
+            // cut at the same corner and width, which is the one checked.
+            const bool wading = std::any_of(cuts.begin(), cuts.end(), [&](const Cut& o) {
+                return o.x == c.x && o.y == c.y && o.w == c.w && o.h > c.h;
+            });
+            if (wading) continue;
             // A cut that another cut of the sheet overlaps in part (neither the same place nor one
             // inside the other) is shared; the painter lays both out so that each still holds one
             // whole thing (the message counts them, to tell where a fault comes from).
@@ -226,6 +232,149 @@ TEST(Census, EveryCutOfASheetOfPeopleCreaturesOrFacesHoldsOneWholeThing) {
     std::string list;
     for (size_t i = 0; i < faults.size() && i < 400; ++i) list += "\n  " + faults[i];
     EXPECT_TRUE(faults.empty()) << faults.size() << " of " << checked << " cuts (" << shared << " shared) hold no one whole thing:" << list;
+}
+
+// ---- Every cut inside its picture and drawn; every face's talking cells painted ----
+
+// Every picture of the manifest by file name, drawn once for all the checks below.
+class CensusPictures : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        pictures_ = kit::ReadPictureManifest(kContent / "pictures.tsv");
+        for (const auto& p : pictures_) byFile_[FileNameOf(p.name + p.form)] = &p;
+    }
+    static const kit::PictureSpec* Spec(const std::string& file) {
+        const auto row = byFile_.find(file);
+        return row == byFile_.end() ? nullptr : row->second;
+    }
+    static SDL_Surface* Picture(const kit::PictureSpec& spec) {
+        const std::string file = FileNameOf(spec.name + spec.form);
+        auto [it, fresh] = drawn_.try_emplace(file);
+        if (fresh) {
+            kit::BuildOptions options;
+            options.contentFolder = kContent;
+            options.fontFile = GAME_TEXT_FONT_PATH;
+            it->second = Decode(kit::EncodePicture(spec, options));
+        }
+        return it->second.get();
+    }
+    static std::vector<kit::PictureSpec> pictures_;
+    static std::map<std::string, const kit::PictureSpec*> byFile_;
+    static std::map<std::string, Surface> drawn_;
+};
+std::vector<kit::PictureSpec> CensusPictures::pictures_;
+std::map<std::string, const kit::PictureSpec*> CensusPictures::byFile_;
+std::map<std::string, Surface> CensusPictures::drawn_;
+
+std::string Describe(const Cut& c) {
+    return c.file + " (" + std::to_string(c.x) + "," + std::to_string(c.y) + " " + std::to_string(c.w) + "x" + std::to_string(c.h) +
+           (c.what.empty() || c.what == "-" ? std::string() : ", " + c.what) + ")";
+}
+
+std::string List(const std::vector<std::string>& faults) {
+    std::string list;
+    for (size_t i = 0; i < faults.size() && i < 60; ++i) list += "\n  " + faults[i];
+    return list;
+}
+
+// Something drawn at a pixel, by how the picture is laid down: the colour key or full
+// transparency is nothing; on black (a picture added to the screen) black is nothing; a solid
+// ground is always something.
+bool DrawnOn(const std::string& background, uint32_t p) {
+    if (background == "dark") return std::max({(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF}) > 24;
+    if (background == "clear") return (p >> 24) > 8;
+    return kittest::Seen(p);
+}
+
+bool HoldsDrawing(SDL_Surface* s, const std::string& background, int x, int y, int w, int h) {
+    for (int yy = std::max(0, y); yy < std::min(s->h, y + h); ++yy)
+        for (int xx = std::max(0, x); xx < std::min(s->w, x + w); ++xx)
+            if (DrawnOn(background, kittest::Pixel(s, xx, yy))) return true;
+    return false;
+}
+
+TEST_F(CensusPictures, EveryRectangleTheGameCutsLiesInsideItsPicture) {
+    std::vector<std::string> faults;
+    int checked = 0;
+    for (const Cut& c : ReadCensus()) {
+        const kit::PictureSpec* spec = Spec(c.file);
+        if (spec == nullptr) continue;   // the census test above names files the manifest lacks
+        ++checked;
+        if (c.x < 0 || c.y < 0 || c.x + c.w > spec->width || c.y + c.h > spec->height) {
+            faults.push_back(Describe(c) + " reaches past the picture's " + std::to_string(spec->width) + " x " +
+                             std::to_string(spec->height));
+        }
+    }
+    EXPECT_GT(checked, 1000);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " cuts reach past their pictures (nothing is drawn there):" << List(faults);
+}
+
+// Cuts that hold nothing on purpose: every cut lying inside the region.
+struct BlankOnPurpose {
+    std::string_view file;
+    int x, y, w, h;
+    std::string_view why;
+};
+constexpr BlankOnPurpose kBlankOnPurpose[] = {
+    {"font1.qas", 0, 0, 16, 16, "the space glyph"},
+    {"iconanim.qlt", 0, 0, 256, 256, "the message windows' shimmer tile, added faintly: its strips may fall between its lights"},
+    // Not yet painted: the pieces a valley scene cuts from its near layer (the places' painter).
+    {"sh-val1.bbk", 0, 0, 220, 170, "a valley scene's piece, not yet painted"},
+    {"sh-val1.bbk", 0, 170, 210, 180, "a valley scene's piece, not yet painted"},
+};
+
+// The upper part of a taller cut at the same corner and width: a figure wading in deep water,
+// cut at the water line (what lies below the line is under water, so the part may hold nothing).
+bool WadingPart(const Cut& c, const std::vector<Cut>& all) {
+    return std::any_of(all.begin(), all.end(),
+                       [&](const Cut& o) { return o.file == c.file && o.x == c.x && o.y == c.y && o.w == c.w && o.h > c.h; });
+}
+
+TEST_F(CensusPictures, EveryRectangleTheGameCutsHoldsSomethingDrawn) {
+    std::vector<std::string> faults;
+    int checked = 0;
+    const std::vector<Cut> census = ReadCensus();
+    for (const Cut& c : census) {
+        if (WadingPart(c, census)) continue;
+        const kit::PictureSpec* spec = Spec(c.file);
+        if (spec == nullptr || spec->background == "opaque") continue;   // a solid ground is never blank
+        const bool onPurpose = std::any_of(std::begin(kBlankOnPurpose), std::end(kBlankOnPurpose), [&](const BlankOnPurpose& b) {
+            return b.file == c.file && c.x >= b.x && c.y >= b.y && c.x + c.w <= b.x + b.w && c.y + c.h <= b.y + b.h;
+        });
+        if (onPurpose) continue;
+        SDL_Surface* picture = Picture(*spec);
+        ASSERT_NE(picture, nullptr) << c.file;
+        ++checked;
+        if (!HoldsDrawing(picture, spec->background, c.x, c.y, c.w, c.h)) faults.push_back(Describe(c) + " is blank");
+    }
+    EXPECT_GT(checked, 1000);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " cuts of " << checked << " hold nothing drawn:" << List(faults);
+}
+
+// A face key names a sheet whose four 128 x 128 cells the message window cycles while the person
+// talks and blinks: each of them is painted, on every face sheet of the kit.
+TEST_F(CensusPictures, EveryFaceKeysFourMessageWindowCellsArePainted) {
+    std::vector<std::string> faults;
+    int sheets = 0;
+    for (const kit::PictureSpec& spec : pictures_) {
+        const bool faceKey = spec.folder == "data\\qlcg\\ch2" && spec.name.size() >= 5 && spec.name[3] == 'F' &&
+                             std::isdigit(static_cast<unsigned char>(spec.name[4]));
+        if (!faceKey) continue;
+        ++sheets;
+        SDL_Surface* picture = Picture(spec);
+        ASSERT_NE(picture, nullptr) << spec.name;
+        for (const auto& [x, y] : {std::pair{0, 0}, {128, 0}, {0, 128}, {128, 128}}) {
+            const Cut cell{FileNameOf(spec.name + spec.form), x, y, 128, 128, ""};
+            if (x + 128 > picture->w || y + 128 > picture->h) {
+                faults.push_back(Describe(cell) + " lies outside the " + std::to_string(picture->w) + " x " +
+                                 std::to_string(picture->h) + " sheet");
+            } else if (!HoldsDrawing(picture, spec.background, x, y, 128, 128)) {
+                faults.push_back(Describe(cell) + " is blank");
+            }
+        }
+    }
+    EXPECT_GT(sheets, 50);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " message-window face cells are not painted:" << List(faults);
 }
 
 // The files every code path can load: each file of the census is a picture of the manifest, and

@@ -1,15 +1,19 @@
 // The face sheet holds every cell the boss bar cuts a boss's icon from, and the kit paints each
-// companion's face and each boss's icon in the cell the game cuts it from.
+// companion's face and each boss's icon in the cell the game cuts it from; the dialogue face
+// sheets show each person's expressions, hats included.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
 #include "kit/cast.h"
 #include "kit/kit.h"
+#include "kit_surface.h"
 #include "monsters/spawning.h"
 #include "party/actors.h"
 #include "party/party_records.h"
@@ -114,6 +118,78 @@ TEST(FaceSheet, TheKitsCompanionFacesAndBossIconsAreTheCellsTheGameCuts) {
         EXPECT_TRUE(kitCell(code, true, x, y)) << code << " has a boss icon the kit does not paint";
     }
     EXPECT_GT(bosses, 10);
+}
+
+// The dialogue face sheets of the kit (<code>F<digit>..., 2 x 2 cells), each drawn.
+struct FaceSheet {
+    std::string name;
+    kittest::Surface picture;
+};
+std::vector<FaceSheet> DrawFaceSheets() {
+    kit::BuildOptions options;
+    options.contentFolder = fs::path(GAME_SOURCE_FOLDER) / "content";
+    options.fontFile = GAME_TEXT_FONT_PATH;
+    std::vector<FaceSheet> sheets;
+    for (const kit::PictureSpec& spec : kit::ReadPictureManifest(options.contentFolder / "pictures.tsv")) {
+        if (spec.name.size() < 5 || spec.name[3] != 'F' || !std::isdigit(static_cast<unsigned char>(spec.name[4]))) continue;
+        sheets.push_back({spec.name, kittest::Decode(kit::EncodePicture(spec, options))});
+    }
+    return sheets;
+}
+
+// The pixels of a sheet's first cell (the face at rest) that differ from another sheet's.
+int DifferentPixels(SDL_Surface* a, SDL_Surface* b) {
+    int n = 0;
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) n += kittest::Pixel(a, x, y) != kittest::Pixel(b, x, y) ? 1 : 0;
+    return n;
+}
+
+// The digit of a face key is the expression: a person's sheets of different digits show
+// different faces (they were one picture, so the faces never changed while the scenes chose
+// them), and the four cells of one sheet talk and blink (the mouth opens in the second cell).
+TEST(FaceSheet, EachExpressionDigitOfAPersonShowsItsOwnFace) {
+    const std::vector<FaceSheet> sheets = DrawFaceSheets();
+    ASSERT_GT(sheets.size(), 50u);
+    std::vector<std::string> same;
+    int pairs = 0;
+    for (const FaceSheet& a : sheets) {
+        ASSERT_NE(a.picture, nullptr) << a.name;
+        ASSERT_GE(a.picture->w, 256) << a.name;
+        ASSERT_GE(a.picture->h, 256) << a.name;
+        for (const FaceSheet& b : sheets) {
+            if (&a >= &b || a.name.substr(0, 3) != b.name.substr(0, 3) || a.name[4] == b.name[4]) continue;
+            ++pairs;
+            if (DifferentPixels(a.picture.get(), b.picture.get()) < 40) same.push_back(a.name + " = " + b.name);
+        }
+        // The talking cell differs from the resting one around the mouth.
+        int mouth = 0;
+        for (int y = 80; y < 100; ++y)
+            for (int x = 48; x < 80; ++x)
+                mouth += kittest::Pixel(a.picture.get(), x, y) != kittest::Pixel(a.picture.get(), x + 128, y) ? 1 : 0;
+        EXPECT_GT(mouth, 4) << a.name << ": the mouth does not move while the person talks";
+    }
+    EXPECT_GT(pairs, 50);
+    std::string list;
+    for (const std::string& s : same) list += "\n  " + s;
+    EXPECT_TRUE(same.empty()) << same.size() << " pairs of expressions show the same face:" << list;
+}
+
+// A person who wears a hat in the field wears it on every face sheet, and a bare head stays bare:
+// the crown of a hat rises over the middle of the cell above where the hair begins.
+TEST(FaceSheet, TheCastsHatsAreWornOnTheirFaces) {
+    int hats = 0, bare = 0;
+    for (const FaceSheet& sheet : DrawFaceSheets()) {
+        const kit::Person* person = kit::PersonOfCode(sheet.name.substr(0, 3));
+        if (person == nullptr) continue;
+        bool crown = false;
+        for (int y = 5; y < 12; ++y)
+            for (int x = 60; x < 80; ++x) crown = crown || kittest::Seen(kittest::Pixel(sheet.picture.get(), x, y));
+        EXPECT_EQ(crown, person->hat) << sheet.name << (person->hat ? ": the hat is missing" : ": a hat on a bare head");
+        (person->hat ? hats : bare) += 1;
+    }
+    EXPECT_GT(hats, 3);
+    EXPECT_GT(bare, 20);
 }
 
 }  // namespace

@@ -104,18 +104,22 @@ void EffectFrame(Canvas& cv, Rng& rng, int kind, double t, const CellBox& b, con
     }
 }
 
-// The weather's rain drop on the fixed effect sheet: columns 465 and 466 (light rain cuts the first,
-// heavy rain both), rows 32..63, a plain upright streak fading toward its top, its head at the
-// bottom. The weather stretches it down and turns it with the drops' drift, so an upright streak
-// slants the way the drops fall.
-void PaintRainStreak(PaintJob& job) {
+// The fixed effect sheet's cells that the field cuts by hand, each cleared of the effect grid's
+// drawing first: the lamps' glow, a warm round light (480, 192)-(512, 224), and the weather's rain
+// drop in columns 465..467, rows 32..63 (each weather strength w cuts w columns from 465): a plain
+// upright streak fading toward its top, its head at the bottom. The weather stretches it down and
+// turns it with the drops' drift, so an upright streak slants the way the drops fall.
+void FieldEffectCells(PaintJob& job) {
     Canvas& cv = job.canvas;
     cv.Unclip();
-    cv.Replace(464, 32, 4, 32, 0);
+    cv.Replace(480, 192, 32, 32, 0);
+    cv.Glow(496, 208, 15.5, FromRgb(0xFFD890, 0.95), 1.4);
+    cv.Glow(496, 208, 6, FromRgb(0xFFFFF0, 0.95), 2.0);
+    cv.Replace(464, 32, 8, 32, 0);
     for (int y = 32; y < 64; ++y) {
         const double t = (y - 32 + 0.5) / 32.0;   // 0 at the tail, 1 at the head
         const Colour c = Lerp(FromRgb(0x9CB4D8), FromRgb(0xF0F8FF), t);
-        for (int x = 465; x <= 466; ++x) cv.Blend(x, y, c, 0.3 + 0.7 * t);
+        for (int x = 465; x <= 467; ++x) cv.Blend(x, y, c, 0.3 + 0.7 * t);
     }
 }
 
@@ -188,7 +192,7 @@ void PaintEffects(PaintJob& job) {
         }
         EffectFrame(cv, job.rng, first + row, t, b, Lerp(job.family, FromRgb(0xFFFFFF), 0.2));
     });
-    if (job.spec.name == "normal1") PaintRainStreak(job);
+    if (job.spec.name == "normal1") FieldEffectCells(job);
 }
 
 namespace {
@@ -252,7 +256,40 @@ void Streak(Canvas& cv, const CellBox& b, double size, const Colour& c, bool spa
 void PaintParticles(PaintJob& job) {
     const bool sparks = job.spec.name.find("spark") != std::string::npos || job.spec.background == "key";
     const std::set<CellRect> streaks = BurstOnlyCells(job.options, job.spec.name);
+    if (job.spec.name == "cloud") {
+        // Each half is one band of cloud: soft white lumps along a flat-bottomed bank, thinning
+        // toward both ends, so the drifting band has no edge.
+        ForEachCell(job, [&](const CellBox& b) {
+            const int lumps = 9;
+            for (int k = 0; k < lumps; ++k) {
+                const double t = (k + 0.5) / lumps;
+                const double x = b.x + b.w * (0.1 + 0.8 * t) + job.rng.Range(-10, 10);
+                const double y = b.y + b.h * 0.55 + job.rng.Range(-18, 10);
+                const double r = b.h * (0.18 + 0.16 * std::sin(kPi * t)) * job.rng.Range(0.8, 1.1);
+                job.canvas.Glow(x, y, r, FromRgb(0xFFFFFF, 0.75), 1.3);
+            }
+        });
+        return;
+    }
+    // Sheets wider than 256 hold 64 x 64 cells right of x 256: the large glows and sparks.
+    if (job.spec.width > 256) {
+        int index = 0;
+        for (int y = 0; y + 64 <= job.spec.height; y += 64) {
+            for (int x = 256; x + 64 <= job.spec.width; x += 64) {
+                const Colour c = Lerp(job.family, FromRgb(0xFFFFFF), 0.15 * (index++ % 3));
+                job.canvas.Clip(x, y, 64, 64);
+                if (sparks) {
+                    Star(job.canvas, x + 32, y + 32, 30, c);
+                } else {
+                    job.canvas.Glow(x + 32, y + 32, 30, WithAlpha(c, 0.95), 1.8);
+                    job.canvas.Glow(x + 32, y + 32, 12, FromRgb(0xFFFFFF, 0.8), 2.0);
+                }
+            }
+        }
+        job.canvas.Unclip();
+    }
     ForEachCell(job, [&](const CellBox& b) {
+        if (b.x >= 256) return;
         const double cx = b.x + b.w / 2.0, cy = b.y + b.h / 2.0, s = std::min(b.w, b.h) / 2.0;
         const double size = 0.55 + 0.45 * ((b.index * 7) % 5) / 4.0;
         const Colour c = Lerp(job.family, FromRgb(0xFFFFFF), 0.15 * (b.index % 3));

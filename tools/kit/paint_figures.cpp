@@ -911,7 +911,14 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
         }
         const size_t own = cuts.size();
         auto addCensus = [&](const std::string& file) {
-            for (const CensusCut& c : CensusCutsOf(job.options, file)) {
+            const std::vector<CensusCut>& census = CensusCutsOf(job.options, file);
+            for (const CensusCut& c : census) {
+                // A leader wading in deep water is cut at the water line: the upper part of a
+                // taller cut at the same corner, laid out with that one.
+                const bool wading = std::any_of(census.begin(), census.end(), [&](const CensusCut& o) {
+                    return o.rect.x == c.rect.x && o.rect.y == c.rect.y && o.rect.w == c.rect.w && o.rect.h > c.rect.h;
+                });
+                if (wading) continue;
                 if (c.rect.x + c.rect.w <= job.spec.width && c.rect.y + c.rect.h <= job.spec.height) cuts.emplace_back(c.rect, c.what);
             }
         };
@@ -1199,15 +1206,38 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
     });
 }
 
-// The expressions of a dialogue face sheet (two by two cells): the rest face, the mouth open,
-// the eyes half shut and the eyes shut. The dialogue blinks and talks by switching cells, so all
-// four show the same person in the same place.
+// The cells of a dialogue face sheet (two by two): the face at rest, the mouth open, the eyes
+// half shut and the eyes shut. The message window talks by switching between the first two and
+// blinks through the others, so all four show the same person in the same place.
 enum class Expression { Rest, Talking, EyesHalfShut, EyesShut };
 
-void PaintFace(Canvas& cv, const CellBox& cell, const Looks& looks, Expression expression) {
+// The mood a face shows, by the digit after the "F" of its face key ("morF3" angry). Every
+// person's sheets use the same digits, so a scene's choice of key reads the same for everyone.
+enum class Mood { Calm, Smile, Angry, Surprised, Laughing, Sad, Crying, Worried, Determined };
+
+Mood MoodOfFaceKey(std::string_view name) {
+    const size_t f = name.find('F');
+    if (f != 3 || name.size() < 5) return Mood::Calm;
+    switch (name[4]) {
+        case '2': return Mood::Smile;
+        case '3': return Mood::Angry;
+        case '4': return Mood::Surprised;
+        case '5': return Mood::Laughing;
+        case '6': return Mood::Sad;
+        case '7': return Mood::Crying;
+        case '8': return Mood::Worried;
+        case '9': return Mood::Determined;
+        default: return Mood::Calm;
+    }
+}
+
+void PaintFace(Canvas& cv, const CellBox& cell, const Looks& looks, Expression expression, Mood mood = Mood::Calm) {
     const double u = std::min(cell.w, cell.h) / 32.0;
     const double cx = cell.x + cell.w / 2.0, top = cell.y;
-    // Shoulders, neck, face, hair, eyes.
+    const Colour lip = Shade(looks.skin, -0.4), mouthInside = FromRgb(0x6A2020), tongue = FromRgb(0xD86060);
+    const Colour tear = FromRgb(0x90D0FF, 0.9), brow = Shade(looks.hair, -0.35);
+    const bool talking = expression == Expression::Talking;
+    // Shoulders, neck, face, hair.
     cv.Ellipse(cx, top + 33 * u, 12 * u, 7 * u, looks.cloth);
     cv.Capsule({cx, top + 20 * u}, {cx, top + 26 * u}, 3 * u, Shade(looks.skin, -0.1));
     if (looks.longHair) cv.RoundRect(cx - 9.5 * u, top + 7 * u, 19 * u, 19 * u, 6 * u, Shade(looks.hair, -0.15));
@@ -1217,29 +1247,142 @@ void PaintFace(Canvas& cv, const CellBox& cell, const Looks& looks, Expression e
     cv.Ellipse(cx + 7.6 * u, top + 14 * u, 2.2 * u, 5.5 * u, looks.hair);
     cv.Ellipse(cx - 3.5 * u, top + 11.5 * u, 4.2 * u, 2.4 * u, looks.hair);
     cv.Ellipse(cx + 2.5 * u, top + 10.5 * u, 3 * u, 1.4 * u, Shade(looks.hair, 0.08));
+    // A hat, as the person wears it in the field: a pointed crown on a brim over the hair.
+    if (looks.hat) {
+        const Colour hat = Shade(looks.trim, -0.2);
+        cv.Polygon({{cx - 8.2 * u, top + 8.6 * u}, {cx + 8.2 * u, top + 8.6 * u}, {cx + 2.5 * u, top + 2.2 * u}}, hat);
+        cv.Ellipse(cx, top + 8.8 * u, 10.5 * u, 1.5 * u, Shade(hat, -0.15));
+        cv.Capsule({cx - 7.4 * u, top + 7.4 * u}, {cx + 7.4 * u, top + 7.4 * u}, 0.5 * u, Shade(looks.cloth, 0.1));
+    }
+    // Brows: the mood's slant, the inner ends (toward the middle) raised or lowered.
+    double browInner = 13.6, browOuter = 13.6;
+    switch (mood) {
+        case Mood::Smile: case Mood::Laughing: browInner = 13.0; browOuter = 13.2; break;
+        case Mood::Angry: browInner = 14.7; browOuter = 12.7; break;
+        case Mood::Surprised: browInner = 12.4; browOuter = 12.6; break;
+        case Mood::Sad: case Mood::Crying: case Mood::Worried: browInner = 12.6; browOuter = 14.2; break;
+        case Mood::Determined: browInner = 14.2; browOuter = 13.1; break;
+        case Mood::Calm: break;
+    }
+    const double browWidth = mood == Mood::Angry || mood == Mood::Determined ? 0.55 : 0.4;
+    for (int side = -1; side <= 1; side += 2) {
+        cv.Capsule({cx + side * 1.6 * u, top + browInner * u}, {cx + side * 5.0 * u, top + browOuter * u}, browWidth * u, brow);
+    }
+    // Eyes: a mood with its eyes shut (laughing, crying) keeps them so through the blink.
+    const bool eyesClosedByMood = mood == Mood::Laughing || mood == Mood::Crying;
     for (int side = -1; side <= 1; side += 2) {
         const double ex = cx + side * 3.2 * u, ey = top + 16 * u;
-        switch (expression) {
-            case Expression::Rest:
-            case Expression::Talking:
-                cv.Ellipse(ex, ey, 1.3 * u, 1.7 * u, kInk);
-                cv.Ellipse(ex + 0.4 * u, ey - 0.6 * u, 0.45 * u, 0.45 * u, FromRgb(0xFFFFFF, 0.9));
-                break;
-            case Expression::EyesHalfShut:
-                cv.Ellipse(ex, ey + 0.5 * u, 1.3 * u, 0.9 * u, kInk);
-                cv.Capsule({ex - 1.6 * u, ey - 0.3 * u}, {ex + 1.6 * u, ey - 0.3 * u}, 0.35 * u, Shade(looks.skin, -0.35));
-                break;
-            case Expression::EyesShut:
-                cv.Capsule({ex - 1.5 * u, ey + 0.4 * u}, {ex + 1.5 * u, ey + 0.4 * u}, 0.3 * u, kInk);
-                break;
+        if (eyesClosedByMood) {
+            if (mood == Mood::Laughing) {   // happy arcs
+                cv.Capsule({ex - 1.5 * u, ey + 0.6 * u}, {ex, ey - 0.6 * u}, 0.32 * u, kInk);
+                cv.Capsule({ex, ey - 0.6 * u}, {ex + 1.5 * u, ey + 0.6 * u}, 0.32 * u, kInk);
+            } else {   // squeezed shut, the tears running down
+                cv.Capsule({ex - 1.5 * u, ey - 0.2 * u}, {ex, ey + 0.6 * u}, 0.32 * u, kInk);
+                cv.Capsule({ex, ey + 0.6 * u}, {ex + 1.5 * u, ey - 0.2 * u}, 0.32 * u, kInk);
+                cv.Capsule({ex + side * 0.6 * u, ey + 1.4 * u}, {ex + side * 0.9 * u, ey + 5.2 * u}, 0.55 * u, tear);
+            }
+        } else {
+            switch (expression) {
+                case Expression::Rest:
+                case Expression::Talking:
+                    if (mood == Mood::Surprised) {   // wide open: the white all round
+                        cv.Ellipse(ex, ey, 1.9 * u, 2.3 * u, FromRgb(0xFFFFFF));
+                        cv.Ellipse(ex, ey, 1.0 * u, 1.3 * u, kInk);
+                    } else {
+                        const double open = mood == Mood::Angry || mood == Mood::Determined ? 1.2 : 1.7;
+                        cv.Ellipse(ex, ey, 1.3 * u, open * u, kInk);
+                        cv.Ellipse(ex + 0.4 * u, ey - 0.4 * u, 0.45 * u, 0.45 * u, FromRgb(0xFFFFFF, 0.9));
+                        if (mood == Mood::Angry || mood == Mood::Determined) {   // lids pressed down toward the middle
+                            cv.Capsule({ex - side * 1.7 * u, ey - 1.5 * u}, {ex + side * 1.7 * u, ey - 0.9 * u}, 0.3 * u, kInk);
+                        }
+                        if (mood == Mood::Sad || mood == Mood::Worried) {   // lids sloping down outward
+                            cv.Capsule({ex - side * 1.7 * u, ey - 1.9 * u}, {ex + side * 1.7 * u, ey - 1.3 * u}, 0.3 * u, kInk);
+                        }
+                    }
+                    break;
+                case Expression::EyesHalfShut:
+                    cv.Ellipse(ex, ey + 0.5 * u, 1.3 * u, 0.9 * u, kInk);
+                    cv.Capsule({ex - 1.6 * u, ey - 0.3 * u}, {ex + 1.6 * u, ey - 0.3 * u}, 0.35 * u, Shade(looks.skin, -0.35));
+                    break;
+                case Expression::EyesShut:
+                    cv.Capsule({ex - 1.5 * u, ey + 0.4 * u}, {ex + 1.5 * u, ey + 0.4 * u}, 0.3 * u, kInk);
+                    break;
+            }
         }
-        cv.Ellipse(cx + side * 5 * u, top + 19 * u, 1.6 * u, 0.9 * u, FromRgb(0xF07070, 0.35));
+        const double blush = mood == Mood::Smile || mood == Mood::Laughing || mood == Mood::Crying ? 0.6 : 0.35;
+        cv.Ellipse(cx + side * 5 * u, top + 19 * u, 1.6 * u, 0.9 * u, FromRgb(0xF07070, blush));
     }
-    if (expression == Expression::Talking) {
-        cv.Ellipse(cx, top + 22.2 * u, 1.5 * u, 1.1 * u, Shade(looks.skin, -0.6));
-    } else {
-        cv.Taper({cx - 1.5 * u, top + 21.4 * u}, {cx, top + 22 * u}, 0.25 * u, 0.35 * u, Shade(looks.skin, -0.4));
-        cv.Taper({cx + 1.5 * u, top + 21.4 * u}, {cx, top + 22 * u}, 0.25 * u, 0.35 * u, Shade(looks.skin, -0.4));
+    if (mood == Mood::Worried) {   // a bead of sweat on the temple
+        cv.Polygon({{cx + 6.6 * u, top + 11.2 * u}, {cx + 5.8 * u, top + 13.4 * u}, {cx + 7.4 * u, top + 13.4 * u}}, tear);
+        cv.Ellipse(cx + 6.6 * u, top + 13.6 * u, 0.85 * u, 0.85 * u, tear);
+    }
+    if (mood == Mood::Angry) {   // a vein mark on the brow
+        const double vx = cx + 5.2 * u, vy = top + 11.6 * u;
+        cv.Capsule({vx - 0.9 * u, vy}, {vx + 0.9 * u, vy}, 0.25 * u, FromRgb(0xD03030));
+        cv.Capsule({vx, vy - 0.9 * u}, {vx, vy + 0.9 * u}, 0.25 * u, FromRgb(0xD03030));
+    }
+    // The mouth: the mood's shape, open while talking.
+    const double my = top + 22 * u;
+    switch (mood) {
+        case Mood::Calm:
+            if (talking) {
+                cv.Ellipse(cx, my + 0.2 * u, 1.5 * u, 1.1 * u, mouthInside);
+            } else {
+                cv.Taper({cx - 1.5 * u, my - 0.6 * u}, {cx, my}, 0.25 * u, 0.35 * u, lip);
+                cv.Taper({cx + 1.5 * u, my - 0.6 * u}, {cx, my}, 0.25 * u, 0.35 * u, lip);
+            }
+            break;
+        case Mood::Smile:
+            if (talking) {
+                cv.Polygon({{cx - 2.4 * u, my - 0.8 * u}, {cx + 2.4 * u, my - 0.8 * u}, {cx + 1.2 * u, my + 1.2 * u}, {cx - 1.2 * u, my + 1.2 * u}},
+                           mouthInside);
+                cv.Ellipse(cx, my + 0.7 * u, 1.0 * u, 0.5 * u, tongue);
+            } else {
+                cv.Taper({cx - 2.4 * u, my - 1.0 * u}, {cx, my + 0.2 * u}, 0.3 * u, 0.4 * u, lip);
+                cv.Taper({cx + 2.4 * u, my - 1.0 * u}, {cx, my + 0.2 * u}, 0.3 * u, 0.4 * u, lip);
+            }
+            break;
+        case Mood::Laughing:
+            cv.Polygon({{cx - 2.6 * u, my - 1.0 * u}, {cx + 2.6 * u, my - 1.0 * u}, {cx + 1.4 * u, my + (talking ? 2.0 : 1.2) * u},
+                        {cx - 1.4 * u, my + (talking ? 2.0 : 1.2) * u}},
+                       mouthInside);
+            cv.Ellipse(cx, my + (talking ? 1.3 : 0.7) * u, 1.2 * u, 0.6 * u, tongue);
+            break;
+        case Mood::Angry:
+            if (talking) {   // shouting: wide, the teeth showing
+                cv.RoundRect(cx - 2.3 * u, my - 1.0 * u, 4.6 * u, 2.4 * u, 0.8 * u, mouthInside);
+                cv.Rect(cx - 1.9 * u, my - 0.9 * u, 3.8 * u, 0.6 * u, FromRgb(0xF8F8F0));
+            } else {   // a frown
+                cv.Taper({cx - 2.0 * u, my + 0.6 * u}, {cx, my - 0.2 * u}, 0.3 * u, 0.4 * u, lip);
+                cv.Taper({cx + 2.0 * u, my + 0.6 * u}, {cx, my - 0.2 * u}, 0.3 * u, 0.4 * u, lip);
+            }
+            break;
+        case Mood::Surprised:
+            cv.Ellipse(cx, my + 0.3 * u, (talking ? 1.5 : 1.0) * u, (talking ? 1.9 : 1.3) * u, mouthInside);
+            break;
+        case Mood::Sad:
+        case Mood::Crying:
+            if (talking) {
+                cv.Ellipse(cx, my + 0.4 * u, 1.4 * u, 0.9 * u, mouthInside);
+            } else {
+                cv.Taper({cx - 1.7 * u, my + 0.7 * u}, {cx, my}, 0.25 * u, 0.35 * u, lip);
+                cv.Taper({cx + 1.7 * u, my + 0.7 * u}, {cx, my}, 0.25 * u, 0.35 * u, lip);
+            }
+            break;
+        case Mood::Worried:   // a wavering line, parted while talking
+            for (int k = 0; k < 4; ++k) {
+                const double x0 = cx - 2.0 * u + k * 1.0 * u;
+                cv.Capsule({x0, my + (k % 2 ? -0.35 : 0.35) * u}, {x0 + 1.0 * u, my + (k % 2 ? 0.35 : -0.35) * u}, 0.28 * u, lip);
+            }
+            if (talking) cv.Ellipse(cx, my + 0.8 * u, 0.9 * u, 0.6 * u, mouthInside);
+            break;
+        case Mood::Determined:
+            if (talking) {
+                cv.RoundRect(cx - 1.6 * u, my - 0.5 * u, 3.2 * u, 1.3 * u, 0.5 * u, mouthInside);
+            } else {
+                cv.Capsule({cx - 1.8 * u, my}, {cx + 1.8 * u, my}, 0.35 * u, lip);
+            }
+            break;
     }
     cv.Capsule({cx - 4 * u, top + 27.5 * u}, {cx + 4 * u, top + 27.5 * u}, 0.7 * u, looks.trim);
     cv.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
@@ -1400,13 +1543,15 @@ void PaintFaces(PaintJob& job) {
     }
     const bool dialogueSheet = job.Columns() == 2 && job.Rows() == 2;
     if (dialogueSheet) {
-        // One person, seeded by the sheet's name, in the four expressions in cell order.
+        // One person (the cast's look of the sheet's person, else one seeded by the sheet's name)
+        // with the mood of the key's digit, in the four cells the message window cycles.
         Rng rng(NameHash(job.spec.name));
         PaintJob personJob{job.spec, job.canvas, rng, Lerp(job.family, FromRgb(rng.Next() & 0xFFFFFF), 0.6), job.options};
         const Looks looks = LooksFor(personJob);
+        const Mood mood = MoodOfFaceKey(job.spec.name);
         constexpr Expression kCells[] = {Expression::Rest, Expression::Talking, Expression::EyesHalfShut,
                                          Expression::EyesShut};
-        ForEachCell(job, [&](const CellBox& cell) { PaintFace(job.canvas, cell, looks, kCells[cell.index]); });
+        ForEachCell(job, [&](const CellBox& cell) { PaintFace(job.canvas, cell, looks, kCells[cell.index], mood); });
         return;
     }
     // A sheet of small portraits: a different person in every cell, seeded by the cell's place.

@@ -546,6 +546,11 @@ void IconSheetMarks(Canvas& cv, const BuildOptions& o) {
         cv.Polygon(shadow, shade);
         cv.Polygon(points, kWhite);
     };
+    // The separator between the hours, minutes and seconds of a play time (200, 0)-(206, 16).
+    for (const double y : {5.5, 10.5}) {
+        cv.Rect(203, y + 1, 2, 2, shade);
+        cv.Rect(202, y, 2, 2, kWhite);
+    }
     triangle({{214, 3}, {214, 13}, {209, 8}});     // left
     triangle({{218, 3}, {218, 13}, {223, 8}});     // right
     triangle({{226, 11}, {238, 11}, {232, 4}});    // up
@@ -677,10 +682,13 @@ void PaintNumbers(PaintJob& job) {
     Word(cv, o, "つづける", 128, 64, 64, 16, 13, kWhite, true);
     Word(cv, o, "タイトル", 202, 64, 48, 16, 12, kWhite, true);
     // The main menu's other commands; the item command's first 32 pixels head the item list.
-    Word(cv, o, "ステータス", 0, 64, 55, 16, 11, kWhite, true);
+    // Set within 54 of the 55 pixels the menu cuts, so the last kana keeps its shadow.
+    Word(cv, o, "ステータス", 0, 64, 54, 16, 11, kWhite, true);
     Word(cv, o, "もどる", 60, 64, 40, 16, 12, kWhite, true);   // the status screen's back button
     Word(cv, o, "決定", 50, 16, 30, 16, 12, kWhite, true);       // the roster's choose label
     Word(cv, o, "どうぐ", 0, 32, 32, 16, 11, kWhite, true);
+    // The banner that rises over a leader who gains a level (drawn twice its size).
+    Word(cv, o, "レベルアップ", 60, 32, 68, 16, 12, FromRgb(0xFFE070), true);
     Word(cv, o, "せってい", 128, 48, 72, 16, 13, kWhite, true);
     Word(cv, o, "ちからつきた……", 0, 80, 256, 25, 20, FromRgb(0xF0D0C0), true);
     cv.HGradient(0, 109, 200, 3, FromRgb(0xE8C870, 0.9), FromRgb(0xE8C870, 0.0));
