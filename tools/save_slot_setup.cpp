@@ -46,6 +46,21 @@ void ApplySaveSetting(const std::string& setting) {
         game::SetupActiveCharacter();
         return;
     }
+    if (std::sscanf(s, "outfit=%d.%d%n", &category, &entry, &end) == 2 && s[end] == '\0') {
+        // What the leader wears in equipment cell B (category 14 holds the costumes), owned.
+        if (category < 1 || category >= static_cast<int>(game::Items.size()) || entry < 1 ||
+            entry >= static_cast<int>(game::Items[0].size()) ||
+            game::Items[static_cast<size_t>(category)][static_cast<size_t>(entry)].name.empty())
+            throw std::runtime_error(std::string("not an item: ") + s);
+        game::ItemRecord& worn = game::Items[static_cast<size_t>(category)][static_cast<size_t>(entry)];
+        worn.owned = std::max(worn.owned, 1);
+        game::StoreActiveCharacter();
+        game::CharacterRecord& record = game::Characters[static_cast<size_t>(game::CurrentCharacter)];
+        record.equipBCategory = category;
+        record.equipBEntry = entry;
+        game::SetupActiveCharacter();
+        return;
+    }
     if (std::sscanf(s, "companion=%d%n", &companion, &end) == 1 && s[end] == '\0') {
         if (companion < 0 || companion >= game::kCompanionKinds) throw std::runtime_error(std::string("not a companion: ") + s);
         game::CompanionKind = companion;

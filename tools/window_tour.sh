@@ -19,6 +19,7 @@
 #   leaders   the groups leader1 .. leader8, one a leader: standing, walking, jumping (four shots
 #             through the jump), guarding on camp screen (1,3), then a burst of twelve shots of the
 #             leader struck by the jaguar on (2,3) (hurt poses; a fall when the jaguar throws)
+#   costume   three leaders each in a costume: standing, walking, a combo, the status screen
 #   areas     one screen of every area family
 #   menus     the main menu, the status screen, the item list with weapons
 #   cuts      a lamp-lit shrine hall, the save times, the faces of the scene after the first fight
@@ -42,7 +43,7 @@ GAME_DIR=$(cd "$1" && pwd) || exit 2
 DISPLAY_NUMBER=${2#:}
 OUT=$(mkdir -p "$3" && cd "$3" && pwd) || exit 2
 shift 3
-ALL_GROUPS=(opening campfire saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 areas menus automap frontend cuts)
+ALL_GROUPS=(opening campfire saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 costume areas menus automap frontend cuts)
 if [ $# -gt 0 ]; then TOUR_GROUPS=("$@"); else TOUR_GROUPS=("${ALL_GROUPS[@]}"); fi
 # "leaders" stands for the eight leader groups.
 EXPANDED=()
@@ -381,6 +382,45 @@ group_jaguar() {
     for k in 1 2 3 4 5 6; do shot "jaguar-fight-$k"; sleep 0.5; done
 }
 
+# A combo: the attack key pressed five times, a shot after each press, as the strikes follow
+# one another.
+attack_combo() {   # attack_combo <shot name prefix>
+    local k
+    for k in 1 2 3 4 5; do
+        xdotool keydown z; sleep 0.06; xdotool keyup z
+        sleep 0.07
+        shot "$1-attack-$k"
+        sleep 0.05
+    done
+    sleep 1
+}
+
+# A leader in a costume (equipment cell B, category 14): standing, walking, striking on camp
+# screen (1,3), then the status screen's portrait.
+group_costume() {
+    local leader outfit
+    for pair in 1:14.29 8:14.26 5:14.30; do
+        leader=${pair%%:*}
+        outfit=${pair#*:}
+        fresh_saves
+        slot 1 キャンプ 1 3 "leader=$leader" 1=1 4=1 level=99 "outfit=$outfit" || continue
+        start_game || continue
+        load_last_slot
+        sleep 1
+        shot "costume$leader-stand"
+        while_held Left 0.9 0.5 "costume$leader-walk"
+        sleep 0.5
+        attack_combo "costume$leader"
+        open_menu
+        tap Down        # the status screen's row
+        sleep 0.5
+        tap Return
+        sleep 1.5
+        shot "costume$leader-status"
+        stop_game
+    done
+}
+
 # One leader: the poses on camp screen (1,3), where nothing fights, then the walk into (2,3),
 # the first fight's screen, where the jaguar strikes (the opening not yet fought, so it waits
 # there for any leader): a burst of shots catches the leader hurt, falling and lying.
@@ -400,6 +440,7 @@ leader_tour() {
     sleep 1
     while_held c 1.5 0.6 "leader$leader-guard"
     sleep 0.5
+    attack_combo "leader$leader"
     hold Right 4
     sleep 1
     answer_scene 40 2

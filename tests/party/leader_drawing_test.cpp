@@ -240,7 +240,7 @@ TEST_F(LeaderDrawingTest, EachCharacterStandingAttackingAndGuarding) {
     struct Pose3 { int cx, cy, w, anchor, wx, wy; float angle; int front; };
     const Pose3 poses[] = {
         {0, 0, 80, -40, 9, -53, 2.29f, 1},         // standing, first idle frame
-        {0, 256, 128, -64, 40, -80, 1.0f, 1},      // attacking
+        {64, 256, 64, -32, -54, -76, 1.57f, 1},    // attacking: the strike of a combo, the blade ahead
         {832, 384, 64, -32, -43, -46, 6.14f, 0},   // guarding
     };
     const char* names[] = {"", "tial", "mori", "crow", "live", "rill", "rest", "oliv", "last"};
@@ -254,9 +254,11 @@ TEST_F(LeaderDrawingTest, EachCharacterStandingAttackingAndGuarding) {
                 const Pose3& p = poses[k];
                 PlayerPose = k + 1;
                 Pose(p.w, 128, p.anchor, -128);
-                DrawOffsetX = p.wx;
+                // The one sheet that faces right holds the strike's blade mirrored.
+                const bool right = id == 7 && k == 1;
+                DrawOffsetX = right ? -(p.wx + 64) : p.wx;
                 DrawOffsetY = p.wy;
-                DrawParam = p.angle;
+                DrawParam = right ? -p.angle : p.angle;
                 WeaponInFront = p.front;
                 ActorX[1] = 160.0f + 160.0f * k;
                 ActorY[1] = 320;

@@ -11,6 +11,7 @@
 
 #include "kit/cast.h"
 #include "kit/census.h"
+#include "kit/figures.h"
 #include "kit/painters.h"
 
 namespace kit {
@@ -38,6 +39,7 @@ struct Pose {
     double streak = 0;                     // a swing's motion arc behind the blade, radians
     bool guard = false;
     bool hurt = false;
+    double capeFlare = 1.0;                // how far a cape's hem swings out behind
 };
 
 // The pose progression of a sheet: cell i shows kPoses[i % size].
@@ -202,6 +204,7 @@ struct Looks {
     bool cape = false, skirt = false, longHair = false, staff = false, hat = false;
     Weapon weapon = Weapon::Sword;   // what the hand holds (a staff when `staff`)
     double build = 1.0;   // shoulder width factor
+    double facing = 1.0;  // +1 faces right (larger x), -1 faces left
 };
 
 // The one look of a person of the cast.
@@ -222,9 +225,38 @@ Looks LooksOf(const Person& p) {
     return l;
 }
 
+// A leader's costume: the letter after the person's code on a figure sheet or status picture
+// ("figtiab1", "ststiab"), b, c or d for the costumes and another letter for the person's own
+// clothes; 0 for none.
+int CostumeOf(std::string_view sheet) {
+    if (sheet.size() < 7 || (sheet.rfind("fig", 0) != 0 && sheet.rfind("sts", 0) != 0)) return 0;
+    const char letter = sheet[6];
+    return letter >= 'b' && letter <= 'd' ? letter - 'a' : 0;
+}
+
+// The same person in other clothes: their colours and cut change, face, hair and build stay.
+Looks InCostume(Looks l, int costume) {
+    struct Clothes {
+        uint32_t cloth, trim, boots;
+    };
+    static const Clothes kClothes[3] = {{0x34508E, 0xE8DCB8, 0x2A2A38}, {0x2E6A48, 0xD8B040, 0x4A3420}, {0xE6E2DA, 0xB03048, 0x6A4A3A}};
+    const Clothes& c = kClothes[(costume - 1) % 3];
+    l.cloth = FromRgb(c.cloth);
+    l.trim = FromRgb(c.trim);
+    l.boots = FromRgb(c.boots);
+    if (costume == 1) l.cape = !l.cape;
+    if (costume == 2) l.hat = !l.hat;
+    if (costume == 3) l.skirt = !l.skirt;
+    return l;
+}
+
 Looks LooksFor(PaintJob& job) {
-    // A sheet of someone of the cast shows that person's one look.
-    if (const Person* person = PersonOfSheet(job.spec.name)) return LooksOf(*person);
+    // A sheet of someone of the cast shows that person's one look, in the costume the sheet
+    // names.
+    if (const Person* person = PersonOfSheet(job.spec.name)) {
+        const int costume = CostumeOf(job.spec.name);
+        return costume > 0 ? InCostume(LooksOf(*person), costume) : LooksOf(*person);
+    }
     static const uint32_t kSkins[] = {0xF2D0B0, 0xE8BE98, 0xD8A67E, 0xF6DCC4};
     static const uint32_t kHairs[] = {0x3A2A20, 0x8A4A20, 0xE0C070, 0x303848, 0xB04030, 0xE8E8F0, 0x406030, 0x6A3A8A};
     static const uint32_t kTrims[] = {0xE0C050, 0xE8E8E8, 0x40A0D0, 0xC04040, 0x50B070, 0x9060C0};
@@ -263,18 +295,42 @@ Point Along(Point from, double angle, double length, const Frame& f) {
     return {from.x + f.facing * ru * f.height, from.y - rv * f.height};
 }
 
-// A person of `height` pixels standing on the cell's floor (or lying there), centred across it.
-void DrawHumanoidAt(Canvas& cv, const CellBox& cell, const Pose& pose, const Looks& looks, double height) {
+// The front arm's angles (shoulder, then elbow) that bring its hand from `shoulder` to `target`,
+// or as near as the arm reaches: the upper arm 0.16 and the forearm 0.15 figure heights long.
+void ReachFor(Pose& pose, Point shoulder, Point target, const Frame& f) {
+    const double upper = 0.16 * f.height, fore = 0.15 * f.height;
+    const double dx = target.x - shoulder.x, dy = target.y - shoulder.y;
+    const double d = std::clamp(std::hypot(dx, dy), std::fabs(upper - fore) + 0.5, (upper + fore) * 0.999);
+    const double toward = std::atan2(f.facing * dx, dy);   // from straight down, forward positive
+    const double bend = std::acos(std::clamp((upper * upper + d * d - fore * fore) / (2 * upper * d), -1.0, 1.0));
+    pose.shoulderFront = toward - bend;
+    const Point elbow = Along(shoulder, pose.shoulderFront, 0.16, f);
+    const Point hand{shoulder.x + dx / std::hypot(dx, dy) * d, shoulder.y + dy / std::hypot(dx, dy) * d};
+    pose.elbowFront = std::atan2(f.facing * (hand.x - elbow.x), hand.y - elbow.y) - pose.shoulderFront;
+}
+
+// Where a drawn figure's front hand and front shoulder came out.
+struct DrawnFigure {
+    Point hand, shoulder;
+};
+
+// A person of `height` pixels standing on the cell's floor (or lying there), centred across it
+// (moved `shiftX` pixels across, `raise` pixels up), its front hand reaching for `grip` when one
+// is given.
+DrawnFigure DrawHumanoidAt(Canvas& cv, const CellBox& cell, const Pose& posed, const Looks& looks, double height,
+                           const Point* grip = nullptr, double shiftX = 0, double raise = 0) {
+    Pose pose = posed;
     const double ground = cell.y + cell.h - std::max(2.0, cell.h * 0.06);
     // A figure turning to lie falls backwards about its feet: its feet go toward the way it faces
     // by as much as its head goes back, so the whole of it stays over the cell's middle.
-    Frame f{cell.x + cell.w / 2.0 + 0.5 * height * std::sin(pose.lying * kPi / 2), ground - pose.lift * height, height, 1.0,
-            -pose.lying * kPi / 2};
+    Frame f{cell.x + cell.w / 2.0 + shiftX + looks.facing * 0.5 * height * std::sin(pose.lying * kPi / 2),
+            ground - pose.lift * height - raise, height, looks.facing, -pose.lying * kPi / 2};
     const double r = height / 100;   // stroke unit
     const double hipV = 0.47 - pose.crouch * 0.35;
     const Point hip = f.At(0, hipV);
     const Point neck = Along(hip, kPi + pose.lean, 0.28, f);
     const Point shoulderFront = Along(neck, kPi / 2, 0.035 * looks.build, f);
+    if (grip != nullptr && pose.lying == 0) ReachFor(pose, shoulderFront, *grip, f);
     const Point shoulderBack = Along(neck, -kPi / 2, 0.035 * looks.build, f);
     const Point head = Along(neck, kPi + pose.lean + pose.headTilt, 0.1, f);
 
@@ -296,8 +352,8 @@ void DrawHumanoidAt(Canvas& cv, const CellBox& cell, const Pose& pose, const Loo
     const Colour backCloth = Shade(looks.cloth, -0.3);
     // Cape behind everything.
     if (looks.cape) {
-        const Point tail = Along(neck, -0.25 - pose.lean * 0.5 - (pose.hipFront > 0.5 ? 0.4 : 0), 0.42, f);
-        cv.Polygon({shoulderBack, shoulderFront, tail, Along(tail, -kPi / 2, 0.12, f)}, Shade(looks.trim, -0.35));
+        const Point tail = Along(neck, (-0.25 - pose.lean * 0.5 - (pose.hipFront > 0.5 ? 0.4 : 0)) * pose.capeFlare, 0.42, f);
+        cv.Polygon({shoulderBack, shoulderFront, tail, Along(tail, -kPi / 2, 0.12 * pose.capeFlare, f)}, Shade(looks.trim, -0.35));
     }
     if (looks.longHair) cv.Capsule(head, Along(head, -0.35, 0.16, f), 8.5 * r, Shade(looks.hair, -0.1));
     arm(shoulderBack, pose.shoulderBack, pose.elbowBack, backCloth);
@@ -390,6 +446,7 @@ void DrawHumanoidAt(Canvas& cv, const CellBox& cell, const Pose& pose, const Loo
             cv.Glow(s.x, s.y, 4 * r, FromRgb(0xFFF4C0), 1.0);
         }
     }
+    return {hand, shoulderFront};
 }
 
 void DrawHumanoid(Canvas& cv, const CellBox& cell, const Pose& pose, const Looks& looks, double sizeShare) {
@@ -770,10 +827,17 @@ namespace {
 
 // A figure sheet's cuts that show one thing: rectangles cut at (nearly) the same place by several
 // users, painted once where they all meet, clear of every other cut of the sheet.
+struct SheetCut {
+    SheetCell rect;
+    std::string what;   // the pose it was seen showing
+    int tag = -1;       // a leader technique's cell: pose row * 4 + column; -1 for a census cut
+};
+
 struct CutGroup {
     SheetCell box;                 // where the figure is painted
     std::vector<SheetCell> rects;  // the cuts it stands in
     std::string what;              // the poses the cuts were seen showing, comma-separated
+    int tag = -1;                  // the first technique cell among its cuts
     bool shared = false;           // no room left clear of other cuts: nothing painted
 };
 
@@ -785,26 +849,46 @@ SheetCell Intersect(const SheetCell& a, const SheetCell& b) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+bool Says(const std::string& what, std::string_view word) {
+    size_t at = 0;
+    while ((at = what.find(word, at)) != std::string::npos) {
+        const size_t end = at + word.size();
+        const bool startOk = at == 0 || what[at - 1] == ',';
+        const bool endOk = end == what.size() || what[end] == ',';
+        if (startOk && endOk) return true;
+        at = end;
+    }
+    return false;
+}
+
 // Groups the cuts and finds each group's box: the meet of its cuts, shrunk away from every cut
-// of the other groups (by the side that keeps the most room), a pixel of margin inside.
-std::vector<CutGroup> GroupCuts(const std::vector<std::pair<SheetCell, std::string>>& cuts, int minW, int minH) {
+// of the other groups, a pixel of margin inside. A figure stands on the lower edge of its cuts,
+// where the game puts its shadow: when another group's cut covers the lower part of a box (a
+// guard cut over a block cut a half-cell lower), the box keeps those shared rows, on its own
+// foot line, and the lower cut's figure keeps the rows below them.
+std::vector<CutGroup> GroupCuts(const std::vector<SheetCut>& cuts, int minW, int minH) {
     std::vector<CutGroup> groups;
-    for (const auto& [rect, what] : cuts) {
+    for (const SheetCut& cut : cuts) {
         CutGroup* home = nullptr;
         for (CutGroup& g : groups) {
-            const SheetCell meet = Intersect(g.box, rect);
-            if (Area(meet) * 10 >= 6 * std::min(Area(g.box), Area(rect))) {
+            const SheetCell meet = Intersect(g.box, cut.rect);
+            if (Area(meet) * 10 >= 6 * std::min(Area(g.box), Area(cut.rect))) {
                 home = &g;
                 break;
             }
         }
         if (home == nullptr) {
-            groups.push_back({rect, {rect}, what});
+            groups.push_back({cut.rect, {cut.rect}, cut.what, cut.tag});
             continue;
         }
-        home->box = Intersect(home->box, rect);
-        home->rects.push_back(rect);
-        if (home->what.find(what) == std::string::npos) home->what += "," + what;
+        home->box = Intersect(home->box, cut.rect);
+        home->rects.push_back(cut.rect);
+        if (home->tag < 0) home->tag = cut.tag;
+        if (home->what.find(cut.what) != std::string::npos) continue;
+        // Standing leads a group of the census's own cuts: the game shows such a cut standing far
+        // longer than in the jump that shares it.
+        const bool lead = home->tag < 0 && cut.what == "stand";
+        home->what = lead ? cut.what + "," + home->what : home->what + "," + cut.what;
     }
     for (size_t i = 0; i < groups.size(); ++i) {
         SheetCell box = groups[i].box;
@@ -812,6 +896,12 @@ std::vector<CutGroup> GroupCuts(const std::vector<std::pair<SheetCell, std::stri
             if (i == j) continue;
             for (const SheetCell& other : groups[j].rects) {
                 if (Area(Intersect(box, other)) == 0) continue;
+                const bool below = other.y > box.y && other.y + other.h >= box.y + box.h && other.x <= box.x &&
+                                   other.x + other.w >= box.x + box.w;
+                if (below) {
+                    box = {box.x, other.y, box.w, box.y + box.h - other.y};
+                    continue;
+                }
                 // The four ways out of the other cut; the one that keeps the most.
                 const SheetCell ways[4] = {
                     {other.x + other.w, box.y, box.x + box.w - (other.x + other.w), box.h},
@@ -830,18 +920,6 @@ std::vector<CutGroup> GroupCuts(const std::vector<std::pair<SheetCell, std::stri
         groups[i].shared = box.w < minW || box.h < minH;
     }
     return groups;
-}
-
-bool Says(const std::string& what, std::string_view word) {
-    size_t at = 0;
-    while ((at = what.find(word, at)) != std::string::npos) {
-        const size_t end = at + word.size();
-        const bool startOk = at == 0 || what[at - 1] == ',';
-        const bool endOk = end == what.size() || what[end] == ',';
-        if (startOk && endOk) return true;
-        at = end;
-    }
-    return false;
 }
 
 // The pose a group's cuts show; `index` of `count` groups of that pose in a row, left to right.
@@ -874,20 +952,261 @@ Pose PoseOfCut(const std::string& whatAll, int index, int count, const SheetCell
     return kPoses[n % 2];
 }
 
-// Paints one person into a box: standing on its floor (or lying there), as tall as the box and
-// the sheet's figure size allow.
-void PaintPersonInBox(Canvas& cv, const SheetCell& box, const Pose& pose, const Looks& looks, double figureHeight) {
-    const CellBox cell{0, box.x, box.y, box.w, box.h};
-    const double across = looks.weapon == Weapon::None ? 1.8 : 1.4;   // arms and a weapon reach out to the sides
-    double height = std::min({figureHeight, box.h * 0.9 / (1 + pose.lift), box.w * across});
-    if (pose.lying > 0.5) height = std::min(figureHeight, box.w / 1.3);
-    cv.Clip(box.x, box.y, box.w, box.h);
-    if (pose.lift == 0) GroundShadow(cv, cell, std::min(box.w * 0.8, height * 0.5));
-    DrawHumanoidAt(cv, cell, pose, looks, height);
-    cv.OutlineShapes(box.x, box.y, box.w, box.h, WithAlpha(kInk, 1.0));
-    cv.Unclip();
+// The same pose gone down on one knee, for a box lower than the person standing: the arms keep
+// what they do, the body a little lower than three quarters of its height.
+Pose Kneeling(Pose p) {
+    p.crouch = std::max(p.crouch, 0.62);
+    p.lift = 0;
+    p.lean = std::clamp(p.lean, 0.15, 0.3);
+    p.hipFront = 1.45;   // the front thigh ahead, its shin down to the foot
+    p.kneeFront = 1.91;
+    p.hipBack = -0.5;    // the back knee on the ground, its shin flat behind
+    p.kneeBack = 1.25;
+    return p;
 }
 
+// The same pose tucked up in the air, for a jump in a box lower than the person standing: knees
+// drawn up, arms in, a weapon held ahead.
+Pose Tucked(Pose p) {
+    p.crouch = std::max(p.crouch, 0.62);
+    p.lean = 0.35;
+    p.hipFront = 1.5;
+    p.kneeFront = 2.3;
+    p.hipBack = 1.0;
+    p.kneeBack = 2.2;
+    p.shoulderFront = std::min(p.shoulderFront, 1.2);
+    p.shoulderBack = std::min(p.shoulderBack, 1.0);
+    p.weapon = 1.3;
+    p.lift = std::min(p.lift, 0.03);
+    return p;
+}
+
+// Where the drawn pixels of a canvas reach: left, top, right, bottom (exclusive); right < left
+// when nothing is drawn.
+struct Reach {
+    int left, top, right, bottom;
+};
+Reach DrawnReach(const Canvas& cv) {
+    Reach r{cv.width(), cv.height(), 0, 0};
+    for (int y = 0; y < cv.height(); ++y) {
+        for (int x = 0; x < cv.width(); ++x) {
+            if ((cv.At(x, y) >> 24) == 0) continue;
+            r.left = std::min(r.left, x);
+            r.right = std::max(r.right, x + 1);
+            r.top = std::min(r.top, y);
+            r.bottom = std::max(r.bottom, y + 1);
+        }
+    }
+    return r;
+}
+
+// The record of the figures painted while FigureMarksOf paints a sheet (null otherwise).
+thread_local std::vector<FigureMark>* gMarks = nullptr;
+
+// Paints one person into a box: standing on its floor (or lying there), as tall as the sheet's
+// figure size and the box allow, the front hand on `grip` (sheet pixels) when one is given. The
+// figure is drawn on a canvas of its own first and made smaller or moved across until every
+// drawn pixel of it (its outline and shadow too) lies inside the box; nothing is cut off.
+void PaintPersonInBox(Canvas& cv, const SheetCell& box, const Pose& posed, const Looks& looks, double figureHeight,
+                      const Point* grip = nullptr, FigureMark* mark = nullptr) {
+    Pose pose = posed;
+    const bool lying = pose.lying > 0.5;
+    // An upright pose in a box too low for the person standing goes down on one knee.
+    const double standingReach = 0.47 - pose.crouch * 0.35 + 0.47 + pose.lift;
+    if (!lying && pose.lying == 0 && box.h * 0.97 < figureHeight * standingReach && box.h >= figureHeight * 0.55) {
+        pose = pose.lift > 0 || pose.crouch >= 0.3 ? Tucked(pose) : Kneeling(pose);
+    }
+    // A box narrower than a person standing with its arms at its sides: arms and feet close in.
+    if (!lying && box.w < figureHeight * 0.45) {
+        pose.shoulderFront = std::clamp(pose.shoulderFront, -0.05, 0.05);
+        pose.shoulderBack = std::clamp(pose.shoulderBack, -0.05, 0.05);
+        pose.elbowFront = std::min(pose.elbowFront, 0.1);
+        pose.elbowBack = std::min(pose.elbowBack, 0.1);
+        pose.hipFront *= 0.3;
+        pose.hipBack *= 0.3;
+        pose.lean *= 0.3;
+        pose.capeFlare = 0.25;
+        pose.weapon = 0.05;   // a weapon of its own held point down at its side
+    }
+    double height = lying ? std::min(figureHeight, box.w / 1.3) : figureHeight;
+    double shift = 0;
+    double shadow = 0.5;   // the shadow's width, in figure heights
+    double raise = 0;      // a lying figure's back and arms lie on the floor, not under it
+    int turns = 0;
+    constexpr int kPad = 96;
+    Canvas scratch(box.w + 2 * kPad, box.h + 2 * kPad);
+    const CellBox local{0, kPad, kPad, box.w, box.h};
+    const Point localGrip = grip != nullptr ? Point{grip->x - box.x + kPad, grip->y - box.y + kPad} : Point{};
+    DrawnFigure drawn{};
+    Reach reach{};
+    bool fits = false;
+    for (int attempt = 0; attempt < 24; ++attempt) {
+        scratch = Canvas(box.w + 2 * kPad, box.h + 2 * kPad);
+        const CellBox floor{0, local.x, local.y - static_cast<int>(std::lround(raise)), local.w, local.h};
+        if (pose.lift == 0) GroundShadow(scratch, floor, std::min(box.w * 0.8, height * shadow));
+        drawn = DrawHumanoidAt(scratch, local, pose, looks, height, grip != nullptr ? &localGrip : nullptr, shift, raise);
+        scratch.OutlineShapes(0, 0, scratch.width(), scratch.height(), WithAlpha(kInk, 1.0));
+        reach = DrawnReach(scratch);
+        const int l = reach.left - kPad, t = reach.top - kPad, r = reach.right - kPad, b = reach.bottom - kPad;
+        fits = l >= 0 && t >= 0 && r <= box.w && b <= box.h;
+        const double missX = grip != nullptr ? localGrip.x - drawn.hand.x : 0.0;
+        const double missY = grip != nullptr ? localGrip.y - drawn.hand.y : 0.0;
+        const bool holds = grip == nullptr || std::hypot(missX, missY) <= 1.5;
+        if (fits && holds) break;
+        if (b > box.h && pose.lying > 0 && raise < box.h) {
+            raise += b - box.h;
+            continue;
+        }
+        // A shadow reaching below the box: a smaller shadow.
+        if (b > box.h && shadow > 0.2) {
+            shadow *= 0.8;
+            continue;
+        }
+        // Too wide for the box: first the feet closer together, then smaller, about the feet.
+        const double wide = static_cast<double>(r - l) / std::max(1, box.w);
+        if (wide > 1.0 && std::fabs(pose.hipFront - pose.hipBack) > 0.5 && !lying && pose.crouch < 0.5) {
+            pose.hipFront *= 0.75;
+            pose.hipBack *= 0.75;
+            pose.lean *= 0.8;
+            continue;
+        }
+        // A weapon of the figure's own held out ahead: turned up, the arm nearer the body.
+        if (wide > 1.0 && looks.weapon != Weapon::None && !lying && turns < 4 && grip == nullptr) {
+            pose.weapon += (kPi - pose.weapon) * 0.35;
+            pose.shoulderFront *= 0.85;
+            pose.streak *= 0.6;
+            ++turns;
+            continue;
+        }
+        const double ground = box.h - std::max(2.0, box.h * 0.06);
+        const double tall = t < 0 ? (ground - t) / std::max(1.0, ground) : 1.0;
+        // A weapon of the figure's own raised over its head in a box too low for it: tilted ahead.
+        if (tall > 1.0 && wide < 0.95 && looks.weapon != Weapon::None && pose.weapon > 2.3 && !lying && turns < 6) {
+            pose.weapon -= 0.3;
+            ++turns;
+            continue;
+        }
+        const double over = std::max(wide, tall);
+        if (over > 1.0) {
+            height *= std::max(0.8, 0.995 / over);
+            continue;
+        }
+        // Off to one side: across, toward the box and toward the grip the hand cannot reach.
+        double move = 0;
+        if (l < 0) move = -l;
+        else if (r > box.w) move = box.w - r;
+        else if (!holds) move = std::clamp(missX * 0.9, static_cast<double>(-l), static_cast<double>(box.w - r));
+        if (std::fabs(move) < 0.25) {
+            if (!fits) {
+                height *= 0.97;
+                continue;
+            }
+            break;   // it fits, and the hand reaches as near as the box allows
+        }
+        shift += move;
+    }
+    // The figure onto the sheet, only inside its box.
+    bool cutOff = false;
+    for (int y = 0; y < scratch.height(); ++y) {
+        for (int x = 0; x < scratch.width(); ++x) {
+            const uint32_t p = scratch.At(x, y);
+            if ((p >> 24) == 0) continue;
+            const int sx = box.x + x - kPad, sy = box.y + y - kPad;
+            if (sx < box.x || sy < box.y || sx >= box.x + box.w || sy >= box.y + box.h) {
+                cutOff = true;
+                continue;
+            }
+            cv.Blend(sx, sy, Colour{((p >> 16) & 0xFF) / 255.0, ((p >> 8) & 0xFF) / 255.0, (p & 0xFF) / 255.0, (p >> 24) / 255.0});
+        }
+    }
+    if (mark != nullptr) {
+        mark->box = box;
+        mark->left = box.x + reach.left - kPad;
+        mark->top = box.y + reach.top - kPad;
+        mark->right = box.x + reach.right - kPad;
+        mark->bottom = box.y + reach.bottom - kPad;
+        mark->cutOff = cutOff;
+        mark->height = height;
+        mark->upright = pose.lying == 0 && pose.lift == 0 && pose.crouch < 0.25;
+        mark->footY = box.y + box.h - std::max(2.0, box.h * 0.06);
+        mark->holds = grip != nullptr;
+        mark->handX = box.x + drawn.hand.x - kPad;
+        mark->handY = box.y + drawn.hand.y - kPad;
+    }
+}
+
+// The leaders' hand-set poses: the cells the game cuts for them by itself and where it lays the
+// weapon over each (its grip, in the cell's pixels: the game's offset plus 64 across and the
+// cell's height down, and the turn), for the figure's hand to hold it where the cell reaches.
+struct HandSetLeader {
+    std::string_view code;
+    int idleWidth, guardWidth;
+};
+constexpr HandSetLeader kHandSetLeaders[] = {
+    {"tia", 80, 64}, {"cro", 64, 64}, {"liv", 100, 64}, {"ril", 70, 64}, {"res", 64, 64}, {"oli", 64, 64},
+};
+struct Placement {
+    int x, y;
+    double angle;
+};
+constexpr Placement kIdlePlacements[6] = {{9, -53, 2.29}, {9, -53, 2.26}, {8, -56, 2.23}, {7, -59, 2.16}, {6, -61, 2.13}, {6, -62, 2.1}};
+constexpr Placement kWalkPlacements[9] = {{11, -52, 1.5}, {8, -61, 1.66}, {4, -61, 1.74}, {0, -60, 1.74}, {2, -60, 1.71},
+                                          {7, -56, 1.71}, {9, -60, 1.68}, {14, -57, 1.6}, {12, -53, 1.46}};
+constexpr Placement kGuardPlacements[9] = {{-47, -79, 5.9},  {-49, -53, 0.1},  {-48, -49, 6.19}, {-43, -46, 6.15}, {-43, -46, 6.14},
+                                           {-43, -46, 6.14}, {-43, -46, 6.14}, {-43, -46, 6.14}, {-43, -46, 6.14}};
+
+// The game's grip for a census cut of a hand-set pose, in sheet pixels; false where it has none.
+bool HandSetGrip(std::string_view code, const SheetCell& cut, const std::string& what, Point& grip) {
+    const HandSetLeader* leader = nullptr;
+    for (const HandSetLeader& l : kHandSetLeaders)
+        if (l.code == code) leader = &l;
+    if (leader == nullptr) return false;
+    const std::string first = what.substr(0, what.find(','));
+    const Placement* at = nullptr;
+    if (first == "stand" && cut.y == 0 && cut.w == leader->idleWidth) {
+        const int cell = cut.x / leader->idleWidth;
+        if (cell < 11) at = &kIdlePlacements[cell % 6];
+    } else if (first == "walk" && cut.y == 896 && cut.w == 100) {
+        at = &kWalkPlacements[(cut.x / 100) % 9];
+    } else if (first == "guard" && cut.y == 384) {
+        const int frame = code == "tia" ? (cut.x - 576) / 64 + 1 : cut.x / leader->guardWidth;
+        at = &kGuardPlacements[std::clamp(frame, 0, 8)];
+    } else if (first == "guard" && code == "tia" && cut.x == 800 && cut.y == 128) {
+        at = &kGuardPlacements[0];
+    } else if (first == "block" && cut.y == 448) {
+        at = &kGuardPlacements[8];
+    }
+    if (at == nullptr) return false;
+    grip = {cut.x + at->x + 64.0, cut.y + at->y + static_cast<double>(cut.h)};
+    return true;
+}
+
+}  // namespace
+
+bool LeaderFacesRight(std::string_view personCode) { return personCode == "oli"; }
+
+WeaponGrip LeaderTechniqueGrip(int row, int column, bool facesRight) {
+    // For a figure facing left (smaller x) in a 64 x 128 cell whose feet stand near y 120: the
+    // grip in the cell and the weapon's turn (0 upright, pi/2 pointing ahead, pi straight down).
+    static const WeaponGrip kGrips[8][4] = {
+        {{24, 74, 0.5}, {24, 75, 0.45}, {24, 74, 0.5}, {24, 75, 0.45}},        // stand
+        {{26, 72, 0.7}, {24, 70, 0.6}, {26, 72, 0.7}, {28, 72, 0.8}},          // move
+        {{40, 34, -0.7}, {10, 52, 1.57}, {16, 70, 2.3}, {22, 64, 1.0}},        // attack: wind-up, strike, follow-through, recover
+        {{40, 68, -0.4}, {42, 70, -0.5}, {40, 68, -0.4}, {42, 70, -0.5}},      // hurt
+        {{26, 86, 1.9}, {26, 86, 1.9}, {26, 86, 1.9}, {26, 86, 1.9}},          // down
+        {{30, 24, 0.15}, {30, 22, 0.1}, {30, 24, 0.15}, {30, 22, 0.1}},        // pose
+        {{40, 26, -0.7}, {10, 44, 1.57}, {16, 62, 2.3}, {22, 56, 1.0}},        // jump attack
+        {{20, 56, 0.15}, {20, 56, 0.15}, {20, 56, 0.15}, {20, 56, 0.15}},      // guard
+    };
+    WeaponGrip g = kGrips[std::clamp(row, 0, 7)][column & 3];
+    if (facesRight) {
+        g.x = 64 - g.x;
+        g.angle = -g.angle;
+    }
+    return g;
+}
+
+namespace {
 }  // namespace
 
 void PaintCharacterSheet(PaintJob& job, bool walker) {
@@ -898,16 +1217,23 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
     // cells the kit's own technique files cut from it.
     const bool figureSheet = !walker && job.spec.name.rfind("fig", 0) == 0 && person != nullptr;
     if (figureSheet) {
+        // The sheets face left, as the game draws them for a leader looking left; one leader's
+        // sheet faces right (the game mirrors it the other way).
+        const bool facesRight = LeaderFacesRight(person->code);
+        looks.facing = facesRight ? 1.0 : -1.0;
         // The weapon a leader holds is drawn over the figure by the game (the weapon sheet), except
         // for the two whose poses show none: their figures hold their own.
         const bool overlay = person->code != "mor" && person->code != "las";
         if (overlay) looks.weapon = Weapon::None;
         // The cells the kit's own technique files cut come first, so that their pose leads the
-        // group they share with the census's records of them.
-        std::vector<std::pair<SheetCell, std::string>> cuts;
+        // group they share with the census's records of them: every column of the motions' rows,
+        // the first two of the hurt row and the first of the guard row.
+        std::vector<SheetCut> cuts;
         static const char* const kRowWhat[8] = {"stand", "walk", "attack", "hurt", "down", "pose", "jump attack", "guard"};
+        static const int kRowColumns[8] = {4, 4, 4, 2, 4, 4, 4, 1};
         for (int row = 0; row < 8; ++row) {
-            for (int column = 0; column < 4; ++column) cuts.emplace_back(LeaderTechniqueCell(row, column), kRowWhat[row]);
+            for (int column = 0; column < kRowColumns[row]; ++column)
+                cuts.push_back({LeaderTechniqueCell(row, column), kRowWhat[row], row * 4 + column});
         }
         const size_t own = cuts.size();
         auto addCensus = [&](const std::string& file) {
@@ -919,7 +1245,7 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
                     return o.rect.x == c.rect.x && o.rect.y == c.rect.y && o.rect.w == c.rect.w && o.rect.h > c.rect.h;
                 });
                 if (wading) continue;
-                if (c.rect.x + c.rect.w <= job.spec.width && c.rect.y + c.rect.h <= job.spec.height) cuts.emplace_back(c.rect, c.what);
+                if (c.rect.x + c.rect.w <= job.spec.width && c.rect.y + c.rect.h <= job.spec.height) cuts.push_back({c.rect, c.what});
             }
         };
         addCensus(job.spec.name + job.spec.form);
@@ -940,7 +1266,27 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
                 if (o.box.x < g.box.x) ++index;
                 ++count;
             }
-            PaintPersonInBox(job.canvas, g.box, PoseOfCut(g.what, index, count, g.box), looks, 104);
+            // The hand holds the weapon where the game lays it: a technique cell's grip, or a
+            // hand-set pose's where the cell reaches it.
+            Point grip{};
+            bool gripped = false;
+            if (overlay && g.tag >= 0) {
+                const WeaponGrip w = LeaderTechniqueGrip(g.tag / 4, g.tag % 4, facesRight);
+                const SheetCell cell = LeaderTechniqueCell(g.tag / 4, g.tag % 4);
+                grip = {cell.x + w.x, cell.y + w.y};
+                gripped = true;
+            } else if (overlay && HandSetGrip(person->code, g.rects.front(), g.what, grip)) {
+                gripped = grip.x >= g.box.x + 4 && grip.x <= g.box.x + g.box.w - 4 && grip.y >= g.box.y + 4 &&
+                          grip.y <= g.box.y + g.box.h - 4;
+            }
+            FigureMark mark;
+            PaintPersonInBox(job.canvas, g.box, PoseOfCut(g.what, index, count, g.box), looks, 104, gripped ? &grip : nullptr,
+                             gMarks != nullptr ? &mark : nullptr);
+            if (gMarks != nullptr) {
+                mark.cuts = g.rects;
+                mark.what = g.what;
+                gMarks->push_back(mark);
+            }
         }
         return;
     }
@@ -1583,6 +1929,19 @@ void PaintFaces(PaintJob& job) {
         }
         PaintFace(job.canvas, cell, LooksFor(cellJob), Expression::Rest);
     });
+}
+
+std::vector<FigureMark> FigureMarksOf(const PictureSpec& spec, const BuildOptions& options) {
+    std::vector<FigureMark> marks;
+    gMarks = &marks;
+    try {
+        (void)EncodePicture(spec, options);
+    } catch (...) {
+        gMarks = nullptr;
+        throw;
+    }
+    gMarks = nullptr;
+    return marks;
 }
 
 }  // namespace kit

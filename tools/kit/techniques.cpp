@@ -2,10 +2,13 @@
 // templates of content/techniques.tsv, one family of files per row (see the manifest's head for
 // the templates, their numbers and the sheet layout they draw from).
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <sstream>
+#include <vector>
 
 #include "kit/cast.h"
+#include "kit/figures.h"
 #include "kit/kit.h"
 
 namespace kit {
@@ -56,6 +59,12 @@ private:
     std::map<std::string, std::string> values_;
 };
 
+std::string Fixed(double v) {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+}
+
 // Writes the lines of one technique.
 class Script {
 public:
@@ -77,29 +86,47 @@ public:
         Line("HY," + std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.w) + "," +
              std::to_string(c.h) + "," + std::to_string(-c.w / 2) + "," + std::to_string(-c.h) + "," +
              std::to_string(frames) + "," + std::to_string(lift) + ",0");
+        if (leader_) {
+            // The weapon the game lays over a leader follows the cells step by step: its grip on
+            // the hand the figure painter drew in this cell (kit/figures.h), as long as the cell.
+            const WeaponGrip g = LeaderTechniqueGrip(row, column, facesRight_);
+            std::ostringstream wy;
+            wy << "WY,0,0," << static_cast<int>(std::lround(g.x)) - kCell << "," << static_cast<int>(std::lround(g.y)) - c.h << ","
+               << Fixed(g.angle) << "," << frames;
+            track_.push_back(wy.str());
+        }
     }
     // The leaders' sheets hold whole figures in 64 x 128 cells where no hand-set pose cuts:
     // their motions cut those (cast.h, LeaderTechniqueCell).
     void TallCells() { leader_ = true; }
+    // A leader whose figure sheet faces right: its weapon grips are mirrored.
+    void FacesRight(bool right) { facesRight_ = right; }
     // The companion who is a person of the cast: her own sheet's 64 x 128 cells (cast.h).
     void TallPerson() { tallPerson_ = true; }
     // The person of a shared sheet whose cells the motion cuts.
     void SharedSheet(const SharedSheetPerson* person) { person_ = person; }
-    void Heading(const std::string& section) { Line("#," + section); }
-    const std::string& Text() const { return text_; }
+    void Heading(const std::string& section) {
+        FlushTrack();
+        Line("#," + section);
+    }
+    // The whole text: the steps of each section followed by its weapon track.
+    const std::string& Finish() {
+        FlushTrack();
+        return text_;
+    }
 
 private:
+    void FlushTrack() {
+        for (const std::string& line : track_) Line(line);
+        track_.clear();
+    }
     std::string text_;
+    std::vector<std::string> track_;
     bool leader_ = false;
+    bool facesRight_ = false;
     bool tallPerson_ = false;
     const SharedSheetPerson* person_ = nullptr;
 };
-
-std::string Fixed(double v) {
-    std::ostringstream out;
-    out << v;
-    return out.str();
-}
 
 // The motions, each a few steps that do what the motion's name says.
 void Stance(Script& s, const Numbers& n) {
@@ -326,7 +353,10 @@ std::string TechniqueText(const std::string& tmpl, const std::string& name, cons
     Script s;
     // A leader's own motions cut the leader's figure sheet; a person of the camp's shared sheet
     // cuts that person's cells; everyone else the 64 x 64 grid of its own sheet.
-    if (IsLeaderTechnique(name)) s.TallCells();
+    if (IsLeaderTechnique(name)) {
+        s.TallCells();
+        s.FacesRight(LeaderFacesRight(name.substr(0, 3)));
+    }
     else if (IsTallPersonTechnique(name)) s.TallPerson();
     else s.SharedSheet(SharedSheetPersonOfTechnique(name));
     if (tmpl == "stance") Stance(s, n);
@@ -346,7 +376,7 @@ std::string TechniqueText(const std::string& tmpl, const std::string& name, cons
     else if (tmpl == "reactions") Reactions(s, n);
     else if (tmpl == "companionmotions") CompanionMotions(s, n);
     else return {};
-    return s.Text();
+    return s.Finish();
 }
 
 bool IsPlainName(const std::string& name) {

@@ -1,0 +1,251 @@
+// The leaders' figure sheets: every cut the game takes from them holds one whole figure of its
+// pose at the sheet's size, standing where the game puts its shadow, and every step of a
+// leader's technique files lays the weapon the game draws over the figure with its grip on the
+// hand the painter drew in that step's cell.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kit/census.h"
+#include "kit/figures.h"
+#include "kit/kit.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kContent = fs::path(GAME_SOURCE_FOLDER) / "content";
+
+kit::BuildOptions Options() {
+    kit::BuildOptions options;
+    options.contentFolder = kContent;
+    options.fontFile = GAME_TEXT_FONT_PATH;
+    return options;
+}
+
+const kit::PictureSpec& SpecOf(const std::string& name) {
+    static const std::vector<kit::PictureSpec> pictures = kit::ReadPictureManifest(kContent / "pictures.tsv");
+    for (const kit::PictureSpec& p : pictures)
+        if (p.name == name) return p;
+    throw std::runtime_error("no picture " + name);
+}
+
+// The figures of each sheet, painted once for all the tests.
+const std::vector<kit::FigureMark>& MarksOf(const std::string& sheet) {
+    static std::map<std::string, std::vector<kit::FigureMark>> marks;
+    auto it = marks.find(sheet);
+    if (it == marks.end()) it = marks.emplace(sheet, kit::FigureMarksOf(SpecOf(sheet), Options())).first;
+    return it->second;
+}
+
+bool Inside(const kit::SheetCell& outer, const kit::SheetCell& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
+}
+
+std::string Where(const kit::SheetCell& c) {
+    return std::to_string(c.x) + "," + std::to_string(c.y) + " " + std::to_string(c.w) + "x" + std::to_string(c.h);
+}
+
+const char* const kSheets[] = {"figtial1", "figmori1", "figcrow1", "figlive1", "figrill1", "figrest1", "figoliv1", "figlast1",
+                               "figtiab1", "figlasb1"};
+
+TEST(FigureSheets, EveryCutHoldsOneWholeFigureOfTheSheetsSizeOnItsFootLine) {
+    const kit::BuildOptions options = Options();
+    for (const std::string sheet : kSheets) {
+        const std::vector<kit::FigureMark>& marks = MarksOf(sheet);
+        ASSERT_GT(marks.size(), 40u) << sheet;
+        // The standing height the sheet's figures are measured against.
+        std::vector<double> standing;
+        for (const kit::FigureMark& m : marks)
+            if (m.upright && m.what.rfind("stand", 0) == 0) standing.push_back(m.height);
+        ASSERT_GE(standing.size(), 4u) << sheet;
+        std::nth_element(standing.begin(), standing.begin() + standing.size() / 2, standing.end());
+        const double median = standing[standing.size() / 2];
+        EXPECT_GT(median, 90) << sheet;
+        std::vector<std::string> faults;
+        for (const kit::FigureMark& m : marks) {
+            const std::string at = sheet + " " + Where(m.box) + " " + m.what + ": ";
+            // Drawn off its own canvas and laid in: nothing of it fell outside its room, and every
+            // drawn pixel keeps a pixel clear of the edges of every cut that shows it.
+            if (m.cutOff) faults.push_back(at + "part of the figure was cut off");
+            for (const kit::SheetCell& c : m.cuts) {
+                if (m.left < c.x + 1 || m.top < c.y + 1 || m.right > c.x + c.w - 1 || m.bottom > c.y + c.h - 1)
+                    faults.push_back(at + "reaches the edge of its cut " + Where(c));
+                if (m.upright && std::fabs(m.footY - (c.y + c.h)) > 10)
+                    faults.push_back(at + "stands " + std::to_string(c.y + c.h - m.footY) + " px above the foot line of " + Where(c));
+            }
+            if (m.right <= m.left) faults.push_back(at + "nothing drawn");
+            // Whole-height people standing, walking and striking; a pose on one knee, tucked in
+            // the air or lying in a low cut keeps well over half the person's size.
+            const double least = m.upright ? 0.79 : 0.55;
+            if (m.height < least * median)
+                faults.push_back(at + "drawn " + std::to_string(m.height) + " tall, the sheet's people " + std::to_string(median));
+        }
+        // Every cut the game takes from the sheet shows one of them.
+        std::string census = sheet + ".qas";
+        if (kit::CensusCutsOf(options, census).empty()) census = sheet.substr(0, 6) + "l1.qas";
+        for (const kit::CensusCut& c : kit::CensusCutsOf(options, census)) {
+            const bool shown = std::any_of(marks.begin(), marks.end(), [&](const kit::FigureMark& m) {
+                return std::any_of(m.cuts.begin(), m.cuts.end(), [&](const kit::SheetCell& r) {
+                    return r.x == c.rect.x && r.y == c.rect.y && r.w == c.rect.w && r.h == c.rect.h;
+                });
+            });
+            if (!shown) faults.push_back(sheet + " " + Where(c.rect) + " " + c.what + ": no figure of its own");
+        }
+        std::string list;
+        for (size_t i = 0; i < faults.size() && i < 40; ++i) list += "\n  " + faults[i];
+        EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << list;
+    }
+}
+
+TEST(FigureSheets, ACostumeSheetShowsThePersonInOtherClothes) {
+    // The same cuts, the same person's hair and skin, other colours on the body.
+    const kit::BuildOptions options = Options();
+    for (const auto& [base, costume] : {std::pair{"figtial1", "figtiab1"}, {"figtial1", "figtiad1"}, {"figlast1", "figlasc1"},
+                                        {"figrill1", "figrilb1"}, {"ststial", "ststiab"}}) {
+        const std::vector<uint8_t> a = kit::EncodePicture(SpecOf(base), options);
+        const std::vector<uint8_t> b = kit::EncodePicture(SpecOf(costume), options);
+        EXPECT_NE(a, b) << costume << " looks like " << base;
+    }
+    const auto& marks = MarksOf("figtiab1");
+    const auto& own = MarksOf("figtial1");
+    ASSERT_EQ(marks.size(), own.size());
+    for (size_t i = 0; i < marks.size(); ++i) EXPECT_EQ(Where(marks[i].box), Where(own[i].box));
+}
+
+// ---- The weapon in the hand ----
+
+struct Step {
+    kit::SheetCell cut;
+    int frames = 0;
+};
+struct Track {
+    int x = 0, y = 0, frames = 0;
+    double angle = 0;
+};
+struct Section {
+    std::string name;
+    std::vector<Step> steps;
+    std::vector<Track> track;
+};
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> f;
+    std::stringstream in(line);
+    for (std::string s; std::getline(in, s, ',');) f.push_back(s);
+    return f;
+}
+
+// The sections of a technique file (one for a plain file; one per "#" heading of a cache file).
+std::vector<Section> ReadTechnique(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<Section> sections(1);
+    sections[0].name = path.filename().string();
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::vector<std::string> f = Fields(line);
+        if (f.empty()) continue;
+        if (f[0] == "#") {
+            sections.push_back({path.filename().string() + "#" + (f.size() > 1 ? f[1] : ""), {}, {}});
+        } else if (f[0] == "HY" && f.size() >= 9) {
+            sections.back().steps.push_back({{std::stoi(f[1]), std::stoi(f[2]), std::stoi(f[3]), std::stoi(f[4])}, std::stoi(f[7])});
+        } else if (f[0] == "WY" && f.size() >= 7) {
+            sections.back().track.push_back({std::stoi(f[3]), std::stoi(f[4]), std::stoi(f[6]), std::stod(f[5])});
+        }
+    }
+    return sections;
+}
+
+TEST(FigureSheets, EveryTechniqueStepLaysTheWeaponGripOnTheHandOfItsCell) {
+    // The kit's technique files: the templates' ones built afresh, and the hand-written ones.
+    const fs::path game = fs::temp_directory_path() / ("figure_grips_" + std::to_string(::getpid()));
+    fs::remove_all(game);
+    kit::BuildStats stats;
+    kit::BuildTechniques({kContent, game, "", false, {}}, stats);
+    std::vector<fs::path> files;
+    for (const fs::path& folder : {game / "data" / "stk", kContent / "stk"}) {
+        for (const auto& e : fs::directory_iterator(folder))
+            if (e.path().extension() == ".qln") files.push_back(e.path());
+    }
+    // The leaders the game draws a weapon over, and their figure sheets.
+    const std::map<std::string, std::string> sheets = {{"tia", "figtial1"}, {"cro", "figcrow1"}, {"liv", "figlive1"},
+                                                       {"ril", "figrill1"}, {"res", "figrest1"}, {"oli", "figoliv1"}};
+    int checked = 0;
+    std::vector<std::string> faults;
+    for (const fs::path& file : files) {
+        const std::string name = file.filename().string();
+        const auto sheet = sheets.find(name.substr(0, 3));
+        if (sheet == sheets.end()) continue;
+        const std::vector<kit::FigureMark>& marks = MarksOf(sheet->second);
+        for (const Section& s : ReadTechnique(file)) {
+            if (s.steps.empty()) continue;
+            int start = 0;
+            for (const Step& step : s.steps) {
+                // The track record current when the step shows.
+                const Track* record = nullptr;
+                int t = 0;
+                for (const Track& r : s.track) {
+                    record = &r;
+                    if (start < t + r.frames) break;
+                    t += r.frames;
+                }
+                start += step.frames;
+                const std::string at = s.name + " step " + Where(step.cut) + ": ";
+                if (record == nullptr) {
+                    faults.push_back(at + "no weapon track");
+                    continue;
+                }
+                // Where the game turns the weapon picture: its grip.
+                const double gripX = step.cut.x + record->x + 64, gripY = step.cut.y + step.cut.h + record->y;
+                const kit::FigureMark* figure = nullptr;
+                for (const kit::FigureMark& m : marks) {
+                    for (const kit::SheetCell& c : m.cuts)
+                        if (Inside(c, step.cut) || Inside(step.cut, c)) figure = figure != nullptr ? figure : &m;
+                }
+                ++checked;
+                if (figure == nullptr || !figure->holds) {
+                    faults.push_back(at + "no figure holding a weapon there");
+                    continue;
+                }
+                const double miss = std::hypot(gripX - figure->handX, gripY - figure->handY);
+                if (miss > 3) {
+                    faults.push_back(at + "the grip lies " + std::to_string(miss) + " px from the hand (" + std::to_string(gripX) + "," +
+                                     std::to_string(gripY) + " against " + std::to_string(figure->handX) + "," +
+                                     std::to_string(figure->handY) + ")");
+                }
+            }
+        }
+    }
+    fs::remove_all(game);
+    EXPECT_GT(checked, 500);
+    std::string list;
+    for (size_t i = 0; i < faults.size() && i < 40; ++i) list += "\n  " + faults[i];
+    EXPECT_TRUE(faults.empty()) << faults.size() << " of " << checked << " steps:" << list;
+}
+
+TEST(FigureSheets, AStrikeTurnsTheWeaponFromBehindTheHeadToAhead) {
+    // The attack row's four cells: wind-up behind the head, the strike ahead, the follow-through
+    // low ahead, for a sheet facing left and the one facing right.
+    for (const bool right : {false, true}) {
+        const kit::WeaponGrip windUp = kit::LeaderTechniqueGrip(2, 0, right), strike = kit::LeaderTechniqueGrip(2, 1, right);
+        const kit::WeaponGrip follow = kit::LeaderTechniqueGrip(2, 2, right);
+        const double ahead = right ? 1 : -1;
+        // The blade's way on screen for the angle: upright turned counter-clockwise.
+        auto blade = [](double a) { return std::pair{-std::sin(a), -std::cos(a)}; };
+        EXPECT_LT(blade(windUp.angle).first * ahead, 0) << right;    // points behind
+        EXPECT_LT(blade(windUp.angle).second, 0) << right;           // and up
+        EXPECT_GT(blade(strike.angle).first * ahead, 0.9) << right;  // straight ahead
+        EXPECT_GT(blade(follow.angle).first * ahead, 0.5) << right;  // ahead
+        EXPECT_GT(blade(follow.angle).second, 0.5) << right;         // and down
+        EXPECT_GT((strike.x - windUp.x) * ahead, 20) << right;       // the hand comes forward
+    }
+}
+
+}  // namespace

@@ -1,0 +1,47 @@
+// kit/figures.h: where the figure painter lays each figure of a person's sheet and where it puts
+// the hand that holds the weapon the game draws over the figure. The technique files the kit
+// writes place that weapon by the same grips (tools/kit/techniques.cpp), and the tests read the
+// painter's record of every figure it drew.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kit/cast.h"
+#include "kit/kit.h"
+
+namespace kit {
+
+// Where a hand holds a weapon in a 64 x 128 cell of a leader's figure sheet: the grip in the
+// cell's pixels and the weapon's turn (radians, counter-clockwise on screen from upright). The
+// weapon picture stands upright with its grip at the middle of its lower edge, where the game
+// turns it, so a technique step places it at offset (x - 64, y - 128) with this angle.
+struct WeaponGrip {
+    double x = 0, y = 0, angle = 0;
+};
+
+// The grip of pose row `row` (the order of LeaderTechniqueCell's rows), column 0..3, for a sheet
+// whose figures face left (`facesRight` false) or right (the game mirrors the two kinds of sheet
+// the other way: the grip is mirrored across the cell and the angle turned the other way).
+WeaponGrip LeaderTechniqueGrip(int row, int column, bool facesRight);
+// True for a leader whose figure sheet faces right ("oli").
+bool LeaderFacesRight(std::string_view personCode);
+
+// One figure the painter drew on a person's figure sheet.
+struct FigureMark {
+    SheetCell box;                 // the room it was given (inside its cuts)
+    std::vector<SheetCell> cuts;   // the cuts that show it
+    std::string what;              // the poses the cuts show
+    double left = 0, top = 0, right = 0, bottom = 0;   // where its drawn pixels reach (exclusive right/bottom)
+    bool cutOff = false;           // some pixel of it fell outside its box and was not drawn
+    double height = 0;             // the standing height of the person as drawn
+    bool upright = false;          // stands (not lying, crouching low or off the ground)
+    double footY = 0;              // the line its feet (or its shadow) stand on
+    bool holds = false;            // the figure's hand holds the game's weapon overlay
+    double handX = 0, handY = 0;   // that hand, in the sheet's pixels
+};
+
+// Paints a person's figure sheet (kind "character") and returns where each figure went.
+std::vector<FigureMark> FigureMarksOf(const PictureSpec& spec, const BuildOptions& options);
+
+}  // namespace kit
