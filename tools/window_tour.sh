@@ -27,6 +27,10 @@
 #   frontend  the title with its row arrows and a row's sparkle, the configuration screen on its
 #             first, button and lower rows, the roster of leaders from the
 #             healer's choice, and the main menu's sparkle as a row is chosen
+#   roster    the healer's leader roster stepped through the eight leaders, then her companion
+#             roster stepped through the companions
+#   status    the status screen of each leader, with the dog and with a person as companion
+#   title     the title screen and the configuration screen opened from it
 #
 # Needs Xvfb, xdotool and ImageMagick (import, montage). The display must be free: the script
 # starts its own X server there (640 x 480, the window's size, so a shot is the game's picture)
@@ -36,14 +40,14 @@
 set -u
 
 if [ $# -lt 3 ]; then
-    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders areas menus automap frontend ...]" >&2
+    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders areas menus automap frontend cuts costume roster status title ...]" >&2
     exit 2
 fi
 GAME_DIR=$(cd "$1" && pwd) || exit 2
 DISPLAY_NUMBER=${2#:}
 OUT=$(mkdir -p "$3" && cd "$3" && pwd) || exit 2
 shift 3
-ALL_GROUPS=(opening campfire saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 costume areas menus automap frontend cuts)
+ALL_GROUPS=(opening campfire saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 costume areas menus automap frontend cuts roster status title)
 if [ $# -gt 0 ]; then TOUR_GROUPS=("$@"); else TOUR_GROUPS=("${ALL_GROUPS[@]}"); fi
 # "leaders" stands for the eight leader groups.
 EXPANDED=()
@@ -636,6 +640,84 @@ group_cuts() {
     tap Return
     sleep 3
     shot save-screen-times
+}
+
+# The healer's choice on camp screen (0,3): up and right to her, her greeting answered.
+healer_choice() {
+    hold Up 0.4
+    hold Right 0.8
+    sleep 2
+    tap Return
+    sleep 2
+}
+
+# The rosters from the camp fire's save: the leaders and companions who have joined there.
+group_roster() {
+    fresh_saves
+    campfire_slot || return 1
+    start_game || return 1
+    load_last_slot
+    healer_choice
+    shot healer-choice
+    tap Down            # the second row: another leader
+    sleep 0.5
+    tap Return
+    sleep 2
+    shot roster-leader-1
+    local k
+    for k in 2 3 4 5 6 7 8; do
+        tap Right
+        sleep 1
+        shot "roster-leader-$k"
+    done
+    start_game || return 1
+    load_last_slot
+    healer_choice
+    tap Down 2          # the third row: another companion
+    sleep 0.5
+    tap Return
+    sleep 2
+    shot roster-companion-1
+    for k in 2 3 4 5; do
+        tap Right
+        sleep 1
+        shot "roster-companion-$k"
+    done
+}
+
+# The status screen of each leader: odd leaders with the dog, even ones with アリーチェ (15).
+group_status() {
+    local leader companion
+    for leader in 1 2 3 4 5 6 7 8; do
+        companion=$(( leader % 2 == 1 ? 1 : 15 ))
+        stop_game
+        fresh_saves
+        slot 1 キャンプ 0 3 "leader=$leader" "companion=$companion" 1=1 2=2 4=1 level=30 || return 1
+        start_game || return 1
+        load_last_slot
+        open_menu
+        tap Down
+        sleep 0.5
+        tap Return
+        sleep 1.5
+        shot "status-leader$leader-companion$companion"
+    done
+}
+
+group_title() {
+    fresh_saves
+    start_game || return 1
+    sleep 4
+    shot title
+    tap Down 2          # from the new game row to the configuration row
+    sleep 0.5
+    shot title-config-row
+    tap Return
+    sleep 2.5
+    shot config
+    tap Down 7
+    sleep 0.5
+    shot config-lower-rows
 }
 
 # --- the tour ---------------------------------------------------------------------------

@@ -13,13 +13,13 @@ using base::GlyphText;
 constexpr std::string_view kCharacterNames[kPlayableCharacters + 1] = {
     "",
     GlyphText<"ティアル">(),
-    GlyphText<"モーリス">(),
-    GlyphText<"クロウェルド">(),
-    GlyphText<"リーヴェ">(),
+    GlyphText<"モリンリ">(),
+    GlyphText<"クローディア">(),
+    GlyphText<"リヴァー">(),
     GlyphText<"リル">(),
     GlyphText<"レスター">(),
-    GlyphText<"オリーブ">(),
-    GlyphText<"ラスティ">(),
+    GlyphText<"オリビア">(),
+    GlyphText<"ラステス">(),
 };
 
 // Technique titles 1.. of each character, in the order of its technique list.
@@ -165,37 +165,37 @@ constexpr std::string_view kGreetB = GlyphText<"よろしくね！">();
 constexpr std::string_view kLendPower = GlyphText<"力を貸してやろう">();
 constexpr std::string_view kGoTogether = GlyphText<"共に行こう！">();
 constexpr std::string_view kCountOnYou = GlyphText<"よろしくたのむ">();
-constexpr std::string_view kIllGoToo = GlyphText<"私も行くわよ！">();
+constexpr std::string_view kLetsGo = GlyphText<"さあ、行こう！">();
 constexpr std::string_view kLeaveItToMe = GlyphText<"まかせてよ！">();
-constexpr std::string_view kFrontSword = GlyphText<"先頭で戦う剣の使い手">();
-constexpr std::string_view kLightMage = GlyphText<"光の魔法を使う旅の少女">();
+constexpr std::string_view kAtTheFront = GlyphText<"先頭に立って戦う者だ">();
+constexpr std::string_view kLightMagic = GlyphText<"光の魔法で仲間を守る者">();
 constexpr std::string_view kOldPower = GlyphText<"古い力を持つ魔物だ">();
 constexpr std::string_view kWillListen = GlyphText<"話を聞く気はあるようだね。">();
 constexpr std::string_view kFlyingKin = GlyphText<"空を飛ぶ魔物の仲間だ">();
-constexpr std::string_view kTravellingGirl = GlyphText<"村に来た旅の女の子だ">();
+constexpr std::string_view kTraveller = GlyphText<"この村に来た旅の者だ">();
 
 // entry, name, status, kind (0 character, 1 companion), member, price, key, texts 1..4.
 constexpr InitialCastRow kInitialCast[] = {
     {1, kCharacterNames[1], 0, 0, 1, 300, "tial",
      {"", GlyphText<"長い剣を使う元気な少女だ">(), GlyphText<"手を貸してくれる？">(), GlyphText<"行きましょう">()}},
     {2, kCharacterNames[2], 0, 0, 2, 0, "mori",
-     {"", kFrontSword, GlyphText<"大きな力を持つ男の戦士だ">(), GlyphText<"おれも行くぞ！">()}},
+     {"", kAtTheFront, GlyphText<"杖を持ち魔法で戦う男の人">(), GlyphText<"おれも行くぞ！">()}},
     {3, kCharacterNames[3], 0, 0, 3, 2000, "crow",
-     {GlyphText<"黒いマントを着た男の剣士">(), GlyphText<"早い動きで敵を打つ剣の使い手">(), GlyphText<"お金で動く男です。">(), kGoTogether}},
+     {GlyphText<"黒いマントを着た斧の戦士">(), GlyphText<"大きな斧を力いっぱい振るう人">(), GlyphText<"森で会った人です。">(), kGoTogether}},
     {4, kCharacterNames[4], 0, 0, 4, 600, "live",
-     {"", kFrontSword, GlyphText<"重い鉄の鎧に身を守る大きな戦士">(), kGoTogether}},
+     {"", kAtTheFront, GlyphText<"大きな斧で敵をなぎ倒す力の戦士">(), kGoTogether}},
     {5, kCharacterNames[5], 0, 0, 5, 1500, "rill",
-     {GlyphText<"小さな体の素早い少女">(), GlyphText<"二本のナイフで戦う素早い子だ">(), GlyphText<"いつも明るくて元気な子です">(), kIllGoToo}},
+     {GlyphText<"小さな体の素早い少女">(), GlyphText<"槍を手に走り回る元気な少女だ">(), GlyphText<"いつも明るくて元気な子です">(), kLetsGo}},
     {6, kCharacterNames[6], 0, 0, 6, 800, "rest",
-     {"", kFrontSword, GlyphText<"魔法の力で敵を倒す古い家の女だ">(), kIllGoToo}},
+     {"", kAtTheFront, GlyphText<"長い槍とワナで戦う森の男の人だ">(), kLetsGo}},
     {7, kCharacterNames[7], 0, 0, 7, 1500, "oliv",
-     {"", GlyphText<"長いムチで敵を打つ女の人だ">(), GlyphText<"強い心を持つ人です。">(), kLeaveItToMe}},
+     {"", GlyphText<"長い刀で敵を斬る女の剣士だ">(), GlyphText<"強い心を持つ人です。">(), kLeaveItToMe}},
     {8, kCharacterNames[8], 0, 0, 8, 30000, "last",
-     {"", kLightMage, GlyphText<"光の杖で仲間を守る心やさしい子だ">(), kCountOnYou}},
+     {"", kLightMagic, GlyphText<"キャンプでけがをなおしてくれる人">(), kCountOnYou}},
     {9, kCharacterNames[8], 0, 0, 8, 0, "last",
-     {"", kLightMage, kTravellingGirl, GlyphText<"これからもよろしくね！">()}},
+     {"", kLightMagic, kTraveller, GlyphText<"これからもよろしくね！">()}},
     {10, GlyphText<"旅の少女">(), 0, 0, 5, 300, "last",
-     {GlyphText<"この村で会った小さな旅の女の子">(), kTravellingGirl, GlyphText<"自分の名前を話そうとしない">(), ""}},
+     {GlyphText<"この村で会った小さな旅の女の子">(), kTraveller, GlyphText<"自分の名前を話そうとしない">(), ""}},
     {31, kCompanionNames[1], 1, 1, 1, 100, "zinu",
      {GlyphText<"いつも元気な小さな白い犬だ">(), GlyphText<"キバで敵にかみついて攻撃するよ">(), "", kGreetA}},
     {32, kCompanionNames[2], 1, 1, 2, 100, "znek",

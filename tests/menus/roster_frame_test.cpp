@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "base/glyph_text.h"
 #include "items/item_table.h"
@@ -11,6 +12,7 @@
 #include "party/party_records.h"
 #include "menus/roster.h"
 #include "persist/game_state_file.h"
+#include "persist/new_game_state.h"
 #include "shell/front_end_fixture.h"
 #include "support/drawn_pixels.h"
 
@@ -131,6 +133,37 @@ TEST_F(RosterFrame, TheArrowsCoverNoGlyphAndStayOnTheScreen) {
             EXPECT_EQ(testsupport::Overlap(arrows, plates), 0);
             EXPECT_EQ(testsupport::Overlap(arrows, texts), 0);
         }
+    }
+}
+
+// Every person's portrait, each leader's bust and each companion, lies on the roster's white board
+// where the roster draws it (0.8 of its size from (-30, 5)), its drop shadow too.
+TEST_F(RosterFrame, EveryPortraitLiesOnTheBoard) {
+    OpenRoster();
+    if (HasFatalFailure()) return;
+    InitCast();
+    const auto& board = RosterBoardRect;
+    ASSERT_LT(board[0], board[2]);
+    for (int entry : {1, 2, 3, 4, 5, 6, 7, 8, 31, 32, 33, 36, 38, 41, 44, 45, 46, 47}) {
+        SCOPED_TRACE(entry);
+        const std::string sheet = "sts" + Cast[static_cast<size_t>(entry)].key;
+        const testsupport::KitPicture portrait = testsupport::ReadKitPicture("data\\qlcg\\ch2\\" + sheet + ".qas");
+        ASSERT_GT(portrait.width, 0) << sheet;
+        Cast[static_cast<size_t>(entry)].status = 1;
+        RosterEntry = entry;
+        RenderRosterPanel();
+        recorder().clear();
+        Pass();
+        std::set<std::pair<int, int>> drawn;
+        for (const plat::RecordedDraw& d : recorder().draws()) {
+            if (d.tag != 66 || d.target != 0) continue;
+            const auto seen = testsupport::Footprint(d, [&](int x, int y) { return portrait.Seen(x, y, 96); });
+            drawn.insert(seen.begin(), seen.end());
+        }
+        ASSERT_GT(drawn.size(), 2000u) << sheet;
+        int off = 0;
+        for (const auto& [x, y] : drawn) off += x < board[0] || x >= board[2] || y < board[1] || y >= board[3] ? 1 : 0;
+        EXPECT_EQ(off, 0) << sheet;
     }
 }
 

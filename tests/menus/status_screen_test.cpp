@@ -3,12 +3,16 @@
 // equipping items for the leader and the companion, the latches and key repeat, and its picture.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "combat/technique_loading.h"
 #include "media/textures.h"
+#include "menus/status_panels.h"
 #include "menus/status_screen.h"
 #include "party/actors.h"
 #include "party/character_setup.h"
@@ -16,6 +20,7 @@
 #include "platform/input.h"
 #include "shell/input.h"
 #include "menu_fixture.h"
+#include "support/drawn_pixels.h"
 
 namespace {
 
@@ -463,6 +468,88 @@ TEST_F(StatusScreen, MashedKeysNeverBreakItOrTheRecords) {
     // Every piece is still either worn or in the bag.
     for (size_t k = 0; k < pieces.size(); ++k) {
         EXPECT_EQ(Item(owned[k][0], owned[k][1]).owned + worn(owned[k][0], owned[k][1]), pieces[k]) << k;
+    }
+}
+
+// The inner ground of the message window picture (its first cell): from the cell's middle out
+// to the first sharp change of colour on each side, as (left, top, right, bottom).
+std::array<int, 4> WindowGround(const testsupport::KitPicture& window) {
+    auto jump = [&](int x0, int y0, int x1, int y1) {
+        const uint32_t a = window.At(x0, y0), b = window.At(x1, y1);
+        for (int shift : {0, 8, 16, 24}) {
+            if (std::abs(static_cast<int>((a >> shift) & 0xFFu) - static_cast<int>((b >> shift) & 0xFFu)) > 40) return true;
+        }
+        return false;
+    };
+    std::array<int, 4> r{256, 64, 256, 64};
+    while (r[0] > 0 && !jump(r[0], 64, r[0] - 1, 64)) --r[0];
+    while (r[1] > 0 && !jump(256, r[1], 256, r[1] - 1)) --r[1];
+    while (r[2] < 511 && !jump(r[2], 64, r[2] + 1, 64)) ++r[2];
+    while (r[3] < 127 && !jump(256, r[3], 256, r[3] + 1)) ++r[3];
+    return {r[0], r[1], r[2] + 1, r[3] + 1};
+}
+
+// Each leader's portrait and the companion's, a creature or a person, lie on the screen below the
+// letterbox bar, clear of the two panels' words; and every word of the panels lies on the
+// window's inner ground (the window drawn three times its height from (64, 48)).
+TEST_F(StatusScreen, PortraitsKeepClearOfTheWordsAndTheWordsInsideTheWindow) {
+    const testsupport::KitPicture window = testsupport::ReadKitPicture("data\\qlcg\\ic2\\kaiwa3.qas");
+    struct Sheet { int tag; testsupport::KitPicture picture; };
+    const Sheet sheets[] = {{9, testsupport::ReadKitPicture("data\\qlcg\\ic2\\font1.qas")},
+                            {61, testsupport::ReadKitPicture("data\\qlcg\\ic2\\stsicon.qas")},
+                            {64, testsupport::ReadKitPicture("data\\qlcg\\ic2\\icon.qas")}};
+    ASSERT_GT(window.width, 0);
+    const std::array<int, 4> ground = WindowGround(window);
+    struct Case { int leader, companion; } cases[] = {{1, 1}, {2, 15}, {3, 11}, {4, 6}, {5, 16}, {6, 2}, {7, 14}, {8, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "leader " << c.leader << " companion " << c.companion);
+        StartWithCompanion();
+        if (HasFatalFailure()) return;
+        CurrentCharacter = c.leader;
+        SetupActiveCharacter();
+        LoadLeaderPictures();
+        CompanionKind = c.companion;
+        SetupCompanion();
+        LoadCompanionPictures();
+        Actors[4].state = 5;
+        Actors[4].hp = Actors[4].maxHp;
+        OpenStatus();
+        if (HasFatalFailure()) return;
+        Passes(2);
+        recorder().clear();
+        RenderLeaderStatusPanel();
+        RenderCompanionStatusPanel();
+        Pass();
+        std::set<std::pair<int, int>> words;
+        for (const Sheet& sheet : sheets) {
+            for (plat::TextureHandle panel : {PanelTargetA, PanelTargetC}) {
+                const auto drawn = testsupport::PanelFootprint(recorder().draws(), sheet.tag, panel,
+                                                               [&](int x, int y) { return sheet.picture.Seen(x, y, 96); });
+                words.insert(drawn.begin(), drawn.end());
+            }
+        }
+        ASSERT_GT(words.size(), 1500u);
+        for (const auto& [x, y] : words) {
+            const bool inside = x >= 64 + ground[0] && x < 64 + ground[2] && y >= 48 + 3 * ground[1] && y < 48 + 3 * ground[3];
+            EXPECT_TRUE(inside) << "a word at " << x << "," << y << " lies on the window's frame";
+            if (!inside) break;
+        }
+        for (const std::string& sheet : {"sts" + Actors[1].subCode, "sts" + Actors[4].subCode}) {
+            const testsupport::KitPicture portrait = testsupport::ReadKitPicture("data\\qlcg\\ch2\\" + sheet + ".qas");
+            ASSERT_GT(portrait.width, 0) << sheet;
+            const int tag = sheet == "sts" + Actors[1].subCode ? kLeaderStatusSlot : kCompanionStatusSlot;
+            std::set<std::pair<int, int>> drawn;
+            for (const plat::RecordedDraw& d : recorder().draws()) {
+                if (d.tag != tag || d.target != 0) continue;
+                const auto seen = testsupport::Footprint(d, [&](int x, int y) { return portrait.Seen(x, y, 96); });
+                drawn.insert(seen.begin(), seen.end());
+            }
+            ASSERT_GT(drawn.size(), 2000u) << sheet;
+            EXPECT_EQ(testsupport::Overlap(drawn, words), 0) << sheet;
+            int outside = 0;
+            for (const auto& [x, y] : drawn) outside += x < 0 || x >= 640 || y < 30 || y >= 450 ? 1 : 0;
+            EXPECT_EQ(outside, 0) << sheet;
+        }
     }
 }
 

@@ -243,6 +243,26 @@ TEST_F(SaveScreen, TheArrowCoversNoGlyphOfTheSlotsOrTheBackWord) {
     }
 }
 
+// The slots' words (the empty-slot caption, a saved slot's area) lie on the backdrop band's even
+// ground, never on its frame.
+TEST_F(SaveScreen, TheSlotsWordsLieOnTheBackdropGround) {
+    const testsupport::KitPicture glyphs = testsupport::ReadKitPicture("data\\qlcg\\ic2\\font1.qas");
+    const testsupport::KitPicture backdrop = testsupport::ReadKitPicture("data\\qlcg\\ic2\\stsback.qas");
+    ASSERT_GT(glyphs.width, 0);
+    ASSERT_GT(backdrop.width, 0);
+    NewGameFromTitle();
+    OpenSaveScreenFromField();
+    Tap(kVkDown);
+    Tap(kVkEnter);   // slot 1 saved; the other five stay empty
+    Passes(32);
+    ASSERT_NE(SlotLeader[1], 0);
+    recorder().clear();
+    RenderSlotPanels();
+    const testsupport::GlyphsOverBackdrop seen = testsupport::GlyphPixelsOnBackdropFrame(recorder().draws(), glyphs, backdrop);
+    EXPECT_GT(seen.onBackdrop, 500);
+    EXPECT_EQ(seen.onFrame, 0);
+}
+
 TEST_F(SaveScreen, AnEmptyOrDamagedSlotOnlyBeepsInLoadMode) {
     // Slot 2 is saved, then cut short; slot 1 never saved.
     StartAtTitle();

@@ -221,6 +221,31 @@ TEST_F(ShopPanels, BuyListPicture) {
     EXPECT_TRUE(MatchesGolden("shop_buy_list"));
 }
 
+// The words of the buy and sell lists, the detail and the money panel lie on the panel
+// backdrop's even ground, never on its frame.
+TEST_F(ShopPanels, NoRowOfTheListsLiesOnTheBackdropFrame) {
+    const testsupport::KitPicture glyphs = testsupport::ReadKitPicture("data\\qlcg\\ic2\\font1.qas");
+    const testsupport::KitPicture backdrop = testsupport::ReadKitPicture("data\\qlcg\\ic2\\stsback.qas");
+    ASSERT_GT(glyphs.width, 0);
+    ASSERT_GT(backdrop.width, 0);
+    StartEmpty();
+    for (int e = 1; e <= 12; ++e) {
+        Item(3, e).shopStock = e;
+        Item(3, e).owned = 1;
+    }
+    Money = 1234;
+    OpenShop();
+    Choose(kShopCommandBuy);
+    while (ListCategory != 3) Press(kVkRight);
+    recorder().clear();
+    RenderBuyListPanel();
+    RenderSellListPanel();
+    RenderShopMoneyPanel();
+    const testsupport::GlyphsOverBackdrop seen = testsupport::GlyphPixelsOnBackdropFrame(recorder().draws(), glyphs, backdrop);
+    EXPECT_GT(seen.onBackdrop, 1000);
+    EXPECT_EQ(seen.onFrame, 0);
+}
+
 // The top menu's arrow stands left of its labels on every row, and the money panel's two
 // captions keep apart: no arrow pixel on a label glyph, no glyph of one caption on the other's.
 TEST_F(ShopPanels, TheTopMenuArrowAndTheMoneyCaptionsCoverNoGlyph) {

@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -108,6 +109,43 @@ std::set<std::pair<int, int>> PanelFootprint(const std::vector<plat::RecordedDra
                     continue;
                 }
                 out.insert({x - left + static_cast<int>(blit.x), y - top + static_cast<int>(blit.y)});
+            }
+        }
+    }
+    return out;
+}
+
+// Glyph pixels over a panel backdrop's frame. For every draw of the backdrop (slot `backdropTag`,
+// unscaled and unturned) into a render target, the seen pixels of the glyph draws (slot 9) into
+// the same target that land on it are looked up in the backdrop's picture; a backdrop pixel is
+// frame where a channel differs by more than `tolerance` from the picture's middle pixel (its
+// ground). `onBackdrop` counts the glyph pixels that landed on a backdrop at all.
+struct GlyphsOverBackdrop {
+    int onBackdrop = 0, onFrame = 0;
+};
+inline GlyphsOverBackdrop GlyphPixelsOnBackdropFrame(const std::vector<plat::RecordedDraw>& draws, const KitPicture& glyphs,
+                                                    const KitPicture& backdrop, int backdropTag = 62, int tolerance = 20) {
+    GlyphsOverBackdrop out;
+    const uint32_t ground = backdrop.At(backdrop.width / 2, backdrop.height / 2);
+    auto channel = [](uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xFFu); };
+    auto isFrame = [&](int x, int y) {
+        const uint32_t p = backdrop.At(x, y);
+        for (int shift : {0, 8, 16}) {
+            if (std::abs(channel(p, shift) - channel(ground, shift)) > tolerance) return true;
+        }
+        return false;
+    };
+    for (const plat::RecordedDraw& b : draws) {
+        if (b.tag != backdropTag || b.scaleX != 1 || b.scaleY != 1 || b.rotation != 0) continue;
+        const int left = b.wholeTexture ? 0 : b.src.left, top = b.wholeTexture ? 0 : b.src.top;
+        const int right = b.wholeTexture ? backdrop.width : b.src.right, bottom = b.wholeTexture ? backdrop.height : b.src.bottom;
+        for (const plat::RecordedDraw& g : draws) {
+            if (g.tag != 9 || g.target != b.target) continue;
+            for (const auto& [x, y] : Footprint(g, [&](int gx, int gy) { return glyphs.Seen(gx, gy, 96); })) {
+                const int sx = x - static_cast<int>(b.x) + left, sy = y - static_cast<int>(b.y) + top;
+                if (sx < left || sy < top || sx >= right || sy >= bottom) continue;
+                ++out.onBackdrop;
+                out.onFrame += isFrame(sx, sy) ? 1 : 0;
             }
         }
     }

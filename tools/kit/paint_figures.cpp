@@ -1849,17 +1849,23 @@ void PaintCreatureFace(Canvas& cv, const CellBox& cell, const SheetLook& look, b
 // creature standing whole, large, in the part of the picture the status and party screens show.
 void PaintCompanionPortrait(PaintJob& job, const SheetLook& look) {
     Canvas& cv = job.canvas;
-    const CellBox box{0, 60, 40, 360, 440};
+    // The status screen draws the picture at 0.8 from (303, 80), right of the leader's panel
+    // words (to x 445 down to y 303) and the companion's (to x 392 below), above the letterbox
+    // bar at y 450; the roster at 0.8 from (-30, 5) on its board from y 30. The companion stands
+    // in the part both leave free, (184, 40)-(420, 460).
+    const CellBox box{0, 184, 40, 236, 420};
     cv.Clip(0, 0, job.spec.width, job.spec.height);
     if (look.person != nullptr) {
-        PaintFace(cv, CellBox{0, 50, 70, 380, 380}, LooksOf(*look.person), Expression::Rest);
+        const CellBox bust{0, 184, 150, 236, 236};
+        cv.Clip(bust.x, bust.y, bust.w, bust.h);
+        PaintFace(cv, bust, LooksOf(*look.person), Expression::Rest);
     } else if (look.creature.body == Body::Goblin) {
         GroundShadow(cv, box, box.w * 0.5);
         DrawHumanoid(cv, box, kPoses[0], look.creature.goblin, 0.8);
         cv.OutlineShapes(0, 0, job.spec.width, job.spec.height, kInk, 3);
     } else {
         GroundShadow(cv, box, box.w * 0.7);
-        const double size = box.w * 0.8;
+        const double size = box.w * 0.7;
         DrawCreatureAt(cv, look.creature, size, 0.0, 0.0, box.x + box.w / 2.0, box.y + box.h - std::max(2.0, box.h * 0.06));
         cv.OutlineShapes(0, 0, job.spec.width, job.spec.height, kInk, 3);
     }
@@ -1874,14 +1880,17 @@ void PaintFaces(PaintJob& job) {
         PaintCompanionPortrait(job, LookOfSheet(job.options, job.spec.name.substr(3) + "1"));
         return;
     }
-    // A portrait whose one cell is smaller than the picture: the person stands in that cell at the
-    // picture's lower-left corner, and the rest stays clear (a status picture that a panel's words
-    // lie beside).
+    // A leader's status portrait (one cell smaller than the picture): a bust. The status screen
+    // draws the whole picture at 0.8 from (-75, -67), beside panel words that begin at x 195 and
+    // under the letterbox bar to y 30; the roster draws it at 0.8 from (-30, 5) on its board
+    // (15, 30)-(335, 450). Both show the picture's part (94, 121)-(337, 512): the bust lies
+    // inside it, its chest cut flat, and the rest stays clear.
     const bool oneWholeCell = 2 * job.spec.cellWidth > job.spec.width && 2 * job.spec.cellHeight > job.spec.height;
     if (oneWholeCell && (job.spec.cellWidth < job.spec.width || job.spec.cellHeight < job.spec.height)) {
         Rng rng(NameHash(job.spec.name));
         PaintJob personJob{job.spec, job.canvas, rng, Lerp(job.family, FromRgb(rng.Next() & 0xFFFFFF), 0.6), job.options};
-        const CellBox cell{0, 0, job.spec.height - job.spec.cellHeight, job.spec.cellWidth, job.spec.cellHeight};
+        constexpr int kBustSize = 304, kBustCentreX = 216, kBustTop = 150;   // shoulders 24/32 of the size wide
+        const CellBox cell{0, kBustCentreX - kBustSize / 2, kBustTop, kBustSize, kBustSize};
         job.canvas.Clip(cell.x, cell.y, cell.w, cell.h);
         PaintFace(job.canvas, cell, LooksFor(personJob), Expression::Rest);
         job.canvas.Unclip();

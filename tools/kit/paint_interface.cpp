@@ -734,13 +734,15 @@ void PaintWindows(PaintJob& job, bool firstCellOnly) {
         const Colour fill = Lerp(FromRgb(0x142040), job.family, 0.25);
         if (opaque) cv.Rect(b.x, b.y, b.w, b.h, Shade(fill, -0.5));
         // The message window is also stretched three times in height behind the status screen,
-        // whose first row of text stands 5 pixels below the window's top: its top rim is kept to
-        // the cell's first two rows, so that no text runs under it.
+        // whose first row of text stands 5 pixels below the window's top and whose last ends 6
+        // above its bottom: its top and bottom rims are kept to the cell's first and last two
+        // rows, so that no text runs over them.
         const double lift = firstCellOnly ? 1.5 : 0;
-        cv.RoundRect(b.x + 1, b.y + 1 - lift * 0.67, b.w - 2, b.h - 2 + lift * 0.67, r, Shade(kGold, -0.35));
-        cv.RoundRect(b.x + 2, b.y + 2 - lift, b.w - 4, b.h - 4 + lift, r - 1, kGold);
-        cv.RoundRect(b.x + 4, b.y + 4 - 2 * lift, b.w - 8, b.h - 8 + 2 * lift, r - 2, Shade(fill, -0.2));
-        cv.VGradient(b.x + 5, b.y + 5 - 2 * lift, b.w - 10, b.h - 10 + 2 * lift, WithAlpha(Shade(fill, 0.15), 0.95),
+        cv.RoundRect(b.x + 1, b.y + 1 - lift * 0.67, b.w - 2, b.h - 2 + 2 * lift * 0.67, r, Shade(kGold, -0.35));
+        cv.RoundRect(b.x + 2, b.y + 2 - lift, b.w - 4, b.h - 4 + 2 * lift, r - 1, kGold);
+        cv.RoundRect(b.x + 4, b.y + 4 - 2 * lift, b.w - 8, b.h - 8 + 4 * lift, r - 2, Shade(fill, -0.2));
+        const int groundInset = firstCellOnly ? 1 : 5;   // rows of rim above and below the ground
+        cv.VGradient(b.x + 5, b.y + groundInset, b.w - 10, b.h - 2 * groundInset, WithAlpha(Shade(fill, 0.15), 0.95),
                      WithAlpha(Shade(fill, -0.25), 0.95));
         // Corner studs.
         for (int k = 0; k < 4; ++k) {
@@ -787,15 +789,20 @@ void PaintOrnaments(PaintJob& job) {
     });
 }
 
+// The panel backdrop that every list, the save slots and the roster draw whole (or a full-width
+// band of it) under their rows: one panel over the whole picture, its frame kept to the outer
+// three pixels and an even ground inside, so that no line runs under a row of words. The rows of
+// a list fill the panel from a few pixels inside its left edge to three above its bottom.
 void PaintPanels(PaintJob& job) {
     Canvas& cv = job.canvas;
-    ForEachCell(job, [&](const CellBox& b) {
-        const Colour fill = Lerp(job.family, FromRgb(0x203048), 0.3 + 0.1 * (b.index % 3));
-        cv.Rect(b.x, b.y, b.w, b.h, Shade(fill, -0.4));
-        cv.RoundRect(b.x + 1, b.y + 1, b.w - 2, b.h - 2, 4, Shade(fill, 0.35));
-        cv.RoundRect(b.x + 2, b.y + 2, b.w - 4, b.h - 4, 3, fill);
-        cv.VGradient(b.x + 3, b.y + 3, b.w - 6, b.h / 2 - 3, FromRgb(0xFFFFFF, 0.15), FromRgb(0xFFFFFF, 0.0));
-    });
+    const int w = job.spec.width, h = job.spec.height;
+    const Colour ground = Lerp(job.family, FromRgb(0x203048), 0.4);
+    cv.Rect(0, 0, w, h, Shade(ground, -0.6));
+    cv.RoundRect(1, 1, w - 2, h - 2, 3, Shade(ground, 0.4));
+    cv.RoundRect(2, 2, w - 4, h - 4, 2, Shade(ground, -0.3));
+    cv.Rect(3, 3, w - 6, h - 6, ground);
+    // A faint sheen, too soft to read as a line: at most a few levels lighter toward the top.
+    cv.VGradient(3, 3, w - 6, h - 6, FromRgb(0xFFFFFF, 0.035), FromRgb(0xFFFFFF, 0.0));
 }
 
 // The cursor sheet: one arrow per cell, the frames of a slow shimmer. Every cursor of the game is

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <span>
+#include <utility>
 
 #include "kit/painters.h"
 #include "kit/surface.h"
@@ -418,10 +419,17 @@ void PaintStaffPage(PaintJob& job) {
 // The title screen's picture. The game draws only two arrows over it, so the menu captions are
 // part of the picture: row r sits between the arrows drawn at x 230 and 380, y 291 + 25 r. The
 // arrow cells leave x 278..364 free; the caption is centred there, 3 pixels below the row's y.
-// The scene is a dark night, black from a little above the captions down, so that the darkened
-// picture behind the configuration screen shows nothing under its rows.
+// The same picture lies darkened under the configuration screen's rows and, at half strength,
+// behind the save and load screens' slots, whose two columns leave only the strip x 296..335
+// (and the margins left of 40 and right of 591) of it in sight. So the scene is a dark night with
+// quiet, soft-edged shapes, and the title is laid in two parts on either side of that strip, the
+// name ending at 292 and the numeral beginning at 340, so that no letter of it shows between the
+// slot columns, nor in the left margin; the captions, which must stand between the arrows, are
+// the only words there.
 namespace {
-constexpr const char* kTitleName = "クェリスⅢ";
+constexpr const char* kTitleName = "クェリス";
+constexpr const char* kTitleNumeral = "Ⅲ";
+constexpr int kTitleNameRight = 292, kTitleNumeralLeft = 340;
 constexpr const char* kTitleRowCaptions[] = {"つづきから", "はじめから", "はじめから２", "せってい", "おわる"};
 constexpr int kTitleCaptionCentreX = 321, kTitleCaptionWidth = 82;
 constexpr int kTitleRowY = 291, kTitleRowStep = 25, kTitleCaptionDrop = 3;
@@ -445,11 +453,18 @@ void PaintTitle(PaintJob& job) {
     cv.Ellipse(112, 220, 2, 3, FromRgb(0x705830));
     cv.Polygon(Ridge(job.rng, 0, w, 250, 14, 262, 5), FromRgb(0x070C16));
     cv.Rect(0, 258, w, h - 258, FromRgb(0x04070C));
-    // The title, with a thin rule under it.
-    FontPtr big = OpenFont(job.options.fontFile.string(), 72);
-    CanvasTextCentred(cv, big.get(), kTitleName, w / 2 + 2, 122, FromRgb(0x000000, 0.7));
-    CanvasTextCentred(cv, big.get(), kTitleName, w / 2, 120, FromRgb(0xF0E0B0));
-    cv.Rect(w / 2 - 170, 172, 340, 1, FromRgb(0xA8A090));
+    // The title in its two parts, each with a thin rule under it that stops short of the strip.
+    FontPtr big = OpenFont(job.options.fontFile.string(), 60);
+    const int nameWidth = TextWidth(big.get(), kTitleName), numeralWidth = TextWidth(big.get(), kTitleNumeral);
+    const int textHeight = TTF_FontHeight(big.get());
+    const int nameLeft = kTitleNameRight - nameWidth, top = 120 - textHeight / 2;
+    if (nameLeft < 40) throw KitError("the title's name is wider than the slot column that hides it on the save screen");
+    for (const auto& [dx, colour] : {std::pair{2, FromRgb(0x000000, 0.7)}, std::pair{0, FromRgb(0xF0E0B0)}}) {
+        CanvasText(cv, big.get(), kTitleName, nameLeft + dx, top + dx, colour);
+        CanvasText(cv, big.get(), kTitleNumeral, kTitleNumeralLeft + dx, top + dx, colour);
+    }
+    cv.Rect(nameLeft, 172, kTitleNameRight - nameLeft, 1, FromRgb(0xA8A090));
+    cv.Rect(kTitleNumeralLeft, 172, numeralWidth, 1, FromRgb(0xA8A090));
     // One size for every caption: the largest at which the widest fits between the arrows.
     int size = 18;
     for (; size > 8; --size) {
