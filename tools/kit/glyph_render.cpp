@@ -1,6 +1,9 @@
 // kit/glyph_render.cpp: the glyph sheet picture. Every character of content/glyphs.txt is drawn
 // white on transparent into its 16 x 16 cell with the text font.
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "kit/glyph_sheet.h"
 #include "kit/kit.h"
@@ -9,6 +12,55 @@
 namespace kit {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char32_t kLongVowelMark = U'\u30FC';   // ー
+
+// The long vowel mark, the most frequent mark of the texts, as a solid bar across the cell at the
+// height where the font draws its own: the font's hairline comes out a faint short dash at this
+// size. The bar spans the 13-pixel pitch the texts are drawn at, two pixels thick.
+void DrawLongVowelBar(SDL_Surface* s, int cellX, int cellY) {
+    SDL_LockSurface(s);
+    auto pixel = [&](int x, int y) -> uint32_t& {
+        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + (cellY + y) * s->pitch)[cellX + x];
+    };
+    double inkRows = 0, ink = 0;
+    for (int y = 0; y < kGlyphCellSize; ++y) {
+        for (int x = 0; x < kGlyphCellSize; ++x) {
+            const double a = (pixel(x, y) >> 24) / 255.0;
+            inkRows += a * y;
+            ink += a;
+        }
+    }
+    const double centre = ink > 0 ? inkRows / ink : kGlyphCellSize / 2.0;
+    const int top = std::clamp(static_cast<int>(std::lround(centre - 0.5)), 0, kGlyphCellSize - 2);
+    for (int y = 0; y < kGlyphCellSize; ++y)
+        for (int x = 0; x < kGlyphCellSize; ++x) pixel(x, y) = 0;
+    for (int y = top; y < top + 2; ++y)
+        for (int x = 1; x < 15; ++x) pixel(x, y) = 0xFFFFFFFFu;
+    SDL_UnlockSurface(s);
+}
+
+// The first and last rows of a rendered glyph that hold ink; -1, -1 for a blank glyph.
+std::pair<int, int> InkRows(SDL_Surface* glyph) {
+    SDL_LockSurface(glyph);
+    int top = -1, bottom = -1;
+    for (int y = 0; y < glyph->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(glyph->pixels) + y * glyph->pitch);
+        for (int x = 0; x < glyph->w; ++x) {
+            if ((row[x] >> 24) > 40) {
+                if (top < 0) top = y;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(glyph);
+    return {top, bottom};
+}
+
+}  // namespace
 
 std::vector<uint8_t> RenderGlyphSheetPng(const BuildOptions& options) {
     fs::path tablePath = options.contentFolder / "glyphs.txt";
@@ -34,13 +86,21 @@ std::vector<uint8_t> RenderGlyphSheetPng(const BuildOptions& options) {
             SDL_Surface* glyph = TTF_RenderGlyph32_Blended(font.get(), cp, SDL_Color{255, 255, 255, 255});
             if (glyph == nullptr) throw KitError("cannot render '" + EncodeUtf8(cp) + "': " + TTF_GetError());
             const int cellX = column * kGlyphCellSize, cellY = row * kGlyphCellSize;
-            // Centre the advance box across the cell; put the em box (baseline at 13 of 16) in it.
+            // Centre the advance box across the cell; put the em box (baseline at 13 of 16) in it. A
+            // glyph whose ink rises above the cell (the tall kanji under the rain radical: 電, 雲)
+            // comes down just enough to keep its top stroke, as long as its foot stays inside.
             SDL_Rect to{cellX + (kGlyphCellSize - glyph->w) / 2, cellY + 13 - ascent, glyph->w, glyph->h};
+            const auto [inkTop, inkBottom] = InkRows(glyph);
+            if (inkTop >= 0 && to.y + inkTop < cellY) {
+                const int room = cellY + kGlyphCellSize - 1 - (to.y + inkBottom);
+                to.y += std::min(cellY - (to.y + inkTop), std::max(0, room));
+            }
             SDL_Rect clip{cellX, cellY, kGlyphCellSize, kGlyphCellSize};
             SDL_SetClipRect(s, &clip);
             SDL_SetSurfaceBlendMode(glyph, SDL_BLENDMODE_NONE);
             SDL_BlitSurface(glyph, nullptr, s, &to);
             SDL_FreeSurface(glyph);
+            if (cp == kLongVowelMark) DrawLongVowelBar(s, cellX, cellY);
         }
     }
     SDL_SetClipRect(s, nullptr);
