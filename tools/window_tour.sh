@@ -520,18 +520,16 @@ group_prologue() {
     done
 }
 
-# The record book on the first fight's screen after the founding, then the leader walking up to it.
+# The record book on the first fight's screen after the founding: a load puts no object on the
+# screen it starts on, so the leader starts on the camp's edge (1,3) and walks in from the left,
+# then walks up to the book.
 group_book() {
     fresh_saves
-    slot 1 キャンプ 2 3 leader=2 1=1 2=2 4=1 || return 1
+    slot 1 キャンプ 1 3 leader=2 1=1 2=2 4=1 || return 1
     start_game || return 1
     load_last_slot
     sleep 1
-    shot book
-    hold Right 0.6
-    sleep 0.5
-    shot book-near
-    hold Right 1.5
+    while_held Right 4 2.4 book-1 0.3 book-2 0.3 book-3 0.3 book-4
     sleep 1
     shot book-touched
     tap Return

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <utility>
 
 #include "kit/glyph_sheet.h"
 #include "kit/kit.h"
@@ -42,24 +41,6 @@ void DrawLongVowelBar(SDL_Surface* s, int cellX, int cellY) {
     SDL_UnlockSurface(s);
 }
 
-// The first and last rows of a rendered glyph that hold ink; -1, -1 for a blank glyph.
-std::pair<int, int> InkRows(SDL_Surface* glyph) {
-    SDL_LockSurface(glyph);
-    int top = -1, bottom = -1;
-    for (int y = 0; y < glyph->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(glyph->pixels) + y * glyph->pitch);
-        for (int x = 0; x < glyph->w; ++x) {
-            if ((row[x] >> 24) > 40) {
-                if (top < 0) top = y;
-                bottom = y;
-                break;
-            }
-        }
-    }
-    SDL_UnlockSurface(glyph);
-    return {top, bottom};
-}
-
 }  // namespace
 
 std::vector<uint8_t> RenderGlyphSheetPng(const BuildOptions& options) {
@@ -86,15 +67,8 @@ std::vector<uint8_t> RenderGlyphSheetPng(const BuildOptions& options) {
             SDL_Surface* glyph = TTF_RenderGlyph32_Blended(font.get(), cp, SDL_Color{255, 255, 255, 255});
             if (glyph == nullptr) throw KitError("cannot render '" + EncodeUtf8(cp) + "': " + TTF_GetError());
             const int cellX = column * kGlyphCellSize, cellY = row * kGlyphCellSize;
-            // Centre the advance box across the cell; put the em box (baseline at 13 of 16) in it. A
-            // glyph whose ink rises above the cell (the tall kanji under the rain radical: 電, 雲)
-            // comes down just enough to keep its top stroke, as long as its foot stays inside.
+            // Centre the advance box across the cell; put the em box (baseline at 13 of 16) in it.
             SDL_Rect to{cellX + (kGlyphCellSize - glyph->w) / 2, cellY + 13 - ascent, glyph->w, glyph->h};
-            const auto [inkTop, inkBottom] = InkRows(glyph);
-            if (inkTop >= 0 && to.y + inkTop < cellY) {
-                const int room = cellY + kGlyphCellSize - 1 - (to.y + inkBottom);
-                to.y += std::min(cellY - (to.y + inkTop), std::max(0, room));
-            }
             SDL_Rect clip{cellX, cellY, kGlyphCellSize, kGlyphCellSize};
             SDL_SetClipRect(s, &clip);
             SDL_SetSurfaceBlendMode(glyph, SDL_BLENDMODE_NONE);

@@ -247,109 +247,112 @@ void Pine(Canvas& cv, double x, double base, double h, const Colour& leaves) {
 // ---- the subjects ----
 
 void DeskNight(Canvas& cv, Rng& rng) {
+    // The narration's window covers the lower third: the desk's things lie above it.
     const Colour wall = FromRgb(0x4A3426), wood = FromRgb(0x7A4E2C);
-    cv.VGradient(0, 0, 640, 300, Shade(wall, -0.4), wall);
-    Window(cv, rng, 250, 40, 220, 170, true, FromRgb(0x3A2616));
-    cv.Rect(0, 262, 640, 218, Shade(wood, -0.05));   // the desk top seen from above it
-    cv.Rect(0, 258, 640, 6, Shade(wood, 0.25));
-    for (int k = 0; k < 6; ++k) cv.Rect(0, 280 + k * 34, 640, 1, WithAlpha(Shade(wood, -0.4), 0.5));
-    OpenBook(cv, 330, 300, 230, 110, true);
-    Letter(cv, 120, 330, -0.15);
-    cv.Taper({470, 380}, {540, 300}, 1.2, 3.2, FromRgb(0x2A2A3A));   // the pen
-    cv.Ellipse(560, 296, 14, 8, FromRgb(0x1A1A28));                   // its ink pot
-    Candle(cv, 540, 272, 1.4, 1.0);
+    cv.VGradient(0, 0, 640, 180, Shade(wall, -0.4), wall);
+    Window(cv, rng, 230, 20, 220, 118, true, FromRgb(0x3A2616));
+    cv.Rect(0, 172, 640, 308, Shade(wood, -0.05));   // the desk top seen from above it
+    cv.Rect(0, 168, 640, 6, Shade(wood, 0.25));
+    for (int k = 0; k < 9; ++k) cv.Rect(0, 190 + k * 34, 640, 1, WithAlpha(Shade(wood, -0.4), 0.5));
+    OpenBook(cv, 320, 196, 230, 104, true);
+    Letter(cv, 100, 232, -0.15);
+    cv.Taper({470, 290}, {540, 214}, 1.2, 3.2, FromRgb(0x2A2A3A));   // the pen
+    cv.Ellipse(560, 210, 14, 8, FromRgb(0x1A1A28));                   // its ink pot
+    Candle(cv, 545, 186, 1.4, 1.0);
     // The room beyond the candle's light stays dark.
     for (int y = 0; y < 480; y += 2)
         for (int x = 0; x < 640; x += 2) {
-            const double d = std::hypot(x - 520.0, y - 240.0) / 520.0;
+            const double d = std::hypot(x - 470.0, y - 190.0) / 520.0;
             if (d > 0.45) cv.Rect(x, y, 2, 2, FromRgb(0x000000, std::min(0.55, (d - 0.45) * 1.4)));
         }
 }
 
 void Dormitory(Canvas& cv, Rng& rng, bool morning) {
+    // The narration's window covers the lower third: the room's things stand above it.
     const Colour wall = FromRgb(morning ? 0xB89A72 : 0x5A4432), floor = FromRgb(morning ? 0x9A7048 : 0x4E3424);
     const Colour wood = FromRgb(morning ? 0x8A5A32 : 0x5E3E24);
-    constexpr int kFloorY = 330;
+    constexpr int kFloorY = 262;
     Room(cv, rng, 640, 480, kFloorY, wall, floor);
-    Window(cv, rng, 250, 70, 150, 130, !morning, FromRgb(morning ? 0x6A4428 : 0x3A2616));
+    Window(cv, rng, 250, 30, 150, 120, !morning, FromRgb(morning ? 0x6A4428 : 0x3A2616));
     // A shelf of books on the wall at the left.
-    cv.Rect(40, 110, 150, 8, Shade(wood, 0.1));
+    cv.Rect(40, 70, 150, 8, Shade(wood, 0.1));
     for (int k = 0; k < 9; ++k) {
         const uint32_t colours[] = {0x8A3030, 0x305A8A, 0x4A7A3A, 0x8A6A2A, 0x5A3A6A};
-        cv.Rect(48 + k * 15, 110 - 34 + (k % 3) * 3, 12, 34 - (k % 3) * 3, FromRgb(colours[k % 5]));
+        cv.Rect(48 + k * 15, 70 - 34 + (k % 3) * 3, 12, 34 - (k % 3) * 3, FromRgb(colours[k % 5]));
     }
-    Desk(cv, 40, 250, 170, kFloorY + 40, wood);
-    Bed(cv, 430, 330, 190, wood, FromRgb(morning ? 0x4A70B0 : 0x34508A), morning);
+    Desk(cv, 40, 186, 170, kFloorY + 40, wood);
+    Bed(cv, 430, 262, 190, wood, FromRgb(morning ? 0x4A70B0 : 0x34508A), morning);
     if (morning) {
-        SunShaft(cv, 250, 70, 150, 130, kFloorY);
-        GlowingStone(cv, 130, 250);
-        OpenBook(cv, 80, 232, 60, 18, false);
+        SunShaft(cv, 250, 30, 150, 120, kFloorY);
+        GlowingStone(cv, 130, 186);
+        OpenBook(cv, 80, 168, 60, 18, false);
     } else {
-        OpenBook(cv, 150, 232, 70, 18, true);
-        Bag(cv, 320, 400, FromRgb(0x8A7A52));
-        LeaningSword(cv, 418, 380, 120);
-        Candle(cv, 70, 250, 1.0, 1.2);
+        OpenBook(cv, 150, 168, 70, 18, true);
+        Bag(cv, 320, 312, FromRgb(0x8A7A52));
+        LeaningSword(cv, 418, 300, 120);
+        Candle(cv, 70, 186, 1.0, 1.2);
         for (int y = 0; y < 480; y += 2)
             for (int x = 0; x < 640; x += 2) {
-                const double d = std::hypot(x - 120.0, y - 230.0) / 640.0;
+                const double d = std::hypot(x - 120.0, y - 170.0) / 640.0;
                 if (d > 0.35) cv.Rect(x, y, 2, 2, FromRgb(0x000010, std::min(0.5, (d - 0.35) * 1.2)));
             }
     }
 }
 
 void Camp(Canvas& cv, Rng& rng) {
-    constexpr int kGroundY = 250;
+    // The talk's window covers the lower third: the tents and the fire stand above it.
+    constexpr int kGroundY = 190;
     cv.VGradient(0, 0, 640, kGroundY, FromRgb(0x4A80C0), FromRgb(0xC8E0F0));
     cv.VGradient(0, kGroundY - 80, 640, 86, FromRgb(0x2E5A32), FromRgb(0x1E3A22));   // the wood behind the trees
     for (int k = 0; k < 22; ++k) {
         const double x = k * 32 + rng.Range(-8, 8);
-        Pine(cv, x, kGroundY + 6, rng.Range(120, 190), FromRgb(0x2E5A32));
+        Pine(cv, x, kGroundY + 6, rng.Range(110, 170), FromRgb(0x2E5A32));
     }
     cv.VGradient(0, kGroundY, 640, 480 - kGroundY, FromRgb(0x8A7A50), FromRgb(0x6A5A38));
-    for (int k = 0; k < 260; ++k) {
+    for (int k = 0; k < 300; ++k) {
         const double x = rng.Range(0, 640), y = rng.Range(kGroundY + 4, 480);
         cv.Capsule({x, y}, {x + rng.Range(-2, 2), y - rng.Range(3, 7)}, 0.8, FromRgb(0x5A7A3A, 0.7));
     }
-    PaintTent(cv, 130, 300, 190, 150, FromRgb(0xD8C8A0));
-    PaintTent(cv, 520, 282, 150, 118, FromRgb(0xB89868));
-    Stall(cv, 380, 290, 110);
+    PaintTent(cv, 120, 250, 180, 140, FromRgb(0xD8C8A0));
+    PaintTent(cv, 540, 232, 140, 108, FromRgb(0xB89868));
+    Stall(cv, 380, 236, 110);
     // The bedroll by the fire, where the rescued one lay.
-    cv.RoundRect(150, 372, 150, 30, 10, FromRgb(0x6A7A9A));
-    cv.Ellipse(165, 380, 18, 9, FromRgb(0xF0EAD8));
-    PaintCampFire(cv, 330, 360, 1.2, true);
-    cv.Capsule({220, 420}, {300, 430}, 9, FromRgb(0x6A4A2A));   // a log to sit on
-    cv.Capsule({370, 432}, {450, 418}, 9, FromRgb(0x5E4026));
+    cv.RoundRect(150, 282, 150, 28, 10, FromRgb(0x6A7A9A));
+    cv.Ellipse(165, 290, 18, 9, FromRgb(0xF0EAD8));
+    PaintCampFire(cv, 340, 292, 1.1, true);
+    cv.Capsule({400, 312}, {480, 300}, 8, FromRgb(0x5E4026));   // a log to sit on
 }
 
 void GirlsRoom(Canvas& cv, Rng& rng) {
+    // The narration's window covers the lower third: the room's things stand above it.
     const Colour wall = FromRgb(0xE0C8B0), floor = FromRgb(0xA87A50), wood = FromRgb(0xA06A3A);
-    constexpr int kFloorY = 320;
+    constexpr int kFloorY = 250;
     Room(cv, rng, 640, 480, kFloorY, wall, floor);
     // Little flowers printed on the wallpaper.
     for (int y = 30; y < kFloorY - 20; y += 40)
         for (int x = 20 + (y / 40 % 2) * 20; x < 640; x += 40) cv.Ellipse(x, y, 3, 3, FromRgb(0xD08A90, 0.5));
-    Window(cv, rng, 380, 60, 160, 130, false, FromRgb(0xF4F0E8));
-    SunShaft(cv, 380, 60, 160, 130, kFloorY);
+    Window(cv, rng, 380, 30, 160, 120, false, FromRgb(0xF4F0E8));
+    SunShaft(cv, 380, 30, 160, 120, kFloorY);
     // Flowers in a pot on the sill, and a small bird outside.
-    cv.RoundRect(400, 180, 26, 18, 3, FromRgb(0xC0603A));
+    cv.RoundRect(400, 140, 26, 18, 3, FromRgb(0xC0603A));
     for (int k = 0; k < 3; ++k) {
-        cv.Capsule({413, 182}, {404.0 + k * 9, 160}, 1.2, FromRgb(0x4A8A3A));
-        cv.Ellipse(404 + k * 9, 158, 6, 6, FromRgb(k == 1 ? 0xF0D040 : 0xE05070));
+        cv.Capsule({413, 142}, {404.0 + k * 9, 120}, 1.2, FromRgb(0x4A8A3A));
+        cv.Ellipse(404 + k * 9, 118, 6, 6, FromRgb(k == 1 ? 0xF0D040 : 0xE05070));
     }
-    cv.Ellipse(500, 110, 9, 7, FromRgb(0x6A4A3A));
-    cv.Ellipse(507, 105, 5, 5, FromRgb(0x6A4A3A));
-    cv.Polygon({{511, 105}, {517, 107}, {511, 108}}, FromRgb(0xE0A030));
-    cv.Polygon({{491, 111}, {480, 106}, {483, 115}}, FromRgb(0x5A3A2A));
-    Bed(cv, 30, 330, 200, wood, FromRgb(0xD06A7A), true);
-    for (int k = 0; k < 5; ++k) cv.Rect(100 + k * 24, 316, 12, 30, FromRgb(0xF0E0C0, 0.35));   // the quilt's squares
+    cv.Ellipse(500, 75, 9, 7, FromRgb(0x6A4A3A));
+    cv.Ellipse(507, 70, 5, 5, FromRgb(0x6A4A3A));
+    cv.Polygon({{511, 70}, {517, 72}, {511, 73}}, FromRgb(0xE0A030));
+    cv.Polygon({{491, 76}, {480, 71}, {483, 80}}, FromRgb(0x5A3A2A));
+    Bed(cv, 30, 262, 200, wood, FromRgb(0xD06A7A), true);
+    for (int k = 0; k < 5; ++k) cv.Rect(100 + k * 24, 248, 12, 30, FromRgb(0xF0E0C0, 0.35));   // the quilt's squares
     // A round table with bread and the diary.
-    cv.Ellipse(330, 330, 80, 16, Shade(wood, 0.1));
-    cv.Rect(322, 340, 16, 70, Shade(wood, -0.2));
-    cv.Ellipse(330, 412, 34, 7, Shade(wood, -0.3));
-    cv.Ellipse(300, 318, 30, 8, FromRgb(0xC8A060));   // the basket
-    for (int k = 0; k < 3; ++k) cv.Ellipse(288 + k * 12, 312, 9, 6, FromRgb(0xD89040));
-    cv.RoundRect(340, 314, 44, 10, 2, FromRgb(0x7A3A5A));   // the diary, shut
-    cv.Rect(342, 314, 40, 3, FromRgb(0xF0E8D8));
+    cv.Ellipse(330, 250, 80, 16, Shade(wood, 0.1));
+    cv.Rect(322, 260, 16, 60, Shade(wood, -0.2));
+    cv.Ellipse(330, 320, 34, 7, Shade(wood, -0.3));
+    cv.Ellipse(300, 238, 30, 8, FromRgb(0xC8A060));   // the basket
+    for (int k = 0; k < 3; ++k) cv.Ellipse(288 + k * 12, 232, 9, 6, FromRgb(0xD89040));
+    cv.RoundRect(340, 234, 44, 10, 2, FromRgb(0x7A3A5A));   // the diary, shut
+    cv.Rect(342, 234, 40, 3, FromRgb(0xF0E8D8));
 }
 
 void HallEmpty(Canvas& cv, Rng& rng) {

@@ -716,13 +716,13 @@ void Rail(Canvas& cv, Rng& rng, const Look& look, bool organic, double x0, doubl
 // stands on its base (a prop). A piece behind the actors keeps upright things out of the box
 // where figures stand on it, and shows only flat patches of ground there.
 // Slender things across a piece laid over the actors where the leader can stand behind any
-// part of it: saplings or reeds outdoors, thin spires of rock or hanging chains elsewhere, at most
-// eight pixels across and 56 apart, clear of the piece's edges.
+// part of it: low saplings or reeds outdoors, thin spires of rock or hanging ones elsewhere, at
+// most eight pixels across and 56 apart, clear of the piece's edges.
 void SlenderThings(Canvas& cv, Rng& rng, const Look& look, bool organic, const PlaceCut& cut) {
     const double L = cut.left, T = cut.top, W = cut.right - cut.left, H = cut.bottom - cut.top;
     const bool hanging = cut.y <= 20 && !organic;
     for (double x = L + rng.Range(14, 40); x < L + W - 10; x += 56 + rng.Range(0, 16)) {
-        const double foot = T + H - 4, reach = std::min(H - 8, rng.Range(0.45, 0.9) * H);
+        const double foot = T + H - 4, reach = std::min(H - 8, rng.Range(34, 84));
         if (organic) {
             const Colour stem = Shade(FromRgb(look.wood), rng.Range(-0.1, 0.1));
             cv.Taper({x, foot}, {x + rng.Range(-3, 3), foot - reach}, 3.0, 1.2, stem);
