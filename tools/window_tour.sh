@@ -12,8 +12,11 @@
 # tools/saveslot writes the slots a group needs. Groups (all of them when none is named):
 #
 #   opening   a new game from the title: the first scene's two speakers
+#   prologue  the prologue from a new game, a shot every other answer: the gate, the dormitory's
+#             pictures, the evening camp
 #   campfire  the camp fire after the founding: shopkeeper, healer, leader and dog; the shop's
 #             and the healer's choices, the shop and the workshop with weapons listed
+#   book      the record book on the first fight's screen after the founding, and its touch
 #   saves     the save screen with six slots written by six different leaders
 #   jaguar    the first fight's jaguar on camp screen (2,3)
 #   leaders   the groups leader1 .. leader8, one a leader: standing, walking, jumping (four shots
@@ -21,6 +24,7 @@
 #             leader struck by the jaguar on (2,3) (hurt poses; a fall when the jaguar throws)
 #   costume   three leaders each in a costume: standing, walking, a combo, the status screen
 #   areas     one screen of every area family
+#   forests   the north-west forest and the magic forest walked through (three screens each)
 #   menus     the main menu, the status screen, the item list with weapons
 #   cuts      a lamp-lit shrine hall, the save times, the faces of the scene after the first fight
 #   automap   the main menu's map after a walk through the north-east forest
@@ -40,14 +44,14 @@
 set -u
 
 if [ $# -lt 3 ]; then
-    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders areas menus automap frontend cuts costume roster status title ...]" >&2
+    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders areas menus automap frontend cuts costume roster status title prologue book forests ...]" >&2
     exit 2
 fi
 GAME_DIR=$(cd "$1" && pwd) || exit 2
 DISPLAY_NUMBER=${2#:}
 OUT=$(mkdir -p "$3" && cd "$3" && pwd) || exit 2
 shift 3
-ALL_GROUPS=(opening campfire saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 costume areas menus automap frontend cuts roster status title)
+ALL_GROUPS=(opening prologue campfire book saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 costume areas forests menus automap frontend cuts roster status title)
 if [ $# -gt 0 ]; then TOUR_GROUPS=("$@"); else TOUR_GROUPS=("${ALL_GROUPS[@]}"); fi
 # "leaders" stands for the eight leader groups.
 EXPANDED=()
@@ -718,6 +722,74 @@ group_title() {
     tap Down 7
     sleep 0.5
     shot config-lower-rows
+}
+
+# walk_screens <prefix>: shots while the leader walks across the screen and back, up and down.
+walk_screens() {
+    local p=$1
+    shot "$p-start"
+    while_held Left 2.0 0.7 "$p-left-1" 0.7 "$p-left-2"
+    while_held Up 1.2 0.6 "$p-up"
+    while_held Right 3.0 0.7 "$p-right-1" 0.8 "$p-right-2" 0.8 "$p-right-3"
+    while_held Down 1.5 0.7 "$p-down-1" 0.6 "$p-down-2"
+    while_held Left 2.0 0.7 "$p-left-3" 0.7 "$p-left-4"
+}
+
+# The prologue played from a new game with a shot every other answer: the soldiers at the gate,
+# the dormitory's pictures under their caption, the evening camp with its tent and fire.
+group_prologue() {
+    fresh_saves
+    start_game || return 1
+    tap Return          # the title's cursor stands on the new game
+    sleep 4
+    local k
+    for k in $(seq -w 1 40); do
+        shot "prologue-$k"
+        tap Return
+        sleep 0.6
+        tap Return
+        sleep 1.2
+    done
+}
+
+# The record book on the first fight's screen after the founding: a load puts no object on the
+# screen it starts on, so the leader starts on the camp's edge (1,3) and walks in from the left,
+# then walks up to the book.
+group_book() {
+    fresh_saves
+    slot 1 キャンプ 1 3 leader=2 1=1 2=2 4=1 || return 1
+    start_game || return 1
+    load_last_slot
+    sleep 1
+    while_held Right 4 2.4 book-1 0.3 book-2 0.3 book-3 0.3 book-4
+    sleep 1
+    shot book-touched
+    tap Return
+    sleep 1.5
+    shot book-after
+}
+
+# The north-west forest and the magic forest walked through, two screens of each.
+group_forests() {
+    local area x y name
+    while read -r name area x y; do
+        [ -z "$name" ] && continue
+        fresh_saves
+        slot 1 "$area" "$x" "$y" leader=2 1=1 2=2 4=1 level=99 || continue
+        start_game || continue
+        load_last_slot
+        sleep 1
+        answer_scene
+        walk_screens "$name"
+        stop_game
+    done <<'EOF2'
+forest-nw-7-7 北西の森 7 7
+forest-nw-6-7 北西の森 6 7
+forest-nw-5-5 北西の森 5 5
+magic-1-1 魔法の森 1 1
+magic-2-1 魔法の森 2 1
+magic-3-2 魔法の森 3 2
+EOF2
 }
 
 # --- the tour ---------------------------------------------------------------------------

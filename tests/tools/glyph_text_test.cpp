@@ -1,11 +1,18 @@
-// The glyph table, its cell layout and the glyph-code text encoder.
+// The glyph table, its cell layout, the glyph-code text encoder and the rendered sheet.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "base/glyph_text.h"
 #include "kit/glyph_sheet.h"
+#include "kit/kit.h"
 
 namespace {
 
@@ -131,4 +138,60 @@ TEST(GlyphText, DecodeReadsCodesAsTheDrawingDoes) {
     EXPECT_EQ(base::DecodeGlyphText(a + "2"), "あ" + kit::EncodeUtf8(base::glyph_table::kByCode[2]));
     EXPECT_EQ(base::DecodeGlyphText(a + "x12"), "あ");            // a bad group ends it
     EXPECT_EQ(base::DecodeGlyphText("990"), "\u3013");            // a code without a glyph
+}
+
+namespace {
+
+// The rendered glyph sheet, ARGB, row by row.
+std::vector<uint32_t> RenderedSheet(int& width) {
+    kit::BuildOptions o;
+    o.contentFolder = std::string(GAME_SOURCE_FOLDER) + "/content";
+    o.fontFile = GAME_TEXT_FONT_PATH;
+    const std::vector<uint8_t> png = kit::RenderGlyphSheetPng(o);
+    SDL_Surface* raw = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    width = s->w;
+    std::vector<uint32_t> pixels(static_cast<size_t>(s->w) * s->h);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(&pixels[static_cast<size_t>(y) * s->w], static_cast<const uint8_t*>(s->pixels) + y * s->pitch, 4u * s->w);
+    SDL_FreeSurface(s);
+    return pixels;
+}
+
+}  // namespace
+
+// The long vowel mark, the commonest mark of the texts, reads as a bar across the glyph's pitch at
+// its mid-height, not as a faint short dash.
+TEST(GlyphSheet, LongVowelMarkIsASolidBarAcrossThePitchAtMidHeight) {
+    const kit::GlyphSheet table = LoadSourceTable();
+    int width = 0;
+    const std::vector<uint32_t> sheet = RenderedSheet(width);
+    auto cellOf = [&](char32_t cp, int& cx, int& cy) {
+        for (int r = 0; r < kit::kGlyphRows; ++r)
+            for (int c = 0; c < kit::kGlyphColumns; ++c)
+                if (table.cells[static_cast<size_t>(r)][static_cast<size_t>(c)] == cp) {
+                    cx = c * kit::kGlyphCellSize;
+                    cy = r * kit::kGlyphCellSize;
+                    return true;
+                }
+        return false;
+    };
+    auto alpha = [&](int x, int y) { return static_cast<int>(sheet[static_cast<size_t>(y) * width + x] >> 24); };
+    int cx = 0, cy = 0;
+    ASSERT_TRUE(cellOf(U'ー', cx, cy));
+    // Solid columns: those whose strongest pixel is nearly opaque.
+    int solidColumns = 0, top = 16, bottom = -1;
+    for (int x = 0; x < kit::kGlyphCellSize; ++x) {
+        int strongest = 0;
+        for (int y = 0; y < kit::kGlyphCellSize; ++y) {
+            strongest = std::max(strongest, alpha(cx + x, cy + y));
+            if (alpha(cx + x, cy + y) > 128) top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+        solidColumns += strongest >= 240;
+    }
+    EXPECT_GE(solidColumns, 13) << "the bar spans the 13-pixel pitch";
+    EXPECT_GE(top, 6);
+    EXPECT_LE(bottom, 9);
+    EXPECT_GE(bottom - top, 1) << "two pixels thick";
 }

@@ -495,7 +495,8 @@ TEST(KitPictures, TheItemSheetHoldsOneWholeThingInEachCellTheFieldCuts) {
         int x, y, w, h;
         const char* what;
     };
-    for (const Box& b : {Box{128, 80, 32, 48, "materials"}, Box{92, 0, 32, 32, "potion"}}) {
+    // The record book's cell (64, 96) is drawn where the book lies on its screens.
+    for (const Box& b : {Box{128, 80, 32, 48, "materials"}, Box{92, 0, 32, 32, "potion"}, Box{64, 96, 32, 32, "record book"}}) {
         SCOPED_TRACE(b.what);
         std::vector<int> rows, columns;
         for (int y = b.y; y < b.y + b.h; ++y) {
@@ -512,6 +513,33 @@ TEST(KitPictures, TheItemSheetHoldsOneWholeThingInEachCellTheFieldCuts) {
         EXPECT_EQ(columns.back() - columns.front() + 1, static_cast<int>(columns.size())) << "drawn in pieces side by side";
         EXPECT_GT(columns.front(), b.x) << "cut at the cell's left edge";
         EXPECT_LT(columns.back(), b.x + b.w - 1) << "cut at the cell's right edge";
+    }
+    SDL_UnlockSurface(s.get());
+}
+
+// The first fight's jaguar (its techniques cut 64 x 64 cells, drawn at their own size; its kind
+// is 64 wide with a visual height of 44) fills its standing and walking cells: nose to tail
+// across most of the cell and at least its kind's height, whole inside the cell.
+TEST(KitPictures, TheFirstFightsJaguarFillsItsCells) {
+    Surface s = DrawListedPicture("zjag1");
+    ASSERT_NE(s, nullptr);
+    SDL_LockSurface(s.get());
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            SCOPED_TRACE(std::to_string(column) + "," + std::to_string(row));
+            int left = 64, right = -1, top = 64, bottom = -1;
+            for (int y = 0; y < 64; ++y) {
+                for (int x = 0; x < 64; ++x) {
+                    if (!Seen(Pixel(s.get(), column * 64 + x, row * 64 + y))) continue;
+                    left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+            }
+            EXPECT_GE(right - left + 1, 56);
+            EXPECT_GE(bottom - top + 1, 44);
+            EXPECT_GT(left, 0);
+            EXPECT_LT(right, 63);
+            EXPECT_GT(top, 0);
+        }
     }
     SDL_UnlockSurface(s.get());
 }

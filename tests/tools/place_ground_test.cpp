@@ -1,7 +1,7 @@
 // The areas' screen pictures against the screens the areas build: every point where a figure can
 // stand is drawn on ground, every rectangle the area code cuts is one the kit paints a thing in,
 // pieces behind the figures hold no upright thing where they stand, the things have their own
-// edges inside their rectangles, and what lies over the figures hides the leader only briefly.
+// edges inside their rectangles, and what lies over the figures never hides most of the leader.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -38,10 +38,11 @@ const kit::PictureSpec* Row(const std::string& name) {
 }
 
 // An opaque picture shows what it holds wherever it is laid; a clear or keyed one lets the
-// picture under it show through.
+// picture under it show through. A ground sheet is painted whole, keyed only where a piece laid
+// over the actors keeps its box clear, and counts as opaque.
 bool Opaque(const std::string& name) {
     const kit::PictureSpec* row = Row(name);
-    return row != nullptr && (row->background == "opaque" || row->form == ".bak" || row->form == ".qlt");
+    return row != nullptr && (row->background == "opaque" || row->kind == "ground" || row->form == ".bak" || row->form == ".qlt");
 }
 
 struct SurfaceFree {
@@ -174,39 +175,54 @@ TEST(PlaceSheets, EachCutHoldsAThingWithItsOwnEdges) {
     }
 }
 
-// What the screens lay over the figures covers the leader's body (a third of the way up a
-// figure from its feet) at only a few of the points where it can stand.
-TEST_F(PlaceGround, PiecesOverTheFiguresHideTheLeaderOnlyBriefly) {
+// What the screens lay over the figures never hides more than half of the leader, wherever it
+// stands: the leader's figure (kLeaderWidth across its feet, kLeaderHeight up from them) is
+// sampled every few pixels, and the samples under a drawn pixel of a piece laid over the actors
+// must stay at most half of them.
+TEST_F(PlaceGround, PiecesOverTheFiguresNeverHideMoreThanHalfTheLeader) {
+    constexpr int kLeaderWidth = 28, kLeaderHeight = 92, kStep = 4;
     std::map<std::string, Surface> drawn;
-    struct ScreenCount { int points = 0, hidden = 0; };
-    std::map<std::tuple<int, int, int>, ScreenCount> screens;
     std::map<std::tuple<int, int, int>, std::vector<placetest::LaidCut>> fronts;
+    struct Worst { double share = 0; int x = 0, y = 0; std::string sheet; int left = 0, top = 0; };
+    std::map<std::tuple<int, int, int>, Worst> worst;   // per screen, the most hidden standing point
     placetest::ForEachStandingPoint(
         [&](const placetest::StandingPoint& p, bool opaqueSheet) {
             if (!opaqueSheet) return;
             const auto key = std::make_tuple(p.mapSet, p.screenX, p.screenY);
-            ScreenCount& count = screens[key];
-            ++count.points;
-            const int bx = p.feetX, by = p.feetY - 40;
-            for (const placetest::LaidCut& c : fronts[key]) {
-                if (bx < c.x || by < c.y || bx >= c.x + c.right - c.left || by >= c.y + c.bottom - c.top) continue;
-                if (!drawn.count(c.sheet)) drawn.emplace(c.sheet, Drawn(c.sheet));
-                SDL_Surface* s = drawn[c.sheet].get();
-                if (s != nullptr && Alpha(s, c.left + bx - c.x, c.top + by - c.y) > 128) {
-                    ++count.hidden;
-                    break;
+            const std::vector<placetest::LaidCut>& laid = fronts[key];
+            if (laid.empty()) return;
+            int samples = 0, hidden = 0;
+            const placetest::LaidCut* most = nullptr;
+            std::map<const placetest::LaidCut*, int> perCut;
+            for (int dy = kStep / 2; dy < kLeaderHeight; dy += kStep) {
+                for (int dx = -kLeaderWidth / 2 + kStep / 2; dx < kLeaderWidth / 2; dx += kStep) {
+                    ++samples;
+                    const int bx = p.feetX + dx, sy = p.feetY - dy;
+                    for (const placetest::LaidCut& c : laid) {
+                        if (bx < c.x || sy < c.y || bx >= c.x + c.right - c.left || sy >= c.y + c.bottom - c.top) continue;
+                        if (!drawn.count(c.sheet)) drawn.emplace(c.sheet, Drawn(c.sheet));
+                        SDL_Surface* s = drawn[c.sheet].get();
+                        if (s != nullptr && Alpha(s, c.left + bx - c.x, c.top + sy - c.y) > 128) {
+                            ++hidden;
+                            if (++perCut[&c] > (most ? perCut[most] : 0)) most = &c;
+                            break;
+                        }
+                    }
                 }
             }
+            const double share = static_cast<double>(hidden) / samples;
+            Worst& w = worst[key];
+            if (share > w.share && most != nullptr) w = {share, p.feetX, p.feetY, most->sheet, most->left, most->top};
         },
         Opaque,
         [&](const placetest::LaidCut& c) {
             if (c.use == 1) fronts[std::make_tuple(c.mapSet, c.screenX, c.screenY)].push_back(c);
         });
-    for (const auto& [key, count] : screens) {
-        if (count.points == 0) continue;
-        EXPECT_LT(count.hidden * 5, count.points) << "map set " << std::get<0>(key) << " screen " << std::get<1>(key) << ","
-                                                  << std::get<2>(key) << ": the leader is hidden at " << count.hidden
-                                                  << " of " << count.points << " points";
+    EXPECT_GT(worst.size(), 100u) << "screens with pieces over the actors";
+    for (const auto& [key, w] : worst) {
+        EXPECT_LE(w.share, 0.5) << "map set " << std::get<0>(key) << " screen " << std::get<1>(key) << "," << std::get<2>(key)
+                                << ": the leader standing at " << w.x << "," << w.y << " is " << static_cast<int>(w.share * 100)
+                                << "% hidden, mostly by " << w.sheet << " " << w.left << "," << w.top;
     }
 }
 

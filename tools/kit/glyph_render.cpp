@@ -1,5 +1,7 @@
 // kit/glyph_render.cpp: the glyph sheet picture. Every character of content/glyphs.txt is drawn
 // white on transparent into its 16 x 16 cell with the text font.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "kit/glyph_sheet.h"
@@ -9,6 +11,37 @@
 namespace kit {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char32_t kLongVowelMark = U'\u30FC';   // ー
+
+// The long vowel mark, the most frequent mark of the texts, as a solid bar across the cell at the
+// height where the font draws its own: the font's hairline comes out a faint short dash at this
+// size. The bar spans the 13-pixel pitch the texts are drawn at, two pixels thick.
+void DrawLongVowelBar(SDL_Surface* s, int cellX, int cellY) {
+    SDL_LockSurface(s);
+    auto pixel = [&](int x, int y) -> uint32_t& {
+        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + (cellY + y) * s->pitch)[cellX + x];
+    };
+    double inkRows = 0, ink = 0;
+    for (int y = 0; y < kGlyphCellSize; ++y) {
+        for (int x = 0; x < kGlyphCellSize; ++x) {
+            const double a = (pixel(x, y) >> 24) / 255.0;
+            inkRows += a * y;
+            ink += a;
+        }
+    }
+    const double centre = ink > 0 ? inkRows / ink : kGlyphCellSize / 2.0;
+    const int top = std::clamp(static_cast<int>(std::lround(centre - 0.5)), 0, kGlyphCellSize - 2);
+    for (int y = 0; y < kGlyphCellSize; ++y)
+        for (int x = 0; x < kGlyphCellSize; ++x) pixel(x, y) = 0;
+    for (int y = top; y < top + 2; ++y)
+        for (int x = 1; x < 15; ++x) pixel(x, y) = 0xFFFFFFFFu;
+    SDL_UnlockSurface(s);
+}
+
+}  // namespace
 
 std::vector<uint8_t> RenderGlyphSheetPng(const BuildOptions& options) {
     fs::path tablePath = options.contentFolder / "glyphs.txt";
@@ -41,6 +74,7 @@ std::vector<uint8_t> RenderGlyphSheetPng(const BuildOptions& options) {
             SDL_SetSurfaceBlendMode(glyph, SDL_BLENDMODE_NONE);
             SDL_BlitSurface(glyph, nullptr, s, &to);
             SDL_FreeSurface(glyph);
+            if (cp == kLongVowelMark) DrawLongVowelBar(s, cellX, cellY);
         }
     }
     SDL_SetClipRect(s, nullptr);

@@ -88,6 +88,16 @@ struct PictureSpec {
 inline constexpr uint32_t kColourKey = 0xFF010010;  // ARGB drawn transparent by the game's loader
 
 std::vector<PictureSpec> ReadPictureManifest(const std::filesystem::path& path);
+
+// ---- event pictures (paint_events.cpp) ----
+// One row of content/events.tsv: a full-screen picture the story scenes show, and what it shows.
+struct EventPicture {
+    std::string picture;   // file name without the extension ("ev2")
+    std::string scenes;    // the text keys of the scenes that show it
+    std::string subject;   // what the kit paints: one of EventSubjects()
+};
+std::vector<EventPicture> ReadEventTable(const std::filesystem::path& path);   // throws KitError
+std::span<const std::string_view> EventSubjects();
 // The kind a row without one gets, from its special, folder, form and name.
 std::string InferPictureKind(const PictureSpec& spec);
 // Draws and encodes one picture (PNG, or JPEG for .qlt/.bak), not yet scrambled.

@@ -503,6 +503,7 @@ struct CreatureLooks {
     bool companion = false;
     bool spots = false;   // a big cat's rosettes and round ears
     bool ears = false;    // a hound's pointed ears
+    double stance = 1.0;  // height of the body over the ground: a big cat stands tall and deep-chested
 };
 
 void Eye(Canvas& cv, double x, double y, double r, const CreatureLooks& l, bool hurt) {
@@ -524,7 +525,7 @@ void DrawCreature(Canvas& cv, const CellBox& cell, CreatureFamily family, const 
     auto rot = [&](double dx, double dy) { return Point{cx + dx, ground + dy}; };
     switch (family) {
         case CreatureFamily::Beast: {
-            const double by = -s * (0.42 - p.down * 0.22) - p.bob * s;
+            const double by = -s * (0.42 * l.stance - p.down * 0.22) - p.bob * s;
             for (int k = 0; k < 4; ++k) {
                 const double lx = (k < 2 ? -0.28 : 0.24) * s + (k % 2) * 0.06 * s;
                 const double swing = (k % 2 ? 1 : -1) * p.flap * 0.12 * s * (1 - p.down);
@@ -534,7 +535,7 @@ void DrawCreature(Canvas& cv, const CellBox& cell, CreatureFamily family, const 
             cv.Taper(rot(-0.4 * s, by - 0.05 * s), rot(-0.62 * s, by - 0.25 * s + p.flap * 0.05 * s), s * 0.06, s * 0.03,
                      Shade(l.body, -0.1));
             const Point body = rot(0, by);
-            cv.Ellipse(body.x, body.y, s * 0.42 * sq, s * 0.2 / sq, l.body);
+            cv.Ellipse(body.x, body.y, s * 0.42 * sq, s * 0.2 * (1 + (l.stance - 1) * 1.2) / sq, l.body);
             cv.Ellipse(body.x, body.y + s * 0.08, s * 0.3, s * 0.09, l.belly);
             if (l.spots) {
                 for (int k = 0; k < 7; ++k) {
@@ -1481,6 +1482,7 @@ CreatureLook CreatureLookFor(PaintJob& job, bool companion) {
             looks.body = Lerp(FromRgb(0xD8A838), job.family, 0.2);
             looks.belly = FromRgb(0xF4E4C0);
             looks.spots = true;
+            looks.stance = 1.2;
             break;
         case Body::Hound:
             looks.body = Lerp(FromRgb(0x6A5A50), job.family, 0.3);
@@ -1536,13 +1538,16 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
         if (body == Body::Plant) {
             DrawPlant(job.canvas, cell, pose, looks, 0.6);
         } else {
-            // A big cat (the first fight's jaguar, 64 wide and 44 tall by its kind's geometry) fills
-            // its cell's width; other creatures keep a margin for their wings, tails and breath.
+            // A big cat (the first fight's jaguar: its techniques cut 64 x 64 cells, drawn at their
+            // own size) fills its cell, nose to tail across and ears near the top, standing on long
+            // legs; other creatures keep a margin for their wings, tails and breath.
             if (body == Body::BigCat) {
                 // Its lunge reaches forward within the cell (the game carries the cat itself).
-                const double share = 0.66;
+                // The lunge reaches a fifth of the cat's size further, so a lunging cat is drawn
+                // that much smaller and set back to keep nose and tail inside the cell.
+                const double share = 0.72 / (1 + 0.23 * std::max(0.0, pose.lunge));
                 CellBox box = cell;
-                box.x = cell.x - static_cast<int>(std::lround(pose.lunge * std::min(cell.w, cell.h) * share * 0.15));
+                box.x = cell.x - static_cast<int>(std::lround(pose.lunge * std::min(cell.w, cell.h) * share * 0.25));
                 DrawCreature(job.canvas, box, family, pose, looks, share);
             } else {
                 DrawCreature(job.canvas, cell, family, pose, looks, 0.56);

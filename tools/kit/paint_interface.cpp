@@ -312,6 +312,14 @@ void PaintFieldCells(PaintJob& job) {
     cv.Clip(96, 0, 28, 32);
     DrawThing(cv, Thing::Potion, 96, 3, 26, FromRgb(0xE04040));
     cv.OutlineShapes(96, 0, 28, 32, kInk);
+    // The record book lying on its screen, where a touch opens the save screen: a bound tome
+    // in a soft gold light, so that it is seen as the thing to walk up to.
+    cv.Unclip();
+    cv.Replace(64, 96, 32, 32, 0);
+    cv.Clip(64, 96, 32, 32);
+    cv.Glow(80, 114, 15, WithAlpha(FromRgb(0xFFD870), 0.55), 1.5);
+    DrawThing(cv, Thing::Book, 65, 98, 30, FromRgb(0xA83A2A));
+    cv.OutlineShapes(64, 96, 32, 32, kInk);
     cv.Unclip();
 }
 

@@ -532,6 +532,15 @@ bool PaintPlaceBackdrop(PaintJob& job, bool flooded) {
             for (int y = 0; y < 60; ++y) cv.Blend(x, y, FromRgb(0x000000, 0.55 * (1 - y / 60.0)));
         }
     }
+    if (job.spec.name == "ZI-val1") {
+        // The camp itself: its tents stand along the back of the clearing and its fire burns in
+        // front of them, where the camp's people gather and talk.
+        auto base = [&](double x) { return line[static_cast<size_t>(std::clamp(static_cast<int>(x), 0, w - 1))] + 10; };
+        PaintTent(cv, 300, base(300), 180, 138, FromRgb(0xD8C8A0));
+        PaintTent(cv, 770, base(770), 150, 116, FromRgb(0xB89868));
+        PaintTent(cv, 930, base(930), 110, 86, FromRgb(0xC8B088));
+        PaintCampFire(cv, 540, base(540) + 40, 0.9, true);
+    }
     if (flooded) {
         // Water over the floor and the foot of the walls, everywhere the actors walk; the walls
         // above it stay as they are.
@@ -706,15 +715,51 @@ void Rail(Canvas& cv, Rng& rng, const Look& look, bool organic, double x0, doubl
 // top edge, a low strip along its bottom, a tall piece at a side, a wide wall, or a thing that
 // stands on its base (a prop). A piece behind the actors keeps upright things out of the box
 // where figures stand on it, and shows only flat patches of ground there.
-void PaintCut(Canvas& cv, Rng& rng, const Look& look, const PlaceCut& cut) {
+// Slender things across a piece laid over the actors where the leader can stand behind any
+// part of it: low saplings or reeds outdoors, thin spires of rock or hanging ones elsewhere, at
+// most eight pixels across and 56 apart, clear of the piece's edges.
+void SlenderThings(Canvas& cv, Rng& rng, const Look& look, bool organic, const PlaceCut& cut) {
+    const double L = cut.left, T = cut.top, W = cut.right - cut.left, H = cut.bottom - cut.top;
+    const bool hanging = cut.y <= 20 && !organic;
+    for (double x = L + rng.Range(14, 40); x < L + W - 10; x += 56 + rng.Range(0, 16)) {
+        const double foot = T + H - 4, reach = std::min(H - 8, rng.Range(34, 84));
+        if (organic) {
+            const Colour stem = Shade(FromRgb(look.wood), rng.Range(-0.1, 0.1));
+            cv.Taper({x, foot}, {x + rng.Range(-3, 3), foot - reach}, 3.0, 1.2, stem);
+            for (double y = foot - reach * 0.35; y > foot - reach; y -= rng.Range(9, 15))
+                cv.Ellipse(x + rng.Range(-1.5, 1.5), y, 3.8, 5.5, Shade(FromRgb(look.leaves), rng.Range(-0.15, 0.15)));
+        } else if (hanging) {
+            const double top = T + 4;
+            cv.Taper({x, top}, {x, top + reach}, 4.0, 1.0, Shade(FromRgb(look.skyLow), -0.2));
+        } else {
+            cv.Taper({x, foot}, {x, foot - reach}, 4.0, 1.0, Shade(FromRgb(look.far), rng.Range(-0.25, 0.0)));
+        }
+    }
+}
+
+// `overActors`: the part of the rectangle that some piece laid over the actors keeps clear but for
+// slender things (empty when none does); it joins the walked box.
+void PaintCut(Canvas& cv, Rng& rng, const Look& look, PlaceCut cut, const SheetBox& overActors, bool opaque) {
     double L = cut.left, T = cut.top, W = cut.right - cut.left, H = cut.bottom - cut.top;
     if (W < 8 || H < 8) return;
     cv.Clip(cut.left, cut.top, static_cast<int>(W), static_cast<int>(H));
     const bool organic = look.thing == Thing::Trees || look.thing == Thing::Pines || look.thing == Thing::Palms ||
                          look.thing == Thing::GlowTrees;
+    const bool front = overActors.right > overActors.left;
+    if (front) {
+        SheetBox& k = cut.walked;
+        if (k.right > k.left) {
+            k = {std::min(k.left, overActors.left), std::min(k.top, overActors.top), std::max(k.right, overActors.right),
+                 std::max(k.bottom, overActors.bottom)};
+        } else {
+            k = overActors;
+        }
+        // On a sheet painted solid, the part over the actors is opened first.
+        if (opaque) cv.Replace(overActors.left, overActors.top, overActors.right - overActors.left, overActors.bottom - overActors.top, 0);
+    }
     if (cut.walked.right > cut.walked.left) {
         const SheetBox& k = cut.walked;
-        for (int n = 0; n < std::max(1.0, (k.right - k.left) * (k.bottom - k.top) / 9000.0); ++n) {
+        for (int n = 0; !front && n < std::max(1.0, (k.right - k.left) * (k.bottom - k.top) / 9000.0); ++n) {
             const double px = rng.Range(k.left, k.right), py = rng.Range(k.top, k.bottom);
             cv.SoftEllipse(px, py, rng.Range(20, 50), rng.Range(6, 14),
                            organic ? FromRgb(look.leaves, 0.3) : WithAlpha(Shade(FromRgb(look.groundLow), -0.2), 0.3));
@@ -732,6 +777,13 @@ void PaintCut(Canvas& cv, Rng& rng, const Look& look, const PlaceCut& cut) {
             if (st.w * st.h > best->w * best->h) best = &st;
         // In the cave and the hall a small corner left over is no place for a thing either.
         const bool corner = (look.place == Place::SeaCave || look.place == Place::DarkHall) && best->w < 64 && best->h < 64;
+        if (front && (best->w < 24 || best->h < 24)) {
+            // The leader walks behind all of it: slender things only, each narrower than a
+            // third of a figure and far enough apart that a figure is behind one at most.
+            SlenderThings(cv, rng, look, organic, cut);
+            cv.Unclip();
+            return;
+        }
         if (best->w < 24 || best->h < 24 || corner) {
             // Figures stand all over it: a flat thing on the ground, a worn patch of moss or
             // sand outdoors, an inlaid stone ring indoors.
@@ -834,6 +886,21 @@ void PaintCut(Canvas& cv, Rng& rng, const Look& look, const PlaceCut& cut) {
 
 long Area(int l, int t, int r, int b) { return r > l && b > t ? long{r - l} * (b - t) : 0; }
 
+// The part of a rectangle of a sheet that the sheet's pieces laid over the actors keep clear
+// (their walked boxes, see place_layouts.h): the box around all of them within the rectangle.
+SheetBox OverActors(std::string_view sheet, const PlaceCut& box) {
+    SheetBox u;
+    for (const PlaceCut& f : PlaceCuts()) {
+        if (f.sheet != sheet || f.use != CutUse::Front || f.walked.right <= f.walked.left) continue;
+        const SheetBox k{std::max(box.left, f.walked.left), std::max(box.top, f.walked.top), std::min(box.right, f.walked.right),
+                         std::min(box.bottom, f.walked.bottom)};
+        if (k.right <= k.left || k.bottom <= k.top) continue;
+        if (u.right <= u.left) u = k;
+        else u = {std::min(u.left, k.left), std::min(u.top, k.top), std::max(u.right, k.right), std::max(u.bottom, k.bottom)};
+    }
+    return u;
+}
+
 // Where a cut of a sheet cut in overlapping rectangles holds its thing: the part it shares with a
 // rectangle that overlaps most of it, or the largest strip of it clear of one that overlaps it
 // less; the laid place and the walked box follow the part.
@@ -924,11 +991,22 @@ bool PaintPlaceSheet(PaintJob& job, bool opaque) {
         if (same) continue;
         boxes.push_back(box);
         Rng rng(NameHash(std::string(cut.sheet)) ^ static_cast<uint32_t>(cut.left * 7919 + cut.top * 104729 + cut.right * 31 + cut.bottom));
-        PaintCut(cv, rng, look, box);
+        PaintCut(cv, rng, look, box, OverActors(job.spec.name, box), opaque);
     }
     OverlayGround(job, look);
     return true;
 }
+
+namespace {
+
+// Whether a point of a sheet lies in the clear box of one of its pieces laid over the actors.
+bool InFrontClear(std::string_view sheet, int x, int y) {
+    for (const PlaceCut& f : PlaceCuts())
+        if (f.sheet == sheet && f.use == CutUse::Front && f.walked.Holds(x, y)) return true;
+    return false;
+}
+
+}  // namespace
 
 // Ground from each column's line down, in the columns of a sheet where figures stand on it.
 void OverlayGround(PaintJob& job, const Look& look) {
@@ -942,6 +1020,7 @@ void OverlayGround(PaintJob& job, const Look& look) {
         const int need = ground->top[static_cast<size_t>(std::clamp(x / kGroundColumnWidth, 0, 31))];
         if (need >= 512) continue;
         for (int y = std::max(0, need - 16); y < h; ++y) {
+            if (InFrontClear(job.spec.name, x, y)) continue;
             const uint32_t p = floor.At(x, y);
             cv.Blend(x, y, FromRgb(p & 0xFFFFFF), std::clamp((y - (need - 16)) / 8.0, 0.0, 1.0));
         }
@@ -949,6 +1028,22 @@ void OverlayGround(PaintJob& job, const Look& look) {
 }
 
 // The demon shrine's hall sheet: its walls, then the floor where a figure stands on its pieces.
+void OpenFrontCuts(PaintJob& job) {
+    Canvas& cv = job.canvas;
+    for (const PlaceCut& f : PlaceCuts()) {
+        if (f.sheet != job.spec.name || f.use != CutUse::Front || f.walked.right <= f.walked.left) continue;
+        const SheetBox& k = f.walked;
+        cv.Replace(k.left, k.top, k.right - k.left, k.bottom - k.top, 0);
+        cv.Clip(f.left, f.top, f.right - f.left, f.bottom - f.top);
+        const Colour stone = Shade(job.family, 0.1);
+        const double top = std::max(k.top, f.top + 6) + 2.0, foot = std::min(k.bottom, f.bottom - 4);
+        cv.Rect(std::max(k.left, f.left + 6), top, std::min(k.right, f.right - 6) - std::max(k.left, f.left + 6), 4, stone);
+        for (double x = std::max(k.left, f.left + 6) + 12; x < std::min(k.right, f.right - 6) - 4; x += 56)
+            cv.Rect(x, top, 8, foot - top, Shade(stone, -0.15));
+        cv.Unclip();
+    }
+}
+
 void PaintPlaceGroundOver(PaintJob& job) {
     Place place;
     if (!PlaceOfName(job.spec.name, place)) return;

@@ -72,6 +72,11 @@ void PaintMasonry(PaintJob& job);                     // "masonry"
 void PaintHallWalls(PaintJob& job);                   // "hall"
 void PaintStaffPage(PaintJob& job);                   // "page"
 void PaintTitle(PaintJob& job);                       // "title"
+void PaintEventPicture(PaintJob& job);                // "event": as content/events.tsv says
+// A tent standing on `base` (its width and height), and a camp fire of logs and stones with its
+// light (a pot hung over it when `pot`), shared by the camp's backdrop and its event picture.
+void PaintTent(Canvas& cv, double cx, double base, double w, double h, const Colour& cloth);
+void PaintCampFire(Canvas& cv, double cx, double base, double scale, bool pot);
 
 // ---- paint_places.cpp ----
 // The areas' own screen pictures (the names place_layouts.h holds), each painted as its place:
@@ -87,6 +92,9 @@ void PaintPlaceGroundOver(PaintJob& job);
 // The wind and fire shrines' cut sheets (stairs, pits, fire pools, bridges): paints the picture
 // and returns true when the name is one of them, otherwise paints nothing and returns false.
 bool PaintShrineCutSheet(PaintJob& job);
+// Opens the boxes that a sheet's pieces laid over the actors keep clear (place_layouts.h) and
+// lays a low rail of slender posts across each, for the sheets painted whole before their cuts.
+void OpenFrontCuts(PaintJob& job);
 
 // ---- paint_figures.cpp ----
 void PaintCharacterSheet(PaintJob& job, bool walker);   // "character", "walker"

@@ -27,7 +27,7 @@ constexpr std::string_view kKinds[] = {"backdrop", "layer", "ground", "scenery",
                                        "monster", "weapon", "items", "icons", "gauge", "numbers", "labels",
                                        "window", "panel", "cursor", "effect", "particle", "face",
                                        "shadow", "glyphs", "black", "title", "page", "tile", "ornament", "message",
-                                       "hall", "flooded", "people"};
+                                       "hall", "flooded", "people", "event"};
 constexpr int kTitleWidth = 640, kTitleHeight = 480;
 
 uint32_t Mix(uint32_t rgb, uint32_t toward, double t) {
@@ -188,8 +188,10 @@ SurfacePtr DrawPicture(const PictureSpec& spec, const BuildOptions& options) {
     const std::string& k = spec.kind;
     if ((k == "backdrop" || k == "layer") && PaintShrineCutSheet(job)) {
         // drawn for the rectangles the shrine shapers cut from it
+        OpenFrontCuts(job);
     } else if (k == "backdrop" || k == "layer") PaintBackdrop(job, k == "layer");
     else if (k == "flooded") PaintFloodedBackdrop(job);
+    else if (k == "event") PaintEventPicture(job);
     else if (k == "ground") PaintGround(job);
     else if (k == "scenery") PaintScenery(job);
     else if (k == "masonry") PaintMasonry(job);

@@ -33,7 +33,11 @@ struct SheetBox {
 
 // One rectangle cut from a piece sheet, and where the area code lays it on the 1024 x 480 screen
 // (the top-left corner of the first screen that lays it). `walked`: for a piece laid behind the
-// actors, the box of the sheet on which figures stand in some screen (flat things only there).
+// actors, the box of the sheet on which figures stand in some screen (flat things only there); for
+// a piece laid over them, the box of the sheet that lies over the middle of the leader's figure
+// wherever it stands in some screen (from 69 to 23 pixels above its feet, its width across
+// them): nothing but slender things there, so that the piece never hides more than half of the
+// leader.
 struct PlaceCut {
     std::string_view sheet;
     int left, top, right, bottom;
