@@ -124,7 +124,9 @@ protected:
             const auto arrow = ArrowPixels();
             const auto words = WordsAndIcons(c.rowsIn);
             EXPECT_FALSE(arrow.empty()) << c.name;
-            if (c.render) EXPECT_GT(words.size(), 100u) << c.name << ": the screen's words were drawn";
+            if (c.render) {
+                EXPECT_GT(words.size(), 100u) << c.name << ": the screen's words were drawn";
+            }
             EXPECT_EQ(testsupport::Overlap(arrow, words), 0) << c.name << ": the arrow lies on a word or icon";
 
         }
@@ -301,7 +303,7 @@ TEST_F(DrawnPlaces, TheWeaponPicturesOfThePanels) {
     StartEmpty();
     BuildItemTable();
     Own(1, 1, 1);
-    struct Case {
+    struct WeaponCase {
         std::string name;
         std::function<void()> draw;
         int slot;
@@ -314,7 +316,7 @@ TEST_F(DrawnPlaces, TheWeaponPicturesOfThePanels) {
         {"workshop recipe", [] { RenderRecipeEntry(1, 1, 150, 3, 0); }, 110, -54, 48},
         {"status panel", [] { RenderLeaderStatusPanel(); }, 11, -58, 99},
     };
-    for (const Case& c : cases) {
+    for (const WeaponCase& c : cases) {
         recorder().clear();
         c.draw();
         std::vector<plat::RecordedDraw> weapons;
