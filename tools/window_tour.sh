@@ -21,6 +21,7 @@
 #             leader struck by the jaguar on (2,3) (hurt poses; a fall when the jaguar throws)
 #   costume   three leaders each in a costume: standing, walking, a combo, the status screen
 #   areas     one screen of every area family
+#   skeletons a burst of shots on shrine and tower screens where armed skeletons walk
 #   menus     the main menu, the status screen, the item list with weapons
 #   automap   the main menu's map after a walk through the north-east forest
 #
@@ -39,7 +40,7 @@ GAME_DIR=$(cd "$1" && pwd) || exit 2
 DISPLAY_NUMBER=${2#:}
 OUT=$(mkdir -p "$3" && cd "$3" && pwd) || exit 2
 shift 3
-ALL_GROUPS=(opening campfire saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 costume areas menus automap)
+ALL_GROUPS=(opening campfire saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 costume areas skeletons menus automap)
 if [ $# -gt 0 ]; then TOUR_GROUPS=("$@"); else TOUR_GROUPS=("${ALL_GROUPS[@]}"); fi
 # "leaders" stands for the eight leader groups.
 EXPANDED=()
@@ -484,6 +485,26 @@ side-room 魔神殿 0 0
 wind-fort 風の砦 19 7
 tower-of-light 光の塔 1 1
 dark-hall 闇の間 1 4
+EOF
+}
+
+# The armed skeletons of the shrines and the tower: a burst of shots while they come and strike.
+group_skeletons() {
+    local area x y name k
+    while read -r name area x y; do
+        [ -z "$name" ] && continue
+        fresh_saves
+        slot 1 "$area" "$x" "$y" leader=2 1=1 2=2 4=1 level=60 || continue
+        start_game || continue
+        load_last_slot
+        sleep 1
+        answer_scene
+        for k in 1 2 3 4 5 6; do shot "$name-$k"; sleep 0.7; done
+        stop_game
+    done <<'EOF'
+earth-shrine 地神殿 1 5
+fire-shrine 炎神殿 1 5
+tower-of-light 光の塔 1 1
 EOF
 }
 

@@ -27,6 +27,20 @@ WeaponGrip LeaderTechniqueGrip(int row, int column, bool facesRight);
 // True for a leader whose figure sheet faces right ("oli").
 bool LeaderFacesRight(std::string_view personCode);
 
+// The armed skeletons' codes (the fighter, the lancer and the soldier), whose sheets the
+// creature painter draws in 64 x 64 cells facing right, a sword hand raised.
+bool IsArmedSkeleton(std::string_view code);
+// The grip of an armed skeleton's cell (pose row, column 0..3) in the cell's pixels, and the
+// sword's turn. The game lays a monster's weapon with its grip at the cell's top-left corner
+// plus the step's weapon offset, so the offset is the grip itself.
+WeaponGrip SkeletonTechniqueGrip(int row, int column);
+// The armed goblins' and kobolds' codes (the goblin, its second sheet, the wood goblin and the
+// kobolds' two sheets), small people of the creature painter in 64 x 64 cells facing right.
+bool IsArmedGoblin(std::string_view code);
+// The grip of an armed goblin's cell in the cell's pixels (placed as a skeleton's), and its
+// weapon's turn along the arm's weapon.
+WeaponGrip GoblinTechniqueGrip(int row, int column);
+
 // One figure the painter drew on a person's figure sheet.
 struct FigureMark {
     SheetCell box;                 // the room it was given (inside its cuts)

@@ -94,8 +94,20 @@ public:
             wy << "WY,0,0," << static_cast<int>(std::lround(g.x)) - kCell << "," << static_cast<int>(std::lround(g.y)) - c.h << ","
                << Fixed(g.angle) << "," << frames;
             track_.push_back(wy.str());
+        } else if (skeleton_ || goblin_) {
+            // An armed skeleton's sword or a goblin's weapon: its grip on the hand the creature
+            // painter drew.
+            const WeaponGrip g = skeleton_ ? SkeletonTechniqueGrip(row, column) : GoblinTechniqueGrip(row, column);
+            std::ostringstream wy;
+            wy << "WY,0,0," << static_cast<int>(std::lround(g.x)) << "," << static_cast<int>(std::lround(g.y)) << ","
+               << Fixed(std::round(g.angle * 100) / 100) << "," << frames;
+            track_.push_back(wy.str());
         }
     }
+    // An armed skeleton: each cell's step writes its sword's place.
+    void ArmedSkeleton() { skeleton_ = true; }
+    // An armed goblin or kobold: likewise its weapon.
+    void ArmedGoblin() { goblin_ = true; }
     // The leaders' sheets hold whole figures in 64 x 128 cells where no hand-set pose cuts:
     // their motions cut those (cast.h, LeaderTechniqueCell).
     void TallCells() { leader_ = true; }
@@ -125,6 +137,8 @@ private:
     bool leader_ = false;
     bool facesRight_ = false;
     bool tallPerson_ = false;
+    bool skeleton_ = false;
+    bool goblin_ = false;
     const SharedSheetPerson* person_ = nullptr;
 };
 
@@ -359,6 +373,8 @@ std::string TechniqueText(const std::string& tmpl, const std::string& name, cons
     }
     else if (IsTallPersonTechnique(name)) s.TallPerson();
     else s.SharedSheet(SharedSheetPersonOfTechnique(name));
+    if (IsArmedSkeleton(name.substr(0, 4))) s.ArmedSkeleton();
+    if (IsArmedGoblin(name.substr(0, 4))) s.ArmedGoblin();
     if (tmpl == "stance") Stance(s, n);
     else if (tmpl == "move") Move(s, n);
     else if (tmpl == "hurt") Hurt(s, n);
