@@ -290,7 +290,7 @@ TEST(FigureSheets, AnArmedMonstersWeaponLiesInItsHandInEveryStep) {
         }
     }
     fs::remove_all(game);
-    for (const char* code : {"zskl", "zsll", "zssl", "zgob", "zwog", "zkob", "zkoc"}) EXPECT_GT(checked[code], 30) << code;
+    for (const char* code : {"zskl", "zsll", "zssl", "zgob", "zwog", "zkob", "zkoc", "zmin"}) EXPECT_GT(checked[code], 30) << code;
     EXPECT_GT(held, all / 2);
     std::string list;
     for (size_t i = 0; i < faults.size() && i < 40; ++i) list += "\n  " + faults[i];

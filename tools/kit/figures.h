@@ -34,8 +34,9 @@ bool IsArmedSkeleton(std::string_view code);
 // sword's turn. The game lays a monster's weapon with its grip at the cell's top-left corner
 // plus the step's weapon offset, so the offset is the grip itself.
 WeaponGrip SkeletonTechniqueGrip(int row, int column);
-// The armed goblins' and kobolds' codes (the goblin, its second sheet, the wood goblin and the
-// kobolds' two sheets), small people of the creature painter in 64 x 64 cells facing right.
+// The armed goblins' and kobolds' codes (the goblin, its second sheet, the wood goblin, the
+// kobolds' two sheets and the minotaur companion), small people of the creature painter in
+// 64 x 64 cells facing right.
 bool IsArmedGoblin(std::string_view code);
 // The grip of an armed goblin's cell in the cell's pixels (placed as a skeleton's), and its
 // weapon's turn along the arm's weapon.

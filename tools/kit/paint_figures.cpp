@@ -1855,7 +1855,7 @@ WeaponGrip SkeletonTechniqueGrip(int row, int column) {
 }
 
 bool IsArmedGoblin(std::string_view code) {
-    return code == "zgob" || code == "zgoc" || code == "zwog" || code == "zkob" || code == "zkoc";
+    return code == "zgob" || code == "zgoc" || code == "zwog" || code == "zkob" || code == "zkoc" || code == "zmin";
 }
 
 WeaponGrip GoblinTechniqueGrip(int row, int column) {
