@@ -21,7 +21,7 @@
 #             leader struck by the jaguar on (2,3) (hurt poses; a fall when the jaguar throws)
 #   costume   three leaders each in a costume: standing, walking, a combo, the status screen
 #   areas     one screen of every area family
-#   skeletons a burst of shots on shrine and tower screens where armed skeletons walk
+#   armed     bursts of shots where armed monsters walk: skeletons, wood goblins, kobolds, goblins
 #   menus     the main menu, the status screen, the item list with weapons
 #   automap   the main menu's map after a walk through the north-east forest
 #
@@ -40,7 +40,7 @@ GAME_DIR=$(cd "$1" && pwd) || exit 2
 DISPLAY_NUMBER=${2#:}
 OUT=$(mkdir -p "$3" && cd "$3" && pwd) || exit 2
 shift 3
-ALL_GROUPS=(opening campfire saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 costume areas skeletons menus automap)
+ALL_GROUPS=(opening campfire saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 costume areas armed menus automap)
 if [ $# -gt 0 ]; then TOUR_GROUPS=("$@"); else TOUR_GROUPS=("${ALL_GROUPS[@]}"); fi
 # "leaders" stands for the eight leader groups.
 EXPANDED=()
@@ -488,8 +488,9 @@ dark-hall 闇の間 1 4
 EOF
 }
 
-# The armed skeletons of the shrines and the tower: a burst of shots while they come and strike.
-group_skeletons() {
+# Armed monsters (the shrines' and the tower's skeletons, the forest's wood goblins, the tunnel's
+# kobolds, the coast's goblins): a burst of shots while they come and strike.
+group_armed() {
     local area x y name k
     while read -r name area x y; do
         [ -z "$name" ] && continue
@@ -505,6 +506,9 @@ group_skeletons() {
 earth-shrine 地神殿 1 5
 fire-shrine 炎神殿 1 5
 tower-of-light 光の塔 1 1
+forest-ne 北東の森 1 7
+mine-tunnel 坑道 1 10
+coast 海岸 7 9
 EOF
 }
 

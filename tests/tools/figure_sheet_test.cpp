@@ -245,7 +245,7 @@ TEST(FigureSheets, AnArmedMonstersWeaponLiesInItsHandInEveryStep) {
         const std::string name = e.path().filename().string();
         const std::string code = name.substr(0, 4);
         const bool skeleton = kit::IsArmedSkeleton(code);
-        if (e.path().extension() != ".qln" || !(skeleton || kit::IsArmedGoblin(code))) continue;
+        if (e.path().extension() != ".qln" || !(skeleton || kit::IsArmedGoblin(code) || code == "zari")) continue;
         const std::vector<kit::FigureMark>& marks = MarksOf(name.substr(0, 4) + "1");
         for (const Section& s : ReadTechnique(e.path())) {
             int start = 0;
@@ -269,7 +269,7 @@ TEST(FigureSheets, AnArmedMonstersWeaponLiesInItsHandInEveryStep) {
                 if (gripX < step.cut.x || gripX > step.cut.x + step.cut.w || gripY < step.cut.y || gripY > step.cut.y + step.cut.h)
                     faults.push_back(at + "the grip lies outside the cell");
                 const auto figure = std::find_if(marks.begin(), marks.end(), [&](const kit::FigureMark& m) {
-                    return Where(m.box) == Where(step.cut);
+                    return Where(m.box) == Where(step.cut) || (!m.cuts.empty() && Where(m.cuts[0]) == Where(step.cut));
                 });
                 if (figure == marks.end()) continue;   // a heap of bones: the sword lies by it
                 ++held;
@@ -279,6 +279,9 @@ TEST(FigureSheets, AnArmedMonstersWeaponLiesInItsHandInEveryStep) {
                 if (skeleton) {
                     EXPECT_LT(record->angle, 0) << at;
                     EXPECT_GT(record->angle, -0.6) << at;
+                } else if (code == "zari") {
+                    // Her attack row (64 x 128 cells, the second pair of rows): the strike ahead.
+                    if (step.cut.y == 128 && step.cut.x == 64) EXPECT_GT(-std::sin(record->angle), 0.5) << at;
                 } else if (step.cut.y == 128 && step.cut.x == 0) {
                     // A goblin's wind-up holds the weapon up behind it, the strike straight ahead.
                     EXPECT_LT(-std::sin(record->angle), 0) << at;
@@ -290,7 +293,7 @@ TEST(FigureSheets, AnArmedMonstersWeaponLiesInItsHandInEveryStep) {
         }
     }
     fs::remove_all(game);
-    for (const char* code : {"zskl", "zsll", "zssl", "zgob", "zwog", "zkob", "zkoc", "zmin"}) EXPECT_GT(checked[code], 30) << code;
+    for (const char* code : {"zskl", "zsll", "zssl", "zgob", "zwog", "zkob", "zkoc", "zmin", "zari"}) EXPECT_GT(checked[code], 30) << code;
     EXPECT_GT(held, all / 2);
     std::string list;
     for (size_t i = 0; i < faults.size() && i < 40; ++i) list += "\n  " + faults[i];

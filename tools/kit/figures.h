@@ -41,6 +41,10 @@ bool IsArmedGoblin(std::string_view code);
 // The grip of an armed goblin's cell in the cell's pixels (placed as a skeleton's), and its
 // weapon's turn along the arm's weapon.
 WeaponGrip GoblinTechniqueGrip(int row, int column);
+// The grip of a cell of the armed companion who is a person of the cast (her 64 x 128 cells),
+// in the cell's pixels (placed as a monster's), and her weapon's turn; read from her sheet as
+// the painter draws it.
+WeaponGrip TallPersonTechniqueGrip(const BuildOptions& options, int row, int column);
 
 // One figure the painter drew on a person's figure sheet.
 struct FigureMark {
@@ -54,6 +58,7 @@ struct FigureMark {
     double footY = 0;              // the line its feet (or its shadow) stand on
     bool holds = false;            // the figure's hand holds the game's weapon overlay
     double handX = 0, handY = 0;   // that hand, in the sheet's pixels
+    double weaponAngle = 0;        // the way the hand's weapon points (radians, counter-clockwise from upright)
 };
 
 // Paints a person's figure sheet (kind "character") and returns where each figure went.

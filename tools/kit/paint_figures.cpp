@@ -462,6 +462,8 @@ void GroundShadow(Canvas& cv, const CellBox& cell, double width) {
 
 // The record of the figures painted while FigureMarksOf paints a sheet (null otherwise).
 thread_local std::vector<FigureMark>* gMarks = nullptr;
+// The grips of a tall person's cells, row by row, while TallPersonTechniqueGrip paints them.
+thread_local std::vector<WeaponGrip>* gTallGrips = nullptr;
 
 // ---------------------------------------------------------------------------------------------
 // Creatures.
@@ -1183,6 +1185,7 @@ void PaintPersonInBox(Canvas& cv, const SheetCell& box, const Pose& posed, const
         mark->holds = grip != nullptr;
         mark->handX = box.x + drawn.hand.x - kPad;
         mark->handY = box.y + drawn.hand.y - kPad;
+        mark->weaponAngle = std::atan2(-(drawn.weaponTip.x - drawn.hand.x), -(drawn.weaponTip.y - drawn.hand.y));
     }
 }
 
@@ -1346,7 +1349,15 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
                 const SheetCell c = TallPersonCell(row, column);
                 const int k = kRows[row][column];
                 const Pose pose = k < 0 ? WalkStep(column, 4) : kPoses[static_cast<size_t>(k)];
-                PaintPersonInBox(job.canvas, SheetCell{c.x + 1, c.y + 1, c.w - 2, c.h - 2}, pose, looks, 100);
+                FigureMark mark;
+                PaintPersonInBox(job.canvas, SheetCell{c.x + 1, c.y + 1, c.w - 2, c.h - 2}, pose, looks, 100, nullptr,
+                                 gMarks != nullptr || gTallGrips != nullptr ? &mark : nullptr);
+                // The hand holds the weapon the game lays over a companion who carries one.
+                mark.holds = !HoldsOwnWeapon(job.spec.name);
+                mark.cuts = {c};
+                mark.what = "companion";
+                if (gMarks != nullptr) gMarks->push_back(mark);
+                if (gTallGrips != nullptr) gTallGrips->push_back({mark.handX - c.x, mark.handY - c.y, mark.weaponAngle});
             }
         }
         return;
@@ -1868,6 +1879,27 @@ WeaponGrip GoblinTechniqueGrip(int row, int column) {
     const DrawnFigure drawn = DrawHumanoidAt(scratch, cell, GoblinPoseAt(row, column), looks, GoblinHeight(cell));
     const double dx = drawn.weaponTip.x - drawn.hand.x, dy = drawn.weaponTip.y - drawn.hand.y;
     return {drawn.hand.x, drawn.hand.y, std::atan2(-dx, -dy)};
+}
+
+WeaponGrip TallPersonTechniqueGrip(const BuildOptions& options, int row, int column) {
+    // The companion's sheet painted once, its cells' hands and weapons recorded.
+    static std::vector<WeaponGrip> grips;
+    if (grips.empty()) {
+        static const std::vector<PictureSpec> pictures = ReadPictureManifest(options.contentFolder / "pictures.tsv");
+        for (const PictureSpec& p : pictures) {
+            if (p.name != "zari1") continue;
+            gTallGrips = &grips;
+            try {
+                (void)EncodePicture(p, options);
+            } catch (...) {
+                gTallGrips = nullptr;
+                throw;
+            }
+            gTallGrips = nullptr;
+        }
+    }
+    const size_t at = static_cast<size_t>((row % 8) * 4 + column % 4);
+    return at < grips.size() ? grips[at] : WeaponGrip{32, 64, 0};
 }
 
 std::vector<FigureMark> FigureMarksOf(const PictureSpec& spec, const BuildOptions& options) {
