@@ -24,6 +24,7 @@
 #             leader struck by the jaguar on (2,3) (hurt poses; a fall when the jaguar throws)
 #   costume   three leaders each in a costume: standing, walking, a combo, the status screen
 #   areas     one screen of every area family
+#   armed     bursts of shots where armed monsters walk: skeletons, wood goblins, kobolds, goblins
 #   forests   the north-west forest and the magic forest walked through (three screens each)
 #   menus     the main menu, the status screen, the item list with weapons
 #   cuts      a lamp-lit shrine hall, the save times, the faces of the scene after the first fight
@@ -44,14 +45,14 @@
 set -u
 
 if [ $# -lt 3 ]; then
-    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders areas menus automap frontend cuts costume roster status title prologue book forests ...]" >&2
+    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders areas menus automap frontend cuts costume roster status title prologue book forests armed ...]" >&2
     exit 2
 fi
 GAME_DIR=$(cd "$1" && pwd) || exit 2
 DISPLAY_NUMBER=${2#:}
 OUT=$(mkdir -p "$3" && cd "$3" && pwd) || exit 2
 shift 3
-ALL_GROUPS=(opening prologue campfire book saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 costume areas forests menus automap frontend cuts roster status title)
+ALL_GROUPS=(opening prologue campfire book saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 costume areas forests menus automap frontend cuts roster status title armed)
 if [ $# -gt 0 ]; then TOUR_GROUPS=("$@"); else TOUR_GROUPS=("${ALL_GROUPS[@]}"); fi
 # "leaders" stands for the eight leader groups.
 EXPANDED=()
@@ -790,6 +791,30 @@ magic-1-1 魔法の森 1 1
 magic-2-1 魔法の森 2 1
 magic-3-2 魔法の森 3 2
 EOF2
+}
+
+# Armed monsters (the shrines' and the tower's skeletons, the forest's wood goblins, the tunnel's
+# kobolds, the coast's goblins): a burst of shots while they come and strike.
+group_armed() {
+    local area x y name k
+    while read -r name area x y; do
+        [ -z "$name" ] && continue
+        fresh_saves
+        slot 1 "$area" "$x" "$y" leader=2 1=1 2=2 4=1 level=60 || continue
+        start_game || continue
+        load_last_slot
+        sleep 1
+        answer_scene
+        for k in 1 2 3 4 5 6; do shot "$name-$k"; sleep 0.7; done
+        stop_game
+    done <<'EOF'
+earth-shrine 地神殿 1 5
+fire-shrine 炎神殿 1 5
+tower-of-light 光の塔 1 1
+forest-ne 北東の森 1 7
+mine-tunnel 坑道 1 10
+coast 海岸 7 9
+EOF
 }
 
 # --- the tour ---------------------------------------------------------------------------

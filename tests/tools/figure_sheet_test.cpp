@@ -230,6 +230,76 @@ TEST(FigureSheets, EveryTechniqueStepLaysTheWeaponGripOnTheHandOfItsCell) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " of " << checked << " steps:" << list;
 }
 
+TEST(FigureSheets, AnArmedMonstersWeaponLiesInItsHandInEveryStep) {
+    // The game lays a monster's weapon with its grip at the cell's top-left corner plus the
+    // step's weapon offset; the skeletons', goblins' and kobolds' cells are 64 x 64 and each
+    // shows its painted hand.
+    const fs::path game = fs::temp_directory_path() / ("skeleton_grips_" + std::to_string(::getpid()));
+    fs::remove_all(game);
+    kit::BuildStats stats;
+    kit::BuildTechniques({kContent, game, "", false, {}}, stats);
+    std::map<std::string, int> checked;
+    int held = 0, all = 0;
+    std::vector<std::string> faults;
+    for (const auto& e : fs::directory_iterator(game / "data" / "stk")) {
+        const std::string name = e.path().filename().string();
+        const std::string code = name.substr(0, 4);
+        const bool skeleton = kit::IsArmedSkeleton(code);
+        if (e.path().extension() != ".qln" || !(skeleton || kit::IsArmedGoblin(code) || code == "zari")) continue;
+        const std::vector<kit::FigureMark>& marks = MarksOf(name.substr(0, 4) + "1");
+        for (const Section& s : ReadTechnique(e.path())) {
+            int start = 0;
+            for (const Step& step : s.steps) {
+                const Track* record = nullptr;
+                int t = 0;
+                for (const Track& r : s.track) {
+                    record = &r;
+                    if (start < t + r.frames) break;
+                    t += r.frames;
+                }
+                start += step.frames;
+                const std::string at = s.name + " step " + Where(step.cut) + ": ";
+                ++checked[code];
+                ++all;
+                if (record == nullptr) {
+                    faults.push_back(at + "no weapon track");
+                    continue;
+                }
+                const double gripX = step.cut.x + record->x, gripY = step.cut.y + record->y;
+                if (gripX < step.cut.x || gripX > step.cut.x + step.cut.w || gripY < step.cut.y || gripY > step.cut.y + step.cut.h)
+                    faults.push_back(at + "the grip lies outside the cell");
+                const auto figure = std::find_if(marks.begin(), marks.end(), [&](const kit::FigureMark& m) {
+                    return Where(m.box) == Where(step.cut) || (!m.cuts.empty() && Where(m.cuts[0]) == Where(step.cut));
+                });
+                if (figure == marks.end()) continue;   // a heap of bones: the sword lies by it
+                ++held;
+                const double miss = std::hypot(gripX - figure->handX, gripY - figure->handY);
+                if (miss > 3) faults.push_back(at + "the grip lies " + std::to_string(miss) + " px from the hand");
+                // The sword points up from the hand, a little ahead (counter-clockwise is behind).
+                if (skeleton) {
+                    EXPECT_LT(record->angle, 0) << at;
+                    EXPECT_GT(record->angle, -0.6) << at;
+                } else if (code == "zari") {
+                    // Her attack row (64 x 128 cells, the second pair of rows): the strike ahead.
+                    if (step.cut.y == 128 && step.cut.x == 64) EXPECT_GT(-std::sin(record->angle), 0.5) << at;
+                } else if (step.cut.y == 128 && step.cut.x == 0) {
+                    // A goblin's wind-up holds the weapon up behind it, the strike straight ahead.
+                    EXPECT_LT(-std::sin(record->angle), 0) << at;
+                    EXPECT_LT(-std::cos(record->angle), 0) << at;
+                } else if (step.cut.y == 128 && step.cut.x == 64) {
+                    EXPECT_GT(-std::sin(record->angle), 0.9) << at;
+                }
+            }
+        }
+    }
+    fs::remove_all(game);
+    for (const char* code : {"zskl", "zsll", "zssl", "zgob", "zwog", "zkob", "zkoc", "zmin", "zari"}) EXPECT_GT(checked[code], 30) << code;
+    EXPECT_GT(held, all / 2);
+    std::string list;
+    for (size_t i = 0; i < faults.size() && i < 40; ++i) list += "\n  " + faults[i];
+    EXPECT_TRUE(faults.empty()) << faults.size() << " of " << all << " steps:" << list;
+}
+
 TEST(FigureSheets, AStrikeTurnsTheWeaponFromBehindTheHeadToAhead) {
     // The attack row's four cells: wind-up behind the head, the strike ahead, the follow-through
     // low ahead, for a sheet facing left and the one facing right.

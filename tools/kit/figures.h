@@ -27,6 +27,25 @@ WeaponGrip LeaderTechniqueGrip(int row, int column, bool facesRight);
 // True for a leader whose figure sheet faces right ("oli").
 bool LeaderFacesRight(std::string_view personCode);
 
+// The armed skeletons' codes (the fighter, the lancer and the soldier), whose sheets the
+// creature painter draws in 64 x 64 cells facing right, a sword hand raised.
+bool IsArmedSkeleton(std::string_view code);
+// The grip of an armed skeleton's cell (pose row, column 0..3) in the cell's pixels, and the
+// sword's turn. The game lays a monster's weapon with its grip at the cell's top-left corner
+// plus the step's weapon offset, so the offset is the grip itself.
+WeaponGrip SkeletonTechniqueGrip(int row, int column);
+// The armed goblins' and kobolds' codes (the goblin, its second sheet, the wood goblin, the
+// kobolds' two sheets and the minotaur companion), small people of the creature painter in
+// 64 x 64 cells facing right.
+bool IsArmedGoblin(std::string_view code);
+// The grip of an armed goblin's cell in the cell's pixels (placed as a skeleton's), and its
+// weapon's turn along the arm's weapon.
+WeaponGrip GoblinTechniqueGrip(int row, int column);
+// The grip of a cell of the armed companion who is a person of the cast (her 64 x 128 cells),
+// in the cell's pixels (placed as a monster's), and her weapon's turn; read from her sheet as
+// the painter draws it.
+WeaponGrip TallPersonTechniqueGrip(const BuildOptions& options, int row, int column);
+
 // One figure the painter drew on a person's figure sheet.
 struct FigureMark {
     SheetCell box;                 // the room it was given (inside its cuts)
@@ -39,6 +58,7 @@ struct FigureMark {
     double footY = 0;              // the line its feet (or its shadow) stand on
     bool holds = false;            // the figure's hand holds the game's weapon overlay
     double handX = 0, handY = 0;   // that hand, in the sheet's pixels
+    double weaponAngle = 0;        // the way the hand's weapon points (radians, counter-clockwise from upright)
 };
 
 // Paints a person's figure sheet (kind "character") and returns where each figure went.

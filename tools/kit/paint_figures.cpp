@@ -312,6 +312,7 @@ void ReachFor(Pose& pose, Point shoulder, Point target, const Frame& f) {
 // Where a drawn figure's front hand and front shoulder came out.
 struct DrawnFigure {
     Point hand, shoulder;
+    Point weaponTip;   // a point along the held weapon from the hand
 };
 
 // A person of `height` pixels standing on the cell's floor (or lying there), centred across it
@@ -446,7 +447,7 @@ DrawnFigure DrawHumanoidAt(Canvas& cv, const CellBox& cell, const Pose& posed, c
             cv.Glow(s.x, s.y, 4 * r, FromRgb(0xFFF4C0), 1.0);
         }
     }
-    return {hand, shoulderFront};
+    return {hand, shoulderFront, Along(hand, pose.weapon, 0.3, f)};
 }
 
 void DrawHumanoid(Canvas& cv, const CellBox& cell, const Pose& pose, const Looks& looks, double sizeShare) {
@@ -458,6 +459,11 @@ void GroundShadow(Canvas& cv, const CellBox& cell, double width) {
     cv.SoftEllipse(cell.x + cell.w / 2.0, cell.y + cell.h - std::max(2.0, cell.h * 0.06), width / 2, width / 8,
                    FromRgb(0x000000, 0.35));
 }
+
+// The record of the figures painted while FigureMarksOf paints a sheet (null otherwise).
+thread_local std::vector<FigureMark>* gMarks = nullptr;
+// The grips of a tall person's cells, row by row, while TallPersonTechniqueGrip paints them.
+thread_local std::vector<WeaponGrip>* gTallGrips = nullptr;
 
 // ---------------------------------------------------------------------------------------------
 // Creatures.
@@ -514,6 +520,34 @@ void Eye(Canvas& cv, double x, double y, double r, const CreatureLooks& l, bool 
     }
     cv.Ellipse(x, y, r, r * 1.1, l.eye);
     cv.Ellipse(x + r * 0.3, y, r * 0.5, r * 0.6, kInk);
+}
+
+// A skeleton's sword hand and the way its blade points (radians, counter-clockwise on screen
+// from upright), for a skeleton of size `s` standing on `ground` centred at `cx`. The game lays
+// its weapon picture with the grip on this hand.
+struct SkullArm {
+    Point shoulder, hand;
+    double blade = 0;
+};
+SkullArm SkullArmOf(double cx, double ground, double s, const CreaturePose& p) {
+    const double hip = -s * (0.4 - p.down * 0.15) - p.bob * s;
+    const double neck = hip - s * 0.32;
+    SkullArm arm;
+    arm.shoulder = {cx + p.lunge * 0.2 * s, ground + neck + s * 0.04};
+    arm.hand = {arm.shoulder.x + s * (0.18 + p.lunge * 0.4), arm.shoulder.y + s * (0.2 - p.lunge * 0.5)};
+    arm.blade = std::atan2(-0.1, 0.35);   // the blade up and a little ahead: (0.1, -0.35) of its size
+    return arm;
+}
+
+// The creatures' size in their 64 x 64 cells, and the pose each cell of a row shows (the
+// techniques cut one kind of pose per row: stand, move, attack, hurt, down, pose, jump, guard).
+constexpr double kCreatureShare = 0.56;
+constexpr int kCreatureRows[8][4] = {{0, 1, 0, 1}, {2, 3, 4, 5}, {6, 7, 8, 7}, {9, 9, 9, 9},
+                                     {10, 11, 11, 11}, {6, 1, 6, 0}, {1, 1, 0, 0}, {6, 6, 6, 6}};
+CreaturePose CreaturePoseAt(int row, int column) {
+    CreaturePose pose = kCreaturePoses[static_cast<size_t>(kCreatureRows[row % 8][column % 4])];
+    if (row % 8 == 6) pose.bob = 0.12 + 0.04 * (column % 4);
+    return pose;
 }
 
 void DrawCreature(Canvas& cv, const CellBox& cell, CreatureFamily family, const CreaturePose& p, const CreatureLooks& l,
@@ -609,9 +643,19 @@ void DrawCreature(Canvas& cv, const CellBox& cell, CreatureFamily family, const 
                 const double y = ground + neck + s * (0.07 + 0.07 * k);
                 cv.Capsule({cx - s * (0.1 - 0.015 * k), y}, {cx + s * (0.1 - 0.015 * k) + p.lunge * 0.1 * s, y}, s * 0.018, l.body);
             }
-            const Point shoulder{cx + p.lunge * 0.2 * s, ground + neck + s * 0.04};
-            const Point hand{shoulder.x + s * (0.18 + p.lunge * 0.4), shoulder.y + s * (0.2 - p.lunge * 0.5)};
+            const SkullArm arm = SkullArmOf(cx, ground, s, p);
+            const Point shoulder = arm.shoulder, hand = arm.hand;
             cv.Capsule(shoulder, hand, s * 0.022, l.body);
+            if (gMarks != nullptr) {
+                FigureMark m;
+                m.box = {cell.x, cell.y, cell.w, cell.h};
+                m.cuts = {m.box};
+                m.what = "skeleton";
+                m.holds = true;
+                m.handX = hand.x;
+                m.handY = hand.y;
+                gMarks->push_back(m);
+            }
             cv.Capsule(hand, {hand.x + s * 0.1, hand.y - s * 0.35}, s * 0.02, FromRgb(0x9AA0A8));   // a rusty blade
             const Point head{shoulder.x + s * 0.02, ground + neck - s * 0.1};
             cv.Ellipse(head.x, head.y, s * 0.12, s * 0.12, l.body);
@@ -824,6 +868,17 @@ Pose WalkStep(int k, int frames) {
     return w;
 }
 
+// The goblins' and kobolds' cells: a small person of the cell's share, the pose each cell of a
+// row shows (-1: a step of the walk).
+constexpr int kGoblinRows[8][4] = {{0, 1, 0, 1}, {-1, -1, -1, -1}, {13, 14, 15, 14}, {20, 21, 20, 21},
+                                   {21, 22, 22, 22}, {24, 25, 24, 25}, {11, 12, 11, 12}, {19, 19, 19, 19}};
+Pose GoblinPoseAt(int row, int column) {
+    const int k = kGoblinRows[row % 8][column % 4];
+    return k < 0 ? WalkStep(column % 4, 4) : kPoses[static_cast<size_t>(k)];
+}
+double GoblinHeight(const CellBox& cell) { return std::min(cell.h * kCreatureShare, cell.w * 1.4 * kCreatureShare); }
+constexpr double kGoblinBuild = 1.1;
+
 namespace {
 
 // A figure sheet's cuts that show one thing: rectangles cut at (nearly) the same place by several
@@ -1001,8 +1056,6 @@ Reach DrawnReach(const Canvas& cv) {
     return r;
 }
 
-// The record of the figures painted while FigureMarksOf paints a sheet (null otherwise).
-thread_local std::vector<FigureMark>* gMarks = nullptr;
 
 // Paints one person into a box: standing on its floor (or lying there), as tall as the sheet's
 // figure size and the box allow, the front hand on `grip` (sheet pixels) when one is given. The
@@ -1133,6 +1186,7 @@ void PaintPersonInBox(Canvas& cv, const SheetCell& box, const Pose& posed, const
         mark->holds = grip != nullptr;
         mark->handX = box.x + drawn.hand.x - kPad;
         mark->handY = box.y + drawn.hand.y - kPad;
+        mark->weaponAngle = std::atan2(-(drawn.weaponTip.x - drawn.hand.x), -(drawn.weaponTip.y - drawn.hand.y));
     }
 }
 
@@ -1303,7 +1357,15 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
                 const SheetCell c = TallPersonCell(row, column);
                 const int k = kRows[row][column];
                 const Pose pose = k < 0 ? WalkStep(column, 4) : kPoses[static_cast<size_t>(k)];
-                PaintPersonInBox(job.canvas, SheetCell{c.x + 1, c.y + 1, c.w - 2, c.h - 2}, pose, looks, 100);
+                FigureMark mark;
+                PaintPersonInBox(job.canvas, SheetCell{c.x + 1, c.y + 1, c.w - 2, c.h - 2}, pose, looks, 100, nullptr,
+                                 gMarks != nullptr || gTallGrips != nullptr ? &mark : nullptr);
+                // The hand holds the weapon the game lays over a companion who carries one.
+                mark.holds = !HoldsOwnWeapon(job.spec.name);
+                mark.cuts = {c};
+                mark.what = "companion";
+                if (gMarks != nullptr) gMarks->push_back(mark);
+                if (gTallGrips != nullptr) gTallGrips->push_back({mark.handX - c.x, mark.handY - c.y, mark.weaponAngle});
             }
         }
         return;
@@ -1504,7 +1566,7 @@ CreatureLook CreatureLookFor(PaintJob& job, bool companion) {
     goblin.hair = FromRgb(0x3A4A20);
     goblin.boots = FromRgb(0x3A2A18);
     goblin.weapon = Weapon::Axe;
-    goblin.build = 1.1;
+    goblin.build = kGoblinBuild;
     return c;
 }
 
@@ -1520,17 +1582,20 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
     // attack, hurt, down, pose, jump, guard, four cells each in the order they play.
     ForEachCell(job, [&](const CellBox& cell) {
         const int row = (cell.y / std::max(1, job.spec.cellHeight)) % 8, column = (cell.x / std::max(1, job.spec.cellWidth)) % 4;
-        static const int kCreatureRows[8][4] = {{0, 1, 0, 1}, {2, 3, 4, 5}, {6, 7, 8, 7}, {9, 9, 9, 9},
-                                                {10, 11, 11, 11}, {6, 1, 6, 0}, {1, 1, 0, 0}, {6, 6, 6, 6}};
-        CreaturePose pose = kCreaturePoses[static_cast<size_t>(kCreatureRows[row][column])];
-        if (row == 6) pose.bob = 0.12 + 0.04 * column;
+        CreaturePose pose = CreaturePoseAt(row, column);
         if (body == Body::Goblin) {
-            static const int kGoblinRows[8][4] = {{0, 1, 0, 1}, {-1, -1, -1, -1}, {13, 14, 15, 14}, {20, 21, 20, 21},
-                                                  {21, 22, 22, 22}, {24, 25, 24, 25}, {11, 12, 11, 12}, {19, 19, 19, 19}};
-            const int k = kGoblinRows[row][column];
-            const Pose figure = k < 0 ? WalkStep(column, 4) : kPoses[static_cast<size_t>(k)];
             GroundShadow(job.canvas, cell, cell.w * 0.45);
-            DrawHumanoid(job.canvas, cell, figure, goblin, 0.56);
+            const DrawnFigure drawn = DrawHumanoidAt(job.canvas, cell, GoblinPoseAt(row, column), goblin, GoblinHeight(cell));
+            if (gMarks != nullptr) {
+                FigureMark m;
+                m.box = {cell.x, cell.y, cell.w, cell.h};
+                m.cuts = {m.box};
+                m.what = "goblin";
+                m.holds = true;
+                m.handX = drawn.hand.x;
+                m.handY = drawn.hand.y;
+                gMarks->push_back(m);
+            }
             job.canvas.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
             return;
         }
@@ -1550,7 +1615,7 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
                 box.x = cell.x - static_cast<int>(std::lround(pose.lunge * std::min(cell.w, cell.h) * share * 0.25));
                 DrawCreature(job.canvas, box, family, pose, looks, share);
             } else {
-                DrawCreature(job.canvas, cell, family, pose, looks, 0.56);
+                DrawCreature(job.canvas, cell, family, pose, looks, kCreatureShare);
             }
         }
         job.canvas.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
@@ -1943,6 +2008,57 @@ void PaintFaces(PaintJob& job) {
         }
         PaintFace(job.canvas, cell, LooksFor(cellJob), Expression::Rest);
     });
+}
+
+bool IsArmedSkeleton(std::string_view code) { return code == "zskl" || code == "zsll" || code == "zssl"; }
+
+WeaponGrip SkeletonTechniqueGrip(int row, int column) {
+    const CreaturePose pose = CreaturePoseAt(row, column);
+    const double s = 64 * kCreatureShare, ground = 64 - std::max(2.0, 64 * 0.06);
+    const double cx = 32 + pose.lunge * s * 0.15;
+    if (pose.down > 0.7) {
+        // A heap of bones: the sword lies on the ground before it, pointing ahead.
+        return {cx - s * 0.3, ground - s * 0.03, -kPi / 2};
+    }
+    const SkullArm arm = SkullArmOf(cx, ground, s, pose);
+    return {arm.hand.x, arm.hand.y, arm.blade};
+}
+
+bool IsArmedGoblin(std::string_view code) {
+    return code == "zgob" || code == "zgoc" || code == "zwog" || code == "zkob" || code == "zkoc" || code == "zmin";
+}
+
+WeaponGrip GoblinTechniqueGrip(int row, int column) {
+    // The figure drawn on a scratch cell as the sheet draws it, its hand and weapon read back.
+    Canvas scratch(64, 64);
+    Looks looks;
+    looks.weapon = Weapon::Axe;
+    looks.build = kGoblinBuild;
+    const CellBox cell{0, 0, 0, 64, 64};
+    const DrawnFigure drawn = DrawHumanoidAt(scratch, cell, GoblinPoseAt(row, column), looks, GoblinHeight(cell));
+    const double dx = drawn.weaponTip.x - drawn.hand.x, dy = drawn.weaponTip.y - drawn.hand.y;
+    return {drawn.hand.x, drawn.hand.y, std::atan2(-dx, -dy)};
+}
+
+WeaponGrip TallPersonTechniqueGrip(const BuildOptions& options, int row, int column) {
+    // The companion's sheet painted once, its cells' hands and weapons recorded.
+    static std::vector<WeaponGrip> grips;
+    if (grips.empty()) {
+        static const std::vector<PictureSpec> pictures = ReadPictureManifest(options.contentFolder / "pictures.tsv");
+        for (const PictureSpec& p : pictures) {
+            if (p.name != "zari1") continue;
+            gTallGrips = &grips;
+            try {
+                (void)EncodePicture(p, options);
+            } catch (...) {
+                gTallGrips = nullptr;
+                throw;
+            }
+            gTallGrips = nullptr;
+        }
+    }
+    const size_t at = static_cast<size_t>((row % 8) * 4 + column % 4);
+    return at < grips.size() ? grips[at] : WeaponGrip{32, 64, 0};
 }
 
 std::vector<FigureMark> FigureMarksOf(const PictureSpec& spec, const BuildOptions& options) {

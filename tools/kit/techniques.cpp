@@ -65,6 +65,9 @@ std::string Fixed(double v) {
     return out.str();
 }
 
+// The options of the build under way, for the grips read from a painted sheet.
+thread_local const BuildOptions* gOptions = nullptr;
+
 // Writes the lines of one technique.
 class Script {
 public:
@@ -94,15 +97,39 @@ public:
             wy << "WY,0,0," << static_cast<int>(std::lround(g.x)) - kCell << "," << static_cast<int>(std::lround(g.y)) - c.h << ","
                << Fixed(g.angle) << "," << frames;
             track_.push_back(wy.str());
+        } else if (tallArmed_ && gOptions != nullptr && fs::is_regular_file(gOptions->contentFolder / "pictures.tsv")) {
+            // The armed companion's weapon: its grip on the hand the painter drew in her cell
+            // (read from her painted sheet, so only where the kit has its pictures).
+            const WeaponGrip g = TallPersonTechniqueGrip(*gOptions, row, column);
+            std::ostringstream wy;
+            wy << "WY,0,0," << static_cast<int>(std::lround(g.x)) << "," << static_cast<int>(std::lround(g.y)) << ","
+               << Fixed(std::round(g.angle * 100) / 100) << "," << frames;
+            track_.push_back(wy.str());
+        } else if (skeleton_ || goblin_) {
+            // An armed skeleton's sword or a goblin's weapon: its grip on the hand the creature
+            // painter drew.
+            const WeaponGrip g = skeleton_ ? SkeletonTechniqueGrip(row, column) : GoblinTechniqueGrip(row, column);
+            std::ostringstream wy;
+            wy << "WY,0,0," << static_cast<int>(std::lround(g.x)) << "," << static_cast<int>(std::lround(g.y)) << ","
+               << Fixed(std::round(g.angle * 100) / 100) << "," << frames;
+            track_.push_back(wy.str());
         }
     }
+    // An armed skeleton: each cell's step writes its sword's place.
+    void ArmedSkeleton() { skeleton_ = true; }
+    // An armed goblin or kobold: likewise its weapon.
+    void ArmedGoblin() { goblin_ = true; }
     // The leaders' sheets hold whole figures in 64 x 128 cells where no hand-set pose cuts:
     // their motions cut those (cast.h, LeaderTechniqueCell).
     void TallCells() { leader_ = true; }
     // A leader whose figure sheet faces right: its weapon grips are mirrored.
     void FacesRight(bool right) { facesRight_ = right; }
     // The companion who is a person of the cast: her own sheet's 64 x 128 cells (cast.h).
-    void TallPerson() { tallPerson_ = true; }
+    // `armed`: she carries the weapon the game lays over her, each cell's step writes its place.
+    void TallPerson(bool armed = true) {
+        tallPerson_ = true;
+        tallArmed_ = armed;
+    }
     // The person of a shared sheet whose cells the motion cuts.
     void SharedSheet(const SharedSheetPerson* person) { person_ = person; }
     void Heading(const std::string& section) {
@@ -125,6 +152,9 @@ private:
     bool leader_ = false;
     bool facesRight_ = false;
     bool tallPerson_ = false;
+    bool skeleton_ = false;
+    bool tallArmed_ = false;
+    bool goblin_ = false;
     const SharedSheetPerson* person_ = nullptr;
 };
 
@@ -357,8 +387,11 @@ std::string TechniqueText(const std::string& tmpl, const std::string& name, cons
         s.TallCells();
         s.FacesRight(LeaderFacesRight(name.substr(0, 3)));
     }
-    else if (IsTallPersonTechnique(name)) s.TallPerson();
+    else if (IsTallPersonTechnique(name) && name.rfind("zari", 0) == 0) s.TallPerson();
+    else if (IsTallPersonTechnique(name)) s.TallPerson(false);
     else s.SharedSheet(SharedSheetPersonOfTechnique(name));
+    if (IsArmedSkeleton(name.substr(0, 4))) s.ArmedSkeleton();
+    if (IsArmedGoblin(name.substr(0, 4))) s.ArmedGoblin();
     if (tmpl == "stance") Stance(s, n);
     else if (tmpl == "move") Move(s, n);
     else if (tmpl == "hurt") Hurt(s, n);
@@ -393,6 +426,10 @@ bool IsPlainName(const std::string& name) {
 void BuildTechniques(const BuildOptions& options, BuildStats& stats) {
     const fs::path manifest = options.contentFolder / "techniques.tsv";
     if (!fs::is_regular_file(manifest)) return;
+    gOptions = &options;
+    struct Done {
+        ~Done() { gOptions = nullptr; }
+    } done;
     const Table table = ReadTable(manifest);
     std::map<std::string, int> written;   // file -> manifest line, to refuse a name given twice
     std::map<std::string, std::vector<std::string>> codeSets;   // "@name" -> its codes
