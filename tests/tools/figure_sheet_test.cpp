@@ -91,7 +91,14 @@ TEST(FigureSheets, EveryCutHoldsOneWholeFigureOfTheSheetsSizeOnItsFootLine) {
         // Every cut the game takes from the sheet shows one of them.
         std::string census = sheet + ".qas";
         if (kit::CensusCutsOf(options, census).empty()) census = sheet.substr(0, 6) + "l1.qas";
-        for (const kit::CensusCut& c : kit::CensusCutsOf(options, census)) {
+        const std::vector<kit::CensusCut>& cuts = kit::CensusCutsOf(options, census);
+        for (const kit::CensusCut& c : cuts) {
+            // A leader wading in deep water is cut at the water line: the upper part of a taller
+            // cut at the same corner shows that cut's figure.
+            const bool wading = std::any_of(cuts.begin(), cuts.end(), [&](const kit::CensusCut& o) {
+                return o.rect.x == c.rect.x && o.rect.y == c.rect.y && o.rect.w == c.rect.w && o.rect.h > c.rect.h;
+            });
+            if (wading) continue;
             const bool shown = std::any_of(marks.begin(), marks.end(), [&](const kit::FigureMark& m) {
                 return std::any_of(m.cuts.begin(), m.cuts.end(), [&](const kit::SheetCell& r) {
                     return r.x == c.rect.x && r.y == c.rect.y && r.w == c.rect.w && r.h == c.rect.h;
