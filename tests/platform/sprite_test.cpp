@@ -161,13 +161,17 @@ std::vector<uint32_t> IdealPixels(const plat::SpriteDraw& d, int width, int heig
     return out;
 }
 
-// Centre of the pixels showing a colour; false when none does.
-bool CentreOf(const std::vector<uint32_t>& pixels, uint32_t colour, double& x, double& y) {
+// Centre of the pixels showing a colour, or within `steps` of it on every colour channel (SDL's
+// triangles shade their texels a step or two off); false when none does.
+bool CentreOf(const std::vector<uint32_t>& pixels, uint32_t colour, double& x, double& y, int steps = 0) {
     int count = 0;
     x = y = 0;
     for (int j = 0; j < plat::kBackBufferHeight; ++j) {
         for (int i = 0; i < plat::kBackBufferWidth; ++i) {
-            if (At(pixels, i, j) == colour) {
+            const uint32_t pixel = At(pixels, i, j);
+            bool near = true;
+            for (int shift : {0, 8, 16}) near = near && std::abs(Channel(pixel, shift) - Channel(colour, shift)) <= steps;
+            if (near) {
                 x += i;
                 y += j;
                 ++count;
@@ -314,30 +318,6 @@ TEST_F(SpriteDrawTest, EachDrawCarriesItsOwnBlendAndColour) {
 
 namespace {
 
-// Centre of the pixels within a few steps of a colour on every channel (SDL's triangles shade
-// their texels a step or two off); false when none is.
-bool CentreOfNear(const std::vector<uint32_t>& pixels, uint32_t colour, double& x, double& y) {
-    int count = 0;
-    x = y = 0;
-    for (int j = 0; j < plat::kBackBufferHeight; ++j) {
-        for (int i = 0; i < plat::kBackBufferWidth; ++i) {
-            const uint32_t pixel = At(pixels, i, j);
-            bool near = true;
-            for (int shift : {0, 8, 16}) near = near && std::abs(Channel(pixel, shift) - Channel(colour, shift)) <= 3;
-            if (near) {
-                x += i;
-                y += j;
-                ++count;
-            }
-        }
-    }
-    if (count > 0) {
-        x /= count;
-        y /= count;
-    }
-    return count > 0;
-}
-
 class TurnSenseTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -438,7 +418,7 @@ TEST_F(TurnSenseTest, PositiveAnglesTurnCounterClockwiseOnEveryDrawingPath) {
                 const double vx = 4 * (k.tx + 0.5) - 16, vy = 4 * (k.ty + 0.5) - 16;
                 const double wantX = 316 + c * vx + s * vy, wantY = 216 - s * vx + c * vy;
                 double x = 0, y = 0;
-                ASSERT_TRUE(CentreOfNear(pixels, TexelColour(k.tx, k.ty), x, y)) << name << " lost texel " << k.tx << "," << k.ty;
+                ASSERT_TRUE(CentreOf(pixels, TexelColour(k.tx, k.ty), x, y, 3)) << name << " lost texel " << k.tx << "," << k.ty;
                 EXPECT_LT(std::hypot(x + 0.5 - wantX, y + 0.5 - wantY), 1.5)
                     << name << ": texel (" << k.tx << "," << k.ty << ") at (" << x << "," << y << "), want ("
                     << wantX - 0.5 << "," << wantY - 0.5 << ")";

@@ -170,6 +170,19 @@ std::vector<Section> ReadTechnique(const fs::path& path) {
     return sections;
 }
 
+// The weapon track record current when a step starting `start` frames into the section shows
+// (the last one once the track has run out); null when the section has none.
+const Track* TrackAt(const Section& s, int start) {
+    const Track* record = nullptr;
+    int t = 0;
+    for (const Track& r : s.track) {
+        record = &r;
+        if (start < t + r.frames) break;
+        t += r.frames;
+    }
+    return record;
+}
+
 TEST(FigureSheets, EveryTechniqueStepLaysTheWeaponGripOnTheHandOfItsCell) {
     // The kit's technique files: the templates' ones built afresh, and the hand-written ones.
     const fs::path game = fs::temp_directory_path() / ("figure_grips_" + std::to_string(::getpid()));
@@ -195,14 +208,7 @@ TEST(FigureSheets, EveryTechniqueStepLaysTheWeaponGripOnTheHandOfItsCell) {
             if (s.steps.empty()) continue;
             int start = 0;
             for (const Step& step : s.steps) {
-                // The track record current when the step shows.
-                const Track* record = nullptr;
-                int t = 0;
-                for (const Track& r : s.track) {
-                    record = &r;
-                    if (start < t + r.frames) break;
-                    t += r.frames;
-                }
+                const Track* record = TrackAt(s, start);
                 start += step.frames;
                 const std::string at = s.name + " step " + Where(step.cut) + ": ";
                 if (record == nullptr) {
@@ -257,13 +263,7 @@ TEST(FigureSheets, AnArmedMonstersWeaponLiesInItsHandInEveryStep) {
         for (const Section& s : ReadTechnique(e.path())) {
             int start = 0;
             for (const Step& step : s.steps) {
-                const Track* record = nullptr;
-                int t = 0;
-                for (const Track& r : s.track) {
-                    record = &r;
-                    if (start < t + r.frames) break;
-                    t += r.frames;
-                }
+                const Track* record = TrackAt(s, start);
                 start += step.frames;
                 const std::string at = s.name + " step " + Where(step.cut) + ": ";
                 ++checked[code];
@@ -288,7 +288,9 @@ TEST(FigureSheets, AnArmedMonstersWeaponLiesInItsHandInEveryStep) {
                     EXPECT_GT(record->angle, -0.6) << at;
                 } else if (code == "zari") {
                     // Her attack row (64 x 128 cells, the second pair of rows): the strike ahead.
-                    if (step.cut.y == 128 && step.cut.x == 64) EXPECT_GT(-std::sin(record->angle), 0.5) << at;
+                    if (step.cut.y == 128 && step.cut.x == 64) {
+                        EXPECT_GT(-std::sin(record->angle), 0.5) << at;
+                    }
                 } else if (step.cut.y == 128 && step.cut.x == 0) {
                     // A goblin's wind-up holds the weapon up behind it, the strike straight ahead.
                     EXPECT_LT(-std::sin(record->angle), 0) << at;
