@@ -461,15 +461,21 @@ leader_tour() {
     for k in $(seq -w 1 24); do shot "leader$leader-struck-$k"; sleep 0.3; done
 }
 
+# A fresh game of leader 2 with the dog, saved at an area's screen and loaded: the leader stands
+# there a second after the load. False when the slot or the game cannot be had.
+arrive_at() {
+    fresh_saves
+    slot 1 "$1" "$2" "$3" leader=2 1=1 2=2 4=1 "level=$4" || return 1
+    start_game || return 1
+    load_last_slot
+    sleep 1
+}
+
 group_areas() {
     local line area x y name
     while read -r name area x y; do
         [ -z "$name" ] && continue
-        fresh_saves
-        slot 1 "$area" "$x" "$y" leader=2 1=1 2=2 4=1 level=60 || continue
-        start_game || continue
-        load_last_slot
-        sleep 1
+        arrive_at "$area" "$x" "$y" 60 || continue
         # Some areas greet a first arrival with a scene: its messages answered, the place itself.
         shot "$name-arrival"
         answer_scene
@@ -775,11 +781,7 @@ group_forests() {
     local area x y name
     while read -r name area x y; do
         [ -z "$name" ] && continue
-        fresh_saves
-        slot 1 "$area" "$x" "$y" leader=2 1=1 2=2 4=1 level=99 || continue
-        start_game || continue
-        load_last_slot
-        sleep 1
+        arrive_at "$area" "$x" "$y" 99 || continue
         answer_scene
         walk_screens "$name"
         stop_game
@@ -799,11 +801,7 @@ group_armed() {
     local area x y name k
     while read -r name area x y; do
         [ -z "$name" ] && continue
-        fresh_saves
-        slot 1 "$area" "$x" "$y" leader=2 1=1 2=2 4=1 level=60 || continue
-        start_game || continue
-        load_last_slot
-        sleep 1
+        arrive_at "$area" "$x" "$y" 60 || continue
         answer_scene
         for k in 1 2 3 4 5 6; do shot "$name-$k"; sleep 0.7; done
         stop_game
