@@ -215,8 +215,9 @@ TEST(FigureSheets, EveryTechniqueStepLaysTheWeaponGripOnTheHandOfItsCell) {
                     faults.push_back(at + "no weapon track");
                     continue;
                 }
-                // Where the game turns the weapon picture: its grip.
-                const double gripX = step.cut.x + record->x + 64, gripY = step.cut.y + step.cut.h + record->y;
+                // Where the game lays the weapon picture's grip.
+                const kit::WeaponGrip grip = kit::GripOfPlacement({double(record->x), double(record->y), record->angle});
+                const double gripX = step.cut.x + grip.x, gripY = step.cut.y + grip.y;
                 const kit::FigureMark* figure = nullptr;
                 for (const kit::FigureMark& m : marks) {
                     for (const kit::SheetCell& c : m.cuts)
@@ -244,9 +245,10 @@ TEST(FigureSheets, EveryTechniqueStepLaysTheWeaponGripOnTheHandOfItsCell) {
 }
 
 TEST(FigureSheets, AnArmedMonstersWeaponLiesInItsHandInEveryStep) {
-    // The game lays a monster's weapon with its grip at the cell's top-left corner plus the
-    // step's weapon offset; the skeletons', goblins' and kobolds' cells are 64 x 64 and each
-    // shows its painted hand.
+    // The game turns a monster's weapon picture about (64, 128) of it and lays that point at the
+    // cell's top-left corner plus (64, 128) plus the step's weapon offset; the skeletons',
+    // goblins' and kobolds' cells are 64 x 64, the companion アリーチェ's and the story fighters'
+    // (アリーチェ, アルフ on the fighters' sheet) 64 x 128, and each shows its painted hand.
     const fs::path game = fs::temp_directory_path() / ("skeleton_grips_" + std::to_string(::getpid()));
     fs::remove_all(game);
     kit::BuildStats stats;
@@ -258,8 +260,9 @@ TEST(FigureSheets, AnArmedMonstersWeaponLiesInItsHandInEveryStep) {
         const std::string name = e.path().filename().string();
         const std::string code = name.substr(0, 4);
         const bool skeleton = kit::IsArmedSkeleton(code);
-        if (e.path().extension() != ".qln" || !(skeleton || kit::IsArmedGoblin(code) || code == "zari")) continue;
-        const std::vector<kit::FigureMark>& marks = MarksOf(name.substr(0, 4) + "1");
+        const bool fighter = code == "zarb" || code == "zalf";
+        if (e.path().extension() != ".qln" || !(skeleton || kit::IsArmedGoblin(code) || code == "zari" || fighter)) continue;
+        const std::vector<kit::FigureMark>& marks = MarksOf(fighter ? "nik1" : code + "1");
         for (const Section& s : ReadTechnique(e.path())) {
             int start = 0;
             for (const Step& step : s.steps) {
@@ -272,11 +275,12 @@ TEST(FigureSheets, AnArmedMonstersWeaponLiesInItsHandInEveryStep) {
                     faults.push_back(at + "no weapon track");
                     continue;
                 }
-                const double gripX = step.cut.x + record->x, gripY = step.cut.y + record->y;
+                const kit::WeaponGrip grip = kit::GripOfPlacement({double(record->x), double(record->y), record->angle});
+                const double gripX = step.cut.x + grip.x, gripY = step.cut.y + grip.y;
                 if (gripX < step.cut.x || gripX > step.cut.x + step.cut.w || gripY < step.cut.y || gripY > step.cut.y + step.cut.h)
                     faults.push_back(at + "the grip lies outside the cell");
                 const auto figure = std::find_if(marks.begin(), marks.end(), [&](const kit::FigureMark& m) {
-                    return Where(m.box) == Where(step.cut) || (!m.cuts.empty() && Where(m.cuts[0]) == Where(step.cut));
+                    return m.holds && (Where(m.box) == Where(step.cut) || (!m.cuts.empty() && Where(m.cuts[0]) == Where(step.cut)));
                 });
                 if (figure == marks.end()) continue;   // a heap of bones: the sword lies by it
                 ++held;
@@ -291,6 +295,8 @@ TEST(FigureSheets, AnArmedMonstersWeaponLiesInItsHandInEveryStep) {
                     if (step.cut.y == 128 && step.cut.x == 64) {
                         EXPECT_GT(-std::sin(record->angle), 0.5) << at;
                     }
+                } else if (fighter) {
+                    // The story fighters' cells stand, walk and gesture: the grip is the check.
                 } else if (step.cut.y == 128 && step.cut.x == 0) {
                     // A goblin's wind-up holds the weapon up behind it, the strike straight ahead.
                     EXPECT_LT(-std::sin(record->angle), 0) << at;
@@ -302,7 +308,8 @@ TEST(FigureSheets, AnArmedMonstersWeaponLiesInItsHandInEveryStep) {
         }
     }
     fs::remove_all(game);
-    for (const char* code : {"zskl", "zsll", "zssl", "zgob", "zwog", "zkob", "zkoc", "zmin", "zari"}) EXPECT_GT(checked[code], 30) << code;
+    for (const char* code : {"zskl", "zsll", "zssl", "zgob", "zwog", "zkob", "zkoc", "zmin", "zari", "zarb"}) EXPECT_GT(checked[code], 30) << code;
+    EXPECT_GT(checked["zalf"], 10);
     EXPECT_GT(held, all / 2);
     std::string list;
     for (size_t i = 0; i < faults.size() && i < 40; ++i) list += "\n  " + faults[i];

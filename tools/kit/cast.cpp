@@ -147,6 +147,8 @@ std::span<const SharedSheetPerson> SharedSheetPeople() { return kShared; }
 
 std::span<const FaceSheetCell> FaceSheetCells() { return kFaceSheetCells; }
 
+bool CarriesGameWeapon(const SharedSheetPerson& person) { return person.sheet == "nik1" && !person.ownWeapon; }
+
 const SharedSheetPerson* SharedSheetPersonOfTechnique(std::string_view techniqueName) {
     const SharedSheetPerson* best = nullptr;
     for (const SharedSheetPerson& s : kShared) {

@@ -56,6 +56,9 @@ struct SharedSheetPerson {
     SheetCell hurt{};         // w 0: the hurt motion shows the stand cell
 };
 std::span<const SharedSheetPerson> SharedSheetPeople();
+// A story fighter of the fighters' sheet whose weapon the game draws over the figure (the armed
+// kinds アリーチェ and アルフ), so that its techniques place that weapon step by step.
+bool CarriesGameWeapon(const SharedSheetPerson& person);
 // The person whose techniques a file name belongs to (the longest code it begins with), or nullptr.
 const SharedSheetPerson* SharedSheetPersonOfTechnique(std::string_view techniqueName);
 

@@ -20,6 +20,15 @@ struct WeaponGrip {
     double x = 0, y = 0, angle = 0;
 };
 
+// The weapon track record's offset and turn that lay the weapon picture's grip on `grip` (cell
+// pixels, as every grip below): the game turns the picture about the middle of its lower edge,
+// (64, 128) of it, and lays that point at the cell's top-left corner plus (64, 128) plus the
+// offset, for a leader, a companion and a monster alike.
+WeaponGrip WeaponPlacement(const WeaponGrip& grip);
+// Where the weapon picture's grip lies when the game lays it at the track record `placement`
+// (offset and turn), in cell pixels: WeaponPlacement turned back.
+WeaponGrip GripOfPlacement(const WeaponGrip& placement);
+
 // The grip of pose row `row` (the order of LeaderTechniqueCell's rows), column 0..3, for a sheet
 // whose figures face left (`facesRight` false) or right (the game mirrors the two kinds of sheet
 // the other way: the grip is mirrored across the cell and the angle turned the other way).
@@ -45,6 +54,10 @@ WeaponGrip GoblinTechniqueGrip(int row, int column);
 // in the cell's pixels (placed as a monster's), and her weapon's turn; read from her sheet as
 // the painter draws it.
 WeaponGrip TallPersonTechniqueGrip(const BuildOptions& options, int row, int column);
+
+// The grip of the cell `cell` of a story fighter of the fighters' sheet (CarriesGameWeapon), in
+// the cell's pixels, and its weapon's turn; read from the sheet as the painter draws it.
+WeaponGrip SharedPersonTechniqueGrip(const BuildOptions& options, const SharedSheetPerson& person, const SheetCell& cell);
 
 // One figure the painter drew on a person's figure sheet.
 struct FigureMark {

@@ -464,6 +464,8 @@ void GroundShadow(Canvas& cv, const CellBox& cell, double width) {
 thread_local std::vector<FigureMark>* gMarks = nullptr;
 // The grips of a tall person's cells, row by row, while TallPersonTechniqueGrip paints them.
 thread_local std::vector<WeaponGrip>* gTallGrips = nullptr;
+// The grips of the armed story fighters' cells while SharedPersonTechniqueGrip paints their sheet.
+thread_local std::vector<std::pair<SheetCell, WeaponGrip>>* gPeopleGrips = nullptr;
 
 // ---------------------------------------------------------------------------------------------
 // Creatures.
@@ -510,6 +512,7 @@ struct CreatureLooks {
     bool spots = false;   // a big cat's rosettes and round ears
     bool ears = false;    // a hound's pointed ears
     double stance = 1.0;  // height of the body over the ground: a big cat stands tall and deep-chested
+    bool armed = false;   // the game lays a weapon over it: its hand holds none of its own
 };
 
 void Eye(Canvas& cv, double x, double y, double r, const CreatureLooks& l, bool hurt) {
@@ -542,6 +545,10 @@ SkullArm SkullArmOf(double cx, double ground, double s, const CreaturePose& p) {
 // The creatures' size in their 64 x 64 cells, and the pose each cell of a row shows (the
 // techniques cut one kind of pose per row: stand, move, attack, hurt, down, pose, jump, guard).
 constexpr double kCreatureShare = 0.56;
+// The armed skeletons and goblins stand taller in their cells, grown to the weapons the game lays
+// over them (a leader's, drawn for figures about 100 pixels tall).
+constexpr double kArmedCreatureShare = 0.8;
+constexpr double kGoblinShare = 0.62;
 constexpr int kCreatureRows[8][4] = {{0, 1, 0, 1}, {2, 3, 4, 5}, {6, 7, 8, 7}, {9, 9, 9, 9},
                                      {10, 11, 11, 11}, {6, 1, 6, 0}, {1, 1, 0, 0}, {6, 6, 6, 6}};
 CreaturePose CreaturePoseAt(int row, int column) {
@@ -656,7 +663,7 @@ void DrawCreature(Canvas& cv, const CellBox& cell, CreatureFamily family, const 
                 m.handY = hand.y;
                 gMarks->push_back(m);
             }
-            cv.Capsule(hand, {hand.x + s * 0.1, hand.y - s * 0.35}, s * 0.02, FromRgb(0x9AA0A8));   // a rusty blade
+            if (!l.armed) cv.Capsule(hand, {hand.x + s * 0.1, hand.y - s * 0.35}, s * 0.02, FromRgb(0x9AA0A8));   // a rusty blade
             const Point head{shoulder.x + s * 0.02, ground + neck - s * 0.1};
             cv.Ellipse(head.x, head.y, s * 0.12, s * 0.12, l.body);
             cv.Ellipse(head.x + s * 0.04, head.y + s * 0.1, s * 0.07, s * 0.05, l.body);
@@ -876,7 +883,8 @@ Pose GoblinPoseAt(int row, int column) {
     const int k = kGoblinRows[row % 8][column % 4];
     return k < 0 ? WalkStep(column % 4, 4) : kPoses[static_cast<size_t>(k)];
 }
-double GoblinHeight(const CellBox& cell) { return std::min(cell.h * kCreatureShare, cell.w * 1.4 * kCreatureShare); }
+// A goblin's height in its cell: as tall as its lying and staggering poses let it stay whole.
+double GoblinHeight(const CellBox& cell) { return std::min(cell.h * kGoblinShare, cell.w * 1.4 * kGoblinShare); }
 constexpr double kGoblinBuild = 1.1;
 
 namespace {
@@ -1232,11 +1240,16 @@ bool HandSetGrip(std::string_view code, const SheetCell& cut, const std::string&
         at = &kGuardPlacements[8];
     }
     if (at == nullptr) return false;
-    grip = {cut.x + at->x + 64.0, cut.y + at->y + static_cast<double>(cut.h)};
+    const WeaponGrip g = GripOfPlacement({static_cast<double>(at->x), static_cast<double>(at->y), at->angle});
+    grip = {cut.x + g.x, cut.y + g.y};
     return true;
 }
 
 }  // namespace
+
+WeaponGrip WeaponPlacement(const WeaponGrip& grip) { return {grip.x - 64, grip.y - 128, grip.angle}; }
+
+WeaponGrip GripOfPlacement(const WeaponGrip& placement) { return {placement.x + 64, placement.y + 128, placement.angle}; }
 
 bool LeaderFacesRight(std::string_view personCode) { return personCode == "oli"; }
 
@@ -1427,7 +1440,16 @@ void PaintPeopleSheet(PaintJob& job) {
             if (seen) continue;
             done.push_back(cell);
             const SheetCell box{cell.x + 1, cell.y + 1, cell.w - 2, cell.h - 2};
-            PaintPersonInBox(job.canvas, box, pose, looks, 100);
+            FigureMark mark;
+            PaintPersonInBox(job.canvas, box, pose, looks, 100, nullptr, &mark);
+            // The hand of a fighter the game draws armed holds the weapon it lays over the figure.
+            mark.holds = CarriesGameWeapon(sp);
+            mark.cuts = {cell};
+            mark.what = std::string(sp.code);
+            if (gMarks != nullptr) gMarks->push_back(mark);
+            if (gPeopleGrips != nullptr && mark.holds) {
+                gPeopleGrips->push_back({cell, {mark.handX - cell.x, mark.handY - cell.y, mark.weaponAngle}});
+            }
         }
     }
 }
@@ -1573,7 +1595,11 @@ CreatureLook CreatureLookFor(PaintJob& job, bool companion) {
 }  // namespace
 
 void PaintCreatureSheet(PaintJob& job, bool companion) {
-    const CreatureLook c = CreatureLookFor(job, companion);
+    CreatureLook c = CreatureLookFor(job, companion);
+    // An armed kind's figure holds the weapon the game lays over it, and none of its own.
+    const std::string code = job.spec.name.substr(0, 4);
+    c.looks.armed = IsArmedSkeleton(code);
+    if (IsArmedGoblin(code)) c.goblin.weapon = Weapon::None;
     const Body body = c.body;
     const CreatureFamily family = c.family;
     const CreatureLooks& looks = c.looks;
@@ -1615,7 +1641,7 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
                 box.x = cell.x - static_cast<int>(std::lround(pose.lunge * std::min(cell.w, cell.h) * share * 0.25));
                 DrawCreature(job.canvas, box, family, pose, looks, share);
             } else {
-                DrawCreature(job.canvas, cell, family, pose, looks, kCreatureShare);
+                DrawCreature(job.canvas, cell, family, pose, looks, looks.armed ? kArmedCreatureShare : kCreatureShare);
             }
         }
         job.canvas.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
@@ -2014,7 +2040,7 @@ bool IsArmedSkeleton(std::string_view code) { return code == "zskl" || code == "
 
 WeaponGrip SkeletonTechniqueGrip(int row, int column) {
     const CreaturePose pose = CreaturePoseAt(row, column);
-    const double s = 64 * kCreatureShare, ground = 64 - std::max(2.0, 64 * 0.06);
+    const double s = 64 * kArmedCreatureShare, ground = 64 - std::max(2.0, 64 * 0.06);
     const double cx = 32 + pose.lunge * s * 0.15;
     if (pose.down > 0.7) {
         // A heap of bones: the sword lies on the ground before it, pointing ahead.
@@ -2032,7 +2058,7 @@ WeaponGrip GoblinTechniqueGrip(int row, int column) {
     // The figure drawn on a scratch cell as the sheet draws it, its hand and weapon read back.
     Canvas scratch(64, 64);
     Looks looks;
-    looks.weapon = Weapon::Axe;
+    looks.weapon = Weapon::None;   // the armed goblins hold the game's weapon, none of their own
     looks.build = kGoblinBuild;
     const CellBox cell{0, 0, 0, 64, 64};
     const DrawnFigure drawn = DrawHumanoidAt(scratch, cell, GoblinPoseAt(row, column), looks, GoblinHeight(cell));
@@ -2059,6 +2085,30 @@ WeaponGrip TallPersonTechniqueGrip(const BuildOptions& options, int row, int col
     }
     const size_t at = static_cast<size_t>((row % 8) * 4 + column % 4);
     return at < grips.size() ? grips[at] : WeaponGrip{32, 64, 0};
+}
+
+WeaponGrip SharedPersonTechniqueGrip(const BuildOptions& options, const SharedSheetPerson& person, const SheetCell& cell) {
+    // The fighters' sheet painted once, the armed fighters' hands and weapons recorded.
+    static std::vector<std::pair<SheetCell, WeaponGrip>> grips;
+    static bool painted = false;
+    if (!painted) {
+        painted = true;
+        static const std::vector<PictureSpec> pictures = ReadPictureManifest(options.contentFolder / "pictures.tsv");
+        for (const PictureSpec& p : pictures) {
+            if (p.name != person.sheet) continue;
+            gPeopleGrips = &grips;
+            try {
+                (void)EncodePicture(p, options);
+            } catch (...) {
+                gPeopleGrips = nullptr;
+                throw;
+            }
+            gPeopleGrips = nullptr;
+        }
+    }
+    for (const auto& [c, g] : grips)
+        if (c.x == cell.x && c.y == cell.y) return g;
+    return {cell.w / 2.0, cell.h / 2.0, 0};
 }
 
 std::vector<FigureMark> FigureMarksOf(const PictureSpec& spec, const BuildOptions& options) {

@@ -89,30 +89,20 @@ public:
         Line("HY," + std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.w) + "," +
              std::to_string(c.h) + "," + std::to_string(-c.w / 2) + "," + std::to_string(-c.h) + "," +
              std::to_string(frames) + "," + std::to_string(lift) + ",0");
+        // The weapon the game lays over an armed figure follows the cells step by step: its grip
+        // on the hand the painter drew in this cell (kit/figures.h), as long as the cell.
         if (leader_) {
-            // The weapon the game lays over a leader follows the cells step by step: its grip on
-            // the hand the figure painter drew in this cell (kit/figures.h), as long as the cell.
-            const WeaponGrip g = LeaderTechniqueGrip(row, column, facesRight_);
-            std::ostringstream wy;
-            wy << "WY,0,0," << static_cast<int>(std::lround(g.x)) - kCell << "," << static_cast<int>(std::lround(g.y)) - c.h << ","
-               << Fixed(g.angle) << "," << frames;
-            track_.push_back(wy.str());
-        } else if (tallArmed_ && gOptions != nullptr && fs::is_regular_file(gOptions->contentFolder / "pictures.tsv")) {
-            // The armed companion's weapon: its grip on the hand the painter drew in her cell
-            // (read from her painted sheet, so only where the kit has its pictures).
-            const WeaponGrip g = TallPersonTechniqueGrip(*gOptions, row, column);
-            std::ostringstream wy;
-            wy << "WY,0,0," << static_cast<int>(std::lround(g.x)) << "," << static_cast<int>(std::lround(g.y)) << ","
-               << Fixed(std::round(g.angle * 100) / 100) << "," << frames;
-            track_.push_back(wy.str());
+            Weapon(LeaderTechniqueGrip(row, column, facesRight_), frames, false);
+        } else if (tallArmed_ && HasPictures()) {
+            // The armed companion's, read from her painted sheet (so only where the kit has its
+            // pictures).
+            Weapon(TallPersonTechniqueGrip(*gOptions, row, column), frames, true);
         } else if (skeleton_ || goblin_) {
-            // An armed skeleton's sword or a goblin's weapon: its grip on the hand the creature
-            // painter drew.
-            const WeaponGrip g = skeleton_ ? SkeletonTechniqueGrip(row, column) : GoblinTechniqueGrip(row, column);
-            std::ostringstream wy;
-            wy << "WY,0,0," << static_cast<int>(std::lround(g.x)) << "," << static_cast<int>(std::lround(g.y)) << ","
-               << Fixed(std::round(g.angle * 100) / 100) << "," << frames;
-            track_.push_back(wy.str());
+            // An armed skeleton's sword or a goblin's weapon, on the hand the creature painter drew.
+            Weapon(skeleton_ ? SkeletonTechniqueGrip(row, column) : GoblinTechniqueGrip(row, column), frames, true);
+        } else if (person_ != nullptr && CarriesGameWeapon(*person_) && HasPictures()) {
+            // A story fighter of a shared sheet, read from that sheet as painted.
+            Weapon(SharedPersonTechniqueGrip(*gOptions, *person_, c), frames, true);
         }
     }
     // An armed skeleton: each cell's step writes its sword's place.
@@ -143,6 +133,17 @@ public:
     }
 
 private:
+    static bool HasPictures() { return gOptions != nullptr && fs::is_regular_file(gOptions->contentFolder / "pictures.tsv"); }
+    // One weapon track record: the game turns the weapon picture about (64, 128) of it and lays
+    // that point at the cell's top-left corner plus (64, 128) plus the offset, so the offset that
+    // puts the picture's grip on `g` (cell pixels) is WeaponPlacement's.
+    void Weapon(const WeaponGrip& g, int frames, bool roundAngle) {
+        const WeaponGrip at = WeaponPlacement(g);
+        std::ostringstream wy;
+        wy << "WY,0,0," << static_cast<int>(std::lround(at.x)) << "," << static_cast<int>(std::lround(at.y)) << ","
+           << Fixed(roundAngle ? std::round(at.angle * 100) / 100 : at.angle) << "," << frames;
+        track_.push_back(wy.str());
+    }
     void FlushTrack() {
         for (const std::string& line : track_) Line(line);
         track_.clear();
