@@ -23,7 +23,7 @@ struct WeaponGrip {
 // The weapon track record's offset and turn that lay the weapon picture's grip on `grip` (cell
 // pixels, as every grip below): the game turns the picture about the middle of its lower edge,
 // (64, 128) of it, and lays that point at the cell's top-left corner plus (64, 128) plus the
-// offset, for a leader, a companion and a monster alike.
+// offset, for a leader, a companion and a monster alike; the weapon sheets paint the grip there.
 WeaponGrip WeaponPlacement(const WeaponGrip& grip);
 // Where the weapon picture's grip lies when the game lays it at the track record `placement`
 // (offset and turn), in cell pixels: WeaponPlacement turned back.

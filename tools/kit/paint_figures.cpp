@@ -1215,6 +1215,17 @@ struct Placement {
 constexpr Placement kIdlePlacements[6] = {{9, -53, 2.29}, {9, -53, 2.26}, {8, -56, 2.23}, {7, -59, 2.16}, {6, -61, 2.13}, {6, -62, 2.1}};
 constexpr Placement kWalkPlacements[9] = {{11, -52, 1.5}, {8, -61, 1.66}, {4, -61, 1.74}, {0, -60, 1.74}, {2, -60, 1.71},
                                           {7, -56, 1.71}, {9, -60, 1.68}, {14, -57, 1.6}, {12, -53, 1.46}};
+// The jump's upright bands (cells x 448, 512, .. 768 at y 640) and the landing's (832), the jump
+// forward's (480, 0), the jump back's (x 240, 320, 400 at y 128), a lying figure's (128 x 64),
+// the rising, fast and lying-in-the-air falls' (500 and 400 at y 768, 768 at y 768) and the
+// collapse's (80 x 128 at y 128).
+constexpr Placement kJumpPlacements[7] = {{-9, -68, 0.74}, {-9, -80, 0.81}, {-1, -92, 1.0}, {7, -113, 1.42},
+                                          {7, -117, 1.42}, {7, -120, 1.49}, {-1, -108, 2.02}};
+constexpr Placement kJumpForwardPlacement = {33, -88, 2.0};
+constexpr Placement kJumpBackPlacement = {9, -107, 1.49};
+constexpr Placement kLyingPlacement = {96, -72, 1.67};
+constexpr Placement kFallPlacements[3] = {{55, -59, 1.83}, {44, -63, 1.9}, {96, -73, 1.67}};
+constexpr Placement kCollapsePlacement = {17, -17, 1.76};
 constexpr Placement kGuardPlacements[9] = {{-47, -79, 5.9},  {-49, -53, 0.1},  {-48, -49, 6.19}, {-43, -46, 6.15}, {-43, -46, 6.14},
                                            {-43, -46, 6.14}, {-43, -46, 6.14}, {-43, -46, 6.14}, {-43, -46, 6.14}};
 
@@ -1238,6 +1249,18 @@ bool HandSetGrip(std::string_view code, const SheetCell& cut, const std::string&
         at = &kGuardPlacements[0];
     } else if (first == "block" && cut.y == 448) {
         at = &kGuardPlacements[8];
+    } else if (first == "jump" && cut.y == 640 && cut.w == 64 && cut.x >= 448) {
+        at = &kJumpPlacements[std::min(6, (cut.x - 448) / 64)];
+    } else if (first == "jump forward" && cut.y == 0) {
+        at = &kJumpForwardPlacement;
+    } else if (first == "jump back" && cut.y == 128) {
+        at = &kJumpBackPlacement;
+    } else if (what.find("lying") != std::string::npos && cut.w == 128 && cut.h == 64) {
+        at = &kLyingPlacement;   // the low falling cell too, which shows far longer as a lying one
+    } else if (first == "fall" && cut.y == 768) {
+        at = cut.x == 500 ? &kFallPlacements[0] : cut.x == 400 ? &kFallPlacements[1] : &kFallPlacements[2];
+    } else if (first == "hurt" && cut.y == 128 && cut.w == 80) {
+        at = &kCollapsePlacement;
     }
     if (at == nullptr) return false;
     const WeaponGrip g = GripOfPlacement({static_cast<double>(at->x), static_cast<double>(at->y), at->angle});
