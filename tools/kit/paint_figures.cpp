@@ -2089,23 +2089,29 @@ WeaponGrip GoblinTechniqueGrip(int row, int column) {
     return {drawn.hand.x, drawn.hand.y, std::atan2(-dx, -dy)};
 }
 
+namespace {
+
+// Paints the picture `sheet` of the manifest while `recorder` points at `into`, so that the
+// painter records what it drew there.
+template <typename Record>
+void PaintRecording(const BuildOptions& options, std::string_view sheet, Record*& recorder, Record& into) {
+    for (const PictureSpec& p : ReadPictureManifest(options.contentFolder / "pictures.tsv")) {
+        if (p.name != sheet) continue;
+        struct Reset {
+            Record*& r;
+            ~Reset() { r = nullptr; }
+        } reset{recorder};
+        recorder = &into;
+        (void)EncodePicture(p, options);
+    }
+}
+
+}  // namespace
+
 WeaponGrip TallPersonTechniqueGrip(const BuildOptions& options, int row, int column) {
     // The companion's sheet painted once, its cells' hands and weapons recorded.
     static std::vector<WeaponGrip> grips;
-    if (grips.empty()) {
-        static const std::vector<PictureSpec> pictures = ReadPictureManifest(options.contentFolder / "pictures.tsv");
-        for (const PictureSpec& p : pictures) {
-            if (p.name != "zari1") continue;
-            gTallGrips = &grips;
-            try {
-                (void)EncodePicture(p, options);
-            } catch (...) {
-                gTallGrips = nullptr;
-                throw;
-            }
-            gTallGrips = nullptr;
-        }
-    }
+    if (grips.empty()) PaintRecording(options, "zari1", gTallGrips, grips);
     const size_t at = static_cast<size_t>((row % 8) * 4 + column % 4);
     return at < grips.size() ? grips[at] : WeaponGrip{32, 64, 0};
 }
@@ -2116,18 +2122,7 @@ WeaponGrip SharedPersonTechniqueGrip(const BuildOptions& options, const SharedSh
     static bool painted = false;
     if (!painted) {
         painted = true;
-        static const std::vector<PictureSpec> pictures = ReadPictureManifest(options.contentFolder / "pictures.tsv");
-        for (const PictureSpec& p : pictures) {
-            if (p.name != person.sheet) continue;
-            gPeopleGrips = &grips;
-            try {
-                (void)EncodePicture(p, options);
-            } catch (...) {
-                gPeopleGrips = nullptr;
-                throw;
-            }
-            gPeopleGrips = nullptr;
-        }
+        PaintRecording(options, person.sheet, gPeopleGrips, grips);
     }
     for (const auto& [c, g] : grips)
         if (c.x == cell.x && c.y == cell.y) return g;
