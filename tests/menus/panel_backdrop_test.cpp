@@ -44,28 +44,22 @@ TEST_F(PanelBackdrop, NoRowOfAListLiesOnTheFrame) {
     const testsupport::KitPicture backdrop = testsupport::ReadKitPicture("data\\qlcg\\ic2\\stsback.qas");
     ASSERT_GT(glyphs.width, 0);
     ASSERT_EQ(backdrop.width, 256);
+    auto itemList = [&](int category, int count) {
+        return [=, this] {
+            Own(category, count);
+            ListCategory = category;
+            BuildOwnedItemList();
+            ListTop = 1;
+            ListCursor = 1;
+            RenderItemListPanel();
+        };
+    };
     struct Case {
         const char* what;
         std::function<void()> compose;
     } cases[] = {
-        {"item list of weapons",
-         [&] {
-             Own(1, 12);
-             ListCategory = 1;
-             BuildOwnedItemList();
-             ListTop = 1;
-             ListCursor = 1;
-             RenderItemListPanel();
-         }},
-        {"item list of consumables",
-         [&] {
-             Own(15, 10);
-             ListCategory = 15;
-             BuildOwnedItemList();
-             ListTop = 1;
-             ListCursor = 1;
-             RenderItemListPanel();
-         }},
+        {"item list of weapons", itemList(1, 12)},
+        {"item list of consumables", itemList(15, 10)},
         {"category list of fourteen rows",
          [&] {
              Own(2, 20);

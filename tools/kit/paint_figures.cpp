@@ -467,6 +467,20 @@ thread_local std::vector<WeaponGrip>* gTallGrips = nullptr;
 // The grips of the armed story fighters' cells while SharedPersonTechniqueGrip paints their sheet.
 thread_local std::vector<std::pair<SheetCell, WeaponGrip>>* gPeopleGrips = nullptr;
 
+// Records, while FigureMarksOf paints a sheet, an armed creature's cell and the hand that holds
+// the weapon the game lays over it.
+void RecordHand(const CellBox& cell, const char* what, const Point& hand) {
+    if (gMarks == nullptr) return;
+    FigureMark m;
+    m.box = {cell.x, cell.y, cell.w, cell.h};
+    m.cuts = {m.box};
+    m.what = what;
+    m.holds = true;
+    m.handX = hand.x;
+    m.handY = hand.y;
+    gMarks->push_back(m);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Creatures.
 
@@ -653,16 +667,7 @@ void DrawCreature(Canvas& cv, const CellBox& cell, CreatureFamily family, const 
             const SkullArm arm = SkullArmOf(cx, ground, s, p);
             const Point shoulder = arm.shoulder, hand = arm.hand;
             cv.Capsule(shoulder, hand, s * 0.022, l.body);
-            if (gMarks != nullptr) {
-                FigureMark m;
-                m.box = {cell.x, cell.y, cell.w, cell.h};
-                m.cuts = {m.box};
-                m.what = "skeleton";
-                m.holds = true;
-                m.handX = hand.x;
-                m.handY = hand.y;
-                gMarks->push_back(m);
-            }
+            RecordHand(cell, "skeleton", hand);
             if (!l.armed) cv.Capsule(hand, {hand.x + s * 0.1, hand.y - s * 0.35}, s * 0.02, FromRgb(0x9AA0A8));   // a rusty blade
             const Point head{shoulder.x + s * 0.02, ground + neck - s * 0.1};
             cv.Ellipse(head.x, head.y, s * 0.12, s * 0.12, l.body);
@@ -1216,16 +1221,14 @@ constexpr Placement kIdlePlacements[6] = {{9, -53, 2.29}, {9, -53, 2.26}, {8, -5
 constexpr Placement kWalkPlacements[9] = {{11, -52, 1.5}, {8, -61, 1.66}, {4, -61, 1.74}, {0, -60, 1.74}, {2, -60, 1.71},
                                           {7, -56, 1.71}, {9, -60, 1.68}, {14, -57, 1.6}, {12, -53, 1.46}};
 // The jump's upright bands (cells x 448, 512, .. 768 at y 640) and the landing's (832), the jump
-// forward's (480, 0), the jump back's (x 240, 320, 400 at y 128), a lying figure's (128 x 64),
-// the rising, fast and lying-in-the-air falls' (500 and 400 at y 768, 768 at y 768) and the
-// collapse's (80 x 128 at y 128).
+// back's (x 240, 320, 400 at y 128) and the low fall's (640, 768). The other places of these
+// poses lie past their cells, where no hand reaches: the jump forward's (97, 40) and the
+// collapse's (81, 111) in 80-wide cells, the rising and fast falls' (119, 69) and (108, 65) in
+// 100-wide ones, a lying figure's and the lying fall's (160, 55) in 128-wide ones.
 constexpr Placement kJumpPlacements[7] = {{-9, -68, 0.74}, {-9, -80, 0.81}, {-1, -92, 1.0}, {7, -113, 1.42},
                                           {7, -117, 1.42}, {7, -120, 1.49}, {-1, -108, 2.02}};
-constexpr Placement kJumpForwardPlacement = {33, -88, 2.0};
 constexpr Placement kJumpBackPlacement = {9, -107, 1.49};
-constexpr Placement kLyingPlacement = {96, -72, 1.67};
-constexpr Placement kFallPlacements[3] = {{55, -59, 1.83}, {44, -63, 1.9}, {96, -73, 1.67}};
-constexpr Placement kCollapsePlacement = {17, -17, 1.76};
+constexpr Placement kLowFallPlacement = {49, -91, 1.57};
 constexpr Placement kGuardPlacements[9] = {{-47, -79, 5.9},  {-49, -53, 0.1},  {-48, -49, 6.19}, {-43, -46, 6.15}, {-43, -46, 6.14},
                                            {-43, -46, 6.14}, {-43, -46, 6.14}, {-43, -46, 6.14}, {-43, -46, 6.14}};
 
@@ -1251,16 +1254,10 @@ bool HandSetGrip(std::string_view code, const SheetCell& cut, const std::string&
         at = &kGuardPlacements[8];
     } else if (first == "jump" && cut.y == 640 && cut.w == 64 && cut.x >= 448) {
         at = &kJumpPlacements[std::min(6, (cut.x - 448) / 64)];
-    } else if (first == "jump forward" && cut.y == 0) {
-        at = &kJumpForwardPlacement;
     } else if (first == "jump back" && cut.y == 128) {
         at = &kJumpBackPlacement;
-    } else if (what.find("lying") != std::string::npos && cut.w == 128 && cut.h == 64) {
-        at = &kLyingPlacement;   // the low falling cell too, which shows far longer as a lying one
-    } else if (first == "fall" && cut.y == 768) {
-        at = cut.x == 500 ? &kFallPlacements[0] : cut.x == 400 ? &kFallPlacements[1] : &kFallPlacements[2];
-    } else if (first == "hurt" && cut.y == 128 && cut.w == 80) {
-        at = &kCollapsePlacement;
+    } else if (first == "fall" && cut.x == 640 && cut.y == 768) {
+        at = &kLowFallPlacement;
     }
     if (at == nullptr) return false;
     const WeaponGrip g = GripOfPlacement({static_cast<double>(at->x), static_cast<double>(at->y), at->angle});
@@ -1635,16 +1632,7 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
         if (body == Body::Goblin) {
             GroundShadow(job.canvas, cell, cell.w * 0.45);
             const DrawnFigure drawn = DrawHumanoidAt(job.canvas, cell, GoblinPoseAt(row, column), goblin, GoblinHeight(cell));
-            if (gMarks != nullptr) {
-                FigureMark m;
-                m.box = {cell.x, cell.y, cell.w, cell.h};
-                m.cuts = {m.box};
-                m.what = "goblin";
-                m.holds = true;
-                m.handX = drawn.hand.x;
-                m.handY = drawn.hand.y;
-                gMarks->push_back(m);
-            }
+            RecordHand(cell, "goblin", drawn.hand);
             job.canvas.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
             return;
         }

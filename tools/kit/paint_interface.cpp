@@ -294,33 +294,27 @@ void DrawFieldWeapon(Canvas& cv, const FieldWeaponCell& c) {
 // Each holds one whole thing, so no icon of the grid shows cut or halved.
 void PaintFieldCells(PaintJob& job) {
     Canvas& cv = job.canvas;
-    for (const FieldWeaponCell& c : kFieldWeaponCells) {
+    // One cell of the sheet cleared, then drawn and outlined inside the w x h part of it.
+    auto cell = [&](int x, int y, int clearWidth, int w, int h, auto draw) {
         cv.Unclip();
-        cv.Replace(c.x, c.y, c.w, 128, 0);
-        cv.Clip(c.x, c.y, c.w, 128);
-        DrawFieldWeapon(cv, c);
-        cv.OutlineShapes(c.x, c.y, c.w, 128, kInk);
-    }
-    cv.Unclip();
-    cv.Replace(128, 80, 32, 48, 0);
-    cv.Clip(128, 80, 32, 48);
-    cv.Glow(144, 110, 14, WithAlpha(FromRgb(0x60C8F0), 0.6), 1.4);
-    DrawThing(cv, Thing::Gem, 130, 92, 28, FromRgb(0x60C8F0));
-    cv.OutlineShapes(128, 80, 32, 48, kInk);
-    cv.Unclip();
-    cv.Replace(96, 0, 32, 32, 0);
-    cv.Clip(96, 0, 28, 32);
-    DrawThing(cv, Thing::Potion, 96, 3, 26, FromRgb(0xE04040));
-    cv.OutlineShapes(96, 0, 28, 32, kInk);
+        cv.Replace(x, y, clearWidth, h, 0);
+        cv.Clip(x, y, w, h);
+        draw();
+        cv.OutlineShapes(x, y, w, h, kInk);
+        cv.Unclip();
+    };
+    for (const FieldWeaponCell& c : kFieldWeaponCells) cell(c.x, c.y, c.w, c.w, 128, [&] { DrawFieldWeapon(cv, c); });
+    cell(128, 80, 32, 32, 48, [&] {
+        cv.Glow(144, 110, 14, WithAlpha(FromRgb(0x60C8F0), 0.6), 1.4);
+        DrawThing(cv, Thing::Gem, 130, 92, 28, FromRgb(0x60C8F0));
+    });
+    cell(96, 0, 32, 28, 32, [&] { DrawThing(cv, Thing::Potion, 96, 3, 26, FromRgb(0xE04040)); });
     // The record book lying on its screen, where a touch opens the save screen: a bound tome
     // in a soft gold light, so that it is seen as the thing to walk up to.
-    cv.Unclip();
-    cv.Replace(64, 96, 32, 32, 0);
-    cv.Clip(64, 96, 32, 32);
-    cv.Glow(80, 114, 15, WithAlpha(FromRgb(0xFFD870), 0.55), 1.5);
-    DrawThing(cv, Thing::Book, 65, 98, 30, FromRgb(0xA83A2A));
-    cv.OutlineShapes(64, 96, 32, 32, kInk);
-    cv.Unclip();
+    cell(64, 96, 32, 32, 32, [&] {
+        cv.Glow(80, 114, 15, WithAlpha(FromRgb(0xFFD870), 0.55), 1.5);
+        DrawThing(cv, Thing::Book, 65, 98, 30, FromRgb(0xA83A2A));
+    });
 }
 
 // The item icons of the 16 x 16 icon sheet, each cell as the thing its items are: the shoes,

@@ -65,8 +65,9 @@ std::string Fixed(double v) {
     return out.str();
 }
 
-// The options of the build under way, for the grips read from a painted sheet.
-thread_local const BuildOptions* gOptions = nullptr;
+// The options of the build under way when its content has pictures to paint, for the grips read
+// from a painted sheet; null otherwise.
+thread_local const BuildOptions* gPictures = nullptr;
 
 // Writes the lines of one technique.
 class Script {
@@ -92,17 +93,17 @@ public:
         // The weapon the game lays over an armed figure follows the cells step by step: its grip
         // on the hand the painter drew in this cell (kit/figures.h), as long as the cell.
         if (leader_) {
-            Weapon(LeaderTechniqueGrip(row, column, facesRight_), frames, false);
-        } else if (tallArmed_ && HasPictures()) {
+            Weapon(LeaderTechniqueGrip(row, column, facesRight_), frames);
+        } else if (tallArmed_ && gPictures != nullptr) {
             // The armed companion's, read from her painted sheet (so only where the kit has its
             // pictures).
-            Weapon(TallPersonTechniqueGrip(*gOptions, row, column), frames, true);
+            Weapon(TallPersonTechniqueGrip(*gPictures, row, column), frames);
         } else if (skeleton_ || goblin_) {
             // An armed skeleton's sword or a goblin's weapon, on the hand the creature painter drew.
-            Weapon(skeleton_ ? SkeletonTechniqueGrip(row, column) : GoblinTechniqueGrip(row, column), frames, true);
-        } else if (person_ != nullptr && CarriesGameWeapon(*person_) && HasPictures()) {
+            Weapon(skeleton_ ? SkeletonTechniqueGrip(row, column) : GoblinTechniqueGrip(row, column), frames);
+        } else if (person_ != nullptr && CarriesGameWeapon(*person_) && gPictures != nullptr) {
             // A story fighter of a shared sheet, read from that sheet as painted.
-            Weapon(SharedPersonTechniqueGrip(*gOptions, *person_, c), frames, true);
+            Weapon(SharedPersonTechniqueGrip(*gPictures, *person_, c), frames);
         }
     }
     // An armed skeleton: each cell's step writes its sword's place.
@@ -133,15 +134,14 @@ public:
     }
 
 private:
-    static bool HasPictures() { return gOptions != nullptr && fs::is_regular_file(gOptions->contentFolder / "pictures.tsv"); }
     // One weapon track record: the game turns the weapon picture about (64, 128) of it and lays
     // that point at the cell's top-left corner plus (64, 128) plus the offset, so the offset that
     // puts the picture's grip on `g` (cell pixels) is WeaponPlacement's.
-    void Weapon(const WeaponGrip& g, int frames, bool roundAngle) {
+    void Weapon(const WeaponGrip& g, int frames) {
         const WeaponGrip at = WeaponPlacement(g);
         std::ostringstream wy;
         wy << "WY,0,0," << static_cast<int>(std::lround(at.x)) << "," << static_cast<int>(std::lround(at.y)) << ","
-           << Fixed(roundAngle ? std::round(at.angle * 100) / 100 : at.angle) << "," << frames;
+           << Fixed(std::round(at.angle * 100) / 100) << "," << frames;
         track_.push_back(wy.str());
     }
     void FlushTrack() {
@@ -427,9 +427,9 @@ bool IsPlainName(const std::string& name) {
 void BuildTechniques(const BuildOptions& options, BuildStats& stats) {
     const fs::path manifest = options.contentFolder / "techniques.tsv";
     if (!fs::is_regular_file(manifest)) return;
-    gOptions = &options;
+    gPictures = fs::is_regular_file(options.contentFolder / "pictures.tsv") ? &options : nullptr;
     struct Done {
-        ~Done() { gOptions = nullptr; }
+        ~Done() { gPictures = nullptr; }
     } done;
     const Table table = ReadTable(manifest);
     std::map<std::string, int> written;   // file -> manifest line, to refuse a name given twice
