@@ -25,6 +25,7 @@
 #   costume   three leaders each in a costume: standing, walking, a combo, the status screen
 #   areas     one screen of every area family
 #   armed     bursts of shots where armed monsters walk: skeletons, wood goblins, kobolds, goblins
+#   fighters  the story's armed アリーチェ and アルフ in the earth shrine's start scene, weapons in hand
 #   forests   the north-west forest and the magic forest walked through (three screens each)
 #   menus     the main menu, the status screen, the item list with weapons
 #   cuts      a lamp-lit shrine hall, the save times, the faces of the scene after the first fight
@@ -45,14 +46,14 @@
 set -u
 
 if [ $# -lt 3 ]; then
-    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders areas menus automap frontend cuts costume roster status title prologue book forests armed ...]" >&2
+    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders areas menus automap frontend cuts costume roster status title prologue book forests armed fighters ...]" >&2
     exit 2
 fi
 GAME_DIR=$(cd "$1" && pwd) || exit 2
 DISPLAY_NUMBER=${2#:}
 OUT=$(mkdir -p "$3" && cd "$3" && pwd) || exit 2
 shift 3
-ALL_GROUPS=(opening prologue campfire book saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 costume areas forests menus automap frontend cuts roster status title armed)
+ALL_GROUPS=(opening prologue campfire book saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 costume areas forests menus automap frontend cuts roster status title armed fighters)
 if [ $# -gt 0 ]; then TOUR_GROUPS=("$@"); else TOUR_GROUPS=("${ALL_GROUPS[@]}"); fi
 # "leaders" stands for the eight leader groups.
 EXPANDED=()
@@ -487,6 +488,7 @@ camp キャンプ 0 3
 road キャンプ 3 2
 forest-nw 北西の森 7 7
 forest-ne 北東の森 1 7
+forest-ne-goblins 北東の森 4 4
 forest-sw 南西の森 7 1
 forest-se-fields 南東の森 1 2
 magic-forest 魔法の森 1 1
@@ -810,9 +812,22 @@ earth-shrine 地神殿 1 5
 fire-shrine 炎神殿 1 5
 tower-of-light 光の塔 1 1
 forest-ne 北東の森 1 7
+forest-ne-goblins 北東の森 4 4
 mine-tunnel 坑道 1 10
 coast 海岸 7 9
 EOF
+}
+
+# The earth shrine's first arrival plays the scene where アリーチェ and アルフ wait armed: shots
+# between its messages.
+group_fighters() {
+    arrive_at 地神殿 1 5 60 || return 1
+    local k
+    for k in 1 2 3 4 5 6; do
+        shot "fighters-$k"
+        tap Return
+        sleep 1
+    done
 }
 
 # --- the tour ---------------------------------------------------------------------------
