@@ -259,9 +259,9 @@ TEST(FigureSheets, AnArmedMonstersWeaponLiesInItsHandInEveryStep) {
     for (const auto& e : fs::directory_iterator(game / "data" / "stk")) {
         const std::string name = e.path().filename().string();
         const std::string code = name.substr(0, 4);
-        const bool skeleton = kit::IsArmedSkeleton(code);
+        const bool skeleton = kit::IsArmedSkeleton(code), goblin = kit::IsArmedGoblin(code);
         const bool fighter = code == "zarb" || code == "zalf";
-        if (e.path().extension() != ".qln" || !(skeleton || kit::IsArmedGoblin(code) || code == "zari" || fighter)) continue;
+        if (e.path().extension() != ".qln" || !(skeleton || goblin || kit::IsArmedFloater(code) || code == "zari" || fighter)) continue;
         const std::vector<kit::FigureMark>& marks = MarksOf(fighter ? "nik1" : code + "1");
         for (const Section& s : ReadTechnique(e.path())) {
             int start = 0;
@@ -295,8 +295,8 @@ TEST(FigureSheets, AnArmedMonstersWeaponLiesInItsHandInEveryStep) {
                     if (step.cut.y == 128 && step.cut.x == 64) {
                         EXPECT_GT(-std::sin(record->angle), 0.5) << at;
                     }
-                } else if (fighter) {
-                    // The story fighters' cells stand, walk and gesture: the grip is the check.
+                } else if (!goblin) {
+                    // The story fighters and the floater: the grip is the check.
                 } else if (step.cut.y == 128 && step.cut.x == 0) {
                     // A goblin's wind-up holds the weapon up behind it, the strike straight ahead.
                     EXPECT_LT(-std::sin(record->angle), 0) << at;
@@ -308,7 +308,7 @@ TEST(FigureSheets, AnArmedMonstersWeaponLiesInItsHandInEveryStep) {
         }
     }
     fs::remove_all(game);
-    for (const char* code : {"zskl", "zsll", "zssl", "zgob", "zwog", "zkob", "zkoc", "zmin", "zari", "zarb"}) EXPECT_GT(checked[code], 30) << code;
+    for (const char* code : {"zskl", "zsll", "zssl", "zdyu", "zgob", "zwog", "zkob", "zkoc", "zmin", "zvge", "zari", "zarb"}) EXPECT_GT(checked[code], 30) << code;
     EXPECT_GT(checked["zalf"], 10);
     EXPECT_GT(held, all / 2);
     std::string list;

@@ -36,13 +36,19 @@ WeaponGrip LeaderTechniqueGrip(int row, int column, bool facesRight);
 // True for a leader whose figure sheet faces right ("oli").
 bool LeaderFacesRight(std::string_view personCode);
 
-// The armed skeletons' codes (the fighter, the lancer and the soldier), whose sheets the
-// creature painter draws in 64 x 64 cells facing right, a sword hand raised.
+// The armed skeletons' codes (the fighter, the lancer, the soldier and the headless knight), whose
+// sheets the creature painter draws in 64 x 64 cells facing right, a sword hand raised.
 bool IsArmedSkeleton(std::string_view code);
 // The grip of an armed skeleton's cell (pose row, column 0..3) in the cell's pixels, and the
 // sword's turn. The game lays a monster's weapon with its grip at the cell's top-left corner
 // plus the step's weapon offset, so the offset is the grip itself.
 WeaponGrip SkeletonTechniqueGrip(int row, int column);
+// The armed floater's code (the eye that shoots), drawn in 64 x 64 cells facing right with a
+// tendril that holds its weapon.
+bool IsArmedFloater(std::string_view code);
+// The grip of an armed floater's cell in the cell's pixels (placed as a skeleton's), and its
+// weapon's turn.
+WeaponGrip FloaterTechniqueGrip(int row, int column);
 // The armed goblins' and kobolds' codes (the goblin, its second sheet, the wood goblin, the
 // kobolds' two sheets and the minotaur companion), small people of the creature painter in
 // 64 x 64 cells facing right.

@@ -542,6 +542,16 @@ void Eye(Canvas& cv, double x, double y, double r, const CreatureLooks& l, bool 
 // A skeleton's sword hand and the way its blade points (radians, counter-clockwise on screen
 // from upright), for a skeleton of size `s` standing on `ground` centred at `cx`. The game lays
 // its weapon picture with the grip on this hand.
+// A floater's body hangs over the ground by its pose; an armed one holds its weapon in a tendril
+// reaching ahead and down from it.
+Point FloaterCentre(double cx, double ground, double s, const CreaturePose& p) {
+    const double hover = p.down > 0 ? (1 - p.down) * 0.3 * s : (0.32 + p.bob * 2) * s;
+    return {cx, ground - s * 0.22 - hover};
+}
+Point FloaterHand(const Point& centre, double s, const CreaturePose& p) {
+    return {centre.x + s * (0.3 + p.lunge * 0.3), centre.y + s * 0.14};
+}
+
 struct SkullArm {
     Point shoulder, hand;
     double blade = 0;
@@ -745,8 +755,14 @@ void DrawCreature(Canvas& cv, const CellBox& cell, CreatureFamily family, const 
             break;
         }
         case CreatureFamily::Floater: {
-            const double hover = p.down > 0 ? (1 - p.down) * 0.3 * s : (0.32 + p.bob * 2) * s;
-            const Point c{cx, ground - s * 0.22 - hover};
+            const Point c = FloaterCentre(cx, ground, s, p);
+            if (l.armed) {
+                // A tendril reaching ahead holds the weapon the game lays over it.
+                const Point hand = FloaterHand(c, s, p);
+                cv.Taper({c.x + s * 0.12, c.y + s * 0.08}, hand, s * 0.04, s * 0.02, WithAlpha(l.accent, 0.95));
+                cv.Ellipse(hand.x, hand.y, s * 0.035, s * 0.035, l.accent);
+                RecordHand(cell, "floater", hand);
+            }
             for (int k = 0; k < 4; ++k) {
                 const double x0 = c.x + (k - 1.5) * s * 0.09;
                 cv.Taper({x0, c.y + s * 0.1}, {x0 + std::sin(k + p.flap * 2) * s * 0.06, c.y + s * (0.38 - p.down * 0.2)}, s * 0.035,
@@ -1618,7 +1634,7 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
     CreatureLook c = CreatureLookFor(job, companion);
     // An armed kind's figure holds the weapon the game lays over it, and none of its own.
     const std::string code = job.spec.name.substr(0, 4);
-    c.looks.armed = IsArmedSkeleton(code);
+    c.looks.armed = IsArmedSkeleton(code) || IsArmedFloater(code);
     if (IsArmedGoblin(code)) c.goblin.weapon = Weapon::None;
     const Body body = c.body;
     const CreatureFamily family = c.family;
@@ -2047,7 +2063,16 @@ void PaintFaces(PaintJob& job) {
     });
 }
 
-bool IsArmedSkeleton(std::string_view code) { return code == "zskl" || code == "zsll" || code == "zssl"; }
+bool IsArmedSkeleton(std::string_view code) { return code == "zskl" || code == "zsll" || code == "zssl" || code == "zdyu"; }
+
+bool IsArmedFloater(std::string_view code) { return code == "zvge"; }
+
+WeaponGrip FloaterTechniqueGrip(int row, int column) {
+    const CreaturePose pose = CreaturePoseAt(row, column);
+    const double s = 64 * kArmedCreatureShare, ground = 64 - std::max(2.0, 64 * 0.06);
+    const Point hand = FloaterHand(FloaterCentre(32 + pose.lunge * s * 0.15, ground, s, pose), s, pose);
+    return {hand.x, hand.y, -0.25};   // upright, leaning a little ahead
+}
 
 WeaponGrip SkeletonTechniqueGrip(int row, int column) {
     const CreaturePose pose = CreaturePoseAt(row, column);

@@ -98,18 +98,17 @@ public:
             // The armed companion's, read from her painted sheet (so only where the kit has its
             // pictures).
             Weapon(TallPersonTechniqueGrip(*gPictures, row, column), frames);
-        } else if (skeleton_ || goblin_) {
-            // An armed skeleton's sword or a goblin's weapon, on the hand the creature painter drew.
-            Weapon(skeleton_ ? SkeletonTechniqueGrip(row, column) : GoblinTechniqueGrip(row, column), frames);
+        } else if (creatureGrip_ != nullptr) {
+            // An armed creature's weapon, on the hand the creature painter drew.
+            Weapon(creatureGrip_(row, column), frames);
         } else if (person_ != nullptr && CarriesGameWeapon(*person_) && gPictures != nullptr) {
             // A story fighter of a shared sheet, read from that sheet as painted.
             Weapon(SharedPersonTechniqueGrip(*gPictures, *person_, c), frames);
         }
     }
-    // An armed skeleton: each cell's step writes its sword's place.
-    void ArmedSkeleton() { skeleton_ = true; }
-    // An armed goblin or kobold: likewise its weapon.
-    void ArmedGoblin() { goblin_ = true; }
+    // An armed creature (a skeleton, a goblin or kobold, a floater): each cell's step writes its
+    // weapon's place by the creature's grips.
+    void ArmedCreature(WeaponGrip (*grip)(int row, int column)) { creatureGrip_ = grip; }
     // The leaders' sheets hold whole figures in 64 x 128 cells where no hand-set pose cuts:
     // their motions cut those (cast.h, LeaderTechniqueCell).
     void TallCells() { leader_ = true; }
@@ -153,9 +152,8 @@ private:
     bool leader_ = false;
     bool facesRight_ = false;
     bool tallPerson_ = false;
-    bool skeleton_ = false;
     bool tallArmed_ = false;
-    bool goblin_ = false;
+    WeaponGrip (*creatureGrip_)(int, int) = nullptr;
     const SharedSheetPerson* person_ = nullptr;
 };
 
@@ -391,8 +389,10 @@ std::string TechniqueText(const std::string& tmpl, const std::string& name, cons
     else if (IsTallPersonTechnique(name) && name.rfind("zari", 0) == 0) s.TallPerson();
     else if (IsTallPersonTechnique(name)) s.TallPerson(false);
     else s.SharedSheet(SharedSheetPersonOfTechnique(name));
-    if (IsArmedSkeleton(name.substr(0, 4))) s.ArmedSkeleton();
-    if (IsArmedGoblin(name.substr(0, 4))) s.ArmedGoblin();
+    const std::string code = name.substr(0, 4);
+    if (IsArmedSkeleton(code)) s.ArmedCreature(SkeletonTechniqueGrip);
+    if (IsArmedGoblin(code)) s.ArmedCreature(GoblinTechniqueGrip);
+    if (IsArmedFloater(code)) s.ArmedCreature(FloaterTechniqueGrip);
     if (tmpl == "stance") Stance(s, n);
     else if (tmpl == "move") Move(s, n);
     else if (tmpl == "hurt") Hurt(s, n);
