@@ -318,9 +318,6 @@ struct BlankOnPurpose {
 constexpr BlankOnPurpose kBlankOnPurpose[] = {
     {"font1.qas", 0, 0, 16, 16, "the space glyph"},
     {"iconanim.qlt", 0, 0, 256, 256, "the message windows' shimmer tile, added faintly: its strips may fall between its lights"},
-    // Not yet painted: the pieces a valley scene cuts from its near layer (the places' painter).
-    {"sh-val1.bbk", 0, 0, 220, 170, "a valley scene's piece, not yet painted"},
-    {"sh-val1.bbk", 0, 170, 210, 180, "a valley scene's piece, not yet painted"},
 };
 
 // The upper part of a taller cut at the same corner and width: a figure wading in deep water,

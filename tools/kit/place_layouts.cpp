@@ -254,6 +254,10 @@ constexpr PlaceCut kCuts[] = {
     {"SH-umi2", 610, 150, 850, 380, 580, 90, CutUse::Prop, {}},
     {"SH-umi2", 850, 0, 1024, 512, 880, -250, CutUse::Back, {855, 445, 976, 506}},
     {"SH-umi2", 850, 0, 1024, 512, 850, 180, CutUse::Front, {850, 0, 1019, 212}},
+    // A scene on the valley's second screen cuts that screen's two props from this sheet while
+    // it still holds the first screen's pieces: the same props here, above the near layer's piece.
+    {"SH-val1", 0, 0, 220, 170, 385, 187, CutUse::Prop, {}},
+    {"SH-val1", 0, 170, 210, 325, 431, 293, CutUse::Prop, {}},
     {"SH-val1", 0, 325, 512, 512, -100, 300, CutUse::Front, {0, 325, 512, 407}},
     {"SH-val1", 450, 0, 512, 250, 10, 180, CutUse::Prop, {}},
     {"SH-val1", 512, 0, 1024, 512, 0, 0, CutUse::Back, {527, 175, 1018, 436}},
