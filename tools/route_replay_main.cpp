@@ -12,7 +12,8 @@
 // With a picture folder the back buffer is saved there as cp<N>.png when checkpoint N is reached
 // and every 600 frames as f<frame>.png while an event or the staff roll plays; ROUTE_REPLAY_FRAMES=
 // <from>-<to>[,<from>-<to>...] also saves every frame of those ranges as f<frame>.png (drawn
-// frames only: in a window every frame, headless one in 100). Ends with 0 when
+// frames only: in a window every frame, headless one in 100). With a picture folder it also names
+// on stderr each frame where a level-up banner starts to rise. Ends with 0 when
 // the route reaches its last checkpoint, 1 (and the driver's report on stderr) otherwise. The
 // folder's config.ine is left as the run found it: the options a route sets are for that run.
 #include <cstdio>
@@ -27,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "field/level_up.h"
 #include "persist/config.h"
 #include "platform/display.h"
 #include "platform/files.h"
@@ -109,7 +111,11 @@ int main(int argc, char** argv) {
         if (const char* trace = std::getenv("WHOLE_GAME_TRACE")) options.traceEvery = std::atoi(trace);
         if (!pictures.empty()) {
             options.failurePicture = pictures + "/failure.png";
-            options.afterPass = [&pictures, &ranges, drawEvery = options.drawEvery](int64_t frame) {
+            options.afterPass = [&pictures, &ranges, drawEvery = options.drawEvery, banner = 0](int64_t frame) mutable {
+                // The frames where a level-up banner starts to rise, to save them from a window run.
+                if (game::LevelUpState == 1 && banner != 1)
+                    std::fprintf(stderr, "route_replay: frame %lld: the level-up banner rises\n", static_cast<long long>(frame));
+                banner = game::LevelUpState;
                 // The driver draws the pass before frame counts a multiple of drawEvery.
                 const bool drawn = frame % drawEvery == 0;
                 for (const auto& [from, to] : ranges) {

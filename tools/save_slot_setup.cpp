@@ -84,6 +84,13 @@ void ApplySaveSetting(const std::string& setting) {
         game::LevelUpState = 0;
         return;
     }
+    long shortfall = 0;
+    if (std::sscanf(s, "exp=next-%ld%n", &shortfall, &end) == 1 && s[end] == '\0') {
+        game::CharacterRecord& record = game::LeaderRecord();
+        if (shortfall < 1 || shortfall > record.nextExp) throw std::runtime_error(std::string("not a shortfall of experience: ") + s);
+        record.exp = static_cast<int32_t>(record.nextExp - shortfall);
+        return;
+    }
     if (std::sscanf(s, "%d.%d=%d%n", &category, &entry, &count, &end) == 3 && s[end] == '\0') {
         if (category < 0 || category >= static_cast<int>(game::Items.size()) || entry < 0 ||
             entry >= static_cast<int>(game::Items[0].size()) || count < 0 || count > 32767)

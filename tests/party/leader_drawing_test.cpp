@@ -15,6 +15,7 @@
 #include "party/leader_action.h"
 #include "party/leader_drawing.h"
 #include "party/leader_status.h"
+#include "party/playable_characters.h"
 #include "party_fixture.h"
 #include "shell/main_loop.h"
 
@@ -239,7 +240,7 @@ TEST_F(LeaderDrawingTest, GhostTakesItsOwnFrameAndABlueTint) {
 TEST_F(LeaderDrawingTest, EachCharacterStandingAttackingAndGuarding) {
     struct Pose3 { int cx, cy, w, anchor, wx, wy; float angle; int front; };
     const Pose3 poses[] = {
-        {0, 0, 80, -40, 9, -53, 2.29f, 1},         // standing, first idle frame
+        {0, 0, 0, 0, 9, -53, 2.29f, 1},            // standing, first idle frame (the character's idle width)
         {64, 256, 64, -32, -54, -76, 1.57f, 1},    // attacking: the strike of a combo, the blade ahead
         {832, 384, 64, -32, -43, -46, 6.14f, 0},   // guarding
     };
@@ -251,7 +252,11 @@ TEST_F(LeaderDrawingTest, EachCharacterStandingAttackingAndGuarding) {
         LoadLeaderWeaponSprite();
         RunFrames(1, [&]() {
             for (int k = 0; k < 3; ++k) {
-                const Pose3& p = poses[k];
+                Pose3 p = poses[k];
+                if (k == 0) {
+                    p.w = PoseRowOf(id).idleWidth;
+                    p.anchor = -p.w / 2;
+                }
                 PlayerPose = k + 1;
                 Pose(p.w, 128, p.anchor, -128);
                 // The one sheet that faces right holds the strike's blade mirrored.

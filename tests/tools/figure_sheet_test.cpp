@@ -244,6 +244,45 @@ TEST(FigureSheets, EveryTechniqueStepLaysTheWeaponGripOnTheHandOfItsCell) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " of " << checked << " steps:" << list;
 }
 
+TEST(FigureSheets, AHandSetPoseHoldsTheWeaponWhereTheGameLaysItOrAsNearAsItsCellLets) {
+    // The game lays the weapon over the standing, walking, guarding, blocking and upright jumping
+    // leader at places of its own; where such a place lies past the cut, the nearest point four
+    // pixels inside the cut's room is the best a hand in the cell can do.
+    const std::map<std::string, std::string> sheets = {{"tia", "figtial1"}, {"cro", "figcrow1"}, {"liv", "figlive1"},
+                                                       {"ril", "figrill1"}, {"res", "figrest1"}, {"oli", "figoliv1"}};
+    int checked = 0, outside = 0;
+    std::vector<std::string> faults;
+    for (const auto& [code, sheet] : sheets) {
+        for (const kit::FigureMark& m : MarksOf(sheet)) {
+            if (m.cuts.empty()) continue;
+            double gripX = 0, gripY = 0;
+            if (!kit::LeaderHandSetGrip(code, m.cuts.front(), m.what, gripX, gripY)) continue;
+            ++checked;
+            const std::string at = sheet + " " + m.what + " " + Where(m.cuts.front()) + ": ";
+            if (!m.holds) {
+                faults.push_back(at + "the hand holds nothing");
+                continue;
+            }
+            const double nearX = std::clamp(gripX, m.box.x + 4.0, m.box.x + m.box.w - 4.0);
+            const double nearY = std::clamp(gripY, m.box.y + 4.0, m.box.y + m.box.h - 4.0);
+            if (nearX != gripX || nearY != gripY) ++outside;
+            const double miss = std::hypot(nearX - m.handX, nearY - m.handY);
+            if (miss > 3) {
+                faults.push_back(at + "the hand lies " + std::to_string(miss) + " px from " + std::to_string(nearX) + "," +
+                                 std::to_string(nearY) + " (the game's place " + std::to_string(gripX) + "," +
+                                 std::to_string(gripY) + "), at " + std::to_string(m.handX) + "," + std::to_string(m.handY));
+            }
+        }
+    }
+    // Every sheet has stand, walk, guard and jump cuts; the narrow stand cells and the high jump
+    // bands lay their places past the cut.
+    EXPECT_GT(checked, 150);
+    EXPECT_GT(outside, 0);
+    std::string list;
+    for (size_t i = 0; i < faults.size() && i < 400; ++i) list += "\n  " + faults[i];
+    EXPECT_TRUE(faults.empty()) << faults.size() << " of " << checked << " poses:" << list;
+}
+
 TEST(FigureSheets, AnArmedMonstersWeaponLiesInItsHandInEveryStep) {
     // The game turns a monster's weapon picture about (64, 128) of it and lays that point at the
     // cell's top-left corner plus (64, 128) plus the step's weapon offset; the skeletons',

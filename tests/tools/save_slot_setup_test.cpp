@@ -5,6 +5,7 @@
 #include <string>
 
 #include "field/screens.h"
+#include "party/party_records.h"
 #include "save_slot_setup.h"
 #include "support/game_loop.h"
 
@@ -39,6 +40,18 @@ TEST_F(SaveSlotSetup, AScreenOutsideTheAreasMapSetIsRefusedWithAMessage) {
         }
     }
     EXPECT_THROW(savetool::PlaceNewGame("nowhere", 0, 0, {}), std::runtime_error);
+}
+
+TEST_F(SaveSlotSetup, ExperienceShortOfTheNextLevelBringsTheLevelUpOnTheNextKill) {
+    ASSERT_TRUE(StartGame());
+    savetool::PlaceNewGame("キャンプ", 0, 3, {"leader=2", "level=10", "exp=next-3"});
+    const game::CharacterRecord& leader = game::LeaderRecord();
+    EXPECT_EQ(leader.level, 10);
+    EXPECT_EQ(leader.exp, leader.nextExp - 3);
+    for (const char* bad : {"exp=next-0", "exp=next--2", "exp=next-99999999", "exp=3"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(savetool::ApplySaveSetting(bad), std::runtime_error);
+    }
 }
 
 }  // namespace

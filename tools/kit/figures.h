@@ -33,6 +33,11 @@ WeaponGrip GripOfPlacement(const WeaponGrip& placement);
 // whose figures face left (`facesRight` false) or right (the game mirrors the two kinds of sheet
 // the other way: the grip is mirrored across the cell and the angle turned the other way).
 WeaponGrip LeaderTechniqueGrip(int row, int column, bool facesRight);
+// Where the game lays the weapon's grip over a leader's hand-set pose (standing, walking, guarding,
+// blocking, jumping, falling and lying), for the census cut `cut` showing `what` on the sheet
+// of `code` ("tia", "cro", "liv", "ril", "res", "oli"), in sheet pixels: false for a cut where it
+// lays none. The place may lie past the cut's edge; the hand then reaches to the edge nearest it.
+bool LeaderHandSetGrip(std::string_view code, const SheetCell& cut, const std::string& what, double& x, double& y);
 // True for a leader whose figure sheet faces right ("oli").
 bool LeaderFacesRight(std::string_view personCode);
 

@@ -30,6 +30,7 @@ struct Pose {
     double hipFront = 0, kneeFront = 0;    // the leg nearer the viewer
     double hipBack = 0, kneeBack = 0;
     double shoulderFront = 0.15, elbowFront = 0.3;
+    double reach = 1;                      // the front arm's length, 1 as drawn .. longer stretched to a grip
     double shoulderBack = -0.1, elbowBack = 0.2;
     double weapon = 0.6;                   // blade direction, absolute
     double crouch = 0;                     // 0..1 bends the whole body down
@@ -298,15 +299,25 @@ Point Along(Point from, double angle, double length, const Frame& f) {
 // The front arm's angles (shoulder, then elbow) that bring its hand from `shoulder` to `target`,
 // or as near as the arm reaches: the upper arm 0.16 and the forearm 0.15 figure heights long.
 void ReachFor(Pose& pose, Point shoulder, Point target, const Frame& f) {
-    const double upper = 0.16 * f.height, fore = 0.15 * f.height;
+    // A grip a little past the arm's length: the arm stretches to it, up to 30 % longer.
+    const double full = 0.31 * f.height * 0.999;
+    pose.reach = std::clamp(std::hypot(target.x - shoulder.x, target.y - shoulder.y) / full, 1.0, 1.3);
+    const double upper = 0.16 * pose.reach * f.height, fore = 0.15 * pose.reach * f.height;
+    // The angle of a sheet-pixel offset in the figure's own frame (turned when it lies): from
+    // straight down, forward positive, as Along takes it.
+    auto angleOf = [&f](double dx, double dy) {
+        const double ru = dx * f.facing / f.height, rv = -dy / f.height;
+        const double cu = std::cos(f.turn), su = std::sin(f.turn);
+        return std::atan2(ru * cu - rv * su, -(ru * su + rv * cu));
+    };
     const double dx = target.x - shoulder.x, dy = target.y - shoulder.y;
     const double d = std::clamp(std::hypot(dx, dy), std::fabs(upper - fore) + 0.5, (upper + fore) * 0.999);
-    const double toward = std::atan2(f.facing * dx, dy);   // from straight down, forward positive
+    const double toward = angleOf(dx, dy);
     const double bend = std::acos(std::clamp((upper * upper + d * d - fore * fore) / (2 * upper * d), -1.0, 1.0));
     pose.shoulderFront = toward - bend;
-    const Point elbow = Along(shoulder, pose.shoulderFront, 0.16, f);
+    const Point elbow = Along(shoulder, pose.shoulderFront, 0.16 * pose.reach, f);
     const Point hand{shoulder.x + dx / std::hypot(dx, dy) * d, shoulder.y + dy / std::hypot(dx, dy) * d};
-    pose.elbowFront = std::atan2(f.facing * (hand.x - elbow.x), hand.y - elbow.y) - pose.shoulderFront;
+    pose.elbowFront = angleOf(hand.x - elbow.x, hand.y - elbow.y) - pose.shoulderFront;
 }
 
 // Where a drawn figure's front hand and front shoulder came out.
@@ -331,7 +342,7 @@ DrawnFigure DrawHumanoidAt(Canvas& cv, const CellBox& cell, const Pose& posed, c
     const Point hip = f.At(0, hipV);
     const Point neck = Along(hip, kPi + pose.lean, 0.28, f);
     const Point shoulderFront = Along(neck, kPi / 2, 0.035 * looks.build, f);
-    if (grip != nullptr && pose.lying == 0) ReachFor(pose, shoulderFront, *grip, f);
+    if (grip != nullptr) ReachFor(pose, shoulderFront, *grip, f);
     const Point shoulderBack = Along(neck, -kPi / 2, 0.035 * looks.build, f);
     const Point head = Along(neck, kPi + pose.lean + pose.headTilt, 0.1, f);
 
@@ -342,9 +353,9 @@ DrawnFigure DrawHumanoidAt(Canvas& cv, const CellBox& cell, const Pose& posed, c
         cv.Taper(k, foot, 4.5 * r, 4 * r, boot);
         cv.Capsule(foot, Along(foot, hipAngle - knee + kPi / 2, 0.05, f), 3.2 * r, boot);
     };
-    auto arm = [&](Point shoulder, double angle, double elbow, const Colour& c) {
-        const Point e = Along(shoulder, angle, 0.16, f);
-        const Point hand = Along(e, angle + elbow, 0.15, f);
+    auto arm = [&](Point shoulder, double angle, double elbow, const Colour& c, double length = 1) {
+        const Point e = Along(shoulder, angle, 0.16 * length, f);
+        const Point hand = Along(e, angle + elbow, 0.15 * length, f);
         cv.Taper(shoulder, e, 4.2 * r, 3.6 * r, c);
         cv.Taper(e, hand, 3.6 * r, 3.2 * r, Shade(looks.skin, c.r == looks.skin.r ? 0 : -0.05));
         return hand;
@@ -387,7 +398,7 @@ DrawnFigure DrawHumanoidAt(Canvas& cv, const CellBox& cell, const Pose& posed, c
         cv.Ellipse(eye.x, eye.y, 1.4 * r, 2 * r, kInk);
     }
     // Front arm and weapon.
-    const Point hand = arm(shoulderFront, pose.shoulderFront, pose.elbowFront, Shade(looks.cloth, 0.08));
+    const Point hand = arm(shoulderFront, pose.shoulderFront, pose.elbowFront, Shade(looks.cloth, 0.08), pose.reach);
     if (pose.streak > 0 && looks.weapon != Weapon::None) {
         // The swing's arc: a soft pale crescent behind the blade.
         for (int k = 1; k <= 8; ++k) {
@@ -1174,6 +1185,16 @@ void PaintPersonInBox(Canvas& cv, const SheetCell& box, const Pose& posed, const
             height *= std::max(0.8, 0.995 / over);
             continue;
         }
+        // Off the ground, short of a grip above or below the hand: the figure higher or lower,
+        // as far as the box lets it.
+        if (fits && !holds && pose.lift > 0 && std::fabs(missY) > 1) {
+            const double down = std::clamp(missY * 0.9, static_cast<double>(-t), static_cast<double>(box.h - b));
+            const double lift = std::max(0.0, pose.lift - down / height);
+            if (std::fabs(lift - pose.lift) * height > 0.25) {
+                pose.lift = lift;
+                continue;
+            }
+        }
         // Off to one side: across, toward the box and toward the grip the hand cannot reach.
         double move = 0;
         if (l < 0) move = -l;
@@ -1220,8 +1241,8 @@ void PaintPersonInBox(Canvas& cv, const SheetCell& box, const Pose& posed, const
 }
 
 // The leaders' hand-set poses: the cells the game cuts for them by itself and where it lays the
-// weapon over each (its grip, in the cell's pixels: the game's offset plus 64 across and the
-// cell's height down, and the turn), for the figure's hand to hold it where the cell reaches.
+// weapon over each (its grip, in the cell's pixels: the game's offset plus 64 across and 128
+// down, and the turn), for the figure's hand to hold it, or to reach as near it as the cell lets.
 struct HandSetLeader {
     std::string_view code;
     int idleWidth, guardWidth;
@@ -1237,14 +1258,21 @@ constexpr Placement kIdlePlacements[6] = {{9, -53, 2.29}, {9, -53, 2.26}, {8, -5
 constexpr Placement kWalkPlacements[9] = {{11, -52, 1.5}, {8, -61, 1.66}, {4, -61, 1.74}, {0, -60, 1.74}, {2, -60, 1.71},
                                           {7, -56, 1.71}, {9, -60, 1.68}, {14, -57, 1.6}, {12, -53, 1.46}};
 // The jump's upright bands (cells x 448, 512, .. 768 at y 640) and the landing's (832), the jump
-// back's (x 240, 320, 400 at y 128) and the low fall's (640, 768). The other places of these
-// poses lie past their cells, where no hand reaches: the jump forward's (97, 40) and the
-// collapse's (81, 111) in 80-wide cells, the rising and fast falls' (119, 69) and (108, 65) in
-// 100-wide ones, a lying figure's and the lying fall's (160, 55) in 128-wide ones.
+// back's (x 240, 320, 400 at y 128), the jump forward's (480, 0), and the falls' (x 400, 500, 640
+// and 768 at y 768; the low fall's cell also shows the lying figure). Many of these places lie
+// past their cells: the narrow stand cells' x 70..73, the high bands' x 63 and 71 in 64, the jump
+// forward's (97, 40) in 80, the fast and rising falls' (108, 65) and (119, 69) in 100, the fall
+// down's and the lying figure's (160, 55) in 128. There the hand reaches to the cell's edge
+// nearest the place. The collapse's (81, 111) lies past its 80-wide cells too; those cells are
+// the jump back's and the hurt figure's as well, whose places the hand keeps.
 constexpr Placement kJumpPlacements[7] = {{-9, -68, 0.74}, {-9, -80, 0.81}, {-1, -92, 1.0}, {7, -113, 1.42},
                                           {7, -117, 1.42}, {7, -120, 1.49}, {-1, -108, 2.02}};
 constexpr Placement kJumpBackPlacement = {9, -107, 1.49};
+constexpr Placement kJumpForwardPlacement = {33, -88, 2.0};
 constexpr Placement kLowFallPlacement = {49, -91, 1.57};
+constexpr Placement kRisingFallPlacement = {55, -59, 1.83};
+constexpr Placement kFastFallPlacement = {44, -63, 1.9};
+constexpr Placement kFallDownPlacement = {96, -73, 1.67};
 constexpr Placement kGuardPlacements[9] = {{-47, -79, 5.9},  {-49, -53, 0.1},  {-48, -49, 6.19}, {-43, -46, 6.15}, {-43, -46, 6.14},
                                            {-43, -46, 6.14}, {-43, -46, 6.14}, {-43, -46, 6.14}, {-43, -46, 6.14}};
 
@@ -1270,10 +1298,16 @@ bool HandSetGrip(std::string_view code, const SheetCell& cut, const std::string&
         at = &kGuardPlacements[8];
     } else if (first == "jump" && cut.y == 640 && cut.w == 64 && cut.x >= 448) {
         at = &kJumpPlacements[std::min(6, (cut.x - 448) / 64)];
+    } else if (first == "jump forward" && cut.x == 480 && cut.y == 0) {
+        at = &kJumpForwardPlacement;
     } else if (first == "jump back" && cut.y == 128) {
         at = &kJumpBackPlacement;
-    } else if (first == "fall" && cut.x == 640 && cut.y == 768) {
-        at = &kLowFallPlacement;
+    } else if (first == "fall" && cut.y == 768 && !LeaderFacesRight(code)) {
+        // (A figure facing right falls with its feet toward these places, out of its hand's reach.)
+        if (cut.x == 640) at = &kLowFallPlacement;
+        if (cut.x == 500) at = &kRisingFallPlacement;
+        if (cut.x == 400) at = &kFastFallPlacement;
+        if (cut.x == 768) at = &kFallDownPlacement;
     }
     if (at == nullptr) return false;
     const WeaponGrip g = GripOfPlacement({static_cast<double>(at->x), static_cast<double>(at->y), at->angle});
@@ -1282,6 +1316,14 @@ bool HandSetGrip(std::string_view code, const SheetCell& cut, const std::string&
 }
 
 }  // namespace
+
+bool LeaderHandSetGrip(std::string_view code, const SheetCell& cut, const std::string& what, double& x, double& y) {
+    Point grip{};
+    if (!HandSetGrip(code, cut, what, grip)) return false;
+    x = grip.x;
+    y = grip.y;
+    return true;
+}
 
 WeaponGrip WeaponPlacement(const WeaponGrip& grip) { return {grip.x - 64, grip.y - 128, grip.angle}; }
 
@@ -1380,8 +1422,10 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
                 grip = {cell.x + w.x, cell.y + w.y};
                 gripped = true;
             } else if (overlay && HandSetGrip(person->code, g.rects.front(), g.what, grip)) {
-                gripped = grip.x >= g.box.x + 4 && grip.x <= g.box.x + g.box.w - 4 && grip.y >= g.box.y + 4 &&
-                          grip.y <= g.box.y + g.box.h - 4;
+                // A place past the cell's edge: the hand reaches as near it as the cell lets it.
+                grip.x = std::clamp(grip.x, g.box.x + 4.0, g.box.x + g.box.w - 4.0);
+                grip.y = std::clamp(grip.y, g.box.y + 4.0, g.box.y + g.box.h - 4.0);
+                gripped = true;
             }
             FigureMark mark;
             PaintPersonInBox(job.canvas, g.box, PoseOfCut(g.what, index, count, g.box), looks, 104, gripped ? &grip : nullptr,
