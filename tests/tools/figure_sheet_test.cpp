@@ -254,11 +254,14 @@ TEST(FigureSheets, AHandSetPoseHoldsTheWeaponWhereTheGameLaysItOrAsNearAsItsCell
     std::vector<std::string> faults;
     for (const auto& [code, sheet] : sheets) {
         for (const kit::FigureMark& m : MarksOf(sheet)) {
-            if (m.cuts.empty()) continue;
+            // The first of the figure's cuts that the game lays a weapon place over.
             double gripX = 0, gripY = 0;
-            if (!kit::LeaderHandSetGrip(code, m.cuts.front(), m.what, gripX, gripY)) continue;
+            const auto cut = std::find_if(m.cuts.begin(), m.cuts.end(), [&](const kit::SheetCell& c) {
+                return kit::LeaderHandSetGrip(code, c, m.what, gripX, gripY);
+            });
+            if (cut == m.cuts.end()) continue;
             ++checked;
-            const std::string at = sheet + " " + m.what + " " + Where(m.cuts.front()) + ": ";
+            const std::string at = sheet + " " + m.what + " " + Where(*cut) + ": ";
             if (!m.holds) {
                 faults.push_back(at + "the hand holds nothing");
                 continue;

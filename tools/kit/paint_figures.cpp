@@ -1245,10 +1245,10 @@ void PaintPersonInBox(Canvas& cv, const SheetCell& box, const Pose& posed, const
 // down, and the turn), for the figure's hand to hold it, or to reach as near it as the cell lets.
 struct HandSetLeader {
     std::string_view code;
-    int idleWidth, guardWidth;
+    int idleWidth, idleCells, guardWidth;
 };
 constexpr HandSetLeader kHandSetLeaders[] = {
-    {"tia", 80, 64}, {"cro", 64, 64}, {"liv", 100, 64}, {"ril", 70, 64}, {"res", 64, 64}, {"oli", 64, 64},
+    {"tia", 80, 6, 64}, {"cro", 64, 11, 64}, {"liv", 100, 8, 64}, {"ril", 70, 14, 64}, {"res", 64, 7, 64}, {"oli", 64, 11, 64},
 };
 struct Placement {
     int x, y;
@@ -1286,7 +1286,7 @@ bool HandSetGrip(std::string_view code, const SheetCell& cut, const std::string&
     const Placement* at = nullptr;
     if (first == "stand" && cut.y == 0 && cut.w == leader->idleWidth) {
         const int cell = cut.x / leader->idleWidth;
-        if (cell < 11) at = &kIdlePlacements[cell % 6];
+        if (cell < leader->idleCells) at = &kIdlePlacements[cell % 6];
     } else if (first == "walk" && cut.y == 896 && cut.w == 100) {
         at = &kWalkPlacements[(cut.x / 100) % 9];
     } else if (first == "guard" && cut.y == 384) {
@@ -1421,7 +1421,9 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
                 const SheetCell cell = LeaderTechniqueCell(g.tag / 4, g.tag % 4);
                 grip = {cell.x + w.x, cell.y + w.y};
                 gripped = true;
-            } else if (overlay && HandSetGrip(person->code, g.rects.front(), g.what, grip)) {
+            } else if (overlay && std::any_of(g.rects.begin(), g.rects.end(), [&](const SheetCell& cut) {
+                           return HandSetGrip(person->code, cut, g.what, grip);
+                       })) {
                 // A place past the cell's edge: the hand reaches as near it as the cell lets it.
                 grip.x = std::clamp(grip.x, g.box.x + 4.0, g.box.x + g.box.w - 4.0);
                 grip.y = std::clamp(grip.y, g.box.y + 4.0, g.box.y + g.box.h - 4.0);
