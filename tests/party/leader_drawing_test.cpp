@@ -240,7 +240,7 @@ TEST_F(LeaderDrawingTest, GhostTakesItsOwnFrameAndABlueTint) {
 TEST_F(LeaderDrawingTest, EachCharacterStandingAttackingAndGuarding) {
     struct Pose3 { int cx, cy, w, anchor, wx, wy; float angle; int front; };
     const Pose3 poses[] = {
-        {0, 0, 0, 0, 9, -53, 2.29f, 1},            // standing, first idle frame (the character's idle width)
+        {0, 0, 80, -40, 9, -53, 2.29f, 1},         // standing, first idle frame (at the character's idle width)
         {64, 256, 64, -32, -54, -76, 1.57f, 1},    // attacking: the strike of a combo, the blade ahead
         {832, 384, 64, -32, -43, -46, 6.14f, 0},   // guarding
     };
@@ -252,13 +252,10 @@ TEST_F(LeaderDrawingTest, EachCharacterStandingAttackingAndGuarding) {
         LoadLeaderWeaponSprite();
         RunFrames(1, [&]() {
             for (int k = 0; k < 3; ++k) {
-                Pose3 p = poses[k];
-                if (k == 0) {
-                    p.w = PoseRowOf(id).idleWidth;
-                    p.anchor = -p.w / 2;
-                }
+                const Pose3& p = poses[k];
+                const int width = k == 0 ? PoseRowOf(id).idleWidth : p.w;
                 PlayerPose = k + 1;
-                Pose(p.w, 128, p.anchor, -128);
+                Pose(width, 128, k == 0 ? -width / 2 : p.anchor, -128);
                 // The one sheet that faces right holds the strike's blade mirrored.
                 const bool right = id == 7 && k == 1;
                 DrawOffsetX = right ? -(p.wx + 64) : p.wx;

@@ -53,6 +53,10 @@ std::string Where(const kit::SheetCell& c) {
     return std::to_string(c.x) + "," + std::to_string(c.y) + " " + std::to_string(c.w) + "x" + std::to_string(c.h);
 }
 
+// The leaders the game draws a weapon over, by code, and their figure sheets.
+const std::map<std::string, std::string> kOverlaySheets = {{"tia", "figtial1"}, {"cro", "figcrow1"}, {"liv", "figlive1"},
+                                                           {"ril", "figrill1"}, {"res", "figrest1"}, {"oli", "figoliv1"}};
+
 const char* const kSheets[] = {"figtial1", "figmori1", "figcrow1", "figlive1", "figrill1", "figrest1", "figoliv1", "figlast1",
                                "figtiab1", "figlasb1"};
 
@@ -194,15 +198,12 @@ TEST(FigureSheets, EveryTechniqueStepLaysTheWeaponGripOnTheHandOfItsCell) {
         for (const auto& e : fs::directory_iterator(folder))
             if (e.path().extension() == ".qln") files.push_back(e.path());
     }
-    // The leaders the game draws a weapon over, and their figure sheets.
-    const std::map<std::string, std::string> sheets = {{"tia", "figtial1"}, {"cro", "figcrow1"}, {"liv", "figlive1"},
-                                                       {"ril", "figrill1"}, {"res", "figrest1"}, {"oli", "figoliv1"}};
     int checked = 0;
     std::vector<std::string> faults;
     for (const fs::path& file : files) {
         const std::string name = file.filename().string();
-        const auto sheet = sheets.find(name.substr(0, 3));
-        if (sheet == sheets.end()) continue;
+        const auto sheet = kOverlaySheets.find(name.substr(0, 3));
+        if (sheet == kOverlaySheets.end()) continue;
         const std::vector<kit::FigureMark>& marks = MarksOf(sheet->second);
         for (const Section& s : ReadTechnique(file)) {
             if (s.steps.empty()) continue;
@@ -248,11 +249,9 @@ TEST(FigureSheets, AHandSetPoseHoldsTheWeaponWhereTheGameLaysItOrAsNearAsItsCell
     // The game lays the weapon over the standing, walking, guarding, blocking and upright jumping
     // leader at places of its own; where such a place lies past the cut, the nearest point four
     // pixels inside the cut's room is the best a hand in the cell can do.
-    const std::map<std::string, std::string> sheets = {{"tia", "figtial1"}, {"cro", "figcrow1"}, {"liv", "figlive1"},
-                                                       {"ril", "figrill1"}, {"res", "figrest1"}, {"oli", "figoliv1"}};
     int checked = 0, outside = 0;
     std::vector<std::string> faults;
-    for (const auto& [code, sheet] : sheets) {
+    for (const auto& [code, sheet] : kOverlaySheets) {
         for (const kit::FigureMark& m : MarksOf(sheet)) {
             // The first of the figure's cuts that the game lays a weapon place over.
             double gripX = 0, gripY = 0;

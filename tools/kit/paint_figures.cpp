@@ -299,24 +299,23 @@ Point Along(Point from, double angle, double length, const Frame& f) {
 // The front arm's angles (shoulder, then elbow) that bring its hand from `shoulder` to `target`,
 // or as near as the arm reaches: the upper arm 0.16 and the forearm 0.15 figure heights long.
 void ReachFor(Pose& pose, Point shoulder, Point target, const Frame& f) {
+    const double dx = target.x - shoulder.x, dy = target.y - shoulder.y, apart = std::hypot(dx, dy);
     // A grip a little past the arm's length: the arm stretches to it, up to 30 % longer.
-    const double full = 0.31 * f.height * 0.999;
-    pose.reach = std::clamp(std::hypot(target.x - shoulder.x, target.y - shoulder.y) / full, 1.0, 1.3);
+    pose.reach = std::clamp(apart / (0.31 * f.height * 0.999), 1.0, 1.3);
     const double upper = 0.16 * pose.reach * f.height, fore = 0.15 * pose.reach * f.height;
     // The angle of a sheet-pixel offset in the figure's own frame (turned when it lies): from
     // straight down, forward positive, as Along takes it.
-    auto angleOf = [&f](double dx, double dy) {
-        const double ru = dx * f.facing / f.height, rv = -dy / f.height;
+    auto angleOf = [&f](double across, double down) {
+        const double ru = across * f.facing / f.height, rv = -down / f.height;
         const double cu = std::cos(f.turn), su = std::sin(f.turn);
         return std::atan2(ru * cu - rv * su, -(ru * su + rv * cu));
     };
-    const double dx = target.x - shoulder.x, dy = target.y - shoulder.y;
-    const double d = std::clamp(std::hypot(dx, dy), std::fabs(upper - fore) + 0.5, (upper + fore) * 0.999);
+    const double d = std::clamp(apart, std::fabs(upper - fore) + 0.5, (upper + fore) * 0.999);
     const double toward = angleOf(dx, dy);
     const double bend = std::acos(std::clamp((upper * upper + d * d - fore * fore) / (2 * upper * d), -1.0, 1.0));
     pose.shoulderFront = toward - bend;
     const Point elbow = Along(shoulder, pose.shoulderFront, 0.16 * pose.reach, f);
-    const Point hand{shoulder.x + dx / std::hypot(dx, dy) * d, shoulder.y + dy / std::hypot(dx, dy) * d};
+    const Point hand{shoulder.x + dx / apart * d, shoulder.y + dy / apart * d};
     pose.elbowFront = angleOf(hand.x - elbow.x, hand.y - elbow.y) - pose.shoulderFront;
 }
 
