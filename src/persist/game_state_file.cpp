@@ -309,7 +309,8 @@ void WriteGameStateFile(std::string_view folder) {
     if (!IsStateFolder(folder)) throw base::GameError("no game-state folder " + std::string(folder));
     const std::string text = BuildGameStateText();
     const std::string path = GameStateFilePath(folder);
-    // A slot folder is made at its first save; the working set belongs to the installation.
+    // A slot folder is made at its first save; the working set, made at start-up, is written as
+    // it stands: one removed while the game runs is a write that fails.
     if (folder != "dat-1") plat::MakeGameFolder("\\QLT\\MAP\\" + std::string(folder));
     if (!plat::WriteGameFileAtomic(path, text)) FailPlayerDataWrite(path);
 }

@@ -66,6 +66,12 @@ void ContinueFromWorkingSet();
 // leftovers are removed, and so are the temporaries of the game's own files in a linked save
 // folder. Call at start-up, before anything reads the saves.
 void RecoverSaveFolders();
+// Makes QLT, QLT\MAP, the working set and the six slot folders where they are missing (inside a
+// linked folder when a link stands on the way) and checks that each can be written. Returns the
+// message naming the first that cannot be made or written (a read-only parent, a link that leads
+// nowhere or into a loop, a file in a folder's place); empty when all can be used. Call at
+// start-up, after RecoverSaveFolders, which may bring a folder back under its name.
+std::string MakeSaveFolders();
 
 // Sets GraphicsRoot (start-up).
 void SetGraphicsRoot();
