@@ -11,6 +11,7 @@
 #include "base/game_error.h"
 #include "base/numbers.h"
 #include "base/text_file.h"
+#include "field/area_screens.h"
 #include "field/map_registry.h"
 #include "field/screen_edges.h"
 #include "field/screen_graphics.h"
@@ -100,12 +101,14 @@ void VisitGameState(Io& io) {
     io.Area(AreaName, AreaRule::Known);
     io.Int16(CurrentScreenX, kScreen);
     io.Int16(CurrentScreenY, kScreen);
+    io.ScreenOfArea(AreaRule::Known);
     io.Single(ActorX[1], kFieldAcross);
     io.Single(ActorY[1], kFieldDepth);
     io.End();
     io.Area(ReturnArea, AreaRule::Any);
     io.Int16(ReturnScreenX, kScreen);
     io.Int16(ReturnScreenY, kScreen);
+    io.ScreenOfArea(AreaRule::Any);
     io.Int16(ReturnX, kReturnAcross);
     io.Int16(ReturnY, kReturnDepth);
     io.End();
@@ -224,6 +227,7 @@ public:
         if (!stored) throw base::GameError("the name \"" + s + "\" cannot be stored in a save");
         out_.WriteString(*stored);
     }
+    void ScreenOfArea(AreaRule) {}
     void End() { out_.EndRecord(); }
     std::string Take() { return out_.Text(); }
 private:
@@ -256,6 +260,20 @@ public:
         if (rule == AreaRule::Known && GetMapSetOfArea(*name) == 0) Fail("an unknown area \"" + *name + "\"");
         state_.values.emplace_back(*name);
     }
+    // The area and the screen just read: the screen must be one of the area's, or the leader would
+    // stand (or the return warp lead) into a void. A return point in an unknown area is let
+    // through: its warp leads to the camp.
+    void ScreenOfArea(AreaRule rule) {
+        const size_t n = state_.values.size();
+        const std::string& area = std::get<std::string>(state_.values[n - 3]);
+        const int x = std::get<int32_t>(state_.values[n - 2]);
+        const int y = std::get<int32_t>(state_.values[n - 1]);
+        if (rule == AreaRule::Any && GetMapSetOfArea(area) == 0) return;
+        if (!IsScreenOfArea(area, x, y)) {
+            Fail("the screen (" + std::to_string(x) + ", " + std::to_string(y) + ") is not one of the screens of \"" +
+                 area + "\" (" + AreaScreensSpan(area) + ")");
+        }
+    }
     void End() { ++line_; }
     ParsedGameState Take() { return std::move(state_); }
 private:
@@ -283,6 +301,7 @@ public:
     void Int32(int32_t& v) { v = std::get<int32_t>(Next()); }
     void Single(float& v, Place) { v = std::get<float>(Next()); }
     void Area(std::string& s, AreaRule) { s = std::get<std::string>(Next()); }
+    void ScreenOfArea(AreaRule) {}
     void End() {}
 private:
     const std::variant<int32_t, float, std::string>& Next() {

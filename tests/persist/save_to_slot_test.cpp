@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "base/code_page.h"
 #include "base/game_error.h"
 #include "combat/damage.h"
 #include "field/map_registry.h"
@@ -210,6 +211,12 @@ TEST_F(SaveToSlotTest, ALoadThatCannotBeMadeReturnsToTheTitleWithTheWorkingSetIn
         {"a position that is no number", 2, [&] {
              std::string t = placedAt(123.5f, 280);
              return t.replace(t.find(",123.5,"), 7, ",nan,");
+         }()},
+        {"a leader on a screen the area does not have", 2, [&] {
+             std::string t = full;
+             const std::string camp = "\"" + *base::Utf8ToCp932("キャンプ") + "\",";
+             const size_t at = t.find(camp);
+             return t.replace(at, camp.size() + 3, "\"" + *base::Utf8ToCp932("北東の森") + "\",0,5");
          }()},
         {"a slot never saved", 6, ""},
         {"a truncated file", 2, full.substr(0, full.size() / 2)},
