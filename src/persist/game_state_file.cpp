@@ -11,6 +11,7 @@
 #include "base/game_error.h"
 #include "base/numbers.h"
 #include "base/text_file.h"
+#include "base/utf8.h"
 #include "field/area_screens.h"
 #include "field/map_registry.h"
 #include "field/screen_edges.h"
@@ -224,7 +225,7 @@ public:
     void Single(const float& v, Place) { out_.WriteSingle(v); }
     void Area(const std::string& s, AreaRule) {
         const std::optional<std::string> stored = base::Utf8ToCp932(s);
-        if (!stored) throw base::GameError("the name \"" + s + "\" cannot be stored in a save");
+        if (!stored) throw base::GameError("the name \"" + base::PrintableLine(s) + "\" cannot be stored in a save");
         out_.WriteString(*stored);
     }
     void ScreenOfArea(AreaRule) {}
@@ -257,7 +258,7 @@ public:
         // A bare field may hold a double quote, which a save cannot hold inside its quotes: the
         // name would come back changed after the next save.
         if (name->find('"') != std::string::npos) Fail("an area name holding a double quote");
-        if (rule == AreaRule::Known && GetMapSetOfArea(*name) == 0) Fail("an unknown area \"" + *name + "\"");
+        if (rule == AreaRule::Known && GetMapSetOfArea(*name) == 0) Fail("an unknown area \"" + base::PrintableLine(*name) + "\"");
         state_.values.emplace_back(*name);
     }
     // The area and the screen just read: the screen must be one of the area's, or the leader would
@@ -271,7 +272,7 @@ public:
         if (rule == AreaRule::Any && GetMapSetOfArea(area) == 0) return;
         if (!IsScreenOfArea(area, x, y)) {
             Fail("the screen (" + std::to_string(x) + ", " + std::to_string(y) + ") is not one of the screens of \"" +
-                 area + "\" (" + AreaScreensSpan(area) + ")");
+                 base::PrintableLine(area) + "\" (" + AreaScreensSpan(area) + ")");
         }
     }
     void End() { ++line_; }

@@ -7,6 +7,7 @@
 #include "base/code_page.h"
 #include "base/game_error.h"
 #include "base/random.h"
+#include "base/utf8.h"
 #include "field/screens.h"
 #include "items/excavation.h"
 #include "items/item_table.h"
@@ -229,6 +230,38 @@ TEST_F(GameStateFile, DamagedFilesAreRefusedAndChangeNothing) {
         std::vector<std::string> lines = good;
         lines[623] = "\"" + Cp932("キャンプ") + "\",2,3," + point;
         EXPECT_NO_THROW(ParseGameState(Join(lines))) << point;
+    }
+}
+
+TEST_F(GameStateFile, RefusalsAreSaidInUtf8WithTheWholeName) {
+    using std::string_literals::operator""s;
+    StartNewGame(0);
+    const std::vector<std::string> good = Lines(BuildGameStateText());
+    struct Case { const char* what; size_t line; std::string text; std::string said; } cases[] = {
+        {"an area name where a number belongs", 5, "\"" + Cp932("北東の森") + "\",0,0,0,0,0",
+         "not a number: \"北東の森\""},
+        {"a name holding a NUL", 622, "\"ab\0cd"s + Cp932("森") + "\",1,1,560,280", "an unknown area \"ab\\0cd森\""},
+        {"bytes that are no text where a number belongs", 5, "\xFF\x81,0,0,0,0,0", "not a number: \"\\xFF\\x81\""},
+        {"a screen the area does not have", 622, "\"" + Cp932("北東の森") + "\",21,21,560,280",
+         "the screen (21, 21) is not one of the screens of \"北東の森\" (columns 1..10 of rows 1..8)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = good;
+        lines[c.line] = c.text;
+        testing::internal::CaptureStderr();
+        try {
+            ParseGameState(Join(lines));
+            ADD_FAILURE() << "read";
+        } catch (const base::GameError& e) {
+            base::ReportError(e);
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        // One whole line of UTF-8.
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+        EXPECT_EQ(base::PrintableLine(said.substr(0, said.size() - 1)), said.substr(0, said.size() - 1)) << said;
     }
 }
 
