@@ -97,8 +97,12 @@ TEST_F(MapSetBuild, TheScreensKnownOfEachAreaAreTheOnesItsBuilderLaysAFloorOn) {
                 for (int y = 0; y < kScreenGridSize; ++y) {
                     const bool built = Screens[x][y].terrainCount > 0;
                     everBuilt[x][y] = everBuilt[x][y] || built;
-                    if (built) EXPECT_TRUE(IsScreenOfArea(row.area, x, y)) << "(" << x << ", " << y << ")";
-                    if (!tower) EXPECT_EQ(IsScreenOfArea(row.area, x, y), built) << "(" << x << ", " << y << ")";
+                    if (built) {
+                        EXPECT_TRUE(IsScreenOfArea(row.area, x, y)) << "(" << x << ", " << y << ")";
+                    }
+                    if (!tower) {
+                        EXPECT_EQ(IsScreenOfArea(row.area, x, y), built) << "(" << x << ", " << y << ")";
+                    }
                 }
             }
         }
