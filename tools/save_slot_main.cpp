@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "base/utf8.h"
 #include "field/screens.h"
 #include "persist/game_start.h"
 #include "persist/save_slots.h"
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
         std::printf("saved slot %d at %s (%d, %d)\n", slot, game::AreaName.c_str(), game::CurrentScreenX,
                     game::CurrentScreenY);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "saveslot: %s\n", e.what());
+        std::fprintf(stderr, "saveslot: %s\n", base::PrintableLine(e.what()).c_str());
         result = 1;
     }
     game::RendEnding();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "field/area_screens.h"
 #include "field/level_up.h"
 #include "field/map_registry.h"
 #include "field/screens.h"
@@ -114,14 +115,13 @@ void PlaceNewGame(const std::string& area, int screenX, int screenY, const std::
     game::ActorX[1] = 560.0f;
     game::ActorY[1] = 280.0f;
     for (const std::string& setting : settings) ApplySaveSetting(setting);
-    game::RebuildCurrentMapSet();
-    // A screen the area's map set does not hold would be saved and then loaded into nothing.
-    if (screenX < 0 || screenX > game::MapSetMaxX || screenY < 0 || screenY > game::MapSetMaxY) {
+    // A screen the area does not have would be saved and then loaded into nothing (the load
+    // refuses it).
+    if (!game::IsScreenOfArea(area, screenX, screenY)) {
         throw std::runtime_error("the screen (" + std::to_string(screenX) + ", " + std::to_string(screenY) +
-                                 ") lies outside the map set of " + area + " (screens 0.." +
-                                 std::to_string(game::MapSetMaxX) + " across, 0.." + std::to_string(game::MapSetMaxY) +
-                                 " down)");
+                                 ") is not one of the screens of " + area + " (" + game::AreaScreensSpan(area) + ")");
     }
+    game::RebuildCurrentMapSet();
 }
 
 }  // namespace savetool

@@ -21,7 +21,7 @@ void ApplySaveSetting(const std::string& setting);
 
 // Begins a new game and puts its leader on the screen (x, y) of the named area, where a new game
 // puts the leader on its first screen, with the settings applied in order. Throws
-// std::runtime_error on an unknown area, a screen outside the area's map set or a bad setting.
+// std::runtime_error on an unknown area, a screen that is not one of the area's or a bad setting.
 void PlaceNewGame(const std::string& area, int screenX, int screenY, const std::vector<std::string>& settings);
 
 // Where a played stretch of the game left the party: what a save that carries the game on keeps.

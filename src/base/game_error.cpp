@@ -3,14 +3,14 @@
 
 #include <cstdio>
 
+#include "base/utf8.h"
+
 namespace base {
 
 void ReportError(const std::exception& e) {
-    // Keep the report on one line even when the message carries line breaks.
-    std::string line = e.what();
-    for (char& c : line) {
-        if (c == '\n' || c == '\r') c = ' ';
-    }
+    // One line of UTF-8 even when the message carries line breaks, a NUL or bytes of a file that
+    // are not text.
+    const std::string line = PrintableLine(e.what());
     std::fprintf(stderr, "error: %s\n", line.c_str());
     std::fflush(stderr);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/code_page.h"
 #include "base/game_error.h"
 
 namespace base {
@@ -39,13 +40,10 @@ int HexDigit(char c) {
 }
 
 // A short quote of a field for error messages.
+// A field of the file in a message: the file's text is code page 932, the message UTF-8.
 std::string Quote(std::string_view field) {
-    constexpr size_t kMax = 40;
-    std::string s = "\"";
-    s += field.substr(0, kMax);
-    if (field.size() > kMax) s += "...";
-    s += "\"";
-    return s;
+    constexpr size_t kMaxCharacters = 40;
+    return "\"" + Cp932ForMessage(field, kMaxCharacters) + "\"";
 }
 
 }  // namespace

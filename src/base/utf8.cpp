@@ -100,6 +100,36 @@ std::vector<char32_t> Utf8Decode(std::string_view s) {
     return out;
 }
 
+std::string PrintableLine(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    auto hex = [&out](unsigned value) {
+        constexpr char kDigits[] = "0123456789ABCDEF";
+        out += "\\x";
+        out += kDigits[(value >> 4) & 0xF];
+        out += kDigits[value & 0xF];
+    };
+    size_t pos = 0;
+    while (pos < s.size()) {
+        char32_t cp;
+        const size_t length = DecodeAt(s, pos, cp);
+        const auto first = static_cast<unsigned char>(s[pos]);
+        if (length == 1 && first >= 0x80) {
+            hex(first);   // not UTF-8
+        } else if (cp == 0) {
+            out += "\\0";
+        } else if (cp == '\n' || cp == '\r') {
+            out += ' ';
+        } else if ((cp < 0x20 && cp != '\t') || cp == 0x7F) {
+            hex(static_cast<unsigned>(cp));
+        } else {
+            out.append(s.substr(pos, length));
+        }
+        pos += length;
+    }
+    return out;
+}
+
 std::string Utf8Encode(const std::vector<char32_t>& cps) {
     std::string out;
     out.reserve(cps.size() * 3);

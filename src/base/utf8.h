@@ -39,5 +39,9 @@ inline std::string Utf8Encode(char32_t cp) {
     return out;
 }
 std::string Utf8Encode(const std::vector<char32_t>& cps);
+// The text as one printable line of UTF-8, for messages on stderr: its UTF-8 kept, a NUL shown as
+// "\0", a line break as a space, another control character or a byte that is not UTF-8 as
+// "\xNN". Nothing is cut.
+std::string PrintableLine(std::string_view s);
 
 }  // namespace base

@@ -11,6 +11,8 @@
 #include "base/game_error.h"
 #include "base/numbers.h"
 #include "base/text_file.h"
+#include "base/utf8.h"
+#include "field/area_screens.h"
 #include "field/map_registry.h"
 #include "field/screen_edges.h"
 #include "field/screen_graphics.h"
@@ -100,12 +102,14 @@ void VisitGameState(Io& io) {
     io.Area(AreaName, AreaRule::Known);
     io.Int16(CurrentScreenX, kScreen);
     io.Int16(CurrentScreenY, kScreen);
+    io.ScreenOfArea(AreaRule::Known);
     io.Single(ActorX[1], kFieldAcross);
     io.Single(ActorY[1], kFieldDepth);
     io.End();
     io.Area(ReturnArea, AreaRule::Any);
     io.Int16(ReturnScreenX, kScreen);
     io.Int16(ReturnScreenY, kScreen);
+    io.ScreenOfArea(AreaRule::Any);
     io.Int16(ReturnX, kReturnAcross);
     io.Int16(ReturnY, kReturnDepth);
     io.End();
@@ -221,9 +225,10 @@ public:
     void Single(const float& v, Place) { out_.WriteSingle(v); }
     void Area(const std::string& s, AreaRule) {
         const std::optional<std::string> stored = base::Utf8ToCp932(s);
-        if (!stored) throw base::GameError("the name \"" + s + "\" cannot be stored in a save");
+        if (!stored) throw base::GameError("the name \"" + base::PrintableLine(s) + "\" cannot be stored in a save");
         out_.WriteString(*stored);
     }
+    void ScreenOfArea(AreaRule) {}
     void End() { out_.EndRecord(); }
     std::string Take() { return out_.Text(); }
 private:
@@ -253,8 +258,22 @@ public:
         // A bare field may hold a double quote, which a save cannot hold inside its quotes: the
         // name would come back changed after the next save.
         if (name->find('"') != std::string::npos) Fail("an area name holding a double quote");
-        if (rule == AreaRule::Known && GetMapSetOfArea(*name) == 0) Fail("an unknown area \"" + *name + "\"");
+        if (rule == AreaRule::Known && GetMapSetOfArea(*name) == 0) Fail("an unknown area \"" + base::PrintableLine(*name) + "\"");
         state_.values.emplace_back(*name);
+    }
+    // The area and the screen just read: the screen must be one of the area's, or the leader would
+    // stand (or the return warp lead) into a void. A return point in an unknown area is let
+    // through: its warp leads to the camp.
+    void ScreenOfArea(AreaRule rule) {
+        const size_t n = state_.values.size();
+        const std::string& area = std::get<std::string>(state_.values[n - 3]);
+        const int x = std::get<int32_t>(state_.values[n - 2]);
+        const int y = std::get<int32_t>(state_.values[n - 1]);
+        if (rule == AreaRule::Any && GetMapSetOfArea(area) == 0) return;
+        if (!IsScreenOfArea(area, x, y)) {
+            Fail("the screen (" + std::to_string(x) + ", " + std::to_string(y) + ") is not one of the screens of \"" +
+                 base::PrintableLine(area) + "\" (" + AreaScreensSpan(area) + ")");
+        }
     }
     void End() { ++line_; }
     ParsedGameState Take() { return std::move(state_); }
@@ -283,6 +302,7 @@ public:
     void Int32(int32_t& v) { v = std::get<int32_t>(Next()); }
     void Single(float& v, Place) { v = std::get<float>(Next()); }
     void Area(std::string& s, AreaRule) { s = std::get<std::string>(Next()); }
+    void ScreenOfArea(AreaRule) {}
     void End() {}
 private:
     const std::variant<int32_t, float, std::string>& Next() {
@@ -309,7 +329,8 @@ void WriteGameStateFile(std::string_view folder) {
     if (!IsStateFolder(folder)) throw base::GameError("no game-state folder " + std::string(folder));
     const std::string text = BuildGameStateText();
     const std::string path = GameStateFilePath(folder);
-    // A slot folder is made at its first save; the working set belongs to the installation.
+    // A slot folder is made at its first save; the working set, made at start-up, is written as
+    // it stands: one removed while the game runs is a write that fails.
     if (folder != "dat-1") plat::MakeGameFolder("\\QLT\\MAP\\" + std::string(folder));
     if (!plat::WriteGameFileAtomic(path, text)) FailPlayerDataWrite(path);
 }

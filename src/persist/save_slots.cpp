@@ -184,15 +184,20 @@ void ContinueFromWorkingSet() {
 
 void RecoverSaveFolders() {
     // Temporaries a crash left in a linked save folder: the start-up's sweep does not follow links,
-    // and here only those of the game's own files go.
-    std::vector<std::string> ownFiles = {"data.qlm"};
+    // and here only those of the game's own files go, by their exact names.
+    const std::string writeCheck(plat::kWriteCheckName);
+    std::vector<std::string> ownFiles = {"data.qlm", writeCheck};
     for (int n = 1; n <= kSavedMapSets; ++n) ownFiles.push_back(MapStateFileName(n));
-    if (IsLinkedSaveFolder(kUserDataFolder)) plat::RemoveLeftoverTemporariesOf(kUserDataFolder, {"config.ine"});
-    if (IsLinkedSaveFolder(kSaveRootFolder)) plat::RemoveLeftoverTemporariesOf(kSaveRootFolder, {"cont.txt"});
+    if (IsLinkedSaveFolder(kUserDataFolder)) plat::RemoveLeftoverTemporariesOf(kUserDataFolder, {"config.ine", writeCheck});
+    if (IsLinkedSaveFolder(kSaveRootFolder)) plat::RemoveLeftoverTemporariesOf(kSaveRootFolder, {"cont.txt", writeCheck});
+    // Under a linked QLT or QLT\MAP the game saves file by file and never sets a folder aside: a
+    // folder there named like one is the player's.
+    const bool asideFoldersAreOurs = !IsLinkedSaveFolder(kSaveRootFolder);
     for (int slot = -1; slot <= kSaveSlots; ++slot) {
         if (slot == 0) continue;
         const std::string target = SlotFolderPath(slot);
         if (IsLinkedSaveFolder(target)) plat::RemoveLeftoverTemporariesOf(target, ownFiles);
+        if (!asideFoldersAreOurs) continue;
         const std::string aside = target + std::string(kMovedAsideSuffix);
         const std::string staged = target + std::string(kStagedSuffix);
         // Moved aside and never replaced: the old contents come back.
@@ -200,6 +205,31 @@ void RecoverSaveFolders() {
         plat::RemoveGameFolder(aside);
         plat::RemoveGameFolder(staged);
     }
+}
+
+std::string MakeSaveFolders() {
+    std::vector<std::string> folders = {std::string(kUserDataFolder), std::string(kSaveRootFolder)};
+    for (int slot = -1; slot <= kSaveSlots; ++slot) {
+        if (slot != 0) folders.push_back(SlotFolderPath(slot));
+    }
+    for (const std::string& folder : folders) {
+        const plat::FolderCheck check = plat::MakeWritableGameFolder(folder);
+        switch (check.fault) {
+        case plat::FolderFault::None:
+            continue;
+        case plat::FolderFault::CannotMake:
+            return "The save folder cannot be made: " + check.path;
+        case plat::FolderFault::NotAFolder:
+            return "The save folder is not a folder: " + check.path;
+        case plat::FolderFault::LinkLeadsNowhere:
+            return "The save folder is a link that leads nowhere: " + check.path;
+        case plat::FolderFault::LinkLoop:
+            return "The save folder is a loop of links: " + check.path;
+        case plat::FolderFault::CannotWrite:
+            return "The save folder cannot be written: " + check.path;
+        }
+    }
+    return {};
 }
 
 void SetGraphicsRoot() { GraphicsRoot = "\\data\\qlcg"; }

@@ -63,14 +63,22 @@ void ReadLastSlot();
 void ContinueFromWorkingSet();
 // Finishes or undoes a swap of a slot or the working set that a crash cut short: a folder that
 // was moved aside comes back when its replacement never arrived; half-built and moved-aside
-// leftovers are removed, and so are the temporaries of the game's own files in a linked save
-// folder. Call at start-up, before anything reads the saves.
+// leftovers are removed, and so are the temporaries of the game's own files (by their exact
+// names) in a linked save folder. Under a linked QLT or QLT\MAP no folder was ever set aside, and
+// folders named like one there are left as they are. Call at start-up, before anything reads the
+// saves.
 void RecoverSaveFolders();
+// Makes QLT, QLT\MAP, the working set and the six slot folders where they are missing (inside a
+// linked folder when a link stands on the way) and checks that each can be written. Returns the
+// message naming the first that cannot be made or written (a read-only parent, a link that leads
+// nowhere or into a loop, a file in a folder's place); empty when all can be used. Call at
+// start-up, after RecoverSaveFolders, which may bring a folder back under its name.
+std::string MakeSaveFolders();
 
 // Sets GraphicsRoot (start-up).
 void SetGraphicsRoot();
 // Deletes the files of the three temporary picture folders; a missing or empty folder is normal
-// and every error is ignored (shut-down).
+// and every error is ignored (shut-down). A folder reached through a link is not emptied.
 void DeleteTempGraphics();
 
 void ResetSaveSlotsState();

@@ -118,12 +118,16 @@ bool SplitGamePath(std::string_view path, std::vector<std::string_view>& names) 
 }
 
 // The entry of `folder` whose name matches `name` ignoring case: the exact spelling when it exists,
-// else the first match in byte order. Empty when none does.
-std::string FindEntryIgnoringCase(const std::string& folder, std::string_view name) {
+// else the first match in byte order. Empty when none does. With `exactOnly` only the exact
+// spelling matches.
+std::string FindEntryIgnoringCase(const std::string& folder, std::string_view name, bool exactOnly = false) {
     struct stat st;
     const std::string exact = folder + "/" + std::string(name);
     if (::lstat(exact.c_str(), &st) == 0) {
         return std::string(name);
+    }
+    if (exactOnly) {
+        return {};
     }
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) {
@@ -159,17 +163,55 @@ bool ResolveParts(std::string_view gamePath, std::string& root, std::vector<std:
     parts.clear();
     std::string path = root;
     bool matching = true;   // once a name is missing, the names below it cannot exist either
+    // Below a link in the player's data folder, names are matched as spelled (see files.h).
+    const bool playerData = EqualIgnoringCase(names.front(), kPlayerDataRoot);
+    bool exactOnly = false;
     for (std::string_view name : names) {
-        std::string found = matching ? FindEntryIgnoringCase(path, name) : std::string();
+        std::string found = matching ? FindEntryIgnoringCase(path, name, exactOnly) : std::string();
         if (found.empty()) {
             matching = false;
             found = std::string(name);
         }
         path += "/";
         path += found;
+        struct stat st;
+        if (playerData && matching && !exactOnly && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+            exactOnly = true;
+        }
         parts.push_back(std::move(found));
     }
     return true;
+}
+
+// True when a part of the resolved path, the last one included, is a symbolic link.
+bool PartsPassLink(std::string path, const std::vector<std::string>& parts) {
+    for (const std::string& part : parts) {
+        path += "/";
+        path += part;
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0) {
+            return false;   // missing from here down
+        }
+        if (S_ISLNK(st.st_mode)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The real path of a game path when no part of it is a link: what the game may rename or remove
+// as its own. Empty when the path is refused or passes a link.
+std::optional<std::string> ResolveWithoutLinks(std::string_view gamePath) {
+    std::string root;
+    std::vector<std::string> parts;
+    if (!ResolveParts(gamePath, root, parts) || PartsPassLink(root, parts)) {
+        return std::nullopt;
+    }
+    for (const std::string& part : parts) {
+        root += "/";
+        root += part;
+    }
+    return root;
 }
 
 std::optional<std::string> Resolve(std::string_view gamePath) {
@@ -332,21 +374,7 @@ bool WriteGameFileAtomic(std::string_view gamePath, const std::vector<uint8_t>& 
 bool GamePathPassesLink(std::string_view gamePath) {
     std::string path;
     std::vector<std::string> parts;
-    if (!ResolveParts(gamePath, path, parts)) {
-        return false;
-    }
-    for (const std::string& part : parts) {
-        path += "/";
-        path += part;
-        struct stat st;
-        if (::lstat(path.c_str(), &st) != 0) {
-            return false;   // missing from here down
-        }
-        if (S_ISLNK(st.st_mode)) {
-            return true;
-        }
-    }
-    return false;
+    return ResolveParts(gamePath, path, parts) && PartsPassLink(path, parts);
 }
 
 bool WriteGameFileAtomic(std::string_view gamePath, std::string_view bytes) {
@@ -379,10 +407,46 @@ bool MakeGameFolder(std::string_view gamePath) {
     return IsFolder(*path);
 }
 
+FolderCheck MakeWritableGameFolder(std::string_view gamePath) {
+    Record("FolderCheck " + std::string(gamePath));
+    std::string path;
+    std::vector<std::string> parts;
+    if (!ResolveParts(gamePath, path, parts)) {
+        return {FolderFault::CannotMake, std::string(gamePath)};
+    }
+    for (const std::string& part : parts) {
+        path += "/";
+        path += part;
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0) {
+            // Missing: made here (in a linked folder's target when a link stands above it).
+            if (errno != ENOENT || (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) ||
+                ::lstat(path.c_str(), &st) != 0) {
+                return {FolderFault::CannotMake, path};
+            }
+        }
+        if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0) {
+            return {errno == ELOOP ? FolderFault::LinkLoop : FolderFault::LinkLeadsNowhere, path};
+        }
+        if (!S_ISDIR(st.st_mode)) {
+            return {FolderFault::NotAFolder, path};
+        }
+    }
+    std::string probe = path + "/." + std::string(kWriteCheckName) + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+        return {FolderFault::CannotWrite, path};
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
+
 bool RenameGameFolder(std::string_view fromGamePath, std::string_view toGamePath) {
     Record("FolderRename " + std::string(fromGamePath) + " " + std::string(toGamePath));
-    const auto from = Resolve(fromGamePath);
-    const auto to = Resolve(toGamePath);
+    // Neither name may lie behind a link: what a link leads to is not the game's to move.
+    const auto from = ResolveWithoutLinks(fromGamePath);
+    const auto to = ResolveWithoutLinks(toGamePath);
     if (!from || !to || !IsPlainFolder(*from)) {
         return false;
     }
@@ -404,13 +468,14 @@ bool RenameGameFolder(std::string_view fromGamePath, std::string_view toGamePath
 
 bool RemoveGameFolder(std::string_view gamePath) {
     Record("FolderRemove " + std::string(gamePath));
-    const auto path = Resolve(gamePath);
+    // A folder reached through a link, on any part of its path, is not the game's to remove.
+    const auto path = ResolveWithoutLinks(gamePath);
     if (!path) {
         return false;
     }
     struct stat st;
     if (::lstat(path->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        return false;   // missing, a file, or a link: nothing of ours to remove
+        return false;   // missing or a file: nothing of ours to remove
     }
     // remove_all deletes links themselves and never what they point to.
     std::error_code error;
@@ -420,9 +485,11 @@ bool RemoveGameFolder(std::string_view gamePath) {
 
 bool DeletePlainFilesIn(std::string_view gameFolder) {
     Record("FilesDelete " + std::string(gameFolder));
-    const auto path = Resolve(gameFolder);
+    // Missing, a file, or reached through a link on any part of its path: a link's target is not
+    // ours to empty.
+    const auto path = ResolveWithoutLinks(gameFolder);
     if (!path || !IsPlainFolder(*path)) {
-        return false;   // missing, a file, or a link: a link's target is not ours to empty
+        return false;
     }
     bool ok = false;
     const auto entries = ListEntries(*path, ok);
@@ -477,7 +544,7 @@ int RemoveLeftoverTemporariesOf(std::string_view gameFolder, const std::vector<s
         // "." + the name of the file it was to become (shortened when long) + ".tmp-XXXXXX"
         const std::string_view written = std::string_view(name).substr(1, name.size() - 1 - kTemporaryMarkLength);
         const bool ours = std::any_of(names.begin(), names.end(), [&](const std::string& own) {
-            return EqualIgnoringCase(written, std::string_view(own).substr(0, kLongestTemporaryStem));
+            return written == std::string_view(own).substr(0, kLongestTemporaryStem);
         });
         if (ours && ::unlink((*path + "/" + name).c_str()) == 0) {
             ++removed;

@@ -10,6 +10,11 @@
 
 namespace plat {
 
+// The folder of the player's own files (the settings and the saves) below the program folder. A
+// folder the player keeps elsewhere and links in there holds files of the player's own too: below
+// a link on its way, a name is matched only as spelled (mp7.QLM there is not the game's MP7.qlm).
+inline constexpr std::string_view kPlayerDataRoot = "QLT";
+
 // The real path of a game path: existing components are matched ignoring case; components that
 // do not exist yet keep the spelling given. Empty when the path is refused.
 std::optional<std::string> ResolveGamePath(std::string_view gamePath);
@@ -26,19 +31,37 @@ std::optional<std::vector<uint8_t>> ReadGameFile(std::string_view gamePath);
 bool WriteGameFileAtomic(std::string_view gamePath, const std::vector<uint8_t>& bytes);
 bool WriteGameFileAtomic(std::string_view gamePath, std::string_view bytes);
 bool MakeGameFolder(std::string_view gamePath);         // with missing parents
-// Renames a folder (not a link) to a name that does not exist yet, and flushes the parent folder
+
+// Why a folder of the game cannot be used.
+enum class FolderFault { None, CannotMake, NotAFolder, LinkLeadsNowhere, LinkLoop, CannotWrite };
+struct FolderCheck {
+    FolderFault fault = FolderFault::None;
+    std::string path;   // the real path of the part at fault
+};
+// The name part of the file MakeWritableGameFolder makes to try a folder: its temporary-style name
+// ".write-check.tmp-XXXXXX" lets the start-up sweep remove one a crash left behind.
+inline constexpr std::string_view kWriteCheckName = "write-check";
+// Makes a folder and its missing parents (through links that stand on its way, as the player set
+// them up), then makes and removes a file in it to see that it can be written. Names the first
+// part that is missing and cannot be made, is no folder, is a link that leads nowhere or into a
+// loop of links, or (the folder itself) cannot be written.
+FolderCheck MakeWritableGameFolder(std::string_view gamePath);
+// Renames a folder (not a link, nor reached through one) to a name that does not exist yet, and flushes the parent folder
 // so the new name reaches the disk. A swap of two folders by renames leaves at every moment one of
 // them whole under one of the two names.
 bool RenameGameFolder(std::string_view fromGamePath, std::string_view toGamePath);
-bool RemoveGameFolder(std::string_view gamePath);       // the folder and everything in it
-// The plain files, not sub-folders. A folder that is a link is refused (false, nothing deleted).
+// The folder and everything in it (links in it are removed, never followed). A folder reached
+// through a link on any part of its path is refused: it is not the game's to remove.
+bool RemoveGameFolder(std::string_view gamePath);
+// The plain files, not sub-folders. A folder reached through a link on any part of its path is
+// refused (false, nothing deleted).
 bool DeletePlainFilesIn(std::string_view gameFolder);
 // Removes the temporaries that atomic writes cut short by a crash left behind (".name.tmp-XXXXXX")
 // in a folder and its sub-folders, never following links. Call it while no write is under way
 // (at start-up, holding the instance lock). Returns how many were removed.
 int RemoveLeftoverTemporaries(std::string_view gameFolder);
 // Removes, in one folder (reached through a link too), the temporaries that atomic writes of the
-// named files left behind, and no other file: for a folder the player linked in, whose other
+// named files (spelled exactly so) left behind, and no other file: for a folder the player linked in, whose other
 // files are not the game's. Call it while no write is under way. Returns how many were removed.
 int RemoveLeftoverTemporariesOf(std::string_view gameFolder, const std::vector<std::string>& names);
 bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath);

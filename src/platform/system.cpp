@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/utf8.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 
@@ -108,7 +109,7 @@ void ShowMessageBox(std::string_view text, std::string_view caption, MessageIcon
         }
     }
     // Headless, or no way to show a box: the message still reaches the person running the game.
-    std::fprintf(stderr, "%s: %s\n", captionZ.c_str(), textZ.c_str());
+    std::fprintf(stderr, "%s: %s\n", base::PrintableLine(caption).c_str(), base::PrintableLine(text).c_str());
 }
 
 LockResult AcquireSingleInstanceLock(const std::string& lockFilePath) {

@@ -63,6 +63,13 @@ bool SetUpServices(int* exitCode) {
     for (const PatchFolder& f : kPatchFolders) plat::RemoveLeftoverTemporaries(f.target);   // cut-short installs
     // A save or load cut short between its folder renames is finished or undone.
     RecoverSaveFolders();
+    // The save folders are made where missing; one that cannot be used is said now, before the
+    // title, rather than at the first save or area exit.
+    if (const std::string fault = MakeSaveFolders(); !fault.empty()) {
+        plat::ShowMessageBox(fault, kMainWindowCaption, plat::MessageIcon::Critical);
+        *exitCode = 1;
+        return false;
+    }
     // Patch files waiting in PAC\ are installed before anything reads the data.
     ApplyPendingPatch();
     // The clock already counts whole milliseconds: there is no timer resolution to raise.

@@ -1,6 +1,9 @@
-// Counting and cutting strings by code points.
+// Counting and cutting strings by code points, and text shown in messages.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "base/code_page.h"
 #include "base/utf8.h"
 
 using namespace base;
@@ -53,4 +56,35 @@ TEST(Utf8, DecodeEncodeRoundTrip) {
     EXPECT_EQ(Utf8Decode("\xFF" "a"), (std::vector<char32_t>{0xFFFD, U'a'}));
     EXPECT_EQ(Utf8Encode(char32_t{0xD800}), "\xEF\xBF\xBD");
     EXPECT_EQ(Utf8Encode(char32_t{0x110000}), "\xEF\xBF\xBD");
+}
+
+TEST(Utf8, PrintableLinesKeepTextAndShowWhatIsNot) {
+    using std::string_literals::operator""s;
+    struct Case { std::string in, want; } cases[] = {
+        {"北東の森 (0, 5)", "北東の森 (0, 5)"},
+        {"ab\0cd"s, "ab\\0cd"},
+        {"one\ntwo\r\nthree", "one two  three"},
+        {"tab\tbell\x07" "del\x7F", "tab\tbell\\x07del\\x7F"},
+        // Bytes that are not UTF-8: a code page 932 name, a cut sequence, an overlong form.
+        {"\x96\x6B\x93\x8C", "\\x96k\\x93\\x8C"},
+        {"\xE6\xA3", "\\xE6\\xA3"},
+        {"\xC0\xAF", "\\xC0\\xAF"},
+        {"\xEF\xBF\xBD", "\xEF\xBF\xBD"},   // a replacement character that was in the text
+    };
+    for (const Case& c : cases) EXPECT_EQ(PrintableLine(c.in), c.want) << c.in;
+}
+
+TEST(CodePage, FileTextInAMessageIsUtf8CutByCharacters) {
+    using std::string_literals::operator""s;
+    const std::string forest = *Utf8ToCp932("北東の森");
+    struct Case { std::string in; size_t max; std::string want; } cases[] = {
+        {forest, 40, "北東の森"},
+        {forest, 3, "北東の..."},   // never half a character
+        {"a\0"s + forest, 40, "a\\0北東の森"},
+        {"x\xFF" "y", 40, "x\\xFFy"},
+        {"\x81", 40, "\\x81"},       // a lead byte without its trail
+        {std::string(50, 'z'), 40, std::string(40, 'z') + "..."},
+        {*Utf8ToCp932("ｶﾅ"), 40, "ｶﾅ"},   // single-byte characters of the code page
+    };
+    for (const Case& c : cases) EXPECT_EQ(Cp932ForMessage(c.in, c.max), c.want) << c.want;
 }

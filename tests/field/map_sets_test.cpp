@@ -1,10 +1,13 @@
 #include "field/map_sets.h"
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "areas/area_calls.h"
 #include "base/bounded_log.h"
+#include "field/area_screens.h"
 #include "field/map_registry.h"
 #include "media/step_effects.h"
 #include "nav_fixture.h"
@@ -76,6 +79,44 @@ TEST_F(MapSetBuild, EachIdBuildsItsAreasFloor) {
         EXPECT_TRUE(AreaCalls.empty()) << id;
         EXPECT_EQ(AreaName, "前の場所") << id;
     }
+}
+
+TEST_F(MapSetBuild, TheScreensKnownOfEachAreaAreTheOnesItsBuilderLaysAFloorOn) {
+    for (const MapSetOfArea& row : kMapSetOfArea) {
+        SCOPED_TRACE(std::string(row.area));
+        // A tower floor draws its side anew at each build: over many builds every side comes up.
+        const bool tower = row.mapSet >= 36 && row.mapSet <= 43;
+        std::array<std::array<bool, kScreenGridSize>, kScreenGridSize> everBuilt{};
+        for (int build = 0; build < (tower ? 40 : 1); ++build) {
+            for (auto& column : Screens) {
+                for (ScreenRecord& s : column) s.terrainCount = 0;
+            }
+            AreaName = std::string(row.area);
+            BuildMapSet(row.mapSet);
+            for (int x = 0; x < kScreenGridSize; ++x) {
+                for (int y = 0; y < kScreenGridSize; ++y) {
+                    const bool built = Screens[x][y].terrainCount > 0;
+                    everBuilt[x][y] = everBuilt[x][y] || built;
+                    if (built) {
+                        EXPECT_TRUE(IsScreenOfArea(row.area, x, y)) << "(" << x << ", " << y << ")";
+                    }
+                    if (!tower) {
+                        EXPECT_EQ(IsScreenOfArea(row.area, x, y), built) << "(" << x << ", " << y << ")";
+                    }
+                }
+            }
+        }
+        for (int x = 0; x < kScreenGridSize; ++x) {
+            for (int y = 0; y < kScreenGridSize; ++y) {
+                EXPECT_EQ(IsScreenOfArea(row.area, x, y), everBuilt[x][y]) << "(" << x << ", " << y << ")";
+            }
+        }
+    }
+    // Outside the grid, and areas that are not, have no screens.
+    for (auto [x, y] : {std::pair{-1, 1}, {1, -1}, {22, 1}, {1, 22}, {32767, 3}}) EXPECT_FALSE(IsScreenOfArea("北東の森", x, y));
+    EXPECT_FALSE(IsScreenOfArea("どこか", 1, 1));
+    EXPECT_EQ(AreaScreensSpan("北東の森"), "columns 1..10 of rows 1..8");
+    EXPECT_EQ(AreaScreensSpan("どこか"), "no screens");
 }
 
 TEST_F(MapSetBuild, EveryBuiltFloorPlaysMusicOfTheKit) {

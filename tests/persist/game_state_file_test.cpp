@@ -7,6 +7,7 @@
 #include "base/code_page.h"
 #include "base/game_error.h"
 #include "base/random.h"
+#include "base/utf8.h"
 #include "field/screens.h"
 #include "items/excavation.h"
 #include "items/item_table.h"
@@ -120,7 +121,11 @@ TEST_F(GameStateFile, EveryValueSurvivesARoundTrip) {
     CompanionKind = 12;
     TimeOfDay = 3;
     AreaName = "坑道";
+    CurrentScreenX = 3;   // screens of the two areas
+    CurrentScreenY = 1;
     ReturnArea = "キャンプ";
+    ReturnScreenX = 2;
+    ReturnScreenY = 3;
     DigArea = "北西の森";
     Money = 2000000000;
     Points = -5;
@@ -161,6 +166,14 @@ TEST_F(GameStateFile, DamagedFilesAreRefusedAndChangeNothing) {
         {"a return point below the ground's last row", 623, "\"" + Cp932("キャンプ") + "\",2,3,512,531", false},
         {"a return point above the screen", 623, "\"" + Cp932("キャンプ") + "\",2,3,512,-40", false},
         {"an unknown area", 622, "\"nowhere\",0,0,560,280", false},
+        // Screens of the grid that are not the area's: the leader would stand in a void.
+        {"the forest's screen (0, 0)", 622, "\"" + Cp932("北東の森") + "\",0,0,560,280", false},
+        {"the forest's screen (0, 5)", 622, "\"" + Cp932("北東の森") + "\",0,5,560,280", false},
+        {"the forest's screen (21, 21)", 622, "\"" + Cp932("北東の森") + "\",21,21,560,280", false},
+        {"the camp's screen (5, 0)", 622, "\"" + Cp932("キャンプ") + "\",5,0,560,280", false},
+        {"a return point on the forest's (21, 21)", 623, "\"" + Cp932("北東の森") + "\",21,21,512,280", false},
+        {"a return point on the forest's (0, 3)", 623, "\"" + Cp932("北東の森") + "\",0,3,512,280", false},
+        {"a return point on a floor never built", 623, "\"" + Cp932("地神殿4") + "\",1,1,512,280", false},
         {"time of day 5", 625, "0,5,0", false},
         {"roster status 3", 900, "3", false},
         {"a weapon outside the table", 942, "1,31,13,1,14,2", false},
@@ -185,12 +198,70 @@ TEST_F(GameStateFile, DamagedFilesAreRefusedAndChangeNothing) {
     }
     EXPECT_THROW(ParseGameState(""), base::GameError);
     EXPECT_THROW(ParseGameState(std::string("\0\x01\x02garbage", 10)), base::GameError);
-    // The good file itself reads, and so do return points on the grid's edges.
+    // The refusal names the screen and the area.
+    {
+        std::vector<std::string> lines = good;
+        lines[622] = "\"" + Cp932("北東の森") + "\",0,5,560,280";
+        try {
+            ParseGameState(Join(lines));
+            ADD_FAILURE() << "read";
+        } catch (const base::GameError& e) {
+            EXPECT_NE(std::string(e.what()).find("the screen (0, 5) is not one of the screens of \"北東の森\""),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+    // The good file itself reads, and so do screens of the areas' own, a return point in an area
+    // the game does not know (its warp leads to the camp) and return points on the grid's edges.
     EXPECT_NO_THROW(ParseGameState(Join(good)));
+    for (const std::string& line :
+         {"\"" + Cp932("北東の森") + "\",1,1,560,280", "\"" + Cp932("北東の森") + "\",10,8,560,280"}) {
+        std::vector<std::string> lines = good;
+        lines[622] = line;
+        lines[623] = line.substr(0, line.rfind(",560,280")) + ",512,280";
+        EXPECT_NO_THROW(ParseGameState(Join(lines))) << line;
+    }
+    {
+        std::vector<std::string> lines = good;
+        lines[623] = "\"nowhere\",21,21,512,280";
+        EXPECT_NO_THROW(ParseGameState(Join(lines)));
+    }
     for (const char* point : {"0,0", "1160,530"}) {
         std::vector<std::string> lines = good;
         lines[623] = "\"" + Cp932("キャンプ") + "\",2,3," + point;
         EXPECT_NO_THROW(ParseGameState(Join(lines))) << point;
+    }
+}
+
+TEST_F(GameStateFile, RefusalsAreSaidInUtf8WithTheWholeName) {
+    using std::string_literals::operator""s;
+    StartNewGame(0);
+    const std::vector<std::string> good = Lines(BuildGameStateText());
+    struct Case { const char* what; size_t line; std::string text; std::string said; } cases[] = {
+        {"an area name where a number belongs", 5, "\"" + Cp932("北東の森") + "\",0,0,0,0,0",
+         "not a number: \"北東の森\""},
+        {"a name holding a NUL", 622, "\"ab\0cd"s + Cp932("森") + "\",1,1,560,280", "an unknown area \"ab\\0cd森\""},
+        {"bytes that are no text where a number belongs", 5, "\xFF\x81,0,0,0,0,0", "not a number: \"\\xFF\\x81\""},
+        {"a screen the area does not have", 622, "\"" + Cp932("北東の森") + "\",21,21,560,280",
+         "the screen (21, 21) is not one of the screens of \"北東の森\" (columns 1..10 of rows 1..8)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> lines = good;
+        lines[c.line] = c.text;
+        testing::internal::CaptureStderr();
+        try {
+            ParseGameState(Join(lines));
+            ADD_FAILURE() << "read";
+        } catch (const base::GameError& e) {
+            base::ReportError(e);
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        // One whole line of UTF-8.
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+        EXPECT_EQ(base::PrintableLine(said.substr(0, said.size() - 1)), said.substr(0, said.size() - 1)) << said;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "persist/save_slots.h"
 #include "platform/files.h"
@@ -35,6 +36,29 @@ TEST_F(SaveSlotsTest, TheTemporaryPictureFoldersAreEmptiedOfFiles) {
         }
     }
     EXPECT_TRUE(fs::exists(programFolder() + "/templ/keep.txt"));
+
+    // A picture folder, or templ itself, linked to a folder of the player's elsewhere is not
+    // emptied through the link.
+    const std::string outside = programFolder() + "-outside";
+    for (const char* linked : {"templ", "templ/ch"}) {
+        SCOPED_TRACE(linked);
+        fs::remove_all(outside);
+        fs::create_directories(outside + "/ch");
+        fs::create_directories(outside + "/ic");
+        for (const char* f : {"a.png", "ch/b.png", "ic/c.png"}) std::ofstream(outside + "/" + f) << "the player's " << f;
+        fs::remove_all(programFolder() + "/templ");
+        fs::create_directories(programFolder() + "/templ");
+        fs::remove(programFolder() + "/" + linked);
+        fs::create_directory_symlink(std::string(linked) == "templ" ? outside : outside + "/ch",
+                                     programFolder() + "/" + linked);
+        DeleteTempGraphics();
+        for (const char* f : {"a.png", "ch/b.png", "ic/c.png"}) {
+            std::ifstream in(outside + "/" + f);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), std::string("the player's ") + f) << f;
+        }
+        EXPECT_TRUE(fs::is_symlink(programFolder() + "/" + linked));
+    }
+    fs::remove_all(outside);
 
     // Missing folders are normal.
     fs::remove_all(programFolder() + "/templ");

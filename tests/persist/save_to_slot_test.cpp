@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "base/code_page.h"
 #include "base/game_error.h"
 #include "combat/damage.h"
 #include "field/map_registry.h"
@@ -211,6 +212,12 @@ TEST_F(SaveToSlotTest, ALoadThatCannotBeMadeReturnsToTheTitleWithTheWorkingSetIn
              std::string t = placedAt(123.5f, 280);
              return t.replace(t.find(",123.5,"), 7, ",nan,");
          }()},
+        {"a leader on a screen the area does not have", 2, [&] {
+             std::string t = full;
+             const std::string camp = "\"" + *base::Utf8ToCp932("キャンプ") + "\",";
+             const size_t at = t.find(camp);
+             return t.replace(at, camp.size() + 3, "\"" + *base::Utf8ToCp932("北東の森") + "\",0,5");
+         }()},
         {"a slot never saved", 6, ""},
         {"a truncated file", 2, full.substr(0, full.size() / 2)},
         {"an empty file", 2, "-"},
@@ -282,11 +289,21 @@ TEST_F(SaveToSlotTest, ASaveFolderLinkedInFromElsewhereIsPlayedThroughAndKeepsTh
         // kind of names, one like a temporary of a file that is not the game's.
         for (const char* folder : {"QLT", "QLT/MAP", "QLT/MAP/dat-1", "QLT/MAP/dat3"}) {
             if (!std::string(folder).starts_with(linked)) continue;
-            for (const char* name : {"notes.txt", "MP99.qlm", "MP1.qlm.bak", ".notes.txt.tmp-abc123"}) {
+            // Names that differ from the game's only in letter case are the player's too.
+            for (const char* name : {"notes.txt", "MP99.qlm", "MP1.qlm.bak", ".notes.txt.tmp-abc123", "mp7.QLM",
+                                     "Mp1.qlm", "DATA.QLM", "CONT.TXT", ".mp7.QLM.tmp-a1b2c3"}) {
                 std::ofstream(Real(folder) + "/" + name) << "the player's " << name;
             }
             fs::create_directories(Real(folder) + "/mine");
             std::ofstream(Real(folder) + "/mine/data.qlm") << "the player's own save";
+        }
+        // Folders of the player's named like the ones a save in a plain folder sets aside.
+        if (std::string("QLT/MAP").starts_with(linked)) {
+            for (const char* aside : {"dat1.old", "dat3.new", "dat-1.old", "DAT2.OLD", "dat4.new"}) {
+                fs::create_directories(Real("QLT/MAP/") + aside + "/inner");
+                std::ofstream(Real("QLT/MAP/") + aside + "/data.qlm") << "the player's " << aside;
+                std::ofstream(Real("QLT/MAP/") + aside + "/inner/MP1.qlm") << "the player's map";
+            }
         }
         const auto players = filesBelow(outside);
 
@@ -361,7 +378,7 @@ TEST_F(SaveToSlotTest, ASaveFolderLinkedInFromElsewhereIsPlayedThroughAndKeepsTh
                 EXPECT_TRUE(isGamesOwn(path)) << path;
             }
         }
-        for (const char* leftover : {"dat3.new", "dat3.old", "dat-1.new", "dat-1.old"}) {
+        for (const char* leftover : {"dat3.old", "dat-1.new"}) {
             EXPECT_FALSE(fs::exists(Real("QLT/MAP/") + leftover)) << leftover;
         }
         fs::remove(Real(linked));

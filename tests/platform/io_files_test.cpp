@@ -1,7 +1,10 @@
 // Files by the game's paths: case-insensitive resolution, refused paths, atomic writes, folders.
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <functional>
 
 #include "io_helpers.h"
 #include "platform/files.h"
@@ -153,6 +156,117 @@ TEST_F(GameFiles, AFolderThatIsALinkIsNotEmptied) {
     EXPECT_TRUE(fs::is_symlink(real("QLT/MAP/dat-1")));
 }
 
+TEST_F(GameFiles, NothingIsRemovedEmptiedOrRenamedThroughALinkOnAnyPartOfItsPath) {
+    // The player's folders elsewhere, linked in as templ and as QLT\MAP, each with folders named
+    // like the game's own inside.
+    writeReal("outside/ic/keep.png", "picture");
+    writeReal("outside/dat1.old/data.qlm", "the player's save");
+    writeReal("outside/dat1.new/MP1.qlm", "the player's map");
+    fs::create_directory_symlink(real("outside"), real("templ"));
+    fs::create_directories(real("QLT"));
+    fs::create_directory_symlink(real("outside"), real("QLT/MAP"));
+    EXPECT_FALSE(plat::DeletePlainFilesIn("templ\\ic"));
+    EXPECT_FALSE(plat::RemoveGameFolder("templ\\ic"));
+    EXPECT_FALSE(plat::RemoveGameFolder("QLT\\MAP\\dat1.old"));
+    EXPECT_FALSE(plat::RemoveGameFolder("QLT\\MAP"));
+    EXPECT_FALSE(plat::RenameGameFolder("QLT\\MAP\\dat1.new", "QLT\\MAP\\dat1"));
+    EXPECT_FALSE(plat::RenameGameFolder("QLT\\MAP\\dat1.old", "QLT\\moved"));
+    EXPECT_EQ(readReal("outside/ic/keep.png"), "picture");
+    EXPECT_EQ(readReal("outside/dat1.old/data.qlm"), "the player's save");
+    EXPECT_EQ(readReal("outside/dat1.new/MP1.qlm"), "the player's map");
+    EXPECT_EQ(entriesOf("outside"), (std::vector<std::string>{"dat1.new", "dat1.old", "ic"}));
+    EXPECT_TRUE(fs::is_symlink(real("QLT/MAP")));
+    EXPECT_TRUE(fs::is_symlink(real("templ")));
+    // The game's own plain folders are still its to move and remove.
+    writeReal("QLT/dat9/a", "a");
+    EXPECT_TRUE(plat::RenameGameFolder("QLT\\dat9", "QLT\\dat8"));
+    EXPECT_TRUE(plat::RemoveGameFolder("QLT\\dat8"));
+}
+
+TEST_F(GameFiles, BelowALinkInThePlayersFolderOnlyExactNamesAreTheGames) {
+    // The player's files elsewhere, linked in as QLT\MAP\dat-1: names that differ from the
+    // game's only in letter case are the player's.
+    writeReal("outside/mp7.QLM", "the player's");
+    writeReal("outside/Sub/x.txt", "the player's");
+    fs::create_directories(real("QLT/MAP"));
+    fs::create_directory_symlink(real("outside"), real("QLT/MAP/dat-1"));
+    EXPECT_FALSE(plat::GameFileExists("QLT\\MAP\\dat-1\\MP7.qlm"));
+    EXPECT_FALSE(plat::DeleteGameFile("QLT\\MAP\\dat-1\\MP7.qlm"));
+    EXPECT_FALSE(plat::GameFolderExists("QLT\\MAP\\dat-1\\sub"));
+    ASSERT_TRUE(plat::WriteGameFileAtomic("QLT\\MAP\\dat-1\\MP7.qlm", std::string_view("the game's")));
+    EXPECT_EQ(readReal("outside/mp7.QLM"), "the player's");
+    EXPECT_EQ(readReal("outside/MP7.qlm"), "the game's");
+    EXPECT_TRUE(plat::DeleteGameFile("QLT\\MAP\\dat-1\\MP7.qlm"));
+    EXPECT_EQ(entriesOf("outside"), (std::vector<std::string>{"Sub", "mp7.QLM"}));
+    // The link's own name, and any name above it, is still matched ignoring case; so is every
+    // name outside the player's folder, linked or not.
+    EXPECT_TRUE(plat::GameFileExists("qlt\\map\\DAT-1\\mp7.QLM"));
+    writeReal("kit/STK/Abc.qln", "technique");
+    fs::create_directory_symlink(real("kit"), real("data"));
+    EXPECT_TRUE(plat::GameFileExists("data\\stk\\abc.QLN"));
+}
+
+TEST_F(GameFiles, AFolderToWriteInIsMadeThroughLinksOrItsFaultNamed) {
+    using plat::FolderFault;
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        const char* gamePath;
+        FolderFault fault;
+        const char* named;   // the part at fault, below the program folder
+    } cases[] = {
+        {"all missing", [] {}, "QLT\\MAP\\dat-1", FolderFault::None, ""},
+        {"made inside a linked folder",
+         [&] {
+             fs::create_directories(real("elsewhere"));
+             fs::create_directory_symlink(real("elsewhere"), real("QLT"));
+         },
+         "QLT\\MAP\\dat3", FolderFault::None, ""},
+        {"a link that leads nowhere",
+         [&] {
+             fs::create_directories(real("QLT"));
+             fs::create_directory_symlink(real("gone"), real("QLT/MAP"));
+         },
+         "QLT\\MAP\\dat-1", FolderFault::LinkLeadsNowhere, "QLT/MAP"},
+        {"a loop of links",
+         [&] {
+             fs::create_directories(real("QLT/MAP"));
+             fs::create_directory_symlink(real("QLT/MAP/b"), real("QLT/MAP/dat-1"));
+             fs::create_directory_symlink(real("QLT/MAP/dat-1"), real("QLT/MAP/b"));
+         },
+         "QLT\\MAP\\dat-1", FolderFault::LinkLoop, "QLT/MAP/dat-1"},
+        {"a file in a folder's place", [&] { writeReal("QLT", "x"); }, "QLT\\MAP", FolderFault::NotAFolder, "QLT"},
+        {"a link to a file", [&] {
+             writeReal("file", "x");
+             fs::create_symlink(real("file"), real("QLT"));
+         },
+         "QLT", FolderFault::NotAFolder, "QLT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : fs::directory_iterator(folder_)) fs::remove_all(e.path());
+        c.arrange();
+        const plat::FolderCheck check = plat::MakeWritableGameFolder(c.gamePath);
+        EXPECT_EQ(check.fault, c.fault);
+        if (c.fault == FolderFault::None) {
+            EXPECT_TRUE(plat::GameFolderExists(c.gamePath));
+            // The trial file is gone again.
+            EXPECT_TRUE(fs::is_empty(*plat::ResolveGamePath(c.gamePath)));
+        } else {
+            EXPECT_EQ(check.path, real(c.named));
+        }
+    }
+    // A folder that cannot be written (not seen by the superuser, whom permissions do not stop).
+    if (::geteuid() != 0) {
+        for (const auto& e : fs::directory_iterator(folder_)) fs::remove_all(e.path());
+        fs::create_directories(real("QLT"));
+        fs::permissions(real("QLT"), fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_EQ(plat::MakeWritableGameFolder("QLT\\MAP").fault, FolderFault::CannotMake);
+        EXPECT_EQ(plat::MakeWritableGameFolder("QLT").fault, FolderFault::CannotWrite);
+        fs::permissions(real("QLT"), fs::perms::owner_all);
+    }
+}
+
 TEST_F(GameFiles, TemporariesLeftByInterruptedWritesAreRemovedAndNothingElse) {
     writeReal("QLT/config.ine", "settings");
     writeReal("QLT/.config.ine.tmp-a1B2c3", "cut short");
@@ -181,18 +295,20 @@ TEST_F(GameFiles, TemporariesOfNamedFilesAreRemovedThroughALinkAndNoOthers) {
     // A save folder the player keeps elsewhere and linked in.
     const std::string longest = std::string(255, 'n');
     writeReal("outside/.MP1.qlm.tmp-a1B2c3", "cut short");
-    writeReal("outside/.DATA.QLM.tmp-000000", "cut short");
     writeReal("outside/." + longest.substr(0, 243) + ".tmp-zzzzzz", "cut short");
-    // The player's: a temporary-like name of another file, a name that only starts like ours,
-    // the game's own file itself.
+    // The player's: a temporary-like name of another file or of ours in other letter case, a name
+    // that only starts like ours, the game's own file itself.
     writeReal("outside/.notes.txt.tmp-abcdef", "p");
+    writeReal("outside/.DATA.QLM.tmp-000000", "p");
     writeReal("outside/.MP1.qlm.bak.tmp-abcdef", "p");
     writeReal("outside/MP1.qlm", "p");
     fs::create_directories(real("QLT/MAP"));
     fs::create_directory_symlink(real("outside"), real("QLT/MAP/dat3"));
 
-    EXPECT_EQ(plat::RemoveLeftoverTemporariesOf("\\QLT\\MAP\\dat3", {"MP1.qlm", "data.qlm", longest}), 3);
-    EXPECT_EQ(entriesOf("outside"), (std::vector<std::string>{".MP1.qlm.bak.tmp-abcdef", ".notes.txt.tmp-abcdef", "MP1.qlm"}));
+    EXPECT_EQ(plat::RemoveLeftoverTemporariesOf("\\QLT\\MAP\\dat3", {"MP1.qlm", "data.qlm", longest}), 2);
+    // Through a link only the exact names are the game's: DATA.QLM is the player's file.
+    EXPECT_EQ(entriesOf("outside"), (std::vector<std::string>{".DATA.QLM.tmp-000000", ".MP1.qlm.bak.tmp-abcdef",
+                                                              ".notes.txt.tmp-abcdef", "MP1.qlm"}));
     EXPECT_TRUE(fs::is_symlink(real("QLT/MAP/dat3")));
     EXPECT_EQ(plat::RemoveLeftoverTemporariesOf("\\QLT\\MAP\\missing", {"MP1.qlm"}), 0);
 }

@@ -11,6 +11,8 @@
 #include "media/device.h"
 #include "media/textures.h"
 #include "persist/config.h"
+#include "persist/game_start.h"
+#include "persist/save_slots.h"
 #include "platform/display.h"
 #include "platform/input.h"
 #include "platform/recorder.h"
@@ -93,6 +95,100 @@ TEST_F(StartUp, AFolderTheGameCannotWriteIsSaidAndEndsWithStatusOne) {
     EXPECT_NE(said.find("cannot be written: " + programFolder()), std::string::npos) << said;
     EXPECT_FALSE(ClosingWindowShown);
     EXPECT_TRUE(recorder().draws().empty());
+}
+
+TEST_F(StartUp, MissingSaveFoldersAreMadeAtStartAndTheGamePlaysNewSavesAndLoads) {
+    namespace fs = std::filesystem;
+    const std::string elsewhere = programFolder() + "-elsewhere";
+    struct Case { const char* what; const char* removed; bool linkQltElsewhere; } cases[] = {
+        {"no QLT", "QLT", false},
+        {"no QLT/MAP", "QLT/MAP", false},
+        {"no working set", "QLT/MAP/dat-1", false},
+        {"no slot folder", "QLT/MAP/dat3", false},
+        {"QLT linked to an empty folder", "QLT", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(programFolder() + "/" + c.removed);
+        if (c.linkQltElsewhere) {
+            fs::create_directories(elsewhere);
+            fs::create_directory_symlink(elsewhere, programFolder() + "/QLT");
+        }
+        ASSERT_TRUE(StartGame());
+        for (const char* folder : {"QLT", "QLT/MAP", "QLT/MAP/dat-1", "QLT/MAP/dat1", "QLT/MAP/dat6"}) {
+            EXPECT_TRUE(fs::is_directory(programFolder() + "/" + folder)) << folder;
+        }
+        if (c.linkQltElsewhere) {
+            EXPECT_TRUE(fs::is_symlink(programFolder() + "/QLT"));
+            EXPECT_TRUE(fs::is_directory(elsewhere + "/MAP/dat-1"));
+        }
+        // A new game, a save and a load of it.
+        StartNewGame(0);
+        SaveSlot = 3;
+        SaveToSlot(3);
+        SaveSlot = 3;
+        ContinueFlag = 0;
+        PendingState = 0;
+        ContinueGame();
+        EXPECT_EQ(PendingState, kStateField);
+        EXPECT_TRUE(fs::exists(programFolder() + "/QLT/MAP/dat-1/MP1.qlm"));
+        EXPECT_TRUE(fs::exists(programFolder() + "/QLT/MAP/dat3/data.qlm"));
+        EndAndResetGame();
+        if (c.linkQltElsewhere) {
+            fs::remove(programFolder() + "/QLT");
+            fs::remove_all(elsewhere);
+        }
+    }
+}
+
+TEST_F(StartUp, ASaveFolderThatCannotBeUsedIsNamedBeforeTheTitleAndEndsWithStatusOne) {
+    namespace fs = std::filesystem;
+    enum class Fault { LeadsNowhere, Loop, FileInPlace };
+    struct Case { const char* place; Fault fault; const char* said; } cases[] = {
+        {"QLT", Fault::LeadsNowhere, "a link that leads nowhere: "},
+        {"QLT/MAP", Fault::LeadsNowhere, "a link that leads nowhere: "},
+        {"QLT/MAP/dat-1", Fault::LeadsNowhere, "a link that leads nowhere: "},
+        {"QLT", Fault::Loop, "a loop of links: "},
+        {"QLT/MAP", Fault::Loop, "a loop of links: "},
+        {"QLT/MAP/dat-1", Fault::Loop, "a loop of links: "},
+        // A file where a folder must be made stands in for a read-only parent, which the
+        // superuser running the tests could still write.
+        {"QLT", Fault::FileInPlace, "not a folder: "},
+        {"QLT/MAP/dat-1", Fault::FileInPlace, "not a folder: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.place) + " " + c.said);
+        const std::string place = programFolder() + "/" + c.place;
+        const std::string other = place + "-other";
+        fs::remove_all(programFolder() + "/QLT");
+        fs::create_directories(fs::path(place).parent_path());
+        switch (c.fault) {
+        case Fault::LeadsNowhere:
+            fs::create_directory_symlink(programFolder() + "/gone", place);
+            break;
+        case Fault::Loop:
+            fs::create_directory_symlink(other, place);
+            fs::create_directory_symlink(place, other);
+            break;
+        case Fault::FileInPlace:
+            std::ofstream(place) << "not a folder";
+            break;
+        }
+        recorder().clear();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Form_Load(), 1);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.said + place + "\n"), std::string::npos) << said;
+        // Said before anything was drawn: no title, no closing window.
+        EXPECT_TRUE(recorder().draws().empty());
+        EXPECT_FALSE(ClosingWindowShown);
+        // Nothing was made where the link leads.
+        EXPECT_FALSE(fs::exists(programFolder() + "/gone"));
+        EndAndResetGame();
+        fs::remove(place);
+        fs::remove(other);
+    }
+    fs::remove_all(programFolder() + "/QLT");
 }
 
 TEST_F(StartUp, AFailingStepOfTheStartUpIsShownReleasesWhatWasMadeAndEndsWithStatusOne) {

@@ -13,30 +13,42 @@ namespace {
 
 class SaveSlotSetup : public testsupport::GameLoopFixture {};
 
-TEST_F(SaveSlotSetup, AScreenOutsideTheAreasMapSetIsRefusedWithAMessage) {
+TEST_F(SaveSlotSetup, AScreenThatIsNotOneOfTheAreasIsRefusedWithAMessage) {
     ASSERT_TRUE(StartGame());
-    // The camp's map set holds screens 0..5 both ways.
-    struct Case { int x, y; bool placed; } cases[] = {
-        {0, 0, true}, {5, 5, true}, {2, 3, true},
-        {6, 0, false}, {0, 6, false}, {-1, 2, false}, {2, -1, false}, {19, 19, false},
+    // The camp's screens: columns 0..3 of row 0 and 0..5 of rows 1..5. The north-east forest's
+    // start at column 1 and row 1.
+    struct Case { const char* area; int x, y; bool placed; const char* span; } cases[] = {
+        {"キャンプ", 0, 0, true, ""},
+        {"キャンプ", 5, 5, true, ""},
+        {"キャンプ", 2, 3, true, ""},
+        {"キャンプ", 5, 0, false, "columns 0..5 of rows 0..5"},
+        {"キャンプ", 6, 0, false, "columns 0..5 of rows 0..5"},
+        {"キャンプ", 0, 6, false, "columns 0..5 of rows 0..5"},
+        {"キャンプ", -1, 2, false, "columns 0..5 of rows 0..5"},
+        {"キャンプ", 19, 19, false, "columns 0..5 of rows 0..5"},
+        {"北東の森", 1, 1, true, ""},
+        {"北東の森", 10, 8, true, ""},
+        {"北東の森", 0, 0, false, "columns 1..10 of rows 1..8"},
+        {"北東の森", 0, 5, false, "columns 1..10 of rows 1..8"},
+        {"北東の森", 21, 21, false, "columns 1..10 of rows 1..8"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
+        SCOPED_TRACE(testing::Message() << c.area << " (" << c.x << ", " << c.y << ")");
         if (c.placed) {
-            EXPECT_NO_THROW(savetool::PlaceNewGame("キャンプ", c.x, c.y, {}));
-            EXPECT_EQ(game::AreaName, "キャンプ");
+            EXPECT_NO_THROW(savetool::PlaceNewGame(c.area, c.x, c.y, {}));
+            EXPECT_EQ(game::AreaName, c.area);
             EXPECT_EQ(game::CurrentScreenX, c.x);
             EXPECT_EQ(game::CurrentScreenY, c.y);
             continue;
         }
         try {
-            savetool::PlaceNewGame("キャンプ", c.x, c.y, {});
+            savetool::PlaceNewGame(c.area, c.x, c.y, {});
             ADD_FAILURE() << "placed";
         } catch (const std::runtime_error& e) {
             const std::string message = e.what();
             EXPECT_NE(message.find("(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"), std::string::npos)
                 << message;
-            EXPECT_NE(message.find("キャンプ (screens 0..5 across, 0..5 down)"), std::string::npos) << message;
+            EXPECT_NE(message.find(std::string(c.area) + " (" + c.span + ")"), std::string::npos) << message;
         }
     }
     EXPECT_THROW(savetool::PlaceNewGame("nowhere", 0, 0, {}), std::runtime_error);
