@@ -229,6 +229,7 @@ TEST(ContentKit, RebuildingWritesNothingWhenNothingChanged) {
     options.contentFolder = kContent;
     options.gameFolder = out;
     options.fontFile = GAME_TEXT_FONT_PATH;
+    options.glyphFontFile = GAME_GLYPH_FONT_PATH;
     kit::BuildStats first, second;
     kit::BuildPictures(options, first);
     kit::BuildPictures(options, second);
