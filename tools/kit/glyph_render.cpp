@@ -15,8 +15,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The face's size in pixels: the em square fills 14 of the cell's 16 pixels, so at the 13-pixel
-// pitch of the message texts neighbouring glyphs keep a pixel of air between their strokes.
+// The face's size in pixels: the em square fills 14 of the cell's 16 pixels (rows 0..13 with the
+// baseline at 13), so at the 13-pixel pitch of the message texts the ink of a wide kanji, 13
+// pixels or less, seldom runs into its neighbour's.
 constexpr int kGlyphFontSize = 14;
 constexpr int kBaselineInCell = 13;
 
