@@ -6,7 +6,7 @@ packages=(
   g++ cmake make pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libvorbis-dev libogg-dev
-  fonts-ipafont-mincho
+  fonts-ipafont-mincho fonts-ipafont-gothic
   libgtest-dev libbenchmark-dev
   libpixman-1-dev
 )

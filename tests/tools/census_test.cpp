@@ -194,6 +194,7 @@ TEST(Census, EveryCutOfASheetOfPeopleCreaturesOrFacesHoldsOneWholeThing) {
     kit::BuildOptions options;
     options.contentFolder = kContent;
     options.fontFile = GAME_TEXT_FONT_PATH;
+    options.glyphFontFile = GAME_GLYPH_FONT_PATH;
     int checked = 0, shared = 0;
     std::vector<std::string> faults;
     for (const auto& [file, cuts] : cutsByFile) {
@@ -254,6 +255,7 @@ protected:
             kit::BuildOptions options;
             options.contentFolder = kContent;
             options.fontFile = GAME_TEXT_FONT_PATH;
+            options.glyphFontFile = GAME_GLYPH_FONT_PATH;
             it->second = Decode(kit::EncodePicture(spec, options));
         }
         return it->second.get();

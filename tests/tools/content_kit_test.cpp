@@ -229,6 +229,7 @@ TEST(ContentKit, RebuildingWritesNothingWhenNothingChanged) {
     options.contentFolder = kContent;
     options.gameFolder = out;
     options.fontFile = GAME_TEXT_FONT_PATH;
+    options.glyphFontFile = GAME_GLYPH_FONT_PATH;
     kit::BuildStats first, second;
     kit::BuildPictures(options, first);
     kit::BuildPictures(options, second);
@@ -236,4 +237,31 @@ TEST(ContentKit, RebuildingWritesNothingWhenNothingChanged) {
     EXPECT_GT(first.filesWritten, 20);
     EXPECT_EQ(second.filesWritten, 0);
     EXPECT_EQ(second.filesChecked, first.filesChecked);
+}
+
+TEST(ContentKit, AMissingFontStopsTheBuildNamingThePackageAndWritesNothing) {
+    struct Case {
+        bool textFontThere, glyphFontThere;
+        const char* package;
+    };
+    const Case cases[] = {{false, true, "fonts-ipafont-mincho"}, {true, false, "fonts-ipafont-gothic"}};
+    for (const Case& c : cases) {
+        const fs::path out = fs::temp_directory_path() / ("kit_no_font_" + std::to_string(::getpid()));
+        fs::remove_all(out);
+        kit::BuildOptions options;
+        options.contentFolder = kContent;
+        options.gameFolder = out;
+        options.fontFile = c.textFontThere ? fs::path(GAME_TEXT_FONT_PATH) : out / "no-such-font.ttf";
+        options.glyphFontFile = c.glyphFontThere ? fs::path(GAME_GLYPH_FONT_PATH) : out / "no-such-font.ttf";
+        kit::BuildStats stats;
+        try {
+            kit::BuildKit(options, stats);
+            ADD_FAILURE() << c.package << ": the build went on without its font";
+        } catch (const kit::KitError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.package), std::string::npos) << e.what();
+        }
+        EXPECT_FALSE(fs::exists(out)) << c.package;
+        EXPECT_EQ(stats.filesWritten, 0) << c.package;
+        fs::remove_all(out);
+    }
 }

@@ -129,6 +129,7 @@ std::vector<FaceSheet> DrawFaceSheets() {
     kit::BuildOptions options;
     options.contentFolder = fs::path(GAME_SOURCE_FOLDER) / "content";
     options.fontFile = GAME_TEXT_FONT_PATH;
+    options.glyphFontFile = GAME_GLYPH_FONT_PATH;
     std::vector<FaceSheet> sheets;
     for (const kit::PictureSpec& spec : kit::ReadPictureManifest(options.contentFolder / "pictures.tsv")) {
         if (spec.name.size() < 5 || spec.name[3] != 'F' || !std::isdigit(static_cast<unsigned char>(spec.name[4]))) continue;

@@ -27,6 +27,7 @@ kit::BuildOptions Options() {
     kit::BuildOptions options;
     options.contentFolder = kContent;
     options.fontFile = GAME_TEXT_FONT_PATH;
+    options.glyphFontFile = GAME_GLYPH_FONT_PATH;
     return options;
 }
 
@@ -192,7 +193,7 @@ TEST(FigureSheets, EveryTechniqueStepLaysTheWeaponGripOnTheHandOfItsCell) {
     const fs::path game = fs::temp_directory_path() / ("figure_grips_" + std::to_string(::getpid()));
     fs::remove_all(game);
     kit::BuildStats stats;
-    kit::BuildTechniques({kContent, game, "", false, {}}, stats);
+    kit::BuildTechniques({kContent, game, "", false, {}, {}}, stats);
     std::vector<fs::path> files;
     for (const fs::path& folder : {game / "data" / "stk", kContent / "stk"}) {
         for (const auto& e : fs::directory_iterator(folder))
@@ -293,7 +294,7 @@ TEST(FigureSheets, AnArmedMonstersWeaponLiesInItsHandInEveryStep) {
     const fs::path game = fs::temp_directory_path() / ("skeleton_grips_" + std::to_string(::getpid()));
     fs::remove_all(game);
     kit::BuildStats stats;
-    kit::BuildTechniques({kContent, game, "", false, {}}, stats);
+    kit::BuildTechniques({kContent, game, "", false, {}, {}}, stats);
     std::map<std::string, int> checked;
     int held = 0, all = 0;
     std::vector<std::string> faults;

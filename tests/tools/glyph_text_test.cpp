@@ -8,6 +8,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/glyph_text.h"
@@ -142,56 +144,159 @@ TEST(GlyphText, DecodeReadsCodesAsTheDrawingDoes) {
 
 namespace {
 
-// The rendered glyph sheet, ARGB, row by row.
-std::vector<uint32_t> RenderedSheet(int& width) {
-    kit::BuildOptions o;
-    o.contentFolder = std::string(GAME_SOURCE_FOLDER) + "/content";
-    o.fontFile = GAME_TEXT_FONT_PATH;
-    const std::vector<uint8_t> png = kit::RenderGlyphSheetPng(o);
+// The rendered glyph sheet's alpha, row by row.
+struct SheetAlpha {
+    int width = 0;
+    std::vector<uint8_t> alpha;
+    int At(int x, int y) const { return alpha[static_cast<size_t>(y) * width + x]; }
+};
+
+SheetAlpha LoadSheetAlpha(const std::vector<uint8_t>& png) {
     SDL_Surface* raw = IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1);
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
-    width = s->w;
-    std::vector<uint32_t> pixels(static_cast<size_t>(s->w) * s->h);
-    for (int y = 0; y < s->h; ++y)
-        std::memcpy(&pixels[static_cast<size_t>(y) * s->w], static_cast<const uint8_t*>(s->pixels) + y * s->pitch, 4u * s->w);
+    SheetAlpha sheet;
+    sheet.width = s->w;
+    sheet.alpha.resize(static_cast<size_t>(s->w) * s->h);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) sheet.alpha[static_cast<size_t>(y) * s->w + x] = static_cast<uint8_t>(row[x] >> 24);
+    }
     SDL_FreeSurface(s);
-    return pixels;
+    return sheet;
 }
+
+SheetAlpha RenderedSheet() {
+    kit::BuildOptions o;
+    o.contentFolder = std::string(GAME_SOURCE_FOLDER) + "/content";
+    o.fontFile = GAME_TEXT_FONT_PATH;
+    o.glyphFontFile = GAME_GLYPH_FONT_PATH;
+    return LoadSheetAlpha(kit::RenderGlyphSheetPng(o));
+}
+
+// The top-left corner of a character's cell on the sheet.
+bool CellCorner(const kit::GlyphSheet& table, char32_t cp, int& cx, int& cy) {
+    for (int r = 0; r < kit::kGlyphRows; ++r)
+        for (int c = 0; c < kit::kGlyphColumns; ++c)
+            if (table.cells[static_cast<size_t>(r)][static_cast<size_t>(c)] == cp) {
+                cx = c * kit::kGlyphCellSize;
+                cy = r * kit::kGlyphCellSize;
+                return true;
+            }
+    return false;
+}
+
+// One cut across a stroke: a run of inked pixels (alpha above a faint fringe) in one column (a
+// horizontal stroke) or one row (a vertical stroke), no longer than a stroke is thick. Its weight
+// is its ink in whole pixels, its peak its strongest pixel.
+struct StrokeCut {
+    double weight;
+    int peak;
+};
+
+constexpr int kFringe = 24;
+constexpr int kThickest = 3;
+
+// The cuts across the cell's horizontal strokes (vertical: false) or its vertical strokes (true).
+std::vector<StrokeCut> StrokeCuts(const SheetAlpha& sheet, int cx, int cy, bool vertical) {
+    std::vector<StrokeCut> cuts;
+    for (int line = 0; line < kit::kGlyphCellSize; ++line) {
+        int run = 0, ink = 0, peak = 0;
+        for (int k = 0; k <= kit::kGlyphCellSize; ++k) {
+            const int a = k == kit::kGlyphCellSize ? 0 : vertical ? sheet.At(cx + k, cy + line) : sheet.At(cx + line, cy + k);
+            if (a > kFringe) {
+                ++run;
+                ink += a;
+                peak = std::max(peak, a);
+                continue;
+            }
+            if (run > 0 && run <= kThickest) cuts.push_back({ink / 255.0, peak});
+            run = ink = peak = 0;
+        }
+    }
+    return cuts;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+// The strokes of the characters the texts are made of, measured alike.
+struct StrokeWeights {
+    double medianWeight = 0;
+    double solidShare = 0;   // the share of cuts whose peak is nearly opaque
+    double greyShare = 0;    // the share of cuts no pixel of which is even half opaque
+    int cuts = 0;
+};
+
+StrokeWeights Measure(const SheetAlpha& sheet, const kit::GlyphSheet& table, std::u32string_view text, bool vertical) {
+    std::vector<double> weights;
+    int solid = 0, grey = 0;
+    for (char32_t cp : text) {
+        int cx = 0, cy = 0;
+        EXPECT_TRUE(CellCorner(table, cp, cx, cy)) << kit::EncodeUtf8(cp);
+        for (const StrokeCut& cut : StrokeCuts(sheet, cx, cy, vertical)) {
+            weights.push_back(cut.weight);
+            solid += cut.peak >= 200;
+            grey += cut.peak < 128;
+        }
+    }
+    StrokeWeights w;
+    w.cuts = static_cast<int>(weights.size());
+    w.medianWeight = Median(weights);
+    w.solidShare = weights.empty() ? 0.0 : static_cast<double>(solid) / weights.size();
+    w.greyShare = weights.empty() ? 0.0 : static_cast<double>(grey) / weights.size();
+    return w;
+}
+
+// Characters with flat strokes only, the kind the long vowel mark's bar is: its weight is theirs.
+constexpr std::u32string_view kFlatStrokes = U"一二三エニテ工王上";
+// A line of the texts: kana of both kinds, kanji and marks.
+constexpr std::u32string_view kTextSample = U"ここが地の神殿の一番奥ね。メタルスコーピオンは魔法の森へ行った、光の塔";
 
 }  // namespace
 
-// The long vowel mark, the commonest mark of the texts, reads as a bar across the glyph's pitch at
-// its mid-height, not as a faint short dash.
-TEST(GlyphSheet, LongVowelMarkIsASolidBarAcrossThePitchAtMidHeight) {
+// The long vowel mark, the commonest mark of the texts, is a bar across the glyph at its
+// mid-height with the same weight and brightness as the flat strokes of the other glyphs: neither
+// a faint short dash nor a heavier bar that stands out of the line.
+TEST(GlyphSheet, LongVowelBarWeighsWhatTheOtherFlatStrokesWeigh) {
     const kit::GlyphSheet table = LoadSourceTable();
-    int width = 0;
-    const std::vector<uint32_t> sheet = RenderedSheet(width);
-    auto cellOf = [&](char32_t cp, int& cx, int& cy) {
-        for (int r = 0; r < kit::kGlyphRows; ++r)
-            for (int c = 0; c < kit::kGlyphColumns; ++c)
-                if (table.cells[static_cast<size_t>(r)][static_cast<size_t>(c)] == cp) {
-                    cx = c * kit::kGlyphCellSize;
-                    cy = r * kit::kGlyphCellSize;
-                    return true;
-                }
-        return false;
-    };
-    auto alpha = [&](int x, int y) { return static_cast<int>(sheet[static_cast<size_t>(y) * width + x] >> 24); };
+    const SheetAlpha sheet = RenderedSheet();
     int cx = 0, cy = 0;
-    ASSERT_TRUE(cellOf(U'ー', cx, cy));
-    // Solid columns: those whose strongest pixel is nearly opaque.
-    int solidColumns = 0, top = 16, bottom = -1;
-    for (int x = 0; x < kit::kGlyphCellSize; ++x) {
-        int strongest = 0;
-        for (int y = 0; y < kit::kGlyphCellSize; ++y) {
-            strongest = std::max(strongest, alpha(cx + x, cy + y));
-            if (alpha(cx + x, cy + y) > 128) top = std::min(top, y), bottom = std::max(bottom, y);
-        }
-        solidColumns += strongest >= 240;
+    ASSERT_TRUE(CellCorner(table, U'ー', cx, cy));
+    int left = kit::kGlyphCellSize, right = -1, top = kit::kGlyphCellSize, bottom = -1;
+    for (int y = 0; y < kit::kGlyphCellSize; ++y)
+        for (int x = 0; x < kit::kGlyphCellSize; ++x)
+            if (sheet.At(cx + x, cy + y) > 128) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    EXPECT_GE(right - left + 1, 11) << "a bar across the glyph, not a dash";
+    EXPECT_GE(top, 5);
+    EXPECT_LE(bottom, 10);
+    const StrokeWeights bar = Measure(sheet, table, U"ー", false);
+    const StrokeWeights flat = Measure(sheet, table, kFlatStrokes, false);
+    ASSERT_GE(bar.cuts, 11);
+    ASSERT_GT(flat.cuts, 50);
+    EXPECT_NEAR(bar.medianWeight, flat.medianWeight, 0.25 * flat.medianWeight);
+    EXPECT_GE(bar.solidShare, 0.9) << "the bar is as bright as the other strokes";
+    EXPECT_GE(flat.solidShare, 0.9);
+}
+
+// The strokes of a line of text hold one weight, about a pixel, and come out solid whichever way
+// they run: the line reads even, with few grey hairlines (a serif face at this size draws about a
+// quarter of its horizontal cuts and most of its vertical ones grey).
+TEST(GlyphSheet, StrokesOfALineAreEvenAndSolidBothWays) {
+    const kit::GlyphSheet table = LoadSourceTable();
+    const SheetAlpha sheet = RenderedSheet();
+    for (const bool vertical : {false, true}) {
+        const StrokeWeights w = Measure(sheet, table, kTextSample, vertical);
+        const char* way = vertical ? "vertical strokes" : "horizontal strokes";
+        ASSERT_GT(w.cuts, 200) << way;
+        EXPECT_GE(w.medianWeight, 0.9) << way;
+        EXPECT_LE(w.medianWeight, 1.6) << way;
+        EXPECT_GE(w.solidShare, 0.6) << way;
+        EXPECT_LE(w.greyShare, 0.15) << way;
     }
-    EXPECT_GE(solidColumns, 13) << "the bar spans the 13-pixel pitch";
-    EXPECT_GE(top, 6);
-    EXPECT_LE(bottom, 9);
-    EXPECT_GE(bottom - top, 1) << "two pixels thick";
 }

@@ -37,6 +37,7 @@ kit::BuildOptions Options() {
     kit::BuildOptions o;
     o.contentFolder = kContent;
     o.fontFile = GAME_TEXT_FONT_PATH;
+    o.glyphFontFile = GAME_GLYPH_FONT_PATH;
     return o;
 }
 

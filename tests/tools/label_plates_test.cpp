@@ -1,9 +1,12 @@
 // The label sheet's plates against the areas: every screen of every area cuts its place plate and
 // its floor plate from cells where the kit painted one whole plate, no piece of a neighbour, and
-// the plate's word is the screen's title or its area's name.
+// the two plates together say the screen's title, the name the screen's banner shows in the same
+// corner of the heads-up display before the plates take its place.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "field/map_registry.h"
@@ -28,24 +31,53 @@ std::vector<kit::LabelPlate> PlatesUnder(int x, int y, int width) {
     return found;
 }
 
-// The cut's one plate lies wholly inside it and names the screen.
-void ExpectOnePlate(int x, int y, int width, const std::string& title, const std::string& area,
-                    const std::string& where) {
+// The word of the cut's one plate, which lies wholly inside it; empty when the cut fails that.
+std::string OnePlateWord(int x, int y, int width, const std::string& where) {
     const std::vector<kit::LabelPlate> plates = PlatesUnder(x, y, width);
-    ASSERT_EQ(plates.size(), 1u) << where << ": cut (" << x << ", " << y << ") width " << width;
+    EXPECT_EQ(plates.size(), 1u) << where << ": cut (" << x << ", " << y << ") width " << width;
+    if (plates.size() != 1) return {};
     const kit::LabelPlate& p = plates.front();
     EXPECT_GE(p.x, x) << where;
     EXPECT_LE(p.x + p.width, x + width) << where;
-    const std::string word(p.text);
-    EXPECT_TRUE(title.find(word) != std::string::npos || area.find(word) != std::string::npos)
-        << where << ": plate " << word << " for title " << title;
+    return std::string(p.text);
 }
 
-TEST(LabelPlates, EveryScreenCutsOneWholePlateNamingIt) {
+// A title as the plates spell it: the place and the floor side by side, without the full-width
+// space the title sets between them.
+std::string WithoutSpaces(const std::string& title) {
+    std::string out;
+    for (size_t i = 0; i < title.size();) {
+        if (title.compare(i, 3, "\u3000") == 0) {
+            i += 3;
+        } else {
+            out += title[i++];
+        }
+    }
+    return out;
+}
+
+// Where the game's own words for one screen disagree, so no plate can say both: the screens the
+// camp's valley shapers build keep the camp's default title 街道, while those shapers give them
+// the camp's own plate cell, which the camp screen (0, 3), titled キャンプ, shows too. The plate
+// follows the camp screen and the save screen (キャンプ there).
+struct GameDisagreement {
+    std::string_view area;
+    int cellX, cellY;
+    std::string_view title, plate;
+};
+constexpr GameDisagreement kGameDisagreements[] = {
+    {"キャンプ", 0, 176, "街道", "キャンプ"},
+    {"街道", 0, 176, "街道", "キャンプ"},
+};
+
+}  // namespace
+
+TEST(LabelPlates, EveryScreenCutsWholePlatesThatSayItsTitle) {
     testsupport::TempProgramFolder folder;
     plat::InitPlatform(plat::Backend::Headless);
     plat::SetProgramFolder(folder.path());
     int screensWithPlates = 0;
+    std::map<std::tuple<std::string_view, int, int>, int> disagreementsMet;
     for (const game::MapSetOfArea& row : game::kMapSetOfArea) {
         game::ResetAllGameState();
         game::CurrentCharacter = 1;
@@ -59,17 +91,33 @@ TEST(LabelPlates, EveryScreenCutsOneWholePlateNamingIt) {
                 ++screensWithPlates;
                 const std::string where = game::AreaName + " (" + std::to_string(x) + "," + std::to_string(y) + ")";
                 // The widths the heads-up display and the map panel cut.
-                ExpectOnePlate(s.areaLabelCellX, s.areaLabelCellY, s.areaLabelCellY == 208 ? 39 : 79, s.title,
-                               game::AreaName, where);
+                std::string plates = OnePlateWord(s.areaLabelCellX, s.areaLabelCellY,
+                                                  s.areaLabelCellY == 208 ? 39 : 79, where);
                 if (s.floorLabelCellY == 224 || s.floorLabelCellY == 240) {
-                    ExpectOnePlate(s.floorLabelCellX, s.floorLabelCellY, s.floorLabelCellY == 224 ? 31 : 63, s.title,
-                                   "", where + " floor");
+                    plates += OnePlateWord(s.floorLabelCellX, s.floorLabelCellY, s.floorLabelCellY == 224 ? 31 : 63,
+                                           where + " floor");
+                }
+                const GameDisagreement* known = nullptr;
+                for (const GameDisagreement& d : kGameDisagreements) {
+                    if (d.area == row.area && d.cellX == s.areaLabelCellX && d.cellY == s.areaLabelCellY &&
+                        d.title == s.title) {
+                        known = &d;
+                    }
+                }
+                if (known != nullptr) {
+                    ++disagreementsMet[{known->area, known->cellX, known->cellY}];
+                    EXPECT_EQ(plates, known->plate) << where;
+                } else {
+                    EXPECT_EQ(plates, WithoutSpaces(s.title)) << where << ": the plates say " << plates
+                                                              << " where the title says " << s.title;
                 }
             }
         }
     }
     EXPECT_GT(screensWithPlates, 0);
+    // Every listed disagreement is still one the game has; a mended one leaves the list.
+    for (const GameDisagreement& d : kGameDisagreements) {
+        EXPECT_GT((disagreementsMet[{d.area, d.cellX, d.cellY}]), 0) << d.area << " " << d.title;
+    }
     plat::ShutdownPlatform();
 }
-
-}  // namespace

@@ -57,6 +57,7 @@ Surface Drawn(const std::string& name) {
     kit::BuildOptions o;
     o.contentFolder = kContent;
     o.fontFile = GAME_TEXT_FONT_PATH;
+    o.glyphFontFile = GAME_GLYPH_FONT_PATH;
     const std::vector<uint8_t> bytes = kit::EncodePicture(*row, o);
     SDL_Surface* raw = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (raw == nullptr) return nullptr;

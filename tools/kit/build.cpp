@@ -44,6 +44,10 @@ void BuildKit(const BuildOptions& options, BuildStats& stats) {
         throw KitError("the text font " + options.fontFile.string() +
                        " is missing: install the Debian package fonts-ipafont-mincho or pass --font");
     }
+    if (!fs::is_regular_file(options.glyphFontFile)) {
+        throw KitError("the glyph sheet's font " + options.glyphFontFile.string() +
+                       " is missing: install the Debian package fonts-ipafont-gothic or pass --glyph-font");
+    }
     if (!fs::is_directory(options.contentFolder)) throw KitError("no content folder " + options.contentFolder.string());
     for (std::string_view folder : kFolders) {
         std::error_code ec;

@@ -25,6 +25,8 @@ struct BuildOptions {
     bool labelled = false;
     // When set, one contact sheet per picture kind is written into this folder.
     std::filesystem::path contactFolder;
+    // The face the glyph sheet is rendered from (the texts the game draws from glyph codes).
+    std::filesystem::path glyphFontFile;
 };
 
 // Counts of what a run wrote, for the builder's summary line.

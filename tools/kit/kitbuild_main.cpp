@@ -1,5 +1,6 @@
 // kitbuild: builds the stand-in content kit into a game folder.
-// Usage: kitbuild --content <content folder> --out <game folder> [--font <ipam.ttf>] [--labelled]
+// Usage: kitbuild --content <content folder> --out <game folder> [--font <ipam.ttf>]
+//                 [--glyph-font <ipag.ttf>] [--labelled]
 //                 [--contact-sheets <folder>]
 // --labelled draws every picture as outlined, numbered cells with its file name (for checking
 // which cell the game drew); --contact-sheets also writes one review sheet per picture kind.
@@ -13,6 +14,7 @@
 int main(int argc, char** argv) {
     kit::BuildOptions options;
     options.fontFile = GAME_TEXT_FONT_PATH;
+    options.glyphFontFile = GAME_GLYPH_FONT_PATH;
     for (int i = 1; i < argc; ++i) {
         bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--content") == 0 && hasValue) {
@@ -21,12 +23,15 @@ int main(int argc, char** argv) {
             options.gameFolder = argv[++i];
         } else if (std::strcmp(argv[i], "--font") == 0 && hasValue) {
             options.fontFile = argv[++i];
+        } else if (std::strcmp(argv[i], "--glyph-font") == 0 && hasValue) {
+            options.glyphFontFile = argv[++i];
         } else if (std::strcmp(argv[i], "--labelled") == 0) {
             options.labelled = true;
         } else if (std::strcmp(argv[i], "--contact-sheets") == 0 && hasValue) {
             options.contactFolder = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: kitbuild --content <content folder> --out <game folder> [--font <font file>] [--labelled] "
+            std::fprintf(stderr, "usage: kitbuild --content <content folder> --out <game folder> [--font <font file>] "
+                                 "[--glyph-font <font file>] [--labelled] "
                                  "[--contact-sheets <folder>]\n");
             return 2;
         }
