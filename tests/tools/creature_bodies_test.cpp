@@ -91,6 +91,8 @@ TEST(CreatureBodies, ANamePicksThePlanItDescribesAndANameOfNoCreatureNone) {
         {"アイスジェリー", true, B::Jelly, false},      {"グリーンアイ", true, B::Floater, false},
         {"アヌビス", true, B::Jackal, false},           {"ミノタウロス", true, B::Minotaur, false},
         {"ボムビートル", true, B::Insect, false},       {"ボムバット", true, B::Bat, false},
+        {"セクメト武器", true, B::Blade, false},        {"セクメト", true, B::BigCat, false},
+        {"ヒポグリフ", true, B::Griffin, false},        {"シービショップ", true, B::SeaBishop, false},
         {"火柱", true, B::Caster, true},                {"アングラール触角", true, B::Angler, true},
         {"ヴァルガス", false, B::Bones, false},         {"旅の少女", false, B::Bones, false},
         {"", false, B::Bones, false},

@@ -245,9 +245,12 @@ constexpr BodyRow kBodies[] = {
     {Body::Minotaur,   "minotaur",    "a big man with a bull's horned head"},
     {Body::Jackal,     "jackal",      "a man with a black jackal's head, gold collar"},
     {Body::Kobold,     "kobold",      "a small dog-headed person"},
+    {Body::Blade,      "blade",       "a thrown sickle-sword spinning through the air"},
+    {Body::Griffin,    "griffin",     "a beast on four legs with an eagle's white head and raised wings"},
+    {Body::SeaBishop,  "sea bishop",  "a robed fish-headed priest in a mitre, with a glowing crosier"},
 };
 // clang-format on
-static_assert(std::size(kBodies) == static_cast<size_t>(Body::Kobold) + 1, "every body has a row");
+static_assert(std::size(kBodies) == static_cast<size_t>(Body::SeaBishop) + 1, "every body has a row");
 
 constexpr std::array<Body, std::size(kBodies)> MakeBodies() {
     std::array<Body, std::size(kBodies)> bodies{};
@@ -277,18 +280,19 @@ bool BodyOfMonsterName(std::string_view name, Body& body, bool* part) {
         {"スペクター", Body::Ghost},      {"ウィスプ", Body::Wisp},         {"頭骨", Body::Skull},
         {"デュラハン", Body::Knight},     {"マミー", Body::Mummy},          {"スカル", Body::Bones},
         {"スケルトン", Body::Bones},      {"ボーン", Body::Bones},          {"ロストボディ", Body::Bones},
-        {"ジャガー", Body::BigCat},       {"サーバル", Body::BigCat},       {"セクメト", Body::BigCat},
+        {"セクメト武器", Body::Blade},    {"ジャガー", Body::BigCat},       {"サーバル", Body::BigCat},
+        {"セクメト", Body::BigCat},
         {"ミルメコレオ", Body::BigCat},   {"ガーム", Body::Hound},          {"ハウンド", Body::Hound},
         {"イヌ", Body::Dog},              {"ネコ", Body::Cat},              {"チョウ", Body::Butterfly},
         {"ヒツジ", Body::Sheep},          {"ブタ", Body::Pig},              {"シカ", Body::Deer},
         {"エルク", Body::Deer},           {"コボルド", Body::Kobold},       {"ミノタウロス", Body::Minotaur},
         {"アヌビス", Body::Jackal},       {"ゴブリン", Body::Goblin},       {"スライム", Body::Jelly},
         {"ゼリー", Body::Jelly},          {"ジェリー", Body::Jelly},        {"ハーピー", Body::Harpy},
-        {"セイレーン", Body::Harpy},      {"グリフォン", Body::Bird},       {"ヒポグリフ", Body::Bird},
+        {"セイレーン", Body::Harpy},      {"グリフォン", Body::Griffin},    {"ヒポグリフ", Body::Griffin},
         {"ドラゴン", Body::Dragon},       {"ワイバーン", Body::Dragon},     {"サラマンダー", Body::Dragon},
         {"ウジャト", Body::Floater},      {"アイ", Body::Floater},          {"触角", Body::Angler, true},
         {"アングラール", Body::Angler},   {"リッチ", Body::Caster},         {"ネクロマンサー", Body::Caster},
-        {"ビショップ", Body::Caster},     {"火柱", Body::Caster, true},     {"氷柱", Body::Caster, true},
+        {"ビショップ", Body::SeaBishop},     {"火柱", Body::Caster, true},     {"氷柱", Body::Caster, true},
         {"つむじ風", Body::Caster, true}, {"アント", Body::Insect},         {"スコーピオン", Body::Scorpion},
         {"モスキート", Body::Insect},     {"ホッパー", Body::Insect},       {"ビートル", Body::Insect},
         {"ビー", Body::Insect},           {"サボテン", Body::Cactus},       {"マンイーター", Body::Plant},

@@ -597,6 +597,7 @@ struct CreatureLooks {
     bool ears = false;    // a hound's pointed ears
     double stance = 1.0;  // height of the body over the ground: a big cat stands tall and deep-chested
     bool armed = false;   // the game lays a weapon over it: its hand holds none of its own
+    bool fishHead = false;   // a caster with a fish's head and a bishop's mitre
 };
 
 void Eye(Canvas& cv, double x, double y, double r, const CreatureLooks& l, bool hurt) {
@@ -878,6 +879,17 @@ void DrawCreature(Canvas& cv, const CellBox& cell, CreatureFamily family, const 
             const Point staffTop{hand.x + s * 0.04, hand.y - s * 0.3};
             cv.Capsule({hand.x - s * 0.03, std::min(hand.y + s * 0.35, ground - s * 0.04)}, staffTop, s * 0.018, FromRgb(0x7A5030));
             cv.Glow(staffTop.x, staffTop.y, s * (0.09 + p.lunge * 0.15), WithAlpha(l.eye, 0.95), 1.1);
+            if (l.fishHead) {
+                // A sea bishop: a fish's head with a round eye and a wide mouth, under a tall mitre.
+                const Colour scales = FromRgb(0x4A9A9A);
+                cv.Ellipse(cx + s * 0.04, top + s * 0.12, s * 0.12, s * 0.09, scales);
+                cv.Polygon({{cx - s * 0.06, top + s * 0.1}, {cx - s * 0.16, top + s * 0.02}, {cx - s * 0.14, top + s * 0.2}}, Shade(scales, -0.2));
+                cv.Capsule({cx + s * 0.08, top + s * 0.17}, {cx + s * 0.16, top + s * 0.16}, s * 0.015, kInk);
+                cv.Polygon({{cx - s * 0.07, top + s * 0.05}, {cx + s * 0.09, top + s * 0.05}, {cx + s * 0.01, top - s * 0.2}}, FromRgb(0xF0ECE0));
+                cv.Capsule({cx + s * 0.01, top - s * 0.16}, {cx + s * 0.01, top + s * 0.03}, s * 0.015, FromRgb(0xE0B040));
+                Eye(cv, cx + s * 0.08, top + s * 0.1, s * 0.035, l, p.hurt);
+                break;
+            }
             cv.Polygon({{cx - s * 0.14, top + s * 0.2}, {cx + s * 0.14, top + s * 0.2}, {cx + s * 0.02, top - s * 0.08}}, Shade(l.body, -0.2));
             cv.Ellipse(cx + s * 0.02, top + s * 0.13, s * 0.08, s * 0.07, FromRgb(0x181020));
             if (!p.hurt) {
@@ -2366,6 +2378,62 @@ Point DrawThunder(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const C
     return {f.cx, top + s * 0.2};
 }
 
+// A griffin (or a hippogriff): a four-legged beast's body with an eagle's white head and hooked
+// beak, wings raised over its back.
+Point DrawGriffin(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const FourLegs k{0.28, 0.14, 0.22, 0.07, 0.12, 0.26, 0.06};
+    const Colour feathers = FromRgb(0xF0ECE0), wing = Shade(l.body, -0.2);
+    const double beat = p.down > 0.5 ? -0.3 : p.flap;
+    const auto d = DrawFourLegs(cv, f, p, k, l.body, Shade(l.body, -0.1), feathers, [&](const FourLegsDrawn& b) {
+        cv.Taper(b.tailRoot, {b.tailRoot.x - s * 0.14, b.tailRoot.y + s * 0.06}, s * 0.03, s * 0.015, l.body);   // a lion's tail
+        cv.Ellipse(b.tailRoot.x - s * 0.16, b.tailRoot.y + s * 0.07, s * 0.04, s * 0.035, Shade(l.body, -0.35));
+        const Point root{b.body.x - s * 0.04, b.body.y - s * 0.08};
+        cv.Polygon({root, {root.x - s * 0.3, root.y - s * (0.28 + 0.14 * beat)}, {root.x - s * 0.26, root.y - s * (0.1 + 0.08 * beat)},
+                    {root.x - s * 0.18, root.y + s * 0.02}},
+                   Shade(wing, -0.2));
+    });
+    const Point root{d.body.x + s * 0.02, d.body.y - s * 0.08};
+    cv.Polygon({root, {root.x - s * 0.24, root.y - s * (0.34 + 0.16 * beat)}, {root.x - s * 0.2, root.y - s * (0.14 + 0.08 * beat)},
+                {root.x - s * 0.12, root.y + s * 0.02}},
+               wing);
+    for (int k2 = 1; k2 <= 2; ++k2) {
+        const Point m{root.x - s * 0.08 * k2, root.y - s * (0.12 + 0.06 * beat) * k2};
+        cv.Capsule(m, {m.x - s * 0.02, m.y + s * 0.1}, s * 0.01, Shade(wing, -0.3));
+    }
+    cv.Polygon({{d.head.x + s * 0.08, d.head.y - s * 0.04}, {d.head.x + s * 0.2, d.head.y + s * 0.02}, {d.head.x + s * 0.12, d.head.y + s * 0.08},
+                {d.head.x + s * 0.07, d.head.y + s * 0.04}},
+               FromRgb(0xE8B030));   // the hooked beak
+    Eye(cv, d.head.x + s * 0.04, d.head.y - s * 0.03, s * 0.03, l, p.hurt);
+    return {(d.body.x + d.head.x) / 2, (d.body.y + d.head.y) / 2};
+}
+
+// A thrown sickle-sword spinning in flight: the pose's column turns it a quarter at a time.
+Point DrawBlade(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l, int column) {
+    const double s = f.s;
+    const Point c{f.cx, f.ground - s * 0.45};   // a thrown blade never lies down: it keeps spinning
+    const double turn = column * kPi / 2 + p.lunge;
+    auto at = [&](double u, double v) {
+        return Point{c.x + (u * std::cos(turn) - v * std::sin(turn)) * s, c.y + (u * std::sin(turn) + v * std::cos(turn)) * s};
+    };
+    const Colour steel = FromRgb(0xD8DCE4), edge = FromRgb(0xF8F8FF);
+    for (int k = 1; k <= 3; ++k) {   // the streak of its spin
+        const Point a = at(0.4 * std::cos(-k * 0.5), 0.4 * std::sin(-k * 0.5));
+        cv.Capsule(c, a, s * 0.02, WithAlpha(edge, 0.35 - 0.1 * k));
+    }
+    cv.Capsule(at(-0.3, 0.0), at(-0.05, 0.0), s * 0.04, l.accent);           // the grip
+    cv.Ellipse(at(-0.05, 0.0).x, at(-0.05, 0.0).y, s * 0.05, s * 0.05, FromRgb(0xE0B040));
+    Point prev = at(-0.02, 0.0);
+    for (int k = 1; k <= 6; ++k) {   // the curved blade
+        const double t = k / 6.0;
+        const Point next = at(0.02 + 0.34 * t, -0.22 * std::sin(t * kPi * 0.8));
+        cv.Taper(prev, next, s * (0.07 - 0.008 * k), s * (0.07 - 0.008 * (k + 1)), steel);
+        prev = next;
+    }
+    cv.Glow(prev.x, prev.y, s * 0.06, FromRgb(0xFFFFFF, 0.8), 1.2);
+    return c;
+}
+
 }  // namespace
 
 namespace {
@@ -2402,7 +2470,7 @@ CreatureFamily FamilyOfBody(Body body) {
         case Body::Dragon: return CreatureFamily::Dragon;
         case Body::Floater: return CreatureFamily::Floater;
         case Body::Statue: return CreatureFamily::Statue;
-        case Body::Caster: return CreatureFamily::Caster;
+        case Body::Caster: case Body::SeaBishop: return CreatureFamily::Caster;
         case Body::Insect: return CreatureFamily::Insect;
         default: return CreatureFamily::Beast;   // a body of its own painter
     }
@@ -2466,6 +2534,9 @@ CreatureLook CreatureLookFor(PaintJob& job, bool companion) {
         case Body::Harpy: tone(0x8A6A48, 0.45, 0xE8D8C0); looks.accent = FromRgb(0xE0B040); break;
         case Body::Cactus: tone(0x4A9A48, 0.1, 0x8AC878); break;
         case Body::Thunder: tone(0x4A4A60, 0.2, 0x8A8AA0); break;
+        case Body::Blade: tone(0x6A4A2A, 0.2, 0xE0B040); looks.accent = FromRgb(0x6A3A20); break;
+        case Body::Griffin: tone(0xC8A060, 0.3, 0xF0E0C0); break;
+        case Body::SeaBishop: looks.fishHead = true; break;
         default: break;
     }
     c.hair = Shade(job.family, -0.35);
@@ -2522,7 +2593,7 @@ void CompanionRibbon(Canvas& cv, const Point& at, double s) {
 }
 
 // Draws the creature of `c` in `cell` in the pose `p`, at `share` of the cell.
-void DrawBody(Canvas& cv, const CellBox& cell, const CreatureLook& c, const CreaturePose& p, double share) {
+void DrawBody(Canvas& cv, const CellBox& cell, const CreatureLook& c, const CreaturePose& p, double share, int column = 0) {
     const CreatureLooks& l = c.looks;
     if (c.body == Body::Plant) {
         DrawPlant(cv, cell, p, l, share);
@@ -2560,6 +2631,8 @@ void DrawBody(Canvas& cv, const CellBox& cell, const CreatureLook& c, const Crea
         case Body::Harpy: neck = DrawHarpy(cv, f, p, l, c.hair, c.skin); break;
         case Body::Cactus: neck = DrawCactus(cv, f, p, l); break;
         case Body::Thunder: neck = DrawThunder(cv, f, p, l); break;
+        case Body::Blade: neck = DrawBlade(cv, f, p, l, column); break;
+        case Body::Griffin: neck = DrawGriffin(cv, f, p, l); break;
         default: throw KitError(std::string("no painter for the body ") + BodyName(c.body));
     }
     if (l.companion && p.down < 0.5) CompanionRibbon(cv, neck, f.s);
@@ -2602,7 +2675,7 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
             box.x = cell.x - static_cast<int>(std::lround(pose.lunge * std::min(cell.w, cell.h) * share * 0.25));
             DrawBody(job.canvas, box, c, pose, share);
         } else {
-            DrawBody(job.canvas, cell, c, pose, ShareOfBody(c));
+            DrawBody(job.canvas, cell, c, pose, ShareOfBody(c), column);
         }
         job.canvas.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
     });
@@ -2872,6 +2945,9 @@ Focus HeadOf(Body body) {
         case Body::Harpy: return {0.06, 0.8, 0.24};
         case Body::Cactus: return {0.06, 0.6, 0.3};
         case Body::Thunder: return {0.0, 0.74, 0.42};
+        case Body::Blade: return {0.0, 0.45, 0.42};
+        case Body::Griffin: return {0.36, 0.62, 0.26};
+        case Body::SeaBishop: return {0.05, 0.72, 0.26};
         case Body::Goblin: case Body::Kobold: case Body::Minotaur: case Body::Jackal:
             return {0.0, 0.0, 0.0};   // drawn as a person's head
     }
