@@ -2941,8 +2941,8 @@ Focus HeadOf(Body body) {
         case Body::Wisp: return {0.0, 0.54, 0.36};
         case Body::Skull: return {0.0, 0.62, 0.3};
         case Body::Mummy: return {0.04, 0.86, 0.2};
-        case Body::Knight: return {0.02, 0.62, 0.3};
-        case Body::Harpy: return {0.06, 0.8, 0.24};
+        case Body::Knight: return {-0.05, 0.56, 0.3};   // the open neck and the helm under its arm
+        case Body::Harpy: return {0.06, 0.82, 0.17};
         case Body::Cactus: return {0.06, 0.6, 0.3};
         case Body::Thunder: return {0.0, 0.74, 0.42};
         case Body::Blade: return {0.0, 0.45, 0.42};
@@ -3016,7 +3016,10 @@ void PaintCreatureFace(Canvas& cv, const CellBox& cell, const SheetLook& look, b
     } else {
         const Focus f = HeadOf(look.creature.body);
         DrawCreatureAt(head, look.creature, small / f.reach, f.u, f.v, frame.cx, frame.cy);
-        ground = Lerp(FromRgb(0x202030), look.creature.looks.belly, 0.25);
+        // A dark creature (the black jaguar, the headless knight) on a pale ground, others on a dark one.
+        const Colour body = look.creature.looks.body;
+        const bool dark = 0.3 * body.r + 0.59 * body.g + 0.11 * body.b < 0.3;
+        ground = dark ? FromRgb(0xA8B0C0) : Lerp(FromRgb(0x202030), look.creature.looks.belly, 0.25);
     }
     cv.Ellipse(cx, cy, frame.rx + 1.5, frame.ry + 1.5, FromRgb(RingColour(boss)));
     cv.Ellipse(cx, cy, frame.rx, frame.ry, ground);
