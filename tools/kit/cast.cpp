@@ -210,7 +210,6 @@ constexpr BodyRow kBodies[] = {
     {Body::Goblin,     "goblin",      "a small green-skinned person with pointed ears"},
     {Body::Bones,      "bones",       "a walking skeleton, skull and ribs"},
     {Body::Jelly,      "jelly",       "a wobbling jelly mound with two eyes"},
-    {Body::Bird,       "bird",        "a great bird of prey, wings raised, hooked beak"},
     {Body::Dragon,     "dragon",      "a winged dragon on two legs, long neck, breath"},
     {Body::Floater,    "floater",     "one great eye floating, tendrils below"},
     {Body::Statue,     "statue",      "a block-built stone figure with a glowing eye"},
@@ -250,7 +249,12 @@ constexpr BodyRow kBodies[] = {
     {Body::SeaBishop,  "sea bishop",  "a robed fish-headed priest in a mitre, with a glowing crosier"},
 };
 // clang-format on
-static_assert(std::size(kBodies) == static_cast<size_t>(Body::SeaBishop) + 1, "every body has a row");
+constexpr bool RowsInEnumOrder() {
+    for (size_t k = 0; k < std::size(kBodies); ++k)
+        if (static_cast<size_t>(kBodies[k].body) != k) return false;
+    return std::size(kBodies) == static_cast<size_t>(Body::SeaBishop) + 1;
+}
+static_assert(RowsInEnumOrder(), "every body has one row, in the order of the enum");
 
 constexpr std::array<Body, std::size(kBodies)> MakeBodies() {
     std::array<Body, std::size(kBodies)> bodies{};

@@ -83,8 +83,10 @@ bool HoldsOwnWeapon(std::string_view sheet);
 
 // What a creature is, by the body it is drawn with.
 enum class Body {
-    BigCat, Hound, Goblin, Bones, Jelly, Bird, Dragon, Floater, Statue, Caster, Insect, Plant, Bat, Dog, Cat, Butterfly, Sheep, Pig, Deer, Ray, Seahorse, Leaper, Angler, Scorpion, Spider, Crab, Snake,
-    Demon, SkullDemon, Ghost, Wisp, Skull, Mummy, Knight, Harpy, Cactus, Thunder, Minotaur, Jackal, Kobold, Blade, Griffin, SeaBishop,
+    BigCat, Hound, Goblin, Bones, Jelly, Dragon, Floater, Statue, Caster, Insect, Plant, Bat, Dog, Cat,
+    Butterfly, Sheep, Pig, Deer, Ray, Seahorse, Leaper, Angler, Scorpion, Spider, Crab, Snake, Demon,
+    SkullDemon, Ghost, Wisp, Skull, Mummy, Knight, Harpy, Cactus, Thunder, Minotaur, Jackal, Kobold,
+    Blade, Griffin, SeaBishop,
 };
 const char* BodyName(Body body);
 // Every body, in the order of the enum.

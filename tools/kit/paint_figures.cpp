@@ -1,7 +1,7 @@
 // kit/paint_figures.cpp: figures. A character sheet is one distinct figure (its own colours,
 // hair and weapon) posed cell by cell: stand, walk, run, jump, attack swings, guard, hurt, down
-// and victory, in that order, repeating across the sheet. A monster or companion sheet is a
-// creature of its family posed the same way; a face sheet holds portraits.
+// and victory, in that order, repeating across the sheet. A monster or companion sheet is the
+// creature its names say, drawn by its body plan and posed the same way; a face sheet holds portraits.
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -768,29 +768,6 @@ void DrawCreature(Canvas& cv, const CellBox& cell, CreatureFamily family, const 
             cv.Ellipse(cx - w * 0.45, y0 - h * 0.7, w * 0.18, h * 0.12, FromRgb(0xFFFFFF, 0.75));
             Eye(cv, cx + w * 0.15, y0 - h * 0.5, s * 0.045, l, p.hurt);
             Eye(cv, cx + w * 0.5, y0 - h * 0.5, s * 0.04, l, p.hurt);
-            break;
-        }
-        case CreatureFamily::Bird: {
-            const double lift = p.down > 0 ? 0 : (0.3 + p.bob) * s;
-            // Lying, the bird keeps its tail and feet above the ground line, inside its cell.
-            const Point body{cx, ground - s * 0.25 - lift + p.down * s * 0.08};
-            const double wing = p.down > 0.5 ? 0.9 : p.flap;
-            const Colour wingC = Shade(l.body, -0.15);
-            cv.Polygon({{body.x - s * 0.05, body.y - s * 0.05}, {body.x - s * 0.45, body.y - s * (0.05 + 0.35 * wing)},
-                        {body.x - s * 0.3, body.y + s * 0.02}},
-                       Shade(wingC, -0.2));
-            cv.Capsule({body.x - s * 0.1, body.y + s * 0.05}, {body.x - s * 0.42, body.y + s * 0.12}, s * 0.05, Shade(l.accent, -0.2));
-            cv.Ellipse(body.x, body.y, s * 0.2 * sq, s * 0.15, l.body);
-            cv.Ellipse(body.x + s * 0.04, body.y + s * 0.05, s * 0.12, s * 0.08, l.belly);
-            cv.Capsule({body.x, body.y + s * 0.12}, {body.x + s * 0.02, body.y + s * (0.25 - 0.12 * p.down)}, s * 0.02, l.accent);
-            cv.Polygon({{body.x + s * 0.05, body.y - s * 0.05}, {body.x - s * 0.25, body.y - s * (0.1 + 0.4 * wing)},
-                        {body.x - s * 0.12, body.y + s * 0.05}},
-                       wingC);
-            const Point head{body.x + s * 0.2 + p.lunge * 0.15 * s, body.y - s * 0.14};
-            cv.Ellipse(head.x, head.y, s * 0.1, s * 0.09, l.body);
-            cv.Polygon({{head.x + s * 0.07, head.y - s * 0.03}, {head.x + s * 0.2, head.y + s * 0.01}, {head.x + s * 0.07, head.y + s * 0.04}},
-                       l.accent);
-            Eye(cv, head.x + s * 0.03, head.y - s * 0.02, s * 0.03, l, p.hurt);
             break;
         }
         case CreatureFamily::Dragon: {
@@ -2466,7 +2443,6 @@ CreatureFamily FamilyOfBody(Body body) {
         case Body::BigCat: case Body::Hound: return CreatureFamily::Beast;
         case Body::Bones: return CreatureFamily::Skull;
         case Body::Jelly: return CreatureFamily::Jelly;
-        case Body::Bird: return CreatureFamily::Bird;
         case Body::Dragon: return CreatureFamily::Dragon;
         case Body::Floater: return CreatureFamily::Floater;
         case Body::Statue: return CreatureFamily::Statue;
@@ -2915,7 +2891,6 @@ Focus HeadOf(Body body) {
         case Body::Insect: return {0.18, 0.42, 0.26};
         case Body::Bones: return {0.04, 0.8, 0.2};
         case Body::Jelly: return {0.05, 0.24, 0.38};
-        case Body::Bird: return {0.2, 0.68, 0.22};
         case Body::Dragon: return {0.32, 0.7, 0.26};
         case Body::Floater: return {0.0, 0.52, 0.32};
         case Body::Statue: return {0.0, 0.72, 0.22};
