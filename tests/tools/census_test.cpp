@@ -323,7 +323,9 @@ constexpr BlankOnPurpose kBlankOnPurpose[] = {
 };
 
 // The upper part of a taller cut at the same corner and width: a figure wading in deep water,
-// cut at the water line (what lies below the line is under water, so the part may hold nothing).
+// cut at the water line. A person's part may hold nothing (a short figure's head can be under
+// the line); a creature's never: a water creature swims with its back, fins or head over the
+// line, so every height the game cuts a creature's cell at shows something.
 bool WadingPart(const Cut& c, const std::vector<Cut>& all) {
     return std::any_of(all.begin(), all.end(),
                        [&](const Cut& o) { return o.file == c.file && o.x == c.x && o.y == c.y && o.w == c.w && o.h > c.h; });
@@ -333,10 +335,15 @@ TEST_F(CensusPictures, EveryRectangleTheGameCutsHoldsSomethingDrawn) {
     std::vector<std::string> faults;
     int checked = 0;
     const std::vector<Cut> census = ReadCensus();
+    int creatureParts = 0;
     for (const Cut& c : census) {
-        if (WadingPart(c, census)) continue;
         const kit::PictureSpec* spec = Spec(c.file);
         if (spec == nullptr || spec->background == "opaque") continue;   // a solid ground is never blank
+        const bool creature = spec->kind == "monster" || spec->kind == "companion";
+        if (WadingPart(c, census)) {
+            if (!creature) continue;
+            ++creatureParts;
+        }
         const bool onPurpose = std::any_of(std::begin(kBlankOnPurpose), std::end(kBlankOnPurpose), [&](const BlankOnPurpose& b) {
             return b.file == c.file && c.x >= b.x && c.y >= b.y && c.x + c.w <= b.x + b.w && c.y + c.h <= b.y + b.h;
         });
@@ -347,6 +354,7 @@ TEST_F(CensusPictures, EveryRectangleTheGameCutsHoldsSomethingDrawn) {
         if (!HoldsDrawing(picture, spec->background, c.x, c.y, c.w, c.h)) faults.push_back(Describe(c) + " is blank");
     }
     EXPECT_GT(checked, 1000);
+    EXPECT_GT(creatureParts, 70);   // the water creatures' cuts at the water line are among them
     EXPECT_TRUE(faults.empty()) << faults.size() << " cuts of " << checked << " hold nothing drawn:" << List(faults);
 }
 

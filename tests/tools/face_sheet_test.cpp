@@ -120,6 +120,36 @@ TEST(FaceSheet, TheKitsCompanionFacesAndBossIconsAreTheCellsTheGameCuts) {
     EXPECT_GT(bosses, 10);
 }
 
+// The member panel draws the companion's face cell at (4, 201) and lays its level and experience
+// label plates from (27, 203): every companion's portrait is painted in the part of its cell left
+// of them (23 pixels across), so the plates cover background only.
+TEST(FaceSheet, EveryCompanionsPortraitStaysClearOfTheMemberPanelsLabelPlates) {
+    constexpr int kPlatesX = 27 - 4, kPlatesY = 203 - 201;
+    kit::BuildOptions options;
+    options.contentFolder = fs::path(GAME_SOURCE_FOLDER) / "content";
+    options.fontFile = GAME_TEXT_FONT_PATH;
+    const std::vector<kit::PictureSpec> pictures = kit::ReadPictureManifest(options.contentFolder / "pictures.tsv");
+    const auto face = std::find_if(pictures.begin(), pictures.end(), [](const kit::PictureSpec& p) { return p.name == "face"; });
+    ASSERT_NE(face, pictures.end());
+    const kittest::Surface sheet = kittest::Decode(kit::EncodePicture(*face, options));
+    ASSERT_NE(sheet, nullptr);
+    int companions = 0;
+    for (const kit::FaceSheetCell& f : kit::FaceSheetCells()) {
+        if (f.boss) continue;
+        ++companions;
+        int under = 0, beside = 0;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                if (!kittest::Seen(kittest::Pixel(sheet.get(), f.x + x, f.y + y))) continue;
+                if (x >= kPlatesX && y >= kPlatesY) ++under; else ++beside;
+            }
+        }
+        EXPECT_EQ(under, 0) << f.subCode << ": " << under << " pixels of the portrait lie under the label plates";
+        EXPECT_GT(beside, 300) << f.subCode << ": the portrait is not painted";
+    }
+    EXPECT_EQ(companions, game::kCompanionKinds);
+}
+
 // The dialogue face sheets of the kit (<code>F<digit>..., 2 x 2 cells), each drawn.
 struct FaceSheet {
     std::string name;

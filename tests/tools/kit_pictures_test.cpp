@@ -155,9 +155,13 @@ TEST(KitPictures, EveryPictureIsByteIdenticalOnEveryDrawAndSeededByItsName) {
     for (const char* kind : {"character", "monster", "backdrop", "effect", "items"}) {
         const std::string form = std::string(kind) == "backdrop" ? ".bak" : ".qas";
         const std::string background = std::string(kind) == "backdrop" ? "opaque" : "key";
-        const auto a = kit::EncodePicture(Spec("data\\qlcg\\ch2", "alpha1", form, 256, 128, 64, 64, background, kind), o);
-        const auto again = kit::EncodePicture(Spec("data\\qlcg\\ch2", "alpha1", form, 256, 128, 64, 64, background, kind), o);
-        const auto b = kit::EncodePicture(Spec("data\\qlcg\\ch2", "bravo1", form, 256, 128, 64, 64, background, kind), o);
+        // A creature sheet is painted as the creature the game names on it: two of the kit's own.
+        const bool creature = std::string(kind) == "monster";
+        const char* nameA = creature ? "zman1" : "alpha1";
+        const char* nameB = creature ? "zseah1" : "bravo1";
+        const auto a = kit::EncodePicture(Spec("data\\qlcg\\ch2", nameA, form, 256, 128, 64, 64, background, kind), o);
+        const auto again = kit::EncodePicture(Spec("data\\qlcg\\ch2", nameA, form, 256, 128, 64, 64, background, kind), o);
+        const auto b = kit::EncodePicture(Spec("data\\qlcg\\ch2", nameB, form, 256, 128, 64, 64, background, kind), o);
         EXPECT_EQ(a, again) << kind;
         EXPECT_NE(a, b) << kind << ": two names draw the same picture";
     }
@@ -168,7 +172,10 @@ TEST(KitPictures, SheetsKeyEverythingBetweenTheirFiguresAndDrawSomethingInEveryC
     for (const char* kind : {"character", "walker", "companion", "monster", "face", "items", "cursor"}) {
         SCOPED_TRACE(kind);
         const int cell = std::string(kind) == "face" ? 32 : 64;
-        Surface s = Decode(kit::EncodePicture(Spec("data\\qlcg\\ch2", "zkey1", ".qas", 4 * cell, 2 * cell, cell, cell, "key", kind), o));
+        // A creature sheet is painted as the creature the game names on it: the kit's dog.
+        const bool creature = std::string(kind) == "monster" || std::string(kind) == "companion";
+        Surface s = Decode(kit::EncodePicture(
+            Spec("data\\qlcg\\ch2", creature ? "zinu1" : "zkey1", ".qas", 4 * cell, 2 * cell, cell, cell, "key", kind), o));
         ASSERT_NE(s, nullptr);
         SDL_LockSurface(s.get());
         for (int r = 0; r < 2; ++r) {

@@ -195,42 +195,120 @@ bool IsLeaderTechnique(std::string_view techniqueName) {
     return false;
 }
 
-const char* BodyName(Body body) {
-    static const char* const kNames[] = {"beast",  "big cat", "hound",  "goblin", "bones",  "jelly", "bird", "dragon",
-                                         "floater", "statue", "caster", "insect", "plant", "bat",   "fish"};
-    return kNames[static_cast<int>(body)];
-}
+namespace {
 
-bool BodyOfMonsterName(std::string_view name, Body& body) {
+// What each body is called and what its sheets show.
+struct BodyRow {
+    Body body;
+    const char* name;
+    const char* look;
+};
+// clang-format off
+constexpr BodyRow kBodies[] = {
+    {Body::BigCat,     "big cat",     "a spotted big cat on long legs, round ears, a long tail"},
+    {Body::Hound,      "hound",       "a dark lean hound, pointed ears, a low head"},
+    {Body::Goblin,     "goblin",      "a small green-skinned person with pointed ears"},
+    {Body::Bones,      "bones",       "a walking skeleton, skull and ribs"},
+    {Body::Jelly,      "jelly",       "a wobbling jelly mound with two eyes"},
+    {Body::Dragon,     "dragon",      "a winged dragon on two legs, long neck, breath"},
+    {Body::Floater,    "floater",     "one great eye floating, tendrils below"},
+    {Body::Statue,     "statue",      "a block-built stone figure with a glowing eye"},
+    {Body::Caster,     "caster",      "a hooded robed caster with a glowing staff"},
+    {Body::Insect,     "insect",      "a six-legged insect, feelers and clear wings"},
+    {Body::Plant,      "plant",       "a biting flower head on a thick stem"},
+    {Body::Bat,        "bat",         "a bat with wide leather wings"},
+    {Body::Dog,        "dog",         "a small white dog, floppy ears, curled tail"},
+    {Body::Cat,        "cat",         "a small calico cat, pointed ears, raised tail"},
+    {Body::Butterfly,  "butterfly",   "a butterfly with four big blue wings, feelers"},
+    {Body::Sheep,      "sheep",       "a round white woolly sheep, dark face and legs"},
+    {Body::Pig,        "pig",         "a round pink pig, snout, curly tail"},
+    {Body::Deer,       "deer",        "a deer on slim legs with branching antlers"},
+    {Body::Ray,        "ray",         "a manta ray, wide wings raised, long tail"},
+    {Body::Seahorse,   "seahorse",    "an upright seahorse, snout, crest, curled tail"},
+    {Body::Leaper,     "leaper",      "a frog-fish with bat wings and a long tail"},
+    {Body::Angler,     "angler",      "a fat anglerfish on fins, wide toothed mouth, glowing lure"},
+    {Body::Scorpion,   "scorpion",    "a scorpion, pincers ahead, tail curled over with a sting"},
+    {Body::Spider,     "spider",      "a spider on eight legs with a skull on its back"},
+    {Body::Crab,       "crab",        "a crab with two great claws, eyes on stalks"},
+    {Body::Snake,      "snake",       "a coiled snake of bones, fanged skull head raised"},
+    {Body::Demon,      "demon",       "a horned winged demon, clawed hands"},
+    {Body::SkullDemon, "skull demon", "a horned winged demon with a bare skull head"},
+    {Body::Ghost,      "ghost",       "a ghost trailing to a wisp, hollow eyes, clawed arms"},
+    {Body::Wisp,       "wisp",        "a floating flame with a face"},
+    {Body::Skull,      "skull",       "a floating skull, glowing eyes"},
+    {Body::Mummy,      "mummy",       "a person wrapped in bandages, arms ahead"},
+    {Body::Knight,     "knight",      "a headless knight in dark armour"},
+    {Body::Harpy,      "harpy",       "a woman's head and body with feathered wings, bird feet"},
+    {Body::Cactus,     "cactus",      "a walking cactus, arms raised, spines, a flower"},
+    {Body::Thunder,    "thunder",     "a thundercloud with a lightning bolt"},
+    {Body::Minotaur,   "minotaur",    "a big man with a bull's horned head"},
+    {Body::Jackal,     "jackal",      "a man with a black jackal's head, gold collar"},
+    {Body::Kobold,     "kobold",      "a small dog-headed person"},
+    {Body::Blade,      "blade",       "a thrown sickle-sword spinning through the air"},
+    {Body::Griffin,    "griffin",     "a beast on four legs with an eagle's white head and raised wings"},
+    {Body::SeaBishop,  "sea bishop",  "a robed fish-headed priest in a mitre, with a glowing crosier"},
+};
+// clang-format on
+constexpr bool RowsInEnumOrder() {
+    for (size_t k = 0; k < std::size(kBodies); ++k)
+        if (static_cast<size_t>(kBodies[k].body) != k) return false;
+    return std::size(kBodies) == static_cast<size_t>(Body::SeaBishop) + 1;
+}
+static_assert(RowsInEnumOrder(), "every body has one row, in the order of the enum");
+
+constexpr std::array<Body, std::size(kBodies)> MakeBodies() {
+    std::array<Body, std::size(kBodies)> bodies{};
+    for (size_t k = 0; k < bodies.size(); ++k) bodies[k] = kBodies[k].body;
+    return bodies;
+}
+constexpr std::array<Body, std::size(kBodies)> kBodyList = MakeBodies();
+
+}  // namespace
+
+const char* BodyName(Body body) { return kBodies[static_cast<size_t>(body)].name; }
+const char* BodyLook(Body body) { return kBodies[static_cast<size_t>(body)].look; }
+std::span<const Body> Bodies() { return kBodyList; }
+
+bool BodyOfMonsterName(std::string_view name, Body& body, bool* part) {
     struct Word {
         std::string_view text;
         Body body;
+        bool part = false;   // a thing the creature summons or carries, cut from its sheet
     };
-    // The first word found decides, so the longer and more telling words come first.
+    // The first word found decides, so the longer and more telling words come first: a skull
+    // snake is a snake, a crab demon a crab.
+    // clang-format off
     static const Word kWords[] = {
-        {"スカル", Body::Bones},      {"頭骨", Body::Bones},        {"マミー", Body::Bones},
-        {"ボーン", Body::Bones},      {"スケルトン", Body::Bones},  {"デュラハン", Body::Bones},
-        {"ロストボディ", Body::Bones}, {"ジャガー", Body::BigCat},   {"サーバル", Body::BigCat},
-        {"セクメト", Body::BigCat},   {"ミルメコレオ", Body::BigCat}, {"ガーム", Body::Hound},
-        {"ハウンド", Body::Hound},    {"イヌ", Body::Hound},        {"ゴブリン", Body::Goblin},
-        {"ミノタウロス", Body::Goblin}, {"アヌビス", Body::Goblin},  {"スライム", Body::Jelly},
-        {"ゼリー", Body::Jelly},      {"ジェリー", Body::Jelly},    {"ハーピー", Body::Bird},
-        {"セイレーン", Body::Bird},   {"グリフォン", Body::Bird},   {"ヒポグリフ", Body::Bird},
-        {"ドラゴン", Body::Dragon},   {"ワイバーン", Body::Dragon}, {"サラマンダー", Body::Dragon},
-        {"ウジャト", Body::Floater},  {"アイ", Body::Floater},      {"ウィスプ", Body::Floater},
-        {"スペクター", Body::Floater}, {"レイス", Body::Floater},   {"アングラール", Body::Insect},
-        {"リッチ", Body::Caster},     {"ネクロマンサー", Body::Caster}, {"ビショップ", Body::Caster},
-        {"ヴァルガス", Body::Caster}, {"クラブ", Body::Insect},     {"デーモン", Body::Caster},
-        {"アント", Body::Insect},     {"スコーピオン", Body::Insect}, {"モスキート", Body::Insect},
-        {"ホッパー", Body::Insect},   {"ビートル", Body::Insect},   {"ビー", Body::Insect},
-        {"スパイダー", Body::Insect}, {"サボテン", Body::Plant},    {"マンイーター", Body::Plant},
-        {"バット", Body::Bat},        {"マンタ", Body::Fish},       {"リーパー", Body::Fish},
-        {"エルク", Body::Beast},      {"ブタ", Body::Beast},        {"ネコ", Body::BigCat},
-        {"ポイー", Body::Beast},      {"ゴーレム", Body::Statue},   {"像", Body::Statue},
+        {"スネーク", Body::Snake},        {"スパイダー", Body::Spider},     {"スカルデーモン", Body::SkullDemon},
+        {"クラブ", Body::Crab},           {"デーモン", Body::Demon},        {"レイス", Body::Ghost},
+        {"スペクター", Body::Ghost},      {"ウィスプ", Body::Wisp},         {"頭骨", Body::Skull},
+        {"デュラハン", Body::Knight},     {"マミー", Body::Mummy},          {"スカル", Body::Bones},
+        {"スケルトン", Body::Bones},      {"ボーン", Body::Bones},          {"ロストボディ", Body::Bones},
+        {"セクメト武器", Body::Blade},    {"ジャガー", Body::BigCat},       {"サーバル", Body::BigCat},
+        {"セクメト", Body::BigCat},
+        {"ミルメコレオ", Body::BigCat},   {"ガーム", Body::Hound},          {"ハウンド", Body::Hound},
+        {"イヌ", Body::Dog},              {"ネコ", Body::Cat},              {"チョウ", Body::Butterfly},
+        {"ヒツジ", Body::Sheep},          {"ブタ", Body::Pig},              {"シカ", Body::Deer},
+        {"エルク", Body::Deer},           {"コボルド", Body::Kobold},       {"ミノタウロス", Body::Minotaur},
+        {"アヌビス", Body::Jackal},       {"ゴブリン", Body::Goblin},       {"スライム", Body::Jelly},
+        {"ゼリー", Body::Jelly},          {"ジェリー", Body::Jelly},        {"ハーピー", Body::Harpy},
+        {"セイレーン", Body::Harpy},      {"グリフォン", Body::Griffin},    {"ヒポグリフ", Body::Griffin},
+        {"ドラゴン", Body::Dragon},       {"ワイバーン", Body::Dragon},     {"サラマンダー", Body::Dragon},
+        {"ウジャト", Body::Floater},      {"アイ", Body::Floater},          {"触角", Body::Angler, true},
+        {"アングラール", Body::Angler},   {"リッチ", Body::Caster},         {"ネクロマンサー", Body::Caster},
+        {"ビショップ", Body::SeaBishop},     {"火柱", Body::Caster, true},     {"氷柱", Body::Caster, true},
+        {"つむじ風", Body::Caster, true}, {"アント", Body::Insect},         {"スコーピオン", Body::Scorpion},
+        {"モスキート", Body::Insect},     {"ホッパー", Body::Insect},       {"ビートル", Body::Insect},
+        {"ビー", Body::Insect},           {"サボテン", Body::Cactus},       {"マンイーター", Body::Plant},
+        {"バット", Body::Bat},            {"マンタ", Body::Ray},            {"ホース", Body::Seahorse},
+        {"リーパー", Body::Leaper},       {"雷", Body::Thunder},            {"ゴーレム", Body::Statue},
+        {"彫像", Body::Statue, true},     {"像", Body::Statue},
     };
+    // clang-format on
     for (const Word& w : kWords) {
         if (name.find(w.text) != std::string_view::npos) {
             body = w.body;
+            if (part != nullptr) *part = w.part;
             return true;
         }
     }

@@ -83,9 +83,14 @@ bool HoldsOwnWeapon(std::string_view sheet);
 
 // What a creature is, by the body it is drawn with.
 enum class Body {
-    Beast, BigCat, Hound, Goblin, Bones, Jelly, Bird, Dragon, Floater, Statue, Caster, Insect, Plant, Bat, Fish
+    BigCat, Hound, Goblin, Bones, Jelly, Dragon, Floater, Statue, Caster, Insect, Plant, Bat, Dog, Cat,
+    Butterfly, Sheep, Pig, Deer, Ray, Seahorse, Leaper, Angler, Scorpion, Spider, Crab, Snake, Demon,
+    SkullDemon, Ghost, Wisp, Skull, Mummy, Knight, Harpy, Cactus, Thunder, Minotaur, Jackal, Kobold,
+    Blade, Griffin, SeaBishop,
 };
 const char* BodyName(Body body);
+// Every body, in the order of the enum.
+std::span<const Body> Bodies();
 
 // Where the face sheet (face.qas, 32 x 32 cells) holds a creature's or person's face that is not
 // a leader's: each companion's face (the party screens) and each boss's icon (the boss bar), by
@@ -97,7 +102,11 @@ struct FaceSheetCell {
 };
 std::span<const FaceSheetCell> FaceSheetCells();
 // The body of a monster by its Japanese name ("ボスジャガー": a big cat); false when the name
-// says nothing the table knows.
-bool BodyOfMonsterName(std::string_view name, Body& body);
+// says nothing the table knows. `part` is set for a thing a creature summons or carries that the
+// game cuts from that creature's sheet ("火柱" from the necromancer's, "アングラール触角" from the
+// angler's): a sheet takes the body of its creature over the body of such a part.
+bool BodyOfMonsterName(std::string_view name, Body& body, bool* part = nullptr);
+// What a sheet of the body shows, in a few words ("a seahorse: a curled tail, a snout, a fin").
+const char* BodyLook(Body body);
 
 }  // namespace kit

@@ -85,6 +85,11 @@ struct FigureMark {
     double weaponAngle = 0;        // the way the hand's weapon points (radians, counter-clockwise from upright)
 };
 
+// The body a creature sheet ("zinu1") is painted with, as the painter chooses it from the names
+// of the kinds the game draws the sheet for; throws KitError for a sheet none of whose names has
+// a body plan.
+Body CreatureBodyOfSheet(const BuildOptions& options, const std::string& sheet);
+
 // Paints a person's figure sheet (kind "character") and returns where each figure went.
 std::vector<FigureMark> FigureMarksOf(const PictureSpec& spec, const BuildOptions& options);
 

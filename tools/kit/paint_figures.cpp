@@ -1,11 +1,12 @@
 // kit/paint_figures.cpp: figures. A character sheet is one distinct figure (its own colours,
 // hair and weapon) posed cell by cell: stand, walk, run, jump, attack swings, guard, hurt, down
-// and victory, in that order, repeating across the sheet. A monster or companion sheet is a
-// creature of its family posed the same way; a face sheet holds portraits.
+// and victory, in that order, repeating across the sheet. A monster or companion sheet is the
+// creature its names say, drawn by its body plan and posed the same way; a face sheet holds portraits.
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -199,6 +200,10 @@ std::array<Pose, 26> MakePoses() {
 
 const std::array<Pose, 26> kPoses = MakePoses();
 
+// The head a small person of the creature painter wears in place of a person's: a bull's (the
+// minotaur), a jackal's (the jackal-headed god) or a dog's (the kobolds).
+enum class BeastHead { None, Bull, Jackal, Dog };
+
 // A figure's looks, chosen from its name.
 struct Looks {
     Colour cloth, trim, skin, hair, boots;
@@ -206,6 +211,7 @@ struct Looks {
     Weapon weapon = Weapon::Sword;   // what the hand holds (a staff when `staff`)
     double build = 1.0;   // shoulder width factor
     double facing = 1.0;  // +1 faces right (larger x), -1 faces left
+    BeastHead beastHead = BeastHead::None;   // a creature's head on a person's body
 };
 
 // The one look of a person of the cast.
@@ -325,6 +331,56 @@ struct DrawnFigure {
     Point weaponTip;   // a point along the held weapon from the hand
 };
 
+// A creature's head on a person's body, at `head`, turned the way the figure faces.
+void DrawBeastHead(Canvas& cv, const Point& head, const Frame& f, double r, const Looks& looks, bool hurt) {
+    const Colour dark = Shade(looks.skin, -0.3);
+    Point eye = Along(head, kPi / 2 + 0.7, 0.04, f);
+    switch (looks.beastHead) {
+        case BeastHead::None: return;
+        case BeastHead::Bull: {
+            const Colour horn = FromRgb(0xECE2C8);
+            const Point backBase = Along(head, kPi + 0.5, 0.06, f), frontBase = Along(head, kPi - 0.4, 0.06, f);
+            cv.Taper(backBase, Along(backBase, kPi + 1.1, 0.09, f), 2.6 * r, 0.8 * r, Shade(horn, -0.2));
+            cv.Ellipse(head.x, head.y, 9 * r, 8.5 * r, looks.skin);
+            const Point snout = Along(head, kPi / 2 - 0.2, 0.075, f);
+            cv.Ellipse(snout.x, snout.y, 5.5 * r, 4.5 * r, Shade(looks.skin, 0.25));
+            const Point nostril = Along(snout, kPi / 2, 0.025, f);
+            cv.Ellipse(nostril.x, nostril.y, 1.2 * r, 1.2 * r, kInk);
+            cv.Taper(frontBase, Along(frontBase, kPi - 1.1, 0.1, f), 2.8 * r, 0.8 * r, horn);
+            const Point ear = Along(head, kPi * 1.5 - 0.2, 0.085, f);
+            cv.Ellipse(ear.x, ear.y, 3.5 * r, 2 * r, dark);
+            eye = Along(head, kPi / 2 + 0.9, 0.04, f);
+            break;
+        }
+        case BeastHead::Jackal: {
+            const Point earTip = Along(head, kPi + 0.25, 0.17, f);
+            cv.Polygon({Along(head, kPi + 0.9, 0.06, f), earTip, Along(head, kPi - 0.1, 0.06, f)}, dark);
+            cv.Ellipse(head.x, head.y, 7.5 * r, 7.5 * r, looks.skin);
+            cv.Taper(head, Along(head, kPi / 2 - 0.25, 0.12, f), 5 * r, 2.2 * r, looks.skin);
+            const Point nose = Along(head, kPi / 2 - 0.25, 0.125, f);
+            cv.Ellipse(nose.x, nose.y, 1.5 * r, 1.5 * r, kInk);
+            const Point collar = Along(head, 0, 0.09, f);
+            cv.Capsule(Along(collar, kPi / 2, 0.05, f), Along(collar, -kPi / 2, 0.05, f), 2.6 * r, looks.trim);
+            break;
+        }
+        case BeastHead::Dog: {
+            cv.Ellipse(head.x, head.y, 8 * r, 8 * r, looks.skin);
+            cv.Taper(head, Along(head, kPi / 2 - 0.2, 0.1, f), 5 * r, 3.2 * r, Shade(looks.skin, 0.15));
+            const Point nose = Along(head, kPi / 2 - 0.2, 0.1, f);
+            cv.Ellipse(nose.x, nose.y, 2 * r, 1.8 * r, kInk);
+            const Point ear = Along(head, kPi + 0.6, 0.08, f);
+            cv.Polygon({Along(head, kPi + 0.2, 0.06, f), Along(ear, kPi + 0.3, 0.06, f), Along(head, kPi + 1.0, 0.06, f)}, dark);
+            break;
+        }
+    }
+    if (hurt) {
+        cv.Capsule({eye.x - 1.5 * r, eye.y - 1.5 * r}, {eye.x + 1.5 * r, eye.y + 1.5 * r}, 0.8 * r, kInk);
+    } else {
+        cv.Ellipse(eye.x, eye.y, 1.8 * r, 1.8 * r, looks.beastHead == BeastHead::Jackal ? FromRgb(0xE8C040) : FromRgb(0xF0E0C0));
+        cv.Ellipse(eye.x, eye.y, 0.9 * r, 1.3 * r, kInk);
+    }
+}
+
 // A person of `height` pixels standing on the cell's floor (or lying there), centred across it
 // (moved `shiftX` pixels across, `raise` pixels up), its front hand reaching for `grip` when one
 // is given.
@@ -380,7 +436,10 @@ DrawnFigure DrawHumanoidAt(Canvas& cv, const CellBox& cell, const Pose& posed, c
                    Shade(looks.cloth, -0.1));
     }
     leg(pose.hipFront, pose.kneeFront, Shade(looks.cloth, -0.15), looks.boots);
-    // Head: face, hair, eye.
+    // Head: face, hair, eye (or a creature's head).
+    if (looks.beastHead != BeastHead::None) {
+        DrawBeastHead(cv, head, f, r, looks, pose.hurt);
+    } else {
     cv.Ellipse(head.x, head.y, 8 * r, 8.5 * r, looks.skin);
     const Point crown = Along(head, kPi + 0.2, 0.03, f);
     cv.Ellipse(crown.x, crown.y, 8.6 * r, 6.5 * r, looks.hair);
@@ -395,6 +454,7 @@ DrawnFigure DrawHumanoidAt(Canvas& cv, const CellBox& cell, const Pose& posed, c
         cv.Capsule({eye.x - 1.5 * r, eye.y - 1.5 * r}, {eye.x + 1.5 * r, eye.y + 1.5 * r}, 0.8 * r, kInk);
     } else {
         cv.Ellipse(eye.x, eye.y, 1.4 * r, 2 * r, kInk);
+    }
     }
     // Front arm and weapon.
     const Point hand = arm(shoulderFront, pose.shoulderFront, pose.elbowFront, Shade(looks.cloth, 0.08), pose.reach);
@@ -537,6 +597,7 @@ struct CreatureLooks {
     bool ears = false;    // a hound's pointed ears
     double stance = 1.0;  // height of the body over the ground: a big cat stands tall and deep-chested
     bool armed = false;   // the game lays a weapon over it: its hand holds none of its own
+    bool fishHead = false;   // a caster with a fish's head and a bishop's mitre
 };
 
 void Eye(Canvas& cv, double x, double y, double r, const CreatureLooks& l, bool hurt) {
@@ -709,29 +770,6 @@ void DrawCreature(Canvas& cv, const CellBox& cell, CreatureFamily family, const 
             Eye(cv, cx + w * 0.5, y0 - h * 0.5, s * 0.04, l, p.hurt);
             break;
         }
-        case CreatureFamily::Bird: {
-            const double lift = p.down > 0 ? 0 : (0.3 + p.bob) * s;
-            // Lying, the bird keeps its tail and feet above the ground line, inside its cell.
-            const Point body{cx, ground - s * 0.25 - lift + p.down * s * 0.08};
-            const double wing = p.down > 0.5 ? 0.9 : p.flap;
-            const Colour wingC = Shade(l.body, -0.15);
-            cv.Polygon({{body.x - s * 0.05, body.y - s * 0.05}, {body.x - s * 0.45, body.y - s * (0.05 + 0.35 * wing)},
-                        {body.x - s * 0.3, body.y + s * 0.02}},
-                       Shade(wingC, -0.2));
-            cv.Capsule({body.x - s * 0.1, body.y + s * 0.05}, {body.x - s * 0.42, body.y + s * 0.12}, s * 0.05, Shade(l.accent, -0.2));
-            cv.Ellipse(body.x, body.y, s * 0.2 * sq, s * 0.15, l.body);
-            cv.Ellipse(body.x + s * 0.04, body.y + s * 0.05, s * 0.12, s * 0.08, l.belly);
-            cv.Capsule({body.x, body.y + s * 0.12}, {body.x + s * 0.02, body.y + s * (0.25 - 0.12 * p.down)}, s * 0.02, l.accent);
-            cv.Polygon({{body.x + s * 0.05, body.y - s * 0.05}, {body.x - s * 0.25, body.y - s * (0.1 + 0.4 * wing)},
-                        {body.x - s * 0.12, body.y + s * 0.05}},
-                       wingC);
-            const Point head{body.x + s * 0.2 + p.lunge * 0.15 * s, body.y - s * 0.14};
-            cv.Ellipse(head.x, head.y, s * 0.1, s * 0.09, l.body);
-            cv.Polygon({{head.x + s * 0.07, head.y - s * 0.03}, {head.x + s * 0.2, head.y + s * 0.01}, {head.x + s * 0.07, head.y + s * 0.04}},
-                       l.accent);
-            Eye(cv, head.x + s * 0.03, head.y - s * 0.02, s * 0.03, l, p.hurt);
-            break;
-        }
         case CreatureFamily::Dragon: {
             const double by = -s * (0.38 - p.down * 0.2) - p.bob * s;
             const Point body = rot(-0.05 * s, by);
@@ -818,6 +856,17 @@ void DrawCreature(Canvas& cv, const CellBox& cell, CreatureFamily family, const 
             const Point staffTop{hand.x + s * 0.04, hand.y - s * 0.3};
             cv.Capsule({hand.x - s * 0.03, std::min(hand.y + s * 0.35, ground - s * 0.04)}, staffTop, s * 0.018, FromRgb(0x7A5030));
             cv.Glow(staffTop.x, staffTop.y, s * (0.09 + p.lunge * 0.15), WithAlpha(l.eye, 0.95), 1.1);
+            if (l.fishHead) {
+                // A sea bishop: a fish's head with a round eye and a wide mouth, under a tall mitre.
+                const Colour scales = FromRgb(0x4A9A9A);
+                cv.Ellipse(cx + s * 0.04, top + s * 0.12, s * 0.12, s * 0.09, scales);
+                cv.Polygon({{cx - s * 0.06, top + s * 0.1}, {cx - s * 0.16, top + s * 0.02}, {cx - s * 0.14, top + s * 0.2}}, Shade(scales, -0.2));
+                cv.Capsule({cx + s * 0.08, top + s * 0.17}, {cx + s * 0.16, top + s * 0.16}, s * 0.015, kInk);
+                cv.Polygon({{cx - s * 0.07, top + s * 0.05}, {cx + s * 0.09, top + s * 0.05}, {cx + s * 0.01, top - s * 0.2}}, FromRgb(0xF0ECE0));
+                cv.Capsule({cx + s * 0.01, top - s * 0.16}, {cx + s * 0.01, top + s * 0.03}, s * 0.015, FromRgb(0xE0B040));
+                Eye(cv, cx + s * 0.08, top + s * 0.1, s * 0.035, l, p.hurt);
+                break;
+            }
             cv.Polygon({{cx - s * 0.14, top + s * 0.2}, {cx + s * 0.14, top + s * 0.2}, {cx + s * 0.02, top - s * 0.08}}, Shade(l.body, -0.2));
             cv.Ellipse(cx + s * 0.02, top + s * 0.13, s * 0.08, s * 0.07, FromRgb(0x181020));
             if (!p.hurt) {
@@ -856,41 +905,6 @@ CreatureLooks CreatureLooksFor(PaintJob& job, CreatureFamily family, bool compan
 }
 
 }  // namespace
-
-CreatureFamily CreatureFamilyOf(std::string_view name) {
-    struct Hint {
-        std::string_view text;
-        CreatureFamily family;
-    };
-    // Sheet codes name the creature: a few letters of its kind.
-    static const Hint kHints[] = {
-        {"inu", CreatureFamily::Beast},    {"nek", CreatureFamily::Beast},    {"but", CreatureFamily::Beast},
-        {"min", CreatureFamily::Beast},    {"wol", CreatureFamily::Beast},    {"kum", CreatureFamily::Beast},
-        {"tyo", CreatureFamily::Insect},   {"ari", CreatureFamily::Insect},   {"hac", CreatureFamily::Insect},
-        {"mus", CreatureFamily::Insect},   {"skl", CreatureFamily::Skull},    {"hon", CreatureFamily::Skull},
-        {"bon", CreatureFamily::Skull},    {"jab", CreatureFamily::Jelly},    {"sli", CreatureFamily::Jelly},
-        {"jel", CreatureFamily::Jelly},    {"pun", CreatureFamily::Jelly},    {"har", CreatureFamily::Bird},
-        {"tor", CreatureFamily::Bird},     {"bir", CreatureFamily::Bird},     {"dyu", CreatureFamily::Dragon},
-        {"dra", CreatureFamily::Dragon},   {"wyv", CreatureFamily::Dragon},   {"ryu", CreatureFamily::Dragon},
-        {"vge", CreatureFamily::Floater},  {"gho", CreatureFamily::Floater},  {"eye", CreatureFamily::Floater},
-        {"hit", CreatureFamily::Statue},   {"gol", CreatureFamily::Statue},   {"wrb", CreatureFamily::Statue},
-        {"sek", CreatureFamily::Statue},   {"lib", CreatureFamily::Caster},   {"lic", CreatureFamily::Caster},
-        {"gob", CreatureFamily::Caster},   {"mag", CreatureFamily::Caster},   {"wiz", CreatureFamily::Caster},
-        {"bea", CreatureFamily::Floater},  {"zok", CreatureFamily::Floater},  {"gre", CreatureFamily::Floater},
-        {"kob", CreatureFamily::Beast},    {"kom", CreatureFamily::Bird},     {"sne", CreatureFamily::Skull},
-        {"mum", CreatureFamily::Skull},    {"hir", CreatureFamily::Jelly},    {"gar", CreatureFamily::Insect},
-        {"wog", CreatureFamily::Caster},   {"hli", CreatureFamily::Caster},   {"val", CreatureFamily::Caster},
-        {"dea", CreatureFamily::Caster},
-    };
-    for (const Hint& h : kHints)
-        if (name.find(h.text) != std::string_view::npos) return h.family;
-    return static_cast<CreatureFamily>(NameHash(name) % 9);
-}
-
-const char* CreatureFamilyName(CreatureFamily family) {
-    static const char* const kNames[] = {"beast", "insect", "skull", "jelly", "bird", "dragon", "floater", "statue", "caster"};
-    return kNames[static_cast<int>(family)];
-}
 
 // A walk cycle of `frames` steps, step k.
 Pose WalkStep(int k, int frames) {
@@ -1536,56 +1550,49 @@ void PaintPeopleSheet(PaintJob& job) {
 }
 
 // A monster sheet's body: what the monsters the game names on it are ("ボスジャガー" on zjag1: a
-// big cat), from the census's names of who drew the sheet; a sheet the census never saw drawn
-// goes by its code.
+// big cat), from the census's names of who drew the sheet. A creature's own name decides over a
+// thing it summons or carries that the game cuts from its sheet ("火柱" from the necromancer's).
+// The three sheets the census never saw drawn go by the kind their code names; any other sheet
+// whose names say nothing the body table knows is refused, never drawn as some other creature.
 Body BodyOfSheet(PaintJob& job) {
+    bool found = false, foundPart = false;
+    Body body{}, partBody{};
+    std::string names;
     for (const CensusCut& c : CensusCutsOf(job.options, job.spec.name + job.spec.form)) {
         size_t from = 0;
-        while (from <= c.who.size()) {
+        while (from <= c.who.size() && !found) {
             const size_t comma = std::min(c.who.find(',', from), c.who.size());
-            Body body{};
-            if (BodyOfMonsterName(std::string_view(c.who).substr(from, comma - from), body)) return body;
+            const std::string_view who = std::string_view(c.who).substr(from, comma - from);
+            Body named{};
+            bool part = false;
+            if (BodyOfMonsterName(who, named, &part)) {
+                if (!part) {
+                    body = named;
+                    found = true;
+                } else if (!foundPart) {
+                    partBody = named;
+                    foundPart = true;
+                }
+            }
             from = comma + 1;
         }
+        if (found) return body;
+        names += c.who + ";";
     }
-    struct Hint {
+    if (foundPart) return partBody;
+    struct Unseen {
         std::string_view code;
         Body body;
     };
-    static const Hint kHints[] = {
-        {"zjag", Body::BigCat}, {"zjab", Body::BigCat}, {"zsek", Body::BigCat}, {"znek", Body::BigCat},
-        {"zmil", Body::BigCat}, {"zinu", Body::Hound},  {"zhel", Body::Hound},  {"zheb", Body::Hound},
-        {"zgob", Body::Goblin}, {"zgoc", Body::Goblin}, {"zwog", Body::Goblin}, {"zmin", Body::Goblin}, {"zkob", Body::Goblin},
-        {"zkoc", Body::Goblin}, {"zskl", Body::Bones},  {"zssl", Body::Bones},  {"zsll", Body::Bones},
-        {"zslb", Body::Bones},  {"zsne", Body::Bones},  {"zsks", Body::Bones},  {"zskp", Body::Bones},
-        {"zmum", Body::Bones},  {"zmub", Body::Bones},  {"zdem", Body::Bones},  {"ztou", Body::Bones},
-        {"zloa", Body::Bones},  {"zdyu", Body::Bones},  {"zwyv", Body::Dragon}, {"zwyb", Body::Dragon},
-        {"zwyc", Body::Dragon}, {"zkom", Body::Bat},    {"zman", Body::Fish},   {"zmab", Body::Fish},
-        {"zwlp", Body::Fish},   {"zsab", Body::Plant},  {"zeat", Body::Plant},  {"zhar", Body::Bird},
-        {"zgri", Body::Bird},   {"zhip", Body::Bird},   {"zlic", Body::Caster}, {"zlid", Body::Caster},
-        {"zlie", Body::Caster}, {"zlif", Body::Caster}, {"zlig", Body::Caster}, {"zlih", Body::Caster},
-        {"zlii", Body::Caster}, {"zlij", Body::Floater}, {"zhli", Body::Caster}, {"zhlb", Body::Caster},
-        {"zval", Body::Caster}, {"zdea", Body::Caster}, {"zbis", Body::Caster}, {"zscc", Body::Insect},
-        {"zsco", Body::Insect}, {"zscb", Body::Insect}, {"zant", Body::Insect}, {"zmos", Body::Insect},
-        {"zhop", Body::Insect}, {"zbee", Body::Insect}, {"zgar", Body::Insect}, {"zang", Body::Insect},
-        {"zhir", Body::Jelly},  {"zjer", Body::Jelly},  {"zjf", Body::Jelly},   {"zvge", Body::Floater},
-        {"zgre", Body::Floater}, {"zwil", Body::Floater}, {"zwra", Body::Floater}, {"zwrb", Body::Floater},
-        {"zbut", Body::Beast},  {"zelk", Body::Beast},  {"ztyo", Body::Insect}, {"zhit", Body::Beast},
-    };
-    for (const Hint& h : kHints)
-        if (job.spec.name.rfind(h.code, 0) == 0) return h.body;
-    switch (CreatureFamilyOf(job.spec.name)) {
-        case CreatureFamily::Beast: return Body::Beast;
-        case CreatureFamily::Insect: return Body::Insect;
-        case CreatureFamily::Skull: return Body::Bones;
-        case CreatureFamily::Jelly: return Body::Jelly;
-        case CreatureFamily::Bird: return Body::Bird;
-        case CreatureFamily::Dragon: return Body::Dragon;
-        case CreatureFamily::Floater: return Body::Floater;
-        case CreatureFamily::Statue: return Body::Statue;
-        case CreatureFamily::Caster: return Body::Caster;
-    }
-    return Body::Beast;
+    // The companion lich's own sheet (a lich), the angler's lure sheet and the shell that floats,
+    // opens and closes (no kind of the areas carries it: one great eye).
+    // The boss bar also keys an icon by "zmib", beside the minotaur's cell, which no kind of the
+    // areas carries: a minotaur.
+    static constexpr Unseen kUnseen[] = {
+        {"zlib", Body::Caster}, {"zangs", Body::Angler}, {"zbea", Body::Floater}, {"zmib", Body::Minotaur}};
+    for (const Unseen& u : kUnseen)
+        if (job.spec.name.rfind(u.code, 0) == 0) return u.body;
+    throw KitError(job.spec.row + ": no body plan for " + job.spec.name + " (drawn by " + (names.empty() ? "nobody" : names) + ")");
 }
 
 namespace {
@@ -1614,38 +1621,860 @@ void DrawPlant(Canvas& cv, const CellBox& cell, const CreaturePose& p, const Cre
 
 namespace {
 
-// A creature's one look: its body, the family it is drawn with, its colours, and, for a goblin's
-// body, the small person it is drawn as. Every picture of the creature is painted from it.
+// ---------------------------------------------------------------------------------------------
+// Body plans of their own: each creature drawn as what its name says, facing right (+x), standing
+// on the cell's floor, posed by the same creature poses as the families above.
+
+struct BodyFrame {
+    double s, ground, cx, sq;
+};
+BodyFrame FrameOf(const CellBox& cell, const CreaturePose& p, double sizeShare) {
+    BodyFrame f;
+    f.s = std::min(cell.w, cell.h) * sizeShare;
+    f.ground = cell.y + cell.h - std::max(2.0, cell.h * 0.06);
+    f.cx = cell.x + cell.w / 2.0 + p.lunge * f.s * 0.15;
+    f.sq = 1 + p.stretch;
+    return f;
+}
+
+// A four-legged animal's frame: body size, leg length, where the head sits, in creature sizes.
+struct FourLegs {
+    double bodyW, bodyH, legLen, legW, headR, neckUp, headAhead;
+};
+struct FourLegsDrawn {
+    Point body, head, tailRoot;
+};
+// Legs, body and head of a four-legged animal; the caller adds the tail first (behind) and ears,
+// snout and markings after.
+FourLegsDrawn FourLegsAt(const BodyFrame& f, const CreaturePose& p, const FourLegs& k) {
+    FourLegsDrawn d;
+    const double s = f.s;
+    const double leg = k.legLen * (1 - p.down * 0.75);
+    const double by = f.ground - s * (leg + k.bodyH * 0.8) - p.bob * s;
+    d.body = {f.cx, by};
+    d.tailRoot = {f.cx - s * k.bodyW * 0.9 * f.sq, by - s * k.bodyH * 0.3};
+    return d;
+}
+void FourLegsLegs(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const FourLegs& k, const FourLegsDrawn& d,
+                  const Colour& legs, bool front) {
+    const double s = f.s;
+    for (int k2 = 0; k2 < 2; ++k2) {
+        const bool hind = k2 == 0;
+        const double lx = d.body.x + (hind ? -0.62 : 0.6) * k.bodyW * s * f.sq + (front ? 0.05 * s : 0);
+        const double swing = (front == hind ? 1 : -1) * p.flap * 0.1 * s * (1 - p.down);
+        const Point top{lx, d.body.y + k.bodyH * 0.4 * s};
+        const Point foot{lx + swing + (p.down > 0.5 ? (hind ? -0.08 : 0.08) * s : 0), f.ground - k.legW * s * 0.5};
+        cv.Capsule(top, foot, k.legW * s * 0.5, front ? legs : Shade(legs, -0.25));
+    }
+}
+FourLegsDrawn DrawFourLegs(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const FourLegs& k, const Colour& body,
+                           const Colour& legs, const Colour& headColour, const std::function<void(const FourLegsDrawn&)>& behind) {
+    FourLegsDrawn d = FourLegsAt(f, p, k);
+    const double s = f.s;
+    d.head = {d.body.x + s * (k.bodyW * f.sq + k.headAhead + p.lunge * 0.2), d.body.y - s * (k.neckUp - p.down * k.neckUp * 0.5)};
+    if (behind) behind(d);
+    FourLegsLegs(cv, f, p, k, d, legs, false);
+    cv.Taper({d.body.x + s * k.bodyW * 0.6, d.body.y}, d.head, s * k.bodyH * 0.5, s * k.headR * 0.6, body);
+    cv.Ellipse(d.body.x, d.body.y, s * k.bodyW * f.sq, s * k.bodyH / f.sq, body);
+    FourLegsLegs(cv, f, p, k, d, legs, true);
+    cv.Ellipse(d.head.x, d.head.y, s * k.headR, s * k.headR * 0.9, headColour);
+    return d;
+}
+
+Point DrawDog(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const FourLegs k{0.3, 0.16, 0.2, 0.09, 0.17, 0.24, 0.1};
+    const Colour ear = Shade(l.belly, -0.35);
+    const auto d = DrawFourLegs(cv, f, p, k, l.body, l.body, l.body, [&](const FourLegsDrawn& b) {
+        // The tail curled up over the back.
+        cv.Capsule(b.tailRoot, {b.tailRoot.x - s * 0.08, b.tailRoot.y - s * 0.14}, s * 0.045, l.body);
+        cv.Capsule({b.tailRoot.x - s * 0.08, b.tailRoot.y - s * 0.14}, {b.tailRoot.x + s * 0.02, b.tailRoot.y - s * 0.2}, s * 0.04, l.body);
+    });
+    cv.Ellipse(d.head.x + s * 0.14, d.head.y + s * 0.05, s * 0.1, s * 0.075, l.belly);   // muzzle
+    cv.Ellipse(d.head.x + s * 0.23, d.head.y + s * 0.02, s * 0.035, s * 0.03, kInk);      // nose
+    if (p.lunge > 0.2) cv.Ellipse(d.head.x + s * 0.16, d.head.y + s * 0.12, s * 0.05, s * 0.03, FromRgb(0xD85060));
+    // Floppy ears hanging down beside the head.
+    cv.Ellipse(d.head.x - s * 0.08, d.head.y + s * 0.02, s * 0.06, s * 0.12, ear);
+    Eye(cv, d.head.x + s * 0.05, d.head.y - s * 0.04, s * 0.035, l, p.hurt);
+    return {(d.body.x + d.head.x) / 2, (d.body.y + d.head.y) / 2 - s * 0.02};
+}
+
+Point DrawCat(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const FourLegs k{0.3, 0.13, 0.22, 0.07, 0.15, 0.22, 0.06};
+    const Colour patchA = FromRgb(0xE09040), patchB = FromRgb(0x3A3030);
+    const auto d = DrawFourLegs(cv, f, p, k, l.body, l.body, l.body, [&](const FourLegsDrawn& b) {
+        // The tail raised high, its tip curled forward.
+        const Point mid{b.tailRoot.x - s * 0.12, b.tailRoot.y - s * 0.22};
+        cv.Taper(b.tailRoot, mid, s * 0.04, s * 0.035, patchB);
+        cv.Taper(mid, {mid.x + s * 0.05, mid.y - s * 0.12 + p.flap * s * 0.02}, s * 0.035, s * 0.025, patchB);
+    });
+    cv.Ellipse(d.body.x - s * 0.1, d.body.y - s * 0.05, s * 0.11, s * 0.07, patchA);
+    cv.Ellipse(d.body.x + s * 0.1, d.body.y - s * 0.07, s * 0.08, s * 0.05, patchB);
+    // Pointed ears, one orange, one black.
+    cv.Polygon({{d.head.x - s * 0.12, d.head.y - s * 0.05}, {d.head.x - s * 0.1, d.head.y - s * 0.26}, {d.head.x - s * 0.01, d.head.y - s * 0.12}}, patchA);
+    cv.Polygon({{d.head.x + s * 0.0, d.head.y - s * 0.12}, {d.head.x + s * 0.08, d.head.y - s * 0.27}, {d.head.x + s * 0.13, d.head.y - s * 0.07}}, patchB);
+    cv.Ellipse(d.head.x + s * 0.14, d.head.y + s * 0.05, s * 0.025, s * 0.02, FromRgb(0xE07080));
+    for (int w = -1; w <= 1; ++w) {
+        cv.Capsule({d.head.x + s * 0.12, d.head.y + s * 0.07}, {d.head.x + s * 0.27, d.head.y + s * (0.05 + 0.04 * w)}, s * 0.006, FromRgb(0x404040));
+    }
+    if (p.lunge > 0.2) {
+        // A paw raised to scratch.
+        cv.Capsule({d.body.x + s * 0.2, d.body.y}, {d.head.x + s * 0.12, d.head.y + s * 0.2}, s * 0.04, l.body);
+    }
+    Eye(cv, d.head.x + s * 0.05, d.head.y - s * 0.03, s * 0.035, l, p.hurt);
+    return {(d.body.x + d.head.x) / 2, (d.body.y + d.head.y) / 2 - s * 0.02};
+}
+
+Point DrawSheep(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const FourLegs k{0.32, 0.2, 0.16, 0.07, 0.12, 0.14, 0.08};
+    const Colour face = FromRgb(0x3A3438), wool = l.body;
+    const auto d = DrawFourLegs(cv, f, p, k, wool, face, face, nullptr);
+    // The fleece: round puffs all over the body.
+    for (int k2 = 0; k2 < 9; ++k2) {
+        const double a = k2 * 2 * kPi / 9;
+        cv.Ellipse(d.body.x + std::cos(a) * s * 0.28 * f.sq, d.body.y + std::sin(a) * s * 0.16, s * 0.1, s * 0.09, Shade(wool, k2 % 2 ? -0.06 : 0.0));
+    }
+    cv.Ellipse(d.body.x, d.body.y, s * 0.3 * f.sq, s * 0.18, wool);
+    cv.Ellipse(d.head.x - s * 0.05, d.head.y - s * 0.09, s * 0.09, s * 0.07, wool);   // a tuft on the head
+    cv.Ellipse(d.head.x - s * 0.1, d.head.y + s * 0.01, s * 0.08, s * 0.035, Shade(face, 0.1));   // an ear sideways
+    Eye(cv, d.head.x + s * 0.04, d.head.y - s * 0.02, s * 0.03, l, p.hurt);
+    return {(d.body.x + d.head.x) / 2, (d.body.y + d.head.y) / 2 - s * 0.02};
+}
+
+Point DrawPig(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const FourLegs k{0.34, 0.2, 0.12, 0.08, 0.16, 0.08, 0.02};
+    const auto d = DrawFourLegs(cv, f, p, k, l.body, Shade(l.body, -0.1), l.body, [&](const FourLegsDrawn& b) {
+        // The curly tail.
+        cv.Ring(b.tailRoot.x - s * 0.04, b.tailRoot.y - s * 0.03, s * 0.04, s * 0.025, Shade(l.body, -0.15));
+    });
+    cv.Ellipse(d.body.x, d.body.y + s * 0.08, s * 0.25, s * 0.08, l.belly);
+    cv.Ellipse(d.head.x + s * 0.15, d.head.y + s * 0.03, s * 0.06, s * 0.07, Shade(l.body, -0.12));   // the snout
+    cv.Ellipse(d.head.x + s * 0.17, d.head.y + s * 0.01, s * 0.012, s * 0.02, Shade(l.body, -0.55));
+    cv.Ellipse(d.head.x + s * 0.17, d.head.y + s * 0.06, s * 0.012, s * 0.02, Shade(l.body, -0.55));
+    cv.Polygon({{d.head.x - s * 0.08, d.head.y - s * 0.08}, {d.head.x + s * 0.02, d.head.y - s * 0.24}, {d.head.x + s * 0.06, d.head.y - s * 0.1}},
+               Shade(l.body, -0.1));   // an ear tipped forward
+    Eye(cv, d.head.x + s * 0.05, d.head.y - s * 0.04, s * 0.03, l, p.hurt);
+    return {(d.body.x + d.head.x) / 2, (d.body.y + d.head.y) / 2 - s * 0.02};
+}
+
+Point DrawDeer(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const FourLegs k{0.28, 0.13, 0.3, 0.05, 0.11, 0.3, 0.06};
+    const auto d = DrawFourLegs(cv, f, p, k, l.body, Shade(l.body, -0.1), l.body, [&](const FourLegsDrawn& b) {
+        cv.Ellipse(b.tailRoot.x + s * 0.02, b.tailRoot.y, s * 0.05, s * 0.04, FromRgb(0xF4F0E8));   // the white tail
+    });
+    cv.Ellipse(d.body.x - s * 0.05, d.body.y - s * 0.04, s * 0.16, s * 0.05, Shade(l.body, 0.15));
+    cv.Ellipse(d.head.x + s * 0.09, d.head.y + s * 0.04, s * 0.07, s * 0.05, l.body);   // the long face
+    cv.Ellipse(d.head.x + s * 0.15, d.head.y + s * 0.05, s * 0.025, s * 0.02, kInk);
+    cv.Ellipse(d.head.x - s * 0.07, d.head.y - s * 0.06, s * 0.06, s * 0.03, Shade(l.body, -0.15));   // an ear
+    // Antlers: a beam up and back with tines.
+    const Colour horn = FromRgb(0xE8DCC0);
+    constexpr double size = 1.0;
+    for (int side = 0; side < 2; ++side) {
+        const double back = side ? 0.05 : -0.03;
+        const Point root{d.head.x + s * back, d.head.y - s * 0.08};
+        const Point top{root.x - s * 0.1 * size, root.y - s * 0.26 * size};
+        cv.Capsule(root, top, s * 0.018, side ? horn : Shade(horn, -0.2));
+        for (int t = 1; t <= 2; ++t) {
+            const Point at{root.x + (top.x - root.x) * t / 3.0, root.y + (top.y - root.y) * t / 3.0};
+            cv.Capsule(at, {at.x + s * 0.08 * size, at.y - s * 0.06 * size}, s * 0.014, side ? horn : Shade(horn, -0.2));
+        }
+    }
+    Eye(cv, d.head.x + s * 0.03, d.head.y - s * 0.02, s * 0.03, l, p.hurt);
+    return {(d.body.x + d.head.x) / 2, (d.body.y + d.head.y) / 2 - s * 0.02};
+}
+
+Point DrawButterfly(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const double lift = p.down > 0 ? (1 - p.down) * 0.3 * s : (0.4 + p.bob * 1.5) * s;
+    const Point c{f.cx, f.ground - s * 0.2 - lift};
+    // Seen from above as it flutters: four wings spread either side of the body, narrowed by the
+    // beat (and folded flat when it lies down).
+    const double open = p.down > 0.5 ? 0.45 : 0.6 + 0.4 * std::fabs(std::cos(p.flap * 1.4));
+    const Colour edge = Shade(l.body, -0.55), spot = FromRgb(0xF8F8FF), ink = FromRgb(0x2A2430);
+    for (int side = -1; side <= 1; side += 2) {
+        const Colour tone = side < 0 ? Shade(l.body, -0.12) : l.body;
+        const Point upper{c.x + side * s * 0.17 * open, c.y - s * 0.1};
+        const Point lower{c.x + side * s * 0.12 * open, c.y + s * 0.1};
+        cv.Ellipse(lower.x, lower.y, s * 0.12 * open + 1, s * 0.11, edge);
+        cv.Ellipse(lower.x, lower.y, s * 0.09 * open + 0.5, s * 0.085, Shade(tone, 0.2));
+        cv.Ellipse(upper.x, upper.y, s * 0.18 * open + 1, s * 0.16, edge);
+        cv.Ellipse(upper.x, upper.y, s * 0.15 * open + 0.5, s * 0.13, tone);
+        cv.Ellipse(upper.x + side * s * 0.05 * open, upper.y - s * 0.04, s * 0.035 * open + 0.5, s * 0.035, spot);
+    }
+    cv.Capsule({c.x, c.y - s * 0.1}, {c.x, c.y + s * 0.16}, s * 0.04, ink);
+    const Point head{c.x, c.y - s * 0.14};
+    cv.Ellipse(head.x, head.y, s * 0.05, s * 0.05, ink);
+    cv.Capsule(head, {head.x - s * 0.1, head.y - s * 0.16}, s * 0.01, ink);
+    cv.Capsule(head, {head.x + s * 0.1, head.y - s * 0.16}, s * 0.01, ink);
+    if (p.lunge > 0.2) {   // a puff of magic dust ahead
+        for (int k = 0; k < 3; ++k) cv.Glow(c.x + s * (0.3 + 0.06 * k), c.y + s * (0.05 * k), s * 0.05, FromRgb(0xF8F0A0, 0.9), 1.0);
+    }
+    if (p.hurt) Eye(cv, head.x, head.y, s * 0.025, l, true);
+    return {c.x, c.y - s * 0.02};
+}
+
+Point DrawBat(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const double lift = p.down > 0 ? (1 - p.down) * 0.25 * s : (0.35 + p.bob) * s;
+    const Point c{f.cx, f.ground - s * 0.2 - lift};
+    const double wing = p.down > 0.5 ? -0.3 : p.flap;
+    const Colour skin = Shade(l.body, -0.15);
+    auto membrane = [&](double side, const Colour& tone) {
+        const double up = s * (0.05 + 0.3 * wing);
+        const Point tip{c.x + side * s * 0.48, c.y - up};
+        cv.Polygon({{c.x, c.y - s * 0.05}, {c.x + side * s * 0.2, c.y - up * 0.8 - s * 0.06}, tip, {c.x + side * s * 0.38, c.y - up * 0.4 + s * 0.08},
+                    {c.x + side * s * 0.26, c.y - up * 0.3 + s * 0.03}, {c.x + side * s * 0.16, c.y + s * 0.1}},
+                   tone);
+        cv.Capsule({c.x, c.y - s * 0.04}, tip, s * 0.012, Shade(tone, -0.3));
+    };
+    membrane(-1, Shade(skin, -0.2));
+    cv.Ellipse(c.x, c.y, s * 0.12 * f.sq, s * 0.14, l.body);
+    cv.Polygon({{c.x - s * 0.06, c.y - s * 0.1}, {c.x - s * 0.03, c.y - s * 0.26}, {c.x + s * 0.01, c.y - s * 0.11}}, l.body);
+    cv.Polygon({{c.x + s * 0.02, c.y - s * 0.11}, {c.x + s * 0.07, c.y - s * 0.26}, {c.x + s * 0.09, c.y - s * 0.09}}, l.body);
+    membrane(1, skin);
+    cv.Polygon({{c.x + s * 0.03, c.y + s * 0.05}, {c.x + s * 0.05, c.y + s * 0.11}, {c.x + s * 0.07, c.y + s * 0.05}}, FromRgb(0xF4F0E0));
+    Eye(cv, c.x + s * 0.05, c.y - s * 0.03, s * 0.03, l, p.hurt);
+    return {c.x, c.y + s * 0.06};
+}
+
+// A manta ray gliding toward the viewer, its wide wings raised in a V so the tips stand over the
+// water line: in water the game shows only what lies above it.
+Point DrawRay(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const double y = f.ground - s * (0.28 - p.down * 0.1) - p.bob * s;
+    const double beat = p.down > 0.5 ? 0.2 : p.flap;
+    const double tipUp = s * (0.68 + 0.07 * beat) - p.down * s * 0.04;
+    const double x = f.cx;
+    const Colour top = l.body, under = Shade(l.body, -0.3);
+    cv.Taper({x + s * 0.02, y + s * 0.08}, {x - s * 0.22, f.ground - s * 0.04}, s * 0.025, s * 0.006, under);   // the tail behind
+    for (int side = -1; side <= 1; side += 2) {
+        // The far (left) wing a little lower and darker, as it bends away.
+        const double up = side < 0 ? tipUp : tipUp * 0.92;
+        const Colour tone = side < 0 ? under : top;
+        cv.Polygon({{x + side * s * 0.06, y - s * 0.12}, {x + side * s * 0.24, y - up * 0.72}, {x + side * s * 0.5, y - up},
+                    {x + side * s * 0.47, y - up * 0.45}, {x + side * s * 0.34, y - up * 0.08}, {x + side * s * 0.1, y + s * 0.06}},
+                   tone);
+        cv.Capsule({x + side * s * 0.08, y - s * 0.06}, {x + side * s * 0.44, y - up * 0.9}, s * 0.012, Shade(tone, 0.25));
+    }
+    cv.Ellipse(x, y - s * 0.02, s * 0.17 * f.sq, s * 0.12, top);
+    cv.Ellipse(x, y + s * 0.04, s * 0.12, s * 0.06, l.belly);
+    // The two horn-like fins either side of the wide mouth, curling down.
+    for (int side = -1; side <= 1; side += 2) {
+        cv.Capsule({x + side * s * 0.07, y + s * 0.06}, {x + side * s * 0.09, y + s * 0.15}, s * 0.025, under);
+        Eye(cv, x + side * s * 0.1, y - s * 0.02, s * 0.028, l, p.hurt);
+    }
+    cv.Capsule({x - s * 0.05, y + s * 0.09}, {x + s * 0.05, y + s * 0.09}, s * 0.014, kInk);
+    return {x, y + s * 0.08};
+}
+
+// A seahorse standing upright: its crowned head at the top of the cell, so it shows above the
+// water line; the curled tail on the ground.
+Point DrawSeahorse(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const double tilt = p.down * 0.3 + p.lunge * 0.25;   // leaning forward (+) as it strikes or falls
+    const Point base{f.cx - s * 0.02, f.ground - s * 0.12};
+    auto at = [&](double u, double v) {   // u forward, v up from the base, leaning by the tilt
+        return Point{base.x + u * s * std::cos(tilt) + v * s * std::sin(tilt), base.y - v * s * std::cos(tilt) + u * s * std::sin(tilt) - p.bob * s};
+    };
+    const Colour dark = Shade(l.body, -0.3);
+    cv.Ring(at(0.06, 0.0).x, at(0.06, 0.0).y, s * 0.08, s * 0.05, dark);   // the curled tail tip
+    cv.Taper(at(-0.06, 0.38), at(0.02, 0.05), s * 0.12, s * 0.05, l.body);
+    cv.Ellipse(at(-0.02, 0.48).x, at(-0.02, 0.48).y, s * 0.16, s * 0.2, l.body);    // the belly
+    cv.Ellipse(at(0.04, 0.46).x, at(0.04, 0.46).y, s * 0.08, s * 0.15, l.belly);
+    for (int k = 0; k < 4; ++k) {   // rings down the front
+        const Point r = at(0.1, 0.36 + 0.07 * k);
+        cv.Capsule({r.x - s * 0.04, r.y}, {r.x + s * 0.03, r.y}, s * 0.008, Shade(l.belly, -0.25));
+    }
+    cv.Polygon({at(-0.16, 0.42), at(-0.3, 0.5 + p.flap * 0.04), at(-0.16, 0.58)}, WithAlpha(l.accent, 0.9));   // the back fin
+    cv.Taper(at(-0.02, 0.62), at(0.02, 0.76), s * 0.09, s * 0.08, l.body);            // the neck
+    const Point head = at(0.04, 0.8);
+    cv.Ellipse(head.x, head.y, s * 0.1, s * 0.09, l.body);
+    cv.Taper(head, at(0.3 + p.lunge * 0.1, 0.76), s * 0.045, s * 0.03, l.body);       // the snout
+    cv.Polygon({at(-0.06, 0.86), at(-0.02, 0.97), at(0.03, 0.88), at(0.06, 0.96), at(0.08, 0.86)}, dark);   // the crown
+    Eye(cv, head.x + s * 0.03, head.y - s * 0.01, s * 0.03, l, p.hurt);
+    return at(0.0, 0.68);
+}
+
+// A water leaper: a frog's wide body without legs, a fish's long tail, bat wings held up.
+Point DrawLeaper(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const double y = f.ground - s * (0.2 - p.down * 0.06) - p.bob * s;
+    const double beat = p.down > 0.5 ? 0.3 : p.flap;
+    const Colour wing = Shade(l.accent, -0.1);
+    cv.Taper({f.cx - s * 0.2, y}, {f.cx - s * 0.5, y - s * 0.12 + beat * s * 0.04}, s * 0.09, s * 0.02, Shade(l.body, -0.15));
+    cv.Polygon({{f.cx - s * 0.46, y - s * 0.06}, {f.cx - s * 0.56, y - s * 0.22}, {f.cx - s * 0.52, y - s * 0.08}}, wing);   // tail fin
+    auto batWing = [&](double shift, const Colour& tone) {
+        const Point root{f.cx + shift * s, y - s * 0.12};
+        const Point tip{root.x - s * 0.12, root.y - s * (0.5 + 0.08 * beat)};
+        cv.Polygon({root, tip, {root.x - s * 0.2, root.y - s * 0.28}, {root.x - s * 0.24, root.y - s * 0.1}}, tone);
+        cv.Capsule(root, tip, s * 0.02, Shade(tone, -0.3));
+    };
+    batWing(-0.02, Shade(wing, -0.25));
+    cv.Ellipse(f.cx, y, s * 0.26 * f.sq, s * 0.16 / f.sq, l.body);
+    cv.Ellipse(f.cx + s * 0.04, y + s * 0.07, s * 0.2, s * 0.07, l.belly);
+    batWing(0.1, wing);
+    const Point mouth{f.cx + s * 0.24, y + s * 0.02};
+    cv.Capsule({mouth.x - s * 0.1, mouth.y}, mouth, s * 0.015, kInk);
+    if (p.lunge > 0.2) cv.Ellipse(mouth.x - s * 0.04, mouth.y + s * 0.03, s * 0.06, s * 0.03, FromRgb(0x601820));
+    cv.Ellipse(f.cx + s * 0.14, y - s * 0.13, s * 0.06, s * 0.06, l.body);   // the eye bump
+    Eye(cv, f.cx + s * 0.15, y - s * 0.13, s * 0.035, l, p.hurt);
+    return {f.cx + s * 0.1, y - s * 0.04};
+}
+
+// An anglerfish walking on its fins: a fat body, a wide toothed mouth, the lure on its stalk.
+Point DrawAngler(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const double y = f.ground - s * (0.3 - p.down * 0.1) - p.bob * s;
+    const Colour fin = Shade(l.accent, -0.1);
+    cv.Polygon({{f.cx - s * 0.25, y}, {f.cx - s * 0.5, y - s * 0.16}, {f.cx - s * 0.46, y + s * 0.14}}, fin);   // tail
+    for (int k = 0; k < 2; ++k) {   // fins as feet
+        const double x = f.cx + s * (k ? 0.08 : -0.12) + (k ? 1 : -1) * p.flap * s * 0.05;
+        cv.Polygon({{x - s * 0.06, y + s * 0.1}, {x + s * 0.1, f.ground - s * 0.02}, {x - s * 0.1, f.ground - s * 0.02}}, k ? fin : Shade(fin, -0.25));
+    }
+    cv.Ellipse(f.cx, y, s * 0.3 * f.sq, s * 0.24 / f.sq, l.body);
+    cv.Ellipse(f.cx + s * 0.04, y + s * 0.1, s * 0.22, s * 0.1, l.belly);
+    const double gape = p.lunge > 0.2 ? 0.1 : 0.04;
+    cv.Ellipse(f.cx + s * 0.2, y + s * 0.04, s * 0.12, s * gape, FromRgb(0x401018));
+    for (int k = 0; k < 4; ++k) {
+        const double x = f.cx + s * (0.12 + 0.05 * k);
+        cv.Polygon({{x, y + s * (0.04 - gape)}, {x + s * 0.02, y + s * 0.04}, {x + s * 0.04, y + s * (0.04 - gape)}}, FromRgb(0xF4F0E0));
+    }
+    // The stalk arching up and ahead to the glowing lure.
+    const Point root{f.cx + s * 0.1, y - s * 0.2}, top{f.cx + s * 0.22, y - s * 0.5}, lure{f.cx + s * 0.36 + p.flap * s * 0.02, y - s * 0.4};
+    cv.Capsule(root, top, s * 0.02, Shade(l.body, -0.2));
+    cv.Capsule(top, lure, s * 0.02, Shade(l.body, -0.2));
+    cv.Glow(lure.x, lure.y, s * 0.09, FromRgb(0xF8F080, 0.95), 1.2);
+    cv.Ellipse(lure.x, lure.y, s * 0.035, s * 0.035, FromRgb(0xFFFFD0));
+    Eye(cv, f.cx + s * 0.12, y - s * 0.08, s * 0.035, l, p.hurt);
+    return {f.cx + s * 0.05, y - s * 0.1};
+}
+
+Point DrawScorpion(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const double y = f.ground - s * (0.14 - p.down * 0.05) - p.bob * s;
+    const Colour dark = Shade(l.body, -0.3);
+    for (int k = 0; k < 4; ++k) {   // legs
+        const double x = f.cx + s * (-0.2 + 0.1 * k);
+        const double swing = (k % 2 ? 1 : -1) * p.flap * s * 0.04;
+        const Point knee{x - s * 0.02, y - s * 0.06};
+        cv.Capsule({x, y}, knee, s * 0.018, dark);
+        cv.Capsule(knee, {x - s * 0.06 + swing, f.ground - s * 0.01}, s * 0.015, dark);
+    }
+    cv.Ellipse(f.cx - s * 0.02, y, s * 0.26 * f.sq, s * 0.09, l.body);
+    for (int k = 0; k < 3; ++k) cv.Capsule({f.cx - s * (0.18 - 0.1 * k), y - s * 0.08}, {f.cx - s * (0.18 - 0.1 * k), y + s * 0.08}, s * 0.01, dark);
+    // The tail: segments rising from the back and curling over toward the front, the sting at its end.
+    const double strike = std::max(0.0, p.lunge) * 1.6;
+    Point at{f.cx - s * 0.24, y - s * 0.02};
+    for (int k = 0; k < 5; ++k) {
+        const double a = kPi * (0.75 - 0.2 * k) - strike * 0.15 * k;   // from up-and-back round to ahead
+        const Point next{at.x + std::cos(a) * s * 0.12, at.y - std::sin(a) * s * 0.12};
+        cv.Capsule(at, next, s * (0.05 - 0.006 * k), k % 2 ? l.body : Shade(l.body, -0.1));
+        at = next;
+    }
+    cv.Polygon({{at.x - s * 0.03, at.y - s * 0.02}, {at.x + s * 0.08, at.y + s * 0.06}, {at.x + s * 0.02, at.y + s * 0.04}}, FromRgb(0xE8E0C0));
+    // The pincers reaching ahead.
+    for (int k = 0; k < 2; ++k) {
+        const Point elbow{f.cx + s * (0.22 + 0.02 * k), y - s * (0.04 + 0.02 * k)};
+        const Point claw{elbow.x + s * (0.12 + p.lunge * 0.1), elbow.y - s * 0.03 * k};
+        cv.Capsule({f.cx + s * 0.16, y}, elbow, s * 0.025, k ? l.body : dark);
+        cv.Ellipse(claw.x, claw.y, s * 0.07, s * 0.04, k ? l.body : dark);
+        cv.Polygon({{claw.x + s * 0.02, claw.y - s * 0.02}, {claw.x + s * 0.12, claw.y - s * 0.03}, {claw.x + s * 0.04, claw.y + s * 0.01}}, k ? l.body : dark);
+    }
+    Eye(cv, f.cx + s * 0.18, y - s * 0.06, s * 0.025, l, p.hurt);
+    return {f.cx + s * 0.1, y - s * 0.05};
+}
+
+Point DrawSpider(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const double y = f.ground - s * (0.26 - p.down * 0.14) - p.bob * s;
+    const Colour leg = Shade(l.body, -0.35);
+    for (int k = 0; k < 8; ++k) {
+        const bool near = k % 2 == 1;
+        const double spread = (k / 2 - 1.5) * 0.13;
+        const Point root{f.cx + s * (0.05 + spread * 0.4), y};
+        const Point knee{f.cx + s * (0.05 + spread * 1.6), y - s * (0.2 - p.down * 0.1)};
+        const double swing = (k % 4 < 2 ? 1 : -1) * p.flap * s * 0.04;
+        cv.Capsule(root, knee, s * 0.02, near ? leg : Shade(leg, -0.2));
+        cv.Capsule(knee, {knee.x + s * spread * 0.8 + swing, f.ground - s * 0.01}, s * 0.016, near ? leg : Shade(leg, -0.2));
+    }
+    const Point abdomen{f.cx - s * 0.17, y - s * 0.06};
+    cv.Ellipse(abdomen.x, abdomen.y, s * 0.24 * f.sq, s * 0.2, l.body);
+    cv.Ellipse(f.cx + s * 0.14, y, s * 0.12, s * 0.1, Shade(l.body, -0.1));
+    {   // a bone-white skull on the back
+        const Colour bone = FromRgb(0xECE4CC);
+        cv.Ellipse(abdomen.x, abdomen.y - s * 0.03, s * 0.12, s * 0.1, bone);
+        cv.Ellipse(abdomen.x + s * 0.01, abdomen.y + s * 0.07, s * 0.07, s * 0.04, bone);
+        cv.Ellipse(abdomen.x - s * 0.045, abdomen.y - s * 0.03, s * 0.03, s * 0.035, kInk);
+        cv.Ellipse(abdomen.x + s * 0.045, abdomen.y - s * 0.03, s * 0.03, s * 0.035, kInk);
+    }
+    cv.Capsule({f.cx + s * 0.22, y + s * 0.03}, {f.cx + s * 0.28, y + s * 0.1}, s * 0.015, FromRgb(0xE8E0C0));   // fangs
+    Eye(cv, f.cx + s * 0.18, y - s * 0.04, s * 0.025, l, p.hurt);
+    Eye(cv, f.cx + s * 0.12, y - s * 0.05, s * 0.02, l, p.hurt);
+    return {f.cx + s * 0.06, y - s * 0.04};
+}
+
+Point DrawCrab(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const double y = f.ground - s * (0.24 - p.down * 0.1) - p.bob * s;
+    const Colour dark = Shade(l.body, -0.3);
+    for (int k = 0; k < 6; ++k) {
+        const double side = k < 3 ? -1 : 1;
+        const double x = f.cx + side * s * (0.14 + 0.05 * (k % 3));
+        const Point knee{x + side * s * 0.1, y - s * 0.02};
+        cv.Capsule({x, y + s * 0.02}, knee, s * 0.022, dark);
+        cv.Capsule(knee, {knee.x + side * s * 0.04 + (k % 2 ? 1 : -1) * p.flap * s * 0.03, f.ground - s * 0.01}, s * 0.018, dark);
+    }
+    cv.Ellipse(f.cx, y, s * 0.3, s * 0.16 / f.sq, l.body);
+    cv.Ellipse(f.cx, y - s * 0.05, s * 0.22, s * 0.06, Shade(l.body, 0.15));
+    {   // a demon's horns
+        cv.Polygon({{f.cx - s * 0.14, y - s * 0.12}, {f.cx - s * 0.22, y - s * 0.3}, {f.cx - s * 0.06, y - s * 0.14}}, FromRgb(0x2A2024));
+        cv.Polygon({{f.cx + s * 0.06, y - s * 0.14}, {f.cx + s * 0.22, y - s * 0.3}, {f.cx + s * 0.14, y - s * 0.12}}, FromRgb(0x2A2024));
+    }
+    for (int k = 0; k < 2; ++k) {   // eyes on stalks
+        const double x = f.cx + s * (k ? 0.08 : -0.04);
+        cv.Capsule({x, y - s * 0.12}, {x, y - s * 0.24}, s * 0.015, dark);
+        Eye(cv, x, y - s * 0.25, s * 0.03, l, p.hurt);
+    }
+    // Two great claws, raised; the front one snaps ahead in the attack.
+    for (int k = 0; k < 2; ++k) {
+        const double side = k ? 1 : -1;
+        const Point elbow{f.cx + side * s * 0.32, y - s * 0.12};
+        const Point claw{elbow.x + side * s * 0.04 + (k ? p.lunge * s * 0.25 : 0), elbow.y - s * (0.16 - (k ? p.lunge * 0.2 : 0))};
+        cv.Capsule({f.cx + side * s * 0.2, y}, elbow, s * 0.035, dark);
+        cv.Capsule(elbow, claw, s * 0.035, l.body);
+        cv.Ellipse(claw.x, claw.y, s * 0.09, s * 0.07, l.body);
+        cv.Polygon({{claw.x - s * 0.02, claw.y - s * 0.04}, {claw.x + side * s * 0.06, claw.y - s * 0.16}, {claw.x + side * s * 0.08, claw.y - s * 0.04}}, l.body);
+    }
+    return {f.cx, y - s * 0.1};
+}
+
+// A skull's face, front view: a round crown, a jaw, dark eye holes.
+void SkullFace(Canvas& cv, const Point& c, double r, const Colour& bone, const CreatureLooks& l, bool hurt) {
+    cv.Ellipse(c.x, c.y, r, r * 0.95, bone);
+    cv.RoundRect(c.x - r * 0.5, c.y + r * 0.5, r, r * 0.55, r * 0.2, bone);
+    cv.Ellipse(c.x - r * 0.38, c.y + r * 0.05, r * 0.26, r * 0.3, kInk);
+    cv.Ellipse(c.x + r * 0.38, c.y + r * 0.05, r * 0.26, r * 0.3, kInk);
+    cv.Polygon({{c.x - r * 0.1, c.y + r * 0.5}, {c.x, c.y + r * 0.32}, {c.x + r * 0.1, c.y + r * 0.5}}, kInk);
+    for (int k = -1; k <= 1; ++k) cv.Capsule({c.x + k * r * 0.2, c.y + r * 0.7}, {c.x + k * r * 0.2, c.y + r * 0.95}, r * 0.04, Shade(bone, -0.4));
+    if (!hurt) {
+        cv.Glow(c.x - r * 0.38, c.y + r * 0.05, r * 0.2, l.eye, 1.0);
+        cv.Glow(c.x + r * 0.38, c.y + r * 0.05, r * 0.2, l.eye, 1.0);
+    }
+}
+
+Point DrawSnake(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const Colour bone = l.body;
+    // The body: a wave of vertebrae along the ground rising to the neck.
+    const double rise = (0.46 - p.down * 0.3) * s + p.bob * s;
+    Point prev{f.cx - s * 0.5, f.ground - s * 0.05};
+    for (int k = 1; k <= 12; ++k) {
+        const double t = k / 12.0;
+        const double x = f.cx - s * 0.5 + t * s * (0.7 + p.lunge * 0.3);
+        const double wave = std::sin(t * kPi * 2 + p.flap) * s * 0.05 * (1 - t);
+        const double up = t > 0.6 ? (t - 0.6) / 0.4 * rise : 0;
+        const Point at{x, f.ground - s * 0.06 - wave - up};
+        cv.Capsule(prev, at, s * (0.05 - 0.015 * t), Shade(bone, -0.15));
+        cv.Capsule({at.x, at.y - s * 0.05}, {at.x, at.y + s * 0.05}, s * 0.014, bone);   // a rib
+        prev = at;
+    }
+    const Point head{prev.x + s * 0.06, prev.y - s * 0.06};
+    cv.Ellipse(head.x, head.y, s * 0.12, s * 0.09, bone);
+    cv.Ellipse(head.x + s * 0.12, head.y + s * 0.02, s * 0.08, s * 0.05, bone);
+    cv.Ellipse(head.x + s * 0.02, head.y - s * 0.01, s * 0.035, s * 0.04, kInk);
+    const double gape = p.lunge > 0.2 ? 0.08 : 0.02;
+    cv.Polygon({{head.x + s * 0.1, head.y + s * 0.06}, {head.x + s * 0.12, head.y + s * (0.1 + gape)}, {head.x + s * 0.14, head.y + s * 0.06}}, FromRgb(0xF8F4E8));
+    if (!p.hurt) cv.Glow(head.x + s * 0.02, head.y - s * 0.01, s * 0.03, l.eye, 1.0);
+    return {head.x - s * 0.1, head.y + s * 0.08};
+}
+
+// A demon standing on bent legs, horned, bat-winged, claws ready; `skull` gives it a bare skull.
+Point DrawDemon(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l, bool skull) {
+    const double s = f.s;
+    const double hip = f.ground - s * (0.36 - p.down * 0.16) - p.bob * s;
+    const double neck = hip - s * 0.3;
+    const double x = f.cx + p.lunge * s * 0.1;
+    const Colour dark = Shade(l.body, -0.3), wing = Shade(l.accent, -0.25);
+    // Wings behind.
+    for (int k = 0; k < 2; ++k) {
+        const double side = k ? 0.1 : -0.12;
+        const Point root{x + side * s, neck + s * 0.06};
+        const Point tip{root.x - s * 0.32, root.y - s * (0.26 + 0.08 * p.flap)};
+        cv.Polygon({root, tip, {tip.x + s * 0.02, tip.y + s * 0.2}, {root.x - s * 0.18, root.y + s * 0.18}, {root.x - s * 0.06, root.y + s * 0.14}},
+                   k ? wing : Shade(wing, -0.2));
+    }
+    cv.Taper({x - s * 0.06, hip}, {x - s * 0.34, f.ground - s * 0.08 + p.flap * s * 0.03}, s * 0.03, s * 0.01, dark);   // tail
+    // Legs: thigh forward, shin back, a hoof.
+    for (int k = 0; k < 2; ++k) {
+        const double off = (k ? 0.06 : -0.06) * s + (k ? 1 : -1) * p.flap * s * 0.04;
+        const Point knee{x + off + s * 0.08, hip + s * 0.16};
+        const Point foot{x + off - s * 0.02, f.ground - s * 0.03};
+        cv.Taper({x + off * 0.5, hip}, knee, s * 0.07, s * 0.05, k ? l.body : dark);
+        cv.Taper(knee, foot, s * 0.05, s * 0.035, k ? l.body : dark);
+    }
+    cv.Taper({x, hip}, {x + s * 0.02, neck}, s * 0.1, s * 0.14, l.body);   // a broad chest
+    cv.Ellipse(x + s * 0.03, neck + s * 0.12, s * 0.08, s * 0.06, Shade(l.body, 0.12));
+    // Arms: the near one reaching ahead with claws.
+    const Point hand{x + s * (0.22 + p.lunge * 0.4), neck + s * (0.18 - p.lunge * 0.3)};
+    cv.Capsule({x - s * 0.08, neck + s * 0.04}, {x - s * 0.14, neck + s * 0.24}, s * 0.04, dark);
+    cv.Capsule({x + s * 0.08, neck + s * 0.04}, hand, s * 0.045, l.body);
+    for (int k = -1; k <= 1; ++k) cv.Capsule(hand, {hand.x + s * 0.07, hand.y + k * s * 0.04}, s * 0.012, FromRgb(0xF4F0E0));
+    const Point head{x + s * 0.04, neck - s * 0.08};
+    const Colour horn = FromRgb(0xE8DCC0);
+    cv.Polygon({{head.x - s * 0.07, head.y - s * 0.05}, {head.x - s * 0.16, head.y - s * 0.22}, {head.x - s * 0.02, head.y - s * 0.09}}, horn);
+    cv.Polygon({{head.x + s * 0.03, head.y - s * 0.09}, {head.x + s * 0.12, head.y - s * 0.24}, {head.x + s * 0.08, head.y - s * 0.04}}, horn);
+    if (skull) {
+        SkullFace(cv, head, s * 0.1, FromRgb(0xECE4CC), l, p.hurt);
+    } else {
+        cv.Ellipse(head.x, head.y, s * 0.1, s * 0.1, l.body);
+        cv.Polygon({{head.x + s * 0.02, head.y + s * 0.05}, {head.x + s * 0.08, head.y + s * 0.05}, {head.x + s * 0.05, head.y + s * 0.1}}, FromRgb(0xF4F0E0));
+        if (!p.hurt) {
+            cv.Glow(head.x + s * 0.04, head.y - s * 0.02, s * 0.035, l.eye, 1.0);
+        } else {
+            Eye(cv, head.x + s * 0.04, head.y - s * 0.02, s * 0.03, l, true);
+        }
+    }
+    return {head.x, head.y + s * 0.12};
+}
+
+// A ghost: a hooded shape trailing away to a wisp, a pale skull-like face, claws reaching.
+Point DrawGhost(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const double hover = p.down > 0 ? (1 - p.down) * 0.2 * s : (0.2 + p.bob * 1.5) * s;
+    const Point head{f.cx + s * 0.04, f.ground - s * 0.72 - hover + p.down * s * 0.25};
+    const Colour robe = WithAlpha(l.body, 0.88);
+    const double trail = p.flap * s * 0.06;
+    cv.Polygon({{head.x - s * 0.16, head.y - s * 0.02}, {head.x + s * 0.16, head.y}, {head.x + s * 0.2, head.y + s * 0.34},
+                {head.x + s * 0.02 + trail, std::min(head.y + s * 0.52, f.ground - s * 0.06)},
+                {head.x - s * 0.12 + trail, std::min(head.y + s * 0.6 + hover * 0.3, f.ground - s * 0.04)}, {head.x - s * 0.18, head.y + s * 0.36}},
+               robe);
+    const Point hand{head.x + s * (0.28 + p.lunge * 0.3), head.y + s * (0.22 - p.lunge * 0.2)};
+    cv.Taper({head.x + s * 0.12, head.y + s * 0.16}, hand, s * 0.06, s * 0.03, Shade(robe, -0.1));
+    for (int k = -1; k <= 1; ++k) cv.Capsule(hand, {hand.x + s * 0.06, hand.y + k * s * 0.03}, s * 0.01, FromRgb(0xE8E0D0));
+    cv.Ellipse(head.x, head.y, s * 0.17, s * 0.16, Shade(l.body, -0.3));   // the hood
+    cv.Ellipse(head.x + s * 0.04, head.y + s * 0.02, s * 0.1, s * 0.11, FromRgb(0xDCD8CC));   // the face
+    cv.Ellipse(head.x + s * 0.01, head.y, s * 0.03, s * 0.04, kInk);
+    cv.Ellipse(head.x + s * 0.08, head.y, s * 0.03, s * 0.04, kInk);
+    cv.Ellipse(head.x + s * 0.05, head.y + s * 0.08, s * 0.03, s * (p.lunge > 0.2 ? 0.03 : 0.015), kInk);
+    if (!p.hurt) cv.Glow(head.x + s * 0.08, head.y, s * 0.025, l.eye, 1.0);
+    return {head.x, head.y + s * 0.17};
+}
+
+// A will-o'-the-wisp: a flame floating over the ground with a small face.
+Point DrawWisp(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const double hover = p.down > 0 ? (1 - p.down) * 0.2 * s : (0.3 + p.bob * 1.5) * s;
+    const Point c{f.cx, f.ground - s * 0.28 - hover};
+    const double lick = p.flap * s * 0.06;
+    cv.Glow(c.x, c.y, s * 0.32, WithAlpha(l.body, 0.6), 1.5);
+    cv.Polygon({{c.x - s * 0.2, c.y}, {c.x - s * 0.1, c.y - s * 0.25}, {c.x - s * 0.06 + lick, c.y - s * 0.48}, {c.x + s * 0.04, c.y - s * 0.28},
+                {c.x + s * 0.12 - lick, c.y - s * 0.4}, {c.x + s * 0.2, c.y - s * 0.05}, {c.x + s * 0.14, c.y + s * 0.14}, {c.x - s * 0.14, c.y + s * 0.14}},
+               l.body);
+    cv.Ellipse(c.x, c.y + s * 0.02, s * 0.14, s * 0.12, Shade(l.body, 0.5));
+    if (p.hurt) {
+        Eye(cv, c.x + s * 0.04, c.y, s * 0.025, l, true);
+    } else {
+        cv.Ellipse(c.x - s * 0.02, c.y, s * 0.02, s * 0.035, kInk);
+        cv.Ellipse(c.x + s * 0.07, c.y, s * 0.02, s * 0.035, kInk);
+    }
+    return {c.x, c.y + s * 0.1};
+}
+
+// A skull floating in the air, jaw hanging.
+Point DrawFlyingSkull(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const double hover = p.down > 0 ? (1 - p.down) * 0.3 * s : (0.32 + p.bob * 1.5) * s;
+    const Point c{f.cx, f.ground - s * 0.3 - hover};
+    cv.Glow(c.x, c.y, s * 0.3, WithAlpha(l.eye, 0.35), 1.6);
+    SkullFace(cv, c, s * 0.2 * (1 + p.stretch * 0.3), l.body, l, p.hurt);
+    return {c.x, c.y + s * 0.22};
+}
+
+// A mummy: a person wrapped in bandages, arms held out ahead.
+Point DrawMummy(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const double fall = p.down;
+    const double hip = f.ground - s * (0.42 - fall * 0.2) - p.bob * s;
+    const double neck = hip - s * (0.34 - fall * 0.1);
+    const double lean = fall * 0.2 * s + p.lunge * 0.1 * s;
+    const Colour wrap = l.body, dark = Shade(l.body, -0.3);
+    auto wrapped = [&](Point a, Point b, double r, const Colour& c) {
+        cv.Capsule(a, b, r, c);
+        for (int k = 1; k < 4; ++k) {
+            const Point m{a.x + (b.x - a.x) * k / 4.0, a.y + (b.y - a.y) * k / 4.0};
+            cv.Capsule({m.x - r * 0.8, m.y - r * 0.3}, {m.x + r * 0.8, m.y + r * 0.3}, r * 0.2, Shade(c, -0.25));
+        }
+    };
+    const double step = p.flap * s * 0.06;
+    wrapped({f.cx, hip}, {f.cx - s * 0.05 - step, f.ground - s * 0.04}, s * 0.05, dark);
+    wrapped({f.cx - s * 0.1 + lean, neck + s * 0.05}, {f.cx + s * 0.22 + lean, neck + s * 0.08}, s * 0.04, dark);
+    wrapped({f.cx, hip}, {f.cx + lean, neck}, s * 0.1, wrap);
+    wrapped({f.cx, hip}, {f.cx + s * 0.06 + step, f.ground - s * 0.04}, s * 0.05, wrap);
+    wrapped({f.cx + s * 0.06 + lean, neck + s * 0.06}, {f.cx + s * (0.3 + p.lunge * 0.2) + lean, neck + s * 0.04}, s * 0.045, wrap);
+    const Point head{f.cx + s * 0.03 + lean, neck - s * 0.1};
+    cv.Ellipse(head.x, head.y, s * 0.1, s * 0.11, wrap);
+    cv.Capsule({head.x - s * 0.09, head.y - s * 0.04}, {head.x + s * 0.09, head.y - s * 0.02}, s * 0.015, dark);
+    cv.Capsule({head.x - s * 0.09, head.y + s * 0.05}, {head.x + s * 0.09, head.y + s * 0.07}, s * 0.015, dark);
+    if (!p.hurt) {
+        cv.Glow(head.x + s * 0.05, head.y + s * 0.01, s * 0.03, l.eye, 1.0);
+    } else {
+        Eye(cv, head.x + s * 0.05, head.y + s * 0.01, s * 0.025, l, true);
+    }
+    return {head.x, head.y + s * 0.12};
+}
+
+// A headless knight in dark armour: the sword hand where a skeleton fighter's is (the game lays
+// its sword there), its helmed head carried under the other arm.
+Point DrawHeadlessKnight(Canvas& cv, const CellBox& cell, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    if (p.down > 0.7) {   // fallen: armour pieces on the ground
+        cv.RoundRect(f.cx - s * 0.3, f.ground - s * 0.12, s * 0.4, s * 0.1, s * 0.03, l.body);
+        cv.Ellipse(f.cx + s * 0.2, f.ground - s * 0.08, s * 0.08, s * 0.07, Shade(l.body, 0.15));
+        cv.Capsule({f.cx - s * 0.35, f.ground - s * 0.03}, {f.cx - s * 0.05, f.ground - s * 0.03}, s * 0.03, Shade(l.body, -0.2));
+        return {f.cx, f.ground - s * 0.12};   // its sword lies on the ground by it, held by no hand
+    }
+    const double cx = cell.x + cell.w / 2.0 + p.lunge * s * 0.15;
+    const double hip = -s * (0.4 - p.down * 0.15) - p.bob * s;
+    const double neck = hip - s * 0.32;
+    const double sway = p.flap * 0.1 * s;
+    const Colour plate = l.body, dark = Shade(l.body, -0.35), shine = Shade(l.body, 0.3);
+    cv.Taper({cx, f.ground + hip}, {cx - 0.06 * s + sway, f.ground - s * 0.03}, s * 0.05, s * 0.04, dark);
+    const SkullArm arm = SkullArmOf(cx, f.ground, s, p);
+    const double topX = cx + p.lunge * 0.2 * s, topY = f.ground + neck;
+    // A breastplate with square shoulders and no head above them.
+    cv.Polygon({{cx - s * 0.08, f.ground + hip}, {cx + s * 0.08, f.ground + hip}, {topX + s * 0.13, topY + s * 0.02}, {topX + s * 0.1, topY - s * 0.02},
+                {topX - s * 0.1, topY - s * 0.02}, {topX - s * 0.13, topY + s * 0.02}},
+               plate);
+    cv.Capsule({cx - s * 0.05, f.ground + hip}, {cx + s * 0.05, f.ground + hip}, s * 0.03, Shade(l.accent, 0.1));   // a belt
+    cv.Taper({cx, f.ground + hip}, {cx + 0.08 * s - sway, f.ground - s * 0.03}, s * 0.05, s * 0.04, plate);
+    // The far arm carries the helmed head at the hip: a steel helm with a dark visor slit.
+    const Point heldHead{cx - s * 0.12, f.ground + hip - s * 0.06};
+    cv.Capsule({topX - s * 0.1, topY + s * 0.04}, heldHead, s * 0.04, dark);
+    cv.Ellipse(heldHead.x, heldHead.y, s * 0.085, s * 0.09, FromRgb(0xA8B0C0));
+    cv.Capsule({heldHead.x - s * 0.02, heldHead.y}, {heldHead.x + s * 0.08, heldHead.y}, s * 0.018, kInk);
+    cv.Ellipse(arm.shoulder.x, arm.shoulder.y, s * 0.07, s * 0.05, shine);   // a pauldron
+    cv.Capsule(arm.shoulder, arm.hand, s * 0.035, plate);
+    cv.Ellipse(arm.hand.x, arm.hand.y, s * 0.03, s * 0.03, dark);
+    RecordHand(cell, "skeleton", arm.hand);
+    if (!l.armed) cv.Capsule(arm.hand, {arm.hand.x + s * 0.1, arm.hand.y - s * 0.35}, s * 0.02, FromRgb(0x9AA0A8));
+    // No head: the open neck of the armour, a faint wisp rising from it.
+    const Point stump{topX, topY - s * 0.01};
+    cv.Ellipse(stump.x, stump.y, s * 0.05, s * 0.02, kInk);
+    cv.Capsule({stump.x, stump.y - s * 0.02}, {stump.x - s * 0.02, stump.y - s * 0.08}, s * 0.012, FromRgb(0x9A80D0, 0.7));
+    return {stump.x, stump.y + s * 0.04};
+}
+
+// A harpy or a siren: a woman's head and body, feathered wings for arms, a bird's tail and feet.
+Point DrawHarpy(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l, const Colour& hair, const Colour& skin) {
+    const double s = f.s;
+    const double lift = p.down > 0 ? 0 : (0.16 + p.bob) * s;
+    const Point hip{f.cx, f.ground - s * (0.3 - p.down * 0.14) - lift};
+    const Point neck{hip.x + s * 0.04 + p.lunge * s * 0.08, hip.y - s * 0.26 + p.down * s * 0.08};
+    const double wing = p.down > 0.5 ? -0.4 : p.flap;
+    auto wingAt = [&](const Colour& tone, double shift) {
+        const Point root{neck.x + shift * s, neck.y + s * 0.05};
+        const Point tip{root.x - s * 0.38, root.y - s * (0.1 + 0.3 * wing)};
+        cv.Polygon({root, tip, {tip.x + s * 0.06, tip.y + s * 0.1}, {root.x - s * 0.28, root.y + s * 0.16}, {root.x - s * 0.1, root.y + s * 0.14}}, tone);
+        for (int k = 1; k <= 3; ++k) {
+            const Point m{root.x + (tip.x - root.x) * k / 4.0, root.y + (tip.y - root.y) * k / 4.0};
+            cv.Capsule(m, {m.x - s * 0.02, m.y + s * 0.1}, s * 0.012, Shade(tone, -0.25));
+        }
+    };
+    wingAt(Shade(l.body, -0.25), -0.04);
+    cv.Polygon({{hip.x - s * 0.06, hip.y}, {hip.x - s * 0.28, hip.y + s * 0.08}, {hip.x - s * 0.24, hip.y + s * 0.14}, {hip.x, hip.y + s * 0.08}}, Shade(l.body, -0.1));
+    for (int k = 0; k < 2; ++k) {   // bird legs and talons
+        const double x = hip.x + s * (k ? 0.04 : -0.03);
+        const Point foot{x + (k ? 1 : -1) * p.flap * s * 0.03, std::min(f.ground - s * 0.03, hip.y + s * 0.26)};
+        cv.Capsule({x, hip.y + s * 0.04}, foot, s * 0.022, l.accent);
+        cv.Capsule(foot, {foot.x + s * 0.05, foot.y + s * 0.01}, s * 0.012, l.accent);
+    }
+    cv.Ellipse(hip.x, hip.y + s * 0.02, s * 0.1, s * 0.08, l.body);   // feathered hips
+    cv.Taper(hip, neck, s * 0.08, s * 0.07, skin);
+    cv.Ellipse(neck.x, neck.y + s * 0.08, s * 0.075, s * 0.05, l.belly);
+    const Point head{neck.x + s * 0.02, neck.y - s * 0.1};
+    cv.Capsule(head, {head.x - s * 0.12, head.y + s * 0.12}, s * 0.07, hair);   // long hair behind
+    cv.Ellipse(head.x, head.y, s * 0.085, s * 0.095, skin);
+    cv.Ellipse(head.x - s * 0.02, head.y - s * 0.05, s * 0.09, s * 0.06, hair);
+    cv.Ellipse(head.x + s * 0.045, head.y - s * 0.005, s * 0.014, s * 0.022, kInk);
+    wingAt(l.body, 0.04);
+    if (p.hurt) Eye(cv, head.x + s * 0.045, head.y, s * 0.025, l, true);
+    return {neck.x, neck.y + s * 0.02};
+}
+
+// A cactus on root feet: a ribbed column, two arms, spines and a flower on top.
+Point DrawCactus(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const double tall = s * (0.72 - p.down * 0.3) * f.sq;
+    const double base = f.ground - s * 0.06 - p.bob * s;
+    const double x = f.cx + p.lunge * s * 0.1;
+    const Colour green = l.body, dark = Shade(l.body, -0.3), spine = FromRgb(0xF4F0D8);
+    for (int k = 0; k < 2; ++k) {
+        cv.Capsule({x + s * (k ? 0.06 : -0.06), base}, {x + s * (k ? 0.1 : -0.1) + (k ? 1 : -1) * p.flap * s * 0.04, f.ground - s * 0.02}, s * 0.04, FromRgb(0x8A6A40));
+    }
+    cv.Capsule({x - s * 0.12, base - tall * 0.45}, {x - s * 0.26, base - tall * 0.5}, s * 0.06, dark);
+    cv.Capsule({x - s * 0.26, base - tall * 0.5}, {x - s * 0.26, base - tall * 0.8}, s * 0.06, dark);
+    const double armUp = p.lunge > 0.2 ? 0.2 : 0.0;
+    cv.Capsule({x + s * 0.12, base - tall * 0.35}, {x + s * (0.26 + armUp), base - tall * 0.4}, s * 0.06, green);
+    cv.Capsule({x + s * (0.26 + armUp), base - tall * 0.4}, {x + s * (0.26 + armUp * 1.2), base - tall * (0.7 - armUp)}, s * 0.06, green);
+    cv.Capsule({x, base - s * 0.08}, {x, base - tall}, s * 0.15, green);
+    for (int k = -1; k <= 1; ++k) cv.Capsule({x + k * s * 0.07, base - s * 0.08}, {x + k * s * 0.07, base - tall}, s * 0.012, dark);
+    for (int k = 0; k < 6; ++k) {
+        const double yy = base - tall * (0.2 + 0.13 * k), xx = x + (k % 2 ? 0.15 : -0.15) * s;
+        cv.Capsule({xx, yy}, {xx + (k % 2 ? 0.05 : -0.05) * s, yy - s * 0.02}, s * 0.008, spine);
+    }
+    cv.Ellipse(x, base - tall - s * 0.12, s * 0.07, s * 0.05, FromRgb(0xF05080));
+    cv.Ellipse(x, base - tall - s * 0.12, s * 0.025, s * 0.025, FromRgb(0xF8E060));
+    Eye(cv, x + s * 0.04, base - tall * 0.75, s * 0.03, l, p.hurt);
+    Eye(cv, x + s * 0.1, base - tall * 0.75, s * 0.025, l, p.hurt);
+    cv.Capsule({x + s * 0.03, base - tall * 0.6}, {x + s * 0.1, base - tall * 0.6}, s * 0.012, kInk);
+    return {x, base - tall * 0.55};
+}
+
+// A thundercloud: a dark cloud over the ground with a lightning bolt striking down from it.
+Point DrawThunder(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const double top = f.ground - s * (0.85 - p.down * 0.3) - p.bob * s;
+    const Colour cloud = Lerp(FromRgb(0x4A4A60), l.body, 0.2);
+    const Point bolt[] = {{f.cx + s * 0.02, top + s * 0.2}, {f.cx - s * 0.1, top + s * 0.45}, {f.cx + s * 0.04, top + s * 0.45},
+                          {f.cx - s * 0.08 + p.flap * s * 0.04, f.ground - s * 0.04}};
+    if (p.down < 0.5) {
+        for (int k = 0; k < 3; ++k) cv.Capsule(bolt[k], bolt[k + 1], s * (0.05 + p.lunge * 0.05), FromRgb(0xF8F060));
+        for (int k = 0; k < 3; ++k) cv.Capsule(bolt[k], bolt[k + 1], s * 0.02, FromRgb(0xFFFFF0));
+    }
+    for (int k = 0; k < 5; ++k) {
+        const double x = f.cx + s * (-0.3 + 0.15 * k), y = top + s * (k % 2 ? 0.05 : 0.12);
+        cv.Ellipse(x, y, s * 0.14, s * 0.11, Shade(cloud, k % 2 ? 0.1 : 0.0));
+    }
+    cv.Ellipse(f.cx, top + s * 0.16, s * 0.36, s * 0.08, Shade(cloud, -0.2));
+    Eye(cv, f.cx - s * 0.06, top + s * 0.1, s * 0.03, l, p.hurt);
+    Eye(cv, f.cx + s * 0.08, top + s * 0.1, s * 0.03, l, p.hurt);
+    return {f.cx, top + s * 0.2};
+}
+
+// A griffin (or a hippogriff): a four-legged beast's body with an eagle's white head and hooked
+// beak, wings raised over its back.
+Point DrawGriffin(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const FourLegs k{0.28, 0.14, 0.22, 0.07, 0.12, 0.26, 0.06};
+    const Colour feathers = FromRgb(0xF0ECE0), wing = Shade(l.body, -0.2);
+    const double beat = p.down > 0.5 ? -0.3 : p.flap;
+    const auto d = DrawFourLegs(cv, f, p, k, l.body, Shade(l.body, -0.1), feathers, [&](const FourLegsDrawn& b) {
+        cv.Taper(b.tailRoot, {b.tailRoot.x - s * 0.14, b.tailRoot.y + s * 0.06}, s * 0.03, s * 0.015, l.body);   // a lion's tail
+        cv.Ellipse(b.tailRoot.x - s * 0.16, b.tailRoot.y + s * 0.07, s * 0.04, s * 0.035, Shade(l.body, -0.35));
+        const Point root{b.body.x - s * 0.04, b.body.y - s * 0.08};
+        cv.Polygon({root, {root.x - s * 0.3, root.y - s * (0.28 + 0.14 * beat)}, {root.x - s * 0.26, root.y - s * (0.1 + 0.08 * beat)},
+                    {root.x - s * 0.18, root.y + s * 0.02}},
+                   Shade(wing, -0.2));
+    });
+    const Point root{d.body.x + s * 0.02, d.body.y - s * 0.08};
+    cv.Polygon({root, {root.x - s * 0.24, root.y - s * (0.34 + 0.16 * beat)}, {root.x - s * 0.2, root.y - s * (0.14 + 0.08 * beat)},
+                {root.x - s * 0.12, root.y + s * 0.02}},
+               wing);
+    for (int k2 = 1; k2 <= 2; ++k2) {
+        const Point m{root.x - s * 0.08 * k2, root.y - s * (0.12 + 0.06 * beat) * k2};
+        cv.Capsule(m, {m.x - s * 0.02, m.y + s * 0.1}, s * 0.01, Shade(wing, -0.3));
+    }
+    cv.Polygon({{d.head.x + s * 0.08, d.head.y - s * 0.04}, {d.head.x + s * 0.2, d.head.y + s * 0.02}, {d.head.x + s * 0.12, d.head.y + s * 0.08},
+                {d.head.x + s * 0.07, d.head.y + s * 0.04}},
+               FromRgb(0xE8B030));   // the hooked beak
+    Eye(cv, d.head.x + s * 0.04, d.head.y - s * 0.03, s * 0.03, l, p.hurt);
+    return {(d.body.x + d.head.x) / 2, (d.body.y + d.head.y) / 2};
+}
+
+// A thrown sickle-sword spinning in flight: the pose's column turns it a quarter at a time.
+Point DrawBlade(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l, int column) {
+    const double s = f.s;
+    const Point c{f.cx, f.ground - s * 0.45};   // a thrown blade never lies down: it keeps spinning
+    const double turn = column * kPi / 2 + p.lunge;
+    auto at = [&](double u, double v) {
+        return Point{c.x + (u * std::cos(turn) - v * std::sin(turn)) * s, c.y + (u * std::sin(turn) + v * std::cos(turn)) * s};
+    };
+    const Colour steel = FromRgb(0xD8DCE4), edge = FromRgb(0xF8F8FF);
+    for (int k = 1; k <= 3; ++k) {   // the streak of its spin
+        const Point a = at(0.4 * std::cos(-k * 0.5), 0.4 * std::sin(-k * 0.5));
+        cv.Capsule(c, a, s * 0.02, WithAlpha(edge, 0.35 - 0.1 * k));
+    }
+    cv.Capsule(at(-0.3, 0.0), at(-0.05, 0.0), s * 0.04, l.accent);           // the grip
+    cv.Ellipse(at(-0.05, 0.0).x, at(-0.05, 0.0).y, s * 0.05, s * 0.05, FromRgb(0xE0B040));
+    Point prev = at(-0.02, 0.0);
+    for (int k = 1; k <= 6; ++k) {   // the curved blade
+        const double t = k / 6.0;
+        const Point next = at(0.02 + 0.34 * t, -0.22 * std::sin(t * kPi * 0.8));
+        cv.Taper(prev, next, s * (0.07 - 0.008 * k), s * (0.07 - 0.008 * (k + 1)), steel);
+        prev = next;
+    }
+    cv.Glow(prev.x, prev.y, s * 0.06, FromRgb(0xFFFFFF, 0.8), 1.2);
+    return c;
+}
+
+}  // namespace
+
+namespace {
+
+// A creature's one look: its body, the family it is drawn with (for the bodies the families
+// draw), its colours, and, for the bodies drawn as small people (goblins, kobolds, the minotaur,
+// the jackal-headed god), the person it is drawn as. Every picture of the creature is painted
+// from it.
 struct CreatureLook {
-    Body body = Body::Beast;
+    Body body = Body::Bones;
     CreatureFamily family = CreatureFamily::Beast;
     CreatureLooks looks;
-    Looks goblin;
+    Looks person;
+    Colour hair, skin;   // a harpy's
 };
+
+// True for the field sheet of a companion ("<subCode>1" of a companion's face cell).
+bool IsCompanionSheet(std::string_view sheet) {
+    for (const FaceSheetCell& f : FaceSheetCells())
+        if (!f.boss && sheet.size() == f.subCode.size() + 1 && sheet.substr(0, f.subCode.size()) == f.subCode && sheet.back() == '1') return true;
+    return false;
+}
+
+bool DrawnAsPerson(Body body) {
+    return body == Body::Goblin || body == Body::Kobold || body == Body::Minotaur || body == Body::Jackal;
+}
+
+CreatureFamily FamilyOfBody(Body body) {
+    switch (body) {
+        case Body::BigCat: case Body::Hound: return CreatureFamily::Beast;
+        case Body::Bones: return CreatureFamily::Skull;
+        case Body::Jelly: return CreatureFamily::Jelly;
+        case Body::Dragon: return CreatureFamily::Dragon;
+        case Body::Floater: return CreatureFamily::Floater;
+        case Body::Statue: return CreatureFamily::Statue;
+        case Body::Caster: case Body::SeaBishop: return CreatureFamily::Caster;
+        case Body::Insect: return CreatureFamily::Insect;
+        default: return CreatureFamily::Beast;   // a body of its own painter
+    }
+}
 
 CreatureLook CreatureLookFor(PaintJob& job, bool companion) {
     CreatureLook c;
     c.body = BodyOfSheet(job);
     const Body body = c.body;
-    CreatureFamily& family = c.family;
-    switch (body) {
-        case Body::Beast: case Body::BigCat: case Body::Hound: family = CreatureFamily::Beast; break;
-        case Body::Bones: family = CreatureFamily::Skull; break;
-        case Body::Jelly: family = CreatureFamily::Jelly; break;
-        case Body::Bird: case Body::Bat: family = CreatureFamily::Bird; break;
-        case Body::Dragon: family = CreatureFamily::Dragon; break;
-        case Body::Floater: case Body::Fish: family = CreatureFamily::Floater; break;
-        case Body::Statue: family = CreatureFamily::Statue; break;
-        case Body::Caster: family = CreatureFamily::Caster; break;
-        case Body::Insect: family = CreatureFamily::Insect; break;
-        case Body::Goblin: case Body::Plant: family = CreatureFamily::Beast; break;
-    }
-    c.looks = CreatureLooksFor(job, family, companion);
+    c.family = FamilyOfBody(body);
+    c.looks = CreatureLooksFor(job, c.family, companion);
     CreatureLooks& looks = c.looks;
+    // A body's own colours, tinted a little by the sheet's colour so that kinds of one body differ.
+    auto tone = [&](uint32_t rgb, double tint, uint32_t belly) {
+        looks.body = Lerp(FromRgb(rgb), job.family, tint);
+        looks.belly = FromRgb(belly);
+        looks.accent = Shade(looks.body, -0.2);
+    };
     switch (body) {
         case Body::BigCat:
             looks.body = Lerp(FromRgb(0xD8A838), job.family, 0.2);
             looks.belly = FromRgb(0xF4E4C0);
+            // The jaguar who joins the party (a companion's sheet, whatever else the sheet's row
+            // says) is the big black beast its roster words tell of.
+            if (companion || IsCompanionSheet(job.spec.name)) {
+                looks.body = FromRgb(0x2A2830);
+                looks.belly = FromRgb(0x4A4650);
+            }
             looks.spots = true;
             looks.stance = 1.2;
             break;
@@ -1653,24 +2482,137 @@ CreatureLook CreatureLookFor(PaintJob& job, bool companion) {
             looks.body = Lerp(FromRgb(0x6A5A50), job.family, 0.3);
             looks.ears = true;
             break;
-        case Body::Bat: looks.body = Lerp(FromRgb(0x3A3048), job.family, 0.3); break;
-        case Body::Fish: looks.body = Lerp(FromRgb(0x3A6A9A), job.family, 0.4); break;
+        case Body::Bat: tone(0x3A3048, 0.3, 0x6A5A70); break;
         case Body::Plant:
             looks.body = Lerp(FromRgb(0xD04870), job.family, 0.2);
             looks.accent = FromRgb(0x4A9A3C);
             break;
+        case Body::Dog: tone(0xF4F0E8, 0.0, 0xFFFCF4); looks.belly = FromRgb(0xFFFCF4); break;
+        case Body::Cat: tone(0xF6F2EA, 0.0, 0xFFFFFF); break;
+        case Body::Butterfly: tone(0x3A7CE8, 0.1, 0xC8E0FF); break;
+        case Body::Sheep: tone(0xF4F2EA, 0.0, 0xFFFFFF); break;
+        case Body::Pig: tone(0xF2A8B4, 0.05, 0xF8D0D8); break;
+        case Body::Deer: tone(0xA8703A, 0.2, 0xF0E0C8); break;
+        case Body::Ray: tone(0x34506E, 0.25, 0xE8ECF0); break;
+        case Body::Seahorse: tone(0xE0A040, 0.35, 0xF8E0A0); looks.accent = Shade(looks.body, 0.3); break;
+        case Body::Leaper: tone(0x5A7A48, 0.3, 0xD8D8A8); looks.accent = FromRgb(0x3A3048); break;
+        case Body::Angler: tone(0x5A4A6A, 0.3, 0xA898B0); break;
+        case Body::Scorpion: tone(0x8A5A30, 0.45, 0xC0A080); break;
+        case Body::Spider: tone(0x3A3040, 0.3, 0x6A6070); break;
+        case Body::Crab: tone(0xC04830, 0.3, 0xF0C0A0); break;
+        case Body::Snake: case Body::Skull: tone(0xE8E0C8, 0.1, 0xF8F4E8); break;
+        case Body::Demon: tone(0xA03030, 0.3, 0xD07060); looks.accent = FromRgb(0x402838); break;
+        case Body::SkullDemon: tone(0x5A3A6A, 0.2, 0x8A6A9A); looks.accent = FromRgb(0x2A1A30); break;
+        case Body::Ghost: tone(0x8A90B8, 0.3, 0xC8D0E8); break;
+        case Body::Wisp: tone(0x80C8FF, 0.3, 0xFFFFFF); break;
+        case Body::Mummy: tone(0xD8CCA8, 0.1, 0xF0E8D0); break;
+        case Body::Knight: tone(0x3A3E4A, 0.15, 0x6A7080); looks.accent = FromRgb(0x5A6070); break;
+        case Body::Harpy: tone(0x8A6A48, 0.45, 0xE8D8C0); looks.accent = FromRgb(0xE0B040); break;
+        case Body::Cactus: tone(0x4A9A48, 0.1, 0x8AC878); break;
+        case Body::Thunder: tone(0x4A4A60, 0.2, 0x8A8AA0); break;
+        case Body::Blade: tone(0x6A4A2A, 0.2, 0xE0B040); looks.accent = FromRgb(0x6A3A20); break;
+        case Body::Griffin: tone(0xC8A060, 0.3, 0xF0E0C0); break;
+        case Body::SeaBishop: looks.fishHead = true; break;
         default: break;
     }
-    // A goblin is a small green-skinned person with a club and pointed ears.
-    Looks& goblin = c.goblin;
-    goblin.cloth = Lerp(FromRgb(0x6A5030), job.family, 0.3);
-    goblin.trim = FromRgb(0xA08050);
-    goblin.skin = FromRgb(0x7AA848);
-    goblin.hair = FromRgb(0x3A4A20);
-    goblin.boots = FromRgb(0x3A2A18);
-    goblin.weapon = Weapon::Axe;
-    goblin.build = kGoblinBuild;
+    c.hair = Shade(job.family, -0.35);
+    c.skin = FromRgb(0xF2D0B0);
+    // The bodies drawn as small people. A goblin is green-skinned with a club and pointed ears;
+    // a kobold has a dog's head, the minotaur a bull's, the jackal-headed god a black jackal's
+    // over white and gold.
+    Looks& person = c.person;
+    person.cloth = Lerp(FromRgb(0x6A5030), job.family, 0.3);
+    person.trim = FromRgb(0xA08050);
+    person.skin = FromRgb(0x7AA848);
+    person.hair = FromRgb(0x3A4A20);
+    person.boots = FromRgb(0x3A2A18);
+    person.weapon = Weapon::Axe;
+    person.build = kGoblinBuild;
+    switch (body) {
+        case Body::Kobold:
+            person.skin = Lerp(FromRgb(0x9A7A58), job.family, 0.2);
+            person.beastHead = BeastHead::Dog;
+            break;
+        case Body::Minotaur:
+            person.skin = FromRgb(0x7A4A30);
+            person.cloth = FromRgb(0x4A3020);
+            person.beastHead = BeastHead::Bull;
+            break;
+        case Body::Jackal:
+            person.skin = FromRgb(0x2A2A30);
+            person.cloth = FromRgb(0xF0ECE0);
+            person.trim = FromRgb(0xE0B040);
+            person.boots = FromRgb(0xC09030);
+            person.weapon = Weapon::Spear;
+            person.beastHead = BeastHead::Jackal;
+            break;
+        default: break;
+    }
     return c;
+}
+
+// The share of its cell a body is drawn at. The water creatures are drawn tall in their cells:
+// in deep water the game draws only the rows above the water line, so their tops (the ray's
+// raised wings, the seahorse's crowned head, the leaper's wings) stand high.
+double ShareOfBody(const CreatureLook& c) {
+    switch (c.body) {
+        case Body::Ray: case Body::Seahorse: return 0.8;
+        case Body::Leaper: return 0.75;
+        default: return c.looks.armed ? kArmedCreatureShare : kCreatureShare;
+    }
+}
+
+// A companion's bright ribbon, tied where its neck is, so it reads as a friend.
+void CompanionRibbon(Canvas& cv, const Point& at, double s) {
+    cv.Capsule({at.x - s * 0.04, at.y}, {at.x + s * 0.06, at.y + s * 0.02}, s * 0.03, FromRgb(0xF04060));
+    cv.Taper({at.x - s * 0.04, at.y}, {at.x - s * 0.16, at.y + s * 0.08}, s * 0.025, s * 0.01, FromRgb(0xF04060));
+}
+
+// Draws the creature of `c` in `cell` in the pose `p`, at `share` of the cell.
+void DrawBody(Canvas& cv, const CellBox& cell, const CreatureLook& c, const CreaturePose& p, double share, int column = 0) {
+    const CreatureLooks& l = c.looks;
+    if (c.body == Body::Plant) {
+        DrawPlant(cv, cell, p, l, share);
+        return;
+    }
+    if (FamilyOfBody(c.body) != CreatureFamily::Beast || c.body == Body::BigCat || c.body == Body::Hound) {
+        DrawCreature(cv, cell, c.family, p, l, share);
+        return;
+    }
+    const BodyFrame f = FrameOf(cell, p, share);
+    Point neck{};
+    switch (c.body) {
+        case Body::Dog: neck = DrawDog(cv, f, p, l); break;
+        case Body::Cat: neck = DrawCat(cv, f, p, l); break;
+        case Body::Butterfly: neck = DrawButterfly(cv, f, p, l); break;
+        case Body::Sheep: neck = DrawSheep(cv, f, p, l); break;
+        case Body::Pig: neck = DrawPig(cv, f, p, l); break;
+        case Body::Deer: neck = DrawDeer(cv, f, p, l); break;
+        case Body::Bat: neck = DrawBat(cv, f, p, l); break;
+        case Body::Ray: neck = DrawRay(cv, f, p, l); break;
+        case Body::Seahorse: neck = DrawSeahorse(cv, f, p, l); break;
+        case Body::Leaper: neck = DrawLeaper(cv, f, p, l); break;
+        case Body::Angler: neck = DrawAngler(cv, f, p, l); break;
+        case Body::Scorpion: neck = DrawScorpion(cv, f, p, l); break;
+        case Body::Spider: neck = DrawSpider(cv, f, p, l); break;
+        case Body::Crab: neck = DrawCrab(cv, f, p, l); break;
+        case Body::Snake: neck = DrawSnake(cv, f, p, l); break;
+        case Body::Demon: neck = DrawDemon(cv, f, p, l, false); break;
+        case Body::SkullDemon: neck = DrawDemon(cv, f, p, l, true); break;
+        case Body::Ghost: neck = DrawGhost(cv, f, p, l); break;
+        case Body::Wisp: neck = DrawWisp(cv, f, p, l); break;
+        case Body::Skull: neck = DrawFlyingSkull(cv, f, p, l); break;
+        case Body::Mummy: neck = DrawMummy(cv, f, p, l); break;
+        case Body::Knight: neck = DrawHeadlessKnight(cv, cell, f, p, l); break;
+        case Body::Harpy: neck = DrawHarpy(cv, f, p, l, c.hair, c.skin); break;
+        case Body::Cactus: neck = DrawCactus(cv, f, p, l); break;
+        case Body::Thunder: neck = DrawThunder(cv, f, p, l); break;
+        case Body::Blade: neck = DrawBlade(cv, f, p, l, column); break;
+        case Body::Griffin: neck = DrawGriffin(cv, f, p, l); break;
+        default: throw KitError(std::string("no painter for the body ") + BodyName(c.body));
+    }
+    if (l.companion && p.down < 0.5) CompanionRibbon(cv, neck, f.s);
+    if (p.hurt && p.down < 0.5) cv.Glow(neck.x, neck.y, f.s * 0.2, FromRgb(0xFFFFFF, 0.35), 1.5);
 }
 
 }  // namespace
@@ -1680,41 +2622,36 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
     // An armed kind's figure holds the weapon the game lays over it, and none of its own.
     const std::string code = job.spec.name.substr(0, 4);
     c.looks.armed = IsArmedSkeleton(code) || IsArmedFloater(code);
-    if (IsArmedGoblin(code)) c.goblin.weapon = Weapon::None;
+    if (IsArmedGoblin(code)) c.person.weapon = Weapon::None;
     const Body body = c.body;
-    const CreatureFamily family = c.family;
-    const CreatureLooks& looks = c.looks;
-    const Looks& goblin = c.goblin;
     // The techniques cut one kind of pose per row of cells (content/techniques.tsv): stand, move,
     // attack, hurt, down, pose, jump, guard, four cells each in the order they play.
     ForEachCell(job, [&](const CellBox& cell) {
         const int row = (cell.y / std::max(1, job.spec.cellHeight)) % 8, column = (cell.x / std::max(1, job.spec.cellWidth)) % 4;
         CreaturePose pose = CreaturePoseAt(row, column);
-        if (body == Body::Goblin) {
+        if (DrawnAsPerson(body)) {
             GroundShadow(job.canvas, cell, cell.w * 0.45);
-            const DrawnFigure drawn = DrawHumanoidAt(job.canvas, cell, GoblinPoseAt(row, column), goblin, GoblinHeight(cell));
+            const DrawnFigure drawn = DrawHumanoidAt(job.canvas, cell, GoblinPoseAt(row, column), c.person, GoblinHeight(cell));
             RecordHand(cell, "goblin", drawn.hand);
             job.canvas.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
             return;
         }
         GroundShadow(job.canvas, cell, cell.w * 0.5);
         if (body == Body::Plant) {
-            DrawPlant(job.canvas, cell, pose, looks, 0.6);
-        } else {
+            DrawBody(job.canvas, cell, c, pose, 0.6);
+        } else if (body == Body::BigCat) {
             // A big cat (the first fight's jaguar: its techniques cut 64 x 64 cells, drawn at their
             // own size) fills its cell, nose to tail across and ears near the top, standing on long
             // legs; other creatures keep a margin for their wings, tails and breath.
-            if (body == Body::BigCat) {
-                // Its lunge reaches forward within the cell (the game carries the cat itself).
-                // The lunge reaches a fifth of the cat's size further, so a lunging cat is drawn
-                // that much smaller and set back to keep nose and tail inside the cell.
-                const double share = 0.72 / (1 + 0.23 * std::max(0.0, pose.lunge));
-                CellBox box = cell;
-                box.x = cell.x - static_cast<int>(std::lround(pose.lunge * std::min(cell.w, cell.h) * share * 0.25));
-                DrawCreature(job.canvas, box, family, pose, looks, share);
-            } else {
-                DrawCreature(job.canvas, cell, family, pose, looks, looks.armed ? kArmedCreatureShare : kCreatureShare);
-            }
+            // Its lunge reaches forward within the cell (the game carries the cat itself).
+            // The lunge reaches a fifth of the cat's size further, so a lunging cat is drawn
+            // that much smaller and set back to keep nose and tail inside the cell.
+            const double share = 0.72 / (1 + 0.23 * std::max(0.0, pose.lunge));
+            CellBox box = cell;
+            box.x = cell.x - static_cast<int>(std::lround(pose.lunge * std::min(cell.w, cell.h) * share * 0.25));
+            DrawBody(job.canvas, box, c, pose, share);
+        } else {
+            DrawBody(job.canvas, cell, c, pose, ShareOfBody(c), column);
         }
         job.canvas.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
     });
@@ -1949,18 +2886,45 @@ struct Focus {
 };
 Focus HeadOf(Body body) {
     switch (body) {
-        case Body::Beast: case Body::BigCat: return {0.4, 0.62, 0.26};
+        case Body::BigCat: return {0.4, 0.62, 0.26};
         case Body::Hound: return {0.42, 0.66, 0.28};
         case Body::Insect: return {0.18, 0.42, 0.26};
         case Body::Bones: return {0.04, 0.8, 0.2};
         case Body::Jelly: return {0.05, 0.24, 0.38};
-        case Body::Bird: case Body::Bat: return {0.2, 0.68, 0.22};
         case Body::Dragon: return {0.32, 0.7, 0.26};
-        case Body::Floater: case Body::Fish: return {0.0, 0.52, 0.32};
+        case Body::Floater: return {0.0, 0.52, 0.32};
         case Body::Statue: return {0.0, 0.72, 0.22};
         case Body::Caster: return {0.03, 0.7, 0.24};
         case Body::Plant: return {0.0, 0.74, 0.28};
-        case Body::Goblin: return {0.0, 0.0, 0.0};   // drawn as a person's face
+        case Body::Dog: return {0.4, 0.57, 0.25};
+        case Body::Cat: return {0.36, 0.56, 0.26};
+        case Body::Butterfly: return {0.04, 0.58, 0.4};
+        case Body::Sheep: return {0.38, 0.46, 0.24};
+        case Body::Pig: return {0.38, 0.38, 0.26};
+        case Body::Deer: return {0.34, 0.76, 0.3};
+        case Body::Bat: return {0.04, 0.58, 0.34};
+        case Body::Ray: return {0.12, 0.38, 0.4};
+        case Body::Seahorse: return {0.08, 0.9, 0.24};
+        case Body::Leaper: return {0.1, 0.32, 0.36};
+        case Body::Angler: return {0.12, 0.4, 0.38};
+        case Body::Scorpion: return {0.12, 0.24, 0.38};
+        case Body::Spider: return {0.0, 0.3, 0.38};
+        case Body::Crab: return {0.0, 0.32, 0.42};
+        case Body::Snake: return {0.3, 0.58, 0.24};
+        case Body::Demon: case Body::SkullDemon: return {0.06, 0.74, 0.26};
+        case Body::Ghost: return {0.06, 0.9, 0.26};
+        case Body::Wisp: return {0.0, 0.54, 0.36};
+        case Body::Skull: return {0.0, 0.62, 0.3};
+        case Body::Mummy: return {0.04, 0.86, 0.2};
+        case Body::Knight: return {-0.05, 0.56, 0.3};   // the open neck and the helm under its arm
+        case Body::Harpy: return {0.06, 0.82, 0.17};
+        case Body::Cactus: return {0.06, 0.6, 0.3};
+        case Body::Thunder: return {0.0, 0.74, 0.42};
+        case Body::Blade: return {0.0, 0.45, 0.42};
+        case Body::Griffin: return {0.36, 0.62, 0.26};
+        case Body::SeaBishop: return {0.05, 0.72, 0.26};
+        case Body::Goblin: case Body::Kobold: case Body::Minotaur: case Body::Jackal:
+            return {0.0, 0.0, 0.0};   // drawn as a person's head
     }
     return {0.0, 0.5, 0.4};
 }
@@ -1974,43 +2938,91 @@ void DrawCreatureAt(Canvas& cv, const CreatureLook& c, double size, double u, do
     const CellBox virtualCell{0, static_cast<int>(std::lround(atX - u * size - side / 2)),
                               static_cast<int>(std::lround(ground - side + std::max(2.0, side * 0.06))),
                               static_cast<int>(std::lround(side)), static_cast<int>(std::lround(side))};
-    const CreaturePose& pose = kCreaturePoses[0];
-    if (c.body == Body::Plant) {
-        DrawPlant(cv, virtualCell, pose, c.looks, kShare);
-    } else {
-        DrawCreature(cv, virtualCell, c.family, pose, c.looks, kShare);
-    }
+    DrawBody(cv, virtualCell, c, kCreaturePoses[0], kShare);
+}
+
+// A creature drawn as a small person, standing, its head's middle on (atX, atY), the head
+// `headRadius` pixels across the middle.
+void DrawPersonHeadAt(Canvas& cv, const Looks& looks, double headRadius, double atX, double atY) {
+    const double height = headRadius / 0.085;
+    const double ground = atY + height * 0.86;
+    const double side = height * 1.2;
+    const CellBox virtualCell{0, static_cast<int>(std::lround(atX - side / 2)),
+                              static_cast<int>(std::lround(ground - side + std::max(2.0, side * 0.06))),
+                              static_cast<int>(std::lround(side)), static_cast<int>(std::lround(side))};
+    DrawHumanoidAt(cv, virtualCell, kPoses[0], looks, height);
 }
 
 uint32_t RingColour(bool boss) { return boss ? 0xB83A30 : 0xD8B860; }
 
-// A face-sheet cell of a creature: its head in a round frame (a boss's red, a companion's gold);
-// a person's or a goblin's face as the leaders' cells show theirs.
-void PaintCreatureFace(Canvas& cv, const CellBox& cell, const SheetLook& look, bool boss) {
-    if (look.person != nullptr || look.creature.body == Body::Goblin) {
-        PaintFace(cv, cell, look.person != nullptr ? LooksOf(*look.person) : look.creature.goblin, Expression::Rest);
-        return;
+// Where a face-sheet cell's frame lies, from the cell's top-left corner: a boss's icon is a round
+// frame filling the cell (the boss bar shows it alone). A companion's face is an upright oval in
+// the cell's left part: the member panel lays its level and experience label plates over the
+// cell from 23 pixels across and 2 down, so the portrait stays left of them.
+struct FaceFrame {
+    double cx, cy, rx, ry;   // the frame's middle and its inner radii (the ring lies outside them)
+};
+constexpr int kCompanionFaceWidth = 23;   // the columns of a companion's cell the label plates leave
+FaceFrame FaceFrameOf(const CellBox& cell, bool boss) {
+    if (boss) {
+        const double r = std::min(cell.w, cell.h) / 2.0 - 3.5;
+        return {cell.w / 2.0, cell.h / 2.0, r, r};
     }
-    const double cx = cell.x + cell.w / 2.0, cy = cell.y + cell.h / 2.0;
-    const double radius = std::min(cell.w, cell.h) / 2.0 - 3.5;   // inside the frame, a pixel clear of the cell's edges
-    const Focus f = HeadOf(look.creature.body);
-    // The head drawn on a canvas of its own, then laid inside the round frame.
+    // The ring's outer edge a pixel clear of the cell's edges and of the plates.
+    return {kCompanionFaceWidth / 2.0 + 0.25, cell.h / 2.0, kCompanionFaceWidth / 2.0 - 3.0, cell.h / 2.0 - 2.5};
+}
+
+// A face-sheet cell of a creature or a person: the head in its frame (a boss's red, a
+// companion's gold).
+void PaintCreatureFace(Canvas& cv, const CellBox& cell, const SheetLook& look, bool boss) {
+    const FaceFrame frame = FaceFrameOf(cell, boss);
+    const double cx = cell.x + frame.cx, cy = cell.y + frame.cy;
+    const double small = std::min(frame.rx, frame.ry);
+    // The head drawn on a canvas of its own, then laid inside the frame.
     Canvas head(cell.w, cell.h);
-    DrawCreatureAt(head, look.creature, radius / f.reach, f.u, f.v, cell.w / 2.0, cell.h / 2.0);
-    cv.Ellipse(cx, cy, radius + 1.5, radius + 1.5, FromRgb(RingColour(boss)));
-    cv.Ellipse(cx, cy, radius, radius, Lerp(FromRgb(0x202030), look.creature.looks.belly, 0.25));
+    Colour ground = FromRgb(0x303448);
+    if (look.person != nullptr) {
+        const double side = small * 2.6;
+        const CellBox bust{0, static_cast<int>(std::lround(frame.cx - side / 2)), static_cast<int>(std::lround(frame.cy - side * 0.47)),
+                           static_cast<int>(std::lround(side)), static_cast<int>(std::lround(side))};
+        PaintFace(head, bust, LooksOf(*look.person), Expression::Rest);
+    } else if (DrawnAsPerson(look.creature.body)) {
+        DrawPersonHeadAt(head, look.creature.person, small * 0.75, frame.cx, frame.cy + small * 0.1);
+    } else {
+        const Focus f = HeadOf(look.creature.body);
+        DrawCreatureAt(head, look.creature, small / f.reach, f.u, f.v, frame.cx, frame.cy);
+        // A dark creature (the black jaguar, the headless knight) on a pale ground, others on a dark one.
+        const Colour body = look.creature.looks.body;
+        const bool dark = 0.3 * body.r + 0.59 * body.g + 0.11 * body.b < 0.3;
+        ground = dark ? FromRgb(0xA8B0C0) : Lerp(FromRgb(0x202030), look.creature.looks.belly, 0.25);
+    }
+    cv.Ellipse(cx, cy, frame.rx + 1.5, frame.ry + 1.5, FromRgb(RingColour(boss)));
+    cv.Ellipse(cx, cy, frame.rx, frame.ry, ground);
     for (int y = 0; y < cell.h; ++y) {
         for (int x = 0; x < cell.w; ++x) {
             const uint32_t p = head.At(x, y);
             if ((p >> 24) == 0) continue;
-            const double d = std::hypot(x + 0.5 - cell.w / 2.0, y + 0.5 - cell.h / 2.0);
-            const double inside = std::clamp(radius + 0.5 - d, 0.0, 1.0);
+            // How far inside the oval the pixel lies, in pixels along the smaller radius.
+            const double d = std::hypot((x + 0.5 - frame.cx) / frame.rx, (y + 0.5 - frame.cy) / frame.ry);
+            const double inside = std::clamp((1 - d) * small + 0.5, 0.0, 1.0);
             if (inside <= 0) continue;
             cv.Blend(cell.x + x, cell.y + y,
                      Colour{((p >> 16) & 0xFF) / 255.0, ((p >> 8) & 0xFF) / 255.0, (p & 0xFF) / 255.0, (p >> 24) / 255.0}, inside);
         }
     }
-    cv.Ring(cx, cy, radius + 0.75, 1.5, Shade(FromRgb(RingColour(boss)), -0.35));
+    // The ring: the band between the outer and the inner oval, darkened.
+    Canvas ring(cell.w, cell.h);
+    ring.Ellipse(frame.cx, frame.cy, frame.rx + 1.5, frame.ry + 1.5, Shade(FromRgb(RingColour(boss)), -0.35));
+    for (int y = 0; y < cell.h; ++y) {
+        for (int x = 0; x < cell.w; ++x) {
+            const uint32_t p = ring.At(x, y);
+            if ((p >> 24) == 0) continue;
+            const double d = std::hypot((x + 0.5 - frame.cx) / frame.rx, (y + 0.5 - frame.cy) / frame.ry);
+            if (d < 1.0) continue;
+            cv.Blend(cell.x + x, cell.y + y,
+                     Colour{((p >> 16) & 0xFF) / 255.0, ((p >> 8) & 0xFF) / 255.0, (p & 0xFF) / 255.0, (p >> 24) / 255.0}, 1.0);
+        }
+    }
 }
 
 // A companion's status portrait: a person as a head-and-shoulders portrait like the leaders', a
@@ -2027,9 +3039,9 @@ void PaintCompanionPortrait(PaintJob& job, const SheetLook& look) {
         const CellBox bust{0, 184, 150, 236, 236};
         cv.Clip(bust.x, bust.y, bust.w, bust.h);
         PaintFace(cv, bust, LooksOf(*look.person), Expression::Rest);
-    } else if (look.creature.body == Body::Goblin) {
+    } else if (DrawnAsPerson(look.creature.body)) {
         GroundShadow(cv, box, box.w * 0.5);
-        DrawHumanoid(cv, box, kPoses[0], look.creature.goblin, 0.8);
+        DrawHumanoid(cv, box, kPoses[0], look.creature.person, 0.8);
         cv.OutlineShapes(0, 0, job.spec.width, job.spec.height, kInk, 3);
     } else {
         GroundShadow(cv, box, box.w * 0.7);
@@ -2041,6 +3053,10 @@ void PaintCompanionPortrait(PaintJob& job, const SheetLook& look) {
 }
 
 }  // namespace
+
+Body CreatureBodyOfSheet(const BuildOptions& options, const std::string& sheet) {
+    return LookOfSheet(options, sheet).creature.body;
+}
 
 void PaintFaces(PaintJob& job) {
     // A companion's status portrait (stsz<code>): the companion its field sheet <code>1 shows.

@@ -52,9 +52,7 @@ AreaFamily AreaFamilyOf(std::string_view name);
 const char* AreaFamilyName(AreaFamily family);
 
 // Monster families.
-enum class CreatureFamily { Beast, Insect, Skull, Jelly, Bird, Dragon, Floater, Statue, Caster };
-CreatureFamily CreatureFamilyOf(std::string_view name);
-const char* CreatureFamilyName(CreatureFamily family);
+enum class CreatureFamily { Beast, Insect, Skull, Jelly, Dragon, Floater, Statue, Caster };
 
 // Text on a canvas: UTF-8 blended at (x, y) top-left; returns the width. Throws KitError when the
 // font lacks a character, so no picture shows an empty box.
