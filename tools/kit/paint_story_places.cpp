@@ -549,9 +549,8 @@ void PaintChair(Canvas& cv, double l, double t, double r, double b) {
 }
 
 // A low bench at the front of the room, a basket of firewood on it.
-void PaintBench(Canvas& cv, double l, double t, double r, double b) {
+void PaintBench(Canvas& cv, double l, double r, double b) {
     const double foot = b - 22, seat = foot - 34;
-    (void)t;
     cv.SoftEllipse((l + r) / 2, foot, (r - l) * 0.46, 6, FromRgb(0x000000, 0.3));
     for (const double x : {l + 18, r - 30}) cv.Rect(x, seat + 10, 12, foot - seat - 10, Shade(kWood, -0.3));
     cv.RoundRect(l + 6, seat, r - l - 12, 12, 4, Shade(kWood, 0.05));
@@ -609,7 +608,7 @@ bool PaintStorySheet(PaintJob& job) {
         switch (f.thing) {
             case Furniture::Table: PaintTable(cv, l, t, r, b); break;
             case Furniture::Chair: PaintChair(cv, l, t, r, b); break;
-            case Furniture::Bench: PaintBench(cv, l, t, r, b); break;
+            case Furniture::Bench: PaintBench(cv, l, r, b); break;
             case Furniture::RunnerRug: PaintRunnerRug(cv, l, t, r, b); break;
         }
         cv.Unclip();
