@@ -226,20 +226,22 @@ void TownHouse(Canvas& cv, Rng& rng, double x, double w, double top, double foot
 
 void CastleTown(Canvas& cv, Rng& rng, int w, int h, double foot) {
     DaySky(cv, rng, w, 140);
-    // The castle on its hill behind the town.
-    cv.Polygon({{250, 150}, {380, 84}, {650, 84}, {790, 150}}, FromRgb(0x6A8A5A));
+    // The castle on its hill behind the town, low enough that its towers show under the scenes'
+    // dark band along the screen's top.
+    constexpr double y0 = 34;
+    cv.Polygon({{250, 150}, {380, 84 + y0 * 0.5}, {650, 84 + y0 * 0.5}, {790, 150}}, FromRgb(0x6A8A5A));
     const Colour wall = FromRgb(0xC8C4D0);
-    cv.Rect(400, 40, 224, 56, wall);
-    Battlements(cv, 400, 624, 40, 10, 8, wall);
+    cv.Rect(400, 40 + y0, 224, 56, wall);
+    Battlements(cv, 400, 624, 40 + y0, 10, 8, wall);
     for (const double x : {410.0, 512.0, 614.0}) {
-        const double top = x == 512 ? 0 : 14;
-        cv.Rect(x - 16, top + 10, 32, 86 - top, Shade(wall, 0.08));
+        const double top = (x == 512 ? 0 : 14) + y0;
+        cv.Rect(x - 16, top + 10, 32, 86 + y0 - top, Shade(wall, 0.08));
         cv.Polygon({{x - 22, top + 12}, {x, top - 16}, {x + 22, top + 12}}, FromRgb(0x3A4E8A));
         cv.RoundRect(x - 4, top + 30, 8, 14, 4, FromRgb(0x3A3A50));
         cv.Capsule({x, top - 16}, {x, top - 30}, 1.2, FromRgb(0x4A4A4A));
         cv.Polygon({{x, top - 30}, {x + 14, top - 26}, {x, top - 22}}, FromRgb(0x2A4AA0));
     }
-    cv.RoundRect(500, 66, 24, 30, 10, FromRgb(0x3A3040));
+    cv.RoundRect(500, 66 + y0, 24, 30, 10, FromRgb(0x3A3040));
     // Far roofs of the town below the castle.
     for (int k = 0; k < 22; ++k) {
         const double x = k * 48 + rng.Range(-8, 8), top = rng.Range(112, 128);
