@@ -87,7 +87,8 @@ void WallLantern(Canvas& cv, double x, double y, double scale) {
 }
 
 // Flagstones in courses that widen toward the front, from `top` to the picture's bottom: a yard
-// or a square seen from a little above. `lane`: a lighter lane of larger slabs from the gate.
+// or a square seen from a little above, with a lane of lighter slabs `laneW` wide about `laneX`
+// (widening toward the front) leading from a gate or a street.
 void Paving(Canvas& cv, Rng& rng, int w, int h, double top, const Colour& near, const Colour& far, double laneX, double laneW) {
     cv.VGradient(0, static_cast<int>(top), w, h - static_cast<int>(top), far, near);
     double y = top;
