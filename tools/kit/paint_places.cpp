@@ -487,6 +487,7 @@ void LayAbove(Canvas& cv, const Canvas& above, const std::vector<double>& line, 
 // A backdrop of an area's own place: true when the name is one of the areas' screen pictures
 // with a ground row in the table.
 bool PaintPlaceBackdrop(PaintJob& job, bool flooded) {
+    if (!flooded && PaintStoryBackdrop(job)) return true;
     Place place;
     if (!PlaceOfName(job.spec.name, place)) return false;
     const PlaceGround* ground = GroundOf(job.spec.name);
@@ -945,6 +946,7 @@ void OverlayGround(PaintJob& job, const Look& look);
 // the area code cuts pieces from. An opaque sheet is the place's wall all over first; where its
 // ground row says figures stand on it, ground is laid from that line down.
 bool PaintPlaceSheet(PaintJob& job, bool opaque) {
+    if (!opaque && PaintStorySheet(job)) return true;
     Place place;
     if (!PlaceOfName(job.spec.name, place)) return false;
     bool any = false;

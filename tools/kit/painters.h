@@ -86,6 +86,13 @@ bool PaintPlaceSheet(PaintJob& job, bool opaque);
 // Lays the place's ground where a figure stands on a sheet painted by another painter.
 void PaintPlaceGroundOver(PaintJob& job);
 
+// ---- paint_story_places.cpp ----
+// The camp's story screens painted as the places their scenes name (the army headquarters'
+// entrance, the castle town, the rooms of ヴァルガス's house) and the house's furniture sheet.
+// Each returns false, having painted nothing, for a name it does not hold.
+bool PaintStoryBackdrop(PaintJob& job);
+bool PaintStorySheet(PaintJob& job);
+
 // ---- paint_shrine_sheets.cpp ----
 // The wind and fire shrines' cut sheets (stairs, pits, fire pools, bridges): paints the picture
 // and returns true when the name is one of them, otherwise paints nothing and returns false.

@@ -281,7 +281,25 @@ constexpr PlaceCut kCuts[] = {
     {"ZI-sinTI3", 720, 0, 1024, 512, 720, 0, CutUse::Back, {}},
 };
 
+// The story screens: the army headquarters' entrance (camp screen (0, 4)), the castle town
+// (0, 5), the green hills (0, 2) and the two pictures of ヴァルガス's house ((1, 0) and (2, 0) on
+// the first, (3, 0) on the second).
+constexpr StoryPlace kStoryPlaces[] = {
+    {"ZI-NY2", "ネイア軍部入口", 212},
+    {"ZI-NY1", "ネイア城下", 212},
+    {"ZI-GH1", "グリンヒルズ", 168},
+    {"ZI-val2", "ヴァルガスの家", 202},
+    {"ZI-val3", "ヴァルガスの家", 202},
+};
+
 }  // namespace
+
+std::span<const StoryPlace> StoryPlaces() { return kStoryPlaces; }
+
+const StoryPlace* StoryPlaceOf(std::string_view picture) {
+    const auto row = std::find_if(std::begin(kStoryPlaces), std::end(kStoryPlaces), [&](const StoryPlace& p) { return p.picture == picture; });
+    return row == std::end(kStoryPlaces) ? nullptr : &*row;
+}
 
 std::span<const PlaceGround> PlaceGrounds() { return kGrounds; }
 std::span<const PlaceCut> PlaceCuts() { return kCuts; }

@@ -49,6 +49,19 @@ struct PlaceCut {
 std::span<const PlaceGround> PlaceGrounds();
 std::span<const PlaceCut> PlaceCuts();
 
+// The camp's story screens are painted as the places their scenes' captions name: `place` is that
+// name as the captions write it, `floor` the line (y) where the place's walls, buildings or far
+// land meet the floor, yard or meadow. Below it everything is flat; every figure a scene shows
+// there stands at least kStoryFloorMargin below it (its shadow on the floor too).
+inline constexpr int kStoryFloorMargin = 10;
+struct StoryPlace {
+    std::string_view picture;   // file name without extension
+    std::string_view place;
+    int floor;
+};
+std::span<const StoryPlace> StoryPlaces();
+const StoryPlace* StoryPlaceOf(std::string_view picture);
+
 // The ground row of a picture by its file name without extension ("ZI-for1"); null when the table
 // does not hold it.
 const PlaceGround* GroundOf(std::string_view name);
