@@ -63,7 +63,7 @@ void ApplySaveSetting(const std::string& setting) {
         return;
     }
     if (std::sscanf(s, "companion=%d%n", &companion, &end) == 1 && s[end] == '\0') {
-        if (companion < 0 || companion >= game::kCompanionKinds) throw std::runtime_error(std::string("not a companion: ") + s);
+        if (companion < 0 || companion > game::kCompanionKinds) throw std::runtime_error(std::string("not a companion: ") + s);
         game::CompanionKind = companion;
         return;
     }

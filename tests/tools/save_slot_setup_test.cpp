@@ -54,6 +54,23 @@ TEST_F(SaveSlotSetup, AScreenThatIsNotOneOfTheAreasIsRefusedWithAMessage) {
     EXPECT_THROW(savetool::PlaceNewGame("nowhere", 0, 0, {}), std::runtime_error);
 }
 
+TEST_F(SaveSlotSetup, EveryCompanionKindCanComeAlongAndNoOther) {
+    ASSERT_TRUE(StartGame());
+    struct Case { int kind; bool placed; } cases[] = {
+        {0, true}, {1, true}, {game::kCompanionKinds, true}, {game::kCompanionKinds + 1, false}, {-1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const std::string setting = "companion=" + std::to_string(c.kind);
+        if (c.placed) {
+            EXPECT_NO_THROW(savetool::PlaceNewGame("キャンプ", 2, 3, {setting}));
+            EXPECT_EQ(game::CompanionKind, c.kind);
+        } else {
+            EXPECT_THROW(savetool::PlaceNewGame("キャンプ", 2, 3, {setting}), std::runtime_error);
+        }
+    }
+}
+
 TEST_F(SaveSlotSetup, ExperienceShortOfTheNextLevelBringsTheLevelUpOnTheNextKill) {
     ASSERT_TRUE(StartGame());
     savetool::PlaceNewGame("キャンプ", 0, 3, {"leader=2", "level=10", "exp=next-3"});
