@@ -454,16 +454,18 @@ leader_tour() {
     sleep 0.5
     while_held space 0.6 0.1 "leader$leader-jump-1" 0.15 "leader$leader-jump-2" 0.15 "leader$leader-jump-3" 0.15 "leader$leader-jump-4"
     sleep 1
-    # Facing right: the jump with the arrow toward the facing (forward) and away from it (back).
+    # Facing right: the jump with the arrow toward the facing (forward), then the arrow away from
+    # it pressed once in the air (back; pressed on the ground it would turn the leader round).
     xdotool keydown Right
     while_held space 0.6 0.1 "leader$leader-jump-forward-1" 0.2 "leader$leader-jump-forward-2" 0.2 "leader$leader-jump-forward-3"
     xdotool keyup Right
     sleep 1
-    tap Right
-    sleep 0.3
+    xdotool keydown space
+    sleep 0.1
     xdotool keydown Left
-    while_held space 0.6 0.1 "leader$leader-jump-back-1" 0.2 "leader$leader-jump-back-2" 0.2 "leader$leader-jump-back-3"
+    for k in 1 2 3; do sleep 0.15; shot "leader$leader-jump-back-$k"; done
     xdotool keyup Left
+    xdotool keyup space
     sleep 1
     while_held c 1.5 0.6 "leader$leader-guard"
     sleep 0.5
