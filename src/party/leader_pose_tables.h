@@ -35,7 +35,8 @@ struct LeaderPoseTable {
     std::array<PoseCut, 14> idle;       // by idle cell (cells past the row's idle cells repeat the last)
     std::array<PoseCut, 9> walk;        // by frame counted from the first walk frame
     std::array<PoseCut, 11> guard;      // by guard frame 0..10 (a later frame below 100 shows frame 10)
-    std::array<PoseCut, 4> block;       // frames 100, 101, 102 and 103 on (the blocked hit's recoil)
+    std::array<PoseCut, 4> block;       // a blocked hit's recoil: the first, second, third and later
+                                        // frames of the pose row's run, or frames 100, 101, 102, 103 on
     PoseCut jumpForward;                // jump kind 0
     std::array<PoseCut, 6> jumpUp;      // jump kind 1, by the jump speed bands
     PoseCut jumpUpLanding;              // kind 1 near the floor

@@ -351,9 +351,11 @@ void LeaderGuard(int character) {
     const int frame = PlayerPose;
     PoseCut cut{};
     if (const LeaderPoseTable* table = LeaderPoseTableOf(character)) {
-        // Frames of a blocked hit (100 and above) show the recoil cells.
-        cut = frame >= 100 ? table->block[static_cast<size_t>(frame - 100 > 3 ? 3 : frame - 100)]
-                           : table->guard[static_cast<size_t>(frame > 10 ? 10 : frame)];
+        // The frames of a blocked hit (the row's run, or 100 and above) show the recoil cells.
+        const int blockFrom = frame >= 100 ? 100 : row.blockFirst;
+        const bool blocked = frame >= 100 || (row.blockFirst >= 0 && frame >= row.blockFirst && frame <= row.blockLast);
+        cut = blocked ? table->block[static_cast<size_t>(frame - blockFrom > 3 ? 3 : frame - blockFrom)]
+                      : table->guard[static_cast<size_t>(frame > 10 ? 10 : frame)];
     } else {
         const GuardCell& cell = kGuardCells[static_cast<size_t>(frame > 8 ? 8 : frame)];
         const int width = frame == 0 ? 80 : 64;

@@ -234,8 +234,11 @@ TEST_F(LeaderPoseDrawing, EveryHandSetPoseDrawsItsCharactersOwnCell) {
                 LeaderWalk(c, dx, dy);
             });
         }
-        for (int p : {0, 1, 2, 5, 9, 10, 16, 100, 101, 102, 103, 150}) {
-            const PoseCut& want = p >= 100 ? t.block[size_t(std::min(p - 100, 3))] : t.guard[size_t(std::min(p, 10))];
+        for (int p : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 16, 100, 101, 102, 103, 150}) {
+            // A blocked hit's run of frames (100 on, or the row's own) shows the recoil cells.
+            const int from = p >= 100 ? 100 : row.blockFirst;
+            const bool blocked = p >= 100 || (row.blockFirst >= 0 && p >= row.blockFirst && p <= row.blockLast);
+            const PoseCut& want = blocked ? t.block[size_t(std::min(p - from, 3))] : t.guard[size_t(std::min(p, 10))];
             Expect(c, "guard frame " + std::to_string(p), want, [&] {
                 PlayerPose = p;
                 LeaderGuard(c);

@@ -1035,6 +1035,16 @@ Pose PoseOfCut(const std::string& whatAll, int index, int count, const SheetCell
     if (Says(what, "down")) return box.w > box.h ? kPoses[23] : kPoses[21];
     if (Says(what, "fall")) return box.h <= 70 ? kPoses[23] : kPoses[22];
     if (Says(what, "hurt")) return kPoses[20 + n % 2];
+    if (Says(what, "blocked hit")) {
+        // A blow taken on the guard (a pose table's recoil cells): pushed back, the knees giving,
+        // the head turned away.
+        Pose p = kPoses[19];
+        p.lean = -0.3;
+        p.crouch = 0.2;
+        p.headTilt = -0.2;
+        p.hipBack = -0.45;
+        return p;
+    }
     if (Says(what, "guard") || Says(what, "block")) return kPoses[19];
     if (Says(what, "jump attack")) {
         Pose p = kPoses[14 + n % 5];
@@ -1316,7 +1326,7 @@ std::vector<TableCut> TableCutsOf(const game::LeaderPoseTable& t) {
     for (const game::PoseCut& c : t.idle) add(c, "stand");
     for (const game::PoseCut& c : t.walk) add(c, "walk");
     for (const game::PoseCut& c : t.guard) add(c, "guard");
-    for (const game::PoseCut& c : t.block) add(c, "block");
+    for (const game::PoseCut& c : t.block) add(c, "blocked hit");
     add(t.jumpForward, "jump forward");
     for (const game::PoseCut& c : t.jumpUp) add(c, "jump");
     add(t.jumpUpLanding, "jump");
