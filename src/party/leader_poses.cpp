@@ -201,11 +201,11 @@ void DrawLying(int character, const PoseRow& row, bool knockDown) {
     Draw(cut.x, cut.y);
 }
 
-// The first collapse phase's standing cut of a frame (0..10).
+// The first collapse phase's standing cut of a frame (0..10); character 1 has one still cell.
 void DrawCollapseStand(int character, const PoseRow& row, int frame) {
     const LeaderPoseTable* table = LeaderPoseTableOf(character);
     const PoseCut cut = table != nullptr ? table->collapse[static_cast<size_t>(frame)]
-                                         : Cut(80 * (frame % 10), 128, 80, 128, -40, -128, {17, -17, 1.76f});
+                                         : Cut(0, 128, 80, 128, -40, -128, {17, -17, 1.76f});
     SetBody(cut.w, cut.h, cut.anchorX, cut.anchorY);
     SetWeapon(row, kPoseCollapseStand, WeaponOf(cut));
     Draw(cut.x, cut.y);

@@ -302,4 +302,34 @@ TEST_F(LeaderPoseDrawing, EveryHandSetPoseDrawsItsCharactersOwnCell) {
     }
 }
 
+TEST_F(LeaderPoseDrawing, TheFirstCharacterKeepsItsOwnWrittenCells) {
+    Use(1);
+    struct Case {
+        std::string name;
+        PoseCut want;
+        std::function<void()> pose;
+    };
+    const Case cases[] = {
+        {"idle frame 2", {160, 0, 80, 128, -40, -128, 8, -56, 2.23f}, [] { PlayerPose = 2; LeaderIdle(1); }},
+        {"walk frame 3", {300, 896, 100, 128, -50, -128, 0, -60, 1.74f}, [] {
+             PlayerPose = 3;
+             float dx = 0, dy = 0;
+             LeaderWalk(1, dx, dy);
+         }},
+        {"guard frame 0", {800, 128, 80, 128, -40, -128, -47, -79, 5.9f}, [] { PlayerPose = 0; LeaderGuard(1); }},
+        {"guard frame 3", {704, 384, 64, 128, -32, -128, -43, -46, 6.15f}, [] { PlayerPose = 3; LeaderGuard(1); }},
+        {"collapse", {0, 128, 80, 128, -40, -128, 17, -17, 1.76f}, [] {
+             CollapsePhase = 0;
+             PlayerPose = 4;
+             LeaderCollapse(1);
+         }},
+        {"knocked down, frame 5", {640, 775, 128, 64, -64, -64, 96, -72, 1.67f}, [] {
+             PlayerPose = 5;
+             LeaderKnockDown(1);
+         }},
+    };
+    for (const Case& c : cases) Expect(1, c.name, c.want, c.pose);
+    CollapsePhase = 0;
+}
+
 }  // namespace
