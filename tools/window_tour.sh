@@ -270,7 +270,14 @@ contact_page() {
     local size=320x240
     # The leaders' pages larger: their figures are what the page is for.
     [[ "$GROUP" =~ ^leader ]] && size=480x360
-    montage -label '%t' "${SHOTS[@]}" -tile 4x -geometry "$size+4+4" -pointsize 14 \
+    # The labels' font: ImageMagick's default where it has one, else a DejaVu font file.
+    local font=()
+    if ! convert -list font 2>/dev/null | grep -qi 'Font: Helvetica$'; then
+        local file
+        file=$(fc-match -f '%{file}' 'DejaVu Sans' 2>/dev/null)
+        [ -n "$file" ] && [ -f "$file" ] && font=(-font "$file")
+    fi
+    montage "${font[@]}" -label '%t' "${SHOTS[@]}" -tile 4x -geometry "$size+4+4" -pointsize 14 \
         -background '#dddddd' "$OUT/$GROUP.png" 2>"$WORK/montage.log" ||
         fail "contact page: montage failed: $(cat "$WORK/montage.log")"
 }
@@ -454,18 +461,19 @@ leader_tour() {
     sleep 0.5
     while_held space 0.6 0.1 "leader$leader-jump-1" 0.15 "leader$leader-jump-2" 0.15 "leader$leader-jump-3" 0.15 "leader$leader-jump-4"
     sleep 1
-    # Facing right: the jump with the arrow toward the facing (forward), then the arrow away from
-    # it pressed once in the air (back; pressed on the ground it would turn the leader round).
-    xdotool keydown Right
-    while_held space 0.6 0.1 "leader$leader-jump-forward-1" 0.2 "leader$leader-jump-forward-2" 0.2 "leader$leader-jump-forward-3"
-    xdotool keyup Right
-    sleep 1
+    # Facing right: the arrow away from the facing pressed once in the air (the jump back; pressed
+    # on the ground it would turn the leader round), then the jump with the arrow toward the
+    # facing (forward), which carries the leader back past where it took off.
     xdotool keydown space
     sleep 0.1
     xdotool keydown Left
     for k in 1 2 3; do sleep 0.15; shot "leader$leader-jump-back-$k"; done
     xdotool keyup Left
     xdotool keyup space
+    sleep 1
+    xdotool keydown Right
+    while_held space 0.6 0.1 "leader$leader-jump-forward-1" 0.2 "leader$leader-jump-forward-2" 0.2 "leader$leader-jump-forward-3"
+    xdotool keyup Right
     sleep 1
     while_held c 1.5 0.6 "leader$leader-guard"
     sleep 0.5
