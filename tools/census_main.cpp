@@ -141,12 +141,19 @@ std::string ActorPose(int state) {
     }
 }
 
-// Who drew from a slot, and what the cut shows when the slot says it.
-void Attribute(int tag, double drawX, std::string& who, std::string& what) {
+// The leader's pose when each of the recorder's draws of the leader's sheet was made, by the
+// draw's place in the recorder: the state may change later in the frame (a blow landing after the
+// leader was drawn striking), and the cut shows what the leader did when it was drawn.
+std::map<size_t, std::string> g_leaderDrawn;
+
+// Who drew from a slot, and what the cut shows when the slot says it (`index`: the draw's place in
+// the recorder).
+void Attribute(int tag, size_t index, double drawX, std::string& who, std::string& what) {
     what = "-";
     if (tag == game::kLeaderSheetSlot) {
         who = "leader";
-        what = g_poseLabel.empty() ? LeaderPose() : g_poseLabel;
+        const auto drawn = g_leaderDrawn.find(index);
+        what = drawn != g_leaderDrawn.end() ? drawn->second : (g_poseLabel.empty() ? LeaderPose() : g_poseLabel);
         return;
     }
     if (tag >= 20 && tag <= 27 && game::GameState == game::kStateField) {
@@ -181,7 +188,8 @@ void Attribute(int tag, double drawX, std::string& who, std::string& what) {
 }
 
 void Drain(plat::Recorder& recorder) {
-    for (const plat::RecordedDraw& d : recorder.draws()) {
+    for (size_t index = 0; index < recorder.draws().size(); ++index) {
+        const plat::RecordedDraw& d = recorder.draws()[index];
         std::string path = game::LoadedPicturePath(d.tag);
         if (path.empty()) continue;   // render targets, text and the font
         if (path.front() == '\\') path.erase(0, 1);   // the game names some files from the root
@@ -196,7 +204,7 @@ void Drain(plat::Recorder& recorder) {
         }
         if (cut.w <= 0 || cut.h <= 0) continue;
         std::string who, what;
-        Attribute(d.tag, d.x + (cut.w * d.scaleX) / 2.0, who, what);
+        Attribute(d.tag, index, d.x + (cut.w * d.scaleX) / 2.0, who, what);
         Seen& seen = g_census[cut];
         if (seen.who.size() < 6) seen.who.insert(who);
         if (seen.what.size() < 6) seen.what.insert(what);
@@ -204,6 +212,7 @@ void Drain(plat::Recorder& recorder) {
         seen.sources.insert(g_source);
     }
     recorder.clear();
+    g_leaderDrawn.clear();
 }
 
 std::string ReadFile(const std::string& path) {
@@ -434,6 +443,11 @@ int main(int argc, char** argv) {
     int code = 0;
     try {
         plat::Recorder recorder;
+        plat::DrawWatcher = [&recorder](const plat::RecordedDraw& d) {
+            if (d.tag == game::kLeaderSheetSlot) {
+                g_leaderDrawn[recorder.draws().size() - 1] = g_poseLabel.empty() ? LeaderPose() : g_poseLabel;
+            }
+        };
         g_source = "route";
         StartGame();
         if (!PlayRoute(recorder, ReadFile(sourceFolder + "/tests/whole_game/route.txt"))) code = 1;
@@ -493,6 +507,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "picture_census: %s\n", e.what());
         code = 1;
     }
+    plat::DrawWatcher = nullptr;
     plat::ShutdownPlatform();
     fs::remove_all(work, error);
 

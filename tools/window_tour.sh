@@ -19,9 +19,11 @@
 #   book      the record book on the first fight's screen after the founding, and its touch
 #   saves     the save screen with six slots written by six different leaders
 #   jaguar    the first fight's jaguar on camp screen (2,3)
-#   leaders   the groups leader1 .. leader8, one a leader: standing, walking, jumping (four shots
-#             through the jump), guarding on camp screen (1,3), then a burst of twelve shots of the
-#             leader struck by the jaguar on (2,3) (hurt poses; a fall when the jaguar throws)
+#   leaders   the groups leader1 .. leader8, one a leader: standing (a burst through the idle
+#             loop), walking, jumping up, forward and back, guarding, a combo and a charged
+#             technique on camp screen (1,3), then blocked hits and a burst of shots of the leader
+#             struck by the jaguar on (2,3) (hurt poses; a fall when the jaguar throws), and the
+#             leader at level 1 beaten there (the collapse)
 #   costume   three leaders each in a costume: standing, walking, a combo, the status screen
 #   areas     one screen of every area family
 #   armed     bursts of shots where armed monsters walk: skeletons, wood goblins, kobolds, goblins
@@ -268,7 +270,14 @@ contact_page() {
     local size=320x240
     # The leaders' pages larger: their figures are what the page is for.
     [[ "$GROUP" =~ ^leader ]] && size=480x360
-    montage -label '%t' "${SHOTS[@]}" -tile 4x -geometry "$size+4+4" -pointsize 14 \
+    # The labels' font: ImageMagick's default where it has one, else a DejaVu font file.
+    local font=()
+    if ! convert -list font 2>/dev/null | grep -qi 'Font: Helvetica$'; then
+        local file
+        file=$(fc-match -f '%{file}' 'DejaVu Sans' 2>/dev/null)
+        [ -n "$file" ] && [ -f "$file" ] && font=(-font "$file")
+    fi
+    montage "${font[@]}" -label '%t' "${SHOTS[@]}" -tile 4x -geometry "$size+4+4" -pointsize 14 \
         -background '#dddddd' "$OUT/$GROUP.png" 2>"$WORK/montage.log" ||
         fail "contact page: montage failed: $(cat "$WORK/montage.log")"
 }
@@ -431,35 +440,66 @@ group_costume() {
     done
 }
 
-# One leader: the poses on camp screen (1,3), where nothing fights, then the walk into (2,3),
-# the first fight's screen, where the jaguar strikes (the opening not yet fought, so it waits
-# there for any leader): a burst of shots catches the leader hurt, falling and lying.
+# One leader: the poses on camp screen (1,3), where nothing fights (a burst through the idle
+# loop, walking, the jump straight up, forward and back, guarding, a combo, a charged
+# technique), then the walk into (2,3), the first fight's screen, where the jaguar strikes (the
+# opening not yet fought, so it waits there for any leader): guarding there catches a blocked
+# hit, and a burst of shots catches the leader hurt, falling and lying. Last, the same leader at
+# level 1 on (2,3), beaten by the jaguar: a burst through the collapse.
 leader_tour() {
-    local leader=$1
+    local leader=$1 k
     fresh_saves
     slot 1 キャンプ 1 3 "leader=$leader" 1=1 4=1 level=99 || return 1
     start_game || return 1
     load_last_slot
     sleep 1
     shot "leader$leader-stand"
+    for k in 1 2 3 4 5 6 7 8; do sleep 0.35; shot "leader$leader-idle-$k"; done
     while_held Left 0.9 0.5 "leader$leader-walk-left"
     sleep 0.5
     while_held Right 0.9 0.5 "leader$leader-walk-right"
     sleep 0.5
     while_held space 0.6 0.1 "leader$leader-jump-1" 0.15 "leader$leader-jump-2" 0.15 "leader$leader-jump-3" 0.15 "leader$leader-jump-4"
     sleep 1
+    # Facing right: the arrow away from the facing pressed once in the air (the jump back; pressed
+    # on the ground it would turn the leader round), then the jump with the arrow toward the
+    # facing (forward), which carries the leader back past where it took off.
+    xdotool keydown space
+    sleep 0.1
+    xdotool keydown Left
+    for k in 1 2 3; do sleep 0.15; shot "leader$leader-jump-back-$k"; done
+    xdotool keyup Left
+    xdotool keyup space
+    sleep 1
+    xdotool keydown Right
+    while_held space 0.6 0.1 "leader$leader-jump-forward-1" 0.2 "leader$leader-jump-forward-2" 0.2 "leader$leader-jump-forward-3"
+    xdotool keyup Right
+    sleep 1
     while_held c 1.5 0.6 "leader$leader-guard"
     sleep 0.5
     attack_combo "leader$leader"
+    # A charged technique: the charge key held, then let go.
+    hold x 2
+    for k in 1 2 3 4 5 6; do sleep 0.15; shot "leader$leader-charged-$k"; done
+    sleep 2
     hold Right 4
     sleep 1
     answer_scene 40 2
     # A dash away from the screen's edge, where the scene leaves the leader, into the middle.
     tap Right
     hold Right 1.2
-    local k
+    # Guarding while the jaguar strikes: blocked hits.
+    while_held c 4 0.5 "leader$leader-block-1" 0.5 "leader$leader-block-2" 0.5 "leader$leader-block-3" 0.5 "leader$leader-block-4" \
+        0.5 "leader$leader-block-5" 0.5 "leader$leader-block-6"
     # Long enough for the jaguar to beat the leader: the last shots catch the fall.
     for k in $(seq -w 1 24); do shot "leader$leader-struck-$k"; sleep 0.3; done
+    stop_game
+    fresh_saves
+    slot 1 キャンプ 2 3 "leader=$leader" 1=1 4=1 || return 1
+    start_game || return 1
+    load_last_slot
+    answer_scene 40 2
+    for k in $(seq -w 1 40); do shot "leader$leader-beaten-$k"; sleep 0.4; done
 }
 
 # A fresh game of leader 2 with the dog, saved at an area's screen and loaded: the leader stands

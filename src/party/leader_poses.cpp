@@ -1,7 +1,8 @@
 // party/leader_poses.cpp: the leader's hand-set poses (collapse, knock-down, idle, walk, guard,
 // jump), shared by the eight playable characters. Character 1's cells and weapon placements are
-// laid out below as rows; the other characters follow their own loops (the pose rows) on the same
-// sheet layout, each on its own sprite sheet.
+// laid out below as rows; the other characters follow their own loops (the pose rows) and take
+// their cells, sizes, anchors and weapon placements from their own sheets' tables
+// (leader_pose_tables.h).
 #include <array>
 
 #include "base/numbers.h"
@@ -19,6 +20,7 @@
 #include "party/leader_action.h"
 #include "party/leader_drawing.h"
 #include "party/leader_input.h"
+#include "party/leader_pose_tables.h"
 #include "party/leader_update.h"
 #include "party/motion_step.h"
 #include "party/playable_characters.h"
@@ -125,6 +127,14 @@ void SetWeapon(const PoseRow& row, unsigned pose, const WeaponPose& weapon, bool
 
 void Draw(int cellX, int cellY) { DrawLeader(cellX, cellY); }
 
+// A cut of the pose tables as the weapon placement of this file's rows.
+WeaponPose WeaponOf(const PoseCut& cut) { return {cut.weaponX, cut.weaponY, cut.angle}; }
+
+// Character 1's cut of the same shape, from its rows.
+PoseCut Cut(int x, int y, int w, int h, int anchorX, int anchorY, const WeaponPose& weapon) {
+    return {x, y, w, h, anchorX, anchorY, weapon.x, weapon.y, weapon.angle};
+}
+
 float Height() { return ActorJumpZ[kL] + ActorZ[kL]; }
 
 // Ticks the frame timer while the field plays.
@@ -132,23 +142,27 @@ void Tick() {
     if (FieldSubState == 0) PlayerFrameTick();
 }
 
-// The falling cell by the vertical knock speed (later tests win).
-const FallCell& FallingCell(const PoseRow& row, double v) {
-    const FallCell* cell = &kFallLow;
-    if (v < row.firstBand) cell = &kFallLow;
-    if (v < row.secondBand) cell = &kFallRising;
-    if (row.fastBand && v < -5) cell = &kFallFast;
-    if (v >= 1) cell = &kFallDown;
-    return *cell;
+PoseCut CutOf(const FallCell& cell) {
+    return Cut(cell.cellX, cell.cellY, cell.width, cell.height, cell.anchorX, cell.anchorY, cell.weapon);
 }
 
-void DrawFalling(const PoseRow& row) {
+// The falling cut by the vertical knock speed (later tests win).
+PoseCut FallingCut(int character, const PoseRow& row, double v) {
+    const LeaderPoseTable* table = LeaderPoseTableOf(character);
+    PoseCut cut = table != nullptr ? table->fallLow : CutOf(kFallLow);
+    if (v < row.secondBand) cut = table != nullptr ? table->fallRising : CutOf(kFallRising);
+    if (row.fastBand && v < -5) cut = table != nullptr ? table->fallFast : CutOf(kFallFast);
+    if (v >= 1) cut = table != nullptr ? table->fallDown : CutOf(kFallDown);
+    return cut;
+}
+
+void DrawFalling(int character, const PoseRow& row) {
     PlayerPose = 1;
     PlayerFrameTimer = 0;
-    const FallCell& cell = FallingCell(row, KnockSpeedZ[kL]);
-    SetBody(cell.width, cell.height, cell.anchorX, cell.anchorY);
-    SetWeapon(row, kPoseLying, cell.weapon);
-    Draw(cell.cellX, cell.cellY);
+    const PoseCut cut = FallingCut(character, row, KnockSpeedZ[kL]);
+    SetBody(cut.w, cut.h, cut.anchorX, cut.anchorY);
+    SetWeapon(row, kPoseLying, WeaponOf(cut));
+    Draw(cut.x, cut.y);
 }
 
 // The lying animation: frames every 2 ticks up to the row's last, held there.
@@ -162,20 +176,39 @@ void StepLying(const PoseRow& row) {
     if (PlayerPose < 0) PlayerPose = 0;
 }
 
-void DrawLying(const PoseRow& row, bool knockDown) {
-    const int frame = PlayerPose;
-    const LyingCell& cell = kLyingCells[static_cast<size_t>(frame > 10 ? 10 : frame)];
+// The lying cut of a frame; past frame 10 two cells alternate.
+PoseCut LyingCut(int character, int frame, bool knockDown) {
+    const size_t index = static_cast<size_t>(frame > 10 ? 10 : frame);
+    if (const LeaderPoseTable* table = LeaderPoseTableOf(character)) {
+        return frame > 10 ? table->lyingPast[frame % 2 == 0 ? 0 : 1] : table->lying[index];
+    }
+    const LyingCell& cell = kLyingCells[index];
     int cellY = knockDown ? cell.knockDownCellY : cell.collapseCellY;
-    // Past frame 10 two cells alternate.
     if (frame > 10) cellY = frame % 2 == 0 ? 832 : 768;
+    return Cut(640, cellY, 128, 64, -64, cell.anchorY, {96, cell.weaponY, 1.67f});
+}
+
+void DrawLying(int character, const PoseRow& row, bool knockDown) {
+    const int frame = PlayerPose;
+    const PoseCut cut = LyingCut(character, frame, knockDown);
     const bool keepAnchor = row.lyingKeepsAnchor && frame >= 3 && frame <= 9;
     ActionFrameRecord& record = PoseRecord(frame);
-    record.operand1 = 128;
-    record.operand2 = 64;
-    record.operand5 = -64;
-    if (!keepAnchor) record.operand6 = cell.anchorY;
-    SetWeapon(row, kPoseLying, {96, cell.weaponY, 1.67f});
-    Draw(640, cellY);
+    record.operand1 = cut.w;
+    record.operand2 = cut.h;
+    record.operand5 = cut.anchorX;
+    if (!keepAnchor) record.operand6 = cut.anchorY;
+    SetWeapon(row, kPoseLying, WeaponOf(cut));
+    Draw(cut.x, cut.y);
+}
+
+// The first collapse phase's standing cut of a frame (0..10); character 1 has one still cell.
+void DrawCollapseStand(int character, const PoseRow& row, int frame) {
+    const LeaderPoseTable* table = LeaderPoseTableOf(character);
+    const PoseCut cut = table != nullptr ? table->collapse[static_cast<size_t>(frame)]
+                                         : Cut(0, 128, 80, 128, -40, -128, {17, -17, 1.76f});
+    SetBody(cut.w, cut.h, cut.anchorX, cut.anchorY);
+    SetWeapon(row, kPoseCollapseStand, WeaponOf(cut));
+    Draw(cut.x, cut.y);
 }
 
 void DustBurst() {
@@ -198,16 +231,12 @@ void LeaderCollapse(int character) {
                 if (PlayerPose > 10) PlayerPose = 9;
             }
             if (PlayerPose < 0 || PlayerPose > 10) PlayerPose = 9;
-            SetBody(80, 128, -40, -128);
-            SetWeapon(row, kPoseCollapseStand, {17, -17, 1.76f});
-            Draw(80 * (PlayerPose % 10), 128);
+            DrawCollapseStand(character, row, PlayerPose);
             return;
         }
         PlayerPose = 1;
         PlayerFrameTimer = 0;
-        SetBody(80, 128, -40, -128);
-        SetWeapon(row, kPoseCollapseStand, {17, -17, 1.76f});
-        Draw(0, 128);
+        DrawCollapseStand(character, row, 1);
         return;
     }
     if (CollapsePhase == 1) {
@@ -219,9 +248,9 @@ void LeaderCollapse(int character) {
                 StartEffectAnimation(kLeaderSlot, "effsin1", ActorX[kL], static_cast<double>(ActorY[kL]) + ActorZ[kL], 1, 1);
             }
             if (row.secondDust && PlayerPose == 9 && PlayerFrameTimer == 1) DustBurst();
-            DrawLying(row, false);
+            DrawLying(character, row, false);
         } else {
-            DrawFalling(row);
+            DrawFalling(character, row);
         }
         return;
     }
@@ -231,7 +260,7 @@ void LeaderCollapse(int character) {
 void LeaderKnockDown(int character) {
     const PoseRow& row = PoseRowOf(character);
     if (CheckGround(kLeaderSlot) == 0) {
-        DrawFalling(row);
+        DrawFalling(character, row);
         return;
     }
     StepLying(row);
@@ -242,7 +271,7 @@ void LeaderKnockDown(int character) {
         PlaySoundEffect(2, "\\data\\def\\" + std::string(voice), 500, 2);
     }
     if (row.knockDownDust && PlayerPose == 9 && PlayerFrameTimer == 1) DustBurst();
-    DrawLying(row, true);
+    DrawLying(character, row, true);
 }
 
 void LeaderIdle(int character) {
@@ -259,9 +288,13 @@ void LeaderIdle(int character) {
     if (row.idleBounce && cell >= row.idleCells) cell = 2 * (row.idleCells - 1) - cell;
     if (cell < 0) cell = 0;
     if (cell >= row.idleCells) cell = row.idleCells - 1;
-    SetBody(row.idleWidth, 128, -row.idleWidth / 2, -128);
-    SetWeapon(row, kPoseIdle, kIdleWeapon[static_cast<size_t>(cell % 6)]);
-    Draw(row.idleWidth * cell, 0);
+    const LeaderPoseTable* table = LeaderPoseTableOf(character);
+    const PoseCut cut = table != nullptr ? table->idle[static_cast<size_t>(cell)]
+                                         : Cut(row.idleWidth * cell, 0, row.idleWidth, 128, -row.idleWidth / 2, -128,
+                                               kIdleWeapon[static_cast<size_t>(cell % 6)]);
+    SetBody(cut.w, cut.h, cut.anchorX, cut.anchorY);
+    SetWeapon(row, kPoseIdle, WeaponOf(cut));
+    Draw(cut.x, cut.y);
 }
 
 void LeaderWalk(int character, float& dx, float& dy) {
@@ -286,9 +319,12 @@ void LeaderWalk(int character, float& dx, float& dy) {
     }
     if (PlayerFrameTimer == 1 && (PlayerPose == row.footA || PlayerPose == row.footB)) SpawnStepEffect(kLeaderSlot);
     const int frame = PlayerPose - row.walkFirst;
-    SetBody(100, 128, -50, -128);
-    SetWeapon(row, kPoseWalk, kWalkWeapon[static_cast<size_t>(frame % 9)]);
-    Draw(100 * frame, 896);
+    const LeaderPoseTable* table = LeaderPoseTableOf(character);
+    const PoseCut cut = table != nullptr ? table->walk[static_cast<size_t>(frame % 9)]
+                                         : Cut(100 * frame, 896, 100, 128, -50, -128, kWalkWeapon[static_cast<size_t>(frame % 9)]);
+    SetBody(cut.w, cut.h, cut.anchorX, cut.anchorY);
+    SetWeapon(row, kPoseWalk, WeaponOf(cut));
+    Draw(cut.x, cut.y);
 }
 
 void LeaderGuard(int character) {
@@ -313,29 +349,26 @@ void LeaderGuard(int character) {
     if (PlayerPose < 0) PlayerPose = 0;
     if (PlayerPose == row.guardSoundFrame && PlayerFrameTimer == 1) PlaySoundEffect(1, "\\data\\def\\step1", 500, 1);
     const int frame = PlayerPose;
-    const GuardCell& cell = kGuardCells[static_cast<size_t>(frame > 8 ? 8 : frame)];
-    if (character == 1) {
+    PoseCut cut{};
+    if (const LeaderPoseTable* table = LeaderPoseTableOf(character)) {
+        // The frames of a blocked hit (the row's run, or 100 and above) show the recoil cells.
+        const int blockFrom = frame >= 100 ? 100 : row.blockFirst;
+        const bool blocked = frame >= 100 || (row.blockFirst >= 0 && frame >= row.blockFirst && frame <= row.blockLast);
+        cut = blocked ? table->block[static_cast<size_t>(frame - blockFrom > 3 ? 3 : frame - blockFrom)]
+                      : table->guard[static_cast<size_t>(frame > 10 ? 10 : frame)];
+    } else {
+        const GuardCell& cell = kGuardCells[static_cast<size_t>(frame > 8 ? 8 : frame)];
         const int width = frame == 0 ? 80 : 64;
-        SetBody(width, 128, -width / 2, -128);
-        if (row.weaponShown) {
-            DrawOffsetX = cell.weapon.x;
-            DrawOffsetY = cell.weapon.y;
-            DrawParam = cell.weapon.angle;
-        }
-        Draw(cell.cellX, cell.cellY);
-        return;
+        cut = Cut(cell.cellX, cell.cellY, width, 128, -width / 2, -128, cell.weapon);
     }
-    // Frames of a blocked hit (100 and above) show the cells of the row below the guard's.
-    const int cellX = frame >= 100 ? row.guardWidth * (frame - 100 > 3 ? 3 : frame - 100) : row.guardWidth * (frame % 16);
-    const int cellY = frame >= 100 ? 448 : 384;
-    SetBody(row.guardWidth, 128, -row.guardWidth / 2, -128);
+    SetBody(cut.w, cut.h, cut.anchorX, cut.anchorY);
     if (row.weaponShown) {
-        DrawOffsetX = cell.weapon.x;
-        DrawOffsetY = cell.weapon.y;
-        DrawParam = cell.weapon.angle;
+        DrawOffsetX = cut.weaponX;
+        DrawOffsetY = cut.weaponY;
+        DrawParam = cut.angle;
         if ((row.weaponBehind & kPoseGuard) != 0) WeaponInFront = 0;
     }
-    Draw(cellX, cellY);
+    Draw(cut.x, cut.y);
 }
 
 void LeaderJump(int character) {
@@ -381,45 +414,55 @@ void LeaderJump(int character) {
     }
     const double s = PlayerJumpSpeed;
     const float above = static_cast<float>(-FloorHeight[kL]) - Height();   // pixels above the floor
+    const LeaderPoseTable* table = LeaderPoseTableOf(character);
     // Character 2 turns a somersault while it rises and falls slowly, unless it leans back.
-    if (row.somersault && s >= -4 && s <= 5 && kind != 0) {
+    if (row.somersault && s >= -4 && s <= 5 && kind != 0 && table != nullptr) {
+        const PoseCut& cut = table->somersault[static_cast<size_t>(PlayerPose)];
         ActionFrameRecord& record = PoseRecord(PlayerPose);
-        record.operand1 = 64;
-        record.operand2 = 64;
-        record.operand5 = -32;
-        record.operand6 = -128;
-        Draw(64 * PlayerPose, 576);
+        record.operand1 = cut.w;
+        record.operand2 = cut.h;
+        record.operand5 = cut.anchorX;
+        record.operand6 = cut.anchorY;
+        Draw(cut.x, cut.y);
         return;
     }
-    ActionFrameRecord& record = PoseRecord(PlayerPose);
+    // The jump cells write only the width and the anchor x; the height stays the frame's.
+    auto drawJump = [&](const PoseCut& cut, bool behind) {
+        ActionFrameRecord& record = PoseRecord(PlayerPose);
+        record.operand1 = cut.w;
+        record.operand5 = cut.anchorX;
+        SetWeapon(row, kPoseJump, WeaponOf(cut), behind);
+        Draw(cut.x, cut.y);
+    };
     if (kind == 0) {
-        record.operand1 = 80;
-        record.operand5 = -40;
-        SetWeapon(row, kPoseJump, {33, -88, 2.0f}, true);
-        Draw(480, 0);
+        drawJump(table != nullptr ? table->jumpForward : Cut(480, 0, 80, 128, -40, -128, {33, -88, 2.0f}), true);
         return;
     }
     if (kind == 1) {
-        record.operand1 = 64;
-        record.operand5 = -32;
-        const JumpBand* band = &kJumpUpright.back();
-        for (const JumpBand& b : kJumpUpright) {
-            if (s < b.below) {
-                band = &b;
+        size_t band = kJumpUpright.size() - 1;
+        for (size_t b = 0; b < kJumpUpright.size(); ++b) {
+            if (s < kJumpUpright[b].below) {
+                band = b;
                 break;
             }
         }
-        if (row.jumpLandingCells && above < 25) band = &kJumpUprightLanding;
-        SetWeapon(row, kPoseJump, band->weapon);
-        Draw(band->cellX, 640);
+        const bool landing = row.jumpLandingCells && above < 25;
+        if (table != nullptr) {
+            drawJump(landing ? table->jumpUpLanding : table->jumpUp[band], false);
+        } else {
+            const JumpBand& cell = landing ? kJumpUprightLanding : kJumpUpright[band];
+            drawJump(Cut(cell.cellX, 640, 64, 128, -32, -128, cell.weapon), false);
+        }
         return;
     }
-    record.operand1 = 80;
-    record.operand5 = -40;
-    int cellX = s < 1.25 ? 320 : (s < 3.5 ? 240 : 400);
-    if (row.jumpLandingCells && above < 50) cellX = 240;
-    SetWeapon(row, kPoseJump, {9, -107, 1.49f}, true);
-    Draw(cellX, 128);
+    size_t speedCell = s < 1.25 ? 0 : (s < 3.5 ? 1 : 2);
+    if (row.jumpLandingCells && above < 50) speedCell = 1;
+    if (table != nullptr) {
+        drawJump(table->jumpBack[speedCell], true);
+    } else {
+        constexpr std::array<int, 3> kCellX = {320, 240, 400};
+        drawJump(Cut(kCellX[speedCell], 128, 80, 128, -40, -128, {9, -107, 1.49f}), true);
+    }
 }
 
 }  // namespace game

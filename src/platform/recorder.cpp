@@ -51,9 +51,12 @@ void Recorder::clear() {
 
 bool IsRecording() { return g_recording; }
 
+std::function<void(const RecordedDraw&)> DrawWatcher;
+
 void RecordDraw(const RecordedDraw& draw) {
     if (g_recording) {
         g_draws.push_back(draw);
+        if (DrawWatcher) DrawWatcher(draw);
     }
 }
 

@@ -2,6 +2,7 @@
 // exact arguments, so that a test can say "drew source (16,0)-(32,16) of slot 9 at (23,0)".
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 #include "platform/sprite.h"
@@ -39,6 +40,10 @@ public:
     std::vector<std::string> callsStartingWith(const std::string& prefix) const;
     void clear();
 };
+
+// Told of each draw as it is recorded (empty: nobody), for a tool that notes the program's state
+// at the moment of the draw rather than after the frame.
+extern std::function<void(const RecordedDraw&)> DrawWatcher;
 
 // The layer's own logging points (used inside src/platform).
 bool IsRecording();

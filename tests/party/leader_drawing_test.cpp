@@ -14,6 +14,7 @@
 #include "party/common_actions.h"
 #include "party/leader_action.h"
 #include "party/leader_drawing.h"
+#include "party/leader_pose_tables.h"
 #include "party/leader_status.h"
 #include "party/playable_characters.h"
 #include "party_fixture.h"
@@ -250,9 +251,18 @@ TEST_F(LeaderDrawingTest, EachCharacterStandingAttackingAndGuarding) {
         SetupActiveCharacter();
         LoadLeaderPictures();
         LoadLeaderWeaponSprite();
+        // Characters 2..8 stand and guard in the cells of their own pose tables.
+        Pose3 own[3] = {poses[0], poses[1], poses[2]};
+        if (const LeaderPoseTable* table = LeaderPoseTableOf(id)) {
+            const unsigned behind = PoseRowOf(id).weaponBehind;
+            own[0] = {table->idle[0].x, table->idle[0].y, table->idle[0].w, table->idle[0].anchorX, table->idle[0].weaponX,
+                      table->idle[0].weaponY, table->idle[0].angle, (behind & kPoseIdle) != 0 ? 0 : 1};
+            own[2] = {table->guard[2].x, table->guard[2].y, table->guard[2].w, table->guard[2].anchorX, table->guard[2].weaponX,
+                      table->guard[2].weaponY, table->guard[2].angle, (behind & kPoseGuard) != 0 ? 0 : 1};
+        }
         RunFrames(1, [&]() {
             for (int k = 0; k < 3; ++k) {
-                const Pose3& p = poses[k];
+                const Pose3& p = own[k];
                 const int width = k == 0 ? PoseRowOf(id).idleWidth : p.w;
                 PlayerPose = k + 1;
                 Pose(width, 128, k == 0 ? -width / 2 : p.anchor, -128);

@@ -1,6 +1,8 @@
 // The call recorder: each sprite draw with its texture's tag, target and parameters, and the
 // one-line calls.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/display_fixture.h"
 #include "platform/recorder.h"
@@ -90,6 +92,31 @@ TEST_F(RecorderTest, CallsAreLoggedOnlyWhileARecorderExists) {
     plat::RecordCall("SoundPlay 4 once");
     plat::Recorder fresh;
     EXPECT_TRUE(fresh.calls().empty()) << "a new recorder starts empty";
+}
+
+TEST_F(RecorderTest, TheDrawWatcherSeesEachDrawAsItIsRecordedAndNoneAfter) {
+    // A tool notes the program's state at the moment of a draw: the watcher runs once per
+    // recorded draw, right after it is logged, and not while nothing records.
+    const plat::TextureHandle sheet = MakeTexelTexture(8, 8);
+    plat::SetTextureTag(sheet, 4);
+    std::vector<std::pair<int, size_t>> seen;   // the tag and the log's length when told
+    int phase = 0;
+    {
+        plat::Recorder recorder;
+        plat::DrawWatcher = [&](const plat::RecordedDraw& d) { seen.push_back({d.tag * 10 + phase, recorder.draws().size()}); };
+        plat::SpriteDraw d;
+        d.texture = sheet;
+        plat::DrawSprite(d);
+        phase = 1;
+        plat::DrawSprite(d);
+    }
+    plat::SpriteDraw d;
+    d.texture = sheet;
+    plat::DrawSprite(d);   // no recorder: not logged, not told
+    plat::DrawWatcher = nullptr;
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], (std::pair<int, size_t>{40, 1}));
+    EXPECT_EQ(seen[1], (std::pair<int, size_t>{41, 2}));
 }
 
 }  // namespace

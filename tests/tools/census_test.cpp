@@ -1,23 +1,30 @@
 // The picture census (content/census.tsv, the kit's layout data): the game cuts no rectangle the
 // census lacks, every file it names is a picture of the kit, and every rectangle of a sheet of
 // people, creatures or faces holds one whole thing: something drawn, nothing cut off by its edges,
-// nothing of a neighbour reaching in.
+// nothing of a neighbour reaching in; and every cut of a leader's figure sheet shows one kind of
+// pose, no two of a sheet's figures overlapping.
 #include <gtest/gtest.h>
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "census_sweep.h"
+#include "kit/cast.h"
 #include "kit/kit.h"
 #include "kit_surface.h"
 #include "media/picture_loader.h"
@@ -397,5 +404,249 @@ TEST(Census, EveryCensusFileIsAKitPictureAndTheSharedSheetsAreThere) {
     EXPECT_EQ(files.count("las1.qas"), 1u);
     EXPECT_EQ(files.count("pam1.qas"), 1u);
 }
+
+// ---- A leader's figure sheet: one kind of pose in every cut, one figure in every cell ----
+
+// The kinds of pose a leader's figure may be cut for, as bits. A figure the game shows for two
+// of them shows the wrong body in one (a dazed figure while jumping, an attack while hurt).
+enum PoseClass : unsigned {
+    kClassStand = 1u << 0,    // standing or walking
+    kClassJump = 1u << 1,
+    kClassGuard = 1u << 2,    // guarding or blocking a hit
+    kClassHurt = 1u << 3,
+    kClassDown = 1u << 4,     // down, falling or lying
+    kClassAttack = 1u << 5,
+};
+constexpr std::pair<unsigned, std::string_view> kClassNames[] = {
+    {kClassStand, "stand/walk"}, {kClassJump, "jump"}, {kClassGuard, "guard/block"},
+    {kClassHurt, "hurt"},        {kClassDown, "down/fall/lying"}, {kClassAttack, "attack"},
+};
+
+// The census's words for what a leader's cut shows, and the class each names (0: none of them:
+// using an item, a scripted pose, a slot that does not say).
+struct PoseWord {
+    std::string_view word;
+    unsigned pose;
+};
+constexpr PoseWord kPoseWords[] = {
+    {"stand", kClassStand},   {"walk", kClassStand},    {"jump", kClassJump},         {"jump forward", kClassJump},
+    {"jump back", kClassJump}, {"somersault", kClassJump}, {"guard", kClassGuard},     {"block", kClassGuard},
+    {"hurt", kClassHurt},     {"down", kClassDown},     {"fall", kClassDown},         {"lying", kClassDown},
+    {"attack", kClassAttack}, {"jump attack", kClassAttack}, {"item use", 0},          {"pose", 0},
+    {"-", 0},
+};
+
+// Cuts whose corners lie this close (in x and in y), directly or through a chain of such cuts,
+// show one figure: the same cell cut at a water line or at another size, or a figure sliding
+// across its cell as the lying animation does.
+constexpr int kFewPixels = 4;
+
+// Character 1's own written cells that the census shows for two classes, with the reason. A
+// figure at this corner of her sheets (costumes too) may show exactly these classes.
+struct WrittenDoubleCut {
+    std::string_view sheetPrefix;
+    int x, y;
+    unsigned classes;
+    std::string_view why;
+};
+constexpr WrittenDoubleCut kCharacterOneWrittenDoubleCuts[] = {
+    {"figtia", 240, 128, kClassJump | kClassStand,
+     "the jump back's landing cell: on the frame she lands the game draws it and then her stand, and the census names "
+     "both draws by the stand"},
+    {"figtia", 832, 640, kClassJump | kClassStand, "the upright jump's landing cell, drawn on the frame she lands likewise"},
+};
+
+std::string ClassList(unsigned classes) {
+    std::string list;
+    for (const auto& [bit, name] : kClassNames)
+        if ((classes & bit) != 0) list += (list.empty() ? "" : " + ") + std::string(name);
+    return list;
+}
+
+// A leader's figure sheet: fig<code>... of one of the eight leaders (costume sheets too).
+bool IsLeaderSheet(const std::string& file) {
+    if (file.rfind("fig", 0) != 0) return false;
+    const kit::Person* person = kit::PersonOfSheet(file.substr(0, file.find('.')));
+    for (int character = 1; character <= 8; ++character)
+        if (person != nullptr && person == kit::LeaderPerson(character)) return true;
+    return false;
+}
+
+// One figure of a leader's sheet: its cell (the first corner, the largest size of the cuts that
+// show it) and the census's words for what those cuts show.
+struct LeaderFigure {
+    std::string file;
+    int x = 0, y = 0, w = 0, h = 0;
+    std::set<std::string> words;
+};
+
+std::string CellText(const LeaderFigure& f) {
+    return std::to_string(f.x) + "," + std::to_string(f.y) + " " + std::to_string(f.w) + "x" + std::to_string(f.h);
+}
+
+std::string WordList(const std::set<std::string>& words) {
+    std::string list;
+    for (const std::string& w : words) list += (list.empty() ? "" : ", ") + w;
+    return list;
+}
+
+// The figures of one sheet's cuts, joined by kFewPixels.
+std::vector<LeaderFigure> FiguresOf(const std::vector<const Cut*>& cuts) {
+    std::vector<size_t> group(cuts.size());
+    std::iota(group.begin(), group.end(), size_t{0});
+    auto root = [&](size_t i) {
+        while (group[i] != i) i = group[i] = group[group[i]];
+        return i;
+    };
+    for (size_t i = 0; i < cuts.size(); ++i) {
+        for (size_t j = i + 1; j < cuts.size(); ++j) {
+            if (std::abs(cuts[i]->x - cuts[j]->x) <= kFewPixels && std::abs(cuts[i]->y - cuts[j]->y) <= kFewPixels) {
+                group[root(j)] = root(i);
+            }
+        }
+    }
+    std::map<size_t, LeaderFigure> byRoot;
+    for (size_t i = 0; i < cuts.size(); ++i) {
+        const Cut& c = *cuts[i];
+        auto [it, fresh] = byRoot.try_emplace(root(i));
+        LeaderFigure& f = it->second;
+        if (fresh) {
+            f.file = c.file;
+            f.x = c.x;
+            f.y = c.y;
+        }
+        f.x = std::min(f.x, c.x);
+        f.y = std::min(f.y, c.y);
+        f.w = std::max(f.w, c.w);
+        f.h = std::max(f.h, c.h);
+        std::istringstream words(c.what);
+        for (std::string word; std::getline(words, word, ',');) f.words.insert(word);
+    }
+    std::vector<LeaderFigure> figures;
+    for (auto& [r, f] : byRoot) figures.push_back(std::move(f));
+    return figures;
+}
+
+struct LeaderCutFaults {
+    int figures = 0;
+    std::vector<std::string> shared;     // a figure shown for unlike classes
+    std::vector<std::string> overlaps;   // two figures' cells overlapping
+    std::vector<std::string> unknown;    // a census word this check does not know
+};
+
+// Every leader's figure sheet of the census: each figure shows one class of pose (or the
+// classes the table of character 1's written cells allows it), and no two figures' cells of a
+// sheet overlap. A figure's cut sliding a few pixels off its cell may reach into a neighbour's
+// margin; the whole-thing check above keeps the drawn pixels apart.
+LeaderCutFaults CheckLeaderCuts(const std::vector<Cut>& census) {
+    std::map<std::string, std::vector<const Cut*>> bySheet;
+    for (const Cut& c : census)
+        if (IsLeaderSheet(c.file)) bySheet[c.file].push_back(&c);
+    LeaderCutFaults faults;
+    for (const auto& [file, cuts] : bySheet) {
+        const std::vector<LeaderFigure> figures = FiguresOf(cuts);
+        faults.figures += static_cast<int>(figures.size());
+        std::vector<unsigned> classes(figures.size(), 0);
+        for (size_t i = 0; i < figures.size(); ++i) {
+            const LeaderFigure& f = figures[i];
+            for (const std::string& word : f.words) {
+                const auto known = std::find_if(std::begin(kPoseWords), std::end(kPoseWords),
+                                                [&](const PoseWord& w) { return w.word == word; });
+                if (known == std::end(kPoseWords)) {
+                    faults.unknown.push_back(file + " (" + CellText(f) + "): \"" + word + "\"");
+                } else {
+                    classes[i] |= known->pose;
+                }
+            }
+            if (std::popcount(classes[i]) < 2) continue;
+            const bool written = std::any_of(std::begin(kCharacterOneWrittenDoubleCuts), std::end(kCharacterOneWrittenDoubleCuts),
+                                             [&](const WrittenDoubleCut& w) {
+                                                 return file.rfind(w.sheetPrefix, 0) == 0 && f.x == w.x && f.y == w.y &&
+                                                        (classes[i] & ~w.classes) == 0;
+                                             });
+            if (written) continue;
+            faults.shared.push_back(file + " (" + CellText(f) + "): " + ClassList(classes[i]) + "  [" + WordList(f.words) + "]");
+        }
+        for (size_t i = 0; i < figures.size(); ++i) {
+            for (size_t j = i + 1; j < figures.size(); ++j) {
+                const LeaderFigure &a = figures[i], &b = figures[j];
+                const Cut cellA{file, a.x, a.y, a.w, a.h, ""}, cellB{file, b.x, b.y, b.w, b.h, ""};
+                if (Overlap(cellA, cellB) == 0) continue;
+                faults.overlaps.push_back(file + " (" + CellText(a) + ": " + WordList(a.words) + ") overlaps (" + CellText(b) + ": " +
+                                          WordList(b.words) + ")");
+            }
+        }
+    }
+    return faults;
+}
+
+std::string Lines(const std::vector<std::string>& items) {
+    std::string list;
+    for (const std::string& item : items) list += "\n  " + item;
+    return list;
+}
+
+// The game shows every cut of a leader's sheet for one kind of pose, and no two of a sheet's
+// figures overlap: the list names every cut to lay out anew.
+TEST(Census, EveryLeaderCutShowsOneKindOfPoseAndNoTwoOfASheetOverlap) {
+    const std::vector<Cut> census = ReadCensus();
+    for (int character = 1; character <= 8; ++character) {
+        EXPECT_TRUE(std::any_of(census.begin(), census.end(), [&](const Cut& c) {
+            return IsLeaderSheet(c.file) && kit::PersonOfSheet(c.file.substr(0, c.file.find('.'))) == kit::LeaderPerson(character);
+        })) << "the census has no cut of character " << character << "'s figure sheet";
+    }
+    const LeaderCutFaults faults = CheckLeaderCuts(census);
+    EXPECT_GT(faults.figures, 300);
+    EXPECT_TRUE(faults.unknown.empty()) << "census words for a leader's cut this check does not know:" << Lines(faults.unknown);
+    EXPECT_TRUE(faults.shared.empty()) << faults.shared.size() << " leader cuts shown for unlike poses:" << Lines(faults.shared);
+    EXPECT_TRUE(faults.overlaps.empty()) << faults.overlaps.size() << " pairs of a leader sheet's cuts overlapping from corners more "
+                                         << "than " << kFewPixels << " px apart:" << Lines(faults.overlaps);
+}
+
+// The check on a few census rows of its own.
+TEST(Census, TheLeaderCutCheckFindsSharedCutsAndOverlapsAndAcceptsAFewPixelsShift) {
+    struct Case {
+        std::string_view name;
+        std::vector<Cut> rows;
+        size_t shared, overlaps, unknown;
+    };
+    const Case cases[] = {
+        {"a cut shown standing and hurt", {{"figmori1.qas", 768, 640, 64, 128, "hurt,stand"}}, 1, 0, 0},
+        {"a cut at a water line shown for another class than its whole cell",
+         {{"figcrow1.qas", 0, 256, 64, 128, "attack"}, {"figcrow1.qas", 0, 256, 64, 98, "hurt"}}, 1, 0, 0},
+        {"an attack on the ground and in the air, a jump forward and back",
+         {{"figlive1.qas", 448, 256, 64, 128, "attack,jump attack"}, {"figlive1.qas", 480, 0, 80, 128, "jump back,jump forward"}},
+         0, 0, 0},
+        {"using an item, scripted, in a down cell", {{"figrill1.qas", 64, 768, 64, 128, "down,item use,pose"}}, 0, 0, 0},
+        {"the guard's cell above the block's, 64 px apart",
+         {{"figrest1.qas", 0, 384, 64, 128, "guard"}, {"figrest1.qas", 0, 448, 64, 128, "block"}}, 0, 1, 0},
+        {"the 80-wide jump forward across two 64-wide stand cells",
+         {{"figoliv1.qas", 448, 0, 64, 128, "stand"}, {"figoliv1.qas", 480, 0, 80, 128, "jump forward"},
+          {"figoliv1.qas", 512, 0, 64, 128, "stand"}}, 0, 2, 0},
+        {"a figure shifted 3 px and cut at another size",
+         {{"figlast1.qas", 0, 0, 60, 128, "stand"}, {"figlast1.qas", 3, 2, 64, 120, "walk"}}, 0, 0, 0},
+        {"the lying cell sliding down 7 px in steps, above the next lying cell",
+         {{"figtial1.qas", 640, 768, 128, 64, "lying"}, {"figtial1.qas", 640, 771, 128, 64, "lying"},
+          {"figtial1.qas", 640, 775, 128, 64, "fall,lying"}, {"figtial1.qas", 640, 832, 128, 64, "lying"}}, 0, 0, 0},
+        {"cells side by side", {{"figlive1.qas", 0, 0, 100, 128, "stand"}, {"figlive1.qas", 100, 0, 100, 128, "walk"}}, 0, 0, 0},
+        {"a monster's sheet and a shared body sheet are not a leader's",
+         {{"zgob1.qas", 0, 0, 64, 64, "hurt,stand"}, {"pam1.qas", 0, 0, 64, 128, "stand,walk"}, {"pam1.qas", 32, 0, 64, 128, "hurt"}},
+         0, 0, 0},
+        {"character 1's written landing cell, on a costume sheet too",
+         {{"figtial1.qas", 832, 640, 64, 128, "jump"}, {"figtial1.qas", 832, 640, 64, 92, "stand"},
+          {"figtiab1.qas", 240, 128, 80, 96, "jump back,stand"}}, 0, 0, 0},
+        {"character 1's landing cell shown hurt as well",
+         {{"figtial1.qas", 832, 640, 64, 128, "hurt,jump,stand"}}, 1, 0, 0},
+        {"another leader's cell at character 1's landing corner", {{"figmori1.qas", 832, 640, 64, 128, "jump,stand"}}, 1, 0, 0},
+        {"a word the check does not know", {{"figcrow1.qas", 0, 0, 64, 128, "cartwheel"}}, 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        const LeaderCutFaults faults = CheckLeaderCuts(c.rows);
+        EXPECT_EQ(faults.shared.size(), c.shared) << c.name << Lines(faults.shared);
+        EXPECT_EQ(faults.overlaps.size(), c.overlaps) << c.name << Lines(faults.overlaps);
+        EXPECT_EQ(faults.unknown.size(), c.unknown) << c.name << Lines(faults.unknown);
+    }
+}
+
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "kit/census.h"
 #include "kit/figures.h"
 #include "kit/kit.h"
+#include "party/leader_pose_tables.h"
 
 namespace {
 
@@ -246,44 +247,114 @@ TEST(FigureSheets, EveryTechniqueStepLaysTheWeaponGripOnTheHandOfItsCell) {
     EXPECT_TRUE(faults.empty()) << faults.size() << " of " << checked << " steps:" << list;
 }
 
-TEST(FigureSheets, AHandSetPoseHoldsTheWeaponWhereTheGameLaysItOrAsNearAsItsCellLets) {
-    // The game lays the weapon over the standing, walking, guarding, blocking and upright jumping
-    // leader at places of its own; where such a place lies past the cut, the nearest point four
+TEST(FigureSheets, TheFirstLeadersHandSetPosesHoldTheWeaponWhereTheGameLaysItOrAsNearAsItsCellLets) {
+    // Character 1's written places: where such a place lies past the cut, the nearest point four
     // pixels inside the cut's room is the best a hand in the cell can do.
     int checked = 0, outside = 0;
     std::vector<std::string> faults;
-    for (const auto& [code, sheet] : kOverlaySheets) {
-        for (const kit::FigureMark& m : MarksOf(sheet)) {
-            // The first of the figure's cuts that the game lays a weapon place over.
-            double gripX = 0, gripY = 0;
-            const auto cut = std::find_if(m.cuts.begin(), m.cuts.end(), [&](const kit::SheetCell& c) {
-                return kit::LeaderHandSetGrip(code, c, m.what, gripX, gripY);
-            });
-            if (cut == m.cuts.end()) continue;
+    for (const kit::FigureMark& m : MarksOf("figtial1")) {
+        // The first of the figure's cuts that the game lays a weapon place over.
+        double gripX = 0, gripY = 0;
+        const auto cut = std::find_if(m.cuts.begin(), m.cuts.end(), [&](const kit::SheetCell& c) {
+            return kit::LeaderHandSetGrip("tia", c, m.what, gripX, gripY);
+        });
+        if (cut == m.cuts.end()) continue;
+        ++checked;
+        const std::string at = "figtial1 " + m.what + " " + Where(*cut) + ": ";
+        if (!m.holds) {
+            faults.push_back(at + "the hand holds nothing");
+            continue;
+        }
+        const double nearX = std::clamp(gripX, m.box.x + 4.0, m.box.x + m.box.w - 4.0);
+        const double nearY = std::clamp(gripY, m.box.y + 4.0, m.box.y + m.box.h - 4.0);
+        if (nearX != gripX || nearY != gripY) ++outside;
+        const double miss = std::hypot(nearX - m.handX, nearY - m.handY);
+        if (miss > 3) {
+            faults.push_back(at + "the hand lies " + std::to_string(miss) + " px from " + std::to_string(nearX) + "," +
+                             std::to_string(nearY) + " (the game's place " + std::to_string(gripX) + "," +
+                             std::to_string(gripY) + "), at " + std::to_string(m.handX) + "," + std::to_string(m.handY));
+        }
+    }
+    // Stand, walk, guard and jump cuts; the narrow stand cells and the high jump bands lay their
+    // places past the cut.
+    EXPECT_GT(checked, 30);
+    EXPECT_GT(outside, 0);
+    std::string list;
+    for (size_t i = 0; i < faults.size() && i < 100; ++i) list += "\n  " + faults[i];
+    EXPECT_TRUE(faults.empty()) << faults.size() << " of " << checked << " poses:" << list;
+}
+
+// Every cell of a pose table (characters 2..8), once.
+std::vector<game::PoseCut> DistinctCells(const game::LeaderPoseTable& t) {
+    std::vector<game::PoseCut> all;
+    auto add = [&](const game::PoseCut& c) {
+        if (c.w <= 0) return;
+        for (const game::PoseCut& o : all)
+            if (o.x == c.x && o.y == c.y && o.w == c.w && o.h == c.h) return;
+        all.push_back(c);
+    };
+    for (const game::PoseCut& c : t.idle) add(c);
+    for (const game::PoseCut& c : t.walk) add(c);
+    for (const game::PoseCut& c : t.guard) add(c);
+    for (const game::PoseCut& c : t.block) add(c);
+    for (const game::PoseCut& c : t.jumpUp) add(c);
+    for (const game::PoseCut& c : t.jumpBack) add(c);
+    for (const game::PoseCut& c : t.somersault) add(c);
+    for (const game::PoseCut& c : t.lying) add(c);
+    for (const game::PoseCut& c : t.lyingPast) add(c);
+    for (const game::PoseCut& c : t.collapse) add(c);
+    for (const game::PoseCut* c : {&t.jumpForward, &t.jumpUpLanding, &t.fallLow, &t.fallRising, &t.fallFast, &t.fallDown}) add(*c);
+    return all;
+}
+
+TEST(FigureSheets, EveryCellOfALeadersPoseTableHoldsAWholeFigureWithItsHandOnTheWeaponsGrip) {
+    // Characters 2..8: the game's table lays each hand-set pose's cell and the weapon over it;
+    // the painter gives every cell a figure of its own, and where the game draws a weapon over
+    // the figure, the hand holds its grip, inside the cell. The two leaders without a weapon
+    // overlay hold their own.
+    const char* const kTableSheets[] = {"figmori1", "figcrow1", "figlive1", "figrill1", "figrest1", "figoliv1", "figlast1"};
+    int checked = 0, held = 0;
+    std::vector<std::string> faults;
+    for (int character = 2; character <= 8; ++character) {
+        const std::string sheet = kTableSheets[character - 2];
+        const bool overlay = kOverlaySheets.count(sheet.substr(3, 3)) != 0;
+        for (const game::PoseCut& cell : DistinctCells(*game::LeaderPoseTableOf(character))) {
             ++checked;
-            const std::string at = sheet + " " + m.what + " " + Where(*cut) + ": ";
-            if (!m.holds) {
+            const kit::SheetCell rect{cell.x, cell.y, cell.w, cell.h};
+            const std::string at = sheet + " " + Where(rect) + ": ";
+            const auto figure = std::find_if(MarksOf(sheet).begin(), MarksOf(sheet).end(), [&](const kit::FigureMark& m) {
+                return std::any_of(m.cuts.begin(), m.cuts.end(), [&](const kit::SheetCell& c) { return Where(c) == Where(rect); });
+            });
+            if (figure == MarksOf(sheet).end()) {
+                faults.push_back(at + "no figure of its own");
+                continue;
+            }
+            if (!overlay) {
+                if (figure->holds) faults.push_back(at + "the figure holds a weapon the game never draws over it");
+                continue;
+            }
+            const double gripX = cell.x + cell.weaponX + 64.0, gripY = cell.y + cell.weaponY + 128.0;
+            if (gripX < figure->box.x || gripY < figure->box.y || gripX > figure->box.x + figure->box.w ||
+                gripY > figure->box.y + figure->box.h) {
+                faults.push_back(at + "the grip " + std::to_string(gripX) + "," + std::to_string(gripY) + " lies outside the figure's room");
+            }
+            if (!figure->holds) {
                 faults.push_back(at + "the hand holds nothing");
                 continue;
             }
-            const double nearX = std::clamp(gripX, m.box.x + 4.0, m.box.x + m.box.w - 4.0);
-            const double nearY = std::clamp(gripY, m.box.y + 4.0, m.box.y + m.box.h - 4.0);
-            if (nearX != gripX || nearY != gripY) ++outside;
-            const double miss = std::hypot(nearX - m.handX, nearY - m.handY);
+            ++held;
+            const double miss = std::hypot(gripX - figure->handX, gripY - figure->handY);
             if (miss > 3) {
-                faults.push_back(at + "the hand lies " + std::to_string(miss) + " px from " + std::to_string(nearX) + "," +
-                                 std::to_string(nearY) + " (the game's place " + std::to_string(gripX) + "," +
-                                 std::to_string(gripY) + "), at " + std::to_string(m.handX) + "," + std::to_string(m.handY));
+                faults.push_back(at + "the hand lies " + std::to_string(miss) + " px from the grip " + std::to_string(gripX) + "," +
+                                 std::to_string(gripY) + ", at " + std::to_string(figure->handX) + "," + std::to_string(figure->handY));
             }
         }
     }
-    // Every sheet has stand, walk, guard and jump cuts; the narrow stand cells and the high jump
-    // bands lay their places past the cut.
-    EXPECT_GT(checked, 150);
-    EXPECT_GT(outside, 0);
+    EXPECT_GT(checked, 300);
+    EXPECT_GT(held, 200);
     std::string list;
-    for (size_t i = 0; i < faults.size() && i < 400; ++i) list += "\n  " + faults[i];
-    EXPECT_TRUE(faults.empty()) << faults.size() << " of " << checked << " poses:" << list;
+    for (size_t i = 0; i < faults.size() && i < 100; ++i) list += "\n  " + faults[i];
+    EXPECT_TRUE(faults.empty()) << faults.size() << " of " << checked << " cells:" << list;
 }
 
 TEST(FigureSheets, AnArmedMonstersWeaponLiesInItsHandInEveryStep) {

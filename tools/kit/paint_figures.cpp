@@ -14,6 +14,7 @@
 #include "kit/census.h"
 #include "kit/figures.h"
 #include "kit/painters.h"
+#include "leader_pose_tables.h"
 
 namespace kit {
 
@@ -940,6 +941,8 @@ struct SheetCut {
     SheetCell rect;
     std::string what;   // the pose it was seen showing
     int tag = -1;       // a leader technique's cell: pose row * 4 + column; -1 for a census cut
+    bool gripped = false;   // a cell of the leader's pose table with a weapon laid over it
+    Point grip{};           // that weapon's grip, in sheet pixels
 };
 
 struct CutGroup {
@@ -947,6 +950,8 @@ struct CutGroup {
     std::vector<SheetCell> rects;  // the cuts it stands in
     std::string what;              // the poses the cuts were seen showing, comma-separated
     int tag = -1;                  // the first technique cell among its cuts
+    bool gripped = false;          // the first pose-table cell among its cuts lays a weapon over it
+    Point grip{};                  // at this grip
     bool shared = false;           // no room left clear of other cuts: nothing painted
 };
 
@@ -987,12 +992,16 @@ std::vector<CutGroup> GroupCuts(const std::vector<SheetCut>& cuts, int minW, int
             }
         }
         if (home == nullptr) {
-            groups.push_back({cut.rect, {cut.rect}, cut.what, cut.tag});
+            groups.push_back({cut.rect, {cut.rect}, cut.what, cut.tag, cut.gripped, cut.grip});
             continue;
         }
         home->box = Intersect(home->box, cut.rect);
         home->rects.push_back(cut.rect);
         if (home->tag < 0) home->tag = cut.tag;
+        if (!home->gripped && cut.gripped) {
+            home->gripped = true;
+            home->grip = cut.grip;
+        }
         if (home->what.find(cut.what) != std::string::npos) continue;
         // Standing leads a group of the census's own cuts: the game shows such a cut standing far
         // longer than in the jump that shares it.
@@ -1040,6 +1049,16 @@ Pose PoseOfCut(const std::string& whatAll, int index, int count, const SheetCell
     if (Says(what, "down")) return box.w > box.h ? kPoses[23] : kPoses[21];
     if (Says(what, "fall")) return box.h <= 70 ? kPoses[23] : kPoses[22];
     if (Says(what, "hurt")) return kPoses[20 + n % 2];
+    if (Says(what, "blocked hit")) {
+        // A blow taken on the guard (a pose table's recoil cells): pushed back, the knees giving,
+        // the head turned away.
+        Pose p = kPoses[19];
+        p.lean = -0.3;
+        p.crouch = 0.2;
+        p.headTilt = -0.2;
+        p.hipBack = -0.45;
+        return p;
+    }
     if (Says(what, "guard") || Says(what, "block")) return kPoses[19];
     if (Says(what, "jump attack")) {
         Pose p = kPoses[14 + n % 5];
@@ -1253,15 +1272,17 @@ void PaintPersonInBox(Canvas& cv, const SheetCell& box, const Pose& posed, const
     }
 }
 
-// The leaders' hand-set poses: the cells the game cuts for them by itself and where it lays the
-// weapon over each (its grip, in the cell's pixels: the game's offset plus 64 across and 128
-// down, and the turn), for the figure's hand to hold it, or to reach as near it as the cell lets.
+// The first leader's hand-set poses: the cells the game cuts for her by itself and where it lays
+// the weapon over each (its grip, in the cell's pixels: the game's offset plus 64 across and 128
+// down, and the turn), restated from the game's written rows, for the figure's hand to hold it,
+// or to reach as near it as the cell lets. The other leaders' cells and places are the game's
+// own pose tables (leader_pose_tables.h), read below as they stand.
 struct HandSetLeader {
     std::string_view code;
     int idleWidth, idleCells, guardWidth;
 };
 constexpr HandSetLeader kHandSetLeaders[] = {
-    {"tia", 80, 6, 64}, {"cro", 64, 11, 64}, {"liv", 100, 8, 64}, {"ril", 70, 14, 64}, {"res", 64, 7, 64}, {"oli", 64, 11, 64},
+    {"tia", 80, 6, 64},
 };
 struct Placement {
     int x, y;
@@ -1273,7 +1294,7 @@ constexpr Placement kWalkPlacements[9] = {{11, -52, 1.5}, {8, -61, 1.66}, {4, -6
 // The jump's upright bands (cells x 448, 512, .. 768 at y 640) and the landing's (832), the jump
 // back's (x 240, 320, 400 at y 128), the jump forward's (480, 0), and the falls' (x 400, 500, 640
 // and 768 at y 768; the low fall's cell also shows the lying figure). Many of these places lie
-// past their cells: the narrow stand cells' x 70..73, the high bands' x 63 and 71 in 64, the jump
+// past their cells: the high bands' x 63 and 71 in 64, the jump
 // forward's (97, 40) in 80, the fast and rising falls' (108, 65) and (119, 69) in 100, the fall
 // down's and the lying figure's (160, 55) in 128. There the hand reaches to the cell's edge
 // nearest the place. The collapse's (81, 111) lies past its 80-wide cells too; those cells are
@@ -1289,8 +1310,62 @@ constexpr Placement kFallDownPlacement = {96, -73, 1.67};
 constexpr Placement kGuardPlacements[9] = {{-47, -79, 5.9},  {-49, -53, 0.1},  {-48, -49, 6.19}, {-43, -46, 6.15}, {-43, -46, 6.14},
                                            {-43, -46, 6.14}, {-43, -46, 6.14}, {-43, -46, 6.14}, {-43, -46, 6.14}};
 
+// The game's table of the hand-set cells of the leader `code` ("mor" .. "las"); null for "tia",
+// whose places are restated above, and for anyone else.
+const game::LeaderPoseTable* PoseTableOf(std::string_view code) {
+    static constexpr std::string_view kCodes[7] = {"mor", "cro", "liv", "ril", "res", "oli", "las"};
+    for (size_t i = 0; i < 7; ++i)
+        if (kCodes[i] == code) return &game::kLeaderPoseTables[i];
+    return nullptr;
+}
+
+// One distinct cell of a leader's pose table, the pose it shows and where the game lays the
+// weapon's grip over it (sheet pixels).
+struct TableCut {
+    SheetCell rect;
+    std::string what;
+    Point grip;
+    double angle;
+};
+
+// Every distinct cell of the table, the first pose that names it leading.
+std::vector<TableCut> TableCutsOf(const game::LeaderPoseTable& t) {
+    std::vector<TableCut> cuts;
+    auto add = [&](const game::PoseCut& c, const char* what) {
+        if (c.w <= 0 || c.h <= 0) return;   // a pose the character does not have
+        for (const TableCut& o : cuts)
+            if (o.rect.x == c.x && o.rect.y == c.y && o.rect.w == c.w && o.rect.h == c.h) return;
+        cuts.push_back({{c.x, c.y, c.w, c.h}, what, {c.x + c.weaponX + 64.0, c.y + c.weaponY + 128.0}, c.angle});
+    };
+    for (const game::PoseCut& c : t.idle) add(c, "stand");
+    for (const game::PoseCut& c : t.walk) add(c, "walk");
+    for (const game::PoseCut& c : t.guard) add(c, "guard");
+    for (const game::PoseCut& c : t.block) add(c, "blocked hit");
+    add(t.jumpForward, "jump forward");
+    for (const game::PoseCut& c : t.jumpUp) add(c, "jump");
+    add(t.jumpUpLanding, "jump");
+    for (const game::PoseCut& c : t.jumpBack) add(c, "jump back");
+    for (const game::PoseCut& c : t.somersault) add(c, "somersault");
+    for (const game::PoseCut* c : {&t.fallLow, &t.fallRising, &t.fallFast, &t.fallDown}) add(*c, "fall");
+    for (const game::PoseCut& c : t.lying) add(c, "lying");
+    for (const game::PoseCut& c : t.lyingPast) add(c, "lying");
+    for (const game::PoseCut& c : t.collapse) add(c, "fall");
+    return cuts;
+}
+
 // The game's grip for a census cut of a hand-set pose, in sheet pixels; false where it has none.
 bool HandSetGrip(std::string_view code, const SheetCell& cut, const std::string& what, Point& grip) {
+    if (const game::LeaderPoseTable* table = PoseTableOf(code)) {
+        // A cut at a table cell's corner and width (cut at a water line or not) is that cell.
+        if (code == "mor" || code == "las") return false;
+        for (const TableCut& t : TableCutsOf(*table)) {
+            if (t.rect.x == cut.x && t.rect.y == cut.y && t.rect.w == cut.w && cut.h <= t.rect.h) {
+                grip = t.grip;
+                return true;
+            }
+        }
+        return false;
+    }
     const HandSetLeader* leader = nullptr;
     for (const HandSetLeader& l : kHandSetLeaders)
         if (l.code == code) leader = &l;
@@ -1394,6 +1469,12 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
             for (int column = 0; column < kRowColumns[row]; ++column)
                 cuts.push_back({LeaderTechniqueCell(row, column), kRowWhat[row], row * 4 + column});
         }
+        // Then the cells of the game's pose table for this leader (characters 2..8): every
+        // hand-set pose, laid where no technique cell lies, with the weapon's grip the game uses.
+        const game::LeaderPoseTable* table = PoseTableOf(person->code);
+        if (table != nullptr) {
+            for (const TableCut& t : TableCutsOf(*table)) cuts.push_back({t.rect, t.what, -1, overlay, t.grip});
+        }
         const size_t own = cuts.size();
         auto addCensus = [&](const std::string& file) {
             const std::vector<CensusCut>& census = CensusCutsOf(job.options, file);
@@ -1433,6 +1514,9 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
                 const WeaponGrip w = LeaderTechniqueGrip(g.tag / 4, g.tag % 4, facesRight);
                 const SheetCell cell = LeaderTechniqueCell(g.tag / 4, g.tag % 4);
                 grip = {cell.x + w.x, cell.y + w.y};
+                gripped = true;
+            } else if (overlay && g.gripped) {
+                grip = g.grip;
                 gripped = true;
             } else if (overlay && std::any_of(g.rects.begin(), g.rects.end(), [&](const SheetCell& cut) {
                            return HandSetGrip(person->code, cut, g.what, grip);
