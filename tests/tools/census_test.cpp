@@ -441,21 +441,6 @@ constexpr PoseWord kPoseWords[] = {
 // across its cell as the lying animation does.
 constexpr int kFewPixels = 4;
 
-// Character 1's own written cells that the census shows for two classes, with the reason. A
-// figure at this corner of her sheets (costumes too) may show exactly these classes.
-struct WrittenDoubleCut {
-    std::string_view sheetPrefix;
-    int x, y;
-    unsigned classes;
-    std::string_view why;
-};
-constexpr WrittenDoubleCut kCharacterOneWrittenDoubleCuts[] = {
-    {"figtia", 240, 128, kClassJump | kClassStand,
-     "the jump back's landing cell: on the frame she lands the game draws it and then her stand, and the census names "
-     "both draws by the stand"},
-    {"figtia", 832, 640, kClassJump | kClassStand, "the upright jump's landing cell, drawn on the frame she lands likewise"},
-};
-
 std::string ClassList(unsigned classes) {
     std::string list;
     for (const auto& [bit, name] : kClassNames)
@@ -534,9 +519,8 @@ struct LeaderCutFaults {
     std::vector<std::string> unknown;    // a census word this check does not know
 };
 
-// Every leader's figure sheet of the census: each figure shows one class of pose (or the
-// classes the table of character 1's written cells allows it), and no two figures' cells of a
-// sheet overlap. A figure's cut sliding a few pixels off its cell may reach into a neighbour's
+// Every leader's figure sheet of the census: each figure shows one class of pose, and no two
+// figures' cells of a sheet overlap. A figure's cut sliding a few pixels off its cell may reach into a neighbour's
 // margin; the whole-thing check above keeps the drawn pixels apart.
 LeaderCutFaults CheckLeaderCuts(const std::vector<Cut>& census) {
     std::map<std::string, std::vector<const Cut*>> bySheet;
@@ -559,12 +543,6 @@ LeaderCutFaults CheckLeaderCuts(const std::vector<Cut>& census) {
                 }
             }
             if (std::popcount(classes[i]) < 2) continue;
-            const bool written = std::any_of(std::begin(kCharacterOneWrittenDoubleCuts), std::end(kCharacterOneWrittenDoubleCuts),
-                                             [&](const WrittenDoubleCut& w) {
-                                                 return file.rfind(w.sheetPrefix, 0) == 0 && f.x == w.x && f.y == w.y &&
-                                                        (classes[i] & ~w.classes) == 0;
-                                             });
-            if (written) continue;
             faults.shared.push_back(file + " (" + CellText(f) + "): " + ClassList(classes[i]) + "  [" + WordList(f.words) + "]");
         }
         for (size_t i = 0; i < figures.size(); ++i) {
@@ -632,12 +610,7 @@ TEST(Census, TheLeaderCutCheckFindsSharedCutsAndOverlapsAndAcceptsAFewPixelsShif
         {"a monster's sheet and a shared body sheet are not a leader's",
          {{"zgob1.qas", 0, 0, 64, 64, "hurt,stand"}, {"pam1.qas", 0, 0, 64, 128, "stand,walk"}, {"pam1.qas", 32, 0, 64, 128, "hurt"}},
          0, 0, 0},
-        {"character 1's written landing cell, on a costume sheet too",
-         {{"figtial1.qas", 832, 640, 64, 128, "jump"}, {"figtial1.qas", 832, 640, 64, 92, "stand"},
-          {"figtiab1.qas", 240, 128, 80, 96, "jump back,stand"}}, 0, 0, 0},
-        {"character 1's landing cell shown hurt as well",
-         {{"figtial1.qas", 832, 640, 64, 128, "hurt,jump,stand"}}, 1, 0, 0},
-        {"another leader's cell at character 1's landing corner", {{"figmori1.qas", 832, 640, 64, 128, "jump,stand"}}, 1, 0, 0},
+        {"a landing cell shown jumping and standing", {{"figmori1.qas", 832, 640, 64, 128, "jump,stand"}}, 1, 0, 0},
         {"a word the check does not know", {{"figcrow1.qas", 0, 0, 64, 128, "cartwheel"}}, 0, 0, 1},
     };
     for (const Case& c : cases) {
