@@ -41,6 +41,7 @@
 
 #include "base/game_error.h"
 #include "base/glyph_text.h"
+#include "field/area_screens.h"
 #include "field/map_registry.h"
 #include "field/screens.h"
 #include "media/field_background.h"
@@ -270,13 +271,24 @@ void WriteFinalBattleSave(const std::string& text) {
 
 // The screens of the current map set that are laid with pictures, one for each different set of
 // pictures (backdrop, piece sheets, extra layer), in row order.
-std::vector<std::pair<int, int>> ScreensOfTheirOwn() {
+// The area's first screen in reading order (where a game is put to build its map set); (0, 0)
+// for an area without screens, which the save tool then refuses.
+std::pair<int, int> FirstScreenOf(const std::string& area) {
+    for (int y = 0; y < game::kScreenGridSize; ++y)
+        for (int x = 0; x < game::kScreenGridSize; ++x)
+            if (game::IsScreenOfArea(area, x, y)) return {x, y};
+    return {0, 0};
+}
+
+// The area's screens a leader can stand on that are laid with pictures of their own (one screen
+// for each set of pictures).
+std::vector<std::pair<int, int>> ScreensOfTheirOwn(const std::string& area) {
     std::vector<std::pair<int, int>> screens;
     std::set<std::string> seen;
     for (int y = 0; y < game::kScreenGridSize; ++y) {
         for (int x = 0; x < game::kScreenGridSize; ++x) {
             const game::ScreenRecord& s = game::Screens[static_cast<size_t>(x)][static_cast<size_t>(y)];
-            if (s.background1.empty()) continue;
+            if (s.background1.empty() || !game::IsScreenOfArea(area, x, y)) continue;
             std::string key = s.background1 + "|" + s.extraLayer;
             for (const std::string& layer : s.layers) key += "|" + layer;
             if (seen.insert(key).second) screens.emplace_back(x, y);
@@ -369,8 +381,9 @@ void SweepArea(plat::Recorder& recorder, const std::string& area, int character,
     StartGame();
     std::vector<std::pair<int, int>> screens;
     try {
-        savetool::PlaceNewGame(area, 0, 0, {"leader=" + std::to_string(character), "2=2", "1=1", "level=40"});
-        screens = ScreensOfTheirOwn();
+        const std::pair<int, int> first = FirstScreenOf(area);
+        savetool::PlaceNewGame(area, first.first, first.second, {"leader=" + std::to_string(character), "2=2", "1=1", "level=40"});
+        screens = ScreensOfTheirOwn(area);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "picture_census: %s: %s\n", area.c_str(), e.what());
         EndGame();
