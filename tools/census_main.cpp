@@ -269,26 +269,16 @@ void WriteFinalBattleSave(const std::string& text) {
     EndGame();
 }
 
-// The screens of the current map set that are laid with pictures, one for each different set of
-// pictures (backdrop, piece sheets, extra layer), in row order.
-// The area's first screen in reading order (where a game is put to build its map set); (0, 0)
-// for an area without screens, which the save tool then refuses.
-std::pair<int, int> FirstScreenOf(const std::string& area) {
-    for (int y = 0; y < game::kScreenGridSize; ++y)
-        for (int x = 0; x < game::kScreenGridSize; ++x)
-            if (game::IsScreenOfArea(area, x, y)) return {x, y};
-    return {0, 0};
-}
-
-// The area's screens a leader can stand on that are laid with pictures of their own (one screen
-// for each set of pictures).
-std::vector<std::pair<int, int>> ScreensOfTheirOwn(const std::string& area) {
+// The screens of the current map set that are laid with pictures and where the leader can stand
+// (a save on any other is refused), one for each different set of pictures (backdrop, piece
+// sheets, extra layer), in row order.
+std::vector<std::pair<int, int>> ScreensOfTheirOwn() {
     std::vector<std::pair<int, int>> screens;
     std::set<std::string> seen;
     for (int y = 0; y < game::kScreenGridSize; ++y) {
         for (int x = 0; x < game::kScreenGridSize; ++x) {
             const game::ScreenRecord& s = game::Screens[static_cast<size_t>(x)][static_cast<size_t>(y)];
-            if (s.background1.empty() || !game::IsScreenOfArea(area, x, y)) continue;
+            if (s.background1.empty() || !game::IsScreenOfArea(game::AreaName, x, y)) continue;
             std::string key = s.background1 + "|" + s.extraLayer;
             for (const std::string& layer : s.layers) key += "|" + layer;
             if (seen.insert(key).second) screens.emplace_back(x, y);
@@ -372,6 +362,17 @@ void SweepMenus(plat::Recorder& recorder) {
     }
 }
 
+// The area's first screen in row order (where the leader can stand); (0, 0) for an area with
+// none, which the placing then names.
+std::pair<int, int> FirstScreenOf(const std::string& area) {
+    for (int y = 0; y < game::kScreenGridSize; ++y) {
+        for (int x = 0; x < game::kScreenGridSize; ++x) {
+            if (game::IsScreenOfArea(area, x, y)) return {x, y};
+        }
+    }
+    return {0, 0};
+}
+
 // One area with one leader: the leader saved on the area's first screen, loaded from the title,
 // then standing, walking, dashing, jumping, guarding, attacking, charging and fighting while the
 // area's monsters and people go through their own motions; then the hand-set poses; then the
@@ -381,9 +382,9 @@ void SweepArea(plat::Recorder& recorder, const std::string& area, int character,
     StartGame();
     std::vector<std::pair<int, int>> screens;
     try {
-        const std::pair<int, int> first = FirstScreenOf(area);
-        savetool::PlaceNewGame(area, first.first, first.second, {"leader=" + std::to_string(character), "2=2", "1=1", "level=40"});
-        screens = ScreensOfTheirOwn(area);
+        const auto [firstX, firstY] = FirstScreenOf(area);
+        savetool::PlaceNewGame(area, firstX, firstY, {"leader=" + std::to_string(character), "2=2", "1=1", "level=40"});
+        screens = ScreensOfTheirOwn();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "picture_census: %s: %s\n", area.c_str(), e.what());
         EndGame();

@@ -16,7 +16,8 @@
 //   y 384   guard frames 0..10, then the four             jump back and forward (x 704..)
 //           blocked-hit cells (frames 100..103)    y 640  falls rising and down (x 448..676)
 //   y 768   lying (just fallen below, at y 832),   y 896  walk frames, 100 wide
-//           the low fall (x 384)
+//           the low fall (x 384), the jumps'
+//           second cells (x 512..)
 #pragma once
 #include <array>
 
@@ -37,10 +38,14 @@ struct LeaderPoseTable {
     std::array<PoseCut, 11> guard;      // by guard frame 0..10 (a later frame below 100 shows frame 10)
     std::array<PoseCut, 4> block;       // a blocked hit's recoil: the first, second, third and later
                                         // frames of the pose row's run, or frames 100, 101, 102, 103 on
-    PoseCut jumpForward;                // jump kind 0
-    std::array<PoseCut, 6> jumpUp;      // jump kind 1, by the jump speed bands
-    PoseCut jumpUpLanding;              // kind 1 near the floor
-    std::array<PoseCut, 3> jumpBack;    // kind 2: speed below 1.25, below 3.5, faster (the second lands)
+    // The jump's cells by kind, in the order of the kind's jump rule (kLeaderJumpRows): the cells
+    // chosen by the jump speed, then the second cell of an alternation; cells a kind does not use
+    // are all zero.
+    std::array<PoseCut, 2> jumpForward; // jump kind 0 (leaning back)
+    std::array<PoseCut, 7> jumpUp;      // jump kind 1 (upright)
+    PoseCut jumpUpLanding;              // kind 1 near the floor (and kind 0 where it shares kind 1's cells)
+    std::array<PoseCut, 3> jumpBack;    // jump kind 2 (leaning forward)
+    PoseCut jumpBackLanding;            // kind 2 near the floor
     std::array<PoseCut, 4> somersault;  // by frame 0..3 (all zero for a character without one)
     PoseCut fallLow, fallRising, fallFast, fallDown;   // the falling bands
     std::array<PoseCut, 11> lying;      // collapse and knock-down on the floor, by frame 0..10
@@ -75,15 +80,18 @@ inline constexpr std::array<LeaderPoseTable, 7> kLeaderPoseTables = {{
             {704, 384, 64, 128, -32, -128, 0, 0, 0.00f}, {768, 384, 64, 128, -32, -128, 0, 0, 0.00f}, {832, 384, 64, 128, -32, -128, 0, 0, 0.00f},
             {896, 384, 64, 128, -32, -128, 0, 0, 0.00f},
         }},  // block
-        {944, 512, 80, 128, -40, -128, 0, 0, 0.00f},  // jumpForward
         {{
-            {0, 512, 64, 128, -32, -128, 0, 0, 0.00f}, {64, 512, 64, 128, -32, -128, 0, 0, 0.00f}, {128, 512, 64, 128, -32, -128, 0, 0, 0.00f},
-            {192, 512, 64, 128, -32, -128, 0, 0, 0.00f}, {256, 512, 64, 128, -32, -128, 0, 0, 0.00f}, {320, 512, 64, 128, -32, -128, 0, 0, 0.00f},
+            {944, 512, 80, 128, -40, -128, 0, 0, 0.00f}, {512, 768, 80, 128, -40, -128, 0, 0, 0.00f},
+        }},  // jumpForward
+        {{
+            {0, 512, 64, 128, -32, -128, 0, 0, 0.00f}, {592, 768, 64, 128, -32, -128, 0, 0, 0.00f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
+            {0, 0, 0, 0, 0, 0, 0, 0, 0.00f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
         }},  // jumpUp
-        {384, 512, 64, 128, -32, -128, 0, 0, 0.00f},  // jumpUpLanding
+        {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},  // jumpUpLanding
         {{
-            {704, 512, 80, 128, -40, -128, 0, 0, 0.00f}, {784, 512, 80, 128, -40, -128, 0, 0, 0.00f}, {864, 512, 80, 128, -40, -128, 0, 0, 0.00f},
+            {704, 512, 80, 128, -40, -128, 0, 0, 0.00f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
         }},  // jumpBack
+        {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},  // jumpBackLanding
         {{
             {448, 512, 64, 64, -32, -128, 0, 0, 0.00f}, {512, 512, 64, 64, -32, -128, 0, 0, 0.00f}, {576, 512, 64, 64, -32, -128, 0, 0, 0.00f},
             {640, 512, 64, 64, -32, -128, 0, 0, 0.00f},
@@ -132,15 +140,18 @@ inline constexpr std::array<LeaderPoseTable, 7> kLeaderPoseTables = {{
             {704, 384, 64, 128, -32, -128, -42, -68, 6.10f}, {768, 384, 64, 128, -32, -128, -42, -68, 6.10f}, {832, 384, 64, 128, -32, -128, -42, -68, 6.10f},
             {896, 384, 64, 128, -32, -128, -42, -68, 6.10f},
         }},  // block
-        {944, 512, 80, 128, -40, -128, -34, -72, 1.10f},  // jumpForward
         {{
-            {0, 512, 64, 128, -32, -128, -36, -82, 0.35f}, {64, 512, 64, 128, -32, -128, -36, -80, 0.45f}, {128, 512, 64, 128, -32, -128, -36, -76, 0.60f},
-            {192, 512, 64, 128, -32, -128, -36, -70, 0.80f}, {256, 512, 64, 128, -32, -128, -36, -66, 0.95f}, {320, 512, 64, 128, -32, -128, -36, -64, 1.10f},
+            {944, 512, 80, 128, -40, -128, -34, -72, 1.10f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
+        }},  // jumpForward
+        {{
+            {0, 512, 64, 128, -32, -128, -36, -82, 0.35f}, {64, 512, 64, 128, -32, -128, -36, -80, 0.45f}, {128, 512, 64, 128, -32, -128, -36, -76, 0.60f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
+            {0, 0, 0, 0, 0, 0, 0, 0, 0.00f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
         }},  // jumpUp
-        {384, 512, 64, 128, -32, -128, -38, -56, 1.30f},  // jumpUpLanding
+        {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},  // jumpUpLanding
         {{
-            {704, 512, 80, 128, -40, -128, -28, -78, 0.30f}, {784, 512, 80, 128, -40, -128, -28, -72, 0.50f}, {864, 512, 80, 128, -40, -128, -28, -68, 0.70f},
+            {704, 512, 80, 128, -40, -128, -28, -78, 0.30f}, {784, 512, 80, 128, -40, -128, -28, -72, 0.50f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
         }},  // jumpBack
+        {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},  // jumpBackLanding
         {{
             {0, 0, 0, 0, 0, 0, 0, 0, 0.00f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
             {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
@@ -189,15 +200,18 @@ inline constexpr std::array<LeaderPoseTable, 7> kLeaderPoseTables = {{
             {704, 384, 64, 128, -32, -128, -42, -68, 6.10f}, {768, 384, 64, 128, -32, -128, -42, -68, 6.10f}, {832, 384, 64, 128, -32, -128, -42, -68, 6.10f},
             {896, 384, 64, 128, -32, -128, -42, -68, 6.10f},
         }},  // block
-        {944, 512, 80, 128, -40, -128, -34, -72, 1.10f},  // jumpForward
         {{
-            {0, 512, 64, 128, -32, -128, -36, -82, 0.35f}, {64, 512, 64, 128, -32, -128, -36, -80, 0.45f}, {128, 512, 64, 128, -32, -128, -36, -76, 0.60f},
-            {192, 512, 64, 128, -32, -128, -36, -70, 0.80f}, {256, 512, 64, 128, -32, -128, -36, -66, 0.95f}, {320, 512, 64, 128, -32, -128, -36, -64, 1.10f},
+            {0, 0, 0, 0, 0, 0, 0, 0, 0.00f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
+        }},  // jumpForward
+        {{
+            {0, 512, 64, 128, -32, -128, -36, -82, 0.35f}, {64, 512, 64, 128, -32, -128, -36, -80, 0.45f}, {128, 512, 64, 128, -32, -128, -36, -76, 0.60f}, {192, 512, 64, 128, -32, -128, -36, -70, 0.80f},
+            {256, 512, 64, 128, -32, -128, -36, -66, 0.95f}, {320, 512, 64, 128, -32, -128, -36, -64, 1.10f}, {512, 768, 64, 128, -32, -128, -36, -62, 1.20f},
         }},  // jumpUp
         {384, 512, 64, 128, -32, -128, -38, -56, 1.30f},  // jumpUpLanding
         {{
-            {704, 512, 80, 128, -40, -128, -28, -78, 0.30f}, {784, 512, 80, 128, -40, -128, -28, -72, 0.50f}, {864, 512, 80, 128, -40, -128, -28, -68, 0.70f},
+            {704, 512, 80, 128, -40, -128, -28, -78, 0.30f}, {784, 512, 80, 128, -40, -128, -28, -72, 0.50f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
         }},  // jumpBack
+        {864, 512, 80, 128, -40, -128, -28, -68, 0.70f},  // jumpBackLanding
         {{
             {0, 0, 0, 0, 0, 0, 0, 0, 0.00f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
             {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
@@ -246,15 +260,18 @@ inline constexpr std::array<LeaderPoseTable, 7> kLeaderPoseTables = {{
             {704, 384, 64, 128, -32, -128, -42, -68, 6.10f}, {768, 384, 64, 128, -32, -128, -42, -68, 6.10f}, {832, 384, 64, 128, -32, -128, -42, -68, 6.10f},
             {896, 384, 64, 128, -32, -128, -42, -68, 6.10f},
         }},  // block
-        {944, 512, 80, 128, -40, -128, -34, -72, 1.10f},  // jumpForward
         {{
-            {0, 512, 64, 128, -32, -128, -36, -82, 0.35f}, {64, 512, 64, 128, -32, -128, -36, -80, 0.45f}, {128, 512, 64, 128, -32, -128, -36, -76, 0.60f},
-            {192, 512, 64, 128, -32, -128, -36, -70, 0.80f}, {256, 512, 64, 128, -32, -128, -36, -66, 0.95f}, {320, 512, 64, 128, -32, -128, -36, -64, 1.10f},
+            {944, 512, 80, 128, -40, -128, -34, -72, 1.10f}, {512, 768, 80, 128, -40, -128, -34, -66, 1.20f},
+        }},  // jumpForward
+        {{
+            {0, 512, 64, 128, -32, -128, -36, -82, 0.35f}, {64, 512, 64, 128, -32, -128, -36, -80, 0.45f}, {128, 512, 64, 128, -32, -128, -36, -76, 0.60f}, {192, 512, 64, 128, -32, -128, -36, -70, 0.80f},
+            {256, 512, 64, 128, -32, -128, -36, -66, 0.95f}, {320, 512, 64, 128, -32, -128, -36, -64, 1.10f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
         }},  // jumpUp
         {384, 512, 64, 128, -32, -128, -38, -56, 1.30f},  // jumpUpLanding
         {{
-            {704, 512, 80, 128, -40, -128, -28, -78, 0.30f}, {784, 512, 80, 128, -40, -128, -28, -72, 0.50f}, {864, 512, 80, 128, -40, -128, -28, -68, 0.70f},
+            {704, 512, 80, 128, -40, -128, -28, -78, 0.30f}, {784, 512, 80, 128, -40, -128, -28, -72, 0.50f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
         }},  // jumpBack
+        {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},  // jumpBackLanding
         {{
             {0, 0, 0, 0, 0, 0, 0, 0, 0.00f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
             {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
@@ -303,15 +320,18 @@ inline constexpr std::array<LeaderPoseTable, 7> kLeaderPoseTables = {{
             {704, 384, 64, 128, -32, -128, -42, -68, 6.10f}, {768, 384, 64, 128, -32, -128, -42, -68, 6.10f}, {832, 384, 64, 128, -32, -128, -42, -68, 6.10f},
             {896, 384, 64, 128, -32, -128, -42, -68, 6.10f},
         }},  // block
-        {944, 512, 80, 128, -40, -128, -34, -72, 1.10f},  // jumpForward
         {{
-            {0, 512, 64, 128, -32, -128, -36, -82, 0.35f}, {64, 512, 64, 128, -32, -128, -36, -80, 0.45f}, {128, 512, 64, 128, -32, -128, -36, -76, 0.60f},
-            {192, 512, 64, 128, -32, -128, -36, -70, 0.80f}, {256, 512, 64, 128, -32, -128, -36, -66, 0.95f}, {320, 512, 64, 128, -32, -128, -36, -64, 1.10f},
+            {944, 512, 80, 128, -40, -128, -34, -72, 1.10f}, {512, 768, 80, 128, -40, -128, -34, -66, 1.20f},
+        }},  // jumpForward
+        {{
+            {0, 512, 64, 128, -32, -128, -36, -82, 0.35f}, {64, 512, 64, 128, -32, -128, -36, -80, 0.45f}, {128, 512, 64, 128, -32, -128, -36, -76, 0.60f}, {192, 512, 64, 128, -32, -128, -36, -70, 0.80f},
+            {256, 512, 64, 128, -32, -128, -36, -66, 0.95f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
         }},  // jumpUp
         {384, 512, 64, 128, -32, -128, -38, -56, 1.30f},  // jumpUpLanding
         {{
-            {704, 512, 80, 128, -40, -128, -28, -78, 0.30f}, {784, 512, 80, 128, -40, -128, -28, -72, 0.50f}, {864, 512, 80, 128, -40, -128, -28, -68, 0.70f},
+            {704, 512, 80, 128, -40, -128, -28, -78, 0.30f}, {784, 512, 80, 128, -40, -128, -28, -72, 0.50f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
         }},  // jumpBack
+        {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},  // jumpBackLanding
         {{
             {0, 0, 0, 0, 0, 0, 0, 0, 0.00f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
             {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
@@ -360,15 +380,18 @@ inline constexpr std::array<LeaderPoseTable, 7> kLeaderPoseTables = {{
             {704, 384, 64, 128, -32, -128, -22, -68, -6.10f}, {768, 384, 64, 128, -32, -128, -22, -68, -6.10f}, {832, 384, 64, 128, -32, -128, -22, -68, -6.10f},
             {896, 384, 64, 128, -32, -128, -22, -68, -6.10f},
         }},  // block
-        {944, 512, 80, 128, -40, -128, -14, -72, -1.10f},  // jumpForward
         {{
-            {0, 512, 64, 128, -32, -128, -28, -82, -0.35f}, {64, 512, 64, 128, -32, -128, -28, -80, -0.45f}, {128, 512, 64, 128, -32, -128, -28, -76, -0.60f},
-            {192, 512, 64, 128, -32, -128, -28, -70, -0.80f}, {256, 512, 64, 128, -32, -128, -28, -66, -0.95f}, {320, 512, 64, 128, -32, -128, -28, -64, -1.10f},
+            {944, 512, 80, 128, -40, -128, -14, -72, -1.10f}, {512, 768, 80, 128, -40, -128, -14, -66, -1.20f},
+        }},  // jumpForward
+        {{
+            {0, 512, 64, 128, -32, -128, -28, -82, -0.35f}, {64, 512, 64, 128, -32, -128, -28, -80, -0.45f}, {128, 512, 64, 128, -32, -128, -28, -76, -0.60f}, {192, 512, 64, 128, -32, -128, -28, -70, -0.80f},
+            {256, 512, 64, 128, -32, -128, -28, -66, -0.95f}, {320, 512, 64, 128, -32, -128, -28, -64, -1.10f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
         }},  // jumpUp
-        {384, 512, 64, 128, -32, -128, -26, -56, -1.30f},  // jumpUpLanding
+        {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},  // jumpUpLanding
         {{
-            {704, 512, 80, 128, -40, -128, -20, -78, -0.30f}, {784, 512, 80, 128, -40, -128, -20, -72, -0.50f}, {864, 512, 80, 128, -40, -128, -20, -68, -0.70f},
+            {704, 512, 80, 128, -40, -128, -20, -78, -0.30f}, {784, 512, 80, 128, -40, -128, -20, -72, -0.50f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
         }},  // jumpBack
+        {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},  // jumpBackLanding
         {{
             {0, 0, 0, 0, 0, 0, 0, 0, 0.00f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
             {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
@@ -417,15 +440,18 @@ inline constexpr std::array<LeaderPoseTable, 7> kLeaderPoseTables = {{
             {660, 384, 60, 128, -30, -128, 0, 0, 0.00f}, {720, 384, 60, 128, -30, -128, 0, 0, 0.00f}, {780, 384, 60, 128, -30, -128, 0, 0, 0.00f},
             {840, 384, 60, 128, -30, -128, 0, 0, 0.00f},
         }},  // block
-        {896, 512, 64, 128, -32, -128, 0, 0, 0.00f},  // jumpForward
         {{
-            {0, 512, 64, 128, -32, -128, 0, 0, 0.00f}, {64, 512, 64, 128, -32, -128, 0, 0, 0.00f}, {128, 512, 64, 128, -32, -128, 0, 0, 0.00f},
-            {192, 512, 64, 128, -32, -128, 0, 0, 0.00f}, {256, 512, 64, 128, -32, -128, 0, 0, 0.00f}, {320, 512, 64, 128, -32, -128, 0, 0, 0.00f},
+            {896, 512, 64, 128, -32, -128, 0, 0, 0.00f}, {512, 768, 64, 128, -32, -128, 0, 0, 0.00f},
+        }},  // jumpForward
+        {{
+            {0, 512, 64, 128, -32, -128, 0, 0, 0.00f}, {64, 512, 64, 128, -32, -128, 0, 0, 0.00f}, {128, 512, 64, 128, -32, -128, 0, 0, 0.00f}, {192, 512, 64, 128, -32, -128, 0, 0, 0.00f},
+            {256, 512, 64, 128, -32, -128, 0, 0, 0.00f}, {320, 512, 64, 128, -32, -128, 0, 0, 0.00f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
         }},  // jumpUp
-        {384, 512, 64, 128, -32, -128, 0, 0, 0.00f},  // jumpUpLanding
+        {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},  // jumpUpLanding
         {{
-            {704, 512, 64, 128, -32, -128, 0, 0, 0.00f}, {768, 512, 64, 128, -32, -128, 0, 0, 0.00f}, {832, 512, 64, 128, -32, -128, 0, 0, 0.00f},
+            {704, 512, 64, 128, -32, -128, 0, 0, 0.00f}, {768, 512, 64, 128, -32, -128, 0, 0, 0.00f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
         }},  // jumpBack
+        {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},  // jumpBackLanding
         {{
             {0, 0, 0, 0, 0, 0, 0, 0, 0.00f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f}, {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
             {0, 0, 0, 0, 0, 0, 0, 0, 0.00f},
@@ -456,6 +482,78 @@ inline constexpr std::array<LeaderPoseTable, 7> kLeaderPoseTables = {{
 // The table of character 2..8; null for any other character (character 1 has rows of its own).
 constexpr const LeaderPoseTable* LeaderPoseTableOf(int character) {
     return character >= 2 && character <= 8 ? &kLeaderPoseTables[static_cast<std::size_t>(character - 2)] : nullptr;
+}
+
+
+// How the jump chooses its cell in one pose kind. The jump speed s picks one of `cells` cells: the
+// first band whose bound in `below` s stays under, else the last. Where the kind alternates, the
+// last band's cell and the cell after it take turns once s reaches `from` (passes it, when
+// `passes`): by the parity of the frame timer, by the parity of the frame, or every two frames.
+// Within `landing` pixels above the floor the kind's landing cell shows instead (0: never).
+enum class JumpAlternation { None, TimerParity, FrameParity, FramePairs };
+
+struct JumpKindRule {
+    int cells;
+    std::array<double, 6> below;
+    JumpAlternation alternate;
+    double from;
+    bool passes;
+    int landing;
+    bool upCells;   // draws kind 1's cells and landing cell (kinds 0 and 1 sharing them)
+};
+
+// One character's jump: the frame runs 0..lastFrame (advancing every 2 ticks), and a rule for
+// each pose kind: 0 leaning back, 1 upright, 2 leaning forward.
+struct LeaderJumpRow {
+    int lastFrame;
+    std::array<JumpKindRule, 3> kinds;
+};
+
+constexpr double kAlways = -1e9;   // an alternation that runs at every speed
+
+// clang-format off
+// Characters 2..8, in order. A kind: cells, band bounds, alternation, from, passes, landing, kind 1's cells.
+inline constexpr std::array<LeaderJumpRow, 7> kLeaderJumpRows = {{
+    // 2: kinds 0 and 1 switch rows every two frames; kind 2 one cell; no landing cells (the
+    //    somersault, kind 3, is the pose row's).
+    {3, {{{1, {}, JumpAlternation::FramePairs, kAlways, false, 0, false},
+          {1, {}, JumpAlternation::FramePairs, kAlways, false, 0, false},
+          {1, {}, JumpAlternation::None, 0, false, 0, false}}}},
+    // 3: kinds 1 and 2 alternate by the frame timer's parity once s passes -1 (kind 1) or 1
+    //    (kind 2); no landing cells.
+    {3, {{{1, {}, JumpAlternation::None, 0, false, 0, false},
+          {2, {-3}, JumpAlternation::TimerParity, -1, true, 0, false},
+          {1, {}, JumpAlternation::TimerParity, 1, true, 0, false}}}},
+    // 4: kinds 0 and 1 share seven cells by speed and a landing cell within 25 px; kind 2 two
+    //    cells and a landing cell within 25 px.
+    {3, {{{7, {-6, -3, -1, 1, 2.5, 5}, JumpAlternation::None, 0, false, 25, true},
+          {7, {-6, -3, -1, 1, 2.5, 5}, JumpAlternation::None, 0, false, 25, false},
+          {2, {1.25}, JumpAlternation::None, 0, false, 25, false}}}},
+    // 5: kinds 0 and 2 alternate by the frame timer's parity while falling (s 1 or more); kind 1
+    //    six cells and a landing cell within 25 px; kind 2 no landing cell.
+    {3, {{{1, {}, JumpAlternation::TimerParity, 1, false, 0, false},
+          {6, {-3, -1, 1, 2.5, 5}, JumpAlternation::None, 0, false, 25, false},
+          {1, {}, JumpAlternation::TimerParity, 1, false, 0, false}}}},
+    // 6: frames 0..4; kinds 0 and 2 alternate by the frame timer's parity once s is -1 or more;
+    //    kind 1 five cells and a landing cell within 25 px; kind 2 no landing cell.
+    {4, {{{1, {}, JumpAlternation::TimerParity, -1, false, 0, false},
+          {5, {-3, -1, 1, 2.5}, JumpAlternation::None, 0, false, 25, false},
+          {1, {}, JumpAlternation::TimerParity, -1, false, 0, false}}}},
+    // 7: kind 0 two cells by speed; kind 1 six cells, no landing cell; kind 2 two cells, none.
+    {3, {{{2, {1}, JumpAlternation::None, 0, false, 0, false},
+          {6, {-3, -1, 1, 2.5, 5}, JumpAlternation::None, 0, false, 0, false},
+          {2, {1.25}, JumpAlternation::None, 0, false, 0, false}}}},
+    // 8: kinds 0 and 2 alternate by the frame's parity once falling (s 1 or more); kind 1 six
+    //    cells by speed; no landing cells.
+    {3, {{{1, {}, JumpAlternation::FrameParity, 1, false, 0, false},
+          {6, {-3, -1, 1, 2.5, 5}, JumpAlternation::None, 0, false, 0, false},
+          {1, {}, JumpAlternation::FrameParity, 1, false, 0, false}}}},
+}};
+// clang-format on
+
+// The jump rule of character 2..8; null for any other character (character 1 has rows of its own).
+constexpr const LeaderJumpRow* LeaderJumpRowOf(int character) {
+    return character >= 2 && character <= 8 ? &kLeaderJumpRows[static_cast<std::size_t>(character - 2)] : nullptr;
 }
 
 }  // namespace game

@@ -211,6 +211,35 @@ void DrawCollapseStand(int character, const PoseRow& row, int frame) {
     Draw(cut.x, cut.y);
 }
 
+// A jump cut of characters 2..8 by the kind's rule: the landing cell near the floor, else the
+// speed band's cell, or, while the kind alternates, that cell and the next one in turn.
+PoseCut JumpCutOf(const LeaderPoseTable& table, const JumpKindRule& rule, int kind, double s, float above) {
+    const bool up = kind == 1 || rule.upCells;
+    if (rule.landing > 0 && above < static_cast<float>(rule.landing)) return up ? table.jumpUpLanding : table.jumpBackLanding;
+    int cell = rule.cells - 1;
+    for (int b = 0; b + 1 < rule.cells; ++b) {
+        if (s < rule.below[static_cast<size_t>(b)]) {
+            cell = b;
+            break;
+        }
+    }
+    const bool alternating = rule.alternate != JumpAlternation::None && (rule.passes ? s > rule.from : s >= rule.from);
+    if (alternating && cell == rule.cells - 1) {
+        bool second = false;
+        switch (rule.alternate) {
+            case JumpAlternation::TimerParity: second = PlayerFrameTimer % 2 != 0; break;
+            case JumpAlternation::FrameParity: second = PlayerPose % 2 != 0; break;
+            case JumpAlternation::FramePairs: second = (PlayerPose / 2) % 2 != 0; break;
+            case JumpAlternation::None: break;
+        }
+        if (second) ++cell;
+    }
+    const size_t at = static_cast<size_t>(cell);
+    if (up) return table.jumpUp[at < table.jumpUp.size() ? at : table.jumpUp.size() - 1];
+    if (kind == 0) return table.jumpForward[at < table.jumpForward.size() ? at : table.jumpForward.size() - 1];
+    return table.jumpBack[at < table.jumpBack.size() ? at : table.jumpBack.size() - 1];
+}
+
 void DustBurst() {
     ParticleDepth = base::RoundHalfEven(ActorY[kL] + 1.0);
     SpawnParticleEffect(kLeaderSlot, "PRRkem1", ActorX[kL], static_cast<double>(ActorY[kL]) + ActorZ[kL]);
@@ -373,13 +402,15 @@ void LeaderGuard(int character) {
 
 void LeaderJump(int character) {
     const PoseRow& row = PoseRowOf(character);
+    const LeaderJumpRow* jumpRow = LeaderJumpRowOf(character);
+    const int lastFrame = jumpRow != nullptr ? jumpRow->lastFrame : 3;
     const size_t facing = Actors[kL].facing != 0 ? 1 : 0;
     if (FieldSubState == 0) {
         PlayerFrameTick();
         if (PlayerFrameTimer >= 2) {
             PlayerFrameTimer = 0;
             ++PlayerPose;
-            if (PlayerPose > 3) PlayerPose = 0;
+            if (PlayerPose > lastFrame) PlayerPose = 0;
             SetBody(80, 128, -40, -128);
         }
         float across = 0, depth = 0;
@@ -397,7 +428,7 @@ void LeaderJump(int character) {
         MoveActor(kLeaderSlot, mx, my);
         PlayerJumpArcStep();
     }
-    if (PlayerPose < 0 || PlayerPose > 3) PlayerPose = 0;
+    if (PlayerPose < 0 || PlayerPose > lastFrame) PlayerPose = 0;
     int kind = 1;
     if (facing == 0) {
         if (KeyRightHeld == 1) {
@@ -417,7 +448,7 @@ void LeaderJump(int character) {
     const LeaderPoseTable* table = LeaderPoseTableOf(character);
     // Character 2 turns a somersault while it rises and falls slowly, unless it leans back.
     if (row.somersault && s >= -4 && s <= 5 && kind != 0 && table != nullptr) {
-        const PoseCut& cut = table->somersault[static_cast<size_t>(PlayerPose)];
+        const PoseCut& cut = table->somersault[static_cast<size_t>(PlayerPose % 4)];
         ActionFrameRecord& record = PoseRecord(PlayerPose);
         record.operand1 = cut.w;
         record.operand2 = cut.h;
@@ -434,8 +465,13 @@ void LeaderJump(int character) {
         SetWeapon(row, kPoseJump, WeaponOf(cut), behind);
         Draw(cut.x, cut.y);
     };
+    if (table != nullptr && jumpRow != nullptr) {
+        const JumpKindRule& rule = jumpRow->kinds[static_cast<size_t>(kind)];
+        drawJump(JumpCutOf(*table, rule, kind, s, above), kind != 1);
+        return;
+    }
     if (kind == 0) {
-        drawJump(table != nullptr ? table->jumpForward : Cut(480, 0, 80, 128, -40, -128, {33, -88, 2.0f}), true);
+        drawJump(Cut(480, 0, 80, 128, -40, -128, {33, -88, 2.0f}), true);
         return;
     }
     if (kind == 1) {
@@ -446,23 +482,14 @@ void LeaderJump(int character) {
                 break;
             }
         }
-        const bool landing = row.jumpLandingCells && above < 25;
-        if (table != nullptr) {
-            drawJump(landing ? table->jumpUpLanding : table->jumpUp[band], false);
-        } else {
-            const JumpBand& cell = landing ? kJumpUprightLanding : kJumpUpright[band];
-            drawJump(Cut(cell.cellX, 640, 64, 128, -32, -128, cell.weapon), false);
-        }
+        const JumpBand& cell = above < 25 ? kJumpUprightLanding : kJumpUpright[band];
+        drawJump(Cut(cell.cellX, 640, 64, 128, -32, -128, cell.weapon), false);
         return;
     }
     size_t speedCell = s < 1.25 ? 0 : (s < 3.5 ? 1 : 2);
-    if (row.jumpLandingCells && above < 50) speedCell = 1;
-    if (table != nullptr) {
-        drawJump(table->jumpBack[speedCell], true);
-    } else {
-        constexpr std::array<int, 3> kCellX = {320, 240, 400};
-        drawJump(Cut(kCellX[speedCell], 128, 80, 128, -40, -128, {9, -107, 1.49f}), true);
-    }
+    if (above < 50) speedCell = 1;
+    constexpr std::array<int, 3> kCellX = {320, 240, 400};
+    drawJump(Cut(kCellX[speedCell], 128, 80, 128, -40, -128, {9, -107, 1.49f}), true);
 }
 
 }  // namespace game

@@ -92,22 +92,23 @@ struct PoseRow {
     bool knockDownDust;        // the same in the knock-down
     bool lyingKeepsAnchor;     // frames 3..9 of the lying animation leave the anchor y as it was
     bool animatedCollapse;     // the first collapse phase animates frames 9..10
-    bool jumpLandingCells;     // landing cells near the floor in the jump
     bool somersault;           // a somersault while rising slowly (kind 3)
+    // The jump's cells by speed, alternations and landing cells: kLeaderJumpRows
+    // (leader_pose_tables.h) for characters 2..8, character 1's rows in leader_poses.cpp.
 };
 
 // clang-format off
 inline constexpr std::array<PoseRow, kPlayableCharacters + 1> kPoseRows = {{
-    // id weapon behind-mask                                                        idle: per first last cells bounce width  walk: first last feet  guard: per from to blkF blkL blkLoop high snd width  lying bands         fast   dust2  kdDust keepAy animC  land   somersault
-    {0, true,  0,                                                                   4, 0, 9, 6,  true,  80,   0, 8, 4, 8,   2, 6, 8,   -1, -1, -1, -1, 0, 64,   10, 3, -2,  true,  false, false, false, false, true,  false},
-    {1, true,  0,                                                                   4, 0, 9, 6,  true,  80,   0, 8, 4, 8,   2, 6, 8,   -1, -1, -1, -1, 0, 64,   10, 3, -2,  true,  false, false, false, false, true,  false},
-    {2, false, 0,                                                                   3, 1, 12, 7, true,  64,   0, 8, 4, 8,   2, 6, 8,   -1, -1, -1, -1, 1, 64,   10, 3, -2,  false, true,  false, true,  false, false, true},
-    {3, true,  kPoseIdle | kPoseWalk | kPoseLying | kPoseJump,                      8, 1, 21, 11, true,  64,  1, 9, 5, 9,   3, 6, 9,   -1, -1, -1, 4,  0, 64,   10, 3, -2,  false, true,  false, false, false, false, false},
-    {4, true,  kPoseIdle | kPoseWalk | kPoseGuard | kPoseJump,                      10, 1, 14, 8, true,  100, 0, 8, 4, 8,  2, 3, 4,   5, 6, 6,    -1, 0, 64,   10, 3, -3,  false, true,  false, false, false, true,  false},
-    {5, true,  kPoseLying | kPoseJump,                                              4, 1, 14, 14, false, 70,  0, 8, 4, 8,   3, 2, 2,   4, 8, 7,    -1, 0, 64,   16, 3, -2,  false, true,  false, false, false, true,  false},
-    {6, true,  kPoseIdle | kPoseWalk | kPoseGuard | kPoseLying | kPoseJump,         5, 1, 7, 7,  false, 64,   0, 8, 4, 8,   2, 2, 2,   4, 9, 9,    -1, 0, 64,   10, 1, -3,  false, true,  false, false, false, true,  false},
-    {7, true,  0,                                                                   12, 1, 21, 11, true,  64, 1, 9, 5, 9,   3, 3, 3,   5, 10, 10,  -1, 0, 64,   16, 1, -2,  false, true,  true,  false, true,  false, false},
-    {8, false, 0,                                                                   4, 1, 10, 10, false, 64,  0, 8, 4, 8,   2, 2, 2,   101, 200, 200, -1, 1, 60, 10, 1, -2,  false, true,  false, true,  false, false, false},
+    // id weapon behind-mask                                                        idle: per first last cells bounce width  walk: first last feet  guard: per from to blkF blkL blkLoop high snd width  lying bands         fast   dust2  kdDust keepAy animC  somersault
+    {0, true,  0,                                                                   4, 0, 9, 6,  true,  80,   0, 8, 4, 8,   2, 6, 8,   -1, -1, -1, -1, 0, 64,   10, 3, -2,  true,  false, false, false, false, false},
+    {1, true,  0,                                                                   4, 0, 9, 6,  true,  80,   0, 8, 4, 8,   2, 6, 8,   -1, -1, -1, -1, 0, 64,   10, 3, -2,  true,  false, false, false, false, false},
+    {2, false, 0,                                                                   3, 1, 12, 7, true,  64,   0, 8, 4, 8,   2, 6, 8,   -1, -1, -1, -1, 1, 64,   10, 3, -2,  false, true,  false, true,  false, true},
+    {3, true,  kPoseIdle | kPoseWalk | kPoseLying | kPoseJump,                      8, 1, 21, 11, true,  64,  1, 9, 5, 9,   3, 6, 9,   -1, -1, -1, 4,  0, 64,   10, 3, -2,  false, true,  false, false, false, false},
+    {4, true,  kPoseIdle | kPoseWalk | kPoseGuard | kPoseJump,                      10, 1, 14, 8, true,  100, 0, 8, 4, 8,  2, 3, 4,   5, 6, 6,    -1, 0, 64,   10, 3, -3,  false, true,  false, false, false, false},
+    {5, true,  kPoseLying | kPoseJump,                                              4, 1, 14, 14, false, 70,  0, 8, 4, 8,   3, 2, 2,   4, 8, 7,    -1, 0, 64,   16, 3, -2,  false, true,  false, false, false, false},
+    {6, true,  kPoseIdle | kPoseWalk | kPoseGuard | kPoseLying | kPoseJump,         5, 1, 7, 7,  false, 64,   0, 8, 4, 8,   2, 2, 2,   4, 9, 9,    -1, 0, 64,   10, 1, -3,  false, true,  false, false, false, false},
+    {7, true,  0,                                                                   12, 1, 21, 11, true,  64, 1, 9, 5, 9,   3, 3, 3,   5, 10, 10,  -1, 0, 64,   16, 1, -2,  false, true,  true,  false, true,  false},
+    {8, false, 0,                                                                   4, 1, 10, 10, false, 64,  0, 8, 4, 8,   2, 2, 2,   101, 200, 200, -1, 1, 60, 10, 1, -2,  false, true,  false, true,  false, false},
 }};
 // clang-format on
 

@@ -41,10 +41,15 @@ std::vector<NamedCut> CutsOf(const LeaderPoseTable& t, const PoseRow& row) {
     for (size_t i = 0; i < t.walk.size(); ++i) all.push_back({"walk " + std::to_string(i), Kind::Stand, t.walk[i]});
     for (size_t i = 0; i < t.guard.size(); ++i) all.push_back({"guard " + std::to_string(i), Kind::Guard, t.guard[i]});
     for (size_t i = 0; i < t.block.size(); ++i) all.push_back({"block " + std::to_string(i), Kind::Guard, t.block[i]});
-    all.push_back({"jump forward", Kind::Jump, t.jumpForward});
-    for (size_t i = 0; i < t.jumpUp.size(); ++i) all.push_back({"jump up " + std::to_string(i), Kind::Jump, t.jumpUp[i]});
-    all.push_back({"jump up landing", Kind::Jump, t.jumpUpLanding});
-    for (size_t i = 0; i < t.jumpBack.size(); ++i) all.push_back({"jump back " + std::to_string(i), Kind::Jump, t.jumpBack[i]});
+    // The jump cells a character's kinds use (the others are all zero).
+    auto jump = [&](const std::string& name, const PoseCut& cut) {
+        if (cut.w > 0) all.push_back({name, Kind::Jump, cut});
+    };
+    for (size_t i = 0; i < t.jumpForward.size(); ++i) jump("jump forward " + std::to_string(i), t.jumpForward[i]);
+    for (size_t i = 0; i < t.jumpUp.size(); ++i) jump("jump up " + std::to_string(i), t.jumpUp[i]);
+    jump("jump up landing", t.jumpUpLanding);
+    for (size_t i = 0; i < t.jumpBack.size(); ++i) jump("jump back " + std::to_string(i), t.jumpBack[i]);
+    jump("jump back landing", t.jumpBackLanding);
     if (row.somersault) {
         for (size_t i = 0; i < t.somersault.size(); ++i)
             all.push_back({"somersault " + std::to_string(i), Kind::Jump, t.somersault[i]});
@@ -96,7 +101,7 @@ TEST(LeaderPoseTables, EveryCellHoldsOnePoseInsideTheSheetAtTheWrittenSizes) {
         for (int i = 0; i < row.idleCells; ++i) EXPECT_EQ(t.idle[size_t(i)].w, row.idleWidth) << i;
         for (const PoseCut& g : t.guard) EXPECT_EQ(g.w, row.guardWidth);
         for (const PoseCut& g : t.block) EXPECT_EQ(g.w, row.guardWidth);
-        for (const PoseCut& j : t.jumpUp) EXPECT_EQ(j.w, 64);
+        for (const PoseCut& j : t.jumpUp) EXPECT_TRUE(j.w == 64 || j.w == 0);
         if (row.somersault) {
             for (const PoseCut& s : t.somersault) {
                 EXPECT_EQ(s.w, 64);
@@ -108,8 +113,9 @@ TEST(LeaderPoseTables, EveryCellHoldsOnePoseInsideTheSheetAtTheWrittenSizes) {
     }
     // The last character's jumps are 64 wide in every kind.
     const LeaderPoseTable& last = *LeaderPoseTableOf(8);
-    EXPECT_EQ(last.jumpForward.w, 64);
-    for (const PoseCut& j : last.jumpBack) EXPECT_EQ(j.w, 64);
+    for (const PoseCut& j : last.jumpForward) EXPECT_EQ(j.w, 64);
+    for (const PoseCut& j : last.jumpUp) EXPECT_TRUE(j.w == 64 || j.w == 0);
+    for (const PoseCut& j : last.jumpBack) EXPECT_TRUE(j.w == 64 || j.w == 0);
     EXPECT_EQ(LeaderPoseTableOf(1), nullptr);
     EXPECT_EQ(LeaderPoseTableOf(9), nullptr);
 }
@@ -244,31 +250,8 @@ TEST_F(LeaderPoseDrawing, EveryHandSetPoseDrawsItsCharactersOwnCell) {
                 LeaderGuard(c);
             });
         }
-        // The jumps: kind 1 (no arrow) by the speed bands, kind 0 (toward the facing), kind 2
-        // (away from it), high above the floor; the somersault of the rising and falling slowly.
+        // (The jumps have a table of cases of their own: leader_jump_test.cpp.)
         ActorJumpZ[1] = -200;
-        Actors[1].facing = 0;
-        struct Jump {
-            int left, right;
-            double speed;
-            const PoseCut* want;
-        };
-        const Jump jumps[] = {
-            {0, 0, -8, &t.jumpUp[0]},  {0, 0, -2, &t.jumpUp[1]},   {0, 0, 0, &t.jumpUp[2]},   {0, 0, 1.5, &t.jumpUp[3]},
-            {0, 0, 6, &t.jumpUp[5]},   {0, 1, -8, &t.jumpForward}, {0, 1, 0, &t.jumpForward}, {1, 0, 6, &t.jumpBack[2]},
-            {1, 0, -8, &t.jumpBack[0]}, {1, 0, 2, &t.jumpBack[1]},
-        };
-        for (const Jump& j : jumps) {
-            KeyLeftHeld = j.left;
-            KeyRightHeld = j.right;
-            PlayerJumpSpeed = j.speed;
-            // The somersault takes over while rising and falling slowly, unless leaning forward.
-            const bool tumbles = row.somersault && j.speed >= -4 && j.speed <= 5 && j.right == 0;
-            const PoseCut& want = tumbles ? t.somersault[2] : *j.want;
-            PlayerPose = 2;
-            Expect(c, "jump at speed " + std::to_string(j.speed), want, [&] { LeaderJump(c); }, tumbles);
-        }
-        KeyLeftHeld = KeyRightHeld = 0;
         // Falling through the air, by the knock speed.
         for (double v : {-8.0, -4.0, 0.5, 3.0}) {
             KnockSpeedZ[1] = v;

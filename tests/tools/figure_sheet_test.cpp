@@ -297,13 +297,14 @@ std::vector<game::PoseCut> DistinctCells(const game::LeaderPoseTable& t) {
     for (const game::PoseCut& c : t.walk) add(c);
     for (const game::PoseCut& c : t.guard) add(c);
     for (const game::PoseCut& c : t.block) add(c);
+    for (const game::PoseCut& c : t.jumpForward) add(c);
     for (const game::PoseCut& c : t.jumpUp) add(c);
     for (const game::PoseCut& c : t.jumpBack) add(c);
     for (const game::PoseCut& c : t.somersault) add(c);
     for (const game::PoseCut& c : t.lying) add(c);
     for (const game::PoseCut& c : t.lyingPast) add(c);
     for (const game::PoseCut& c : t.collapse) add(c);
-    for (const game::PoseCut* c : {&t.jumpForward, &t.jumpUpLanding, &t.fallLow, &t.fallRising, &t.fallFast, &t.fallDown}) add(*c);
+    for (const game::PoseCut* c : {&t.jumpUpLanding, &t.jumpBackLanding, &t.fallLow, &t.fallRising, &t.fallFast, &t.fallDown}) add(*c);
     return all;
 }
 

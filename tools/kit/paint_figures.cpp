@@ -1040,6 +1040,23 @@ std::vector<CutGroup> GroupCuts(const std::vector<SheetCut>& cuts, int minW, int
     return groups;
 }
 
+// The same jump with the legs the other way, for the second cell of a jump's alternation: bent
+// legs stretched out, straight ones tucked up.
+Pose OtherLegs(Pose p) {
+    if (p.kneeFront > 1.0) {
+        p.hipFront = 0.35;
+        p.kneeFront = 0.25;
+        p.hipBack = -0.35;
+        p.kneeBack = 0.3;
+    } else {
+        p.hipFront = 1.3;
+        p.kneeFront = 2.0;
+        p.hipBack = 0.9;
+        p.kneeBack = 1.9;
+    }
+    return p;
+}
+
 // The pose a group's cuts show; `index` of `count` groups of that pose in a row, left to right.
 Pose PoseOfCut(const std::string& whatAll, int index, int count, const SheetCell& box) {
     const size_t n = static_cast<size_t>(std::max(0, index));
@@ -1070,6 +1087,9 @@ Pose PoseOfCut(const std::string& whatAll, int index, int count, const SheetCell
         p.lift = 0.05;
         return p;
     }
+    if (Says(what, "jump forward second")) return OtherLegs(kPoses[11]);
+    if (Says(what, "jump back second")) return OtherLegs(kPoses[12]);
+    if (Says(what, "jump second")) return OtherLegs(kPoses[12]);
     if (Says(what, "jump back")) return kPoses[12];
     if (Says(what, "jump forward")) return kPoses[11];
     if (Says(what, "jump")) return kPoses[n % 2 == 0 ? 11 : 12];
@@ -1341,10 +1361,20 @@ std::vector<TableCut> TableCutsOf(const game::LeaderPoseTable& t) {
     for (const game::PoseCut& c : t.walk) add(c, "walk");
     for (const game::PoseCut& c : t.guard) add(c, "guard");
     for (const game::PoseCut& c : t.block) add(c, "blocked hit");
-    add(t.jumpForward, "jump forward");
-    for (const game::PoseCut& c : t.jumpUp) add(c, "jump");
+    // The jump kinds' cells; the second cell of an alternation shows the legs otherwise.
+    const game::LeaderJumpRow& jump = game::kLeaderJumpRows[static_cast<size_t>(&t - game::kLeaderPoseTables.data())];
+    auto addKind = [&](const auto& cells, int kind, const std::string& what) {
+        const game::JumpKindRule& rule = jump.kinds[static_cast<size_t>(kind)];
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const bool second = rule.alternate != game::JumpAlternation::None && i == static_cast<size_t>(rule.cells);
+            add(cells[i], (what + (second ? " second" : "")).c_str());
+        }
+    };
+    addKind(t.jumpForward, 0, "jump forward");
+    addKind(t.jumpUp, 1, "jump");
     add(t.jumpUpLanding, "jump");
-    for (const game::PoseCut& c : t.jumpBack) add(c, "jump back");
+    addKind(t.jumpBack, 2, "jump back");
+    add(t.jumpBackLanding, "jump back");
     for (const game::PoseCut& c : t.somersault) add(c, "somersault");
     for (const game::PoseCut* c : {&t.fallLow, &t.fallRising, &t.fallFast, &t.fallDown}) add(*c, "fall");
     for (const game::PoseCut& c : t.lying) add(c, "lying");
