@@ -2324,8 +2324,8 @@ Point DrawJellyfish(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const
     }
     cv.Polygon(bell, WithAlpha(l.body, 0.8));
     for (int k = 0; k < 7; ++k) {   // the frills along the rim
-        const Point frill = at(-0.9 + 0.3 * k, 0.98 + 0.02 * (k % 2));
-        cv.Ellipse(frill.x, frill.y, w * 0.15, h * 0.12, WithAlpha(Shade(l.body, -0.15), 0.85));
+        const Point frill = at(-0.9 + 0.3 * k, 1.0 + 0.04 * (k % 2));
+        cv.Ellipse(frill.x, frill.y, w * 0.17, h * 0.16, WithAlpha(Shade(l.body, -0.3), 0.9));
     }
     const Point inner = at(0.0, 0.55);
     cv.Ellipse(inner.x, inner.y, w * 0.68, h * 0.34, WithAlpha(l.belly, 0.5));
