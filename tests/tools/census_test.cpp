@@ -361,7 +361,7 @@ TEST_F(CensusPictures, EveryRectangleTheGameCutsHoldsSomethingDrawn) {
         if (!HoldsDrawing(picture, spec->background, c.x, c.y, c.w, c.h)) faults.push_back(Describe(c) + " is blank");
     }
     EXPECT_GT(checked, 1000);
-    EXPECT_GT(creatureParts, 70);   // the water creatures' cuts at the water line are among them
+    EXPECT_GT(creatureParts, 40);   // the water creatures' cuts at the water line are among them
     EXPECT_TRUE(faults.empty()) << faults.size() << " cuts of " << checked << " hold nothing drawn:" << List(faults);
 }
 

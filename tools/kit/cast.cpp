@@ -247,12 +247,13 @@ constexpr BodyRow kBodies[] = {
     {Body::Blade,      "blade",       "a thrown sickle-sword spinning through the air"},
     {Body::Griffin,    "griffin",     "a beast on four legs with an eagle's white head and raised wings"},
     {Body::SeaBishop,  "sea bishop",  "a robed fish-headed priest in a mitre, with a glowing crosier"},
+    {Body::Jellyfish,  "jellyfish",   "a see-through bell high up with eyes and a frilled rim, tentacles trailing to the ground"},
 };
 // clang-format on
 constexpr bool RowsInEnumOrder() {
     for (size_t k = 0; k < std::size(kBodies); ++k)
         if (static_cast<size_t>(kBodies[k].body) != k) return false;
-    return std::size(kBodies) == static_cast<size_t>(Body::SeaBishop) + 1;
+    return std::size(kBodies) == static_cast<size_t>(Body::Jellyfish) + 1;
 }
 static_assert(RowsInEnumOrder(), "every body has one row, in the order of the enum");
 
@@ -291,7 +292,7 @@ bool BodyOfMonsterName(std::string_view name, Body& body, bool* part) {
         {"ヒツジ", Body::Sheep},          {"ブタ", Body::Pig},              {"シカ", Body::Deer},
         {"エルク", Body::Deer},           {"コボルド", Body::Kobold},       {"ミノタウロス", Body::Minotaur},
         {"アヌビス", Body::Jackal},       {"ゴブリン", Body::Goblin},       {"スライム", Body::Jelly},
-        {"ゼリー", Body::Jelly},          {"ジェリー", Body::Jelly},        {"ハーピー", Body::Harpy},
+        {"ゼリー", Body::Jelly},          {"ジェリー", Body::Jellyfish},    {"ハーピー", Body::Harpy},
         {"セイレーン", Body::Harpy},      {"グリフォン", Body::Griffin},    {"ヒポグリフ", Body::Griffin},
         {"ドラゴン", Body::Dragon},       {"ワイバーン", Body::Dragon},     {"サラマンダー", Body::Dragon},
         {"ウジャト", Body::Floater},      {"アイ", Body::Floater},          {"触角", Body::Angler, true},

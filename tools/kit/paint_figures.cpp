@@ -2298,6 +2298,75 @@ Point DrawWisp(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const Crea
     return {c.x, c.y + s * 0.1};
 }
 
+// A jellyfish: a see-through bell high in its cell with two eyes and a frilled rim, two frilly
+// mouth arms and thin tentacles trailing down to the ground line. In deep water the game shows
+// only the rows above the water line, so the bell stays near the top in every pose: bobbing lifts
+// it a little, a hurt or falling jellyfish sinks only a little and goes limp, its tentacles heaped.
+Point DrawJellyfish(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const double lean = p.lunge * 0.5 + p.down * 0.35;        // the bell tips forward as it strikes or sinks
+    const double w = s * (0.34 + p.down * 0.04) / std::sqrt(f.sq);   // half the bell's width
+    const double h = s * (0.3 - p.down * 0.08) * f.sq;        // the bell's height
+    const double top = f.ground - s * (0.93 - p.down * 0.08) - p.bob * s * 0.3;
+    const Point crown{f.cx, top};
+    // Points of the bell, (u across from the middle -1..1, v down from the top 0..1), tipped by the lean.
+    auto at = [&](double u, double v) {
+        const double x = u * w, y = v * h;
+        return Point{crown.x + x * std::cos(lean) - (y - h) * std::sin(lean) * 0.6, crown.y + y + x * std::sin(lean) * 0.6};
+    };
+    const Colour tentacle = WithAlpha(Shade(l.body, 0.25), 0.85);
+    const Colour arm = WithAlpha(Lerp(l.body, l.accent, 0.35), 0.9);
+    // The tentacles, behind everything: from the rim down to the ground, waving with the pose and
+    // streaming back as the bell darts forward.
+    const double tip = f.ground - s * 0.02;
+    for (int k = 0; k < 5; ++k) {
+        const Point root = at(-0.72 + 0.36 * k, 0.95);
+        Point prev = root;
+        constexpr int kSteps = 6;
+        for (int step = 1; step <= kSteps; ++step) {
+            const double t = static_cast<double>(step) / kSteps;
+            const double wave = std::sin(t * kPi * 1.6 + k * 1.3 + p.flap * 1.5) * s * (0.04 + 0.04 * p.down) * t;
+            const double trail = -p.lunge * s * 0.35 * t * t;
+            const double spread = p.down * t * t * s * (k - 2) * 0.08;   // a limp jellyfish's tentacles fan out on the ground
+            const Point next{root.x + wave + trail + spread, root.y + (tip - root.y) * t};
+            cv.Taper(prev, next, s * (0.024 - 0.012 * (t - 1.0 / kSteps)), s * (0.024 - 0.012 * t), tentacle);
+            prev = next;
+        }
+    }
+    // The two frilly mouth arms hanging from the middle, half as long.
+    for (int side = -1; side <= 1; side += 2) {
+        Point prev = at(side * 0.18, 0.9);
+        for (int step = 1; step <= 4; ++step) {
+            const double t = step / 4.0;
+            const Point next{prev.x + side * s * 0.02 * std::sin(step * 1.9 + p.flap) - p.lunge * s * 0.05 * t + p.down * side * s * 0.04,
+                             prev.y + s * 0.1 * (1 - p.down * 0.3)};
+            cv.Taper(prev, next, s * 0.05 * (1.15 - 0.2 * t), s * 0.05 * (1 - 0.2 * t), arm);
+            cv.Ellipse(next.x + side * s * 0.03, next.y, s * 0.025, s * 0.02, WithAlpha(Shade(arm, 0.2), 0.9));
+            prev = next;
+        }
+    }
+    // The bell: a dome with a scalloped, frilled rim, its inner dome lighter, a shine at the top.
+    std::vector<Point> bell;
+    constexpr int kArc = 12;
+    for (int k = 0; k <= kArc; ++k) {
+        const double a = kPi * k / kArc;   // from the left rim over the top to the right rim
+        bell.push_back(at(-std::cos(a), 1.0 - std::pow(std::sin(a), 0.7)));   // round shoulders
+    }
+    cv.Polygon(bell, WithAlpha(l.body, 0.8));
+    for (int k = 0; k < 7; ++k) {   // the frills along the rim
+        const Point frill = at(-0.9 + 0.3 * k, 1.0 + 0.04 * (k % 2));
+        cv.Ellipse(frill.x, frill.y, w * 0.17, h * 0.16, WithAlpha(Shade(l.body, -0.3), 0.9));
+    }
+    const Point inner = at(0.0, 0.55);
+    cv.Ellipse(inner.x, inner.y, w * 0.68, h * 0.34, WithAlpha(l.belly, 0.5));
+    const Point shine = at(-0.45, 0.3);
+    cv.Ellipse(shine.x, shine.y, w * 0.16, h * 0.12, FromRgb(0xFFFFFF, 0.75));
+    const Point eyeNear = at(0.5, 0.5), eyeFar = at(0.12, 0.5);
+    Eye(cv, eyeFar.x, eyeFar.y, s * 0.045, l, p.hurt);
+    Eye(cv, eyeNear.x, eyeNear.y, s * 0.05, l, p.hurt);
+    return at(0.0, 1.0);
+}
+
 // A skull floating in the air, jaw hanging.
 Point DrawFlyingSkull(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
     const double s = f.s;
@@ -2627,6 +2696,12 @@ CreatureLook CreatureLookFor(PaintJob& job, bool companion) {
         case Body::Blade: tone(0x6A4A2A, 0.2, 0xE0B040); looks.accent = FromRgb(0x6A3A20); break;
         case Body::Griffin: tone(0xC8A060, 0.3, 0xF0E0C0); break;
         case Body::SeaBishop: looks.fishHead = true; break;
+        case Body::Jellyfish:
+            // The slime jellies' sea-blue cast over the kind's own colour (poison, blood, ice ...).
+            looks.body = Lerp(job.family, FromRgb(0x60C0F0), 0.3);
+            looks.belly = Shade(looks.body, 0.45);
+            looks.accent = Shade(looks.body, -0.25);
+            break;
         default: break;
     }
     c.hair = Shade(job.family, -0.35);
@@ -2667,10 +2742,10 @@ CreatureLook CreatureLookFor(PaintJob& job, bool companion) {
 
 // The share of its cell a body is drawn at. The water creatures are drawn tall in their cells:
 // in deep water the game draws only the rows above the water line, so their tops (the ray's
-// raised wings, the seahorse's crowned head, the leaper's wings) stand high.
+// raised wings, the seahorse's crowned head, the leaper's wings, the jellyfish's bell) stand high.
 double ShareOfBody(const CreatureLook& c) {
     switch (c.body) {
-        case Body::Ray: case Body::Seahorse: return 0.8;
+        case Body::Ray: case Body::Seahorse: case Body::Jellyfish: return 0.8;
         case Body::Leaper: return 0.75;
         default: return c.looks.armed ? kArmedCreatureShare : kCreatureShare;
     }
@@ -2723,6 +2798,7 @@ void DrawBody(Canvas& cv, const CellBox& cell, const CreatureLook& c, const Crea
         case Body::Thunder: neck = DrawThunder(cv, f, p, l); break;
         case Body::Blade: neck = DrawBlade(cv, f, p, l, column); break;
         case Body::Griffin: neck = DrawGriffin(cv, f, p, l); break;
+        case Body::Jellyfish: neck = DrawJellyfish(cv, f, p, l); break;
         default: throw KitError(std::string("no painter for the body ") + BodyName(c.body));
     }
     if (l.companion && p.down < 0.5) CompanionRibbon(cv, neck, f.s);
@@ -3037,6 +3113,7 @@ Focus HeadOf(Body body) {
         case Body::Blade: return {0.0, 0.45, 0.42};
         case Body::Griffin: return {0.36, 0.62, 0.26};
         case Body::SeaBishop: return {0.05, 0.72, 0.26};
+        case Body::Jellyfish: return {0.08, 0.78, 0.32};
         case Body::Goblin: case Body::Kobold: case Body::Minotaur: case Body::Jackal:
             return {0.0, 0.0, 0.0};   // drawn as a person's head
     }
