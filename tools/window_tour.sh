@@ -26,9 +26,9 @@
 #             leader at level 1 beaten there (the collapse)
 #   downs     the groups downs1 .. downs8, one a leader, under monster blows made to throw in the
 #             tour's copy of the game (see monster_blows): knocked off its feet by the first
-#             fight's jaguar, falling, lying and getting up; thrown down at level 1 in the
-#             north-east forest (the thrown collapse); and beaten there by the kit's own blows
-#             (the collapse)
+#             fight's jaguar, falling, lying and getting up; thrown down by it at level 1 (the
+#             thrown collapse); and beaten at level 1 in the north-east forest by the kit's own
+#             blows (the collapse)
 #   costume   three leaders each in a costume: standing, walking, a combo, the status screen
 #   areas     one screen of every area family
 #   armed     bursts of shots where armed monsters walk: skeletons, wood goblins, kobolds, goblins
@@ -276,9 +276,11 @@ shot() {   # shot <name> [<what it should show, for the failure message>]
 
 contact_page() {
     [ ${#SHOTS[@]} -gt 0 ] || return 0
-    local size=320x240
+    local size=320x240 tile=4x
     # The leaders' pages larger: their figures are what the page is for.
     [[ "$GROUP" =~ ^leader ]] && size=480x360
+    # The downs pages hold long bursts: eight across keeps the page within ImageMagick's limits.
+    [[ "$GROUP" =~ ^downs ]] && size=240x180 tile=8x
     # The labels' font: ImageMagick's default where it has one, else a DejaVu font file.
     local font=()
     if ! convert -list font 2>/dev/null | grep -qi 'Font: Helvetica$'; then
@@ -286,7 +288,7 @@ contact_page() {
         file=$(fc-match -f '%{file}' 'DejaVu Sans' 2>/dev/null)
         [ -n "$file" ] && [ -f "$file" ] && font=(-font "$file")
     fi
-    montage "${font[@]}" -label '%t' "${SHOTS[@]}" -tile 4x -geometry "$size+4+4" -pointsize 14 \
+    montage "${font[@]}" -label '%t' "${SHOTS[@]}" -tile "$tile" -geometry "$size+4+4" -pointsize 14 \
         -background '#dddddd' "$OUT/$GROUP.png" 2>"$WORK/montage.log" ||
         fail "contact page: montage failed: $(cat "$WORK/montage.log")"
 }
@@ -552,17 +554,18 @@ down_burst() {   # down_burst <leader> <level> <area> <x> <y> <shot prefix> <cou
     for k in $(seq -w 1 "$count"); do shot "$prefix-$k"; sleep "$pause"; done
 }
 
-# One leader knocked down and beaten, under monster blows that throw (monster_blows): at the top
-# level against the first fight's jaguar on camp screen (2,3) (thrown off its feet, falling,
-# lying, getting up, again and again), and at level 1 at the north-east forest's entry (1,7)
-# after the founding, where a jaguar strikes at once (thrown down at 0 hit points: the thrown
-# collapse, then the defeat's collapse under the game over, which early in the story would fade
-# out at once); then at level 1 there under the kit's own blows (the collapse where it stands).
+# One leader knocked down and beaten, under monster blows that throw (monster_blows), against the
+# first fight's jaguar on camp screen (2,3), which strikes at once: at the top level (thrown off
+# its feet, falling, lying, getting up, again and again, until the blows wear it down) and at
+# level 1 (thrown down at 0 hit points: the thrown collapse, before the defeat fades out as it
+# does early in the story); then at level 1 at the north-east forest's entry (1,7) after the
+# founding under the kit's own blows (the collapse where it stands, under the game over's
+# caption).
 downs_tour() {
     local leader=$1
     monster_blows throw || return 1
-    down_burst "$leader" 99 キャンプ 2 3 "downs$leader-knocked" 48 0.2 1=1 4=1
-    down_burst "$leader" 1 北東の森 1 7 "downs$leader-thrown" 36 0.2 1=1 2=2 4=1
+    down_burst "$leader" 99 キャンプ 2 3 "downs$leader-knocked" 90 0.05 1=1 4=1
+    down_burst "$leader" 1 キャンプ 2 3 "downs$leader-thrown" 24 0.15 1=1 4=1
     monster_blows kit || return 1
     down_burst "$leader" 1 北東の森 1 7 "downs$leader-collapse" 40 0.3 1=1 2=2 4=1
 }
