@@ -24,6 +24,11 @@
 #             technique on camp screen (1,3), then blocked hits and a burst of shots of the leader
 #             struck by the jaguar on (2,3) (hurt poses; a fall when the jaguar throws), and the
 #             leader at level 1 beaten there (the collapse)
+#   downs     the groups downs1 .. downs8, one a leader, under monster blows made to throw in the
+#             tour's copy of the game (see monster_blows): knocked off its feet by the first
+#             fight's jaguar, falling, lying and getting up; thrown down by it at level 1 (the
+#             thrown collapse); and beaten at level 1 in the north-east forest by the kit's own
+#             blows (the collapse)
 #   costume   three leaders each in a costume: standing, walking, a combo, the status screen
 #   areas     one screen of every area family
 #   armed     bursts of shots where armed monsters walk: skeletons, wood goblins, kobolds, goblins
@@ -48,19 +53,23 @@
 set -u
 
 if [ $# -lt 3 ]; then
-    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders areas menus automap frontend cuts costume roster status title prologue book forests armed fighters ...]" >&2
+    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders downs areas menus automap frontend cuts costume roster status title prologue book forests armed fighters ...]" >&2
     exit 2
 fi
 GAME_DIR=$(cd "$1" && pwd) || exit 2
 DISPLAY_NUMBER=${2#:}
 OUT=$(mkdir -p "$3" && cd "$3" && pwd) || exit 2
 shift 3
-ALL_GROUPS=(opening prologue campfire book saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 costume areas forests menus automap frontend cuts roster status title armed fighters)
+ALL_GROUPS=(opening prologue campfire book saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 downs1 downs2 downs3 downs4 downs5 downs6 downs7 downs8 costume areas forests menus automap frontend cuts roster status title armed fighters)
 if [ $# -gt 0 ]; then TOUR_GROUPS=("$@"); else TOUR_GROUPS=("${ALL_GROUPS[@]}"); fi
-# "leaders" stands for the eight leader groups.
+# "leaders" stands for the eight leader groups, "downs" for the eight downs groups.
 EXPANDED=()
 for g in "${TOUR_GROUPS[@]}"; do
-    if [ "$g" = leaders ]; then EXPANDED+=(leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8); else EXPANDED+=("$g"); fi
+    case "$g" in
+        leaders) EXPANDED+=(leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8) ;;
+        downs) EXPANDED+=(downs1 downs2 downs3 downs4 downs5 downs6 downs7 downs8) ;;
+        *) EXPANDED+=("$g") ;;
+    esac
 done
 TOUR_GROUPS=("${EXPANDED[@]}")
 
@@ -267,9 +276,11 @@ shot() {   # shot <name> [<what it should show, for the failure message>]
 
 contact_page() {
     [ ${#SHOTS[@]} -gt 0 ] || return 0
-    local size=320x240
+    local size=320x240 tile=4x
     # The leaders' pages larger: their figures are what the page is for.
     [[ "$GROUP" =~ ^leader ]] && size=480x360
+    # The downs pages hold long bursts: eight across keeps the page within ImageMagick's limits.
+    [[ "$GROUP" =~ ^downs ]] && size=240x180 tile=8x
     # The labels' font: ImageMagick's default where it has one, else a DejaVu font file.
     local font=()
     if ! convert -list font 2>/dev/null | grep -qi 'Font: Helvetica$'; then
@@ -277,7 +288,7 @@ contact_page() {
         file=$(fc-match -f '%{file}' 'DejaVu Sans' 2>/dev/null)
         [ -n "$file" ] && [ -f "$file" ] && font=(-font "$file")
     fi
-    montage "${font[@]}" -label '%t' "${SHOTS[@]}" -tile 4x -geometry "$size+4+4" -pointsize 14 \
+    montage "${font[@]}" -label '%t' "${SHOTS[@]}" -tile "$tile" -geometry "$size+4+4" -pointsize 14 \
         -background '#dddddd' "$OUT/$GROUP.png" 2>"$WORK/montage.log" ||
         fail "contact page: montage failed: $(cat "$WORK/montage.log")"
 }
@@ -500,6 +511,63 @@ leader_tour() {
     load_last_slot
     answer_scene 40 2
     for k in $(seq -w 1 40); do shot "leader$leader-beaten-$k"; sleep 0.4; done
+}
+
+# The monsters' blows in the tour's copy of the game folder: "throw" gives every monster
+# technique's blows (the files of the monster codes, z...) a throw's push, 15 across and 5 up,
+# and a stun of 100 frames, so that a leader with hit points left is knocked off its feet, falls,
+# lies and gets up, and a beaten one is thrown down; "kit" puts the kit's own files back. The
+# kit's monster blows push 2 across and 1 up, and none of its techniques knocks down or holds, so
+# no monster of the kit throws a leader: only this way do the knock-down's pictures show in a
+# window. The game folder itself is not touched.
+monster_blows() {   # monster_blows throw|kit
+    local file
+    for file in "$GAME_DIR"/data/stk/z*.qln; do
+        grep -q '^DAM,' "$file" || continue
+        if [ "$1" = throw ]; then
+            # DAM columns: 9 the stun, 15 and 16 the push across and up.
+            awk -F, 'BEGIN { OFS = "," } $1 == "DAM" { $9 = 100; $15 = 15; $16 = -5 } { print }' \
+                "$file" >"$WORK/data/stk/${file##*/}" || { fail "could not rewrite ${file##*/}"; return 1; }
+        else
+            cp "$file" "$WORK/data/stk/" || { fail "could not copy ${file##*/}"; return 1; }
+        fi
+    done
+}
+
+# A burst of shots of the leader <leader> at <level> saved at <area> <screen x> <screen y> with
+# <settings>: <count> shots <pause> seconds apart once the arrival's messages are answered (on the
+# first fight's screen, after a dash right into its middle, away from the edge the scene leaves
+# the leader at).
+down_burst() {   # down_burst <leader> <level> <area> <x> <y> <shot prefix> <count> <pause> [<setting> ...]
+    local leader=$1 level=$2 area=$3 x=$4 y=$5 prefix=$6 count=$7 pause=$8 k
+    shift 8
+    stop_game
+    fresh_saves
+    slot 1 "$area" "$x" "$y" "leader=$leader" "level=$level" "$@" || return 1
+    start_game || return 1
+    load_last_slot
+    answer_scene 40 2
+    if [ "$area $x $y" = "キャンプ 2 3" ]; then
+        tap Right
+        hold Right 1.2
+    fi
+    for k in $(seq -w 1 "$count"); do shot "$prefix-$k"; sleep "$pause"; done
+}
+
+# One leader knocked down and beaten, under monster blows that throw (monster_blows), against the
+# first fight's jaguar on camp screen (2,3), which strikes at once: at the top level (thrown off
+# its feet, falling, lying, getting up, again and again, until the blows wear it down) and at
+# level 1 (thrown down at 0 hit points: the thrown collapse, before the defeat fades out as it
+# does early in the story); then at level 1 at the north-east forest's entry (1,7) after the
+# founding under the kit's own blows (the collapse where it stands, under the game over's
+# caption).
+downs_tour() {
+    local leader=$1
+    monster_blows throw || return 1
+    down_burst "$leader" 99 キャンプ 2 3 "downs$leader-knocked" 90 0.05 1=1 4=1
+    down_burst "$leader" 1 キャンプ 2 3 "downs$leader-thrown" 24 0.15 1=1 4=1
+    monster_blows kit || return 1
+    down_burst "$leader" 1 北東の森 1 7 "downs$leader-collapse" 40 0.3 1=1 2=2 4=1
 }
 
 # A fresh game of leader 2 with the dog, saved at an area's screen and loaded: the leader stands
@@ -876,6 +944,8 @@ start_x
 for GROUP in "${TOUR_GROUPS[@]}"; do
     if [[ "$GROUP" =~ ^leader[1-8]$ ]]; then
         run="leader_tour ${GROUP#leader}"
+    elif [[ "$GROUP" =~ ^downs[1-8]$ ]]; then
+        run="downs_tour ${GROUP#downs}"
     elif declare -F "group_$GROUP" >/dev/null; then
         run="group_$GROUP"
     else
