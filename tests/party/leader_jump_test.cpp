@@ -13,7 +13,7 @@
 #include "party/leader_pose_tables.h"
 #include "party/leader_update.h"
 #include "party/playable_characters.h"
-#include "party_fixture.h"
+#include "leader_pose_fixture.h"
 #include "shell/main_loop.h"
 
 namespace {
@@ -24,19 +24,10 @@ const LeaderPoseTable& T(int character) { return *LeaderPoseTableOf(character); 
 
 bool SameCell(const PoseCut& a, const PoseCut& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
-class LeaderJumpPose : public partytest::PartyTest {
+class LeaderJumpPose : public partytest::LeaderPoseTest {
 protected:
-    void SetUp() override {
-        PartyTest::SetUp();
-        InitCharacters();
-        LoadFixedTextures();
-    }
     static void Use(int character) {
-        CurrentCharacter = character;
-        SetupActiveCharacter();
-        LoadLeaderPictures();
-        LoadLeaderWeaponSprite();
-        Actors[1].state = 1;
+        UseLeader(character);
         Actors[1].facing = 0;
         FloorHeight[1] = 0;
         ActorZ[1] = 0;
@@ -47,15 +38,6 @@ protected:
         KeyUpHeld = KeyDownHeld = 0;
         KeyRightHeld = kind == 0 ? 1 : 0;
         KeyLeftHeld = kind == 2 ? 1 : 0;
-    }
-    // The sheet cell of the last body drawn.
-    PoseCut LastBody() {
-        PoseCut drawn{};
-        for (const auto& d : recorder().draws()) {
-            if (d.tag != kLeaderSheetSlot) continue;
-            drawn = {d.src.left, d.src.top, d.src.right - d.src.left, d.src.bottom - d.src.top, 0, 0, 0, 0, 0};
-        }
-        return drawn;
     }
 };
 

@@ -19,7 +19,7 @@
 #include "party/leader_pose_tables.h"
 #include "party/leader_update.h"
 #include "party/playable_characters.h"
-#include "party_fixture.h"
+#include "leader_pose_fixture.h"
 #include "shell/main_loop.h"
 
 namespace {
@@ -157,29 +157,11 @@ TEST(LeaderPoseTables, TheWeaponGripLiesInTheCellAtAnAngleThatReadsForThePose) {
     }
 }
 
-class LeaderPoseDrawing : public partytest::PartyTest {
+class LeaderPoseDrawing : public partytest::LeaderPoseTest {
 protected:
-    void SetUp() override {
-        PartyTest::SetUp();
-        InitCharacters();
-        LoadFixedTextures();
-    }
     static void Use(int character) {
-        CurrentCharacter = character;
-        SetupActiveCharacter();
-        LoadLeaderPictures();
-        LoadLeaderWeaponSprite();
-        Actors[1].state = 1;
+        UseLeader(character);
         FieldSubState = 1;   // no timer moves: each call draws the frame it is given
-    }
-    // The sheet cell of the last body drawn.
-    PoseCut LastBody() {
-        PoseCut drawn{};
-        for (const auto& d : recorder().draws()) {
-            if (d.tag != kLeaderSheetSlot) continue;
-            drawn = {d.src.left, d.src.top, d.src.right - d.src.left, d.src.bottom - d.src.top, 0, 0, 0, 0, 0};
-        }
-        return drawn;
     }
     // Runs `pose` and expects the table's cut drawn with its body and weapon written.
     void Expect(int character, const std::string& name, const PoseCut& want, const std::function<void()>& pose,
