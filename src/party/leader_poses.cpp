@@ -149,7 +149,9 @@ PoseCut CutOf(const FallCell& cell) {
 // The falling cut by the vertical knock speed (later tests win).
 PoseCut FallingCut(int character, const PoseRow& row, double v) {
     const LeaderPoseTable* table = LeaderPoseTableOf(character);
-    PoseCut cut = table != nullptr ? table->fallLow : CutOf(kFallLow);
+    const PoseCut low = table != nullptr ? table->fallLow : CutOf(kFallLow);
+    PoseCut cut = low;
+    if (v < row.firstBand) cut = low;   // the first band, written for each character, shows the low cell as the default does
     if (v < row.secondBand) cut = table != nullptr ? table->fallRising : CutOf(kFallRising);
     if (row.fastBand && v < -5) cut = table != nullptr ? table->fallFast : CutOf(kFallFast);
     if (v >= 1) cut = table != nullptr ? table->fallDown : CutOf(kFallDown);
