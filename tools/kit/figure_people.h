@@ -34,6 +34,10 @@ extern const std::array<Pose, 26> kPoses;
 
 // A walk cycle of `frames` steps, step k.
 Pose WalkStep(int k, int frames);
+// A standing loop of `frames` steps, step k: the chest rising and falling with the breath, the
+// weight shifting from foot to foot, the head and the free arm swaying with it, so that every
+// step of the loop is a picture of its own and the loop comes round to its first step.
+Pose IdleStep(int k, int frames);
 
 // The head a small person of the creature painter wears in place of a person's: a bull's (the
 // minotaur), a jackal's (the jackal-headed god) or a dog's (the kobolds).
