@@ -443,7 +443,7 @@ DrawnFigure DrawHumanoidAt(Canvas& cv, const CellBox& cell, const Pose& posed, c
     shaded(hip, neck, 9 * r, 8.5 * r * looks.build, looks.cloth);
     if (r >= 0.6) {
         const Point lit = Along(Along(hip, kPi + pose.lean, 0.1, f), kPi / 2 + pose.lean, 0.035, f);
-        cv.Taper(lit, Along(lit, kPi + pose.lean, 0.12, f), 1.6 * r, 1.3 * r, Shade(looks.cloth, 0.16));
+        cv.Taper(lit, Along(lit, kPi + pose.lean, 0.12, f), 1.2 * r, 1.0 * r, Shade(looks.cloth, 0.16));
     }
     cv.Capsule(Along(neck, -kPi / 2 + pose.lean, 0.03, f), Along(neck, kPi / 2 + pose.lean, 0.03, f), 2.6 * r, looks.trim);
     const Point waist = Along(hip, kPi + pose.lean, 0.06, f);
@@ -452,7 +452,7 @@ DrawnFigure DrawHumanoidAt(Canvas& cv, const CellBox& cell, const Pose& posed, c
         const Point low = Along(hip, pose.lean * 0.3, 0.14, f);
         cv.Polygon({Along(hip, kPi / 2, 0.07, f), Along(hip, -kPi / 2, 0.07, f), Along(low, -kPi / 2, 0.11, f),
                     Along(low, kPi / 2, 0.11, f)},
-                   Shade(looks.cloth, -0.1));
+                   looks.cloth);
         cv.Capsule(Along(low, -kPi / 2, 0.1, f), Along(low, kPi / 2, 0.1, f), 1.2 * r, Shade(looks.trim, -0.1));
     }
     leg(pose.hipFront, pose.kneeFront, Shade(looks.cloth, -0.15), looks.boots);
@@ -523,7 +523,8 @@ DrawnFigure DrawHumanoidAt(Canvas& cv, const CellBox& cell, const Pose& posed, c
             cv.Glow(s.x, s.y, 4 * r, FromRgb(0xFFF4C0), 1.0);
         }
     }
-    return {hand, shoulderFront, Along(hand, pose.weapon, 0.3, f)};
+    const double headTop = std::min(head.y - 9 * r, looks.hat ? Along(Along(head, kPi + pose.lean + pose.headTilt, 0.17, f), kPi + pose.lean + pose.headTilt - kPi / 2, -0.03, f).y : head.y);
+    return {hand, shoulderFront, Along(hand, pose.weapon, 0.3, f), headTop};
 }
 
 void DrawHumanoid(Canvas& cv, const CellBox& cell, const Pose& pose, const Looks& looks, double sizeShare) {
@@ -620,7 +621,7 @@ Reach DrawnReach(const Canvas& cv) {
 // figure is drawn on a canvas of its own first and made smaller or moved across until every
 // drawn pixel of it (its outline and shadow too) lies inside the box; nothing is cut off.
 void PaintPersonInBox(Canvas& cv, const SheetCell& box, const Pose& posed, const Looks& looks, double figureHeight,
-                      const Point* grip, FigureMark* mark) {
+                      const Point* grip, FigureMark* mark, double headTop) {
     Pose pose = posed;
     const bool lying = pose.lying > 0.5;
     // An upright pose in a box too low for the person standing goes down on one knee.
@@ -644,7 +645,8 @@ void PaintPersonInBox(Canvas& cv, const SheetCell& box, const Pose& posed, const
     double shift = 0;
     double shadow = 0.5;   // the shadow's width, in figure heights
     double raise = 0;      // a lying figure's back and arms lie on the floor, not under it
-    int turns = 0;
+    int turns = 0, rises = 0;
+    bool lowered = false;
     constexpr int kPad = 96;
     Canvas scratch(box.w + 2 * kPad, box.h + 2 * kPad);
     const CellBox local{0, kPad, kPad, box.w, box.h};
@@ -664,6 +666,23 @@ void PaintPersonInBox(Canvas& cv, const SheetCell& box, const Pose& posed, const
         const double missX = grip != nullptr ? localGrip.x - drawn.hand.x : 0.0;
         const double missY = grip != nullptr ? localGrip.y - drawn.hand.y : 0.0;
         const bool holds = grip == nullptr || std::hypot(missX, missY) <= 1.5;
+        // In the air, its head below the water line the game cuts the box at: higher.
+        const double headRow = drawn.headTop - kPad;
+        const bool headLow = headTop >= 0 && !lying && pose.lift > 0 && headRow > headTop + 0.5 && t > 0 && rises < 6;
+        if (fits && headLow) {
+            // A weapon of its own over the head, in the way at the box's top: held down along the
+            // body, the arm lowered to it.
+            if (t < headRow - headTop && grip == nullptr && looks.weapon != Weapon::None && !lowered) {
+                lowered = true;
+                pose.weapon = 0.35;
+                pose.shoulderFront = std::min(pose.shoulderFront, 0.9);
+                turns = 99;   // and kept so, however wide
+                continue;
+            }
+            pose.lift += std::min(headRow - headTop, static_cast<double>(t)) / height;
+            ++rises;
+            continue;
+        }
         if (fits && holds) break;
         if (b > box.h && pose.lying > 0 && raise < box.h) {
             raise += b - box.h;
@@ -706,7 +725,8 @@ void PaintPersonInBox(Canvas& cv, const SheetCell& box, const Pose& posed, const
         // Off the ground, short of a grip above or below the hand: the figure higher or lower,
         // as far as the box lets it.
         if (fits && !holds && pose.lift > 0 && std::fabs(missY) > 1) {
-            const double down = std::clamp(missY * 0.9, static_cast<double>(-t), static_cast<double>(box.h - b));
+            const double below = headTop >= 0 && pose.lift > 0 ? std::max(0.0, headTop - (drawn.headTop - kPad)) : static_cast<double>(box.h - b);
+            const double down = std::clamp(missY * 0.9, static_cast<double>(-t), std::min(below, static_cast<double>(box.h - b)));
             const double lift = std::max(0.0, pose.lift - down / height);
             if (std::fabs(lift - pose.lift) * height > 0.25) {
                 pose.lift = lift;
