@@ -185,6 +185,7 @@ Pose PoseOfCut(const std::string& whatAll, int index, int count, const SheetCell
     if (Says(what, "walk") || Says(what, "move")) return WalkStep(index, std::max(2, count));
     if (Says(what, "pose") || Says(what, "item use") || Says(what, "gesture")) return kPoses[24 + n % 2];
     if (Says(what, "get up")) return kPoses[n % 2 == 0 ? 22 : 10];
+    if (Says(what, "stand")) return IdleStep(index, std::max(2, count));
     return kPoses[n % 2];
 }
 

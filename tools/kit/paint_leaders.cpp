@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/cast.h"
+#include "kit/census.h"
 #include "kit/figure_layout.h"
 #include "leader_pose_tables.h"
 
@@ -157,6 +158,25 @@ bool HandSetGrip(std::string_view code, const SheetCell& cut, const std::string&
     return true;
 }
 
+// Where the game cuts a group's figure at a water line (a census cut of the sheet at one of the
+// group's cuts' corner and width, lower than it: the rows above the water a leader wading in deep
+// water shows), the row of the box the figure's head should reach above: a head and face show
+// over the highest such line that leaves room for them. -1 where the game cuts none.
+double HeadTopOf(const PaintJob& job, const CutGroup& g) {
+    constexpr int kHeadRows = 16;   // a hat's point, the hair and the eyes
+    double top = -1;
+    for (const CensusCut& c : CensusCutsOf(job.options, job.spec.name + job.spec.form)) {
+        for (const SheetCell& r : g.rects) {
+            if (c.rect.x != r.x || c.rect.y != r.y || c.rect.w != r.w || c.rect.h >= r.h) continue;
+            const double line = c.rect.y + c.rect.h - g.box.y;
+            if (line < kHeadRows / 2) continue;   // too little of the cell above the water for a head
+            const double want = std::max(1.0, line - kHeadRows);
+            top = top < 0 ? want : std::min(top, want);
+        }
+    }
+    return top;
+}
+
 }  // namespace
 
 bool LeaderHandSetGrip(std::string_view code, const SheetCell& cut, const std::string& what, double& x, double& y) {
@@ -260,7 +280,7 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
             }
             FigureMark mark;
             PaintPersonInBox(job.canvas, g.box, PoseOfCut(g.what, index, count, g.box), looks, 104, gripped ? &grip : nullptr,
-                             gMarks != nullptr ? &mark : nullptr);
+                             gMarks != nullptr ? &mark : nullptr, HeadTopOf(job, g));
             if (gMarks != nullptr) {
                 mark.cuts = g.rects;
                 mark.what = g.what;
