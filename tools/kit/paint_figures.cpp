@@ -1068,15 +1068,17 @@ Pose PoseOfCut(const std::string& whatAll, int index, int count, const SheetCell
     if (Says(what, "hurt")) return kPoses[20 + n % 2];
     if (Says(what, "blocked hit")) {
         // A blow taken on the guard (a pose table's recoil cells): pushed back, the knees giving,
-        // the head turned away; each cell of the run a little further or less far, so that the
-        // recoil's frames read as motion.
-        static constexpr double kGive[5] = {0, 0.12, 0.2, 0.08, -0.06};
+        // the head turned away; the free arm and the head swing a little further or less far from
+        // cell to cell, so that the recoil's frames read as motion.
+        static constexpr double kGive[5] = {0, 0.3, 0.6, 0.15, -0.15};
         const double give = kGive[n % 5];
         Pose p = kPoses[19];
-        p.lean = -0.3 - give;
-        p.crouch = 0.2 + give * 0.6;
-        p.headTilt = -0.2 - give;
-        p.hipBack = -0.45 - give;
+        p.lean = -0.3;
+        p.crouch = 0.2;
+        p.headTilt = -0.2 - 0.4 * give;
+        p.hipBack = -0.45;
+        p.shoulderBack = -0.1 - 1.5 * give;
+        p.elbowBack = 0.2 + give;
         return p;
     }
     if (Says(what, "guard") || Says(what, "block")) return kPoses[19];
@@ -1311,6 +1313,7 @@ struct TableCut {
     std::string what;
     Point grip;
     double angle;
+    bool reaches;   // the hand reaches for the grip (not in a collapse whose grip lies past its cell)
 };
 
 // Every distinct cell of the table, the first pose that names it leading.
@@ -1320,7 +1323,9 @@ std::vector<TableCut> TableCutsOf(const game::LeaderPoseTable& t) {
         if (c.w <= 0 || c.h <= 0) return;   // a pose the character does not have
         for (const TableCut& o : cuts)
             if (o.rect.x == c.x && o.rect.y == c.y && o.rect.w == c.w && o.rect.h == c.h) return;
-        cuts.push_back({{c.x, c.y, c.w, c.h}, what, {c.x + c.weaponX + 64.0, c.y + c.weaponY + 128.0}, c.angle});
+        const Point grip{c.x + c.weaponX + 64.0, c.y + c.weaponY + 128.0};
+        const bool inside = grip.x > c.x && grip.x < c.x + c.w && grip.y > c.y && grip.y < c.y + c.h;
+        cuts.push_back({{c.x, c.y, c.w, c.h}, what, grip, c.angle, inside || std::string_view(what) != "collapse"});
     };
     for (const game::PoseCut& c : t.idle) add(c, "stand");
     for (const game::PoseCut& c : t.walk) add(c, "walk");
@@ -1347,7 +1352,7 @@ std::vector<TableCut> TableCutsOf(const game::LeaderPoseTable& t) {
     for (const game::PoseCut& c : t.lying) add(c, "lying");
     for (const game::PoseCut& c : t.knockedDown) add(c, "lying");
     for (const game::PoseCut& c : t.lyingPast) add(c, "lying");
-    for (const game::PoseCut& c : t.collapse) add(c, "fall");
+    for (const game::PoseCut& c : t.collapse) add(c, "collapse");
     return cuts;
 }
 
@@ -1360,7 +1365,7 @@ bool HandSetGrip(std::string_view code, const SheetCell& cut, const std::string&
     for (const TableCut& t : TableCutsOf(*table)) {
         if (t.rect.x == cut.x && t.rect.y == cut.y && t.rect.w == cut.w && cut.h <= t.rect.h) {
             grip = t.grip;
-            return true;
+            return t.reaches;
         }
     }
     return false;
@@ -1436,7 +1441,7 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
         // weapon's grip the game uses.
         const game::LeaderPoseTable* table = PoseTableOf(person->code);
         if (table != nullptr) {
-            for (const TableCut& t : TableCutsOf(*table)) cuts.push_back({t.rect, t.what, -1, overlay, t.grip});
+            for (const TableCut& t : TableCutsOf(*table)) cuts.push_back({t.rect, t.what == "collapse" ? "fall" : t.what, -1, overlay && t.reaches, t.grip});
         }
         const size_t own = cuts.size();
         auto addCensus = [&](const std::string& file) {
@@ -1478,12 +1483,10 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
                 const SheetCell cell = LeaderTechniqueCell(g.tag / 4, g.tag % 4);
                 grip = {cell.x + w.x, cell.y + w.y};
                 gripped = true;
-            } else if (overlay && g.gripped) {
-                grip = g.grip;
-                gripped = true;
-            } else if (overlay && std::any_of(g.rects.begin(), g.rects.end(), [&](const SheetCell& cut) {
-                           return HandSetGrip(person->code, cut, g.what, grip);
-                       })) {
+            } else if (overlay && (g.gripped || std::any_of(g.rects.begin(), g.rects.end(), [&](const SheetCell& cut) {
+                                       return HandSetGrip(person->code, cut, g.what, grip);
+                                   }))) {
+                if (g.gripped) grip = g.grip;
                 // A place past the cell's edge: the hand reaches as near it as the cell lets it.
                 grip.x = std::clamp(grip.x, g.box.x + 4.0, g.box.x + g.box.w - 4.0);
                 grip.y = std::clamp(grip.y, g.box.y + 4.0, g.box.y + g.box.h - 4.0);
