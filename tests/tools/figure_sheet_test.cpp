@@ -298,12 +298,13 @@ std::vector<game::PoseCut> DistinctCells(const game::LeaderPoseTable& t) {
     for (const game::PoseCut& c : t.idle) add(c);
     for (const game::PoseCut& c : t.walk) add(c);
     for (const game::PoseCut& c : t.guard) add(c);
-    for (const game::PoseCut& c : t.block) add(c);
+    for (const game::PoseCut& c : t.guardHigh) add(c);
     for (const game::PoseCut& c : t.jumpForward) add(c);
     for (const game::PoseCut& c : t.jumpUp) add(c);
     for (const game::PoseCut& c : t.jumpBack) add(c);
     for (const game::PoseCut& c : t.somersault) add(c);
     for (const game::PoseCut& c : t.lying) add(c);
+    for (const game::PoseCut& c : t.knockedDown) add(c);
     for (const game::PoseCut& c : t.lyingPast) add(c);
     for (const game::PoseCut& c : t.collapse) add(c);
     for (const game::PoseCut* c : {&t.jumpUpLanding, &t.jumpBackLanding, &t.fallLow, &t.fallRising, &t.fallFast, &t.fallDown}) add(*c);
@@ -380,7 +381,7 @@ TEST(FigureSheets, EveryCellOfALeadersPoseTableHoldsAWholeFigureWithItsHandOnThe
     for (int character = 2; character <= 8; ++character) {
         const std::string sheet = kTableSheets[character - 2];
         const bool overlay = kOverlaySheets.count(sheet.substr(3, 3)) != 0;
-        for (const game::PoseCut& cell : DistinctCells(*game::LeaderPoseTableOf(character))) {
+        for (const game::PoseCut& cell : DistinctCells(game::LeaderPoseTableOf(character))) {
             ++checked;
             const kit::SheetCell rect{cell.x, cell.y, cell.w, cell.h};
             const std::string at = sheet + " " + Where(rect) + ": ";
