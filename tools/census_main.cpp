@@ -7,11 +7,11 @@
 //   - a sweep: every area entered (the camp with each of the eight leaders, the others with the
 //     leaders in turn), on its first screen, where the leader stands, walks, dashes, jumps three
 //     ways, guards, attacks, charges and fights while the area's monsters and people go through
-//     their own motions, and then goes through every hand-set pose (idle, walk, guard, block, the
-//     three jumps, the somersault, the collapse, the falls and lying) frame by frame; then each
+//     their own motions, then meets each of the area's casters, throwers and callers brought on
+//     as the screen's boss (so what their steps bring is drawn), and then goes through every
+//     hand-set pose (idle, walk, guard, block, the three jumps, the somersault, the collapse, the
+//     falls and lying) frame by frame; then each
 //     other screen of the area that is laid with pictures of its own, entered and looked at,
-//   - on the same first screen, each of the area's casters, throwers and callers brought on as
-//     the screen's boss and fighting the leader, so what their steps bring is drawn,
 //   - rain of both strengths, the status screen with its weapon list, the leaders' and the
 //     companions' rosters,
 //   - every face sheet of the kit (content/pictures.tsv) speaking in the message window long
@@ -437,6 +437,8 @@ void SweepArea(plat::Recorder& recorder, const std::string& area, int character,
         "tap Z 3\nwait frames 200\n"
         "checkpoint 3 a fight\nbudget 2500\nwalk fight\nfight\nwait frames 100\n";
     PlayRoute(recorder, route);
+    // Before the hand-set poses, which leave the leader's steps as no play would.
+    SweepCasters(recorder);
     if (game::GameState == game::kStateField) {
         census::SweepLeaderPoses(character, [&recorder](const std::string& what) {
             g_poseLabel = what;
@@ -444,7 +446,6 @@ void SweepArea(plat::Recorder& recorder, const std::string& area, int character,
             g_poseLabel.clear();
         });
     }
-    SweepCasters(recorder);
     if (alsoOnTheFirstScreen && game::GameState == game::kStateField) alsoOnTheFirstScreen();
     EndGame();
     if (!everyScreen) return;
