@@ -33,8 +33,8 @@
 #   areas     one screen of every area family
 #   armed     bursts of shots where armed monsters walk: skeletons, wood goblins, kobolds, goblins
 #   fighters  the story's armed アリーチェ and アルフ in the earth shrine's start scene, weapons in hand
-#   spells    the liches of the four shrines, the tower and the dark hall casting, and a
-#             necromancer raising skeletons, the leader standing among them at level 99
+#   spells    the necromancers of the four shrines and the dark hall and the tower's liches
+#             casting, the necromancers raising skeletons, the leader among them at level 99
 #   steal     the thief's steal (her technique in every charge slot) among the north-east forest's
 #             monsters: grabs, items taken and stumbles
 #   forests   the north-west forest and the magic forest walked through (three screens each)
@@ -943,8 +943,9 @@ group_fighters() {
 }
 
 # The casters where they walk, the leader at level 99 standing among them: shots every 0.6 s
-# while the liches cast their element's spell (雷, 氷柱, 火柱, つむじ風, 光の玉, the orbiting skulls)
-# and the necromancer raises skeletons.
+# while the necromancers of the four shrines and the dark hall and the tower's liches cast their
+# element's spell (雷, 氷柱, 火柱, つむじ風, 光の玉, the orbiting skulls) and the necromancers raise
+# skeletons.
 group_spells() {
     local area x y name k
     while read -r name area x y; do
@@ -954,13 +955,12 @@ group_spells() {
         for k in $(seq -w 1 30); do shot "$name-$k"; sleep 0.6; done
         stop_game
     done <<'EOF'
-lich-earth 地神殿 3 3
-lich-water 水神殿 1 3
-lich-fire 炎神殿 10 2
-lich-wind 風神殿 10 4
-lich-light 光の塔 1 1
-lich-dark 闇の間 1 1
-necromancer 地神殿3 3 3
+earth 地神殿3 3 3
+water 水神殿 12 5
+fire 炎神殿 10 7
+wind 風神殿 13 3
+light 光の塔 1 1
+dark 闇の間 10 4
 EOF
 }
 
@@ -969,7 +969,7 @@ EOF
 # follows (the taken item's popup and her pose, or her stumble).
 group_steal() {
     fresh_saves
-    slot 1 北東の森 1 7 leader=5 technique=5 1=1 2=2 4=1 level=60 || return 1
+    slot 1 北東の森 1 7 leader=5 technique=5 1=1 2=2 4=1 level=99 || return 1
     start_game || return 1
     load_last_slot
     answer_scene
