@@ -7,8 +7,10 @@
 //   - a sweep: every area entered (the camp with each of the eight leaders, the others with the
 //     leaders in turn), on its first screen, where the leader stands, walks, dashes, jumps three
 //     ways, guards, attacks, charges and fights while the area's monsters and people go through
-//     their own motions, and then goes through every hand-set pose (idle, walk, guard, block, the
-//     three jumps, the somersault, the collapse, the falls and lying) frame by frame; then each
+//     their own motions, then meets each of the area's casters, throwers and callers brought on
+//     as the screen's boss (so what their steps bring is drawn), and then goes through every
+//     hand-set pose (idle, walk, guard, block, the three jumps, the somersault, the collapse, the
+//     falls and lying) frame by frame; then each
 //     other screen of the area that is laid with pictures of its own, entered and looked at,
 //   - rain of both strengths, the status screen with its weapon list, the leaders' and the
 //     companions' rosters,
@@ -23,6 +25,7 @@
 //
 // The game folder is a built game's folder (the asan or release build folder); the source
 // folder holds tests/whole_game/route.txt and tools/routes/final_battle.txt.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -48,6 +51,7 @@
 #include "media/picture_loader.h"
 #include "media/weather.h"
 #include "monsters/kind_table.h"
+#include "monsters/spawning.h"
 #include "platform/files.h"
 #include "party/actors.h"
 #include "party/character_setup.h"
@@ -373,6 +377,25 @@ std::pair<int, int> FirstScreenOf(const std::string& area) {
     return {0, 0};
 }
 
+// The area's casters, throwers and callers (the kinds whose techniques cast spells, shoot, place,
+// throw or summon), each in turn brought onto the first screen as its boss and left to fight the
+// leader for a while, so that what their steps bring (the spell objects, the orbiting skulls, the
+// shots and thrown things, the reinforcements and summoned skeletons) is drawn in play.
+void SweepCasters(plat::Recorder& recorder) {
+    static const std::set<std::string> kCallers = {"zlic", "zhli", "zval", "zdea", "zzok", "zsek", "zsab", "zmil", "zeat"};
+    for (int kind = 1; kind < game::kMonsterKindCount; ++kind) {
+        if (kCallers.count(game::MonsterKinds[static_cast<size_t>(kind)].code) == 0) continue;
+        if (game::GameState != game::kStateField) return;
+        for (int s = game::kFirstMonsterSlot; s <= game::kLastMonsterSlot; ++s) game::Actors[static_cast<size_t>(s)].state = 0;
+        game::ScreenRecord& screen = game::CurrentScreen();
+        screen.monstersLeft = std::max(screen.monstersLeft, 10);
+        screen.maxMonsters = std::max(screen.maxMonsters, 3);
+        game::MonsterSpawn(game::kFirstMonsterSlot, kind);
+        game::Actors[game::kLeaderSlot].hp = game::Actors[game::kLeaderSlot].maxHp;
+        PlayRoute(recorder, "checkpoint 1 casters\nbudget 1500\nwait frames 900\n");
+    }
+}
+
 // One area with one leader: the leader saved on the area's first screen, loaded from the title,
 // then standing, walking, dashing, jumping, guarding, attacking, charging and fighting while the
 // area's monsters and people go through their own motions; then the hand-set poses; then the
@@ -414,6 +437,8 @@ void SweepArea(plat::Recorder& recorder, const std::string& area, int character,
         "tap Z 3\nwait frames 200\n"
         "checkpoint 3 a fight\nbudget 2500\nwalk fight\nfight\nwait frames 100\n";
     PlayRoute(recorder, route);
+    // Before the hand-set poses, which leave the leader's steps as no play would.
+    SweepCasters(recorder);
     if (game::GameState == game::kStateField) {
         census::SweepLeaderPoses(character, [&recorder](const std::string& what) {
             g_poseLabel = what;

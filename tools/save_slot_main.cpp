@@ -16,6 +16,8 @@
 // cast=<entry>, a member of the cast who has joined the party (the party members then sit at the
 // camp fire), or
 // leader=<1..8>, the character who leads (put it before level=, which raises the leader), or
+// technique=<n>, the leader's n-th technique learned and set into every charge slot (put it after
+// leader=; 5 with leader=5: the thief's steal), or
 // weapon=<category>.<entry>, a weapon owned once and held by the leader (to try a boss fight);
 // outfit=<category>.<entry>, an item owned once and worn by the leader in equipment cell B (14.29:
 // a costume of the characters that have them).
@@ -41,7 +43,7 @@
 
 int main(int argc, char** argv) {
     if (argc != 3 && argc < 6) {
-        std::fprintf(stderr, "usage: saveslot <game folder> <slot 1..6> [<area> <screen x> <screen y> [<flag>=<value> | <category>.<entry>=<count> | leader=<1..8> | level=<n> | exp=next-<n> | money=<n> | companion=<kind> | cast=<entry> | weapon=<category>.<entry> | outfit=<category>.<entry> ...]]\n");
+        std::fprintf(stderr, "usage: saveslot <game folder> <slot 1..6> [<area> <screen x> <screen y> [<flag>=<value> | <category>.<entry>=<count> | leader=<1..8> | technique=<n> | level=<n> | exp=next-<n> | money=<n> | companion=<kind> | cast=<entry> | weapon=<category>.<entry> | outfit=<category>.<entry> ...]]\n");
         return 2;
     }
     const std::optional<int> slot = savetool::ReadWholeNumber(argv[2], 1, 6);

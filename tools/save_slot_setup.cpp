@@ -70,6 +70,19 @@ void ReadSetting(const std::string& setting, bool apply) {
         game::SetupActiveCharacter();
         return;
     }
+    int technique = 0;
+    if (std::sscanf(s, "technique=%d%n", &technique, &end) == 1 && s[end] == '\0') {
+        // The leader's technique of that entry of its list, learned and set into every charge
+        // slot, so that any charge released plays it (to try one technique in a window).
+        game::StoreActiveCharacter();
+        game::CharacterRecord& record = game::Characters[static_cast<size_t>(game::CurrentCharacter)];
+        if (technique < 1 || technique >= game::kTechniques || record.techniqueScript[static_cast<size_t>(technique)].empty())
+            throw std::runtime_error(std::string("not a technique of the leader: ") + s);
+        record.learned[static_cast<size_t>(technique)] = 1;
+        for (size_t slot = 1; slot < record.techniqueSlot.size(); ++slot) record.techniqueSlot[slot] = technique;
+        game::SetupActiveCharacter();
+        return;
+    }
     if (std::sscanf(s, "companion=%d%n", &companion, &end) == 1 && s[end] == '\0') {
         if (companion < 0 || companion > game::kCompanionKinds) throw std::runtime_error(std::string("not a companion: ") + s);
         if (!apply) return;

@@ -33,6 +33,10 @@
 #   areas     one screen of every area family
 #   armed     bursts of shots where armed monsters walk: skeletons, wood goblins, kobolds, goblins
 #   fighters  the story's armed アリーチェ and アルフ in the earth shrine's start scene, weapons in hand
+#   spells    the necromancers of the four shrines and the dark hall and the tower's liches
+#             casting, the necromancers raising skeletons, the leader among them at level 99
+#   steal     the thief's steal (her technique in every charge slot) among the north-east forest's
+#             monsters: grabs, items taken and stumbles
 #   forests   the north-west forest and the magic forest walked through (three screens each)
 #   menus     the main menu, the status screen, the item list with weapons
 #   cuts      a lamp-lit shrine hall, the save times, the faces of the scene after the first fight
@@ -53,14 +57,14 @@
 set -u
 
 if [ $# -lt 3 ]; then
-    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders downs areas menus automap frontend cuts costume roster status title prologue book forests armed fighters ...]" >&2
+    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders downs areas menus automap frontend cuts costume roster status title prologue book forests armed fighters spells steal ...]" >&2
     exit 2
 fi
 GAME_DIR=$(cd "$1" && pwd) || exit 2
 DISPLAY_NUMBER=${2#:}
 OUT=$(mkdir -p "$3" && cd "$3" && pwd) || exit 2
 shift 3
-ALL_GROUPS=(opening prologue campfire book saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 downs1 downs2 downs3 downs4 downs5 downs6 downs7 downs8 costume areas forests menus automap frontend cuts roster status title armed fighters)
+ALL_GROUPS=(opening prologue campfire book saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 downs1 downs2 downs3 downs4 downs5 downs6 downs7 downs8 costume areas forests menus automap frontend cuts roster status title armed fighters spells steal)
 if [ $# -gt 0 ]; then TOUR_GROUPS=("$@"); else TOUR_GROUPS=("${ALL_GROUPS[@]}"); fi
 # "leaders" stands for the eight leader groups, "downs" for the eight downs groups.
 EXPANDED=()
@@ -935,6 +939,49 @@ group_fighters() {
         shot "fighters-$k"
         tap Return
         sleep 1
+    done
+}
+
+# The casters where they walk, the leader at level 99 standing among them: shots every 0.6 s
+# while the necromancers of the four shrines and the dark hall and the tower's liches cast their
+# element's spell (雷, 氷柱, 火柱, つむじ風, 光の玉, the orbiting skulls) and the necromancers raise
+# skeletons.
+group_spells() {
+    local area x y name k
+    while read -r name area x y; do
+        [ -z "$name" ] && continue
+        arrive_at "$area" "$x" "$y" 99 || continue
+        answer_scene
+        for k in $(seq -w 1 30); do shot "$name-$k"; sleep 0.6; done
+        stop_game
+    done <<'EOF'
+earth 地神殿3 3 3
+water 水神殿 12 5
+fire 炎神殿 10 7
+wind 風神殿 13 3
+light 光の塔 1 1
+dark 闇の間 10 4
+EOF
+}
+
+# The thief (leader 5) with her steal in every charge slot among the north-east forest's
+# monsters: charges of several lengths released as they come near, shots of each grab and of what
+# follows (the taken item's popup and her pose, or her stumble).
+group_steal() {
+    fresh_saves
+    slot 1 北東の森 1 7 leader=5 technique=5 1=1 2=2 4=1 level=99 || return 1
+    start_game || return 1
+    load_last_slot
+    answer_scene
+    local k seconds
+    for k in 1 2 3 4 5 6 7 8; do
+        case $k in 1|4|7) seconds=0.3 ;; 2|5|8) seconds=1.2 ;; *) seconds=2.2 ;; esac
+        hold Left 0.4
+        hold x "$seconds"
+        sleep 0.15; shot "steal-$k-a"
+        sleep 0.25; shot "steal-$k-b"
+        sleep 0.35; shot "steal-$k-c"
+        sleep 1.5
     done
 }
 

@@ -3,7 +3,12 @@
 // that lie on its sheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +16,12 @@
 #include "combat/technique_cache.h"
 #include "combat/technique_files.h"
 #include "combat/technique_loading.h"
+#include "combat/technique_opcodes.h"
+#include "field/map_registry.h"
+#include "field/map_sets.h"
+#include "field/screens.h"
+#include "monsters/kind_table.h"
+#include "party/party_records.h"
 #include "media/picture_loader.h"
 #include "platform/files.h"
 #include "support/game_fixture.h"
@@ -54,11 +65,12 @@ const std::vector<std::string> kEffects = {"EFFGuard", "EFFHibana1", "EFFLITdam1
 std::vector<std::string> TechniqueNames() {
     std::vector<std::string> names = kNamedTechniques;
     for (const std::string& c : kLeaderCodes) {
-        for (const char* s : {"waz10", "POSE", "wazJ", "win1"}) names.push_back(c + s);
+        for (const char* s : {"waz10", "POSE", "wazJ", "win1", "comB1", "wait1"}) names.push_back(c + s);
     }
     names.push_back("laswaz11");
+    // A companion chosen from the roster or loaded with a game stands in its "sta1".
     for (const std::string& c : kCompanionCodes) {
-        for (const char* s : {"POSE", "OTM", "DEF", "comB1"}) names.push_back(c + s);
+        for (const char* s : {"POSE", "OTM", "DEF", "comB1", "sta1"}) names.push_back(c + s);
     }
     for (const std::string& c : kMonsterCodes) {
         for (const char* s : {"kam1", "dam1", "dow1", "huk1", "ido1", "ido2", "sta1", "sin2", "sin3", "cou1", "cou2", "waz1",
@@ -109,6 +121,147 @@ TEST_F(CombatKit, EveryNamedTechniqueAndEffectLoads) {
         const EffectAnimRecord& d = EffectAnims[1];
         EXPECT_TRUE(plat::GameFileExists("data\\qlcg\\ef2\\" + d.imageName)) << name << " " << d.imageName;
         EXPECT_GT(d.frameLength[1], 0) << name;
+    }
+}
+
+// The names the game builds from a code and a section at run time: each leader's and each
+// companion's technique list, and every kind of every area's kind table with the motions the game
+// loads for it: a placed figure its stance; a monster its single pose file or its five reaction
+// files, its stance, its entrance motion, its death, and its counter when it guards.
+std::set<std::string> NamesBuiltFromTheGamesTables() {
+    std::set<std::string> names;
+    InitCharacters();
+    InitCompanions();
+    for (const CharacterRecord& c : Characters) {
+        for (const std::string& t : c.techniqueScript) {
+            if (!t.empty()) names.insert(t);
+        }
+    }
+    for (const CompanionRecord& c : Companions) {
+        if (c.code.empty()) continue;
+        for (const std::string& t : c.techniqueScript) {
+            if (!t.empty()) names.insert(c.code + t);
+        }
+    }
+    for (const MapSetOfArea& row : kMapSetOfArea) {
+        for (MonsterKindRecord& k : MonsterKinds) k = MonsterKindRecord{};
+        AreaName = std::string(row.area);
+        BuildMapSet(row.mapSet);
+        for (const MonsterKindRecord& k : MonsterKinds) {
+            if (k.code.empty() || k.code == "non") continue;
+            names.insert(k.code + "kam1");
+            // The people and objects a scene or a room places have hit points of none.
+            const bool monster = k.code[0] == 'z' && k.baseHp > 0;
+            if (!monster) continue;
+            if (k.singlePose == -1) {
+                names.insert(k.code + "POSE");
+            } else {
+                for (const char* s : {"dam1", "dow1", "huk1", "ido1", "ido2"}) names.insert(k.code + s);
+            }
+            if (k.spawnRuleX > 0 && k.spawnRuleX <= 1000) names.insert(k.code + "sta1");
+            names.insert(k.code + (k.subCode == "zkom" ? "sin3" : "sin2"));
+            if (k.guardRate > 0) names.insert(k.code + "cou1");
+        }
+    }
+    return names;
+}
+
+TEST_F(CombatKit, EveryTechniqueTheGameBuildsFromACodeAndASectionLoads) {
+    for (const std::string& name : NamesBuiltFromTheGamesTables()) {
+        EXPECT_EQ(LoadAsTheGameDoes(name), "") << name;
+    }
+}
+
+// ---- Every step kind in play ----
+
+// Step kinds that no technique of the kit carries, and why. A kind leaves this list as soon as a
+// technique the game loads carries it (the test below fails on a stale entry too).
+struct LeftOut {
+    std::string_view keyword;
+    std::string_view why;
+};
+constexpr LeftOut kKindsLeftOut[] = {
+    {"HAN", "the step does nothing; no interpreter acts on it"},
+    {"EFFTO", "the step does nothing; no interpreter acts on it"},
+    {"TOK", "the step does nothing; no interpreter acts on it"},
+    {"SCR", "the step does nothing; no interpreter acts on it"},
+    {"ERASE", "the step does nothing; no interpreter acts on it"},
+    {"ZOKU", "the step does nothing; no interpreter acts on it"},
+    {"WARP", "the step does nothing; no interpreter acts on it"},
+    {"MUTEKIPLAYER", "the same step as ZOKCHAN (one opcode), which the kit writes under that keyword"},
+    // Not written yet: the monsters' blows, holds, statuses and follow-ups of the kit's attack
+    // templates do not carry these steps yet.
+    {"MOVC", "not written yet"}, {"MOVA", "not written yet"}, {"CHAIN", "not written yet"},
+    {"STOP", "not written yet"}, {"SINI", "not written yet"}, {"ZISIN", "not written yet"},
+    {"TAOSU", "not written yet"}, {"MUKIDAM", "not written yet"}, {"TAB", "not written yet"},
+    {"CHECK", "not written yet"}, {"ZOKCHAN", "not written yet"}, {"DOKU", "not written yet"},
+    {"MAHI", "not written yet"}, {"KIZETU", "not written yet"}, {"DARK", "not written yet"},
+    {"STM", "not written yet"}, {"UNLOCK", "not written yet"}, {"LOCK", "not written yet"},
+    {"LOCK2", "not written yet"}, {"MUKI", "not written yet"},
+};
+
+// The first item of each line of a technique file: the keyword of the step the line writes.
+std::set<std::string> KeywordsOf(const fs::path& file) {
+    std::set<std::string> keywords;
+    std::ifstream in(file, std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+        const size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos) continue;
+        const size_t end = line.find_first_of(",\r", start);
+        keywords.insert(line.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    }
+    return keywords;
+}
+
+// The techniques the game loads in play: the names it builds from its tables and the names its code
+// gives whole, and every file of the kit under a code that plays (a leader, a companion, a kind of
+// some area's kind table), whose behaviours, follow-ups and scenes name them by code and section.
+std::set<std::string> TechniquesTheGameLoads(const fs::path& folder) {
+    std::set<std::string> names = NamesBuiltFromTheGamesTables();
+    for (const std::string& name : TechniqueNames()) names.insert(name);
+    std::set<std::string> codes(kLeaderCodes.begin(), kLeaderCodes.end());
+    codes.insert(kCompanionCodes.begin(), kCompanionCodes.end());
+    for (const MapSetOfArea& row : kMapSetOfArea) {
+        for (MonsterKindRecord& k : MonsterKinds) k = MonsterKindRecord{};
+        AreaName = std::string(row.area);
+        BuildMapSet(row.mapSet);
+        for (const MonsterKindRecord& k : MonsterKinds) {
+            if (!k.code.empty() && k.code != "non") codes.insert(k.code);
+        }
+    }
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() != ".qln") continue;
+        const std::string name = entry.path().stem().string();
+        for (const std::string& code : codes) {
+            if (name.rfind(code, 0) == 0) names.insert(name);
+        }
+    }
+    return names;
+}
+
+TEST_F(CombatKit, EveryStepKindATechniqueMayCarryIsCarriedByATechniqueTheGameLoads) {
+    const fs::path folder = fs::path(programFolder()) / "data" / "stk";
+    std::map<std::string, std::string> carrier;   // keyword -> the first technique carrying it
+    for (const std::string& name : TechniquesTheGameLoads(folder)) {
+        const fs::path file = folder / (name + ".qln");
+        if (!fs::exists(file)) continue;   // the names test above reports it
+        for (const std::string& keyword : KeywordsOf(file)) carrier.emplace(keyword, name);
+    }
+    for (const TechniqueKeyword& k : kTechniqueKeywords) {
+        const std::string keyword(k.keyword);
+        const bool leftOut = std::any_of(std::begin(kKindsLeftOut), std::end(kKindsLeftOut),
+                                         [&](const LeftOut& l) { return l.keyword == k.keyword; });
+        const auto found = carrier.find(keyword);
+        if (leftOut) {
+            EXPECT_EQ(found, carrier.end()) << keyword << " is left out, but " << found->second
+                                            << " carries it: take it off the list";
+        } else {
+            EXPECT_NE(found, carrier.end()) << "no technique the game loads carries " << keyword;
+        }
+    }
+    for (const LeftOut& l : kKindsLeftOut) {
+        EXPECT_NE(FindTechniqueKeyword(l.keyword), nullptr) << l.keyword << " is no keyword";
+        EXPECT_FALSE(l.why.empty()) << l.keyword;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "monsters/monster_life.h"
 #include "monsters/monster_drawing.h"
 #include "monsters/spawning.h"
+#include "monsters/spells.h"
 #include "shell/field_state.h"
 #include "shell/main_loop.h"
 
@@ -282,6 +283,28 @@ TEST_F(Spawning, ASpawnOutsideTheMonsterSlotsIsSkipped) {
     MonsterSpawn(5, 36);
     MonsterSpawn(5, -1);
     EXPECT_EQ(Actors[5].state, 0);
+}
+
+// A lich walks where its spell's kinds are not defined (the mine, the magic forest): a spell, a
+// shot or a summon of a kind the area leaves empty brings nobody and leaves the slots free.
+TEST_F(Spawning, AKindTheAreaLeavesEmptyBringsNobody) {
+    MonsterKinds[24] = MonsterKindRecord{};
+    MonsterKinds[35] = MonsterKindRecord{};
+    Actors[5].state = 1;
+    Actors[5].element = 6;
+    CastElementalSpell(5);
+    Actors[5].element = 4;
+    CastElementalSpell(5);
+    MonsterSpawn(9, 24);
+    for (int slot = 6; slot <= 10; ++slot) {
+        EXPECT_EQ(Actors[static_cast<size_t>(slot)].state, 0) << slot;
+        EXPECT_EQ(Actors[static_cast<size_t>(slot)].code, "") << slot;
+    }
+    EXPECT_EQ(Screen().monstersLeft, 10);
+    PlainKind(24, "ztou");   // a defined kind still comes
+    Actors[5].element = 6;
+    CastElementalSpell(5);
+    EXPECT_EQ(Actors[6].code, "ztou");
 }
 
 TEST_F(Spawning, AScriptedCharacterStandsOnTheFloorFacingTheLeaderAndCannotBeHit) {

@@ -134,4 +134,18 @@ TEST_F(SaveSlotSetup, NumbersAreWholeDecimalNumbersInTheirRange) {
     }
 }
 
+// A technique of the leader's list set into every charge slot: any charge released plays it.
+TEST_F(SaveSlotSetup, ATechniqueOfTheLeadersListFillsEveryChargeSlot) {
+    ASSERT_TRUE(StartGame());
+    savetool::PlaceNewGame("キャンプ", 0, 3, {"leader=5", "technique=5"});
+    const game::CharacterRecord& leader = game::LeaderRecord();
+    EXPECT_EQ(leader.techniqueScript[5], "rilwaz30");
+    EXPECT_EQ(leader.learned[5], 1);
+    for (size_t slot = 1; slot <= 5; ++slot) EXPECT_EQ(leader.techniqueSlot[slot], 5) << slot;
+    for (const char* bad : {"technique=0", "technique=19", "technique=-1", "technique=x"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(savetool::ApplySaveSetting(bad), std::runtime_error);
+    }
+}
+
 }  // namespace

@@ -102,6 +102,60 @@ TEST_F(TechniqueKit, ALungeCarriesTheAttackerToItsTargetOverTheWindUpOnly) {
     EXPECT_LT(attack.find("MOVEND"), attack.find("DAM,"));
 }
 
+// The motions that call on the rest of the game take their steps between their cells, at the
+// height of the motion: a spell (posing cells) casts by default and its hit window cannot be
+// guarded; a throw (attacking cells) shoots by default and its blow can; steps with an operand
+// carry it.
+TEST_F(TechniqueKit, SpellsThrowsSummonsAndBoonsTakeTheirStepsBetweenTheirCells) {
+    Manifest("zaaawazF1\tspell\t-\treach=120 element=1\n"
+             "zaaawaz1\tthrow\t-\treach=60\n"
+             "zaaawazS\tthrow\t-\tsteps=STEALG\n"
+             "zaaawazU\tsummon\t-\t-\n"
+             "zaaawazR\tboon\t-\tsteps=REGE:200+CURE+MUTEKI:20\n"
+             "zaaawazT\tspell\t-\tsteps=UMZ+UMA glow=-\n");
+    EXPECT_EQ(Build().filesWritten, 6);
+    struct Case {
+        const char* file;
+        const char* firstCell;   // the row the motion plays
+        std::vector<std::string> steps;
+        const char* dam;         // "" for none: the hit window's magic, element and guardable operands
+    };
+    const Case cases[] = {
+        {"zaaawazF1", "HY,0,320,", {"UMZ"}, ",1,1,0,"},
+        {"zaaawaz1", "HY,0,128,", {"SHOWEP"}, ",0,0,1,"},
+        {"zaaawazS", "HY,0,128,", {"STEALG"}, ""},
+        {"zaaawazU", "HY,0,320,", {"UMB"}, ""},
+        {"zaaawazR", "HY,0,320,", {"REGE,200", "CURE", "MUTEKI,20"}, ""},
+        {"zaaawazT", "HY,0,320,", {"UMZ", "UMA"}, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string text = Read(std::string(c.file) + ".qln");
+        EXPECT_EQ(text.rfind(c.firstCell, 0), 0u) << c.file;
+        size_t at = text.find("HY,", text.find("HY,") + 1);   // after the second cell
+        ASSERT_NE(at, std::string::npos) << c.file;
+        for (const std::string& step : c.steps) {
+            const size_t next = text.find("\r\n" + step + "\r\n", at);
+            ASSERT_NE(next, std::string::npos) << c.file << " " << step;
+            at = next + 1;
+        }
+        EXPECT_NE(text.find("HY,", at), std::string::npos) << c.file;   // cells after the steps
+        const size_t dam = text.find("DAM,");
+        if (*c.dam == 0) {
+            EXPECT_EQ(dam, std::string::npos) << c.file;
+        } else {
+            ASSERT_NE(dam, std::string::npos) << c.file;
+            const std::string line = text.substr(dam, text.find("\r\n", dam) - dam);
+            // DAM,x1,x2,y1,y2,z1,z2,duration,stun,magic,element,guardable,...
+            size_t comma = 0;
+            for (int k = 0; k < 9; ++k) comma = line.find(',', comma + 1);
+            EXPECT_EQ(line.substr(comma, std::string(c.dam).size()), c.dam) << c.file << ": " << line;
+        }
+        EXPECT_NE(text.find("WAZAEND,0\r\n"), std::string::npos) << c.file;
+    }
+    EXPECT_EQ(Read("zaaawazT.qln").find("EFP,"), std::string::npos);   // no glow
+    EXPECT_NE(Read("zaaawazF1.qln").find("EFP,\"EFFKem2\""), std::string::npos);
+}
+
 // The leaders' sheets hold whole figures in 64 x 128 cells; a leader's motion cutting 64 x 64
 // cells showed half a figure (a head and shoulders, or a weapon and the feet) in every attack,
 // hurt and level-up pose.

@@ -304,6 +304,9 @@ bool BodyOfMonsterName(std::string_view name, Body& body, bool* part) {
         {"バット", Body::Bat},            {"マンタ", Body::Ray},            {"ホース", Body::Seahorse},
         {"リーパー", Body::Leaper},       {"雷", Body::Thunder},            {"ゴーレム", Body::Statue},
         {"彫像", Body::Statue, true},     {"像", Body::Statue},
+        // What the spells bring onto a caster's sheet: the light ball glows as a wisp does, the
+        // vines grow as a plant.
+        {"光の玉", Body::Wisp, true},     {"蔦", Body::Plant, true},
     };
     // clang-format on
     for (const Word& w : kWords) {

@@ -268,6 +268,49 @@ void Attack(Script& s, const Numbers& n, const std::string& attackName, int row,
     s.Line("END");
 }
 
+// ---- Motions that call on the rest of the game: spells, shots, summons, steals, boons ----
+// Each plays four cells of one row and takes, at the height of the motion, the steps its row's
+// `steps` number names, separated by '+': a keyword alone (UMZ, SHOWEP2, UMB, STEALG, CURE) or
+// with its one operand after ':' (REGE:300, MUTEKI:20). A `reach` above 0 adds a hit window
+// ahead of the actor; `guard=0` (the default for spells) makes it a blow that cannot be evaded,
+// guarded or covered; `behind` (10) is how far the window reaches behind the actor.
+std::vector<std::string> CallSteps(const Numbers& n, const std::string& fallback) {
+    std::vector<std::string> lines;
+    std::string all = n.Text("steps", fallback);
+    std::replace(all.begin(), all.end(), '+', ' ');
+    std::istringstream in(all);
+    for (std::string item; in >> item;) {
+        if (item == "-") continue;   // no steps
+        const size_t colon = item.find(':');
+        lines.push_back(colon == std::string::npos ? item : item.substr(0, colon) + "," + item.substr(colon + 1));
+    }
+    return lines;
+}
+
+// A spell (the posing cells: the caster raises its hands, a glow gathers, the spell goes off) or
+// a throw or shot (the attacking cells: wind-up, release).
+void Call(Script& s, const Numbers& n, const std::string& attackName, int row, const std::string& fallbackSteps,
+          const std::string& fallbackSound, int fallbackGuard) {
+    const int f = n.Int("frames", 6);
+    const int reach = n.Int("reach", 0);
+    s.Cell(0, row, f + 2);
+    s.Line("WAV,\"" + n.Text("swing", fallbackSound) + "\"");
+    const std::string glow = n.Text("glow", row == kPoseRow ? "EFFKem2" : "-");
+    if (glow != "-") s.Line("EFP,\"" + glow + "\",24,-48,2,0");
+    s.Cell(1, row, f);
+    for (const std::string& step : CallSteps(n, fallbackSteps)) s.Line(step);
+    if (reach > 0) {
+        s.Line("DAM," + std::to_string(-n.Int("behind", 10)) + "," + std::to_string(reach) + ",-30,30," + std::to_string(-kCell - 16) + ",0," +
+               std::to_string(f + 2) + "," + std::to_string(n.Int("stun", 14)) + "," + std::to_string(n.Int("magic", row == kPoseRow ? 1 : 0)) +
+               "," + std::to_string(n.Int("element", 0)) + "," + std::to_string(n.Int("guard", fallbackGuard)) + "," +
+               Fixed(n.Get("factor", 1.0)) + "," + std::to_string(n.Int("sound", 1)) + "," + Fixed(n.Get("knock", 2.0)) +
+               ",-1,\"" + attackName + "\"");
+    }
+    s.Cell(2, row, f + 2);
+    s.Cell(3, row, f + 2);
+    s.Line("WAZAEND,0");
+}
+
 // The sections of the cache files, and the motion each one is.
 void LeaderAttacks(Script& s, const Numbers& n, const std::string& name) {
     s.TallCells();
@@ -404,6 +447,10 @@ std::string TechniqueText(const std::string& tmpl, const std::string& name, cons
     else if (tmpl == "guard") Guard(s, n);
     else if (tmpl == "attack") Attack(s, n, name, kAttackRow, 0, 1.0);
     else if (tmpl == "jumpattack") Attack(s, n, name, kJumpRow, -24, 1.0);
+    else if (tmpl == "spell") Call(s, n, name, kPoseRow, "UMZ", "flash2", 0);
+    else if (tmpl == "throw") Call(s, n, name, kAttackRow, "SHOWEP", "swing1", 1);
+    else if (tmpl == "summon") Call(s, n, name, kPoseRow, "UMB", "warp1", 0);
+    else if (tmpl == "boon") Call(s, n, name, kPoseRow, "REGE:300", "power1", 1);
     else if (tmpl == "leaderattacks") LeaderAttacks(s, n, name);
     else if (tmpl == "leaderjumps") LeaderJumpAttacks(s, n, name);
     else if (tmpl == "leaderposes") LeaderPoses(s, n);
