@@ -13,6 +13,7 @@
 #include "kit/cast.h"
 #include "kit/census.h"
 #include "kit/figures.h"
+#include "kit/leader_defeats.h"
 #include "kit/painters.h"
 #include "leader_pose_tables.h"
 
@@ -1057,11 +1058,125 @@ Pose OtherLegs(Pose p) {
     return p;
 }
 
+// The leaders' defeat figures (kit/leader_defeats.h), by their names; and the first collapse
+// pose the game draws after a leader has sunk or been knocked back, lying curled up as the
+// defeat figures end.
+Pose LyingCurledPose() {
+    Pose p;
+    p.hurt = true;
+    p.lying = 1.0;
+    p.lean = 0.2;
+    p.headTilt = 0.3;
+    p.hipFront = 0.7;
+    p.kneeFront = 1.3;
+    p.hipBack = 0.35;
+    p.kneeBack = 1.0;
+    p.shoulderFront = -0.3;
+    p.elbowFront = 0.4;
+    p.shoulderBack = 0.3;
+    p.weapon = 3.0;   // a weapon of its own along the body
+    return p;
+}
+
+Pose Kneeling(Pose p);
+
+Pose DefeatPose(const std::string& what) {
+    Pose p;
+    p.hurt = true;
+    if (what == "defeat sag") {
+        p.crouch = 0.25;
+        p.lean = 0.3;
+        p.headTilt = 0.5;
+        p.shoulderFront = 0.1;
+        p.elbowFront = 0.2;
+        p.shoulderBack = -0.1;
+        p.hipFront = 0.5;
+        p.kneeFront = 0.9;
+        p.hipBack = 0.2;
+        p.kneeBack = 0.8;
+        p.weapon = 2.7;
+    } else if (what == "defeat kneel") {
+        p = Kneeling(p);
+        p.lean = 0.6;
+        p.headTilt = 0.6;
+        p.shoulderFront = 0.3;
+        p.shoulderBack = 0.2;
+        p.weapon = 2.1;
+    } else if (what == "defeat recoil") {
+        p.crouch = 0.1;
+        p.lean = -0.25;
+        p.headTilt = -0.6;
+        p.shoulderFront = 0.35;
+        p.elbowFront = 0.3;
+        p.shoulderBack = 0.5;
+        p.hipFront = 0.3;
+        p.kneeFront = 0.3;
+        p.hipBack = -0.3;
+        p.kneeBack = 0.5;
+        p.weapon = 0.1;
+    } else if (what == "defeat topple") {
+        p.lying = 0.45;
+        p.lean = -0.4;
+        p.headTilt = -0.4;
+        p.shoulderFront = 1.6;
+        p.shoulderBack = 1.9;
+        p.hipFront = 0.9;
+        p.kneeFront = 0.8;
+        p.hipBack = 0.3;
+        p.kneeBack = 0.6;
+        p.weapon = 1.2;
+    } else if (what == "defeat thrown") {
+        p.lying = 1.0;
+        p.lift = 0.12;
+        p.headTilt = -0.3;
+        p.shoulderFront = 1.0;
+        p.shoulderBack = 1.4;
+        p.hipFront = 0.4;
+        p.kneeFront = 0.6;
+        p.hipBack = -0.2;
+        p.kneeBack = 0.4;
+        p.weapon = 1.9;
+    } else if (what == "defeat tumble") {
+        p.lying = 1.0;
+        p.lift = 0.05;
+        p.headTilt = 0.4;
+        p.hipFront = 0.9;
+        p.kneeFront = 1.4;
+        p.hipBack = 0.6;
+        p.kneeBack = 1.2;
+        p.shoulderFront = 0.6;
+        p.shoulderBack = 0.4;
+        p.weapon = 3.0;   // a weapon of its own along the body
+    } else if (what == "defeat lying back") {
+        p.lying = 1.0;
+        p.shoulderFront = -0.2;
+        p.elbowFront = 0.3;
+        p.shoulderBack = 0.5;
+        p.hipFront = 0.25;
+        p.kneeFront = 0.4;
+        p.hipBack = -0.1;
+        p.kneeBack = 0.2;
+        p.weapon = 3.0;   // a weapon of its own along the body
+    } else {
+        p = LyingCurledPose();
+    }
+    return p;
+}
+
 // The pose a group's cuts show; `index` of `count` groups of that pose in a row, left to right.
 Pose PoseOfCut(const std::string& whatAll, int index, int count, const SheetCell& box) {
     const size_t n = static_cast<size_t>(std::max(0, index));
     // The group's first label leads (the kit's own cells' pose, or the sweep's exact one).
     const std::string what = whatAll.substr(0, whatAll.find(','));
+    if (what.rfind("defeat ", 0) == 0) return DefeatPose(what);
+    if (Says(what, "collapse")) {
+        // Propped on the ground a little, the hand off it towards where the game lays the weapon.
+        Pose p = LyingCurledPose();
+        p.lying = 0.8;
+        p.shoulderFront = 0.9;
+        p.elbowFront = 0.2;
+        return p;
+    }
     if (Says(what, "lying")) return box.w > box.h ? kPoses[23] : kPoses[22];
     if (Says(what, "down")) return box.w > box.h ? kPoses[23] : kPoses[21];
     if (Says(what, "fall")) return box.h <= 70 ? kPoses[23] : kPoses[22];
@@ -1174,7 +1289,9 @@ void PaintPersonInBox(Canvas& cv, const SheetCell& box, const Pose& posed, const
         pose.capeFlare = 0.25;
         pose.weapon = 0.05;   // a weapon of its own held point down at its side
     }
-    double height = lying ? std::min(figureHeight, box.w / 1.3) : figureHeight;
+    // Lying, as long as the box is wide; curled up (the knees drawn in), shorter than that.
+    const bool curled = lying && pose.hipFront > 0.5 && pose.kneeFront > 1.0;
+    double height = lying ? std::min(figureHeight, box.w / (curled ? 0.9 : 1.3)) : figureHeight;
     double shift = 0;
     double shadow = 0.5;   // the shadow's width, in figure heights
     double raise = 0;      // a lying figure's back and arms lie on the floor, not under it
@@ -1379,7 +1496,7 @@ std::vector<TableCut> TableCutsOf(const game::LeaderPoseTable& t) {
     for (const game::PoseCut* c : {&t.fallLow, &t.fallRising, &t.fallFast, &t.fallDown}) add(*c, "fall");
     for (const game::PoseCut& c : t.lying) add(c, "lying");
     for (const game::PoseCut& c : t.lyingPast) add(c, "lying");
-    for (const game::PoseCut& c : t.collapse) add(c, "fall");
+    for (const game::PoseCut& c : t.collapse) add(c, "collapse");
     return cuts;
 }
 
@@ -1498,6 +1615,13 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
         for (int row = 0; row < 8; ++row) {
             for (int column = 0; column < kRowColumns[row]; ++column)
                 cuts.push_back({LeaderTechniqueCell(row, column), kRowWhat[row], row * 4 + column});
+        }
+        // The defeat motions' own figures, with their grips.
+        for (int f = 0; f < kDefeatFigures; ++f) {
+            const DefeatFigure figure = static_cast<DefeatFigure>(f);
+            const SheetCell cell = LeaderDefeatCell(figure);
+            const WeaponGrip g = LeaderDefeatGrip(figure, facesRight);
+            cuts.push_back({cell, LeaderDefeatWhat(figure), -1, overlay, {cell.x + g.x, cell.y + g.y}});
         }
         // Then the cells of the game's pose table for this leader (characters 2..8): every
         // hand-set pose, laid where no technique cell lies, with the weapon's grip the game uses.
