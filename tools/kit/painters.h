@@ -101,7 +101,7 @@ bool PaintShrineCutSheet(PaintJob& job);
 // lays a low rail of slender posts across each, for the sheets painted whole before their cuts.
 void OpenFrontCuts(PaintJob& job);
 
-// ---- paint_figures.cpp ----
+// ---- the figures: paint_leaders.cpp, paint_people.cpp, paint_creatures.cpp, paint_faces.cpp ----
 void PaintCharacterSheet(PaintJob& job, bool walker);   // "character", "walker"
 void PaintCreatureSheet(PaintJob& job, bool companion);   // "monster", "companion"
 void PaintPeopleSheet(PaintJob& job);      // "people": the camp's shared body sheets (cast.h)

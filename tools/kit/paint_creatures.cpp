@@ -1,0 +1,423 @@
+// kit/paint_creatures.cpp: creature sheets. A monster or companion sheet is the creature its
+// names say (the census's names of who drew it), drawn by its body plan and posed one kind of
+// pose per row of cells, as the techniques cut them: its poses, its look, the body plan's painter
+// (the families, the plans of their own, the small people), and the armed goblins' grips.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "kit/census.h"
+#include "kit/figure_creatures.h"
+
+namespace kit {
+
+namespace {
+
+std::array<CreaturePose, 12> MakeCreaturePoses() {
+    std::array<CreaturePose, 12> p{};
+    p[1].bob = 0.03;
+    p[1].stretch = -0.05;
+    for (int k = 0; k < 4; ++k) {
+        p[static_cast<size_t>(2 + k)].flap = std::sin(k * kPi / 2 + 0.3);
+        p[static_cast<size_t>(2 + k)].bob = k % 2 ? 0.04 : 0.0;
+    }
+    p[6].stretch = -0.15;
+    p[6].lunge = -0.1;
+    p[6].flap = 1;
+    p[7].lunge = 0.35;
+    p[7].stretch = 0.15;
+    p[7].flap = -1;
+    p[8].lunge = 0.2;
+    p[8].flap = 0.5;
+    p[9].hurt = true;
+    p[9].lunge = -0.15;
+    p[10].hurt = true;
+    p[10].down = 0.5;
+    p[11].hurt = true;
+    p[11].down = 1.0;
+    return p;
+}
+
+}  // namespace
+
+const std::array<CreaturePose, 12> kCreaturePoses = MakeCreaturePoses();
+
+void Eye(Canvas& cv, double x, double y, double r, const CreatureLooks& l, bool hurt) {
+    if (hurt) {
+        cv.Capsule({x - r, y - r}, {x + r, y + r}, r * 0.35, kInk);
+        cv.Capsule({x - r, y + r}, {x + r, y - r}, r * 0.35, kInk);
+        return;
+    }
+    cv.Ellipse(x, y, r, r * 1.1, l.eye);
+    cv.Ellipse(x + r * 0.3, y, r * 0.5, r * 0.6, kInk);
+}
+
+namespace {
+
+constexpr double kGoblinShare = 0.62;
+constexpr int kCreatureRows[8][4] = {{0, 1, 0, 1}, {2, 3, 4, 5}, {6, 7, 8, 7}, {9, 9, 9, 9},
+                                     {10, 11, 11, 11}, {6, 1, 6, 0}, {1, 1, 0, 0}, {6, 6, 6, 6}};
+
+}  // namespace
+
+CreaturePose CreaturePoseAt(int row, int column) {
+    CreaturePose pose = kCreaturePoses[static_cast<size_t>(kCreatureRows[row % 8][column % 4])];
+    if (row % 8 == 6) pose.bob = 0.12 + 0.04 * (column % 4);
+    return pose;
+}
+
+namespace {
+
+CreatureLooks CreatureLooksFor(PaintJob& job, CreatureFamily family, bool companion) {
+    static const uint32_t kEyes[] = {0xF0E040, 0xF04040, 0x60F0F0, 0xF0A0F0};
+    CreatureLooks l;
+    Colour base = job.family;
+    switch (family) {
+        case CreatureFamily::Skull: base = Lerp(FromRgb(0xE8E0C8), base, 0.15); break;
+        case CreatureFamily::Statue: base = Lerp(FromRgb(0x8A8A84), base, 0.25); break;
+        case CreatureFamily::Jelly: base = Lerp(base, FromRgb(0x60C0F0), 0.3); break;
+        default: break;
+    }
+    l.body = base;
+    l.belly = Shade(base, 0.45);
+    l.accent = Shade(Lerp(base, FromRgb(0x806040), 0.5), -0.1);
+    l.eye = FromRgb(kEyes[job.rng.Int(0, 3)]);
+    l.companion = companion;
+    return l;
+}
+
+}  // namespace
+
+// The goblins' and kobolds' cells: a small person of the cell's share, the pose each cell of a
+// row shows (-1: a step of the walk).
+constexpr int kGoblinRows[8][4] = {{0, 1, 0, 1}, {-1, -1, -1, -1}, {13, 14, 15, 14}, {20, 21, 20, 21},
+                                   {21, 22, 22, 22}, {24, 25, 24, 25}, {11, 12, 11, 12}, {19, 19, 19, 19}};
+Pose GoblinPoseAt(int row, int column) {
+    const int k = kGoblinRows[row % 8][column % 4];
+    return k < 0 ? WalkStep(column % 4, 4) : kPoses[static_cast<size_t>(k)];
+}
+// A goblin's height in its cell: as tall as its lying and staggering poses let it stay whole.
+double GoblinHeight(const CellBox& cell) { return std::min(cell.h * kGoblinShare, cell.w * 1.4 * kGoblinShare); }
+constexpr double kGoblinBuild = 1.1;
+
+// A monster sheet's body: what the monsters the game names on it are ("ボスジャガー" on zjag1: a
+// big cat), from the census's names of who drew the sheet. A creature's own name decides over a
+// thing it summons or carries that the game cuts from its sheet ("火柱" from the necromancer's).
+// The three sheets the census never saw drawn go by the kind their code names; any other sheet
+// whose names say nothing the body table knows is refused, never drawn as some other creature.
+Body BodyOfSheet(PaintJob& job) {
+    bool found = false, foundPart = false;
+    Body body{}, partBody{};
+    std::string names;
+    for (const CensusCut& c : CensusCutsOf(job.options, job.spec.name + job.spec.form)) {
+        size_t from = 0;
+        while (from <= c.who.size() && !found) {
+            const size_t comma = std::min(c.who.find(',', from), c.who.size());
+            const std::string_view who = std::string_view(c.who).substr(from, comma - from);
+            Body named{};
+            bool part = false;
+            if (BodyOfMonsterName(who, named, &part)) {
+                if (!part) {
+                    body = named;
+                    found = true;
+                } else if (!foundPart) {
+                    partBody = named;
+                    foundPart = true;
+                }
+            }
+            from = comma + 1;
+        }
+        if (found) return body;
+        names += c.who + ";";
+    }
+    if (foundPart) return partBody;
+    struct Unseen {
+        std::string_view code;
+        Body body;
+    };
+    // The companion lich's own sheet (a lich), the angler's lure sheet and the shell that floats,
+    // opens and closes (no kind of the areas carries it: one great eye).
+    // The boss bar also keys an icon by "zmib", beside the minotaur's cell, which no kind of the
+    // areas carries: a minotaur.
+    static constexpr Unseen kUnseen[] = {
+        {"zlib", Body::Caster}, {"zangs", Body::Angler}, {"zbea", Body::Floater}, {"zmib", Body::Minotaur}};
+    for (const Unseen& u : kUnseen)
+        if (job.spec.name.rfind(u.code, 0) == 0) return u.body;
+    throw KitError(job.spec.row + ": no body plan for " + job.spec.name + " (drawn by " + (names.empty() ? "nobody" : names) + ")");
+}
+
+BodyFrame FrameOf(const CellBox& cell, const CreaturePose& p, double sizeShare) {
+    BodyFrame f;
+    f.s = std::min(cell.w, cell.h) * sizeShare;
+    f.ground = cell.y + cell.h - std::max(2.0, cell.h * 0.06);
+    f.cx = cell.x + cell.w / 2.0 + p.lunge * f.s * 0.15;
+    f.sq = 1 + p.stretch;
+    return f;
+}
+
+namespace {
+
+// True for the field sheet of a companion ("<subCode>1" of a companion's face cell).
+bool IsCompanionSheet(std::string_view sheet) {
+    for (const FaceSheetCell& f : FaceSheetCells())
+        if (!f.boss && sheet.size() == f.subCode.size() + 1 && sheet.substr(0, f.subCode.size()) == f.subCode && sheet.back() == '1') return true;
+    return false;
+}
+
+}  // namespace
+
+bool DrawnAsPerson(Body body) {
+    return body == Body::Goblin || body == Body::Kobold || body == Body::Minotaur || body == Body::Jackal;
+}
+
+namespace {
+
+CreatureFamily FamilyOfBody(Body body) {
+    switch (body) {
+        case Body::BigCat: case Body::Hound: return CreatureFamily::Beast;
+        case Body::Bones: return CreatureFamily::Skull;
+        case Body::Jelly: return CreatureFamily::Jelly;
+        case Body::Dragon: return CreatureFamily::Dragon;
+        case Body::Floater: return CreatureFamily::Floater;
+        case Body::Statue: return CreatureFamily::Statue;
+        case Body::Caster: case Body::SeaBishop: return CreatureFamily::Caster;
+        case Body::Insect: return CreatureFamily::Insect;
+        default: return CreatureFamily::Beast;   // a body of its own painter
+    }
+}
+
+}  // namespace
+
+CreatureLook CreatureLookFor(PaintJob& job, bool companion) {
+    CreatureLook c;
+    c.body = BodyOfSheet(job);
+    const Body body = c.body;
+    c.family = FamilyOfBody(body);
+    c.looks = CreatureLooksFor(job, c.family, companion);
+    CreatureLooks& looks = c.looks;
+    // A body's own colours, tinted a little by the sheet's colour so that kinds of one body differ.
+    auto tone = [&](uint32_t rgb, double tint, uint32_t belly) {
+        looks.body = Lerp(FromRgb(rgb), job.family, tint);
+        looks.belly = FromRgb(belly);
+        looks.accent = Shade(looks.body, -0.2);
+    };
+    switch (body) {
+        case Body::BigCat:
+            looks.body = Lerp(FromRgb(0xD8A838), job.family, 0.2);
+            looks.belly = FromRgb(0xF4E4C0);
+            // The jaguar who joins the party (a companion's sheet, whatever else the sheet's row
+            // says) is the big black beast its roster words tell of.
+            if (companion || IsCompanionSheet(job.spec.name)) {
+                looks.body = FromRgb(0x2A2830);
+                looks.belly = FromRgb(0x4A4650);
+            }
+            looks.spots = true;
+            looks.stance = 1.2;
+            break;
+        case Body::Hound:
+            looks.body = Lerp(FromRgb(0x6A5A50), job.family, 0.3);
+            looks.ears = true;
+            break;
+        case Body::Bat: tone(0x3A3048, 0.3, 0x6A5A70); break;
+        case Body::Plant:
+            looks.body = Lerp(FromRgb(0xD04870), job.family, 0.2);
+            looks.accent = FromRgb(0x4A9A3C);
+            break;
+        case Body::Dog: tone(0xF4F0E8, 0.0, 0xFFFCF4); looks.belly = FromRgb(0xFFFCF4); break;
+        case Body::Cat: tone(0xF6F2EA, 0.0, 0xFFFFFF); break;
+        case Body::Butterfly: tone(0x3A7CE8, 0.1, 0xC8E0FF); break;
+        case Body::Sheep: tone(0xF4F2EA, 0.0, 0xFFFFFF); break;
+        case Body::Pig: tone(0xF2A8B4, 0.05, 0xF8D0D8); break;
+        case Body::Deer: tone(0xA8703A, 0.2, 0xF0E0C8); break;
+        case Body::Ray: tone(0x34506E, 0.25, 0xE8ECF0); break;
+        case Body::Seahorse: tone(0xE0A040, 0.35, 0xF8E0A0); looks.accent = Shade(looks.body, 0.3); break;
+        case Body::Leaper: tone(0x5A7A48, 0.3, 0xD8D8A8); looks.accent = FromRgb(0x3A3048); break;
+        case Body::Angler: tone(0x5A4A6A, 0.3, 0xA898B0); break;
+        case Body::Scorpion: tone(0x8A5A30, 0.45, 0xC0A080); break;
+        case Body::Spider: tone(0x3A3040, 0.3, 0x6A6070); break;
+        case Body::Crab: tone(0xC04830, 0.3, 0xF0C0A0); break;
+        case Body::Snake: case Body::Skull: tone(0xE8E0C8, 0.1, 0xF8F4E8); break;
+        case Body::Demon: tone(0xA03030, 0.3, 0xD07060); looks.accent = FromRgb(0x402838); break;
+        case Body::SkullDemon: tone(0x5A3A6A, 0.2, 0x8A6A9A); looks.accent = FromRgb(0x2A1A30); break;
+        case Body::Ghost: tone(0x8A90B8, 0.3, 0xC8D0E8); break;
+        case Body::Wisp: tone(0x80C8FF, 0.3, 0xFFFFFF); break;
+        case Body::Mummy: tone(0xD8CCA8, 0.1, 0xF0E8D0); break;
+        case Body::Knight: tone(0x3A3E4A, 0.15, 0x6A7080); looks.accent = FromRgb(0x5A6070); break;
+        case Body::Harpy: tone(0x8A6A48, 0.45, 0xE8D8C0); looks.accent = FromRgb(0xE0B040); break;
+        case Body::Cactus: tone(0x4A9A48, 0.1, 0x8AC878); break;
+        case Body::Thunder: tone(0x4A4A60, 0.2, 0x8A8AA0); break;
+        case Body::Blade: tone(0x6A4A2A, 0.2, 0xE0B040); looks.accent = FromRgb(0x6A3A20); break;
+        case Body::Griffin: tone(0xC8A060, 0.3, 0xF0E0C0); break;
+        case Body::SeaBishop: looks.fishHead = true; break;
+        case Body::Jellyfish:
+            // The slime jellies' sea-blue cast over the kind's own colour (poison, blood, ice ...).
+            looks.body = Lerp(job.family, FromRgb(0x60C0F0), 0.3);
+            looks.belly = Shade(looks.body, 0.45);
+            looks.accent = Shade(looks.body, -0.25);
+            break;
+        default: break;
+    }
+    c.hair = Shade(job.family, -0.35);
+    c.skin = FromRgb(0xF2D0B0);
+    // The bodies drawn as small people. A goblin is green-skinned with a club and pointed ears;
+    // a kobold has a dog's head, the minotaur a bull's, the jackal-headed god a black jackal's
+    // over white and gold.
+    Looks& person = c.person;
+    person.cloth = Lerp(FromRgb(0x6A5030), job.family, 0.3);
+    person.trim = FromRgb(0xA08050);
+    person.skin = FromRgb(0x7AA848);
+    person.hair = FromRgb(0x3A4A20);
+    person.boots = FromRgb(0x3A2A18);
+    person.weapon = Weapon::Axe;
+    person.build = kGoblinBuild;
+    switch (body) {
+        case Body::Kobold:
+            person.skin = Lerp(FromRgb(0x9A7A58), job.family, 0.2);
+            person.beastHead = BeastHead::Dog;
+            break;
+        case Body::Minotaur:
+            person.skin = FromRgb(0x7A4A30);
+            person.cloth = FromRgb(0x4A3020);
+            person.beastHead = BeastHead::Bull;
+            break;
+        case Body::Jackal:
+            person.skin = FromRgb(0x2A2A30);
+            person.cloth = FromRgb(0xF0ECE0);
+            person.trim = FromRgb(0xE0B040);
+            person.boots = FromRgb(0xC09030);
+            person.weapon = Weapon::Spear;
+            person.beastHead = BeastHead::Jackal;
+            break;
+        default: break;
+    }
+    return c;
+}
+
+namespace {
+
+// The share of its cell a body is drawn at. The water creatures are drawn tall in their cells:
+// in deep water the game draws only the rows above the water line, so their tops (the ray's
+// raised wings, the seahorse's crowned head, the leaper's wings, the jellyfish's bell) stand high.
+double ShareOfBody(const CreatureLook& c) {
+    switch (c.body) {
+        case Body::Ray: case Body::Seahorse: case Body::Jellyfish: return 0.8;
+        case Body::Leaper: return 0.75;
+        default: return c.looks.armed ? kArmedCreatureShare : kCreatureShare;
+    }
+}
+
+// A companion's bright ribbon, tied where its neck is, so it reads as a friend.
+void CompanionRibbon(Canvas& cv, const Point& at, double s) {
+    cv.Capsule({at.x - s * 0.04, at.y}, {at.x + s * 0.06, at.y + s * 0.02}, s * 0.03, FromRgb(0xF04060));
+    cv.Taper({at.x - s * 0.04, at.y}, {at.x - s * 0.16, at.y + s * 0.08}, s * 0.025, s * 0.01, FromRgb(0xF04060));
+}
+
+}  // namespace
+
+// Draws the creature of `c` in `cell` in the pose `p`, at `share` of the cell.
+void DrawBody(Canvas& cv, const CellBox& cell, const CreatureLook& c, const CreaturePose& p, double share, int column) {
+    const CreatureLooks& l = c.looks;
+    if (c.body == Body::Plant) {
+        DrawPlant(cv, cell, p, l, share);
+        return;
+    }
+    if (FamilyOfBody(c.body) != CreatureFamily::Beast || c.body == Body::BigCat || c.body == Body::Hound) {
+        DrawCreature(cv, cell, c.family, p, l, share);
+        return;
+    }
+    const BodyFrame f = FrameOf(cell, p, share);
+    Point neck{};
+    switch (c.body) {
+        case Body::Dog: neck = DrawDog(cv, f, p, l); break;
+        case Body::Cat: neck = DrawCat(cv, f, p, l); break;
+        case Body::Butterfly: neck = DrawButterfly(cv, f, p, l); break;
+        case Body::Sheep: neck = DrawSheep(cv, f, p, l); break;
+        case Body::Pig: neck = DrawPig(cv, f, p, l); break;
+        case Body::Deer: neck = DrawDeer(cv, f, p, l); break;
+        case Body::Bat: neck = DrawBat(cv, f, p, l); break;
+        case Body::Ray: neck = DrawRay(cv, f, p, l); break;
+        case Body::Seahorse: neck = DrawSeahorse(cv, f, p, l); break;
+        case Body::Leaper: neck = DrawLeaper(cv, f, p, l); break;
+        case Body::Angler: neck = DrawAngler(cv, f, p, l); break;
+        case Body::Scorpion: neck = DrawScorpion(cv, f, p, l); break;
+        case Body::Spider: neck = DrawSpider(cv, f, p, l); break;
+        case Body::Crab: neck = DrawCrab(cv, f, p, l); break;
+        case Body::Snake: neck = DrawSnake(cv, f, p, l); break;
+        case Body::Demon: neck = DrawDemon(cv, f, p, l, false); break;
+        case Body::SkullDemon: neck = DrawDemon(cv, f, p, l, true); break;
+        case Body::Ghost: neck = DrawGhost(cv, f, p, l); break;
+        case Body::Wisp: neck = DrawWisp(cv, f, p, l); break;
+        case Body::Skull: neck = DrawFlyingSkull(cv, f, p, l); break;
+        case Body::Mummy: neck = DrawMummy(cv, f, p, l); break;
+        case Body::Knight: neck = DrawHeadlessKnight(cv, cell, f, p, l); break;
+        case Body::Harpy: neck = DrawHarpy(cv, f, p, l, c.hair, c.skin); break;
+        case Body::Cactus: neck = DrawCactus(cv, f, p, l); break;
+        case Body::Thunder: neck = DrawThunder(cv, f, p, l); break;
+        case Body::Blade: neck = DrawBlade(cv, f, p, l, column); break;
+        case Body::Griffin: neck = DrawGriffin(cv, f, p, l); break;
+        case Body::Jellyfish: neck = DrawJellyfish(cv, f, p, l); break;
+        default: throw KitError(std::string("no painter for the body ") + BodyName(c.body));
+    }
+    if (l.companion && p.down < 0.5) CompanionRibbon(cv, neck, f.s);
+    if (p.hurt && p.down < 0.5) cv.Glow(neck.x, neck.y, f.s * 0.2, FromRgb(0xFFFFFF, 0.35), 1.5);
+}
+
+void PaintCreatureSheet(PaintJob& job, bool companion) {
+    CreatureLook c = CreatureLookFor(job, companion);
+    // An armed kind's figure holds the weapon the game lays over it, and none of its own.
+    const std::string code = job.spec.name.substr(0, 4);
+    c.looks.armed = IsArmedSkeleton(code) || IsArmedFloater(code);
+    if (IsArmedGoblin(code)) c.person.weapon = Weapon::None;
+    const Body body = c.body;
+    // The techniques cut one kind of pose per row of cells (content/techniques.tsv): stand, move,
+    // attack, hurt, down, pose, jump, guard, four cells each in the order they play.
+    ForEachCell(job, [&](const CellBox& cell) {
+        const int row = (cell.y / std::max(1, job.spec.cellHeight)) % 8, column = (cell.x / std::max(1, job.spec.cellWidth)) % 4;
+        CreaturePose pose = CreaturePoseAt(row, column);
+        if (DrawnAsPerson(body)) {
+            GroundShadow(job.canvas, cell, cell.w * 0.45);
+            const DrawnFigure drawn = DrawHumanoidAt(job.canvas, cell, GoblinPoseAt(row, column), c.person, GoblinHeight(cell));
+            RecordHand(cell, "goblin", drawn.hand);
+            job.canvas.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
+            return;
+        }
+        GroundShadow(job.canvas, cell, cell.w * 0.5);
+        if (body == Body::Plant) {
+            DrawBody(job.canvas, cell, c, pose, 0.6);
+        } else if (body == Body::BigCat) {
+            // A big cat (the first fight's jaguar: its techniques cut 64 x 64 cells, drawn at their
+            // own size) fills its cell, nose to tail across and ears near the top, standing on long
+            // legs; other creatures keep a margin for their wings, tails and breath.
+            // Its lunge reaches forward within the cell (the game carries the cat itself).
+            // The lunge reaches a fifth of the cat's size further, so a lunging cat is drawn
+            // that much smaller and set back to keep nose and tail inside the cell.
+            const double share = 0.72 / (1 + 0.23 * std::max(0.0, pose.lunge));
+            CellBox box = cell;
+            box.x = cell.x - static_cast<int>(std::lround(pose.lunge * std::min(cell.w, cell.h) * share * 0.25));
+            DrawBody(job.canvas, box, c, pose, share);
+        } else {
+            DrawBody(job.canvas, cell, c, pose, ShareOfBody(c), column);
+        }
+        job.canvas.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
+    });
+}
+
+bool IsArmedGoblin(std::string_view code) {
+    return code == "zgob" || code == "zgoc" || code == "zwog" || code == "zkob" || code == "zkoc" || code == "zmin";
+}
+
+WeaponGrip GoblinTechniqueGrip(int row, int column) {
+    // The figure drawn on a scratch cell as the sheet draws it, its hand and weapon read back.
+    Canvas scratch(64, 64);
+    Looks looks;
+    looks.weapon = Weapon::None;   // the armed goblins hold the game's weapon, none of their own
+    looks.build = kGoblinBuild;
+    const CellBox cell{0, 0, 0, 64, 64};
+    const DrawnFigure drawn = DrawHumanoidAt(scratch, cell, GoblinPoseAt(row, column), looks, GoblinHeight(cell));
+    const double dx = drawn.weaponTip.x - drawn.hand.x, dy = drawn.weaponTip.y - drawn.hand.y;
+    return {drawn.hand.x, drawn.hand.y, std::atan2(-dx, -dy)};
+}
+
+}  // namespace kit

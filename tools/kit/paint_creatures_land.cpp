@@ -1,0 +1,370 @@
+// kit/paint_creatures_land.cpp: body plans of their own on the ground: beasts on four legs (the
+// dog, the cat, the sheep, the pig, the deer, the griffin), crawlers (the scorpion, the spider,
+// the crab, the snake) and plants (the biting plant, the cactus).
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "kit/figure_creatures.h"
+
+namespace kit {
+
+namespace {
+
+// A four-legged animal's frame: body size, leg length, where the head sits, in creature sizes.
+struct FourLegs {
+    double bodyW, bodyH, legLen, legW, headR, neckUp, headAhead;
+};
+struct FourLegsDrawn {
+    Point body, head, tailRoot;
+};
+// Legs, body and head of a four-legged animal; the caller adds the tail first (behind) and ears,
+// snout and markings after.
+FourLegsDrawn FourLegsAt(const BodyFrame& f, const CreaturePose& p, const FourLegs& k) {
+    FourLegsDrawn d;
+    const double s = f.s;
+    const double leg = k.legLen * (1 - p.down * 0.75);
+    const double by = f.ground - s * (leg + k.bodyH * 0.8) - p.bob * s;
+    d.body = {f.cx, by};
+    d.tailRoot = {f.cx - s * k.bodyW * 0.9 * f.sq, by - s * k.bodyH * 0.3};
+    return d;
+}
+void FourLegsLegs(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const FourLegs& k, const FourLegsDrawn& d,
+                  const Colour& legs, bool front) {
+    const double s = f.s;
+    for (int k2 = 0; k2 < 2; ++k2) {
+        const bool hind = k2 == 0;
+        const double lx = d.body.x + (hind ? -0.62 : 0.6) * k.bodyW * s * f.sq + (front ? 0.05 * s : 0);
+        const double swing = (front == hind ? 1 : -1) * p.flap * 0.1 * s * (1 - p.down);
+        const Point top{lx, d.body.y + k.bodyH * 0.4 * s};
+        const Point foot{lx + swing + (p.down > 0.5 ? (hind ? -0.08 : 0.08) * s : 0), f.ground - k.legW * s * 0.5};
+        cv.Capsule(top, foot, k.legW * s * 0.5, front ? legs : Shade(legs, -0.25));
+    }
+}
+FourLegsDrawn DrawFourLegs(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const FourLegs& k, const Colour& body,
+                           const Colour& legs, const Colour& headColour, const std::function<void(const FourLegsDrawn&)>& behind) {
+    FourLegsDrawn d = FourLegsAt(f, p, k);
+    const double s = f.s;
+    d.head = {d.body.x + s * (k.bodyW * f.sq + k.headAhead + p.lunge * 0.2), d.body.y - s * (k.neckUp - p.down * k.neckUp * 0.5)};
+    if (behind) behind(d);
+    FourLegsLegs(cv, f, p, k, d, legs, false);
+    cv.Taper({d.body.x + s * k.bodyW * 0.6, d.body.y}, d.head, s * k.bodyH * 0.5, s * k.headR * 0.6, body);
+    cv.Ellipse(d.body.x, d.body.y, s * k.bodyW * f.sq, s * k.bodyH / f.sq, body);
+    FourLegsLegs(cv, f, p, k, d, legs, true);
+    cv.Ellipse(d.head.x, d.head.y, s * k.headR, s * k.headR * 0.9, headColour);
+    return d;
+}
+
+}  // namespace
+
+Point DrawDog(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const FourLegs k{0.3, 0.16, 0.2, 0.09, 0.17, 0.24, 0.1};
+    const Colour ear = Shade(l.belly, -0.35);
+    const auto d = DrawFourLegs(cv, f, p, k, l.body, l.body, l.body, [&](const FourLegsDrawn& b) {
+        // The tail curled up over the back.
+        cv.Capsule(b.tailRoot, {b.tailRoot.x - s * 0.08, b.tailRoot.y - s * 0.14}, s * 0.045, l.body);
+        cv.Capsule({b.tailRoot.x - s * 0.08, b.tailRoot.y - s * 0.14}, {b.tailRoot.x + s * 0.02, b.tailRoot.y - s * 0.2}, s * 0.04, l.body);
+    });
+    cv.Ellipse(d.head.x + s * 0.14, d.head.y + s * 0.05, s * 0.1, s * 0.075, l.belly);   // muzzle
+    cv.Ellipse(d.head.x + s * 0.23, d.head.y + s * 0.02, s * 0.035, s * 0.03, kInk);      // nose
+    if (p.lunge > 0.2) cv.Ellipse(d.head.x + s * 0.16, d.head.y + s * 0.12, s * 0.05, s * 0.03, FromRgb(0xD85060));
+    // Floppy ears hanging down beside the head.
+    cv.Ellipse(d.head.x - s * 0.08, d.head.y + s * 0.02, s * 0.06, s * 0.12, ear);
+    Eye(cv, d.head.x + s * 0.05, d.head.y - s * 0.04, s * 0.035, l, p.hurt);
+    return {(d.body.x + d.head.x) / 2, (d.body.y + d.head.y) / 2 - s * 0.02};
+}
+
+Point DrawCat(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const FourLegs k{0.3, 0.13, 0.22, 0.07, 0.15, 0.22, 0.06};
+    const Colour patchA = FromRgb(0xE09040), patchB = FromRgb(0x3A3030);
+    const auto d = DrawFourLegs(cv, f, p, k, l.body, l.body, l.body, [&](const FourLegsDrawn& b) {
+        // The tail raised high, its tip curled forward.
+        const Point mid{b.tailRoot.x - s * 0.12, b.tailRoot.y - s * 0.22};
+        cv.Taper(b.tailRoot, mid, s * 0.04, s * 0.035, patchB);
+        cv.Taper(mid, {mid.x + s * 0.05, mid.y - s * 0.12 + p.flap * s * 0.02}, s * 0.035, s * 0.025, patchB);
+    });
+    cv.Ellipse(d.body.x - s * 0.1, d.body.y - s * 0.05, s * 0.11, s * 0.07, patchA);
+    cv.Ellipse(d.body.x + s * 0.1, d.body.y - s * 0.07, s * 0.08, s * 0.05, patchB);
+    // Pointed ears, one orange, one black.
+    cv.Polygon({{d.head.x - s * 0.12, d.head.y - s * 0.05}, {d.head.x - s * 0.1, d.head.y - s * 0.26}, {d.head.x - s * 0.01, d.head.y - s * 0.12}}, patchA);
+    cv.Polygon({{d.head.x + s * 0.0, d.head.y - s * 0.12}, {d.head.x + s * 0.08, d.head.y - s * 0.27}, {d.head.x + s * 0.13, d.head.y - s * 0.07}}, patchB);
+    cv.Ellipse(d.head.x + s * 0.14, d.head.y + s * 0.05, s * 0.025, s * 0.02, FromRgb(0xE07080));
+    for (int w = -1; w <= 1; ++w) {
+        cv.Capsule({d.head.x + s * 0.12, d.head.y + s * 0.07}, {d.head.x + s * 0.27, d.head.y + s * (0.05 + 0.04 * w)}, s * 0.006, FromRgb(0x404040));
+    }
+    if (p.lunge > 0.2) {
+        // A paw raised to scratch.
+        cv.Capsule({d.body.x + s * 0.2, d.body.y}, {d.head.x + s * 0.12, d.head.y + s * 0.2}, s * 0.04, l.body);
+    }
+    Eye(cv, d.head.x + s * 0.05, d.head.y - s * 0.03, s * 0.035, l, p.hurt);
+    return {(d.body.x + d.head.x) / 2, (d.body.y + d.head.y) / 2 - s * 0.02};
+}
+
+Point DrawSheep(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const FourLegs k{0.32, 0.2, 0.16, 0.07, 0.12, 0.14, 0.08};
+    const Colour face = FromRgb(0x3A3438), wool = l.body;
+    const auto d = DrawFourLegs(cv, f, p, k, wool, face, face, nullptr);
+    // The fleece: round puffs all over the body.
+    for (int k2 = 0; k2 < 9; ++k2) {
+        const double a = k2 * 2 * kPi / 9;
+        cv.Ellipse(d.body.x + std::cos(a) * s * 0.28 * f.sq, d.body.y + std::sin(a) * s * 0.16, s * 0.1, s * 0.09, Shade(wool, k2 % 2 ? -0.06 : 0.0));
+    }
+    cv.Ellipse(d.body.x, d.body.y, s * 0.3 * f.sq, s * 0.18, wool);
+    cv.Ellipse(d.head.x - s * 0.05, d.head.y - s * 0.09, s * 0.09, s * 0.07, wool);   // a tuft on the head
+    cv.Ellipse(d.head.x - s * 0.1, d.head.y + s * 0.01, s * 0.08, s * 0.035, Shade(face, 0.1));   // an ear sideways
+    Eye(cv, d.head.x + s * 0.04, d.head.y - s * 0.02, s * 0.03, l, p.hurt);
+    return {(d.body.x + d.head.x) / 2, (d.body.y + d.head.y) / 2 - s * 0.02};
+}
+
+Point DrawPig(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const FourLegs k{0.34, 0.2, 0.12, 0.08, 0.16, 0.08, 0.02};
+    const auto d = DrawFourLegs(cv, f, p, k, l.body, Shade(l.body, -0.1), l.body, [&](const FourLegsDrawn& b) {
+        // The curly tail.
+        cv.Ring(b.tailRoot.x - s * 0.04, b.tailRoot.y - s * 0.03, s * 0.04, s * 0.025, Shade(l.body, -0.15));
+    });
+    cv.Ellipse(d.body.x, d.body.y + s * 0.08, s * 0.25, s * 0.08, l.belly);
+    cv.Ellipse(d.head.x + s * 0.15, d.head.y + s * 0.03, s * 0.06, s * 0.07, Shade(l.body, -0.12));   // the snout
+    cv.Ellipse(d.head.x + s * 0.17, d.head.y + s * 0.01, s * 0.012, s * 0.02, Shade(l.body, -0.55));
+    cv.Ellipse(d.head.x + s * 0.17, d.head.y + s * 0.06, s * 0.012, s * 0.02, Shade(l.body, -0.55));
+    cv.Polygon({{d.head.x - s * 0.08, d.head.y - s * 0.08}, {d.head.x + s * 0.02, d.head.y - s * 0.24}, {d.head.x + s * 0.06, d.head.y - s * 0.1}},
+               Shade(l.body, -0.1));   // an ear tipped forward
+    Eye(cv, d.head.x + s * 0.05, d.head.y - s * 0.04, s * 0.03, l, p.hurt);
+    return {(d.body.x + d.head.x) / 2, (d.body.y + d.head.y) / 2 - s * 0.02};
+}
+
+Point DrawDeer(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const FourLegs k{0.28, 0.13, 0.3, 0.05, 0.11, 0.3, 0.06};
+    const auto d = DrawFourLegs(cv, f, p, k, l.body, Shade(l.body, -0.1), l.body, [&](const FourLegsDrawn& b) {
+        cv.Ellipse(b.tailRoot.x + s * 0.02, b.tailRoot.y, s * 0.05, s * 0.04, FromRgb(0xF4F0E8));   // the white tail
+    });
+    cv.Ellipse(d.body.x - s * 0.05, d.body.y - s * 0.04, s * 0.16, s * 0.05, Shade(l.body, 0.15));
+    cv.Ellipse(d.head.x + s * 0.09, d.head.y + s * 0.04, s * 0.07, s * 0.05, l.body);   // the long face
+    cv.Ellipse(d.head.x + s * 0.15, d.head.y + s * 0.05, s * 0.025, s * 0.02, kInk);
+    cv.Ellipse(d.head.x - s * 0.07, d.head.y - s * 0.06, s * 0.06, s * 0.03, Shade(l.body, -0.15));   // an ear
+    // Antlers: a beam up and back with tines.
+    const Colour horn = FromRgb(0xE8DCC0);
+    constexpr double size = 1.0;
+    for (int side = 0; side < 2; ++side) {
+        const double back = side ? 0.05 : -0.03;
+        const Point root{d.head.x + s * back, d.head.y - s * 0.08};
+        const Point top{root.x - s * 0.1 * size, root.y - s * 0.26 * size};
+        cv.Capsule(root, top, s * 0.018, side ? horn : Shade(horn, -0.2));
+        for (int t = 1; t <= 2; ++t) {
+            const Point at{root.x + (top.x - root.x) * t / 3.0, root.y + (top.y - root.y) * t / 3.0};
+            cv.Capsule(at, {at.x + s * 0.08 * size, at.y - s * 0.06 * size}, s * 0.014, side ? horn : Shade(horn, -0.2));
+        }
+    }
+    Eye(cv, d.head.x + s * 0.03, d.head.y - s * 0.02, s * 0.03, l, p.hurt);
+    return {(d.body.x + d.head.x) / 2, (d.body.y + d.head.y) / 2 - s * 0.02};
+}
+
+// A griffin (or a hippogriff): a four-legged beast's body with an eagle's white head and hooked
+// beak, wings raised over its back.
+Point DrawGriffin(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const FourLegs k{0.28, 0.14, 0.22, 0.07, 0.12, 0.26, 0.06};
+    const Colour feathers = FromRgb(0xF0ECE0), wing = Shade(l.body, -0.2);
+    const double beat = p.down > 0.5 ? -0.3 : p.flap;
+    const auto d = DrawFourLegs(cv, f, p, k, l.body, Shade(l.body, -0.1), feathers, [&](const FourLegsDrawn& b) {
+        cv.Taper(b.tailRoot, {b.tailRoot.x - s * 0.14, b.tailRoot.y + s * 0.06}, s * 0.03, s * 0.015, l.body);   // a lion's tail
+        cv.Ellipse(b.tailRoot.x - s * 0.16, b.tailRoot.y + s * 0.07, s * 0.04, s * 0.035, Shade(l.body, -0.35));
+        const Point root{b.body.x - s * 0.04, b.body.y - s * 0.08};
+        cv.Polygon({root, {root.x - s * 0.3, root.y - s * (0.28 + 0.14 * beat)}, {root.x - s * 0.26, root.y - s * (0.1 + 0.08 * beat)},
+                    {root.x - s * 0.18, root.y + s * 0.02}},
+                   Shade(wing, -0.2));
+    });
+    const Point root{d.body.x + s * 0.02, d.body.y - s * 0.08};
+    cv.Polygon({root, {root.x - s * 0.24, root.y - s * (0.34 + 0.16 * beat)}, {root.x - s * 0.2, root.y - s * (0.14 + 0.08 * beat)},
+                {root.x - s * 0.12, root.y + s * 0.02}},
+               wing);
+    for (int k2 = 1; k2 <= 2; ++k2) {
+        const Point m{root.x - s * 0.08 * k2, root.y - s * (0.12 + 0.06 * beat) * k2};
+        cv.Capsule(m, {m.x - s * 0.02, m.y + s * 0.1}, s * 0.01, Shade(wing, -0.3));
+    }
+    cv.Polygon({{d.head.x + s * 0.08, d.head.y - s * 0.04}, {d.head.x + s * 0.2, d.head.y + s * 0.02}, {d.head.x + s * 0.12, d.head.y + s * 0.08},
+                {d.head.x + s * 0.07, d.head.y + s * 0.04}},
+               FromRgb(0xE8B030));   // the hooked beak
+    Eye(cv, d.head.x + s * 0.04, d.head.y - s * 0.03, s * 0.03, l, p.hurt);
+    return {(d.body.x + d.head.x) / 2, (d.body.y + d.head.y) / 2};
+}
+
+Point DrawScorpion(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const double y = f.ground - s * (0.14 - p.down * 0.05) - p.bob * s;
+    const Colour dark = Shade(l.body, -0.3);
+    for (int k = 0; k < 4; ++k) {   // legs
+        const double x = f.cx + s * (-0.2 + 0.1 * k);
+        const double swing = (k % 2 ? 1 : -1) * p.flap * s * 0.04;
+        const Point knee{x - s * 0.02, y - s * 0.06};
+        cv.Capsule({x, y}, knee, s * 0.018, dark);
+        cv.Capsule(knee, {x - s * 0.06 + swing, f.ground - s * 0.01}, s * 0.015, dark);
+    }
+    cv.Ellipse(f.cx - s * 0.02, y, s * 0.26 * f.sq, s * 0.09, l.body);
+    for (int k = 0; k < 3; ++k) cv.Capsule({f.cx - s * (0.18 - 0.1 * k), y - s * 0.08}, {f.cx - s * (0.18 - 0.1 * k), y + s * 0.08}, s * 0.01, dark);
+    // The tail: segments rising from the back and curling over toward the front, the sting at its end.
+    const double strike = std::max(0.0, p.lunge) * 1.6;
+    Point at{f.cx - s * 0.24, y - s * 0.02};
+    for (int k = 0; k < 5; ++k) {
+        const double a = kPi * (0.75 - 0.2 * k) - strike * 0.15 * k;   // from up-and-back round to ahead
+        const Point next{at.x + std::cos(a) * s * 0.12, at.y - std::sin(a) * s * 0.12};
+        cv.Capsule(at, next, s * (0.05 - 0.006 * k), k % 2 ? l.body : Shade(l.body, -0.1));
+        at = next;
+    }
+    cv.Polygon({{at.x - s * 0.03, at.y - s * 0.02}, {at.x + s * 0.08, at.y + s * 0.06}, {at.x + s * 0.02, at.y + s * 0.04}}, FromRgb(0xE8E0C0));
+    // The pincers reaching ahead.
+    for (int k = 0; k < 2; ++k) {
+        const Point elbow{f.cx + s * (0.22 + 0.02 * k), y - s * (0.04 + 0.02 * k)};
+        const Point claw{elbow.x + s * (0.12 + p.lunge * 0.1), elbow.y - s * 0.03 * k};
+        cv.Capsule({f.cx + s * 0.16, y}, elbow, s * 0.025, k ? l.body : dark);
+        cv.Ellipse(claw.x, claw.y, s * 0.07, s * 0.04, k ? l.body : dark);
+        cv.Polygon({{claw.x + s * 0.02, claw.y - s * 0.02}, {claw.x + s * 0.12, claw.y - s * 0.03}, {claw.x + s * 0.04, claw.y + s * 0.01}}, k ? l.body : dark);
+    }
+    Eye(cv, f.cx + s * 0.18, y - s * 0.06, s * 0.025, l, p.hurt);
+    return {f.cx + s * 0.1, y - s * 0.05};
+}
+
+Point DrawSpider(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const double y = f.ground - s * (0.26 - p.down * 0.14) - p.bob * s;
+    const Colour leg = Shade(l.body, -0.35);
+    for (int k = 0; k < 8; ++k) {
+        const bool near = k % 2 == 1;
+        const double spread = (k / 2 - 1.5) * 0.13;
+        const Point root{f.cx + s * (0.05 + spread * 0.4), y};
+        const Point knee{f.cx + s * (0.05 + spread * 1.6), y - s * (0.2 - p.down * 0.1)};
+        const double swing = (k % 4 < 2 ? 1 : -1) * p.flap * s * 0.04;
+        cv.Capsule(root, knee, s * 0.02, near ? leg : Shade(leg, -0.2));
+        cv.Capsule(knee, {knee.x + s * spread * 0.8 + swing, f.ground - s * 0.01}, s * 0.016, near ? leg : Shade(leg, -0.2));
+    }
+    const Point abdomen{f.cx - s * 0.17, y - s * 0.06};
+    cv.Ellipse(abdomen.x, abdomen.y, s * 0.24 * f.sq, s * 0.2, l.body);
+    cv.Ellipse(f.cx + s * 0.14, y, s * 0.12, s * 0.1, Shade(l.body, -0.1));
+    {   // a bone-white skull on the back
+        const Colour bone = FromRgb(0xECE4CC);
+        cv.Ellipse(abdomen.x, abdomen.y - s * 0.03, s * 0.12, s * 0.1, bone);
+        cv.Ellipse(abdomen.x + s * 0.01, abdomen.y + s * 0.07, s * 0.07, s * 0.04, bone);
+        cv.Ellipse(abdomen.x - s * 0.045, abdomen.y - s * 0.03, s * 0.03, s * 0.035, kInk);
+        cv.Ellipse(abdomen.x + s * 0.045, abdomen.y - s * 0.03, s * 0.03, s * 0.035, kInk);
+    }
+    cv.Capsule({f.cx + s * 0.22, y + s * 0.03}, {f.cx + s * 0.28, y + s * 0.1}, s * 0.015, FromRgb(0xE8E0C0));   // fangs
+    Eye(cv, f.cx + s * 0.18, y - s * 0.04, s * 0.025, l, p.hurt);
+    Eye(cv, f.cx + s * 0.12, y - s * 0.05, s * 0.02, l, p.hurt);
+    return {f.cx + s * 0.06, y - s * 0.04};
+}
+
+Point DrawCrab(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const double y = f.ground - s * (0.24 - p.down * 0.1) - p.bob * s;
+    const Colour dark = Shade(l.body, -0.3);
+    for (int k = 0; k < 6; ++k) {
+        const double side = k < 3 ? -1 : 1;
+        const double x = f.cx + side * s * (0.14 + 0.05 * (k % 3));
+        const Point knee{x + side * s * 0.1, y - s * 0.02};
+        cv.Capsule({x, y + s * 0.02}, knee, s * 0.022, dark);
+        cv.Capsule(knee, {knee.x + side * s * 0.04 + (k % 2 ? 1 : -1) * p.flap * s * 0.03, f.ground - s * 0.01}, s * 0.018, dark);
+    }
+    cv.Ellipse(f.cx, y, s * 0.3, s * 0.16 / f.sq, l.body);
+    cv.Ellipse(f.cx, y - s * 0.05, s * 0.22, s * 0.06, Shade(l.body, 0.15));
+    {   // a demon's horns
+        cv.Polygon({{f.cx - s * 0.14, y - s * 0.12}, {f.cx - s * 0.22, y - s * 0.3}, {f.cx - s * 0.06, y - s * 0.14}}, FromRgb(0x2A2024));
+        cv.Polygon({{f.cx + s * 0.06, y - s * 0.14}, {f.cx + s * 0.22, y - s * 0.3}, {f.cx + s * 0.14, y - s * 0.12}}, FromRgb(0x2A2024));
+    }
+    for (int k = 0; k < 2; ++k) {   // eyes on stalks
+        const double x = f.cx + s * (k ? 0.08 : -0.04);
+        cv.Capsule({x, y - s * 0.12}, {x, y - s * 0.24}, s * 0.015, dark);
+        Eye(cv, x, y - s * 0.25, s * 0.03, l, p.hurt);
+    }
+    // Two great claws, raised; the front one snaps ahead in the attack.
+    for (int k = 0; k < 2; ++k) {
+        const double side = k ? 1 : -1;
+        const Point elbow{f.cx + side * s * 0.32, y - s * 0.12};
+        const Point claw{elbow.x + side * s * 0.04 + (k ? p.lunge * s * 0.25 : 0), elbow.y - s * (0.16 - (k ? p.lunge * 0.2 : 0))};
+        cv.Capsule({f.cx + side * s * 0.2, y}, elbow, s * 0.035, dark);
+        cv.Capsule(elbow, claw, s * 0.035, l.body);
+        cv.Ellipse(claw.x, claw.y, s * 0.09, s * 0.07, l.body);
+        cv.Polygon({{claw.x - s * 0.02, claw.y - s * 0.04}, {claw.x + side * s * 0.06, claw.y - s * 0.16}, {claw.x + side * s * 0.08, claw.y - s * 0.04}}, l.body);
+    }
+    return {f.cx, y - s * 0.1};
+}
+
+Point DrawSnake(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const Colour bone = l.body;
+    // The body: a wave of vertebrae along the ground rising to the neck.
+    const double rise = (0.46 - p.down * 0.3) * s + p.bob * s;
+    Point prev{f.cx - s * 0.5, f.ground - s * 0.05};
+    for (int k = 1; k <= 12; ++k) {
+        const double t = k / 12.0;
+        const double x = f.cx - s * 0.5 + t * s * (0.7 + p.lunge * 0.3);
+        const double wave = std::sin(t * kPi * 2 + p.flap) * s * 0.05 * (1 - t);
+        const double up = t > 0.6 ? (t - 0.6) / 0.4 * rise : 0;
+        const Point at{x, f.ground - s * 0.06 - wave - up};
+        cv.Capsule(prev, at, s * (0.05 - 0.015 * t), Shade(bone, -0.15));
+        cv.Capsule({at.x, at.y - s * 0.05}, {at.x, at.y + s * 0.05}, s * 0.014, bone);   // a rib
+        prev = at;
+    }
+    const Point head{prev.x + s * 0.06, prev.y - s * 0.06};
+    cv.Ellipse(head.x, head.y, s * 0.12, s * 0.09, bone);
+    cv.Ellipse(head.x + s * 0.12, head.y + s * 0.02, s * 0.08, s * 0.05, bone);
+    cv.Ellipse(head.x + s * 0.02, head.y - s * 0.01, s * 0.035, s * 0.04, kInk);
+    const double gape = p.lunge > 0.2 ? 0.08 : 0.02;
+    cv.Polygon({{head.x + s * 0.1, head.y + s * 0.06}, {head.x + s * 0.12, head.y + s * (0.1 + gape)}, {head.x + s * 0.14, head.y + s * 0.06}}, FromRgb(0xF8F4E8));
+    if (!p.hurt) cv.Glow(head.x + s * 0.02, head.y - s * 0.01, s * 0.03, l.eye, 1.0);
+    return {head.x - s * 0.1, head.y + s * 0.08};
+}
+
+// A plant creature: a thick stem in the ground, leaves and a head that opens to bite.
+void DrawPlant(Canvas& cv, const CellBox& cell, const CreaturePose& p, const CreatureLooks& l, double sizeShare) {
+    const double s = std::min(cell.w, cell.h) * sizeShare;
+    const double ground = cell.y + cell.h - std::max(2.0, cell.h * 0.06);
+    const double cx = cell.x + cell.w / 2.0;
+    const double sway = p.flap * s * 0.05 + p.lunge * s * 0.25;
+    const double tall = s * (0.75 - p.down * 0.45) * (1 + p.stretch * 0.5);
+    const Point head{cx + sway, ground - tall};
+    cv.Taper({cx, ground - s * 0.08}, head, s * 0.09, s * 0.06, Shade(l.body, -0.2));
+    cv.Ellipse(cx - s * 0.16, ground - s * 0.2, s * 0.16, s * 0.06, l.accent);
+    cv.Ellipse(cx + s * 0.16, ground - s * 0.28, s * 0.16, s * 0.06, l.accent);
+    cv.Ellipse(head.x, head.y, s * 0.2, s * 0.17, l.body);
+    for (int k = 0; k < 6; ++k) {
+        const double a = k * kPi / 3;
+        cv.Ellipse(head.x + std::cos(a) * s * 0.2, head.y + std::sin(a) * s * 0.17, s * 0.07, s * 0.07, l.belly);
+    }
+    cv.Ellipse(head.x + s * 0.08, head.y + s * 0.03, s * 0.08, s * (p.lunge > 0.1 ? 0.07 : 0.025), FromRgb(0x401018));
+    Eye(cv, head.x - s * 0.02, head.y - s * 0.07, s * 0.035, l, p.hurt);
+}
+
+// A cactus on root feet: a ribbed column, two arms, spines and a flower on top.
+Point DrawCactus(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const double tall = s * (0.72 - p.down * 0.3) * f.sq;
+    const double base = f.ground - s * 0.06 - p.bob * s;
+    const double x = f.cx + p.lunge * s * 0.1;
+    const Colour green = l.body, dark = Shade(l.body, -0.3), spine = FromRgb(0xF4F0D8);
+    for (int k = 0; k < 2; ++k) {
+        cv.Capsule({x + s * (k ? 0.06 : -0.06), base}, {x + s * (k ? 0.1 : -0.1) + (k ? 1 : -1) * p.flap * s * 0.04, f.ground - s * 0.02}, s * 0.04, FromRgb(0x8A6A40));
+    }
+    cv.Capsule({x - s * 0.12, base - tall * 0.45}, {x - s * 0.26, base - tall * 0.5}, s * 0.06, dark);
+    cv.Capsule({x - s * 0.26, base - tall * 0.5}, {x - s * 0.26, base - tall * 0.8}, s * 0.06, dark);
+    const double armUp = p.lunge > 0.2 ? 0.2 : 0.0;
+    cv.Capsule({x + s * 0.12, base - tall * 0.35}, {x + s * (0.26 + armUp), base - tall * 0.4}, s * 0.06, green);
+    cv.Capsule({x + s * (0.26 + armUp), base - tall * 0.4}, {x + s * (0.26 + armUp * 1.2), base - tall * (0.7 - armUp)}, s * 0.06, green);
+    cv.Capsule({x, base - s * 0.08}, {x, base - tall}, s * 0.15, green);
+    for (int k = -1; k <= 1; ++k) cv.Capsule({x + k * s * 0.07, base - s * 0.08}, {x + k * s * 0.07, base - tall}, s * 0.012, dark);
+    for (int k = 0; k < 6; ++k) {
+        const double yy = base - tall * (0.2 + 0.13 * k), xx = x + (k % 2 ? 0.15 : -0.15) * s;
+        cv.Capsule({xx, yy}, {xx + (k % 2 ? 0.05 : -0.05) * s, yy - s * 0.02}, s * 0.008, spine);
+    }
+    cv.Ellipse(x, base - tall - s * 0.12, s * 0.07, s * 0.05, FromRgb(0xF05080));
+    cv.Ellipse(x, base - tall - s * 0.12, s * 0.025, s * 0.025, FromRgb(0xF8E060));
+    Eye(cv, x + s * 0.04, base - tall * 0.75, s * 0.03, l, p.hurt);
+    Eye(cv, x + s * 0.1, base - tall * 0.75, s * 0.025, l, p.hurt);
+    cv.Capsule({x + s * 0.03, base - tall * 0.6}, {x + s * 0.1, base - tall * 0.6}, s * 0.012, kInk);
+    return {x, base - tall * 0.55};
+}
+
+}  // namespace kit

@@ -1,0 +1,205 @@
+// kit/paint_creatures_undead.cpp: body plans of their own for the dead and the demons: the
+// demon (horned or skull-headed), the ghost, the will-o'-the-wisp, the flying skull, the mummy and
+// the headless knight.
+#include <algorithm>
+#include <cmath>
+
+#include "kit/figure_creatures.h"
+
+namespace kit {
+
+namespace {
+
+// A skull's face, front view: a round crown, a jaw, dark eye holes.
+void SkullFace(Canvas& cv, const Point& c, double r, const Colour& bone, const CreatureLooks& l, bool hurt) {
+    cv.Ellipse(c.x, c.y, r, r * 0.95, bone);
+    cv.RoundRect(c.x - r * 0.5, c.y + r * 0.5, r, r * 0.55, r * 0.2, bone);
+    cv.Ellipse(c.x - r * 0.38, c.y + r * 0.05, r * 0.26, r * 0.3, kInk);
+    cv.Ellipse(c.x + r * 0.38, c.y + r * 0.05, r * 0.26, r * 0.3, kInk);
+    cv.Polygon({{c.x - r * 0.1, c.y + r * 0.5}, {c.x, c.y + r * 0.32}, {c.x + r * 0.1, c.y + r * 0.5}}, kInk);
+    for (int k = -1; k <= 1; ++k) cv.Capsule({c.x + k * r * 0.2, c.y + r * 0.7}, {c.x + k * r * 0.2, c.y + r * 0.95}, r * 0.04, Shade(bone, -0.4));
+    if (!hurt) {
+        cv.Glow(c.x - r * 0.38, c.y + r * 0.05, r * 0.2, l.eye, 1.0);
+        cv.Glow(c.x + r * 0.38, c.y + r * 0.05, r * 0.2, l.eye, 1.0);
+    }
+}
+
+}  // namespace
+
+// A demon standing on bent legs, horned, bat-winged, claws ready; `skull` gives it a bare skull.
+Point DrawDemon(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l, bool skull) {
+    const double s = f.s;
+    const double hip = f.ground - s * (0.36 - p.down * 0.16) - p.bob * s;
+    const double neck = hip - s * 0.3;
+    const double x = f.cx + p.lunge * s * 0.1;
+    const Colour dark = Shade(l.body, -0.3), wing = Shade(l.accent, -0.25);
+    // Wings behind.
+    for (int k = 0; k < 2; ++k) {
+        const double side = k ? 0.1 : -0.12;
+        const Point root{x + side * s, neck + s * 0.06};
+        const Point tip{root.x - s * 0.32, root.y - s * (0.26 + 0.08 * p.flap)};
+        cv.Polygon({root, tip, {tip.x + s * 0.02, tip.y + s * 0.2}, {root.x - s * 0.18, root.y + s * 0.18}, {root.x - s * 0.06, root.y + s * 0.14}},
+                   k ? wing : Shade(wing, -0.2));
+    }
+    cv.Taper({x - s * 0.06, hip}, {x - s * 0.34, f.ground - s * 0.08 + p.flap * s * 0.03}, s * 0.03, s * 0.01, dark);   // tail
+    // Legs: thigh forward, shin back, a hoof.
+    for (int k = 0; k < 2; ++k) {
+        const double off = (k ? 0.06 : -0.06) * s + (k ? 1 : -1) * p.flap * s * 0.04;
+        const Point knee{x + off + s * 0.08, hip + s * 0.16};
+        const Point foot{x + off - s * 0.02, f.ground - s * 0.03};
+        cv.Taper({x + off * 0.5, hip}, knee, s * 0.07, s * 0.05, k ? l.body : dark);
+        cv.Taper(knee, foot, s * 0.05, s * 0.035, k ? l.body : dark);
+    }
+    cv.Taper({x, hip}, {x + s * 0.02, neck}, s * 0.1, s * 0.14, l.body);   // a broad chest
+    cv.Ellipse(x + s * 0.03, neck + s * 0.12, s * 0.08, s * 0.06, Shade(l.body, 0.12));
+    // Arms: the near one reaching ahead with claws.
+    const Point hand{x + s * (0.22 + p.lunge * 0.4), neck + s * (0.18 - p.lunge * 0.3)};
+    cv.Capsule({x - s * 0.08, neck + s * 0.04}, {x - s * 0.14, neck + s * 0.24}, s * 0.04, dark);
+    cv.Capsule({x + s * 0.08, neck + s * 0.04}, hand, s * 0.045, l.body);
+    for (int k = -1; k <= 1; ++k) cv.Capsule(hand, {hand.x + s * 0.07, hand.y + k * s * 0.04}, s * 0.012, FromRgb(0xF4F0E0));
+    const Point head{x + s * 0.04, neck - s * 0.08};
+    const Colour horn = FromRgb(0xE8DCC0);
+    cv.Polygon({{head.x - s * 0.07, head.y - s * 0.05}, {head.x - s * 0.16, head.y - s * 0.22}, {head.x - s * 0.02, head.y - s * 0.09}}, horn);
+    cv.Polygon({{head.x + s * 0.03, head.y - s * 0.09}, {head.x + s * 0.12, head.y - s * 0.24}, {head.x + s * 0.08, head.y - s * 0.04}}, horn);
+    if (skull) {
+        SkullFace(cv, head, s * 0.1, FromRgb(0xECE4CC), l, p.hurt);
+    } else {
+        cv.Ellipse(head.x, head.y, s * 0.1, s * 0.1, l.body);
+        cv.Polygon({{head.x + s * 0.02, head.y + s * 0.05}, {head.x + s * 0.08, head.y + s * 0.05}, {head.x + s * 0.05, head.y + s * 0.1}}, FromRgb(0xF4F0E0));
+        if (!p.hurt) {
+            cv.Glow(head.x + s * 0.04, head.y - s * 0.02, s * 0.035, l.eye, 1.0);
+        } else {
+            Eye(cv, head.x + s * 0.04, head.y - s * 0.02, s * 0.03, l, true);
+        }
+    }
+    return {head.x, head.y + s * 0.12};
+}
+
+// A ghost: a hooded shape trailing away to a wisp, a pale skull-like face, claws reaching.
+Point DrawGhost(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const double hover = p.down > 0 ? (1 - p.down) * 0.2 * s : (0.2 + p.bob * 1.5) * s;
+    const Point head{f.cx + s * 0.04, f.ground - s * 0.72 - hover + p.down * s * 0.25};
+    const Colour robe = WithAlpha(l.body, 0.88);
+    const double trail = p.flap * s * 0.06;
+    cv.Polygon({{head.x - s * 0.16, head.y - s * 0.02}, {head.x + s * 0.16, head.y}, {head.x + s * 0.2, head.y + s * 0.34},
+                {head.x + s * 0.02 + trail, std::min(head.y + s * 0.52, f.ground - s * 0.06)},
+                {head.x - s * 0.12 + trail, std::min(head.y + s * 0.6 + hover * 0.3, f.ground - s * 0.04)}, {head.x - s * 0.18, head.y + s * 0.36}},
+               robe);
+    const Point hand{head.x + s * (0.28 + p.lunge * 0.3), head.y + s * (0.22 - p.lunge * 0.2)};
+    cv.Taper({head.x + s * 0.12, head.y + s * 0.16}, hand, s * 0.06, s * 0.03, Shade(robe, -0.1));
+    for (int k = -1; k <= 1; ++k) cv.Capsule(hand, {hand.x + s * 0.06, hand.y + k * s * 0.03}, s * 0.01, FromRgb(0xE8E0D0));
+    cv.Ellipse(head.x, head.y, s * 0.17, s * 0.16, Shade(l.body, -0.3));   // the hood
+    cv.Ellipse(head.x + s * 0.04, head.y + s * 0.02, s * 0.1, s * 0.11, FromRgb(0xDCD8CC));   // the face
+    cv.Ellipse(head.x + s * 0.01, head.y, s * 0.03, s * 0.04, kInk);
+    cv.Ellipse(head.x + s * 0.08, head.y, s * 0.03, s * 0.04, kInk);
+    cv.Ellipse(head.x + s * 0.05, head.y + s * 0.08, s * 0.03, s * (p.lunge > 0.2 ? 0.03 : 0.015), kInk);
+    if (!p.hurt) cv.Glow(head.x + s * 0.08, head.y, s * 0.025, l.eye, 1.0);
+    return {head.x, head.y + s * 0.17};
+}
+
+// A will-o'-the-wisp: a flame floating over the ground with a small face.
+Point DrawWisp(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const double hover = p.down > 0 ? (1 - p.down) * 0.2 * s : (0.3 + p.bob * 1.5) * s;
+    const Point c{f.cx, f.ground - s * 0.28 - hover};
+    const double lick = p.flap * s * 0.06;
+    cv.Glow(c.x, c.y, s * 0.32, WithAlpha(l.body, 0.6), 1.5);
+    cv.Polygon({{c.x - s * 0.2, c.y}, {c.x - s * 0.1, c.y - s * 0.25}, {c.x - s * 0.06 + lick, c.y - s * 0.48}, {c.x + s * 0.04, c.y - s * 0.28},
+                {c.x + s * 0.12 - lick, c.y - s * 0.4}, {c.x + s * 0.2, c.y - s * 0.05}, {c.x + s * 0.14, c.y + s * 0.14}, {c.x - s * 0.14, c.y + s * 0.14}},
+               l.body);
+    cv.Ellipse(c.x, c.y + s * 0.02, s * 0.14, s * 0.12, Shade(l.body, 0.5));
+    if (p.hurt) {
+        Eye(cv, c.x + s * 0.04, c.y, s * 0.025, l, true);
+    } else {
+        cv.Ellipse(c.x - s * 0.02, c.y, s * 0.02, s * 0.035, kInk);
+        cv.Ellipse(c.x + s * 0.07, c.y, s * 0.02, s * 0.035, kInk);
+    }
+    return {c.x, c.y + s * 0.1};
+}
+
+// A skull floating in the air, jaw hanging.
+Point DrawFlyingSkull(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const double hover = p.down > 0 ? (1 - p.down) * 0.3 * s : (0.32 + p.bob * 1.5) * s;
+    const Point c{f.cx, f.ground - s * 0.3 - hover};
+    cv.Glow(c.x, c.y, s * 0.3, WithAlpha(l.eye, 0.35), 1.6);
+    SkullFace(cv, c, s * 0.2 * (1 + p.stretch * 0.3), l.body, l, p.hurt);
+    return {c.x, c.y + s * 0.22};
+}
+
+// A mummy: a person wrapped in bandages, arms held out ahead.
+Point DrawMummy(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const double fall = p.down;
+    const double hip = f.ground - s * (0.42 - fall * 0.2) - p.bob * s;
+    const double neck = hip - s * (0.34 - fall * 0.1);
+    const double lean = fall * 0.2 * s + p.lunge * 0.1 * s;
+    const Colour wrap = l.body, dark = Shade(l.body, -0.3);
+    auto wrapped = [&](Point a, Point b, double r, const Colour& c) {
+        cv.Capsule(a, b, r, c);
+        for (int k = 1; k < 4; ++k) {
+            const Point m{a.x + (b.x - a.x) * k / 4.0, a.y + (b.y - a.y) * k / 4.0};
+            cv.Capsule({m.x - r * 0.8, m.y - r * 0.3}, {m.x + r * 0.8, m.y + r * 0.3}, r * 0.2, Shade(c, -0.25));
+        }
+    };
+    const double step = p.flap * s * 0.06;
+    wrapped({f.cx, hip}, {f.cx - s * 0.05 - step, f.ground - s * 0.04}, s * 0.05, dark);
+    wrapped({f.cx - s * 0.1 + lean, neck + s * 0.05}, {f.cx + s * 0.22 + lean, neck + s * 0.08}, s * 0.04, dark);
+    wrapped({f.cx, hip}, {f.cx + lean, neck}, s * 0.1, wrap);
+    wrapped({f.cx, hip}, {f.cx + s * 0.06 + step, f.ground - s * 0.04}, s * 0.05, wrap);
+    wrapped({f.cx + s * 0.06 + lean, neck + s * 0.06}, {f.cx + s * (0.3 + p.lunge * 0.2) + lean, neck + s * 0.04}, s * 0.045, wrap);
+    const Point head{f.cx + s * 0.03 + lean, neck - s * 0.1};
+    cv.Ellipse(head.x, head.y, s * 0.1, s * 0.11, wrap);
+    cv.Capsule({head.x - s * 0.09, head.y - s * 0.04}, {head.x + s * 0.09, head.y - s * 0.02}, s * 0.015, dark);
+    cv.Capsule({head.x - s * 0.09, head.y + s * 0.05}, {head.x + s * 0.09, head.y + s * 0.07}, s * 0.015, dark);
+    if (!p.hurt) {
+        cv.Glow(head.x + s * 0.05, head.y + s * 0.01, s * 0.03, l.eye, 1.0);
+    } else {
+        Eye(cv, head.x + s * 0.05, head.y + s * 0.01, s * 0.025, l, true);
+    }
+    return {head.x, head.y + s * 0.12};
+}
+
+// A headless knight in dark armour: the sword hand where a skeleton fighter's is (the game lays
+// its sword there), its helmed head carried under the other arm.
+Point DrawHeadlessKnight(Canvas& cv, const CellBox& cell, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    if (p.down > 0.7) {   // fallen: armour pieces on the ground
+        cv.RoundRect(f.cx - s * 0.3, f.ground - s * 0.12, s * 0.4, s * 0.1, s * 0.03, l.body);
+        cv.Ellipse(f.cx + s * 0.2, f.ground - s * 0.08, s * 0.08, s * 0.07, Shade(l.body, 0.15));
+        cv.Capsule({f.cx - s * 0.35, f.ground - s * 0.03}, {f.cx - s * 0.05, f.ground - s * 0.03}, s * 0.03, Shade(l.body, -0.2));
+        return {f.cx, f.ground - s * 0.12};   // its sword lies on the ground by it, held by no hand
+    }
+    const double cx = cell.x + cell.w / 2.0 + p.lunge * s * 0.15;
+    const double hip = -s * (0.4 - p.down * 0.15) - p.bob * s;
+    const double neck = hip - s * 0.32;
+    const double sway = p.flap * 0.1 * s;
+    const Colour plate = l.body, dark = Shade(l.body, -0.35), shine = Shade(l.body, 0.3);
+    cv.Taper({cx, f.ground + hip}, {cx - 0.06 * s + sway, f.ground - s * 0.03}, s * 0.05, s * 0.04, dark);
+    const SkullArm arm = SkullArmOf(cx, f.ground, s, p);
+    const double topX = cx + p.lunge * 0.2 * s, topY = f.ground + neck;
+    // A breastplate with square shoulders and no head above them.
+    cv.Polygon({{cx - s * 0.08, f.ground + hip}, {cx + s * 0.08, f.ground + hip}, {topX + s * 0.13, topY + s * 0.02}, {topX + s * 0.1, topY - s * 0.02},
+                {topX - s * 0.1, topY - s * 0.02}, {topX - s * 0.13, topY + s * 0.02}},
+               plate);
+    cv.Capsule({cx - s * 0.05, f.ground + hip}, {cx + s * 0.05, f.ground + hip}, s * 0.03, Shade(l.accent, 0.1));   // a belt
+    cv.Taper({cx, f.ground + hip}, {cx + 0.08 * s - sway, f.ground - s * 0.03}, s * 0.05, s * 0.04, plate);
+    // The far arm carries the helmed head at the hip: a steel helm with a dark visor slit.
+    const Point heldHead{cx - s * 0.12, f.ground + hip - s * 0.06};
+    cv.Capsule({topX - s * 0.1, topY + s * 0.04}, heldHead, s * 0.04, dark);
+    cv.Ellipse(heldHead.x, heldHead.y, s * 0.085, s * 0.09, FromRgb(0xA8B0C0));
+    cv.Capsule({heldHead.x - s * 0.02, heldHead.y}, {heldHead.x + s * 0.08, heldHead.y}, s * 0.018, kInk);
+    cv.Ellipse(arm.shoulder.x, arm.shoulder.y, s * 0.07, s * 0.05, shine);   // a pauldron
+    cv.Capsule(arm.shoulder, arm.hand, s * 0.035, plate);
+    cv.Ellipse(arm.hand.x, arm.hand.y, s * 0.03, s * 0.03, dark);
+    RecordHand(cell, "skeleton", arm.hand);
+    if (!l.armed) cv.Capsule(arm.hand, {arm.hand.x + s * 0.1, arm.hand.y - s * 0.35}, s * 0.02, FromRgb(0x9AA0A8));
+    // No head: the open neck of the armour, a faint wisp rising from it.
+    const Point stump{topX, topY - s * 0.01};
+    cv.Ellipse(stump.x, stump.y, s * 0.05, s * 0.02, kInk);
+    cv.Capsule({stump.x, stump.y - s * 0.02}, {stump.x - s * 0.02, stump.y - s * 0.08}, s * 0.012, FromRgb(0x9A80D0, 0.7));
+    return {stump.x, stump.y + s * 0.04};
+}
+
+}  // namespace kit

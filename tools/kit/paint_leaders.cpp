@@ -1,0 +1,335 @@
+// kit/paint_leaders.cpp: the character sheets. A leader's figure sheet is laid out by the game's
+// cuts (figure_layout.cpp), each figure posed as its cuts show it with its hand where the game
+// lays the weapon: the technique cells' grips, the first leader's hand-set places restated from
+// the game's rows, and the other leaders' pose tables (leader_pose_tables.h). The companion drawn
+// as a person and the walker sheets are posed cell by cell.
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kit/cast.h"
+#include "kit/figure_layout.h"
+#include "kit/leader_defeats.h"
+#include "leader_pose_tables.h"
+
+namespace kit {
+
+namespace {
+
+// The first leader's hand-set poses: the cells the game cuts for her by itself and where it lays
+// the weapon over each (its grip, in the cell's pixels: the game's offset plus 64 across and 128
+// down, and the turn), restated from the game's written rows, for the figure's hand to hold it,
+// or to reach as near it as the cell lets. The other leaders' cells and places are the game's
+// own pose tables (leader_pose_tables.h), read below as they stand.
+struct HandSetLeader {
+    std::string_view code;
+    int idleWidth, idleCells, guardWidth;
+};
+constexpr HandSetLeader kHandSetLeaders[] = {
+    {"tia", 80, 6, 64},
+};
+struct Placement {
+    int x, y;
+    double angle;
+};
+constexpr Placement kIdlePlacements[6] = {{9, -53, 2.29}, {9, -53, 2.26}, {8, -56, 2.23}, {7, -59, 2.16}, {6, -61, 2.13}, {6, -62, 2.1}};
+constexpr Placement kWalkPlacements[9] = {{11, -52, 1.5}, {8, -61, 1.66}, {4, -61, 1.74}, {0, -60, 1.74}, {2, -60, 1.71},
+                                          {7, -56, 1.71}, {9, -60, 1.68}, {14, -57, 1.6}, {12, -53, 1.46}};
+// The jump's upright bands (cells x 448, 512, .. 768 at y 640) and the landing's (832), the jump
+// back's (x 240, 320, 400 at y 128), the jump forward's (480, 0), and the falls' (x 400, 500, 640
+// and 768 at y 768; the low fall's cell also shows the lying figure). Many of these places lie
+// past their cells: the high bands' x 63 and 71 in 64, the jump
+// forward's (97, 40) in 80, the fast and rising falls' (108, 65) and (119, 69) in 100, the fall
+// down's and the lying figure's (160, 55) in 128. There the hand reaches to the cell's edge
+// nearest the place. The collapse's (81, 111) lies past its 80-wide cells too; those cells are
+// the jump back's and the hurt figure's as well, whose places the hand keeps.
+constexpr Placement kJumpPlacements[7] = {{-9, -68, 0.74}, {-9, -80, 0.81}, {-1, -92, 1.0}, {7, -113, 1.42},
+                                          {7, -117, 1.42}, {7, -120, 1.49}, {-1, -108, 2.02}};
+constexpr Placement kJumpBackPlacement = {9, -107, 1.49};
+constexpr Placement kJumpForwardPlacement = {33, -88, 2.0};
+constexpr Placement kLowFallPlacement = {49, -91, 1.57};
+constexpr Placement kRisingFallPlacement = {55, -59, 1.83};
+constexpr Placement kFastFallPlacement = {44, -63, 1.9};
+constexpr Placement kFallDownPlacement = {96, -73, 1.67};
+constexpr Placement kGuardPlacements[9] = {{-47, -79, 5.9},  {-49, -53, 0.1},  {-48, -49, 6.19}, {-43, -46, 6.15}, {-43, -46, 6.14},
+                                           {-43, -46, 6.14}, {-43, -46, 6.14}, {-43, -46, 6.14}, {-43, -46, 6.14}};
+
+// The game's table of the hand-set cells of the leader `code` ("mor" .. "las"); null for "tia",
+// whose places are restated above, and for anyone else.
+const game::LeaderPoseTable* PoseTableOf(std::string_view code) {
+    static constexpr std::string_view kCodes[7] = {"mor", "cro", "liv", "ril", "res", "oli", "las"};
+    for (size_t i = 0; i < 7; ++i)
+        if (kCodes[i] == code) return &game::kLeaderPoseTables[i];
+    return nullptr;
+}
+
+// One distinct cell of a leader's pose table, the pose it shows and where the game lays the
+// weapon's grip over it (sheet pixels).
+struct TableCut {
+    SheetCell rect;
+    std::string what;
+    Point grip;
+    double angle;
+};
+
+// Every distinct cell of the table, the first pose that names it leading.
+std::vector<TableCut> TableCutsOf(const game::LeaderPoseTable& t) {
+    std::vector<TableCut> cuts;
+    auto add = [&](const game::PoseCut& c, const char* what) {
+        if (c.w <= 0 || c.h <= 0) return;   // a pose the character does not have
+        for (const TableCut& o : cuts)
+            if (o.rect.x == c.x && o.rect.y == c.y && o.rect.w == c.w && o.rect.h == c.h) return;
+        cuts.push_back({{c.x, c.y, c.w, c.h}, what, {c.x + c.weaponX + 64.0, c.y + c.weaponY + 128.0}, c.angle});
+    };
+    for (const game::PoseCut& c : t.idle) add(c, "stand");
+    for (const game::PoseCut& c : t.walk) add(c, "walk");
+    for (const game::PoseCut& c : t.guard) add(c, "guard");
+    for (const game::PoseCut& c : t.block) add(c, "blocked hit");
+    // The jump kinds' cells; the second cell of an alternation shows the legs otherwise.
+    const game::LeaderJumpRow& jump = game::kLeaderJumpRows[static_cast<size_t>(&t - game::kLeaderPoseTables.data())];
+    auto addKind = [&](const auto& cells, int kind, const std::string& what) {
+        const game::JumpKindRule& rule = jump.kinds[static_cast<size_t>(kind)];
+        for (size_t i = 0; i < cells.size(); ++i) {
+            const bool second = rule.alternate != game::JumpAlternation::None && i == static_cast<size_t>(rule.cells);
+            add(cells[i], (what + (second ? " second" : "")).c_str());
+        }
+    };
+    addKind(t.jumpForward, 0, "jump forward");
+    addKind(t.jumpUp, 1, "jump");
+    add(t.jumpUpLanding, "jump");
+    addKind(t.jumpBack, 2, "jump back");
+    add(t.jumpBackLanding, "jump back");
+    for (const game::PoseCut& c : t.somersault) add(c, "somersault");
+    for (const game::PoseCut* c : {&t.fallLow, &t.fallRising, &t.fallFast, &t.fallDown}) add(*c, "fall");
+    for (const game::PoseCut& c : t.lying) add(c, "lying");
+    for (const game::PoseCut& c : t.lyingPast) add(c, "lying");
+    for (const game::PoseCut& c : t.collapse) add(c, "collapse");
+    return cuts;
+}
+
+// The game's grip for a census cut of a hand-set pose, in sheet pixels; false where it has none.
+bool HandSetGrip(std::string_view code, const SheetCell& cut, const std::string& what, Point& grip) {
+    if (const game::LeaderPoseTable* table = PoseTableOf(code)) {
+        // A cut at a table cell's corner and width (cut at a water line or not) is that cell.
+        if (code == "mor" || code == "las") return false;
+        for (const TableCut& t : TableCutsOf(*table)) {
+            if (t.rect.x == cut.x && t.rect.y == cut.y && t.rect.w == cut.w && cut.h <= t.rect.h) {
+                grip = t.grip;
+                return true;
+            }
+        }
+        return false;
+    }
+    const HandSetLeader* leader = nullptr;
+    for (const HandSetLeader& l : kHandSetLeaders)
+        if (l.code == code) leader = &l;
+    if (leader == nullptr) return false;
+    const std::string first = what.substr(0, what.find(','));
+    const Placement* at = nullptr;
+    if (first == "stand" && cut.y == 0 && cut.w == leader->idleWidth) {
+        const int cell = cut.x / leader->idleWidth;
+        if (cell < leader->idleCells) at = &kIdlePlacements[cell % 6];
+    } else if (first == "walk" && cut.y == 896 && cut.w == 100) {
+        at = &kWalkPlacements[(cut.x / 100) % 9];
+    } else if (first == "guard" && cut.y == 384) {
+        const int frame = code == "tia" ? (cut.x - 576) / 64 + 1 : cut.x / leader->guardWidth;
+        at = &kGuardPlacements[std::clamp(frame, 0, 8)];
+    } else if (first == "guard" && code == "tia" && cut.x == 800 && cut.y == 128) {
+        at = &kGuardPlacements[0];
+    } else if (first == "block" && cut.y == 448) {
+        at = &kGuardPlacements[8];
+    } else if (first == "jump" && cut.y == 640 && cut.w == 64 && cut.x >= 448) {
+        at = &kJumpPlacements[std::min(6, (cut.x - 448) / 64)];
+    } else if (first == "jump forward" && cut.x == 480 && cut.y == 0) {
+        at = &kJumpForwardPlacement;
+    } else if (first == "jump back" && cut.y == 128) {
+        at = &kJumpBackPlacement;
+    } else if (first == "fall" && cut.y == 768 && !LeaderFacesRight(code)) {
+        // (A figure facing right falls with its feet toward these places, out of its hand's reach.)
+        if (cut.x == 640) at = &kLowFallPlacement;
+        if (cut.x == 500) at = &kRisingFallPlacement;
+        if (cut.x == 400) at = &kFastFallPlacement;
+        if (cut.x == 768) at = &kFallDownPlacement;
+    }
+    if (at == nullptr) return false;
+    const WeaponGrip g = GripOfPlacement({static_cast<double>(at->x), static_cast<double>(at->y), at->angle});
+    grip = {cut.x + g.x, cut.y + g.y};
+    return true;
+}
+
+}  // namespace
+
+bool LeaderHandSetGrip(std::string_view code, const SheetCell& cut, const std::string& what, double& x, double& y) {
+    Point grip{};
+    if (!HandSetGrip(code, cut, what, grip)) return false;
+    x = grip.x;
+    y = grip.y;
+    return true;
+}
+
+WeaponGrip WeaponPlacement(const WeaponGrip& grip) { return {grip.x - 64, grip.y - 128, grip.angle}; }
+
+WeaponGrip GripOfPlacement(const WeaponGrip& placement) { return {placement.x + 64, placement.y + 128, placement.angle}; }
+
+bool LeaderFacesRight(std::string_view personCode) { return personCode == "oli"; }
+
+WeaponGrip LeaderTechniqueGrip(int row, int column, bool facesRight) {
+    // For a figure facing left (smaller x) in a 64 x 128 cell whose feet stand near y 120: the
+    // grip in the cell and the weapon's turn (0 upright, pi/2 pointing ahead, pi straight down).
+    static const WeaponGrip kGrips[8][4] = {
+        {{24, 74, 0.5}, {24, 75, 0.45}, {24, 74, 0.5}, {24, 75, 0.45}},        // stand
+        {{26, 72, 0.7}, {24, 70, 0.6}, {26, 72, 0.7}, {28, 72, 0.8}},          // move
+        {{40, 34, -0.7}, {10, 52, 1.57}, {16, 70, 2.3}, {22, 64, 1.0}},        // attack: wind-up, strike, follow-through, recover
+        {{40, 68, -0.4}, {42, 70, -0.5}, {40, 68, -0.4}, {42, 70, -0.5}},      // hurt
+        {{26, 86, 1.9}, {26, 86, 1.9}, {26, 86, 1.9}, {26, 86, 1.9}},          // down
+        {{30, 24, 0.15}, {30, 22, 0.1}, {30, 24, 0.15}, {30, 22, 0.1}},        // pose
+        {{40, 26, -0.7}, {10, 44, 1.57}, {16, 62, 2.3}, {22, 56, 1.0}},        // jump attack
+        {{20, 56, 0.15}, {20, 56, 0.15}, {20, 56, 0.15}, {20, 56, 0.15}},      // guard
+    };
+    WeaponGrip g = kGrips[std::clamp(row, 0, 7)][column & 3];
+    if (facesRight) {
+        g.x = 64 - g.x;
+        g.angle = -g.angle;
+    }
+    return g;
+}
+
+void PaintCharacterSheet(PaintJob& job, bool walker) {
+    Looks looks = LooksFor(job);
+    const Person* person = PersonOfSheet(job.spec.name);
+    // The leaders' figure sheets are laid out by the game's cuts: the census's rectangles of this
+    // sheet (a costume variant the game never showed takes its character's first sheet's), and the
+    // cells the kit's own technique files cut from it.
+    const bool figureSheet = !walker && job.spec.name.rfind("fig", 0) == 0 && person != nullptr;
+    if (figureSheet) {
+        // The sheets face left, as the game draws them for a leader looking left; one leader's
+        // sheet faces right (the game mirrors it the other way).
+        const bool facesRight = LeaderFacesRight(person->code);
+        looks.facing = facesRight ? 1.0 : -1.0;
+        // The weapon a leader holds is drawn over the figure by the game (the weapon sheet), except
+        // for the two whose poses show none: their figures hold their own.
+        const bool overlay = person->code != "mor" && person->code != "las";
+        if (overlay) looks.weapon = Weapon::None;
+        // The cells the kit's own technique files cut come first, so that their pose leads the
+        // group they share with the census's records of them: every column of the motions' rows,
+        // the first two of the hurt row and the first of the guard row.
+        std::vector<SheetCut> cuts;
+        static const char* const kRowWhat[8] = {"stand", "walk", "attack", "hurt", "down", "pose", "jump attack", "guard"};
+        static const int kRowColumns[8] = {4, 4, 4, 2, 4, 4, 4, 1};
+        for (int row = 0; row < 8; ++row) {
+            for (int column = 0; column < kRowColumns[row]; ++column)
+                cuts.push_back({LeaderTechniqueCell(row, column), kRowWhat[row], row * 4 + column});
+        }
+        // The defeat motions' own figures, with their grips.
+        for (int f = 0; f < kDefeatFigures; ++f) {
+            const DefeatFigure figure = static_cast<DefeatFigure>(f);
+            const SheetCell cell = LeaderDefeatCell(figure);
+            const WeaponGrip g = LeaderDefeatGrip(figure, facesRight);
+            cuts.push_back({cell, LeaderDefeatWhat(figure), -1, overlay, {cell.x + g.x, cell.y + g.y}});
+        }
+        // Then the cells of the game's pose table for this leader (characters 2..8): every
+        // hand-set pose, laid where no technique cell lies, with the weapon's grip the game uses.
+        const game::LeaderPoseTable* table = PoseTableOf(person->code);
+        if (table != nullptr) {
+            for (const TableCut& t : TableCutsOf(*table)) cuts.push_back({t.rect, t.what, -1, overlay, t.grip});
+        }
+        AddCensusCuts(job, person, cuts);
+        const std::vector<CutGroup> groups = GroupCuts(cuts, 24, 40);
+        for (const CutGroup& g : groups) {
+            if (g.shared) continue;
+            // The place of this group among the groups of the same pose in its band, for cycles.
+            int index = 0, count = 0;
+            const std::string first = g.what.substr(0, g.what.find(','));
+            for (const CutGroup& o : groups) {
+                if (o.shared || o.rects.front().y != g.rects.front().y || o.what.substr(0, o.what.find(',')) != first) continue;
+                if (o.box.x < g.box.x) ++index;
+                ++count;
+            }
+            // The hand holds the weapon where the game lays it: a technique cell's grip, or a
+            // hand-set pose's where the cell reaches it.
+            Point grip{};
+            bool gripped = false;
+            if (overlay && g.tag >= 0) {
+                const WeaponGrip w = LeaderTechniqueGrip(g.tag / 4, g.tag % 4, facesRight);
+                const SheetCell cell = LeaderTechniqueCell(g.tag / 4, g.tag % 4);
+                grip = {cell.x + w.x, cell.y + w.y};
+                gripped = true;
+            } else if (overlay && g.gripped) {
+                grip = g.grip;
+                gripped = true;
+            } else if (overlay && std::any_of(g.rects.begin(), g.rects.end(), [&](const SheetCell& cut) {
+                           return HandSetGrip(person->code, cut, g.what, grip);
+                       })) {
+                // A place past the cell's edge: the hand reaches as near it as the cell lets it.
+                grip.x = std::clamp(grip.x, g.box.x + 4.0, g.box.x + g.box.w - 4.0);
+                grip.y = std::clamp(grip.y, g.box.y + 4.0, g.box.y + g.box.h - 4.0);
+                gripped = true;
+            }
+            FigureMark mark;
+            PaintPersonInBox(job.canvas, g.box, PoseOfCut(g.what, index, count, g.box), looks, 104, gripped ? &grip : nullptr,
+                             gMarks != nullptr ? &mark : nullptr);
+            if (gMarks != nullptr) {
+                mark.cuts = g.rects;
+                mark.what = g.what;
+                gMarks->push_back(mark);
+            }
+        }
+        return;
+    }
+    // Another sheet of a person of the cast (the companion アリーチェ's zari1) is drawn under the
+    // weapon the game lays over a kind that carries one (cast.h, HoldsOwnWeapon).
+    if (person != nullptr && !walker && !HoldsOwnWeapon(job.spec.name)) looks.weapon = Weapon::None;
+    // The companion アリーチェ: a whole figure as tall as the leaders' in each of her motions' cells.
+    static const int kRows[8][4] = {{0, 1, 0, 1}, {-1, -1, -1, -1}, {13, 14, 15, 14}, {20, 21, 20, 21},
+                                    {22, 23, 23, 23}, {24, 25, 24, 25}, {11, 12, 11, 12}, {19, 19, 19, 19}};
+    if (IsTallPersonSheet(job.spec.name)) {
+        for (int row = 0; row < 8; ++row) {
+            for (int column = 0; column < 4; ++column) {
+                const SheetCell c = TallPersonCell(row, column);
+                const int k = kRows[row][column];
+                const Pose pose = k < 0 ? WalkStep(column, 4) : kPoses[static_cast<size_t>(k)];
+                FigureMark mark;
+                PaintPersonInBox(job.canvas, SheetCell{c.x + 1, c.y + 1, c.w - 2, c.h - 2}, pose, looks, 100, nullptr,
+                                 gMarks != nullptr || gTallGrips != nullptr ? &mark : nullptr);
+                // The hand holds the weapon the game lays over a companion who carries one.
+                mark.holds = !HoldsOwnWeapon(job.spec.name);
+                mark.cuts = {c};
+                mark.what = "companion";
+                if (gMarks != nullptr) gMarks->push_back(mark);
+                if (gTallGrips != nullptr) gTallGrips->push_back({mark.handX - c.x, mark.handY - c.y, mark.weaponAngle});
+            }
+        }
+        return;
+    }
+    // A walker sheet: a ten-step walk in its first ten cells (the first two rows), then standing,
+    // cheering and guarding poses.
+    static const int kWalkerPoses[] = {0, 24, 1, 25, 19, 20};
+    ForEachCell(job, [&](const CellBox& cell) {
+        const int columns = job.Columns();
+        Pose walk;
+        const Pose* chosen = &kPoses[static_cast<size_t>(cell.index) % kPoses.size()];
+        if (!walker) {
+            // One kind of pose per row of 64 x 64 cells, as the technique files cut them.
+            const int row = (cell.y / std::max(1, job.spec.cellHeight)) % 8, column = (cell.x / std::max(1, job.spec.cellWidth)) % 4;
+            const int k = kRows[row][column];
+            walk = k < 0 ? WalkStep(column, 4) : kPoses[static_cast<size_t>(k)];
+            chosen = &walk;
+        } else {
+            const int row = cell.index / columns, column = cell.index % columns;
+            if (row < 2 && cell.index < 10) {
+                walk = WalkStep(cell.index, 10);
+                chosen = &walk;
+            } else {
+                const int k = (row - 2) * columns + column;
+                chosen = &kPoses[static_cast<size_t>(kWalkerPoses[std::max(0, k) % 6])];
+            }
+        }
+        const Pose& pose = *chosen;
+        if (pose.lift == 0) GroundShadow(job.canvas, cell, cell.w * 0.45);
+        DrawHumanoid(job.canvas, cell, pose, looks, walker ? 0.78 : 0.56);
+        job.canvas.OutlineShapes(cell.x, cell.y, cell.w, cell.h, WithAlpha(kInk, 1.0));
+    });
+}
+
+}  // namespace kit
