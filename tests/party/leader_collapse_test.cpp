@@ -48,10 +48,10 @@ protected:
         Actors[1].hitDepth = 20;
         ActorX[1] = 500;
         ActorY[1] = 300;
-        // The three motions of the test: one cell for three frames, then the end.
+        // The three motions of the test.
         Motion(12, kThrownCellX, kThrownCellY);
         Motion(11, kSinkCellX, kSinkCellY);
-        Motion(5, kHoldCellX, kHoldCellY);
+        Motion(5, kHoldCellX, kHoldCellY, kOpSTOP);
         // A monster to the leader's right whose blow (definition 1) reaches it.
         ActorRecord& m = Actors[kMon];
         m.state = 5;
@@ -72,9 +72,10 @@ protected:
         EffectStartCalls.clear();
         ResetSoundState();
     }
-    static void Motion(int section, int cellX, int cellY) {
+    // One cell for three frames, then the end, or (a hold's motion) held on that cell.
+    static void Motion(int section, int cellX, int cellY, int last = kOpEND) {
         StoreCachedStep(kCacheLeaderPoses, section, 1, kOpHY, "", 3, cellX, cellY, 128, 0);
-        StoreCachedStep(kCacheLeaderPoses, section, 2, kOpEND, "", 0, 0, 0, 0, 0);
+        StoreCachedStep(kCacheLeaderPoses, section, 2, last, "", 0, 0, 0, 0, 0);
     }
     // A blow of the monster that takes the leader's last hit points.
     void DyingBlow(double kx, double ky) {
@@ -199,8 +200,9 @@ TEST_F(LeaderCollapseTest, ADeathInAHoldPlaysOnInTheHoldsMotion) {
     EXPECT_EQ(CollapseKind, 2);
     // The collapse runs the motion the hold started, not a collapse pose of its own.
     EXPECT_TRUE(At(Frame(), kHoldCellX, kHoldCellY));
-    EXPECT_TRUE(At(Frame(), kHoldCellX, kHoldCellY));
     EXPECT_EQ(PlayerDefeatStage, 2);
+    // The hold's motion holds on its cell while the game over runs.
+    for (int frame = 0; frame < 30; ++frame) EXPECT_TRUE(At(Frame(), kHoldCellX, kHoldCellY)) << frame;
 }
 
 TEST_F(LeaderCollapseTest, MonstersPassThroughTheLeaderLyingAfterADyingThrow) {

@@ -196,6 +196,17 @@ TEST_F(TechniqueKit, EachDefeatCutsFiguresOfItsOwnAndEndsOnTheGroundOrInTheAir) 
         ASSERT_EQ(cuts.size(), poses[name].size()) << name;
         for (size_t i = 0; i < cuts.size(); ++i) EXPECT_TRUE(cuts[i].x == poses[name][i].x && cuts[i].y == poses[name][i].y) << name;
     }
+    // A held leader's motions stop on their last figure while the hold lasts (a death in a hold
+    // goes on showing it), and never end.
+    const std::string text = Read("morPOSE.qln");
+    for (const char* held : {"MdamR", "MdamR2", "MdamR3", "MdamL"}) {
+        const size_t at = text.find(std::string("#,") + held + "\r\n");
+        ASSERT_NE(at, std::string::npos) << held;
+        const size_t next = text.find("#,", at + 2);
+        const std::string section = text.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        EXPECT_NE(section.find("\r\nSTOP\r\n"), std::string::npos) << held;
+        EXPECT_EQ(section.find("\r\nEND\r\n"), std::string::npos) << held;
+    }
     const std::vector<Cut> floor = sections("tiadowOTO.qln")[""];
     ASSERT_EQ(floor.size(), poses["Msin1"].size());
     for (size_t i = 0; i < floor.size(); ++i) EXPECT_TRUE(floor[i].x == poses["Msin1"][i].x && floor[i].y == poses["Msin1"][i].y);

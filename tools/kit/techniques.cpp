@@ -191,6 +191,15 @@ void Hurt(Script& s, const Numbers& n) {
     s.Line("END");
 }
 
+// A leader held by a monster: the two hurt cells, then held on the second (STOP) for as long as
+// the hold lasts; a motion that ended would leave the held body with no cell to show.
+void Held(Script& s, const Numbers& n) {
+    const int f = n.Int("frames", 6);
+    s.Cell(0, kHurtRow, f);
+    s.Cell(1, kHurtRow, f);
+    s.Line("STOP");
+}
+
 void Down(Script& s, const Numbers& n) {
     const int f = n.Int("frames", 10);
     for (int c = 0; c < 3; ++c) s.Cell(c, kDownRow, f);
@@ -309,17 +318,19 @@ void LeaderJumpAttacks(Script& s, const Numbers& n, const std::string& name) {
 void LeaderPoses(Script& s, const Numbers& n) {
     s.TallCells();
     const Numbers& d = n;
-    for (const char* h : {"Mdam1", "Mdam2", "Mdam3", "Mdam4", "MdamR"}) {
+    for (const char* h : {"Mdam1", "Mdam2", "Mdam3", "Mdam4"}) {
         s.Heading(h);
         Hurt(s, d);
     }
+    s.Heading("MdamR");
+    Held(s, d);
     s.Heading("Mback2");
     GetUp(s, d);
     s.Heading("Mdow1");
     Down(s, d);
     for (const char* h : {"MdamR2", "MdamR3"}) {
         s.Heading(h);
-        Hurt(s, d);
+        Held(s, d);
     }
     s.Heading("Msin3");
     Defeat(s, d, DefeatMotion::KnockedBack);
@@ -334,7 +345,7 @@ void LeaderPoses(Script& s, const Numbers& n) {
     s.Heading("Mlvup");
     Pose(s, d);
     s.Heading("MdamL");
-    Hurt(s, d);
+    Held(s, d);
 }
 
 void Reactions(Script& s, const Numbers& n) {
