@@ -27,9 +27,9 @@
 #   downs     the groups downs1 .. downs8, one a leader, under monster blows made to throw in the
 #             tour's copy of the game (see monster_blows): knocked off its feet by the first
 #             fight's jaguar, falling, lying and getting up; thrown down by it at level 1 (the
-#             thrown collapse); and beaten at level 1 in the north-east forest after the
-#             founding: blown off its feet, sunk where it stands, and knocked back by the kit's
-#             own blows (the three defeats)
+#             thrown collapse) and sunk where it stands by it under sinking blows; and beaten at
+#             level 1 in the north-east forest after the founding: blown off its feet, and
+#             knocked back by the kit's own blows (the three defeats)
 #   costume   three leaders each in a costume: standing, walking, a combo, the status screen
 #   areas     one screen of every area family
 #   armed     bursts of shots where armed monsters walk: skeletons, wood goblins, kobolds, goblins
@@ -564,8 +564,9 @@ down_burst() {   # down_burst <leader> <level> <area> <x> <y> <shot prefix> <cou
 # level 1 (thrown down at 0 hit points: the thrown collapse, before the defeat fades out as it
 # does early in the story); then at level 1 at the north-east forest's entry (1,7) after the
 # founding, under the game over's caption: blown off its feet by the throwing blows (falling,
-# landing and lying), felled where it stands by sinking blows, and knocked back by the kit's
-# own blows.
+# landing and lying; the forest's monsters come at random, so a burst may pass without a blow),
+# and knocked back by the kit's own blows; and felled where it stands by sinking blows from the
+# jaguar at level 1, before the defeat fades out.
 downs_tour() {
     local leader=$1
     monster_blows throw || return 1
@@ -573,7 +574,7 @@ downs_tour() {
     down_burst "$leader" 1 キャンプ 2 3 "downs$leader-thrown" 24 0.15 1=1 4=1
     down_burst "$leader" 1 北東の森 1 7 "downs$leader-blown" 40 0.3 1=1 2=2 4=1
     monster_blows sink || return 1
-    down_burst "$leader" 1 北東の森 1 7 "downs$leader-sunk" 40 0.3 1=1 2=2 4=1
+    down_burst "$leader" 1 キャンプ 2 3 "downs$leader-sunk" 24 0.15 1=1 4=1
     monster_blows kit || return 1
     down_burst "$leader" 1 北東の森 1 7 "downs$leader-collapse" 40 0.3 1=1 2=2 4=1
 }
