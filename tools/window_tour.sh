@@ -527,9 +527,10 @@ monster_blows() {   # monster_blows throw|sink|kit
         grep -q '^DAM,' "$file" || continue
         if [ "$1" = throw ] || [ "$1" = sink ]; then
             # DAM columns: 9 the stun, 15 and 16 the push across and up. A sinking blow pushes
-            # 10 across, enough to fell a leader at 0 hit points where it stands.
+            # 10 across, away from the monster (a push into a body or a wall at 0 hit points
+            # slams the leader back instead).
             local across=15 up=-5
-            [ "$1" = sink ] && across=10 up=0
+            [ "$1" = sink ] && across=-10 up=0
             awk -F, -v across="$across" -v up="$up" 'BEGIN { OFS = "," } $1 == "DAM" { $9 = 100; $15 = across; $16 = up } { print }' \
                 "$file" >"$WORK/data/stk/${file##*/}" || { fail "could not rewrite ${file##*/}"; return 1; }
         else
