@@ -50,9 +50,9 @@ void SweepLeaderPoses(int character, const std::function<void(const std::string&
     }
     KeyLeftHeld = KeyRightHeld = KeyUpHeld = 0;
     PlayerJumpSpeed = 0;
-    // The collapse: standing (phase 0, named as the game's state names it), then falling through
-    // the air and lying (phase 1).
-    for (int p = 0; p <= 10; ++p) pose("fall", [&] { CollapsePhase = 0; PlayerPose = p; LeaderCollapse(character); });
+    // The collapse: sunk where it stands (phase 0), then falling through the air and lying
+    // (phase 1).
+    for (int p = 0; p <= 10; ++p) pose("collapse", [&] { CollapsePhase = 0; PlayerPose = p; LeaderCollapse(character); });
     const float ground = ActorJumpZ[kLeaderSlot];
     for (double v : {-12.0, -6.0, -4.0, -2.5, -1.5, 0.0, 0.5, 2.0, 6.0}) {
         pose("fall", [&] {

@@ -27,8 +27,9 @@
 #   downs     the groups downs1 .. downs8, one a leader, under monster blows made to throw in the
 #             tour's copy of the game (see monster_blows): knocked off its feet by the first
 #             fight's jaguar, falling, lying and getting up; thrown down by it at level 1 (the
-#             thrown collapse); and beaten at level 1 in the north-east forest by the kit's own
-#             blows (the collapse)
+#             thrown collapse) and sunk where it stands by it under sinking blows; and beaten at
+#             level 1 in the north-east forest after the founding: blown off its feet, and
+#             knocked back by the kit's own blows (the three defeats)
 #   costume   three leaders each in a costume: standing, walking, a combo, the status screen
 #   areas     one screen of every area family
 #   armed     bursts of shots where armed monsters walk: skeletons, wood goblins, kobolds, goblins
@@ -524,13 +525,17 @@ leader_tour() {
 # kit's monster blows push 2 across and 1 up, and none of its techniques knocks down or holds, so
 # no monster of the kit throws a leader: only this way do the knock-down's pictures show in a
 # window. The game folder itself is not touched.
-monster_blows() {   # monster_blows throw|kit
+monster_blows() {   # monster_blows throw|sink|kit
     local file
     for file in "$GAME_DIR"/data/stk/z*.qln; do
         grep -q '^DAM,' "$file" || continue
-        if [ "$1" = throw ]; then
-            # DAM columns: 9 the stun, 15 and 16 the push across and up.
-            awk -F, 'BEGIN { OFS = "," } $1 == "DAM" { $9 = 100; $15 = 15; $16 = -5 } { print }' \
+        if [ "$1" = throw ] || [ "$1" = sink ]; then
+            # DAM columns: 9 the stun, 15 and 16 the push across and up. A sinking blow pushes
+            # 10 across, away from the monster (a push into a body or a wall at 0 hit points
+            # slams the leader back instead).
+            local across=15 up=-5
+            [ "$1" = sink ] && across=-10 up=0
+            awk -F, -v across="$across" -v up="$up" 'BEGIN { OFS = "," } $1 == "DAM" { $9 = 100; $15 = across; $16 = up } { print }' \
                 "$file" >"$WORK/data/stk/${file##*/}" || { fail "could not rewrite ${file##*/}"; return 1; }
         else
             cp "$file" "$WORK/data/stk/" || { fail "could not copy ${file##*/}"; return 1; }
@@ -563,13 +568,18 @@ down_burst() {   # down_burst <leader> <level> <area> <x> <y> <shot prefix> <cou
 # its feet, falling, lying, getting up, again and again, until the blows wear it down) and at
 # level 1 (thrown down at 0 hit points: the thrown collapse, before the defeat fades out as it
 # does early in the story); then at level 1 at the north-east forest's entry (1,7) after the
-# founding under the kit's own blows (the collapse where it stands, under the game over's
-# caption).
+# founding, under the game over's caption: blown off its feet by the throwing blows (falling,
+# landing and lying; the forest's monsters come at random, so a burst may pass without a blow),
+# and knocked back by the kit's own blows; and felled where it stands by sinking blows from the
+# jaguar at level 1, before the defeat fades out.
 downs_tour() {
     local leader=$1
     monster_blows throw || return 1
     down_burst "$leader" 99 キャンプ 2 3 "downs$leader-knocked" 90 0.05 1=1 4=1
     down_burst "$leader" 1 キャンプ 2 3 "downs$leader-thrown" 24 0.15 1=1 4=1
+    down_burst "$leader" 1 北東の森 1 7 "downs$leader-blown" 40 0.3 1=1 2=2 4=1
+    monster_blows sink || return 1
+    down_burst "$leader" 1 キャンプ 2 3 "downs$leader-sunk" 24 0.15 1=1 4=1
     monster_blows kit || return 1
     down_burst "$leader" 1 北東の森 1 7 "downs$leader-collapse" 40 0.3 1=1 2=2 4=1
 }

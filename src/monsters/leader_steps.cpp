@@ -78,8 +78,7 @@ void LeaderKnockDownStep(int slot) {
         PlayDamageVoice();
         PlayerKnockedDown = -1;
     } else {
-        CollapseKind = 1;
-        PlayerDownState = 1;   // felled by this finishing step
+        CollapseKind = 1;   // it lies where the blow threw it: felled by this finishing step
     }
     PlayerPose = 1;
 }

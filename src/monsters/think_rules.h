@@ -19,8 +19,8 @@ Gap GapTo(int slot, int other);
 
 // The leader is down for the casters: knocked down or collapsed (state "SIN").
 bool LeaderIsDown();
-// The leader is down for the forest kinds: knocked down or lying felled by a finishing step
-// (PlayerDownState).
+// The leader is down for the forest kinds: knocked down, or lying felled at 0 hit points where a
+// blow threw it (PlayerDownState 1).
 bool LeaderKnockedOrFelled();
 
 // Facing toward the leader while the state is below 5, with equal x facing 1: the entry facing of

@@ -6,12 +6,9 @@
 namespace game {
 
 int RevivesLeft = 0;
-int PlayerDownState = 0;
+int& PlayerDownState = CollapsePhase;
 
-void ClearLeaderFall() {
-    PlayerDownState = 0;
-    CollapseKind = 0;
-}
+void ClearLeaderFall() { PlayerDownState = 0; }
 
 void ResetDefeatState() {
     RevivesLeft = 0;

@@ -11,14 +11,14 @@ namespace game {
 // sets 0; the game-over continue sets 1.
 extern int RevivesLeft;
 
-// 1 while the leader lies felled at 0 hit points by a monster's finishing step (its knock-down
-// step landing on a leader with no hit points left); a new game, a continue and the camp's
-// revival set it back to 0. The wood goblin's stamp on a downed leader reads it.
-extern int PlayerDownState;
+// The leader's collapse (CollapsePhase, leader_action.h) under the name the monsters' rules and
+// the continue use: 1 while the leader lies felled at 0 hit points, as a monster's finishing
+// knock-down step leaves it; a new game, a continue and the camp's revival set it back to 0. The
+// wood goblin's stamp on a downed leader reads it.
+extern int& PlayerDownState;
 
-// The leader stands again (a new game, a continue, the camp's revival): it no longer lies
-// felled, and the way its last collapse was drawn (CollapseKind) is forgotten, so no monster
-// rule takes a standing leader for a fallen one.
+// The leader stands again (a new game, a continue, the camp's revival): its collapse is
+// forgotten, so no monster rule takes a standing leader for a fallen one.
 void ClearLeaderFall();
 
 void ResetDefeatState();

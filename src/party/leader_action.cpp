@@ -25,7 +25,7 @@ int PlayerPose = 0;
 int PlayerFrameTimer = 0;
 int PlayerKnockedDown = 0;
 int CollapsePhase = 0;
-int CollapseKind = 0;
+int& CollapseKind = CollapsePhase;
 int& PlayerDefeatStage = CollapsePhase;
 int DashActive = 0;
 int AttackKeyLatch = 0;
@@ -132,7 +132,6 @@ void ResetLeaderActionState() {
     PlayerFrameTimer = 0;
     PlayerKnockedDown = 0;
     CollapsePhase = 0;
-    CollapseKind = 0;
     DashActive = 0;
     AttackKeyLatch = 0;
     JumpKeyLatch = 0;

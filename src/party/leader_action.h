@@ -18,13 +18,13 @@ extern double PlayerJumpSpeed;      // pixels per frame, negative is up
 extern int PlayerPose;              // step of the running technique, or frame of a hand-set pose
 extern int PlayerFrameTimer;        // ticks on it (16-bit, kept within range)
 extern int PlayerKnockedDown;       // -1 while knocked down
-// Collapse progress: 0 begin, 1 falling or lying (monsters pass through the leader), 2 the
-// collapse technique runs.
+// The leader's collapse, one value under the names its readers give it. 0: it sinks where it
+// stands (the collapse draws its standing pose); 1: it falls and lies where a blow threw it (the
+// collapse plays the fall, the thud and the lying frames, and monsters pass through the leader);
+// 2: it dies while held (the collapse runs the motion the hold started). Set by the dying blow,
+// the finishing knock-down step, the hold and the slam; cleared when the leader stands again.
 extern int CollapsePhase;
-// How the leader's collapse is drawn: 0 it sinks where it stands, 1 it lies where the blow threw
-// it, 2 it dies while held.
-extern int CollapseKind;
-// The same value under the name the field's movers and the title use.
+extern int& CollapseKind;
 extern int& PlayerDefeatStage;
 extern int DashActive;              // -1 while dashing
 extern int AttackKeyLatch;          // 1 from an attack press until release

@@ -170,12 +170,15 @@ TEST_F(Forest, ALeaderFelledBeforeAContinueStandsForTheGoblinAfterIt) {
     placeGoblin();
     EXPECT_EQ(Think(WoodGoblinThink, "zwog", 11, {Pick(0, 3)}), "waz1");
 
-    // A leader thrown down by a dying blow is not felled by a finishing step.
-    StartNewGame(0);
-    EXPECT_EQ(PlayerDownState, 0);
+    // A leader thrown off its feet by a dying blow lies where the blow threw it, as one felled
+    // by a finishing step does: the goblin stamps on it too. A new game stands it up again.
     placeGoblin();
     PlayerKnockedDown = 0;
     CollapseKind = 1;
+    EXPECT_EQ(Think(WoodGoblinThink, "zwog", 11), "waz3");
+    StartNewGame(0);
+    EXPECT_EQ(PlayerDownState, 0);
+    placeGoblin();
     EXPECT_EQ(Think(WoodGoblinThink, "zwog", 11, {Pick(0, 3)}), "waz1");
 }
 

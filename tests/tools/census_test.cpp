@@ -432,6 +432,7 @@ constexpr PoseWord kPoseWords[] = {
     {"stand", kClassStand},   {"walk", kClassStand},    {"jump", kClassJump},         {"jump forward", kClassJump},
     {"jump back", kClassJump}, {"somersault", kClassJump}, {"guard", kClassGuard},     {"block", kClassGuard},
     {"hurt", kClassHurt},     {"down", kClassDown},     {"fall", kClassDown},         {"lying", kClassDown},
+    {"collapse", kClassDown},
     {"attack", kClassAttack}, {"jump attack", kClassAttack}, {"item use", 0},          {"pose", 0},
     {"-", 0},
 };

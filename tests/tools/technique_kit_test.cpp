@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <unistd.h>
@@ -167,7 +169,11 @@ TEST_F(TechniqueKit, ALeadersMotionsCutWholeFiguresFromTheTallCellsOfItsSheet) {
         SCOPED_TRACE(file);
         const std::string text = Read(file);
         int cells = 0;
+        // The dying sections come last but for the item use, level-up and two more: they cut the
+        // defeat figures (tested below).
+        const size_t dying = text.find("#,Msin3"), afterDying = text.find("#,MITM1");
         for (size_t at = text.find("HY,"); at != std::string::npos; at = text.find("HY,", at + 1), ++cells) {
+            if (dying != std::string::npos && at > dying && at < afterDying) continue;
             int x = 0, y = 0, w = 0, h = 0, ax = 0, ay = 0;
             ASSERT_EQ(std::sscanf(text.c_str() + at, "HY,%d,%d,%d,%d,%d,%d", &x, &y, &w, &h, &ax, &ay), 6);
             EXPECT_EQ(w, 64);
@@ -180,6 +186,84 @@ TEST_F(TechniqueKit, ALeadersMotionsCutWholeFiguresFromTheTallCellsOfItsSheet) {
     }
     // Monsters and companions keep their sheets' 64 x 64 cells.
     EXPECT_EQ(Read("zaaawaz1.qln").rfind("HY,0,128,64,64,-32,-64,", 0), 0u);
+}
+
+// The three ways a leader dies: each section cuts figures no other motion of the leader cuts,
+// anchored at the figure's feet; sinking and knocked back end lying on the ground, and the blow
+// that blows the leader off its feet is over before a body thrown up at 7 (the least push up
+// that counts as such a blow) lands again, falling back 0.5 a frame: 28 frames.
+TEST_F(TechniqueKit, EachDefeatCutsFiguresOfItsOwnAndEndsOnTheGroundOrInTheAir) {
+    Manifest("{code}POSE\tleaderposes\tmor oli\t-\n{code}waz10\tleaderattacks\tmor\t-\n{code}wazJ\tleaderjumps\tmor\t-\n"
+             "{code}dowOTO\tleadersink\ttia\t-\n");
+    Build();
+    struct Cut {
+        int x, y, w, h, ax, ay, frames;
+    };
+    // The cells each section of a file cuts, in order.
+    auto sections = [this](const std::string& file) {
+        std::map<std::string, std::vector<Cut>> cuts;
+        std::istringstream in(Read(file));
+        std::string section;
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("#,", 0) == 0) section = line.substr(2, line.find('\r') - 2);
+            Cut c{};
+            if (std::sscanf(line.c_str(), "HY,%d,%d,%d,%d,%d,%d,%d", &c.x, &c.y, &c.w, &c.h, &c.ax, &c.ay, &c.frames) == 7)
+                cuts[section].push_back(c);
+        }
+        return cuts;
+    };
+    auto overlaps = [](const Cut& a, const Cut& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    std::map<std::string, std::vector<Cut>> poses = sections("morPOSE.qln");
+    std::vector<Cut> others;
+    for (const char* file : {"morwaz10.qln", "morwazJ.qln"})
+        for (const auto& [name, cuts] : sections(file)) others.insert(others.end(), cuts.begin(), cuts.end());
+    for (const auto& [name, cuts] : poses)
+        if (name.rfind("Msin", 0) != 0) others.insert(others.end(), cuts.begin(), cuts.end());
+    for (const char* dying : {"Msin1", "Msin3", "MsinFD"}) {
+        SCOPED_TRACE(dying);
+        const std::vector<Cut>& cuts = poses[dying];
+        ASSERT_GE(cuts.size(), 2u);
+        int frames = 0;
+        for (const Cut& c : cuts) {
+            frames += c.frames;
+            EXPECT_EQ(c.ax, -c.w / 2);
+            EXPECT_EQ(c.ay, -c.h) << "anchored at the figure's feet";
+            for (const Cut& o : others) EXPECT_FALSE(overlaps(c, o)) << c.x << "," << c.y << " is another motion's";
+            for (const char* other : {"Msin1", "Msin3", "MsinFD"})
+                if (std::string(other) != dying)
+                    for (const Cut& o : poses[other]) EXPECT_FALSE(c.x == o.x && c.y == o.y) << c.x << "," << c.y << " is " << other << "'s";
+        }
+        if (std::string(dying) == "MsinFD") {
+            EXPECT_LT(frames, 28);
+            EXPECT_GT(cuts.front().w, cuts.front().h) << "off its feet";
+        } else {
+            EXPECT_LT(cuts.front().w, cuts.front().h) << "still on its feet when struck";
+            EXPECT_GT(cuts.back().w, cuts.back().h) << "lying at the end";
+        }
+    }
+    // The other leaders' sheets hold the same figures in the same places; the first leader's
+    // collapse on a damaging floor sinks as "Msin1" does.
+    for (const auto& [name, cuts] : sections("oliPOSE.qln")) {
+        if (name.rfind("Msin", 0) != 0) continue;
+        ASSERT_EQ(cuts.size(), poses[name].size()) << name;
+        for (size_t i = 0; i < cuts.size(); ++i) EXPECT_TRUE(cuts[i].x == poses[name][i].x && cuts[i].y == poses[name][i].y) << name;
+    }
+    // A held leader's motions stop on their last figure while the hold lasts (a death in a hold
+    // goes on showing it), and never end.
+    const std::string text = Read("morPOSE.qln");
+    for (const char* held : {"MdamR", "MdamR2", "MdamR3", "MdamL"}) {
+        const size_t at = text.find(std::string("#,") + held + "\r\n");
+        ASSERT_NE(at, std::string::npos) << held;
+        const size_t next = text.find("#,", at + 2);
+        const std::string section = text.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        EXPECT_NE(section.find("\r\nSTOP\r\n"), std::string::npos) << held;
+        EXPECT_EQ(section.find("\r\nEND\r\n"), std::string::npos) << held;
+    }
+    const std::vector<Cut> floor = sections("tiadowOTO.qln")[""];
+    ASSERT_EQ(floor.size(), poses["Msin1"].size());
+    for (size_t i = 0; i < floor.size(); ++i) EXPECT_TRUE(floor[i].x == poses["Msin1"][i].x && floor[i].y == poses["Msin1"][i].y);
 }
 
 // アリーチェ, アルフ and ヴァルガス share the sheet nik1; each one's motions cut that one's own

@@ -143,6 +143,114 @@ Pose OtherLegs(Pose p) {
     return p;
 }
 
+// The leaders' defeat figures (kit/leader_defeats.h), by their names; and the first collapse
+// pose the game draws after a leader has sunk or been knocked back, lying curled up as the
+// defeat figures end.
+Pose LyingCurledPose() {
+    Pose p;
+    p.hurt = true;
+    p.lying = 1.0;
+    p.lean = 0.2;
+    p.headTilt = 0.3;
+    p.hipFront = 0.7;
+    p.kneeFront = 1.3;
+    p.hipBack = 0.35;
+    p.kneeBack = 1.0;
+    p.shoulderFront = -0.3;
+    p.elbowFront = 0.4;
+    p.shoulderBack = 0.3;
+    p.weapon = 3.0;   // a weapon of its own along the body
+    return p;
+}
+
+Pose DefeatPose(const std::string& what) {
+    Pose p;
+    p.hurt = true;
+    if (what == "defeat sag") {
+        p.crouch = 0.25;
+        p.lean = 0.3;
+        p.headTilt = 0.5;
+        p.shoulderFront = 0.1;
+        p.elbowFront = 0.2;
+        p.shoulderBack = -0.1;
+        p.hipFront = 0.5;
+        p.kneeFront = 0.9;
+        p.hipBack = 0.2;
+        p.kneeBack = 0.8;
+        p.weapon = 2.7;
+    } else if (what == "defeat kneel") {
+        // Down on one knee, the back knee on the ground and its shin flat behind.
+        p.crouch = 0.62;
+        p.hipFront = 1.45;
+        p.kneeFront = 1.91;
+        p.hipBack = -0.5;
+        p.kneeBack = 1.25;
+        p.lean = 0.6;
+        p.headTilt = 0.6;
+        p.shoulderFront = 0.3;
+        p.shoulderBack = 0.2;
+        p.weapon = 2.1;
+    } else if (what == "defeat recoil") {
+        p.crouch = 0.1;
+        p.lean = -0.25;
+        p.headTilt = -0.6;
+        p.shoulderFront = 0.35;
+        p.elbowFront = 0.3;
+        p.shoulderBack = 0.5;
+        p.hipFront = 0.3;
+        p.kneeFront = 0.3;
+        p.hipBack = -0.3;
+        p.kneeBack = 0.5;
+        p.weapon = 0.1;
+    } else if (what == "defeat topple") {
+        p.lying = 0.45;
+        p.lean = -0.4;
+        p.headTilt = -0.4;
+        p.shoulderFront = 1.6;
+        p.shoulderBack = 1.9;
+        p.hipFront = 0.9;
+        p.kneeFront = 0.8;
+        p.hipBack = 0.3;
+        p.kneeBack = 0.6;
+        p.weapon = 1.2;
+    } else if (what == "defeat thrown") {
+        p.lying = 1.0;
+        p.lift = 0.12;
+        p.headTilt = -0.3;
+        p.shoulderFront = 1.0;
+        p.shoulderBack = 1.4;
+        p.hipFront = 0.4;
+        p.kneeFront = 0.6;
+        p.hipBack = -0.2;
+        p.kneeBack = 0.4;
+        p.weapon = 1.9;
+    } else if (what == "defeat tumble") {
+        p.lying = 1.0;
+        p.lift = 0.05;
+        p.headTilt = 0.4;
+        p.hipFront = 0.9;
+        p.kneeFront = 1.4;
+        p.hipBack = 0.6;
+        p.kneeBack = 1.2;
+        p.shoulderFront = 0.6;
+        p.shoulderBack = 0.4;
+        p.weapon = 3.0;   // a weapon of its own along the body
+    } else if (what == "defeat lying back") {
+        p.lying = 1.0;
+        p.shoulderFront = -0.2;
+        p.elbowFront = 0.3;
+        p.shoulderBack = 0.5;
+        p.hipFront = 0.25;
+        p.kneeFront = 0.4;
+        p.hipBack = -0.1;
+        p.kneeBack = 0.2;
+        p.weapon = 3.0;   // a weapon of its own along the body
+    } else {
+        p = LyingCurledPose();
+    }
+    return p;
+}
+
 }  // namespace
 
 // The pose a group's cuts show; `index` of `count` groups of that pose in a row, left to right.
@@ -150,6 +258,15 @@ Pose PoseOfCut(const std::string& whatAll, int index, int count, const SheetCell
     const size_t n = static_cast<size_t>(std::max(0, index));
     // The group's first label leads (the kit's own cells' pose, or the sweep's exact one).
     const std::string what = whatAll.substr(0, whatAll.find(','));
+    if (what.rfind("defeat ", 0) == 0) return DefeatPose(what);
+    if (Says(what, "collapse")) {
+        // Propped on the ground a little, the hand off it towards where the game lays the weapon.
+        Pose p = LyingCurledPose();
+        p.lying = 0.8;
+        p.shoulderFront = 0.9;
+        p.elbowFront = 0.2;
+        return p;
+    }
     if (Says(what, "lying")) return box.w > box.h ? kPoses[23] : kPoses[22];
     if (Says(what, "down")) return box.w > box.h ? kPoses[23] : kPoses[21];
     if (Says(what, "fall")) return box.h <= 70 ? kPoses[23] : kPoses[22];

@@ -10,6 +10,7 @@
 #include "kit/cast.h"
 #include "kit/census.h"
 #include "kit/figure_layout.h"
+#include "kit/leader_defeats.h"
 #include "leader_pose_tables.h"
 
 namespace kit {
@@ -172,11 +173,18 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
             for (int column = 0; column < kRowColumns[row]; ++column)
                 cuts.push_back({LeaderTechniqueCell(row, column), kRowWhat[row], row * 4 + column});
         }
+        // The defeat motions' own figures, with their grips.
+        for (int f = 0; f < kDefeatFigures; ++f) {
+            const DefeatFigure figure = static_cast<DefeatFigure>(f);
+            const SheetCell cell = LeaderDefeatCell(figure);
+            const WeaponGrip g = LeaderDefeatGrip(figure, facesRight);
+            cuts.push_back({cell, LeaderDefeatWhat(figure), -1, overlay, {cell.x + g.x, cell.y + g.y}});
+        }
         // Then the cells of the game's pose table for this leader: every hand-set pose, with the
         // weapon's grip the game uses.
         const game::LeaderPoseTable* table = PoseTableOf(person->code);
         if (table != nullptr) {
-            for (const TableCut& t : TableCutsOf(*table)) cuts.push_back({t.rect, t.what == "collapse" ? "fall" : t.what, -1, overlay && t.reaches, t.grip});
+            for (const TableCut& t : TableCutsOf(*table)) cuts.push_back({t.rect, t.what, -1, overlay && t.reaches, t.grip});
         }
         AddCensusCuts(job, person, cuts);
         const std::vector<CutGroup> groups = GroupCuts(cuts, 24, 40);

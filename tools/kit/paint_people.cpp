@@ -641,7 +641,9 @@ void PaintPersonInBox(Canvas& cv, const SheetCell& box, const Pose& posed, const
         pose.capeFlare = 0.25;
         pose.weapon = 0.05;   // a weapon of its own held point down at its side
     }
-    double height = lying ? std::min(figureHeight, box.w / 1.3) : figureHeight;
+    // Lying, as long as the box is wide; curled up (the knees drawn in), shorter than that.
+    const bool curled = lying && pose.hipFront > 0.5 && pose.kneeFront > 1.0;
+    double height = lying ? std::min(figureHeight, box.w / (curled ? 0.9 : 1.3)) : figureHeight;
     double shift = 0;
     double shadow = 0.5;   // the shadow's width, in figure heights
     double raise = 0;      // a lying figure's back and arms lie on the floor, not under it

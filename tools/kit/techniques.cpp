@@ -10,6 +10,7 @@
 #include "kit/cast.h"
 #include "kit/figures.h"
 #include "kit/kit.h"
+#include "kit/leader_defeats.h"
 
 namespace kit {
 
@@ -106,6 +107,15 @@ public:
             Weapon(SharedPersonTechniqueGrip(*gPictures, *person_, c), frames);
         }
     }
+    // A leader's defeat figure (kit/leader_defeats.h) for `frames` frames, with the weapon on
+    // its grip.
+    void DefeatCell(DefeatFigure figure, int frames) {
+        const SheetCell c = LeaderDefeatCell(figure);
+        Line("HY," + std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.w) + "," +
+             std::to_string(c.h) + "," + std::to_string(-c.w / 2) + "," + std::to_string(-c.h) + "," +
+             std::to_string(frames) + ",0,0");
+        Weapon(LeaderDefeatGrip(figure, facesRight_), frames);
+    }
     // An armed creature (a skeleton, a goblin or kobold, a floater): each cell's step writes its
     // weapon's place by the creature's grips.
     void ArmedCreature(WeaponGrip (*grip)(int row, int column)) { creatureGrip_ = grip; }
@@ -181,6 +191,15 @@ void Hurt(Script& s, const Numbers& n) {
     s.Line("END");
 }
 
+// A leader held by a monster: the two hurt cells, then held on the second (STOP) for as long as
+// the hold lasts; a motion that ended would leave the held body with no cell to show.
+void Held(Script& s, const Numbers& n) {
+    const int f = n.Int("frames", 6);
+    s.Cell(0, kHurtRow, f);
+    s.Cell(1, kHurtRow, f);
+    s.Line("STOP");
+}
+
 void Down(Script& s, const Numbers& n) {
     const int f = n.Int("frames", 10);
     for (int c = 0; c < 3; ++c) s.Cell(c, kDownRow, f);
@@ -198,6 +217,13 @@ void GetUp(Script& s, const Numbers& n) {
 void Death(Script& s, const Numbers& n) {
     const int f = n.Int("frames", 10);
     for (int c = 0; c < 4; ++c) s.Cell(c, kDownRow, f);
+    s.Line("END");
+}
+
+// A leader's defeat: its own figures, the last on the ground (or, blown off its feet, still in
+// the air for the game's fall to take over), then END, where the game's collapse follows.
+void Defeat(Script& s, const Numbers& n, DefeatMotion motion) {
+    for (const DefeatStep& step : DefeatSteps(motion, n.Int("frames", 10))) s.DefeatCell(step.figure, step.frames);
     s.Line("END");
 }
 
@@ -335,22 +361,26 @@ void LeaderJumpAttacks(Script& s, const Numbers& n, const std::string& name) {
 void LeaderPoses(Script& s, const Numbers& n) {
     s.TallCells();
     const Numbers& d = n;
-    for (const char* h : {"Mdam1", "Mdam2", "Mdam3", "Mdam4", "MdamR"}) {
+    for (const char* h : {"Mdam1", "Mdam2", "Mdam3", "Mdam4"}) {
         s.Heading(h);
         Hurt(s, d);
     }
+    s.Heading("MdamR");
+    Held(s, d);
     s.Heading("Mback2");
     GetUp(s, d);
     s.Heading("Mdow1");
     Down(s, d);
     for (const char* h : {"MdamR2", "MdamR3"}) {
         s.Heading(h);
-        Hurt(s, d);
+        Held(s, d);
     }
-    for (const char* h : {"Msin3", "Msin1", "MsinFD"}) {
-        s.Heading(h);
-        Death(s, d);
-    }
+    s.Heading("Msin3");
+    Defeat(s, d, DefeatMotion::KnockedBack);
+    s.Heading("Msin1");
+    Defeat(s, d, DefeatMotion::Sink);
+    s.Heading("MsinFD");
+    Defeat(s, d, DefeatMotion::BlownOff);
     s.Heading("MITM1");
     Pose(s, d, true);
     s.Heading("Mback");
@@ -358,7 +388,7 @@ void LeaderPoses(Script& s, const Numbers& n) {
     s.Heading("Mlvup");
     Pose(s, d);
     s.Heading("MdamL");
-    Hurt(s, d);
+    Held(s, d);
 }
 
 void Reactions(Script& s, const Numbers& n) {
@@ -443,6 +473,7 @@ std::string TechniqueText(const std::string& tmpl, const std::string& name, cons
     else if (tmpl == "getup") GetUp(s, n);
     else if (tmpl == "death") Death(s, n);
     else if (tmpl == "pose") Pose(s, n);
+    else if (tmpl == "leadersink") Defeat(s, n, DefeatMotion::Sink);
     else if (tmpl == "heal") HealPose(s, n);
     else if (tmpl == "guard") Guard(s, n);
     else if (tmpl == "attack") Attack(s, n, name, kAttackRow, 0, 1.0);
