@@ -1,6 +1,6 @@
 // Monster blows of the content kit through the real main loop: the minotaur's opener seizes the
 // leader, squeezes it, lifts it with its other hand and throws it, and the thrown leader lies and
-// gets up again; the jaguar's pounce knocks the leader off its feet.
+// gets up again; the jaguar's second pounce knocks the leader off its feet.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -122,9 +122,9 @@ TEST_F(MonsterBlowsRoad, TheMinotaurSeizesSqueezesLiftsAndThrowsTheLeader) {
     EXPECT_GE(SpawnSpeedX[5], 2.0f) << "the minotaur's follow-up phase advanced past the throw";
 }
 
-TEST_F(MonsterBlowsRoad, TheJaguarsPounceKnocksTheLeaderOffItsFeet) {
+TEST_F(MonsterBlowsRoad, TheJaguarsSecondPounceKnocksTheLeaderOffItsFeet) {
     StartField("ボスジャガー", "zjab");
-    LoadActorTechnique(5, "zjabwaz2");
+    LoadActorTechnique(5, "zjabwaz4b");
     bool down = false, lay = false, up = false;
     for (int frame = 1; frame <= 400 && !up; ++frame) {
         ASSERT_TRUE(Pass());
