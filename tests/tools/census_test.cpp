@@ -433,6 +433,7 @@ constexpr PoseWord kPoseWords[] = {
     {"jump back", kClassJump}, {"somersault", kClassJump}, {"guard", kClassGuard},     {"block", kClassGuard},
     {"hurt", kClassHurt},     {"down", kClassDown},     {"fall", kClassDown},         {"lying", kClassDown},
     {"attack", kClassAttack}, {"jump attack", kClassAttack}, {"item use", 0},          {"pose", 0},
+    {"get up", 0},
     {"-", 0},
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -318,6 +319,9 @@ TEST_F(TechniqueKit, AHoldSeizesSqueezesLetsGoAndThrows) {
     const game::AttackDefinition& t = steps[static_cast<size_t>(throwBlow)].attack;
     EXPECT_EQ(t.knockX, 17.0);
     EXPECT_EQ(t.knockY, -9.0);
+    // The leader, lifted 40 above its hold (30 up) before the throw, is inside the throw's box.
+    EXPECT_LT(t.boxZ1, -70);
+    EXPECT_GE(t.boxZ2, -70);
     EXPECT_GT(Find(steps, "CHECK"), throwBlow);
     // Three DAM lines and the grab: a name of its own for each, so each can strike.
     EXPECT_NE(steps[static_cast<size_t>(squeeze1)].attack.name, steps[static_cast<size_t>(squeeze2)].attack.name);
@@ -328,7 +332,9 @@ TEST_F(TechniqueKit, AHoldSeizesSqueezesLetsGoAndThrows) {
     const int letGo = Find(held, "UNLOCK");
     ASSERT_GT(check, Find(held, "DAM", Find(held, "LOCK")));
     EXPECT_GT(letGo, check) << "let go only when no follow-up took over";
-    EXPECT_EQ(Find(held, "DAM", letGo), -1) << "no throw";
+    const int shove = Find(held, "DAM", letGo);
+    ASSERT_GT(shove, letGo) << "let go with a shove";
+    EXPECT_LT(std::abs(held[static_cast<size_t>(shove)].attack.knockX), 14.0) << "that does not knock it off its feet";
     EXPECT_GT(Find(held, "MOVB"), Find(held, "LOCK")) << "carried";
 }
 

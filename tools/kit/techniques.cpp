@@ -192,6 +192,16 @@ void Hurt(Script& s, const Numbers& n) {
     s.Line("END");
 }
 
+// A pose of the leader a monster holds: the hurt cells, the last one kept (STOP) for as long as
+// the hold lasts; the next pose or action started replaces it.
+void HeldPose(Script& s, const Numbers& n) {
+    const int f = n.Int("frames", 6);
+    s.Cell(0, kHurtRow, f);
+    s.Cell(1, kHurtRow, f);
+    s.Line("STOP");
+    s.Line("END");
+}
+
 void Down(Script& s, const Numbers& n) {
     const int f = n.Int("frames", 10);
     for (int c = 0; c < 3; ++c) s.Cell(c, kDownRow, f);
@@ -347,9 +357,12 @@ void BlowEnd(Script& s, const Blow& b) {
 
 // One DAM line: the box ahead of the attacker (mirrored for the leader, whose facing 0 looks the
 // other way), its window, stun, magic, element, guardability, factor, hit sound and knock.
+// `lift` raises the box (negative is up); `reachUp` (0: none) stretches its top that far above the
+// ground, for a blow on a leader held up high.
 std::string DamLine(const std::string& across, int lift, int window, int stun, int magic, int element, int guardable,
-                    double factor, int sound, double knockX, double knockY, const std::string& name) {
-    return "DAM," + across + ",-25,25," + std::to_string(-kCell - 16 + lift) + "," + std::to_string(lift) + "," +
+                    double factor, int sound, double knockX, double knockY, const std::string& name, int reachUp = 0) {
+    const int top = std::min(-kCell - 16 + lift, reachUp - kCell - 16);
+    return "DAM," + across + ",-25,25," + std::to_string(top) + "," + std::to_string(lift) + "," +
            std::to_string(window) + "," + std::to_string(stun) + "," + std::to_string(magic) + "," +
            std::to_string(element) + "," + std::to_string(guardable) + "," + Fixed(factor) + "," + std::to_string(sound) +
            "," + Fixed(knockX) + "," + Fixed(knockY) + ",\"" + name + "\"";
@@ -411,7 +424,7 @@ void Attack(Script& s, const Numbers& n, const std::string& attackName, int row,
 // with grip=2) at holdx ahead, holdy in depth and holdz in height; the holder may carry it
 // (carry= pixels ahead of itself), squeezes it `squeezes` times, lifts it and throws it: UNLOCK
 // lets go and a last blow knocks the freed leader off its feet (throwx, throwy). throw=0 lets go
-// without a throw. A follow-up may take over (the species' rule decides): check=1 right after the
+// with a light shove instead. A follow-up may take over (the species' rule decides): check=1 right after the
 // seizing, check=2 after the squeezes (the leader still held), check=3 after the throw.
 void Hold(Script& s, const Numbers& n, const std::string& name) {
     const int f = n.Int("frames", 4);
@@ -450,14 +463,18 @@ void Hold(Script& s, const Numbers& n, const std::string& name) {
     // invulnerability of the one before has run out.
     for (int k = 1; k <= squeezes; ++k) {
         s.Cell(2, kPoseRow, 8);
-        s.Line(DamLine(box, 0, 6, 6, 0, 0, 0, factor * 0.5, sound, 0.0, 0.0, name + "-" + std::to_string(k)));
+        s.Line(DamLine(box, 0, 6, 6, 0, 0, 0, factor * 0.5, sound, 0.0, 0.0, name + "-" + std::to_string(k), hz));
         s.Cell(3, kPoseRow, 8);
     }
     if (check == 2) s.Line("CHECK");
     if (!throws) {
-        // Let go: the leader drops where it was held.
+        // Let go with a shove: the freed leader staggers away (its hold pose gives way to a hurt
+        // pose of its own).
         s.Cell(1, kPoseRow, 2 * f);
         s.Line("UNLOCK");
+        s.Cell(1, kAttackRow, 1);
+        s.Line(DamLine(box, 0, f + 2, 12, 0, 0, 0, factor * 0.5, sound, 4.0, -2.0, name + "-shove"));
+        s.Cell(1, kAttackRow, f + 1);
         s.Cell(0, kStandRow, f);
         BlowEnd(s, blow);
         return;
@@ -468,8 +485,10 @@ void Hold(Script& s, const Numbers& n, const std::string& name) {
     s.Line(swing);
     s.Line("UNLOCK");
     s.Cell(1, kAttackRow, 1);
+    // The throw's box reaches from the ground to above the lifted leader, wherever it drops to
+    // over the window.
     s.Line(DamLine(box, 0, f + 2, n.Int("throwstun", kFelledStun), 0, 0, 0, factor, sound, n.Get("throwx", 16.0),
-                   n.Get("throwy", -8.0), name + "-throw"));
+                   n.Get("throwy", -8.0), name + "-throw", hz - 40));
     BlowStrike(s, blow, reach);
     s.Cell(1, kAttackRow, f + 1);
     if (check == 3) s.Line("CHECK");
@@ -502,17 +521,19 @@ void LeaderJumpAttacks(Script& s, const Numbers& n, const std::string& name) {
 void LeaderPoses(Script& s, const Numbers& n) {
     s.TallCells();
     const Numbers& d = n;
-    for (const char* h : {"Mdam1", "Mdam2", "Mdam3", "Mdam4", "MdamR"}) {
+    for (const char* h : {"Mdam1", "Mdam2", "Mdam3", "Mdam4"}) {
         s.Heading(h);
         Hurt(s, d);
     }
+    s.Heading("MdamR");
+    HeldPose(s, d);
     s.Heading("Mback2");
     GetUp(s, d);
     s.Heading("Mdow1");
     Down(s, d);
     for (const char* h : {"MdamR2", "MdamR3"}) {
         s.Heading(h);
-        Hurt(s, d);
+        HeldPose(s, d);
     }
     for (const char* h : {"Msin3", "Msin1", "MsinFD"}) {
         s.Heading(h);
@@ -525,7 +546,7 @@ void LeaderPoses(Script& s, const Numbers& n) {
     s.Heading("Mlvup");
     Pose(s, d);
     s.Heading("MdamL");
-    Hurt(s, d);
+    HeldPose(s, d);
 }
 
 void Reactions(Script& s, const Numbers& n) {
