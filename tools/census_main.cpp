@@ -119,6 +119,8 @@ std::string StateName() {
 // The leader's pose by its action state.
 std::string LeaderPose() {
     const std::string& s = game::PlayerState;
+    // A leader a monster holds shows its hold poses, hurt cells, whatever its state says.
+    if (game::GrabHolder > 4) return "hurt";
     if (s.empty()) return "stand";
     if (s == "ID") return "walk";
     if (s == "DEF") return "guard";

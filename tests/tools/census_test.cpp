@@ -434,6 +434,7 @@ constexpr PoseWord kPoseWords[] = {
     {"hurt", kClassHurt},     {"down", kClassDown},     {"fall", kClassDown},         {"lying", kClassDown},
     {"collapse", kClassDown},
     {"attack", kClassAttack}, {"jump attack", kClassAttack}, {"item use", 0},          {"pose", 0},
+    {"get up", 0},
     {"-", 0},
 };
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,11 +13,48 @@
 #include <utility>
 #include <vector>
 
+#include "base/text_file.h"
+#include "combat/technique_files.h"
+#include "combat/technique_opcodes.h"
 #include "kit/kit.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// One step of a technique file as the game's reader takes it: its keyword, the step record, and
+// for a DAM line its attack definition, for a WY line its track record.
+struct ReadStep {
+    std::string keyword;
+    game::ActionFrameRecord step;
+    game::AttackDefinition attack;
+    game::SecondaryStepRecord track;
+};
+
+std::vector<ReadStep> ReadSteps(const std::string& text) {
+    std::vector<ReadStep> steps;
+    base::TextReader in(text);
+    while (!in.AtEnd()) {
+        const std::string item = in.ReadString();
+        const game::TechniqueKeyword* k = game::FindTechniqueKeyword(item);
+        if (k == nullptr) continue;
+        ReadStep s;
+        s.keyword = std::string(k->keyword);
+        if (k->rule == game::KeywordRule::Dam) s.attack = game::ReadAttackDefinition(in);
+        else if (k->rule == game::KeywordRule::Wy) s.track = game::ReadTrackRecord(in);
+        else game::ReadStepOperands(in, *k, s.step);
+        steps.push_back(s);
+    }
+    return steps;
+}
+
+// The position of the first step with the keyword at or after `from`, or -1.
+int Find(const std::vector<ReadStep>& steps, const std::string& keyword, int from = 0) {
+    for (int i = from; i < static_cast<int>(steps.size()); ++i) {
+        if (steps[static_cast<size_t>(i)].keyword == keyword) return i;
+    }
+    return -1;
+}
 
 class TechniqueKit : public ::testing::Test {
 protected:
@@ -319,6 +357,151 @@ TEST_F(TechniqueKit, RefusesRowsThatCannotMakeAFile) {
     std::ofstream(root_ / "content" / "stk" / "zaaawaz1.qln") << "END\n";
     Manifest("zaaawaz1\tattack\t-\t-\n");
     EXPECT_THROW(Build(), kit::KitError);
+}
+
+// The settings of a blow reach the game's reader as the keyword table lays them out: the knock,
+// guardability and sound in the attack definition, the statuses' chance in the step's duration
+// and their length in operand 5, and every step that tests whether the blow landed comes after
+// the strike has had its frames to land and before the motion ends.
+TEST_F(TechniqueKit, ABlowsSettingsBecomeTheStepsAndOperandsTheGameReads) {
+    Manifest("{code}waz1\tattack\tzaaa\tknock=16 knocky=-8 guard=0 sound=3 poison=40 paralyse=25 paralysetime=80 "
+             "faint=20 fainttime=70 dark=30 darktime=200 stamina=120 down=1 turnleader=1 drain=1 check=1 quake=9 "
+             "effect=EFFKem2 effectback=EFFGuard voice=ra,rb,rc trail=3 armour=20 swap=1 vanish=1\n"
+             "{code}waz2\tattack\tzaaa\tknock=999 chain=zaaawaz1 warp=-70\n"
+             "{code}waz3\tattack\tzaaa\trush=6 turn=1\n");
+    Build();
+    const auto steps = ReadSteps(Read("zaaawaz1.qln"));
+    const int dam = Find(steps, "DAM");
+    ASSERT_GE(dam, 0);
+    const game::AttackDefinition& a = steps[static_cast<size_t>(dam)].attack;
+    EXPECT_EQ(a.knockX, 16.0);
+    EXPECT_EQ(a.knockY, -8.0);
+    EXPECT_EQ(a.guardable, 0);
+    EXPECT_EQ(a.hitSound, 3);
+    EXPECT_EQ(a.name, "zaaawaz1");
+    // The strike's cell follows the DAM step; what tests the landed blow comes after that cell.
+    const int strikeCell = Find(steps, "HY", dam);
+    struct Status { const char* keyword; int chance; int frames; } statuses[] = {
+        {"DOKU", 40, -1}, {"MAHI", 25, 80}, {"KIZETU", 20, 70}, {"DARK", 30, 200}};
+    for (const Status& st : statuses) {
+        const int at = Find(steps, st.keyword);
+        ASSERT_GT(at, strikeCell) << st.keyword;
+        EXPECT_EQ(steps[static_cast<size_t>(at)].step.duration, st.chance) << st.keyword;
+        if (st.frames >= 0) {
+            EXPECT_EQ(steps[static_cast<size_t>(at)].step.operand5, st.frames) << st.keyword;
+        }
+    }
+    EXPECT_EQ(steps[static_cast<size_t>(Find(steps, "STM"))].step.operand5, 120);
+    for (const char* k : {"TAOSU", "MUKIDAM", "TAB", "CHECK"}) EXPECT_GT(Find(steps, k), strikeCell) << k;
+    EXPECT_GT(Find(steps, "CHECK"), Find(steps, "DOKU"));
+    // At the strike: the quake and the effects.
+    const int quake = Find(steps, "ZISIN");
+    EXPECT_EQ(quake, dam + 1);
+    EXPECT_EQ(steps[static_cast<size_t>(quake)].step.operand5, 9);
+    EXPECT_EQ(steps[static_cast<size_t>(Find(steps, "EFF"))].step.text1, "EFFKem2");
+    EXPECT_EQ(steps[static_cast<size_t>(Find(steps, "EFP"))].step.text1, "EFFGuard");
+    // Before the strike: the attacker's own invulnerability, stance change, cry and trail.
+    EXPECT_EQ(steps[static_cast<size_t>(Find(steps, "MUTEKI"))].step.duration, 20);
+    for (const char* k : {"MUTEKI", "ZOKCHAN", "VOI", "ZAN"}) EXPECT_LT(Find(steps, k), dam) << k;
+    const auto& voice = steps[static_cast<size_t>(Find(steps, "VOI"))].step;
+    EXPECT_EQ(voice.text1 + voice.text2 + voice.text3, "rarbrc");
+    // The end: the trail off, the attacker spent, then END.
+    const int end = Find(steps, "END");
+    EXPECT_LT(Find(steps, "ZANEND"), end);
+    EXPECT_EQ(Find(steps, "SINI"), end - 1);
+    EXPECT_EQ(Find(steps, "HY"), 0) << "a technique opens with a cell";
+
+    const auto chained = ReadSteps(Read("zaaawaz2.qln"));
+    EXPECT_EQ(chained[static_cast<size_t>(Find(chained, "DAM"))].attack.knockX, 999.0);
+    EXPECT_EQ(Find(chained, "END"), -1);
+    EXPECT_EQ(chained.back().keyword, "CHAIN");
+    EXPECT_EQ(chained.back().step.text1, "zaaawaz1");
+    const int warp = Find(chained, "MOVA");
+    ASSERT_GT(warp, 0);
+    EXPECT_LT(warp, Find(chained, "DAM"));
+    EXPECT_EQ(chained[static_cast<size_t>(warp)].step.operand3, -70);
+    EXPECT_EQ(chained[static_cast<size_t>(warp)].step.duration, 1) << "placed from its target";
+
+    const auto rushing = ReadSteps(Read("zaaawaz3.qln"));
+    const int rush = Find(rushing, "MOVC");
+    ASSERT_GT(rush, 0);
+    EXPECT_EQ(rushing[static_cast<size_t>(rush)].step.operand2, 6) << "its speed";
+    EXPECT_LT(Find(rushing, "MOVEND"), Find(rushing, "DAM"));
+    const int turned = Find(rushing, "MUKI");
+    ASSERT_GT(turned, 0);
+    EXPECT_LT(Find(rushing, "MUKI", turned + 1), Find(rushing, "DAM")) << "it faces its target again to strike";
+}
+
+// A hold seizes the leader its grab struck, squeezes it with blows of its own, lets go and throws
+// it with a blow that knocks it off its feet; the check goes where the row puts it.
+TEST_F(TechniqueKit, AHoldSeizesSqueezesLetsGoAndThrows) {
+    Manifest("{code}waz1\thold\tzaaa\tholdx=44 holdy=3 holdz=-30 squeezes=2 throwx=17 throwy=-9 grip=2 check=3\n"
+             "{code}waz2\thold\tzaaa\tsqueezes=1 throw=0 check=2 carry=120\n");
+    Build();
+    const auto steps = ReadSteps(Read("zaaawaz1.qln"));
+    const int grab = Find(steps, "DAM");
+    ASSERT_GE(grab, 0);
+    EXPECT_EQ(steps[static_cast<size_t>(grab)].attack.guardable, 0) << "a grab cannot be guarded";
+    const int lock = Find(steps, "LOCK2");
+    ASSERT_GT(lock, Find(steps, "HY", grab)) << "seized once the grab had its frames to land";
+    EXPECT_EQ(steps[static_cast<size_t>(lock)].step.operand5, 44);
+    EXPECT_EQ(steps[static_cast<size_t>(lock)].step.operand6, 3);
+    EXPECT_EQ(steps[static_cast<size_t>(lock)].step.operand3, -30);
+    EXPECT_EQ(Find(steps, "LOCK"), -1);
+    const int squeeze1 = Find(steps, "DAM", lock), squeeze2 = Find(steps, "DAM", squeeze1 + 1);
+    const int unlock = Find(steps, "UNLOCK");
+    ASSERT_GT(squeeze2, squeeze1);
+    ASSERT_GT(unlock, squeeze2);
+    const int throwBlow = Find(steps, "DAM", unlock);
+    ASSERT_GT(throwBlow, unlock);
+    const game::AttackDefinition& t = steps[static_cast<size_t>(throwBlow)].attack;
+    EXPECT_EQ(t.knockX, 17.0);
+    EXPECT_EQ(t.knockY, -9.0);
+    // The leader, lifted 40 above its hold (30 up) before the throw, is inside the throw's box.
+    EXPECT_LT(t.boxZ1, -70);
+    EXPECT_GE(t.boxZ2, -70);
+    EXPECT_GT(Find(steps, "CHECK"), throwBlow);
+    // Three DAM lines and the grab: a name of its own for each, so each can strike.
+    EXPECT_NE(steps[static_cast<size_t>(squeeze1)].attack.name, steps[static_cast<size_t>(squeeze2)].attack.name);
+    EXPECT_NE(t.name, steps[static_cast<size_t>(grab)].attack.name);
+
+    const auto held = ReadSteps(Read("zaaawaz2.qln"));
+    const int check = Find(held, "CHECK");
+    const int letGo = Find(held, "UNLOCK");
+    ASSERT_GT(check, Find(held, "DAM", Find(held, "LOCK")));
+    EXPECT_GT(letGo, check) << "let go only when no follow-up took over";
+    const int shove = Find(held, "DAM", letGo);
+    ASSERT_GT(shove, letGo) << "let go with a shove";
+    EXPECT_LT(std::abs(held[static_cast<size_t>(shove)].attack.knockX), 14.0) << "that does not knock it off its feet";
+    EXPECT_GT(Find(held, "MOVB"), Find(held, "LOCK")) << "carried";
+}
+
+// "+" rows: more settings (and maybe another template) for the files another row writes, above or
+// below it; one "+" row a name, and every name it gives must be written.
+TEST_F(TechniqueKit, APlusRowAddsSettingsToFilesAnotherRowWrites) {
+    Manifest("{code}waz2\t+\tzbbb\tknock=15\n"
+             "{code}waz1\tattack\tzaaa zbbb\tknock=3\n{code}waz2\tattack\tzaaa zbbb\tknock=4 reach=90\n"
+             "{code}waz1\t+hold\tzaaa\t-\n{code}kam1\tstance\tzaaa\t-\n{code}kam1\t+\tzaaa\tstill=1\n");
+    EXPECT_EQ(Build().filesWritten, 5);
+    auto dam = [&](const std::string& file) {
+        const auto steps = ReadSteps(Read(file));
+        return steps[static_cast<size_t>(Find(steps, "DAM"))].attack;
+    };
+    EXPECT_EQ(dam("zbbbwaz2.qln").knockX, 15.0) << "its own key takes the place of the row's";
+    EXPECT_EQ(dam("zbbbwaz2.qln").boxX2, 90) << "the row's other keys stay";
+    EXPECT_EQ(dam("zaaawaz2.qln").knockX, 4.0);
+    EXPECT_EQ(dam("zbbbwaz1.qln").knockX, 3.0);
+    EXPECT_NE(Find(ReadSteps(Read("zaaawaz1.qln")), "LOCK"), -1) << "made a hold";
+    EXPECT_EQ(Find(ReadSteps(Read("zbbbwaz1.qln")), "LOCK"), -1);
+    const auto still = ReadSteps(Read("zaaakam1.qln"));
+    EXPECT_EQ(still[1].keyword, "STOP") << "one cell held";
+    EXPECT_EQ(Find(still, "RET"), -1);
+
+    for (const char* bad : {"{code}waz1\tattack\tzaaa\t-\n{code}waz2\t+\tzaaa\tknock=1\n",   // nothing writes it
+                            "{code}waz1\tattack\tzaaa\t-\n{code}waz1\t+\tzaaa\tknock=1\nzaaawaz1\t+\t-\tknock=2\n"}) {
+        Manifest(bad);
+        EXPECT_THROW(Build(), kit::KitError) << bad;
+    }
 }
 
 }  // namespace

@@ -124,6 +124,9 @@ public:
     void TallCells() { leader_ = true; }
     // A leader whose figure sheet faces right: its weapon grips are mirrored.
     void FacesRight(bool right) { facesRight_ = right; }
+    // The cells written from now on draw the weapon behind the body (the track's draw flag 1)
+    // or, with false, in front of it again.
+    void WeaponBehind(bool behind) { weaponBehind_ = behind; }
     // The companion who is a person of the cast: her own sheet's 64 x 128 cells (cast.h).
     // `armed`: she carries the weapon the game lays over her, each cell's step writes its place.
     void TallPerson(bool armed = true) {
@@ -149,7 +152,7 @@ private:
     void Weapon(const WeaponGrip& g, int frames) {
         const WeaponGrip at = WeaponPlacement(g);
         std::ostringstream wy;
-        wy << "WY,0,0," << static_cast<int>(std::lround(at.x)) << "," << static_cast<int>(std::lround(at.y)) << ","
+        wy << "WY,0," << (weaponBehind_ ? 1 : 0) << "," << static_cast<int>(std::lround(at.x)) << "," << static_cast<int>(std::lround(at.y)) << ","
            << Fixed(std::round(at.angle * 100) / 100) << "," << frames;
         track_.push_back(wy.str());
     }
@@ -161,6 +164,7 @@ private:
     std::vector<std::string> track_;
     bool leader_ = false;
     bool facesRight_ = false;
+    bool weaponBehind_ = false;
     bool tallPerson_ = false;
     bool tallArmed_ = false;
     WeaponGrip (*creatureGrip_)(int, int) = nullptr;
@@ -170,6 +174,13 @@ private:
 // The motions, each a few steps that do what the motion's name says.
 void Stance(Script& s, const Numbers& n) {
     const int f = n.Int("frames", 8);
+    if (n.Int("still", 0) != 0) {
+        // Stock-still: STOP holds the one cell until another motion replaces the stance.
+        s.Cell(0, kStandRow, f);
+        s.Line("STOP");
+        s.Line("END");
+        return;
+    }
     for (int c = 0; c < 4; ++c) s.Cell(c, kStandRow, f);
     s.Line("RET,0,0");
 }
@@ -252,6 +263,127 @@ void Guard(Script& s, const Numbers& n) {
     s.Line("END");
 }
 
+// ---- Blows: what a strike does beyond its damage ---------------------------------------------
+// The settings of an attack row that reach past the hit itself: how hard it knocks, whether it can
+// be guarded, the leader knocked down or turned, statuses with their chance and length, the
+// follow-up check, quakes, voices, effects, afterimages, a rush or a warp before the strike, the
+// weapon behind the body. The keys are listed in the manifest's head.
+struct Blow {
+    double knockY = -1.0;       // KY: negative lifts, above 10 (or |KX| above 14) fells the leader
+    int guardable = 1;
+    int quake = 0;              // ZISIN frames at the strike
+    int armour = 0;             // MUTEKI frames of the attacker's own, at the wind-up
+    int poison = 0;             // DOKU chance
+    int paralyse = 0, paralyseTime = 90;   // MAHI chance and frames
+    int faint = 0, faintTime = 90;         // KIZETU
+    int dark = 0, darkTime = 300;          // DARK
+    int stamina = 0;            // STM frames of guard drain
+    int trail = 0;              // ZAN length, ZANEND at the end
+    int warp = 0;               // MOVA: appears this far from its target, on its own side
+    int rush = 0;               // MOVC speed: runs at its target over the wind-up
+    bool down = false, turnLeader = false, drain = false, vanish = false, swap = false, check = false,
+         turn = false, behind = false;
+    std::string voice, effect, effectBehind, chain;
+};
+
+Blow ReadBlow(const Numbers& n) {
+    Blow b;
+    b.knockY = n.Get("knocky", b.knockY);
+    b.guardable = n.Int("guard", b.guardable);
+    b.quake = n.Int("quake", 0);
+    b.armour = n.Int("armour", 0);
+    b.poison = n.Int("poison", 0);
+    b.paralyse = n.Int("paralyse", 0);
+    b.paralyseTime = n.Int("paralysetime", b.paralyseTime);
+    b.faint = n.Int("faint", 0);
+    b.faintTime = n.Int("fainttime", b.faintTime);
+    b.dark = n.Int("dark", 0);
+    b.darkTime = n.Int("darktime", b.darkTime);
+    b.stamina = n.Int("stamina", 0);
+    b.trail = n.Int("trail", 0);
+    b.warp = n.Int("warp", 0);
+    b.rush = n.Int("rush", 0);
+    b.down = n.Int("down", 0) != 0;
+    b.turnLeader = n.Int("turnleader", 0) != 0;
+    b.drain = n.Int("drain", 0) != 0;
+    b.vanish = n.Int("vanish", 0) != 0;
+    b.swap = n.Int("swap", 0) != 0;
+    b.check = n.Int("check", 0) != 0;
+    b.turn = n.Int("turn", 0) != 0;
+    b.behind = n.Int("behind", 0) != 0;
+    b.voice = n.Text("voice", "");
+    b.effect = n.Text("effect", "");
+    b.effectBehind = n.Text("effectback", "");
+    b.chain = n.Text("chain", "");
+    return b;
+}
+
+// Before the wind-up's first cell is left: the attacker's own invulnerability, its change of
+// stance, its cry, its trail, a warp to its target.
+void BlowOpening(Script& s, const Blow& b) {
+    if (b.armour > 0) s.Line("MUTEKI," + std::to_string(b.armour));
+    if (b.swap) s.Line("ZOKCHAN");
+    if (!b.voice.empty()) {
+        // Three voices, one drawn at load; fewer given repeat the first.
+        std::vector<std::string> v;
+        std::istringstream in(b.voice);
+        for (std::string one; std::getline(in, one, ',');) v.push_back(one);
+        while (v.size() < 3) v.push_back(v.front());
+        s.Line("VOI,\"" + v[0] + "\",\"" + v[1] + "\",\"" + v[2] + "\"");
+    }
+    if (b.trail > 0) s.Line("ZAN," + std::to_string(b.trail));
+    if (b.warp != 0) s.Line("MOVA,1," + std::to_string(b.warp) + ",0");
+}
+
+// A blow that knocks the leader off its feet (a push above 14 across or 10 down) or fells it.
+bool Fells(double knockX, const Blow& b) {
+    return std::abs(knockX) > 14 || b.knockY > 10 || b.down;   // 999, a random push, fells too
+}
+// The stun of a felling blow: about half a second lying after the flight.
+constexpr int kFelledStun = 60;
+
+// At the strike, right after its DAM: the quake and the effect ahead of the attacker.
+void BlowStrike(Script& s, const Blow& b, int reach) {
+    if (b.quake > 0) s.Line("ZISIN," + std::to_string(b.quake));
+    if (!b.effect.empty()) s.Line("EFF,\"" + b.effect + "\"," + std::to_string(reach / 2) + ",-32,2,1");
+    // Behind the attacker's body (layer 1), where it stands.
+    if (!b.effectBehind.empty()) s.Line("EFP,\"" + b.effectBehind + "\",0,-32,0,1");
+}
+
+// After the strike's cell, when the blow has had its frames to land: what it does to a leader it
+// hit (the steps test that themselves), the attacker's drain and the follow-up check.
+void BlowLanded(Script& s, const Blow& b) {
+    if (b.down) s.Line("TAOSU");
+    if (b.turnLeader) s.Line("MUKIDAM");
+    if (b.poison > 0) s.Line("DOKU," + std::to_string(b.poison));
+    if (b.paralyse > 0) s.Line("MAHI," + std::to_string(b.paralyse) + "," + std::to_string(b.paralyseTime));
+    if (b.faint > 0) s.Line("KIZETU," + std::to_string(b.faint) + "," + std::to_string(b.faintTime));
+    if (b.dark > 0) s.Line("DARK," + std::to_string(b.dark) + "," + std::to_string(b.darkTime));
+    if (b.stamina > 0) s.Line("STM," + std::to_string(b.stamina));
+    if (b.drain) s.Line("TAB");
+    if (b.check) s.Line("CHECK");
+}
+
+// The motion's end: the trail off, the attacker spent (SINI), and END or the next technique.
+void BlowEnd(Script& s, const Blow& b) {
+    if (b.trail > 0) s.Line("ZANEND");
+    if (b.vanish) s.Line("SINI");
+    s.Line(b.chain.empty() ? "END" : "CHAIN,\"" + b.chain + "\"");
+}
+
+// One DAM line: the box ahead of the attacker (mirrored for the leader, whose facing 0 looks the
+// other way), its window, stun, magic, element, guardability, factor, hit sound and knock.
+// `lift` raises the box (negative is up); `reachUp` (0: none) stretches its top that far above the
+// ground, for a blow on a leader held up high.
+std::string DamLine(const std::string& across, int lift, int window, int stun, int magic, int element, int guardable,
+                    double factor, int sound, double knockX, double knockY, const std::string& name, int reachUp = 0) {
+    const int top = std::min(-kCell - 16 + lift, reachUp - kCell - 16);
+    return "DAM," + across + ",-25,25," + std::to_string(top) + "," + std::to_string(lift) + "," +
+           std::to_string(window) + "," + std::to_string(stun) + "," + std::to_string(magic) + "," +
+           std::to_string(element) + "," + std::to_string(guardable) + "," + Fixed(factor) + "," + std::to_string(sound) +
+           "," + Fixed(knockX) + "," + Fixed(knockY) + ",\"" + name + "\"";
+}
+
 // An attack: a wind-up cell, the swing sound, the strike cell with its hit window, follow-through.
 // A combo attack of the leader has a follow-up point (REN) after the strike, where an attack
 // pressed meanwhile takes over. Hit boxes are written for the owner's facing 0: ahead is larger x
@@ -260,38 +392,125 @@ void Attack(Script& s, const Numbers& n, const std::string& attackName, int row,
             bool followUp = false, bool leader = false) {
     const int f = n.Int("frames", 4);
     const int reach = static_cast<int>(n.Int("reach", 60) * scale);
-    const int stun = n.Int("stun", 12);
     const double factor = n.Get("factor", 1.0) * scale;
     const int sound = n.Int("sound", 1);
     const double knock = n.Get("knock", 2.0);
     const int element = n.Int("element", 0);
     const int magic = n.Int("magic", 0);
+    const Blow blow = ReadBlow(n);
+    // The stun is the leader's time down: a blow that fells it keeps it lying a while after it
+    // lands.
+    const int stun = n.Int("stun", Fells(knock, blow) ? kFelledStun : 12);
     // A lunge carries the attacker over the wind-up to `lunge` pixels short of its target, on its
     // own side (MOVB aimed by the attacker's facing), so a strike started from afar lands. An
-    // attacker already within 50 pixels of that point stays where it is.
+    // attacker already within 50 pixels of that point stays where it is. A rush (MOVC) runs at
+    // the target at its own speed instead.
     // The motion's first step is entered, not run, and the think's own frame steps the first
     // cell: the movement starts on the frame after the one that chose the attack.
     const int lunge = n.Int("lunge", 0);
-    if (lunge > 0) {
-        s.Cell(0, row, 2, lift);
-        s.Line("MOVB,1," + std::to_string(-lunge) + ",0," + std::to_string(f));
-        s.Cell(0, row, f, lift);
-        s.Line("MOVEND");
-    } else {
-        s.Cell(0, row, f + 2, lift);
-    }
+    s.WeaponBehind(blow.behind);
+    const bool moves = lunge > 0 || blow.rush > 0;
+    const bool longWindUp = moves || blow.turn || blow.warp != 0;
+    s.Cell(0, row, longWindUp ? 2 : f + 2, lift);
+    BlowOpening(s, blow);
+    if (lunge > 0) s.Line("MOVB,1," + std::to_string(-lunge) + ",0," + std::to_string(f));
+    else if (blow.rush > 0) s.Line("MOVC,1,-40,0," + std::to_string(blow.rush));
+    // A turn shows its back for the rest of the wind-up and comes round with the strike.
+    if (blow.turn) s.Line("MUKI");
+    // A rush runs for twice the wind-up's frames.
+    if (longWindUp) s.Cell(0, row, blow.rush > 0 && lunge == 0 ? 2 * f : f, lift);
+    if (blow.turn) s.Line("MUKI");
+    if (moves) s.Line("MOVEND");
+    s.WeaponBehind(false);
     s.Line("WAV,\"" + n.Text("swing", "swing1") + "\"");
     s.Cell(1, row, 1, lift);
     const std::string across = leader ? std::to_string(-reach) + ",10" : "-10," + std::to_string(reach);
-    s.Line("DAM," + across + ",-25,25," + std::to_string(-kCell - 16 + lift) + "," +
-           std::to_string(lift) + "," + std::to_string(f + 2) + "," + std::to_string(stun) + "," + std::to_string(magic) +
-           "," + std::to_string(element) + ",1," + Fixed(factor) + "," + std::to_string(sound) + "," + Fixed(knock) +
-           ",-1,\"" + attackName + "\"");
+    s.Line(DamLine(across, lift, f + 2, stun, magic, element, blow.guardable, factor, sound, knock, blow.knockY,
+                   attackName));
+    BlowStrike(s, blow, reach);
     s.Cell(1, row, f + 1, lift);
     if (followUp) s.Line("REN");
+    BlowLanded(s, blow);
     s.Cell(2, row, f + 1, lift);
     s.Cell(3, row, f + 2, lift);
-    s.Line("END");
+    BlowEnd(s, blow);
+}
+
+// A hold: a grab (unguardable unless guard=1) that seizes the leader it struck (LOCK, or LOCK2
+// with grip=2) at holdx ahead, holdy in depth and holdz in height; the holder may carry it
+// (carry= pixels ahead of itself), squeezes it `squeezes` times, lifts it and throws it: UNLOCK
+// lets go and a last blow knocks the freed leader off its feet (throwx, throwy). throw=0 lets go
+// with a light shove instead. A follow-up may take over (the species' rule decides): check=1 right after the
+// seizing, check=2 after the squeezes (the leader still held), check=3 after the throw.
+void Hold(Script& s, const Numbers& n, const std::string& name) {
+    const int f = n.Int("frames", 4);
+    const int reach = n.Int("reach", 70);
+    const int stun = n.Int("stun", 20);
+    const double factor = n.Get("factor", 0.6);
+    const int sound = n.Int("sound", 5);
+    const int hx = n.Int("holdx", 40), hy = n.Int("holdy", 2), hz = n.Int("holdz", -16);
+    const std::string lock = n.Int("grip", 1) == 2 ? "LOCK2," : "LOCK,";
+    const int carry = n.Int("carry", 0);
+    const int squeezes = std::clamp(n.Int("squeezes", 1), 0, 6);
+    const bool throws = n.Int("throw", 1) != 0;
+    const int check = n.Int("check", 0);
+    Blow blow = ReadBlow(n);
+    blow.guardable = n.Int("guard", 0);
+    blow.check = false;
+    const std::string swing = "WAV,\"" + n.Text("swing", "swing1") + "\"";
+    const std::string box = "-10," + std::to_string(reach);
+    s.Cell(0, kAttackRow, f + 2);
+    BlowOpening(s, blow);
+    s.Line(swing);
+    s.Cell(1, kAttackRow, 1);
+    s.Line(DamLine(box, 0, f + 2, stun, 0, 0, blow.guardable, factor, sound, 1.0, 0.0, name));
+    s.Cell(1, kAttackRow, f + 1);
+    // Seized: the hold takes the leader the grab struck; the holder's own pose holds it up.
+    s.Line(lock + std::to_string(hx) + "," + std::to_string(hy) + "," + std::to_string(hz));
+    BlowLanded(s, blow);
+    if (check == 1) s.Line("CHECK");
+    s.Cell(1, kPoseRow, 2 * f);
+    if (carry != 0) {
+        s.Line("MOVB,0," + std::to_string(carry) + ",0," + std::to_string(4 * f));
+        for (int c = 0; c < 4; ++c) s.Cell(c % 2, kMoveRow, f);
+        s.Line("MOVEND");
+    }
+    // Each squeeze a blow of its own (a held leader takes every one), 16 frames apart so the
+    // invulnerability of the one before has run out.
+    for (int k = 1; k <= squeezes; ++k) {
+        s.Cell(2, kPoseRow, 8);
+        s.Line(DamLine(box, 0, 6, 6, 0, 0, 0, factor * 0.5, sound, 0.0, 0.0, name + "-" + std::to_string(k), hz));
+        s.Cell(3, kPoseRow, 8);
+    }
+    if (check == 2) s.Line("CHECK");
+    if (!throws) {
+        // Let go with a shove: the freed leader staggers away (its hold pose gives way to a hurt
+        // pose of its own).
+        s.Cell(1, kPoseRow, 2 * f);
+        s.Line("UNLOCK");
+        s.Cell(1, kAttackRow, 1);
+        s.Line(DamLine(box, 0, f + 2, 12, 0, 0, 0, factor * 0.5, sound, 4.0, -2.0, name + "-shove"));
+        s.Cell(1, kAttackRow, f + 1);
+        s.Cell(0, kStandRow, f);
+        BlowEnd(s, blow);
+        return;
+    }
+    // Lifted overhead, then thrown: let go, and the throw's blow lands on the freed leader.
+    s.Line(lock + std::to_string(hx / 2) + "," + std::to_string(hy) + "," + std::to_string(hz - 40));
+    s.Cell(0, kAttackRow, f + 2);
+    s.Line(swing);
+    s.Line("UNLOCK");
+    s.Cell(1, kAttackRow, 1);
+    // The throw's box reaches from the ground to above the lifted leader, wherever it drops to
+    // over the window.
+    s.Line(DamLine(box, 0, f + 2, n.Int("throwstun", kFelledStun), 0, 0, 0, factor, sound, n.Get("throwx", 16.0),
+                   n.Get("throwy", -8.0), name + "-throw", hz - 40));
+    BlowStrike(s, blow, reach);
+    s.Cell(1, kAttackRow, f + 1);
+    if (check == 3) s.Line("CHECK");
+    s.Cell(2, kAttackRow, f + 1);
+    s.Cell(3, kAttackRow, f + 2);
+    BlowEnd(s, blow);
 }
 
 // ---- Motions that call on the rest of the game: spells, shots, summons, steals, boons ----
@@ -477,6 +696,7 @@ std::string TechniqueText(const std::string& tmpl, const std::string& name, cons
     else if (tmpl == "heal") HealPose(s, n);
     else if (tmpl == "guard") Guard(s, n);
     else if (tmpl == "attack") Attack(s, n, name, kAttackRow, 0, 1.0);
+    else if (tmpl == "hold") Hold(s, n, name);
     else if (tmpl == "jumpattack") Attack(s, n, name, kJumpRow, -24, 1.0);
     else if (tmpl == "spell") Call(s, n, name, kPoseRow, "UMZ", "flash2", 0);
     else if (tmpl == "throw") Call(s, n, name, kAttackRow, "SHOWEP", "swing1", 1);
@@ -500,6 +720,50 @@ bool IsPlainName(const std::string& name) {
     return true;
 }
 
+// The names a row writes: its pattern with "{code}" replaced by each code of its codes cell
+// ("@set" for a code set above, "-code" leaving out a code named before it).
+std::vector<std::string> RowNames(const Table& table, const Table::Row& row,
+                                  const std::map<std::string, std::vector<std::string>>& codeSets,
+                                  std::vector<std::string>* codesOut = nullptr) {
+    const std::string& pattern = table.Cell(row, "name");
+    std::vector<std::string> codes;
+    std::istringstream in(table.Cell(row, "codes", false));
+    for (std::string c; in >> c;) {
+        if (c.front() == '-' && c.size() > 1) {   // "-code": leave a code of a set above out
+            const auto left = std::find(codes.begin(), codes.end(), c.substr(1));
+            if (left == codes.end()) table.Fail(row, "code " + c.substr(1) + " is not among the codes before it");
+            codes.erase(left);
+            continue;
+        }
+        if (c.front() != '@') {
+            codes.push_back(c);
+            continue;
+        }
+        const auto set = codeSets.find(c);
+        if (set == codeSets.end()) table.Fail(row, "no code set " + c + " above this row");
+        codes.insert(codes.end(), set->second.begin(), set->second.end());
+    }
+    if (codesOut != nullptr) *codesOut = codes;
+    const size_t at = pattern.find("{code}");
+    if (at == std::string::npos) return {pattern};
+    if (codes.empty()) table.Fail(row, "the name holds {code} but the row lists no codes");
+    std::vector<std::string> names;
+    for (const std::string& code : codes) {
+        std::string name = pattern;
+        name.replace(at, 6, code);
+        names.push_back(name);
+    }
+    return names;
+}
+
+// A "+" row: more settings for files that another row writes, and maybe another template.
+struct MoreSettings {
+    const Table::Row* row = nullptr;
+    std::string tmpl;       // "" keeps the writing row's template
+    std::string numbers;
+    bool used = false;
+};
+
 }  // namespace
 
 void BuildTechniques(const BuildOptions& options, BuildStats& stats) {
@@ -512,40 +776,49 @@ void BuildTechniques(const BuildOptions& options, BuildStats& stats) {
     const Table table = ReadTable(manifest);
     std::map<std::string, int> written;   // file -> manifest line, to refuse a name given twice
     std::map<std::string, std::vector<std::string>> codeSets;   // "@name" -> its codes
+    // The "+" rows first, wherever they stand, so that they reach the rows above them too.
+    std::map<std::string, MoreSettings> more;
+    {
+        std::map<std::string, std::vector<std::string>> sets;
+        for (const Table::Row& row : table.rows) {
+            const std::string& tmpl = table.Cell(row, "template");
+            if (tmpl == "codes") {
+                std::vector<std::string> codes;
+                RowNames(table, row, sets, &codes);
+                sets[table.Cell(row, "name")] = codes;
+                continue;
+            }
+            if (tmpl.empty() || tmpl.front() != '+') continue;
+            for (const std::string& name : RowNames(table, row, sets)) {
+                MoreSettings m{&row, tmpl.substr(1), table.Cell(row, "numbers", false), false};
+                if (const auto [it, fresh] = more.emplace(name, m); !fresh) {
+                    table.Fail(row, name + " already has more settings from line " + std::to_string(it->second.row->line));
+                }
+            }
+        }
+    }
     for (const Table::Row& row : table.rows) {
         const std::string& pattern = table.Cell(row, "name");
-        const std::string& tmpl = table.Cell(row, "template");
-        const std::string& codeCell = table.Cell(row, "codes", false);
+        const std::string& rowTemplate = table.Cell(row, "template");
+        if (!rowTemplate.empty() && rowTemplate.front() == '+') continue;
         std::vector<std::string> codes;
-        std::istringstream in(codeCell);
-        for (std::string c; in >> c;) {
-            if (c.front() == '-' && c.size() > 1) {   // "-code": leave a code of a set above out
-                const auto left = std::find(codes.begin(), codes.end(), c.substr(1));
-                if (left == codes.end()) table.Fail(row, "code " + c.substr(1) + " is not among the codes before it");
-                codes.erase(left);
-                continue;
-            }
-            if (c.front() != '@') {
-                codes.push_back(c);
-                continue;
-            }
-            const auto set = codeSets.find(c);
-            if (set == codeSets.end()) table.Fail(row, "no code set " + c + " above this row");
-            codes.insert(codes.end(), set->second.begin(), set->second.end());
-        }
-        if (tmpl == "codes") {   // a named set of codes for the rows below
+        const std::vector<std::string> names = RowNames(table, row, codeSets, &codes);
+        if (rowTemplate == "codes") {   // a named set of codes for the rows below
             if (pattern.size() < 2 || pattern.front() != '@') table.Fail(row, "a code set's name begins with @");
             if (!codeSets.emplace(pattern, codes).second) table.Fail(row, "code set " + pattern + " given twice");
             continue;
         }
-        const Numbers numbers(table, row, table.Cell(row, "numbers", false));
-        const size_t at = pattern.find("{code}");
-        if (at == std::string::npos) codes = {""};
-        else if (codes.empty()) table.Fail(row, "the name holds {code} but the row lists no codes");
-        for (const std::string& code : codes) {
-            std::string name = pattern;
-            if (at != std::string::npos) name.replace(at, 6, code);
+        for (const std::string& name : names) {
             if (!IsPlainName(name)) table.Fail(row, "not a plain file name: " + name);
+            std::string tmpl = rowTemplate;
+            std::string settings = table.Cell(row, "numbers", false);
+            if (auto m = more.find(name); m != more.end()) {
+                // Later keys take the place of earlier ones.
+                if (!m->second.tmpl.empty()) tmpl = m->second.tmpl;
+                settings += " " + m->second.numbers;
+                m->second.used = true;
+            }
+            const Numbers numbers(table, row, settings);
             const bool effect = tmpl == "effect";
             const std::string file = effect ? "ef\\" + name + ".qlf" : name + ".qln";
             // A hand-written file under content/stk of the same name would be overwritten.
@@ -559,6 +832,9 @@ void BuildTechniques(const BuildOptions& options, BuildStats& stats) {
             WriteIfChanged(GamePath(options.gameFolder, "data\\stk\\" + file),
                            std::vector<uint8_t>(text.begin(), text.end()), stats);
         }
+    }
+    for (const auto& [name, m] : more) {
+        if (!m.used) table.Fail(*m.row, "more settings for " + name + ", which no row writes");
     }
 }
 
