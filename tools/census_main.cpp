@@ -53,6 +53,8 @@
 #include "monsters/kind_table.h"
 #include "monsters/spawning.h"
 #include "platform/files.h"
+#include "combat/technique_cache.h"
+#include "combat/technique_files.h"
 #include "party/actors.h"
 #include "party/character_setup.h"
 #include "party/leader_action.h"
@@ -116,11 +118,31 @@ std::string StateName() {
     }
 }
 
+constexpr int kDroppedPose = 7;   // "Mdow1": the down motion, also played by a leader a broken hold drops
+
+// True when the leader's running steps are those of the cached pose section `pose`.
+bool RunningCachedPose(int pose) {
+    const game::CacheSection section = game::GetCacheSection(game::kCacheLeaderPoses, pose, 0);
+    const auto& running = game::ActionFrames[game::kLeaderSlot];
+    if (section.bound < 1) return false;
+    for (int i = 1; i <= section.bound && i < static_cast<int>(running.size()); ++i) {
+        const game::ActionFrameRecord& a = section.steps[static_cast<size_t>(i)];
+        const game::ActionFrameRecord& b = running[static_cast<size_t>(i)];
+        if (a.opcode == 0) break;   // the section's steps end here; what follows is unused
+        if (a.opcode != b.opcode || a.operand3 != b.operand3 || a.operand4 != b.operand4 || a.duration != b.duration) return false;
+    }
+    return true;
+}
+
 // The leader's pose by its action state.
 std::string LeaderPose() {
     const std::string& s = game::PlayerState;
-    // A leader a monster holds shows its hold poses, hurt cells, whatever its state says.
-    if (game::GrabHolder > 4) return "hurt";
+    // A leader dropped from a hold or thrown down is hurt by its state but plays the down motion:
+    // the steps running are the cached down pose's.
+    if (s == "DAM" && RunningCachedPose(kDroppedPose)) return "down";
+    // A leader a monster holds shows its hold poses, hurt cells, whatever its state says, until
+    // a blow of the hold knocks it down (the down motion then plays while the holder lets go).
+    if (game::GrabHolder > 4 && s != "DOWN") return "hurt";
     if (s.empty()) return "stand";
     if (s == "ID") return "walk";
     if (s == "DEF") return "guard";

@@ -73,10 +73,14 @@ void ReadSetting(const std::string& setting, bool apply) {
     int technique = 0;
     if (std::sscanf(s, "technique=%d%n", &technique, &end) == 1 && s[end] == '\0') {
         // The leader's technique of that entry of its list, learned and set into every charge
-        // slot, so that any charge released plays it (to try one technique in a window).
+        // slot, so that any charge released plays it (to try one technique in a window). Whether
+        // the entry holds a technique depends on the leader the settings before it choose, so
+        // only the range is checked before the new game begins.
+        if (technique < 1 || technique >= game::kTechniques) throw std::runtime_error(std::string("not a technique entry: ") + s);
+        if (!apply) return;
         game::StoreActiveCharacter();
         game::CharacterRecord& record = game::Characters[static_cast<size_t>(game::CurrentCharacter)];
-        if (technique < 1 || technique >= game::kTechniques || record.techniqueScript[static_cast<size_t>(technique)].empty())
+        if (record.techniqueScript[static_cast<size_t>(technique)].empty())
             throw std::runtime_error(std::string("not a technique of the leader: ") + s);
         record.learned[static_cast<size_t>(technique)] = 1;
         for (size_t slot = 1; slot < record.techniqueSlot.size(); ++slot) record.techniqueSlot[slot] = technique;

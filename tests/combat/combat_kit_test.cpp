@@ -189,15 +189,6 @@ constexpr LeftOut kKindsLeftOut[] = {
     {"ZOKU", "the step does nothing; no interpreter acts on it"},
     {"WARP", "the step does nothing; no interpreter acts on it"},
     {"MUTEKIPLAYER", "the same step as ZOKCHAN (one opcode), which the kit writes under that keyword"},
-    // Not written yet: the monsters' blows, holds, statuses and follow-ups of the kit's attack
-    // templates do not carry these steps yet.
-    {"MOVC", "not written yet"}, {"MOVA", "not written yet"}, {"CHAIN", "not written yet"},
-    {"STOP", "not written yet"}, {"SINI", "not written yet"}, {"ZISIN", "not written yet"},
-    {"TAOSU", "not written yet"}, {"MUKIDAM", "not written yet"}, {"TAB", "not written yet"},
-    {"CHECK", "not written yet"}, {"ZOKCHAN", "not written yet"}, {"DOKU", "not written yet"},
-    {"MAHI", "not written yet"}, {"KIZETU", "not written yet"}, {"DARK", "not written yet"},
-    {"STM", "not written yet"}, {"UNLOCK", "not written yet"}, {"LOCK", "not written yet"},
-    {"LOCK2", "not written yet"}, {"MUKI", "not written yet"},
 };
 
 // The first item of each line of a technique file: the keyword of the step the line writes.
