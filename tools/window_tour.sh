@@ -32,6 +32,11 @@
 #   costume   three leaders each in a costume: standing, walking, a combo, the status screen
 #   areas     one screen of every area family
 #   armed     bursts of shots where armed monsters walk: skeletons, wood goblins, kobolds, goblins
+#   creatures bursts of shots where the creatures told apart by their names live: the camp's and
+#             the north-west forest's ants, bees, mosquitoes and hoppers, the magic forest's metal
+#             scorpions, the kobolds of the wasteland and the tunnel, the water shrine's liches in
+#             deep water and its sea bishop, the fire shrine's leapers at the lava line and its
+#             salamander, the sea cave's ice dragon, the demon shrine's minotaur
 #   fighters  the story's armed アリーチェ and アルフ in the earth shrine's start scene, weapons in hand
 #   forests   the north-west forest and the magic forest walked through (three screens each)
 #   menus     the main menu, the status screen, the item list with weapons
@@ -53,14 +58,14 @@
 set -u
 
 if [ $# -lt 3 ]; then
-    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders downs areas menus automap frontend cuts costume roster status title prologue book forests armed fighters ...]" >&2
+    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders downs areas menus automap frontend cuts costume roster status title prologue book forests armed creatures fighters ...]" >&2
     exit 2
 fi
 GAME_DIR=$(cd "$1" && pwd) || exit 2
 DISPLAY_NUMBER=${2#:}
 OUT=$(mkdir -p "$3" && cd "$3" && pwd) || exit 2
 shift 3
-ALL_GROUPS=(opening prologue campfire book saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 downs1 downs2 downs3 downs4 downs5 downs6 downs7 downs8 costume areas forests menus automap frontend cuts roster status title armed fighters)
+ALL_GROUPS=(opening prologue campfire book saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 downs1 downs2 downs3 downs4 downs5 downs6 downs7 downs8 costume areas forests menus automap frontend cuts roster status title armed creatures fighters)
 if [ $# -gt 0 ]; then TOUR_GROUPS=("$@"); else TOUR_GROUPS=("${ALL_GROUPS[@]}"); fi
 # "leaders" stands for the eight leader groups, "downs" for the eight downs groups.
 EXPANDED=()
@@ -923,6 +928,33 @@ forest-ne 北東の森 1 7
 forest-ne-goblins 北東の森 4 4
 mine-tunnel 坑道 1 10
 coast 海岸 7 9
+EOF
+}
+
+# The creatures told apart by their names, where they live (the screens whose spawn tables name
+# them): a burst of shots while they come.
+group_creatures() {
+    local area x y name k
+    while read -r name area x y; do
+        [ -z "$name" ] && continue
+        arrive_at "$area" "$x" "$y" 60 || continue
+        answer_scene
+        for k in 1 2 3 4 5 6; do shot "$name-$k"; sleep 0.7; done
+        stop_game
+    done <<'EOF'
+camp-insects キャンプ 3 3
+camp-bees キャンプ 4 4
+forest-nw-insects 北西の森 1 13
+magic-forest-scorpions 魔法の森 4 4
+wasteland-kobolds 荒地 7 8
+mine-kobolds 坑道 1 10
+water-shrine-liches 水神殿 3 1
+water-shrine-liches-shallow 水神殿 4 2
+water-shrine-sea-bishop 水神殿 17 1
+fire-shrine-leapers 炎神殿 13 2
+fire-shrine-salamander 炎神殿 9 1
+sea-cave-ice-dragon 洞窟3 1 2
+demon-shrine-minotaur 魔神殿 11 8
 EOF
 }
 

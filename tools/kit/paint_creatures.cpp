@@ -277,7 +277,7 @@ CreatureLook CreatureLookFor(PaintJob& job, bool companion) {
             for (const std::string& n : names)
                 if (InsectOfMonsterName(n, looks.insect)) break;
             switch (looks.insect) {
-                case InsectKind::Ant: tone(0x5A2418, 0.15, 0x8A4A30); break;
+                case InsectKind::Ant: tone(0xB85A3A, 0.1, 0xD88A60); break;
                 case InsectKind::Bee: tone(0xF0B828, 0.1, 0xF8E080); looks.accent = FromRgb(0xD89A38); break;
                 case InsectKind::Mosquito: tone(0x5A4E46, 0.15, 0xA09080); break;
                 case InsectKind::Hopper: tone(0x78B040, 0.15, 0xC8E090); break;
@@ -338,8 +338,9 @@ CreatureLook CreatureLookFor(PaintJob& job, bool companion) {
             person.beastHead = BeastHead::Dog;
             break;
         case Body::Minotaur:
+            // Bare-chested: its body is its hide (the person painter's portrait of it too).
             person.skin = FromRgb(0x8A5634);
-            person.cloth = FromRgb(0x8A2A20);
+            person.cloth = person.skin;
             person.trim = FromRgb(0xC8A040);
             person.boots = FromRgb(0x2A201A);
             person.beastHead = BeastHead::Bull;

@@ -13,6 +13,9 @@ namespace kit {
 
 namespace {
 
+// The minotaur's loincloth, a dark red against its hide.
+const Colour kLoincloth = FromRgb(0x8A2A20);
+
 // The elbow of an arm of `upper` and `fore` from `shoulder` to `hand`, bent down and back (the
 // way an arm holding a weapon bends); the two parts are stretched together when the hand lies
 // beyond their reach.
@@ -195,7 +198,7 @@ DrawnFigure DrawBeastFolk(Canvas& cv, const CellBox& cell, const Pose& posed, co
         const Point low = Along(hip, pose.lean * 0.3, 0.13, f);
         cv.Polygon({Along(hip, kPi / 2, 0.07 * bulk, f), Along(hip, -kPi / 2, 0.07 * bulk, f), Along(low, -kPi / 2, 0.04, f),
                     Along(low, kPi / 2, 0.06, f)},
-                   cloth);
+                   kLoincloth);
         cv.Capsule(Along(hip, kPi / 2 + pose.lean, 0.075 * bulk, f), Along(hip, -kPi / 2 + pose.lean, 0.075 * bulk, f), 2.2 * r, looks.trim);
         // The shaggy mane over the shoulders.
         cv.Ellipse(neck.x, neck.y, 8 * r * bulk, 6 * r, Shade(hide, -0.25));
