@@ -20,13 +20,16 @@
 // outfit=<category>.<entry>, an item owned once and worn by the leader in equipment cell B (14.29:
 // a costume of the characters that have them).
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "base/utf8.h"
 #include "field/screens.h"
+#include "items/item_table.h"
 #include "persist/game_start.h"
 #include "persist/save_slots.h"
 #include "platform/platform.h"
@@ -41,14 +44,38 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: saveslot <game folder> <slot 1..6> [<area> <screen x> <screen y> [<flag>=<value> | <category>.<entry>=<count> | leader=<1..8> | level=<n> | exp=next-<n> | money=<n> | companion=<kind> | cast=<entry> | weapon=<category>.<entry> | outfit=<category>.<entry> ...]]\n");
         return 2;
     }
-    const int slot = std::atoi(argv[2]);
-    if (slot < 1 || slot > 6) {
-        std::fprintf(stderr, "saveslot: the slot must be 1..6\n");
+    const std::optional<int> slot = savetool::ReadWholeNumber(argv[2], 1, 6);
+    if (!slot) {
+        std::fprintf(stderr, "saveslot: the slot must be 1..6, not %s\n", base::PrintableLine(argv[2]).c_str());
         return 2;
     }
+    std::optional<int> screenX;
+    std::optional<int> screenY;
+    if (argc >= 6) {
+        screenX = savetool::ReadWholeNumber(argv[4], -99999, 99999);
+        screenY = savetool::ReadWholeNumber(argv[5], -99999, 99999);
+        if (!screenX || !screenY) {
+            std::fprintf(stderr, "saveslot: the screen must be two whole numbers, not %s %s\n",
+                         base::PrintableLine(argv[4]).c_str(), base::PrintableLine(argv[5]).c_str());
+            return 2;
+        }
+    }
+    const std::vector<std::string> settings(argv + std::min(argc, 6), argv + argc);
     plat::SetProgramFolder(argv[1]);
     plat::InitPlatform(plat::Backend::Headless);
     game::ResetAllGameState();
+    // Every argument is checked before the game's start-up touches a folder of the game: a refused
+    // place or setting leaves the saves and the working set as they were.
+    if (argc >= 6) {
+        try {
+            game::BuildItemTable();
+            savetool::CheckPlaceArguments(argv[3], *screenX, *screenY, settings);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "saveslot: %s\n", base::PrintableLine(e.what()).c_str());
+            plat::ShutdownPlatform();
+            return 2;
+        }
+    }
     int exitCode = 0;
     if (!game::FormLoadSetUp(&exitCode)) {
         // The game's own start-up: it refuses quietly while the game itself runs in that folder.
@@ -58,15 +85,14 @@ int main(int argc, char** argv) {
     int result = 0;
     try {
         if (argc >= 6) {
-            savetool::PlaceNewGame(argv[3], std::atoi(argv[4]), std::atoi(argv[5]),
-                                   std::vector<std::string>(argv + 6, argv + argc));
+            savetool::PlaceNewGame(argv[3], *screenX, *screenY, settings);
         } else {
             game::StartNewGame(0);
         }
-        game::SaveSlot = slot;
-        game::SaveToSlot(slot);
+        game::SaveSlot = *slot;
+        game::SaveToSlot(*slot);
         game::WriteLastSlot();
-        std::printf("saved slot %d at %s (%d, %d)\n", slot, game::AreaName.c_str(), game::CurrentScreenX,
+        std::printf("saved slot %d at %s (%d, %d)\n", *slot, game::AreaName.c_str(), game::CurrentScreenX,
                     game::CurrentScreenY);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "saveslot: %s\n", base::PrintableLine(e.what()).c_str());

@@ -324,20 +324,25 @@ void OpenSlotList() {
 
 // ---- list mode ----
 
+// Confirm and cancel are both read every frame: a held confirm does not keep the list from
+// closing.
 void StatusListInput() {
     if (FadeFrames > 0) return;
+    bool skipDirections = false;
     if (MenuConfirmDown()) {
         ConfirmStatusListEntry();
         CursorPulse = 10;
-        return;
+        skipDirections = true;
+    } else {
+        ConfirmLatch = 0;
     }
-    ConfirmLatch = 0;
     if (MenuCancelDown()) {
         CloseStatusList();
-        return;
+        skipDirections = true;
+    } else {
+        CancelLatch = 0;
     }
-    CancelLatch = 0;
-    Directions(StatusListLeft, StatusListRight, StatusListDown, StatusListUp);
+    if (!skipDirections) Directions(StatusListLeft, StatusListRight, StatusListDown, StatusListUp);
 }
 
 void CloseStatusList() {

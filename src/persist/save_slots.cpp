@@ -104,6 +104,9 @@ std::string SlotFolderPath(int slot) { return InFolder(kSaveRootFolder, SlotFold
 void SaveToSlot(int slot) {
     if (slot < 1 || slot > kSaveSlots) throw base::GameError("no save slot " + std::to_string(slot));
     const std::string target = SlotFolderPath(slot);
+    // A slot folder that cannot be used (a file in its place, a read-only folder, a link that
+    // leads nowhere) fails this save as any failed write does, before anything is written.
+    if (plat::MakeWritableGameFolder(target).fault != plat::FolderFault::None) FailPlayerDataWrite(target);
     plat::MakeGameFolder(kWorkingSetFolder);
     // The area being played is written into the working set first, so the slot gets it too.
     SaveCurrentMapSet();
@@ -208,11 +211,7 @@ void RecoverSaveFolders() {
 }
 
 std::string MakeSaveFolders() {
-    std::vector<std::string> folders = {std::string(kUserDataFolder), std::string(kSaveRootFolder)};
-    for (int slot = -1; slot <= kSaveSlots; ++slot) {
-        if (slot != 0) folders.push_back(SlotFolderPath(slot));
-    }
-    for (const std::string& folder : folders) {
+    for (const std::string& folder : {std::string(kSaveRootFolder), SlotFolderPath(-1)}) {
         const plat::FolderCheck check = plat::MakeWritableGameFolder(folder);
         switch (check.fault) {
         case plat::FolderFault::None:
@@ -229,6 +228,9 @@ std::string MakeSaveFolders() {
             return "The save folder cannot be written: " + check.path;
         }
     }
+    // A slot folder is only a place to save to: one that cannot be made stays as it is until a
+    // save into it says so.
+    for (int slot = 1; slot <= kSaveSlots; ++slot) plat::MakeGameFolder(SlotFolderPath(slot));
     return {};
 }
 

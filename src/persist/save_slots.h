@@ -68,11 +68,13 @@ void ContinueFromWorkingSet();
 // folders named like one there are left as they are. Call at start-up, before anything reads the
 // saves.
 void RecoverSaveFolders();
-// Makes QLT, QLT\MAP, the working set and the six slot folders where they are missing (inside a
-// linked folder when a link stands on the way) and checks that each can be written. Returns the
-// message naming the first that cannot be made or written (a read-only parent, a link that leads
-// nowhere or into a loop, a file in a folder's place); empty when all can be used. Call at
-// start-up, after RecoverSaveFolders, which may bring a folder back under its name.
+// Makes QLT\MAP and the working set where they are missing (inside a linked folder when a link
+// stands on the way) and checks that each can be written: no play can go on without them. Returns
+// the message naming the first that cannot be made or written (a read-only parent, a link that
+// leads nowhere or into a loop, a file in a folder's place); empty when both can be used. The six
+// slot folders are made where missing too, but one that cannot be used is said only by a save
+// into it; QLT itself needs only to hold QLT\MAP (a read-only QLT leaves the settings unsaved).
+// Call at start-up, after RecoverSaveFolders, which may bring a folder back under its name.
 std::string MakeSaveFolders();
 
 // Sets GraphicsRoot (start-up).

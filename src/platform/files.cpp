@@ -17,9 +17,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "platform/recorder.h"
@@ -57,12 +55,6 @@ bool IsLeftoverTemporary(std::string_view name) {
     return std::all_of(mark.begin() + 5, mark.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
     });
-}
-
-// A real folder, not a link to one.
-bool IsPlainFolder(const std::string& path) {
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 void Record(std::string text) {
@@ -199,21 +191,6 @@ bool PartsPassLink(std::string path, const std::vector<std::string>& parts) {
     return false;
 }
 
-// The real path of a game path when no part of it is a link: what the game may rename or remove
-// as its own. Empty when the path is refused or passes a link.
-std::optional<std::string> ResolveWithoutLinks(std::string_view gamePath) {
-    std::string root;
-    std::vector<std::string> parts;
-    if (!ResolveParts(gamePath, root, parts) || PartsPassLink(root, parts)) {
-        return std::nullopt;
-    }
-    for (const std::string& part : parts) {
-        root += "/";
-        root += part;
-    }
-    return root;
-}
-
 std::optional<std::string> Resolve(std::string_view gamePath) {
     std::string path;
     std::vector<std::string> parts;
@@ -338,6 +315,87 @@ std::vector<std::pair<std::string, bool>> ListEntries(const std::string& folder,
     return entries;
 }
 
+// Opens a folder of the game by walking down from the program folder one name at a time, each
+// opened relative to the one above it without following a link: a part that is (or has just been
+// swapped for) a link, or is no folder, makes the walk fail. With `parentOnly` the folder opened is
+// the one that holds the path's last name, which goes to `lastName`. -1 when refused.
+int OpenFolderWithoutLinks(std::string_view gamePath, bool parentOnly, std::string* lastName = nullptr) {
+    std::string root;
+    std::vector<std::string> parts;
+    if (!ResolveParts(gamePath, root, parts) || parts.empty()) {
+        return -1;
+    }
+    // The program folder itself may lie anywhere, links on its way included: it is where the
+    // game was put.
+    int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const size_t walked = parentOnly ? parts.size() - 1 : parts.size();
+    for (size_t i = 0; i < walked && fd >= 0; ++i) {
+        const int next = ::openat(fd, parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(fd);
+        fd = next;
+    }
+    if (fd >= 0 && lastName != nullptr) {
+        *lastName = parts.back();
+    }
+    return fd;
+}
+
+// The names in an open folder (not "." and ".."). The folder stays open.
+std::vector<std::string> NamesAt(int dirFd, bool& ok) {
+    std::vector<std::string> names;
+    const int own = ::dup(dirFd);
+    DIR* dir = own >= 0 ? ::fdopendir(own) : nullptr;
+    ok = dir != nullptr;
+    if (dir == nullptr) {
+        if (own >= 0) ::close(own);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.emplace_back(name);
+        }
+    }
+    ::closedir(dir);
+    return names;
+}
+
+// The kind of a name in an open folder, links not followed: 'f' a plain file, 'd' a folder, 'o'
+// anything else (a link among them), 0 when it is missing.
+char KindAt(int dirFd, const std::string& name) {
+    struct stat st;
+    if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        return 0;
+    }
+    return S_ISREG(st.st_mode) ? 'f' : S_ISDIR(st.st_mode) ? 'd' : 'o';
+}
+
+// Deepest nesting of folders a removal or a sweep goes into.
+constexpr int kDeepestFolderWalk = 64;
+
+// Empties the open folder `dirFd`: links and files are unlinked, folders emptied the same way and
+// removed. A sub-folder is opened relative to its parent without following a link, so nothing
+// outside the folder is ever reached. False when something could not be removed.
+bool EmptyFolderAt(int dirFd, int depth) {
+    bool ok = false;
+    const std::vector<std::string> names = NamesAt(dirFd, ok);
+    for (const std::string& name : names) {
+        if (KindAt(dirFd, name) != 'd') {
+            if (::unlinkat(dirFd, name.c_str(), 0) != 0 && errno != ENOENT) ok = false;
+            continue;
+        }
+        const int sub = depth > 0 ? ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1;
+        if (sub < 0) {
+            ok = false;
+            continue;
+        }
+        const bool emptied = EmptyFolderAt(sub, depth - 1);
+        ::close(sub);
+        if (!emptied || ::unlinkat(dirFd, name.c_str(), AT_REMOVEDIR) != 0) ok = false;
+    }
+    return ok;
+}
+
 }  // namespace
 
 std::optional<std::string> ResolveGamePath(std::string_view gamePath) { return Resolve(gamePath); }
@@ -444,75 +502,86 @@ FolderCheck MakeWritableGameFolder(std::string_view gamePath) {
 
 bool RenameGameFolder(std::string_view fromGamePath, std::string_view toGamePath) {
     Record("FolderRename " + std::string(fromGamePath) + " " + std::string(toGamePath));
-    // Neither name may lie behind a link: what a link leads to is not the game's to move.
-    const auto from = ResolveWithoutLinks(fromGamePath);
-    const auto to = ResolveWithoutLinks(toGamePath);
-    if (!from || !to || !IsPlainFolder(*from)) {
-        return false;
+    // Neither name may lie behind a link: what a link leads to is not the game's to move. Both
+    // parents are opened without following links and the rename is made relative to them.
+    std::string fromName;
+    std::string toName;
+    const int fromParent = OpenFolderWithoutLinks(fromGamePath, true, &fromName);
+    const int toParent = fromParent >= 0 ? OpenFolderWithoutLinks(toGamePath, true, &toName) : -1;
+    // The new name must be free: nothing is replaced.
+    bool ok = toParent >= 0 && KindAt(fromParent, fromName) == 'd' && KindAt(toParent, toName) == 0;
+    if (ok) {
+        ok = ::renameat2(fromParent, fromName.c_str(), toParent, toName.c_str(), RENAME_NOREPLACE) == 0;
+        if (!ok && errno == EINVAL) {
+            // A file system without the no-replace rename: the name was found free just above.
+            ok = ::renameat(fromParent, fromName.c_str(), toParent, toName.c_str()) == 0;
+        }
     }
-    struct stat st;
-    if (::lstat(to->c_str(), &st) == 0) {
-        return false;   // the new name is taken: nothing is replaced
+    if (ok) {
+        ::fsync(toParent);   // the new name reaches the disk with its folder
     }
-    if (::rename(from->c_str(), to->c_str()) != 0) {
-        return false;
-    }
-    const std::string parent = to->substr(0, to->rfind('/'));
-    const int dirFd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return true;
+    if (toParent >= 0) ::close(toParent);
+    if (fromParent >= 0) ::close(fromParent);
+    return ok;
 }
 
 bool RemoveGameFolder(std::string_view gamePath) {
     Record("FolderRemove " + std::string(gamePath));
-    // A folder reached through a link, on any part of its path, is not the game's to remove.
-    const auto path = ResolveWithoutLinks(gamePath);
-    if (!path) {
+    // A folder reached through a link, on any part of its path, is not the game's to remove. The
+    // walk down opens each part without following a link and everything is removed relative to
+    // the folders so opened: a part swapped for a link meanwhile makes the removal fail instead
+    // of leading it elsewhere.
+    std::string name;
+    const int parent = OpenFolderWithoutLinks(gamePath, true, &name);
+    if (parent < 0) {
         return false;
     }
-    struct stat st;
-    if (::lstat(path->c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        return false;   // missing or a file: nothing of ours to remove
+    const int folder = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0) {
+        ::close(parent);
+        return false;   // missing, a file or a link: nothing of ours to remove
     }
-    // remove_all deletes links themselves and never what they point to.
-    std::error_code error;
-    std::filesystem::remove_all(*path, error);
-    return !error;
+    const bool emptied = EmptyFolderAt(folder, kDeepestFolderWalk);
+    ::close(folder);
+    const bool removed = emptied && ::unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0;
+    ::close(parent);
+    return removed;
 }
 
 bool DeletePlainFilesIn(std::string_view gameFolder) {
     Record("FilesDelete " + std::string(gameFolder));
     // Missing, a file, or reached through a link on any part of its path: a link's target is not
-    // ours to empty.
-    const auto path = ResolveWithoutLinks(gameFolder);
-    if (!path || !IsPlainFolder(*path)) {
+    // ours to empty. The folder is opened without following links and its files unlinked in it.
+    const int folder = OpenFolderWithoutLinks(gameFolder, false);
+    if (folder < 0) {
         return false;
     }
     bool ok = false;
-    const auto entries = ListEntries(*path, ok);
-    for (const auto& [name, plain] : entries) {
-        if (plain && ::unlink((*path + "/" + name).c_str()) != 0) {
+    for (const std::string& name : NamesAt(folder, ok)) {
+        if (KindAt(folder, name) == 'f' && ::unlinkat(folder, name.c_str(), 0) != 0) {
             ok = false;
         }
     }
+    ::close(folder);
     return ok;
 }
 
 namespace {
 
-void RemoveLeftoversBelow(const std::string& folder, int depth, int& removed) {
+void RemoveLeftoversAt(int dirFd, int depth, int& removed) {
     bool ok = false;
-    for (const auto& [name, plain] : ListEntries(folder, ok)) {
-        const std::string path = folder + "/" + name;
-        if (plain) {
-            if (IsLeftoverTemporary(name) && ::unlink(path.c_str()) == 0) {
+    for (const std::string& name : NamesAt(dirFd, ok)) {
+        const char kind = KindAt(dirFd, name);
+        if (kind == 'f') {
+            if (IsLeftoverTemporary(name) && ::unlinkat(dirFd, name.c_str(), 0) == 0) {
                 ++removed;
             }
-        } else if (depth > 0 && IsPlainFolder(path)) {
-            RemoveLeftoversBelow(path, depth - 1, removed);
+        } else if (kind == 'd' && depth > 0) {
+            const int sub = ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (sub >= 0) {
+                RemoveLeftoversAt(sub, depth - 1, removed);
+                ::close(sub);
+            }
         }
     }
 }
@@ -521,10 +590,13 @@ void RemoveLeftoversBelow(const std::string& folder, int depth, int& removed) {
 
 int RemoveLeftoverTemporaries(std::string_view gameFolder) {
     Record("TemporariesRemove " + std::string(gameFolder));
-    const auto path = Resolve(gameFolder);
+    // Neither the folder nor anything on its way may be a link: behind one lie the player's own
+    // files, which may be named like temporaries (RemoveLeftoverTemporariesOf is for those).
     int removed = 0;
-    if (path && IsPlainFolder(*path)) {
-        RemoveLeftoversBelow(*path, 4, removed);
+    const int folder = OpenFolderWithoutLinks(gameFolder, false);
+    if (folder >= 0) {
+        RemoveLeftoversAt(folder, 4, removed);
+        ::close(folder);
     }
     return removed;
 }

@@ -51,14 +51,17 @@ FolderCheck MakeWritableGameFolder(std::string_view gamePath);
 // them whole under one of the two names.
 bool RenameGameFolder(std::string_view fromGamePath, std::string_view toGamePath);
 // The folder and everything in it (links in it are removed, never followed). A folder reached
-// through a link on any part of its path is refused: it is not the game's to remove.
+// through a link on any part of its path is refused: it is not the game's to remove. Each part is
+// opened without following links and the removal is made inside the folders so opened, so a part
+// swapped for a link meanwhile makes it fail rather than reach elsewhere.
 bool RemoveGameFolder(std::string_view gamePath);
 // The plain files, not sub-folders. A folder reached through a link on any part of its path is
 // refused (false, nothing deleted).
 bool DeletePlainFilesIn(std::string_view gameFolder);
 // Removes the temporaries that atomic writes cut short by a crash left behind (".name.tmp-XXXXXX")
-// in a folder and its sub-folders, never following links. Call it while no write is under way
-// (at start-up, holding the instance lock). Returns how many were removed.
+// in a folder and its sub-folders, never following links: a folder reached through a link on any
+// part of its path is left as it is (its files are the player's). Call it while no write is under
+// way (at start-up, holding the instance lock). Returns how many were removed.
 int RemoveLeftoverTemporaries(std::string_view gameFolder);
 // Removes, in one folder (reached through a link too), the temporaries that atomic writes of the
 // named files (spelled exactly so) left behind, and no other file: for a folder the player linked in, whose other

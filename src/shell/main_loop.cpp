@@ -102,7 +102,13 @@ void EnterPendingState() {
     case kStateConfig: StartConfig(); break;
     case kStateRosterCompanion: StartRosterCompanion(PendingStateArg); break;
     case kStateStaffRoll: StartStaffRoll(); break;
-    case kStateMainMenu: StartMainMenu(); break;
+    case kStateMainMenu:
+        // The main menu never opens over a running scene: a menu key read in the same frame as
+        // the touch, the cleared screen or the pickup that started a scene is dropped, so the
+        // scene's messages keep their answer keys and the menu's give-up cannot leave it behind.
+        if (GameState == kStateField && EventRunning == 1) break;
+        StartMainMenu();
+        break;
     case kStateShop: StartShop(); break;
     case kStateGameOver: StartGameOver(); break;
     case kStateSaveScreen: StartSaveScreen(); break;

@@ -58,13 +58,16 @@ void EndFailedStartUp(const std::exception& e) {
 // Steps 3 to 13, once this run holds the instance lock.
 bool SetUpServices(int* exitCode) {
     // A write cut short by a crash or a full disk leaves its temporary beside the file it was
-    // replacing; no write can be under way now, so what is left is stale.
+    // replacing; no write can be under way now, so what is left is stale. A folder reached through
+    // a link is not swept: what lies there is the player's (the save folders' own temporaries are
+    // taken there by their exact names, below).
     plat::RemoveLeftoverTemporaries(kUserDataFolder);
     for (const PatchFolder& f : kPatchFolders) plat::RemoveLeftoverTemporaries(f.target);   // cut-short installs
     // A save or load cut short between its folder renames is finished or undone.
     RecoverSaveFolders();
-    // The save folders are made where missing; one that cannot be used is said now, before the
-    // title, rather than at the first save or area exit.
+    // The save folders are made where missing; QLT\MAP or the working set that cannot be used is
+    // said now, before the title, rather than at the first area exit: no play goes on without
+    // them. A slot folder that cannot be used fails only a save into it.
     if (const std::string fault = MakeSaveFolders(); !fault.empty()) {
         plat::ShowMessageBox(fault, kMainWindowCaption, plat::MessageIcon::Critical);
         *exitCode = 1;

@@ -117,6 +117,9 @@ void StartTitle() {
     ConfigReturnTo = kConfigReturnToTitle;
     CancelLatch = kPrimedLatch;
     FieldSubState = 0;
+    // Whatever led here, no scene of the game left behind goes on under the title: while one ran
+    // the title would read no key but the dialogue's skip.
+    EventRunning = 0;
     WorldTint = 0xFFFFFF;
     PlayMusic(kTitleMusic);
 

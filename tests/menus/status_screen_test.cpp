@@ -256,6 +256,28 @@ TEST_F(StatusScreen, TechniqueListOpensAssignsAndStepsThroughTheOpenSlots) {
     EXPECT_EQ(MenuMode, 2);
 }
 
+// Confirm and cancel are both read every frame on the list: cancel closes it while confirm is
+// still held, and neither key, held on, acts again on the slots.
+TEST_F(StatusScreen, CancelClosesTheListWhileConfirmIsHeld) {
+    StartOnField();
+    Leader().chargeMax = 3;
+    Learn({{2, 1}, {4, 1}});
+    Leader().techniqueSlot = {0, 2, 2, 2, 9, 9};
+    OpenStatus();
+    StatusSlot = 1;
+    Pass({kVkEnter});
+    ASSERT_EQ(StatusMode, 3);
+    Passes(5, {kVkEnter});
+    ASSERT_EQ(StatusMode, 3);
+    Pass({kVkEnter, kVkEscape});
+    EXPECT_EQ(StatusMode, 2) << "the list stayed open under the held confirm";
+    Passes(10, {kVkEnter, kVkEscape});
+    EXPECT_EQ(StatusMode, 2) << "the held confirm opened the list again";
+    EXPECT_EQ(GameState, kStateMainMenu);
+    EXPECT_EQ(MenuMode, 2) << "the held cancel also left the screen";
+    EXPECT_EQ(Leader().techniqueSlot[1], 2) << "the held confirm chose an entry";
+}
+
 TEST_F(StatusScreen, ASlotWithNothingToListOnlyBeeps) {
     StartOnField();
     Leader().chargeMax = 3;

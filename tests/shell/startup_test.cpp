@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "base/game_error.h"
 #include "media/device.h"
 #include "media/textures.h"
 #include "persist/config.h"
@@ -26,6 +29,47 @@
 namespace {
 
 using namespace game;
+
+
+// File access by this thread as an unprivileged user, whom folder permissions stop as they stop a
+// player (the superuser running the tests passes them by). The program folder is given to that
+// user first. `works()` is false where the permissions would not hold (no right to change the
+// file-system user).
+class AsPlainUser {
+public:
+    static constexpr uid_t kUser = 65534;
+    explicit AsPlainUser(const std::string& folder) {
+        namespace fs = std::filesystem;
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            ::lchown(entry.path().c_str(), kUser, kUser);   // a link itself, never what it leads to
+        }
+        ::lchown(folder.c_str(), kUser, kUser);
+        const std::string probe = folder + "-superuser-only";
+        fs::create_directories(probe);
+        ::chmod(probe.c_str(), 0755);
+        previousGroup_ = static_cast<gid_t>(::setfsgid(kUser));
+        previousUser_ = static_cast<uid_t>(::setfsuid(kUser));
+        const std::string attempt = probe + "/x";
+        works_ = ::mkdir(attempt.c_str(), 0755) != 0 && errno == EACCES;
+        ::rmdir(attempt.c_str());
+        probe_ = probe;
+    }
+    ~AsPlainUser() {
+        ::setfsuid(previousUser_);
+        ::setfsgid(previousGroup_);
+        std::error_code ec;
+        std::filesystem::remove_all(probe_, ec);
+    }
+    AsPlainUser(const AsPlainUser&) = delete;
+    AsPlainUser& operator=(const AsPlainUser&) = delete;
+    bool works() const { return works_; }
+
+private:
+    uid_t previousUser_ = 0;
+    gid_t previousGroup_ = 0;
+    bool works_ = false;
+    std::string probe_;
+};
 
 class StartUp : public testsupport::GameLoopFixture {};
 
@@ -189,6 +233,144 @@ TEST_F(StartUp, ASaveFolderThatCannotBeUsedIsNamedBeforeTheTitleAndEndsWithStatu
         fs::remove(other);
     }
     fs::remove_all(programFolder() + "/QLT");
+}
+
+// Only QLT\MAP and the working set are needed for play: a slot folder that cannot be used fails
+// a save into it, with the message of a failed save, and the start and the other slots go on.
+TEST_F(StartUp, AnUnusableSlotFolderFailsOnlyASaveIntoIt) {
+    namespace fs = std::filesystem;
+    enum class Fault { FileInPlace, LeadsNowhere, Loop };
+    struct Case { const char* what; Fault fault; } cases[] = {
+        {"a file named dat4", Fault::FileInPlace},
+        {"dat4 a link that leads nowhere", Fault::LeadsNowhere},
+        {"dat4 a loop of links", Fault::Loop},
+    };
+    const std::string map = programFolder() + "/QLT/MAP";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string dat4 = map + "/dat4";
+        fs::remove_all(dat4);
+        switch (c.fault) {
+        case Fault::FileInPlace: std::ofstream(dat4) << "the player's"; break;
+        case Fault::LeadsNowhere: fs::create_directory_symlink(programFolder() + "/gone", dat4); break;
+        case Fault::Loop:
+            fs::create_directory_symlink(map + "/dat4-other", dat4);
+            fs::create_directory_symlink(dat4, map + "/dat4-other");
+            break;
+        }
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(StartGame());
+        StartNewGame(0);
+        SaveSlot = 3;
+        SaveToSlot(3);
+        EXPECT_TRUE(fs::exists(map + "/dat3/data.qlm"));
+        EXPECT_THROW(SaveToSlot(4), base::GameError);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("The game data could not be written: "), std::string::npos) << said;
+        EXPECT_NE(said.find("dat4"), std::string::npos) << said;
+        // The player's dat4 is as it was, and nothing was left beside it.
+        if (c.fault == Fault::FileInPlace) {
+            std::ifstream in(dat4);
+            std::string text;
+            std::getline(in, text);
+            EXPECT_EQ(text, "the player's");
+        } else {
+            EXPECT_TRUE(fs::is_symlink(dat4));
+        }
+        EXPECT_FALSE(fs::exists(programFolder() + "/gone"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(map + "/dat4.new")));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(map + "/dat4.old")));
+        // A load of slot 4 finds no saved game and goes back to the title; slot 3 loads.
+        SaveSlot = 4;
+        ContinueFlag = 0;
+        PendingState = 0;
+        testing::internal::CaptureStderr();
+        ContinueGame();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(PendingState, kStateTitle);
+        SaveSlot = 3;
+        PendingState = 0;
+        ContinueGame();
+        EXPECT_EQ(PendingState, kStateField);
+        EndAndResetGame();
+        fs::remove(dat4);
+        fs::remove(map + "/dat4-other");
+    }
+}
+
+// Read-only folders, as a player meets them: a read-only slot folder fails only a save into it;
+// a read-only QLT holding a writable QLT\MAP leaves the settings unsaved, silently.
+TEST_F(StartUp, ReadOnlySaveFoldersStopOnlyWhatNeedsThem) {
+    namespace fs = std::filesystem;
+    const std::string qlt = programFolder() + "/QLT";
+    AsPlainUser user(programFolder());
+    if (!user.works()) GTEST_SKIP() << "folder permissions do not hold for this test's user";
+    {
+        SCOPED_TRACE("a read-only dat4");
+        ::chmod((qlt + "/MAP/dat4").c_str(), 0555);
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(StartGame());
+        StartNewGame(0);
+        SaveSlot = 3;
+        SaveToSlot(3);
+        EXPECT_TRUE(fs::exists(qlt + "/MAP/dat3/data.qlm"));
+        EXPECT_THROW(SaveToSlot(4), base::GameError);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("The game data could not be written: " + qlt + "/MAP/dat4"), std::string::npos) << said;
+        EXPECT_TRUE(fs::is_empty(qlt + "/MAP/dat4"));
+        EXPECT_FALSE(fs::exists(qlt + "/MAP/dat4.new"));
+        EndAndResetGame();
+        ::chmod((qlt + "/MAP/dat4").c_str(), 0755);
+    }
+    {
+        SCOPED_TRACE("a read-only QLT");
+        fs::remove(qlt + "/config.ine");
+        ::chmod(qlt.c_str(), 0555);
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(StartGame());
+        SaveConfig();
+        StartNewGame(0);
+        SaveSlot = 2;
+        SaveToSlot(2);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(fs::exists(qlt + "/config.ine"));
+        EXPECT_TRUE(fs::exists(qlt + "/MAP/dat2/data.qlm"));
+        EXPECT_EQ(said.find("could not"), std::string::npos) << said;
+        EXPECT_EQ(said.find("cannot"), std::string::npos) << said;
+        EndAndResetGame();
+        ::chmod(qlt.c_str(), 0755);
+    }
+}
+
+// The start-up's sweep of temporaries cut short by a crash does not go through a link: behind a
+// linked data folder (or a linked picture folder in it) every file is the player's.
+TEST_F(StartUpWithOwnData, TheSweepOfTemporariesRemovesNothingThroughALinkedDataFolder) {
+    namespace fs = std::filesystem;
+    const std::string root = programFolder();
+    struct Case { const char* what; const char* linked; std::vector<const char*> folders; } cases[] = {
+        {"data linked", "data", {"stk", "qlcg/ef2", "qlcg/ch2", "bcag/cgb"}},
+        {"data/qlcg linked", "data/qlcg", {"qlcg/ef2", "qlcg/ch2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string linked = root + "/" + c.linked;
+        const std::string elsewhere = root + "-elsewhere";
+        fs::rename(linked, elsewhere);
+        fs::create_directory_symlink(elsewhere, linked);
+        std::vector<std::string> left;
+        for (const char* f : c.folders) {
+            const std::string path = root + "/data/" + f + "/.player file.tmp-a1b2c3";
+            std::ofstream(path) << "the player's";
+            ASSERT_TRUE(fs::exists(path)) << path;
+            left.push_back(path);
+        }
+        ASSERT_TRUE(StartGame());
+        for (const std::string& path : left) EXPECT_TRUE(fs::exists(path)) << path;
+        EndAndResetGame();
+        for (const std::string& path : left) fs::remove(path);
+        fs::remove(linked);
+        fs::rename(elsewhere, linked);
+    }
 }
 
 TEST_F(StartUp, AFailingStepOfTheStartUpIsShownReleasesWhatWasMadeAndEndsWithStatusOne) {

@@ -1,7 +1,11 @@
 // The save-slot tool's set-up: a game put at an area and screen, and the places it refuses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 #include <string>
 
 #include "field/screens.h"
@@ -80,6 +84,53 @@ TEST_F(SaveSlotSetup, ExperienceShortOfTheNextLevelBringsTheLevelUpOnTheNextKill
     for (const char* bad : {"exp=next-0", "exp=next--2", "exp=next-99999999", "exp=3"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(savetool::ApplySaveSetting(bad), std::runtime_error);
+    }
+}
+
+// A refused place or setting is refused before the new game begins: the working set (emptied by a
+// new game) keeps the files of the game being played.
+TEST_F(SaveSlotSetup, ARefusedPlaceOrSettingLeavesTheWorkingSetAsItWas) {
+    ASSERT_TRUE(StartGame());
+    const std::string working = programFolder() + "/QLT/MAP/dat-1";
+    std::ofstream(working + "/data.qlm") << "the game being played";
+    std::ofstream(working + "/MP7.qlm") << "its forest";
+    struct Case { const char* what; const char* area; int x, y; std::vector<std::string> settings; } cases[] = {
+        {"a screen the camp has not", "キャンプ", 6, 0, {}},
+        {"no such area", "nowhere", 0, 0, {}},
+        {"a setting of no known form", "キャンプ", 2, 3, {"2=2", "nonsense"}},
+        {"a level out of range", "キャンプ", 2, 3, {"level=100"}},
+        {"an entry that names no weapon", "キャンプ", 2, 3, {"weapon=1.31"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_THROW(savetool::CheckPlaceArguments(c.area, c.x, c.y, c.settings), std::runtime_error);
+        EXPECT_THROW(savetool::PlaceNewGame(c.area, c.x, c.y, c.settings), std::runtime_error);
+        EXPECT_TRUE(std::filesystem::exists(working + "/data.qlm"));
+        EXPECT_TRUE(std::filesystem::exists(working + "/MP7.qlm"));
+    }
+    EXPECT_NO_THROW(savetool::CheckPlaceArguments("キャンプ", 2, 3, {"2=2", "level=10", "weapon=1.2", "exp=next-3"}));
+    EXPECT_TRUE(std::filesystem::exists(working + "/data.qlm"));
+}
+
+TEST_F(SaveSlotSetup, NumbersAreWholeDecimalNumbersInTheirRange) {
+    struct Case { const char* text; int lowest, highest; std::optional<int> read; } cases[] = {
+        {"3", 1, 6, 3},
+        {"1", 1, 6, 1},
+        {"6", 1, 6, 6},
+        {"0", 1, 6, std::nullopt},
+        {"7", 1, 6, std::nullopt},
+        {"abc", 1, 6, std::nullopt},
+        {"3x", 1, 6, std::nullopt},
+        {" 3", 1, 6, std::nullopt},
+        {"", 1, 6, std::nullopt},
+        {"-", -9, 9, std::nullopt},
+        {"4294967297", 1, 6, std::nullopt},   // would wrap to 1 in a 32-bit reading
+        {"-1", -99999, 99999, -1},
+        {"21", -99999, 99999, 21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(savetool::ReadWholeNumber(c.text, c.lowest, c.highest), c.read);
     }
 }
 

@@ -3,8 +3,10 @@
 // stairs), the staff-roll pages and the title picture.
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "kit/painters.h"
@@ -217,10 +219,34 @@ void PaintPiece(Canvas& cv, Rng& rng, int kind, const CellBox& b, const Colour& 
     }
 }
 
-// The roles of the sixteen staff-roll pages.
-constexpr const char* kStaffRoles[] = {"スタッフ", "企画", "シナリオ", "プログラム", "グラフィック", "キャラクター",
-                                       "モンスター", "マップ", "エフェクト", "サウンド", "音楽", "テスト",
-                                       "協力", "制作", "おわり", "ありがとう"};
+// The sixteen staff-roll pages: each page's role and the names under it. These pictures are the
+// stand-in kit's own, so the credits are the kit's: the builder's tools and painters that made
+// them, named by what they do.
+struct StaffPage {
+    const char* role;
+    std::initializer_list<const char*> names;
+};
+const StaffPage kStaffPages[] = {
+    {"スタッフ", {"代用素材キットのなかまたち"}},
+    {"企画", {"組み立て係　kitbuild"}},
+    {"シナリオ", {"文字起こし係　textgen", "文字の見本帳　glyphgen"}},
+    {"プログラム", {"暗号化係　scramble", "画素勘定係　picture_census"}},
+    {"グラフィック", {"背景の絵筆", "小物の絵筆", "窓枠の絵筆"}},
+    {"キャラクター", {"人物の絵筆", "顔の絵筆"}},
+    {"モンスター", {"魔物の絵筆", "武器の絵筆"}},
+    {"マップ", {"風景の絵筆", "地面の型紙"}},
+    {"エフェクト", {"光の絵筆", "火花の型紙"}},
+    {"サウンド", {"効果音の合成器"}},
+    {"音楽", {"旋律の合成器"}},
+    {"テスト", {"窓めぐり　window_tour", "道のり再生　route_replay"}},
+    {"協力", {"日本語の書体", "遊んでくれたみなさん"}},
+    {"制作", {"代用素材キット制作班"}},
+    {"おわり", {"この絵はすべて仮のものです"}},
+    {"ありがとう", {"遊んでくれたあなたへ"}},
+};
+// The names stand under the role at the left of the page. On pages 10 to 14 the game walks its
+// figure over the page from x 330; the names end before it.
+constexpr int kStaffNameLeft = 56, kStaffNameTop = 84, kStaffNameStep = 30, kStaffNamesRightEdge = 320;
 
 }  // namespace
 
@@ -411,9 +437,22 @@ void PaintStaffPage(PaintJob& job) {
     // A quiet band at the top with the page's role, clear of where the walking figure goes.
     job.canvas.VGradient(0, 0, job.spec.width, 90, FromRgb(0x000000, 0.6), FromRgb(0x000000, 0.0));
     FontPtr font = OpenFont(job.options.fontFile.string(), 26);
-    const char* role = kStaffRoles[static_cast<size_t>(std::max(0, page - 1)) % std::size(kStaffRoles)];
-    CanvasText(job.canvas, font.get(), role, 40, 28, FromRgb(0xF4ECD8));
+    const StaffPage& credits = kStaffPages[static_cast<size_t>(std::max(0, page - 1)) % std::size(kStaffPages)];
+    CanvasText(job.canvas, font.get(), credits.role, 40, 28, FromRgb(0xF4ECD8));
     job.canvas.Rect(40, 64, 200, 1, FromRgb(0xF4ECD8, 0.6));
+    // The names, each ringed with a dark edge so that it reads over any landscape.
+    FontPtr small = OpenFont(job.options.fontFile.string(), 20);
+    int y = kStaffNameTop;
+    for (const char* name : credits.names) {
+        if (kStaffNameLeft + TextWidth(small.get(), name) > kStaffNamesRightEdge) {
+            throw KitError(std::string("the staff roll's name runs under the walking figure: ") + name);
+        }
+        for (const auto& [dx, dy] : {std::pair{-1, 0}, std::pair{1, 0}, std::pair{0, -1}, std::pair{0, 1}, std::pair{1, 1}}) {
+            CanvasText(job.canvas, small.get(), name, kStaffNameLeft + dx, y + dy, FromRgb(0x1A1410, 0.75));
+        }
+        CanvasText(job.canvas, small.get(), name, kStaffNameLeft, y, FromRgb(0xF4ECD8));
+        y += kStaffNameStep;
+    }
 }
 
 // The title screen's picture. The game draws only two arrows over it, so the menu captions are
