@@ -939,22 +939,26 @@ group_creatures() {
         [ -z "$name" ] && continue
         arrive_at "$area" "$x" "$y" 60 || continue
         answer_scene
-        for k in 1 2 3 4 5 6; do shot "$name-$k"; sleep 0.7; done
+        for k in 1 2 3 4 5 6 7 8; do shot "$name-$k"; sleep 1; done
         stop_game
     done <<'EOF'
 camp-insects キャンプ 3 3
 camp-bees キャンプ 4 4
-forest-nw-insects 北西の森 1 13
-magic-forest-scorpions 魔法の森 4 4
-wasteland-kobolds 荒地 7 8
+forest-nw-insects 北西の森 1 1
+magic-forest-scorpions 魔法の森 1 3
+magic-forest-scorpions-2 魔法の森 5 2
+magic-forest-scorpions-3 魔法の森 7 7
+wasteland-kobolds 荒地 11 10
 mine-kobolds 坑道 1 10
-water-shrine-liches 水神殿 3 1
-water-shrine-liches-shallow 水神殿 4 2
+water-shrine-liches 水神殿 10 1
+water-shrine-liches-2 水神殿 9 3
 water-shrine-sea-bishop 水神殿 17 1
-fire-shrine-leapers 炎神殿 13 2
+fire-shrine-leapers 炎神殿 12 1
+fire-shrine-leapers-2 炎神殿 14 3
 fire-shrine-salamander 炎神殿 9 1
-sea-cave-ice-dragon 洞窟3 1 2
-demon-shrine-minotaur 魔神殿 11 8
+sea-cave-ice-dragon 洞窟2 4 1
+demon-shrine-minotaur 魔神殿 12 7
+demon-shrine-minotaur-2 魔神殿 10 8
 EOF
 }
 

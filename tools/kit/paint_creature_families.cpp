@@ -166,8 +166,8 @@ void DrawCreature(Canvas& cv, const CellBox& cell, CreatureFamily family, const 
                 for (int k = 0; k < 6; ++k) {
                     const double t = k / 5.0;
                     const Point at{body.x - s * 0.2 + (neckTop.x - body.x + s * 0.2) * t, body.y - s * 0.16 + (neckTop.y - body.y + s * 0.02) * t};
-                    const double h = s * (0.12 + 0.05 * ((k + static_cast<int>(p.flap * 2 + 2)) % 2));
-                    cv.Polygon({{at.x - s * 0.05, at.y + s * 0.03}, {at.x - s * 0.04, at.y - h}, {at.x + s * 0.04, at.y + s * 0.03}}, flame);
+                    const double h = s * (0.17 + 0.07 * ((k + static_cast<int>(p.flap * 2 + 2)) % 2));
+                    cv.Polygon({{at.x - s * 0.06, at.y + s * 0.03}, {at.x - s * 0.05, at.y - h}, {at.x + s * 0.05, at.y + s * 0.03}}, flame);
                     cv.Polygon({{at.x - s * 0.025, at.y + s * 0.02}, {at.x - s * 0.02, at.y - h * 0.55}, {at.x + s * 0.02, at.y + s * 0.02}}, core);
                 }
                 cv.Glow(tailEnd.x, tailEnd.y - s * 0.04, s * 0.08, WithAlpha(flame, 0.95), 1.1);
