@@ -33,10 +33,10 @@
 #   areas     one screen of every area family
 #   armed     bursts of shots where armed monsters walk: skeletons, wood goblins, kobolds, goblins
 #   creatures bursts of shots where the creatures told apart by their names live: the camp's and
-#             the north-west forest's ants, bees, mosquitoes and hoppers, the magic forest's metal
-#             scorpions, the kobolds of the wasteland and the tunnel, the water shrine's liches in
-#             deep water and its sea bishop, the fire shrine's leapers at the lava line and its
-#             salamander, the sea cave's ice dragon, the demon shrine's minotaur
+#             the north-west forest's ants, bees, mosquitoes and hoppers, the minotaur companion,
+#             the magic forest's metal scorpions, the wasteland's kobolds, the water shrine's
+#             liches and sea bishop, the wind fort's water leapers at the water line, the fire and
+#             demon shrines' salamander, the sea cave's ice dragon
 #   fighters  the story's armed アリーチェ and アルフ in the earth shrine's start scene, weapons in hand
 #   forests   the north-west forest and the magic forest walked through (three screens each)
 #   menus     the main menu, the status screen, the item list with weapons
@@ -931,13 +931,20 @@ coast 海岸 7 9
 EOF
 }
 
-# The creatures told apart by their names, where they live (the screens whose spawn tables name
-# them): a burst of shots while they come.
+# The creatures told apart by their names, where they live (screens whose spawn tables name them,
+# with the leader's start spot on firm ground; the minotaur walks beside the leader as the
+# companion it can be): a burst of shots while they come. A line's further words are saveslot
+# settings.
 group_creatures() {
-    local area x y name k
-    while read -r name area x y; do
+    local area x y name k extra
+    while read -r name area x y extra; do
         [ -z "$name" ] && continue
-        arrive_at "$area" "$x" "$y" 60 || continue
+        fresh_saves
+        # shellcheck disable=SC2086 # the settings are words of their own
+        slot 1 "$area" "$x" "$y" leader=2 1=1 2=2 4=1 level=99 $extra || continue
+        start_game || continue
+        load_last_slot
+        sleep 1
         answer_scene
         for k in 1 2 3 4 5 6 7 8; do shot "$name-$k"; sleep 1; done
         stop_game
@@ -945,20 +952,18 @@ group_creatures() {
 camp-insects キャンプ 3 3
 camp-bees キャンプ 4 4
 forest-nw-insects 北西の森 1 1
-magic-forest-scorpions 魔法の森 1 3
-magic-forest-scorpions-2 魔法の森 5 2
-magic-forest-scorpions-3 魔法の森 7 7
+camp-minotaur-companion キャンプ 3 3 companion=11
+magic-forest-scorpions 魔法の森 2 4
+magic-forest-scorpions-2 魔法の森 1 3
 wasteland-kobolds 荒地 11 10
-mine-kobolds 坑道 1 10
 water-shrine-liches 水神殿 10 1
 water-shrine-liches-2 水神殿 9 3
 water-shrine-sea-bishop 水神殿 17 1
-fire-shrine-leapers 炎神殿 12 1
-fire-shrine-leapers-2 炎神殿 14 3
+wind-fort-leapers 風の砦 2 8
+wind-fort-leapers-2 風の砦 4 8
 fire-shrine-salamander 炎神殿 9 1
+demon-shrine-salamander-sea-bishop 魔神殿 10 8
 sea-cave-ice-dragon 洞窟2 4 1
-demon-shrine-minotaur 魔神殿 12 7
-demon-shrine-minotaur-2 魔神殿 10 8
 EOF
 }
 
