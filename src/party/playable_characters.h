@@ -68,19 +68,23 @@ struct PoseRow {
     bool weaponShown;          // false: the module writes no weapon values
     unsigned weaponBehind;     // PoseBit set: weapon overlay behind the body in that pose
     // Idle: the frame advances when the timer reaches `idlePeriod`, over idleFirst..idleLast,
-    // showing idleCells cells (back and forth when idleBounce), each idleWidth wide.
+    // showing idleCells cells (back and forth when idleBounce); the cells and their widths are the
+    // pose table's (leader_pose_tables.h).
     int idlePeriod, idleFirst, idleLast, idleCells;
     bool idleBounce;
-    int idleWidth;
     // Walk: frames walkFirst..walkLast, footfalls on the first tick of footA and footB.
     int walkFirst, walkLast, footA, footB;
+    // Idle and walk write the anchor y of each new frame as the frame advances. Where these are
+    // set they write it before the frame wraps, into the record one past the last frame, so the
+    // frame the wrap reaches keeps the anchor y its step record held.
+    bool idleAnchorBeforeWrap, walkAnchorBeforeWrap;
     // Guard: the frame advances when the timer reaches guardPeriod; past guardLoopTo it returns
     // to guardLoopFrom (equal: the frame holds). A blocked hit (combat leaves the timer at 100)
     // goes to blockFirst, runs to blockLast and then returns to blockLoopFrom; -1: no reaction of
     // its own. guardHighTo: a frame above 100 becomes this one (-1: none). The step sound plays
-    // on guardSoundFrame.
+    // on guardSoundFrame. The cells of every frame, the blocked hit's included, are the pose
+    // table's guard frames.
     int guardPeriod, guardLoopFrom, guardLoopTo, blockFirst, blockLast, blockLoopFrom, guardHighTo, guardSoundFrame;
-    int guardWidth;
     // Lying: frames advance every 2 ticks up to lyingLast and hold; from frame 10 on, two cells
     // alternate when lyingLast is above 10.
     int lyingLast;
@@ -94,21 +98,21 @@ struct PoseRow {
     bool animatedCollapse;     // the first collapse phase animates frames 9..10
     bool somersault;           // a somersault while rising slowly (kind 3)
     // The jump's cells by speed, alternations and landing cells: kLeaderJumpRows
-    // (leader_pose_tables.h) for characters 2..8, character 1's rows in leader_poses.cpp.
+    // (leader_pose_tables.h).
 };
 
 // clang-format off
 inline constexpr std::array<PoseRow, kPlayableCharacters + 1> kPoseRows = {{
-    // id weapon behind-mask                                                        idle: per first last cells bounce width  walk: first last feet  guard: per from to blkF blkL blkLoop high snd width  lying bands         fast   dust2  kdDust keepAy animC  somersault
-    {0, true,  0,                                                                   4, 0, 9, 6,  true,  80,   0, 8, 4, 8,   2, 6, 8,   -1, -1, -1, -1, 0, 64,   10, 3, -2,  true,  false, false, false, false, false},
-    {1, true,  0,                                                                   4, 0, 9, 6,  true,  80,   0, 8, 4, 8,   2, 6, 8,   -1, -1, -1, -1, 0, 64,   10, 3, -2,  true,  false, false, false, false, false},
-    {2, false, 0,                                                                   3, 1, 12, 7, true,  64,   0, 8, 4, 8,   2, 6, 8,   -1, -1, -1, -1, 1, 64,   10, 3, -2,  false, true,  false, true,  false, true},
-    {3, true,  kPoseIdle | kPoseWalk | kPoseLying | kPoseJump,                      8, 1, 21, 11, true,  64,  1, 9, 5, 9,   3, 6, 9,   -1, -1, -1, 4,  0, 64,   10, 3, -2,  false, true,  false, false, false, false},
-    {4, true,  kPoseIdle | kPoseWalk | kPoseGuard | kPoseJump,                      10, 1, 14, 8, true,  100, 0, 8, 4, 8,  2, 3, 4,   5, 6, 6,    -1, 0, 64,   10, 3, -3,  false, true,  false, false, false, false},
-    {5, true,  kPoseLying | kPoseJump,                                              4, 1, 14, 14, false, 70,  0, 8, 4, 8,   3, 2, 2,   4, 8, 7,    -1, 0, 64,   16, 3, -2,  false, true,  false, false, false, false},
-    {6, true,  kPoseIdle | kPoseWalk | kPoseGuard | kPoseLying | kPoseJump,         5, 1, 7, 7,  false, 64,   0, 8, 4, 8,   2, 2, 2,   4, 9, 9,    -1, 0, 64,   10, 1, -3,  false, true,  false, false, false, false},
-    {7, true,  0,                                                                   12, 1, 21, 11, true,  64, 1, 9, 5, 9,   3, 3, 3,   5, 10, 10,  -1, 0, 64,   16, 1, -2,  false, true,  true,  false, true,  false},
-    {8, false, 0,                                                                   4, 1, 10, 10, false, 64,  0, 8, 4, 8,   2, 2, 2,   101, 200, 200, -1, 1, 60, 10, 1, -2,  false, true,  false, true,  false, false},
+    // id weapon behind-mask                                                        idle: per first last cells bounce  walk: first last feet  anchor first: idle walk  guard: per from to blkF blkL blkLoop high snd  lying bands         fast   dust2  kdDust keepAy animC  somersault
+    {0, true,  0,                                                                   4, 0, 9, 6,  true,   0, 8, 4, 8,   false, false,  2, 6, 8,   -1, -1, -1, -1, 0,   10, 3, -2,  true,  false, false, false, false, false},
+    {1, true,  0,                                                                   4, 0, 9, 6,  true,   0, 8, 4, 8,   false, false,  2, 6, 8,   -1, -1, -1, -1, 0,   10, 3, -2,  true,  false, false, false, false, false},
+    {2, false, 0,                                                                   3, 1, 12, 7, true,   0, 8, 4, 8,   false, false,  2, 6, 8,   -1, -1, -1, -1, 1,   10, 3, -2,  false, true,  false, true,  false, true},
+    {3, true,  kPoseIdle | kPoseWalk | kPoseLying | kPoseJump,                      8, 1, 21, 11, true,  1, 9, 5, 9,   false, false,  3, 6, 9,   -1, -1, -1, 4,  0,   10, 3, -2,  false, true,  false, false, false, false},
+    {4, true,  kPoseIdle | kPoseWalk | kPoseGuard | kPoseJump,                      10, 1, 14, 8, true,  0, 8, 4, 8,   false, false,  2, 3, 4,   5, 6, 6,    -1, 0,   10, 3, -3,  false, true,  false, false, false, false},
+    {5, true,  kPoseLying | kPoseJump,                                              4, 1, 14, 14, false, 0, 8, 4, 8,   false, false,  3, 2, 2,   4, 8, 7,    -1, 0,   16, 3, -2,  false, true,  false, false, false, false},
+    {6, true,  kPoseIdle | kPoseWalk | kPoseGuard | kPoseLying | kPoseJump,         5, 1, 7, 7,  false,  0, 8, 4, 8,   true,  true,   2, 2, 2,   4, 9, 9,    -1, 0,   10, 1, -3,  false, true,  false, false, false, false},
+    {7, true,  0,                                                                   12, 1, 21, 11, true, 1, 9, 5, 9,   false, true,   3, 3, 3,   5, 10, 10,  -1, 0,   16, 1, -2,  false, true,  true,  false, true,  false},
+    {8, false, 0,                                                                   4, 1, 10, 10, false, 0, 8, 4, 8,   false, false,  2, 2, 2,   101, 200, 200, -1, 1, 10, 1, -2,  false, true,  false, true,  false, false},
 }};
 // clang-format on
 

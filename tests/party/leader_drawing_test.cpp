@@ -251,21 +251,21 @@ TEST_F(LeaderDrawingTest, EachCharacterStandingAttackingAndGuarding) {
         SetupActiveCharacter();
         LoadLeaderPictures();
         LoadLeaderWeaponSprite();
-        // Characters 2..8 stand and guard in the cells of their own pose tables.
+        // Each character stands and guards in the cells of its own pose table.
         Pose3 own[3] = {poses[0], poses[1], poses[2]};
-        if (const LeaderPoseTable* table = LeaderPoseTableOf(id)) {
-            const unsigned behind = PoseRowOf(id).weaponBehind;
-            own[0] = {table->idle[0].x, table->idle[0].y, table->idle[0].w, table->idle[0].anchorX, table->idle[0].weaponX,
-                      table->idle[0].weaponY, table->idle[0].angle, (behind & kPoseIdle) != 0 ? 0 : 1};
-            own[2] = {table->guard[2].x, table->guard[2].y, table->guard[2].w, table->guard[2].anchorX, table->guard[2].weaponX,
-                      table->guard[2].weaponY, table->guard[2].angle, (behind & kPoseGuard) != 0 ? 0 : 1};
+        const LeaderPoseTable& table = LeaderPoseTableOf(id);
+        const unsigned behind = PoseRowOf(id).weaponBehind;
+        own[0] = {table.idle[0].x, table.idle[0].y, table.idle[0].w, table.idle[0].anchorX, table.idle[0].weaponX,
+                  table.idle[0].weaponY, table.idle[0].angle, (behind & kPoseIdle) != 0 ? 0 : 1};
+        if (id != 1) {
+            own[2] = {table.guard[2].x, table.guard[2].y, table.guard[2].w, table.guard[2].anchorX, table.guard[2].weaponX,
+                      table.guard[2].weaponY, table.guard[2].angle, (behind & kPoseGuard) != 0 ? 0 : 1};
         }
         RunFrames(1, [&]() {
             for (int k = 0; k < 3; ++k) {
                 const Pose3& p = own[k];
-                const int width = k == 0 ? PoseRowOf(id).idleWidth : p.w;
                 PlayerPose = k + 1;
-                Pose(width, 128, k == 0 ? -width / 2 : p.anchor, -128);
+                Pose(p.w, 128, p.anchor, -128);
                 // The one sheet that faces right holds the strike's blade mirrored.
                 const bool right = id == 7 && k == 1;
                 DrawOffsetX = right ? -(p.wx + 64) : p.wx;

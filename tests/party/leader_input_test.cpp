@@ -15,6 +15,7 @@
 #include "party/common_actions.h"
 #include "party/leader_action.h"
 #include "party/leader_input.h"
+#include "party/leader_pose_tables.h"
 #include "party/leader_status.h"
 #include "party/leader_update.h"
 #include "party/party_records.h"
@@ -247,7 +248,7 @@ TEST_F(LeaderControl, IdleLoopsRunOverEachCharactersFrames) {
             }
             EXPECT_GE(PlayerPose, row.idleFirst);
             EXPECT_LE(PlayerPose, row.idleLast);
-            EXPECT_EQ(ActionFrames[1][static_cast<size_t>(PlayerPose)].operand1, row.idleWidth);
+            EXPECT_EQ(ActionFrames[1][static_cast<size_t>(PlayerPose)].operand1, LeaderPoseTableOf(c).idle[0].w);
         }
         EXPECT_EQ(advances, 2 * (row.idleLast - row.idleFirst + 1));
         EXPECT_EQ(wraps, 2);

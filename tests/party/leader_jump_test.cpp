@@ -20,7 +20,7 @@ namespace {
 
 using namespace game;
 
-const LeaderPoseTable& T(int character) { return *LeaderPoseTableOf(character); }
+const LeaderPoseTable& T(int character) { return LeaderPoseTableOf(character); }
 
 bool SameCell(const PoseCut& a, const PoseCut& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 

@@ -581,6 +581,36 @@ TEST(Census, EveryLeaderCutShowsOneKindOfPoseAndNoTwoOfASheetOverlap) {
                                          << "than " << kFewPixels << " px apart:" << Lines(faults.overlaps);
 }
 
+// A leader wading in deep water is drawn only above the water line: the upper part of a cut
+// the game also makes. Upright or in the air, the figure there shows its head, its hair or face
+// over the line (a figure lying or falling lies low in its cell, under the water).
+TEST_F(CensusPictures, ALeaderWadingInDeepWaterShowsAHeadAboveTheWaterLine) {
+    const std::vector<Cut> census = ReadCensus();
+    std::vector<std::string> faults;
+    int checked = 0;
+    for (const Cut& c : census) {
+        if (!IsLeaderSheet(c.file) || !WadingPart(c, census)) continue;
+        if (c.what.find("lying") != std::string::npos || c.what.find("fall") != std::string::npos) continue;
+        const kit::PictureSpec* spec = Spec(c.file);
+        ASSERT_NE(spec, nullptr) << c.file;
+        const kit::Person* person = kit::PersonOfSheet(c.file.substr(0, c.file.find('.')));
+        ASSERT_NE(person, nullptr) << c.file;
+        SDL_Surface* picture = Picture(*spec);
+        ASSERT_NE(picture, nullptr) << c.file;
+        ++checked;
+        int head = 0;
+        for (int y = c.y; y < c.y + c.h; ++y) {
+            for (int x = c.x; x < c.x + c.w; ++x) {
+                const uint32_t rgb = kittest::Pixel(picture, x, y) & 0xFFFFFF;
+                head += rgb == person->skin || rgb == person->hair;
+            }
+        }
+        if (head < 6) faults.push_back(Describe(c) + ": " + std::to_string(head) + " pixels of a head above the water line");
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " of " << checked << " leader cuts at a water line show no head:" << List(faults);
+}
+
 // The check on a few census rows of its own.
 TEST(Census, TheLeaderCutCheckFindsSharedCutsAndOverlapsAndAcceptsAFewPixelsShift) {
     struct Case {

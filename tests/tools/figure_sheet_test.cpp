@@ -14,9 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "kit/cast.h"
 #include "kit/census.h"
 #include "kit/figures.h"
 #include "kit/kit.h"
+#include "kit_surface.h"
 #include "party/leader_pose_tables.h"
 
 namespace {
@@ -296,16 +298,76 @@ std::vector<game::PoseCut> DistinctCells(const game::LeaderPoseTable& t) {
     for (const game::PoseCut& c : t.idle) add(c);
     for (const game::PoseCut& c : t.walk) add(c);
     for (const game::PoseCut& c : t.guard) add(c);
-    for (const game::PoseCut& c : t.block) add(c);
+    for (const game::PoseCut& c : t.guardHigh) add(c);
     for (const game::PoseCut& c : t.jumpForward) add(c);
     for (const game::PoseCut& c : t.jumpUp) add(c);
     for (const game::PoseCut& c : t.jumpBack) add(c);
     for (const game::PoseCut& c : t.somersault) add(c);
     for (const game::PoseCut& c : t.lying) add(c);
+    for (const game::PoseCut& c : t.knockedDown) add(c);
     for (const game::PoseCut& c : t.lyingPast) add(c);
     for (const game::PoseCut& c : t.collapse) add(c);
     for (const game::PoseCut* c : {&t.jumpUpLanding, &t.jumpBackLanding, &t.fallLow, &t.fallRising, &t.fallFast, &t.fallDown}) add(*c);
     return all;
+}
+
+// A person's clothes are their own colour, apart from the skin: in lightness or in hue, so that
+// arms, face and body do not run together into one colour.
+TEST(FigureSheets, EveryPersonsClothesStandApartFromTheSkin) {
+    auto lightness = [](uint32_t rgb) {
+        const int r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+        return (std::max({r, g, b}) + std::min({r, g, b})) / 510.0;
+    };
+    auto hue = [](uint32_t rgb) {
+        const double r = ((rgb >> 16) & 0xFF) / 255.0, g = ((rgb >> 8) & 0xFF) / 255.0, b = (rgb & 0xFF) / 255.0;
+        const double hi = std::max({r, g, b}), span = hi - std::min({r, g, b});
+        if (span == 0) return 0.0;
+        const double h = hi == r ? std::fmod((g - b) / span + 6, 6.0) : hi == g ? (b - r) / span + 2 : (r - g) / span + 4;
+        return h * 60;
+    };
+    for (const kit::Person& p : kit::Cast()) {
+        const double lighter = std::fabs(lightness(p.cloth) - lightness(p.skin));
+        const double turn = std::fabs(hue(p.cloth) - hue(p.skin));
+        const double hueApart = std::min(turn, 360 - turn);
+        EXPECT_TRUE(lighter >= 0.22 || hueApart >= 30) << p.code << ": clothes " << std::hex << p.cloth << " and skin " << p.skin
+                                                      << std::dec << " are " << lighter << " apart in lightness and " << hueApart
+                                                      << " degrees in hue";
+    }
+}
+
+// A leader's idle loop is a breathing, shifting stand: each of its cells (characters 2..8, as
+// the game's table cuts them) is a picture of its own, so every step of the loop can be seen.
+TEST(FigureSheets, EveryCellOfALeadersIdleLoopIsAPictureOfItsOwn) {
+    const char* const kTableSheets[] = {"figmori1", "figcrow1", "figlive1", "figrill1", "figrest1", "figoliv1", "figlast1"};
+    std::vector<std::string> faults;
+    for (int character = 2; character <= 8; ++character) {
+        const std::string sheet = kTableSheets[character - 2];
+        kittest::Surface picture = kittest::Decode(kit::EncodePicture(SpecOf(sheet), Options()));
+        ASSERT_NE(picture, nullptr) << sheet;
+        std::vector<game::PoseCut> cells;
+        for (const game::PoseCut& c : game::LeaderPoseTableOf(character)->idle) {
+            if (c.w <= 0) continue;
+            const bool seen = std::any_of(cells.begin(), cells.end(), [&](const game::PoseCut& o) { return o.x == c.x && o.y == c.y; });
+            if (!seen) cells.push_back(c);
+        }
+        EXPECT_GE(cells.size(), 2u) << sheet;
+        for (size_t i = 0; i < cells.size(); ++i) {
+            for (size_t j = i + 1; j < cells.size(); ++j) {
+                const game::PoseCut &a = cells[i], &b = cells[j];
+                int differ = 0;
+                for (int y = 0; y < std::min(a.h, b.h); ++y)
+                    for (int x = 0; x < std::min(a.w, b.w); ++x)
+                        differ += kittest::Pixel(picture.get(), a.x + x, a.y + y) != kittest::Pixel(picture.get(), b.x + x, b.y + y);
+                if (differ < 20) {
+                    faults.push_back(sheet + ": idle cells at x " + std::to_string(a.x) + " and " + std::to_string(b.x) + " differ in " +
+                                     std::to_string(differ) + " pixels");
+                }
+            }
+        }
+    }
+    std::string list;
+    for (size_t i = 0; i < faults.size() && i < 60; ++i) list += "\n  " + faults[i];
+    EXPECT_TRUE(faults.empty()) << faults.size() << " pairs of idle cells show one picture:" << list;
 }
 
 TEST(FigureSheets, EveryCellOfALeadersPoseTableHoldsAWholeFigureWithItsHandOnTheWeaponsGrip) {
@@ -319,7 +381,7 @@ TEST(FigureSheets, EveryCellOfALeadersPoseTableHoldsAWholeFigureWithItsHandOnThe
     for (int character = 2; character <= 8; ++character) {
         const std::string sheet = kTableSheets[character - 2];
         const bool overlay = kOverlaySheets.count(sheet.substr(3, 3)) != 0;
-        for (const game::PoseCut& cell : DistinctCells(*game::LeaderPoseTableOf(character))) {
+        for (const game::PoseCut& cell : DistinctCells(game::LeaderPoseTableOf(character))) {
             ++checked;
             const kit::SheetCell rect{cell.x, cell.y, cell.w, cell.h};
             const std::string at = sheet + " " + Where(rect) + ": ";

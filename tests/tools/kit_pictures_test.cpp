@@ -683,4 +683,20 @@ TEST(KitPictures, EachCompanionsStatusPortraitShowsTheCompanionOfItsFieldSheet) 
     EXPECT_EQ(companions, 16);
 }
 
+// The game gives these companions the sheets of monsters that fight the player (the skull
+// fighters, harpies, sirens, dullahans, skull wraiths and udjat eyes): the companion and the
+// monster are one picture, with no mark on it that says "friend".
+TEST(KitPictures, ASheetACompanionSharesWithMonstersIsTheMonstersPicture) {
+    static const auto pictures = kit::ReadPictureManifest(kContent / "pictures.tsv");
+    for (const std::string name : {"zskl1", "zhar1", "zharb1", "zdyu1", "zwrb1", "zvge1"}) {
+        const auto row = std::find_if(pictures.begin(), pictures.end(), [&](const auto& p) { return p.name == name; });
+        ASSERT_NE(row, pictures.end()) << name;
+        EXPECT_EQ(row->kind, "companion") << name;
+        kit::PictureSpec asMonster = *row;
+        asMonster.kind = "monster";
+        EXPECT_TRUE(kit::EncodePicture(*row, Options()) == kit::EncodePicture(asMonster, Options()))
+            << name << " as the companion's sheet differs from the monsters' picture";
+    }
+}
+
 }  // namespace

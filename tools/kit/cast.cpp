@@ -15,7 +15,7 @@ constexpr std::array<Person, 25> kCast = {{
     {"tia", "ティアル",           0xD04848, 0xE8C860, 0xF2D0B0, 0xB85A28, 0x5A3020, false, true,  true,  false, Weapon::Sword, 0.95},
     {"mor", "モリンリ",           0x3C78C8, 0xE8E8E8, 0xF6DCC4, 0x2A2E48, 0x2A3050, true,  false, false, true,  Weapon::Staff, 0.95},
     {"cro", "クローディア",       0x34343C, 0xC04040, 0xE8BE98, 0xE8E8F0, 0x202024, true,  false, true,  false, Weapon::Spear, 1.00},
-    {"liv", "リヴァー",           0xB87838, 0x50B070, 0xD8A67E, 0x3A2A20, 0x4A3020, false, false, false, false, Weapon::Axe,   1.18},
+    {"liv", "リヴァー",           0x6A4426, 0x50B070, 0xD8A67E, 0x3A2A20, 0x2E2018, false, false, false, false, Weapon::Axe,   1.18},
     {"ril", "リル",               0x48A848, 0xE0C050, 0xF2D0B0, 0xE8C870, 0x3A5028, false, true,  false, false, Weapon::Bow,   0.88},
     {"res", "レスター",           0x8850B0, 0xE0C050, 0xE8BE98, 0xB04030, 0x3A2448, true,  false, false, false, Weapon::Sword, 1.08},
     {"oli", "オリビア",           0xD8B030, 0x9060C0, 0xF6DCC4, 0x6A3A8A, 0x5A4020, false, true,  true,  false, Weapon::Staff, 0.92},

@@ -156,12 +156,17 @@ Pose PoseOfCut(const std::string& whatAll, int index, int count, const SheetCell
     if (Says(what, "hurt")) return kPoses[20 + n % 2];
     if (Says(what, "blocked hit")) {
         // A blow taken on the guard (a pose table's recoil cells): pushed back, the knees giving,
-        // the head turned away.
+        // the head turned away; the free arm and the head swing a little further or less far from
+        // cell to cell, so that the recoil's frames read as motion.
+        static constexpr double kGive[5] = {0, 0.3, 0.6, 0.15, -0.15};
+        const double give = kGive[n % 5];
         Pose p = kPoses[19];
         p.lean = -0.3;
         p.crouch = 0.2;
-        p.headTilt = -0.2;
+        p.headTilt = -0.2 - 0.4 * give;
         p.hipBack = -0.45;
+        p.shoulderBack = -0.1 - 1.5 * give;
+        p.elbowBack = 0.2 + give;
         return p;
     }
     if (Says(what, "guard") || Says(what, "block")) return kPoses[19];
@@ -185,6 +190,7 @@ Pose PoseOfCut(const std::string& whatAll, int index, int count, const SheetCell
     if (Says(what, "walk") || Says(what, "move")) return WalkStep(index, std::max(2, count));
     if (Says(what, "pose") || Says(what, "item use") || Says(what, "gesture")) return kPoses[24 + n % 2];
     if (Says(what, "get up")) return kPoses[n % 2 == 0 ? 22 : 10];
+    if (Says(what, "stand")) return IdleStep(index, std::max(2, count));
     return kPoses[n % 2];
 }
 

@@ -34,6 +34,10 @@ extern const std::array<Pose, 26> kPoses;
 
 // A walk cycle of `frames` steps, step k.
 Pose WalkStep(int k, int frames);
+// A standing loop of `frames` steps, step k: the chest rising and falling with the breath, the
+// weight shifting from foot to foot, the head and the free arm swaying with it, so that every
+// step of the loop is a picture of its own and the loop comes round to its first step.
+Pose IdleStep(int k, int frames);
 
 // The head a small person of the creature painter wears in place of a person's: a bull's (the
 // minotaur), a jackal's (the jackal-headed god) or a dog's (the kobolds).
@@ -59,6 +63,7 @@ Looks LooksFor(PaintJob& job);
 struct DrawnFigure {
     Point hand, shoulder;
     Point weaponTip;   // a point along the held weapon from the hand
+    double headTop = 0;   // the row the head (and its hat) reaches up to
 };
 
 // A person of `height` pixels standing on the cell's floor (or lying there), centred across it
@@ -71,8 +76,10 @@ void DrawHumanoid(Canvas& cv, const CellBox& cell, const Pose& pose, const Looks
 
 // Paints one person into a box: standing on its floor (or lying there), as tall as the sheet's
 // figure size and the box allow, the front hand on `grip` (sheet pixels) when one is given, and
-// records where it went in `mark` when one is given. Nothing of it is cut off.
+// records where it went in `mark` when one is given. Nothing of it is cut off. A figure in the air
+// whose box the game also cuts at a water line `headTop` rows below the box's top (-1: none) rises
+// as far as the box lets it until its head reaches above that line.
 void PaintPersonInBox(Canvas& cv, const SheetCell& box, const Pose& posed, const Looks& looks, double figureHeight,
-                      const Point* grip = nullptr, FigureMark* mark = nullptr);
+                      const Point* grip = nullptr, FigureMark* mark = nullptr, double headTop = -1);
 
 }  // namespace kit

@@ -36,9 +36,9 @@ WeaponGrip LeaderTechniqueGrip(int row, int column, bool facesRight);
 // Where the game lays the weapon's grip over a leader's hand-set pose (standing, walking, guarding,
 // blocking, jumping, falling and lying), for the census cut `cut` showing `what` on the sheet
 // of `code` ("tia", "cro", "liv", "ril", "res", "oli"), in sheet pixels: false for a cut where it
-// lays none. The first leader's places are restated from the game's rows and may lie past the
-// cut's edge (the hand then reaches to the edge nearest it); the others' come from the game's own
-// pose tables (leader_pose_tables.h) and lie on the hand inside the cell.
+// lays none. The places come from the game's own pose table (leader_pose_tables.h); the first
+// leader's, her written rows, may lie past the cut's edge (the hand then reaches to the edge
+// nearest it; in the collapse it does not reach for it), the others' lie inside the cell.
 bool LeaderHandSetGrip(std::string_view code, const SheetCell& cut, const std::string& what, double& x, double& y);
 // True for a leader whose figure sheet faces right ("oli").
 bool LeaderFacesRight(std::string_view personCode);

@@ -295,12 +295,6 @@ void DrawCreature(Canvas& cv, const CellBox& cell, CreatureFamily family, const 
             break;
         }
     }
-    if (l.companion && p.down < 0.5) {
-        // A companion wears a small bright scarf ribbon, so it reads as a friend.
-        const double y = ground - s * 0.55;
-        cv.Capsule({cx - s * 0.04, y}, {cx + s * 0.06, y + s * 0.02}, s * 0.03, FromRgb(0xF04060));
-        cv.Taper({cx - s * 0.04, y}, {cx - s * 0.16, y + s * 0.08}, s * 0.025, s * 0.01, FromRgb(0xF04060));
-    }
     if (p.hurt && p.down < 0.5) cv.Glow(cx, ground - s * 0.45, s * 0.2, FromRgb(0xFFFFFF, 0.35), 1.5);
 }
 

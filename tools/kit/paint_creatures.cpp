@@ -402,12 +402,6 @@ double LeaperLiftOver(const CellBox& cell, int line, double share) {
     return std::max(0.0, (f.ground - f.s * kLeaperEye - (cell.y + line - 2 * kFaceClear)) / f.s);
 }
 
-// A companion's bright ribbon, tied where its neck is, so it reads as a friend.
-void CompanionRibbon(Canvas& cv, const Point& at, double s) {
-    cv.Capsule({at.x - s * 0.04, at.y}, {at.x + s * 0.06, at.y + s * 0.02}, s * 0.03, FromRgb(0xF04060));
-    cv.Taper({at.x - s * 0.04, at.y}, {at.x - s * 0.16, at.y + s * 0.08}, s * 0.025, s * 0.01, FromRgb(0xF04060));
-}
-
 }  // namespace
 
 // Draws the creature of `c` in `cell` in the pose `p`, at `share` of the cell.
@@ -460,7 +454,8 @@ void DrawBody(Canvas& cv, const CellBox& cell, const CreatureLook& c, const Crea
         case Body::Jellyfish: neck = DrawJellyfish(cv, f, p, l); break;
         default: throw KitError(std::string("no painter for the body ") + BodyName(c.body));
     }
-    if (l.companion && p.down < 0.5) CompanionRibbon(cv, neck, f.s);
+    // No mark tells a companion from a monster: the game gives most companions the sheet of a
+    // monster that fights the player, and the two look alike.
     if (p.hurt && p.down < 0.5) cv.Glow(neck.x, neck.y, f.s * 0.2, FromRgb(0xFFFFFF, 0.35), 1.5);
 }
 

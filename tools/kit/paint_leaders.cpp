@@ -1,14 +1,14 @@
 // kit/paint_leaders.cpp: the character sheets. A leader's figure sheet is laid out by the game's
 // cuts (figure_layout.cpp), each figure posed as its cuts show it with its hand where the game
-// lays the weapon: the technique cells' grips, the first leader's hand-set places restated from
-// the game's rows, and the other leaders' pose tables (leader_pose_tables.h). The companion drawn
-// as a person and the walker sheets are posed cell by cell.
+// lays the weapon: the technique cells' grips and the leaders' pose table (leader_pose_tables.h).
+// The companion drawn as a person and the walker sheets are posed cell by cell.
 #include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "kit/cast.h"
+#include "kit/census.h"
 #include "kit/figure_layout.h"
 #include "leader_pose_tables.h"
 
@@ -16,49 +16,11 @@ namespace kit {
 
 namespace {
 
-// The first leader's hand-set poses: the cells the game cuts for her by itself and where it lays
-// the weapon over each (its grip, in the cell's pixels: the game's offset plus 64 across and 128
-// down, and the turn), restated from the game's written rows, for the figure's hand to hold it,
-// or to reach as near it as the cell lets. The other leaders' cells and places are the game's
-// own pose tables (leader_pose_tables.h), read below as they stand.
-struct HandSetLeader {
-    std::string_view code;
-    int idleWidth, idleCells, guardWidth;
-};
-constexpr HandSetLeader kHandSetLeaders[] = {
-    {"tia", 80, 6, 64},
-};
-struct Placement {
-    int x, y;
-    double angle;
-};
-constexpr Placement kIdlePlacements[6] = {{9, -53, 2.29}, {9, -53, 2.26}, {8, -56, 2.23}, {7, -59, 2.16}, {6, -61, 2.13}, {6, -62, 2.1}};
-constexpr Placement kWalkPlacements[9] = {{11, -52, 1.5}, {8, -61, 1.66}, {4, -61, 1.74}, {0, -60, 1.74}, {2, -60, 1.71},
-                                          {7, -56, 1.71}, {9, -60, 1.68}, {14, -57, 1.6}, {12, -53, 1.46}};
-// The jump's upright bands (cells x 448, 512, .. 768 at y 640) and the landing's (832), the jump
-// back's (x 240, 320, 400 at y 128), the jump forward's (480, 0), and the falls' (x 400, 500, 640
-// and 768 at y 768; the low fall's cell also shows the lying figure). Many of these places lie
-// past their cells: the high bands' x 63 and 71 in 64, the jump
-// forward's (97, 40) in 80, the fast and rising falls' (108, 65) and (119, 69) in 100, the fall
-// down's and the lying figure's (160, 55) in 128. There the hand reaches to the cell's edge
-// nearest the place. The collapse's (81, 111) lies past its 80-wide cells too; those cells are
-// the jump back's and the hurt figure's as well, whose places the hand keeps.
-constexpr Placement kJumpPlacements[7] = {{-9, -68, 0.74}, {-9, -80, 0.81}, {-1, -92, 1.0}, {7, -113, 1.42},
-                                          {7, -117, 1.42}, {7, -120, 1.49}, {-1, -108, 2.02}};
-constexpr Placement kJumpBackPlacement = {9, -107, 1.49};
-constexpr Placement kJumpForwardPlacement = {33, -88, 2.0};
-constexpr Placement kLowFallPlacement = {49, -91, 1.57};
-constexpr Placement kRisingFallPlacement = {55, -59, 1.83};
-constexpr Placement kFastFallPlacement = {44, -63, 1.9};
-constexpr Placement kFallDownPlacement = {96, -73, 1.67};
-constexpr Placement kGuardPlacements[9] = {{-47, -79, 5.9},  {-49, -53, 0.1},  {-48, -49, 6.19}, {-43, -46, 6.15}, {-43, -46, 6.14},
-                                           {-43, -46, 6.14}, {-43, -46, 6.14}, {-43, -46, 6.14}, {-43, -46, 6.14}};
-
-// The game's table of the hand-set cells of the leader `code` ("mor" .. "las"); null for "tia",
-// whose places are restated above, and for anyone else.
+// The game's table of the hand-set cells of the leader `code` ("tia" .. "las"); null for anyone
+// else.
 const game::LeaderPoseTable* PoseTableOf(std::string_view code) {
-    static constexpr std::string_view kCodes[7] = {"mor", "cro", "liv", "ril", "res", "oli", "las"};
-    for (size_t i = 0; i < 7; ++i)
+    static constexpr std::string_view kCodes[8] = {"tia", "mor", "cro", "liv", "ril", "res", "oli", "las"};
+    for (size_t i = 0; i < 8; ++i)
         if (kCodes[i] == code) return &game::kLeaderPoseTables[i];
     return nullptr;
 }
@@ -70,6 +32,7 @@ struct TableCut {
     std::string what;
     Point grip;
     double angle;
+    bool reaches;   // the hand reaches for the grip (not in a collapse whose grip lies past its cell)
 };
 
 // Every distinct cell of the table, the first pose that names it leading.
@@ -79,14 +42,18 @@ std::vector<TableCut> TableCutsOf(const game::LeaderPoseTable& t) {
         if (c.w <= 0 || c.h <= 0) return;   // a pose the character does not have
         for (const TableCut& o : cuts)
             if (o.rect.x == c.x && o.rect.y == c.y && o.rect.w == c.w && o.rect.h == c.h) return;
-        cuts.push_back({{c.x, c.y, c.w, c.h}, what, {c.x + c.weaponX + 64.0, c.y + c.weaponY + 128.0}, c.angle});
+        const Point grip{c.x + c.weaponX + 64.0, c.y + c.weaponY + 128.0};
+        const bool inside = grip.x > c.x && grip.x < c.x + c.w && grip.y > c.y && grip.y < c.y + c.h;
+        cuts.push_back({{c.x, c.y, c.w, c.h}, what, grip, c.angle, inside || std::string_view(what) != "collapse"});
     };
     for (const game::PoseCut& c : t.idle) add(c, "stand");
     for (const game::PoseCut& c : t.walk) add(c, "walk");
-    for (const game::PoseCut& c : t.guard) add(c, "guard");
-    for (const game::PoseCut& c : t.block) add(c, "blocked hit");
+    // The guard's frames; those a blocked hit plays show the recoil, the others the guard.
+    const int character = static_cast<int>(&t - game::kLeaderPoseTables.data()) + 1;
+    for (size_t f = 0; f < t.guard.size(); ++f) add(t.guard[f], (t.guardRecoil >> f & 1u) != 0 ? "blocked hit" : "guard");
+    for (const game::PoseCut& c : t.guardHigh) add(c, (t.guardRecoil >> 11 & 1u) != 0 ? "blocked hit" : "guard");
     // The jump kinds' cells; the second cell of an alternation shows the legs otherwise.
-    const game::LeaderJumpRow& jump = game::kLeaderJumpRows[static_cast<size_t>(&t - game::kLeaderPoseTables.data())];
+    const game::LeaderJumpRow& jump = game::kLeaderJumpRows[static_cast<size_t>(character - 1)];
     auto addKind = [&](const auto& cells, int kind, const std::string& what) {
         const game::JumpKindRule& rule = jump.kinds[static_cast<size_t>(kind)];
         for (size_t i = 0; i < cells.size(); ++i) {
@@ -102,59 +69,44 @@ std::vector<TableCut> TableCutsOf(const game::LeaderPoseTable& t) {
     for (const game::PoseCut& c : t.somersault) add(c, "somersault");
     for (const game::PoseCut* c : {&t.fallLow, &t.fallRising, &t.fallFast, &t.fallDown}) add(*c, "fall");
     for (const game::PoseCut& c : t.lying) add(c, "lying");
+    for (const game::PoseCut& c : t.knockedDown) add(c, "lying");
     for (const game::PoseCut& c : t.lyingPast) add(c, "lying");
-    for (const game::PoseCut& c : t.collapse) add(c, "fall");
+    for (const game::PoseCut& c : t.collapse) add(c, "collapse");
     return cuts;
 }
 
 // The game's grip for a census cut of a hand-set pose, in sheet pixels; false where it has none.
 bool HandSetGrip(std::string_view code, const SheetCell& cut, const std::string& what, Point& grip) {
-    if (const game::LeaderPoseTable* table = PoseTableOf(code)) {
-        // A cut at a table cell's corner and width (cut at a water line or not) is that cell.
-        if (code == "mor" || code == "las") return false;
-        for (const TableCut& t : TableCutsOf(*table)) {
-            if (t.rect.x == cut.x && t.rect.y == cut.y && t.rect.w == cut.w && cut.h <= t.rect.h) {
-                grip = t.grip;
-                return true;
-            }
+    (void)what;
+    const game::LeaderPoseTable* table = PoseTableOf(code);
+    if (table == nullptr || code == "mor" || code == "las") return false;
+    // A cut at a table cell's corner and width (cut at a water line or not) is that cell.
+    for (const TableCut& t : TableCutsOf(*table)) {
+        if (t.rect.x == cut.x && t.rect.y == cut.y && t.rect.w == cut.w && cut.h <= t.rect.h) {
+            grip = t.grip;
+            return t.reaches;
         }
-        return false;
     }
-    const HandSetLeader* leader = nullptr;
-    for (const HandSetLeader& l : kHandSetLeaders)
-        if (l.code == code) leader = &l;
-    if (leader == nullptr) return false;
-    const std::string first = what.substr(0, what.find(','));
-    const Placement* at = nullptr;
-    if (first == "stand" && cut.y == 0 && cut.w == leader->idleWidth) {
-        const int cell = cut.x / leader->idleWidth;
-        if (cell < leader->idleCells) at = &kIdlePlacements[cell % 6];
-    } else if (first == "walk" && cut.y == 896 && cut.w == 100) {
-        at = &kWalkPlacements[(cut.x / 100) % 9];
-    } else if (first == "guard" && cut.y == 384) {
-        const int frame = code == "tia" ? (cut.x - 576) / 64 + 1 : cut.x / leader->guardWidth;
-        at = &kGuardPlacements[std::clamp(frame, 0, 8)];
-    } else if (first == "guard" && code == "tia" && cut.x == 800 && cut.y == 128) {
-        at = &kGuardPlacements[0];
-    } else if (first == "block" && cut.y == 448) {
-        at = &kGuardPlacements[8];
-    } else if (first == "jump" && cut.y == 640 && cut.w == 64 && cut.x >= 448) {
-        at = &kJumpPlacements[std::min(6, (cut.x - 448) / 64)];
-    } else if (first == "jump forward" && cut.x == 480 && cut.y == 0) {
-        at = &kJumpForwardPlacement;
-    } else if (first == "jump back" && cut.y == 128) {
-        at = &kJumpBackPlacement;
-    } else if (first == "fall" && cut.y == 768 && !LeaderFacesRight(code)) {
-        // (A figure facing right falls with its feet toward these places, out of its hand's reach.)
-        if (cut.x == 640) at = &kLowFallPlacement;
-        if (cut.x == 500) at = &kRisingFallPlacement;
-        if (cut.x == 400) at = &kFastFallPlacement;
-        if (cut.x == 768) at = &kFallDownPlacement;
+    return false;
+}
+
+// Where the game cuts a group's figure at a water line (a census cut of the sheet at one of the
+// group's cuts' corner and width, lower than it: the rows above the water a leader wading in deep
+// water shows), the row of the box the figure's head should reach above: a head and face show
+// over the highest such line that leaves room for them. -1 where the game cuts none.
+double HeadTopOf(const PaintJob& job, const CutGroup& g) {
+    constexpr int kHeadRows = 16;   // a hat's point, the hair and the eyes
+    double top = -1;
+    for (const CensusCut& c : CensusCutsOf(job.options, job.spec.name + job.spec.form)) {
+        for (const SheetCell& r : g.rects) {
+            if (c.rect.x != r.x || c.rect.y != r.y || c.rect.w != r.w || c.rect.h >= r.h) continue;
+            const double line = c.rect.y + c.rect.h - g.box.y;
+            if (line < kHeadRows / 2) continue;   // too little of the cell above the water for a head
+            const double want = std::max(1.0, line - kHeadRows);
+            top = top < 0 ? want : std::min(top, want);
+        }
     }
-    if (at == nullptr) return false;
-    const WeaponGrip g = GripOfPlacement({static_cast<double>(at->x), static_cast<double>(at->y), at->angle});
-    grip = {cut.x + g.x, cut.y + g.y};
-    return true;
+    return top;
 }
 
 }  // namespace
@@ -220,11 +172,11 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
             for (int column = 0; column < kRowColumns[row]; ++column)
                 cuts.push_back({LeaderTechniqueCell(row, column), kRowWhat[row], row * 4 + column});
         }
-        // Then the cells of the game's pose table for this leader (characters 2..8): every
-        // hand-set pose, laid where no technique cell lies, with the weapon's grip the game uses.
+        // Then the cells of the game's pose table for this leader: every hand-set pose, with the
+        // weapon's grip the game uses.
         const game::LeaderPoseTable* table = PoseTableOf(person->code);
         if (table != nullptr) {
-            for (const TableCut& t : TableCutsOf(*table)) cuts.push_back({t.rect, t.what, -1, overlay, t.grip});
+            for (const TableCut& t : TableCutsOf(*table)) cuts.push_back({t.rect, t.what == "collapse" ? "fall" : t.what, -1, overlay && t.reaches, t.grip});
         }
         AddCensusCuts(job, person, cuts);
         const std::vector<CutGroup> groups = GroupCuts(cuts, 24, 40);
@@ -247,12 +199,10 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
                 const SheetCell cell = LeaderTechniqueCell(g.tag / 4, g.tag % 4);
                 grip = {cell.x + w.x, cell.y + w.y};
                 gripped = true;
-            } else if (overlay && g.gripped) {
-                grip = g.grip;
-                gripped = true;
-            } else if (overlay && std::any_of(g.rects.begin(), g.rects.end(), [&](const SheetCell& cut) {
-                           return HandSetGrip(person->code, cut, g.what, grip);
-                       })) {
+            } else if (overlay && (g.gripped || std::any_of(g.rects.begin(), g.rects.end(), [&](const SheetCell& cut) {
+                                       return HandSetGrip(person->code, cut, g.what, grip);
+                                   }))) {
+                if (g.gripped) grip = g.grip;
                 // A place past the cell's edge: the hand reaches as near it as the cell lets it.
                 grip.x = std::clamp(grip.x, g.box.x + 4.0, g.box.x + g.box.w - 4.0);
                 grip.y = std::clamp(grip.y, g.box.y + 4.0, g.box.y + g.box.h - 4.0);
@@ -260,7 +210,7 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
             }
             FigureMark mark;
             PaintPersonInBox(job.canvas, g.box, PoseOfCut(g.what, index, count, g.box), looks, 104, gripped ? &grip : nullptr,
-                             gMarks != nullptr ? &mark : nullptr);
+                             gMarks != nullptr ? &mark : nullptr, HeadTopOf(job, g));
             if (gMarks != nullptr) {
                 mark.cuts = g.rects;
                 mark.what = g.what;

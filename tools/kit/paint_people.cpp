@@ -324,6 +324,54 @@ void DrawBeastHead(Canvas& cv, const Point& head, const Frame& f, double r, cons
     }
 }
 
+// A person's head at `head`, its up `up` (an angle as Along takes it), `r` pixels a unit: the
+// face turned three quarters toward the way the figure faces, two eyes with their light, a
+// mouth and cheeks, the hair over the crown and the back of the head with its fringe above the
+// eyes (never across them), and the hat the person wears on every sheet.
+void DrawPersonHead(Canvas& cv, const Point& head, const Frame& f, double r, double up, const Looks& looks, bool hurt) {
+    // A point `fwd` units ahead of the head's middle and `high` units up it.
+    auto at = [&](double fwd, double high) { return Along(Along(head, up - kPi / 2, fwd * 0.01, f), up, high * 0.01, f); };
+    const Colour hair = looks.hair, lip = Lerp(Shade(looks.skin, -0.5), FromRgb(0x902828), 0.5);
+    // The neck, the face in shadow behind and lit ahead, the ear.
+    cv.Capsule(head, Along(head, up + kPi, 0.09, f), 2.8 * r, Shade(looks.skin, -0.2));
+    cv.Ellipse(head.x, head.y, 8 * r, 8.5 * r, Shade(looks.skin, -0.12));
+    const Point lit = at(1.0, 0.5);
+    cv.Ellipse(lit.x, lit.y, 7.1 * r, 7.9 * r, looks.skin);
+    // The hair: the back of the head down to the nape, the crown, the fringe in points.
+    const Point back = at(-5.0, 0.8), crown = at(-1.4, 4.6);
+    cv.Ellipse(back.x, back.y, 3.8 * r, 6.6 * r, hair);
+    cv.Ellipse(crown.x, crown.y, 9.0 * r, 4.6 * r, hair);
+    cv.Polygon({at(0.0, 6.0), at(8.7, 3.2), at(7.0, 2.1), at(5.6, 3.0), at(4.0, 1.9), at(2.6, 3.0), at(1.0, 2.2), at(-0.6, 3.4)}, hair);
+    const Point ear = at(-0.8, -1.4);
+    cv.Ellipse(ear.x, ear.y, 1.5 * r, 2.1 * r, Shade(looks.skin, -0.08));
+    if (r >= 0.6) cv.Capsule(at(-5.5, 6.4), at(-0.5, 7.6), 0.9 * r, Shade(hair, 0.35));   // the shine on the hair
+    if (looks.hat) {
+        // A pointed hat on a brim, its band of the clothes' colour (as on the person's faces).
+        const Colour hat = Shade(looks.trim, -0.2);
+        cv.Polygon({at(-7.5, 5.8), at(6.5, 5.8), at(-3.0, 17.5)}, hat);
+        cv.Capsule(at(-7.0, 6.6), at(5.8, 6.6), 1.0 * r, Shade(looks.cloth, 0.1));
+        const Point brim = at(-0.5, 5.4);
+        cv.Ellipse(brim.x, brim.y, 10.5 * r, 1.8 * r, Shade(hat, -0.15));
+    }
+    // The cheeks, then the eyes (the nearer larger, the farther by the face's edge) and the mouth.
+    const Point cheek = at(2.4, -3.6);
+    cv.Ellipse(cheek.x, cheek.y, 1.6 * r, 0.9 * r, FromRgb(0xF07070, 0.4));
+    const Point near = at(2.4, -1.0), far = at(6.3, -1.0), mouth = at(4.8, -5.0);
+    if (hurt) {
+        // Squeezed shut, the mouth open.
+        for (const Point& e : {near, far}) {
+            cv.Capsule({e.x - 1.3 * r, e.y - 1.0 * r}, {e.x + 1.3 * r, e.y + 0.2 * r}, 0.5 * r, kInk);
+            cv.Capsule({e.x - 1.3 * r, e.y + 1.2 * r}, {e.x + 1.3 * r, e.y + 0.2 * r}, 0.5 * r, kInk);
+        }
+        cv.Ellipse(mouth.x, mouth.y, 1.4 * r, 1.2 * r, FromRgb(0x6A2020));
+        return;
+    }
+    cv.Ellipse(near.x, near.y, 1.3 * r, 1.8 * r, kInk);
+    cv.Ellipse(far.x, far.y, 1.0 * r, 1.65 * r, kInk);
+    for (const Point& e : {near, far}) cv.Ellipse(e.x + looks.facing * 0.35 * r, e.y - 0.6 * r, 0.5 * r, 0.5 * r, FromRgb(0xFFFFFF, 0.95));
+    cv.Capsule(at(3.6, -4.8), at(5.9, -5.1), 0.7 * r, lip);
+}
+
 }  // namespace
 
 // A person of `height` pixels standing on the cell's floor (or lying there), centred across it
@@ -346,18 +394,39 @@ DrawnFigure DrawHumanoidAt(Canvas& cv, const CellBox& cell, const Pose& posed, c
     const Point shoulderBack = Along(neck, -kPi / 2, 0.035 * looks.build, f);
     const Point head = Along(neck, kPi + pose.lean + pose.headTilt, 0.1, f);
 
+    // A limb or the body in its own colour, the side away from the light (which falls from above
+    // and ahead of the figure) a shade darker, so the figure reads round.
+    const Point light{looks.facing * 0.6, -0.8};
+    auto shaded = [&](Point a, Point b, double ra, double rb, const Colour& c) {
+        cv.Taper(a, b, ra, rb, c);
+        const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+        if (length < 0.5 || std::min(ra, rb) < 2.0) return;
+        Point away{-dy / length, dx / length};
+        if (away.x * light.x + away.y * light.y > 0) away = {-away.x, -away.y};
+        cv.Taper({a.x + away.x * ra * 0.55, a.y + away.y * ra * 0.55}, {b.x + away.x * rb * 0.55, b.y + away.y * rb * 0.55}, ra * 0.4,
+                 rb * 0.4, Shade(c, -0.2));
+    };
     auto leg = [&](double hipAngle, double knee, const Colour& c, const Colour& boot) {
         const Point k = Along(hip, hipAngle, 0.23, f);
         const Point foot = Along(k, hipAngle - knee, 0.22, f);
-        cv.Taper(hip, k, 5.5 * r, 4.5 * r, c);
-        cv.Taper(k, foot, 4.5 * r, 4 * r, boot);
+        shaded(hip, k, 5.5 * r, 4.5 * r, c);
+        shaded(k, foot, 4.5 * r, 4 * r, boot);
+        // The boot's top turned down, a shade lighter than the boot.
+        const Point top = Along(k, hipAngle - knee, 0.04, f);
+        cv.Capsule(Along(top, hipAngle - knee + kPi / 2, 0.035, f), Along(top, hipAngle - knee - kPi / 2, 0.035, f), 1.3 * r,
+                   Shade(boot, 0.22));
         cv.Capsule(foot, Along(foot, hipAngle - knee + kPi / 2, 0.05, f), 3.2 * r, boot);
     };
-    auto arm = [&](Point shoulder, double angle, double elbow, const Colour& c, double length = 1) {
+    // An arm: the sleeve in the clothes' colour to the elbow, a cuff of the trim, the bare forearm.
+    auto arm = [&](Point shoulder, double angle, double elbow, const Colour& c, const Colour& skin, double length = 1) {
         const Point e = Along(shoulder, angle, 0.16 * length, f);
         const Point hand = Along(e, angle + elbow, 0.15 * length, f);
-        cv.Taper(shoulder, e, 4.2 * r, 3.6 * r, c);
-        cv.Taper(e, hand, 3.6 * r, 3.2 * r, Shade(looks.skin, c.r == looks.skin.r ? 0 : -0.05));
+        shaded(e, hand, 3.4 * r, 3.0 * r, skin);
+        shaded(shoulder, e, 4.2 * r, 3.8 * r, c);
+        const Point cuff = Along(e, angle + elbow, 0.012, f);
+        cv.Capsule(Along(cuff, angle + elbow + kPi / 2, 0.03, f), Along(cuff, angle + elbow - kPi / 2, 0.03, f), 1.1 * r,
+                   Shade(looks.trim, c.r < looks.cloth.r ? -0.3 : 0));
+        cv.Ellipse(hand.x, hand.y, 3.0 * r, 3.0 * r, skin);
         return hand;
     };
 
@@ -368,41 +437,33 @@ DrawnFigure DrawHumanoidAt(Canvas& cv, const CellBox& cell, const Pose& posed, c
         cv.Polygon({shoulderBack, shoulderFront, tail, Along(tail, -kPi / 2, 0.12 * pose.capeFlare, f)}, Shade(looks.trim, -0.35));
     }
     if (looks.longHair) cv.Capsule(head, Along(head, -0.35, 0.16, f), 8.5 * r, Shade(looks.hair, -0.1));
-    arm(shoulderBack, pose.shoulderBack, pose.elbowBack, backCloth);
+    arm(shoulderBack, pose.shoulderBack, pose.elbowBack, backCloth, Shade(looks.skin, -0.25));
     leg(pose.hipBack, pose.kneeBack, Shade(looks.cloth, -0.35), Shade(looks.boots, -0.25));
-    // Torso and belt.
-    cv.Taper(hip, neck, 9 * r, 8.5 * r * looks.build, looks.cloth);
+    // Torso: the clothes lit from ahead, a collar of the trim at the neck, the belt.
+    shaded(hip, neck, 9 * r, 8.5 * r * looks.build, looks.cloth);
+    if (r >= 0.6) {
+        const Point lit = Along(Along(hip, kPi + pose.lean, 0.1, f), kPi / 2 + pose.lean, 0.035, f);
+        cv.Taper(lit, Along(lit, kPi + pose.lean, 0.12, f), 1.2 * r, 1.0 * r, Shade(looks.cloth, 0.16));
+    }
+    cv.Capsule(Along(neck, -kPi / 2 + pose.lean, 0.03, f), Along(neck, kPi / 2 + pose.lean, 0.03, f), 2.6 * r, looks.trim);
     const Point waist = Along(hip, kPi + pose.lean, 0.06, f);
     cv.Capsule(Along(waist, kPi / 2 + pose.lean, 0.075, f), Along(waist, -kPi / 2 + pose.lean, 0.075, f), 2.4 * r, looks.trim);
     if (looks.skirt) {
         const Point low = Along(hip, pose.lean * 0.3, 0.14, f);
         cv.Polygon({Along(hip, kPi / 2, 0.07, f), Along(hip, -kPi / 2, 0.07, f), Along(low, -kPi / 2, 0.11, f),
                     Along(low, kPi / 2, 0.11, f)},
-                   Shade(looks.cloth, -0.1));
+                   looks.cloth);
+        cv.Capsule(Along(low, -kPi / 2, 0.1, f), Along(low, kPi / 2, 0.1, f), 1.2 * r, Shade(looks.trim, -0.1));
     }
     leg(pose.hipFront, pose.kneeFront, Shade(looks.cloth, -0.15), looks.boots);
-    // Head: face, hair, eye (or a creature's head).
+    // Head: a face, hair, eyes and a mouth (or a creature's head).
     if (looks.beastHead != BeastHead::None) {
         DrawBeastHead(cv, head, f, r, looks, pose.hurt);
     } else {
-    cv.Ellipse(head.x, head.y, 8 * r, 8.5 * r, looks.skin);
-    const Point crown = Along(head, kPi + 0.2, 0.03, f);
-    cv.Ellipse(crown.x, crown.y, 8.6 * r, 6.5 * r, looks.hair);
-    const Point fringe = Along(head, kPi / 2 + 0.9, 0.05, f);
-    cv.Ellipse(fringe.x, fringe.y, 4 * r, 3 * r, looks.hair);
-    if (looks.hat) {
-        const Point top = Along(head, kPi - 0.3, 0.13, f);
-        cv.Polygon({Along(crown, kPi / 2, 0.1, f), Along(crown, -kPi / 2, 0.1, f), top}, Shade(looks.trim, -0.2));
-    }
-    const Point eye = Along(head, kPi / 2 + 0.15, 0.045, f);
-    if (pose.hurt) {
-        cv.Capsule({eye.x - 1.5 * r, eye.y - 1.5 * r}, {eye.x + 1.5 * r, eye.y + 1.5 * r}, 0.8 * r, kInk);
-    } else {
-        cv.Ellipse(eye.x, eye.y, 1.4 * r, 2 * r, kInk);
-    }
+        DrawPersonHead(cv, head, f, r, kPi + pose.lean + pose.headTilt, looks, pose.hurt);
     }
     // Front arm and weapon.
-    const Point hand = arm(shoulderFront, pose.shoulderFront, pose.elbowFront, Shade(looks.cloth, 0.08), pose.reach);
+    const Point hand = arm(shoulderFront, pose.shoulderFront, pose.elbowFront, Shade(looks.cloth, 0.08), looks.skin, pose.reach);
     if (pose.streak > 0 && looks.weapon != Weapon::None) {
         // The swing's arc: a soft pale crescent behind the blade.
         for (int k = 1; k <= 8; ++k) {
@@ -462,7 +523,8 @@ DrawnFigure DrawHumanoidAt(Canvas& cv, const CellBox& cell, const Pose& posed, c
             cv.Glow(s.x, s.y, 4 * r, FromRgb(0xFFF4C0), 1.0);
         }
     }
-    return {hand, shoulderFront, Along(hand, pose.weapon, 0.3, f)};
+    const double headTop = std::min(head.y - 9 * r, looks.hat ? Along(Along(head, kPi + pose.lean + pose.headTilt, 0.17, f), kPi + pose.lean + pose.headTilt - kPi / 2, -0.03, f).y : head.y);
+    return {hand, shoulderFront, Along(hand, pose.weapon, 0.3, f), headTop};
 }
 
 void DrawHumanoid(Canvas& cv, const CellBox& cell, const Pose& pose, const Looks& looks, double sizeShare) {
@@ -481,6 +543,25 @@ Pose WalkStep(int k, int frames) {
     w.shoulderBack = 0.35 * s;
     w.crouch = 0.03 * std::fabs(std::cos(k * 2 * kPi / frames));
     return w;
+}
+
+Pose IdleStep(int k, int frames) {
+    const double t = 2 * kPi * k / std::max(1, frames);
+    Pose p;
+    p.crouch = 0.045 * (0.5 - 0.5 * std::cos(t));   // breathing out: the body sinks a little
+    p.lean = 0.07 * std::sin(t);
+    p.headTilt = 0.14 * std::sin(t + 1.0);
+    p.hipFront = 0.07 * std::sin(t);                 // the weight from one foot to the other
+    p.hipBack = -0.07 * std::sin(t);
+    p.kneeFront = 0.08 + 0.08 * std::max(0.0, std::sin(t));
+    p.kneeBack = 0.08 + 0.08 * std::max(0.0, -std::sin(t));
+    p.shoulderFront = 0.15 + 0.1 * std::cos(t);
+    p.elbowFront = 0.3 + 0.1 * std::sin(t);
+    p.shoulderBack = -0.1 + 0.14 * std::sin(t);
+    p.elbowBack = 0.2 + 0.12 * std::cos(t);
+    p.weapon = 0.6 + 0.12 * std::sin(t);
+    p.capeFlare = 1.0 + 0.18 * std::sin(t);
+    return p;
 }
 
 namespace {
@@ -540,7 +621,7 @@ Reach DrawnReach(const Canvas& cv) {
 // figure is drawn on a canvas of its own first and made smaller or moved across until every
 // drawn pixel of it (its outline and shadow too) lies inside the box; nothing is cut off.
 void PaintPersonInBox(Canvas& cv, const SheetCell& box, const Pose& posed, const Looks& looks, double figureHeight,
-                      const Point* grip, FigureMark* mark) {
+                      const Point* grip, FigureMark* mark, double headTop) {
     Pose pose = posed;
     const bool lying = pose.lying > 0.5;
     // An upright pose in a box too low for the person standing goes down on one knee.
@@ -564,7 +645,8 @@ void PaintPersonInBox(Canvas& cv, const SheetCell& box, const Pose& posed, const
     double shift = 0;
     double shadow = 0.5;   // the shadow's width, in figure heights
     double raise = 0;      // a lying figure's back and arms lie on the floor, not under it
-    int turns = 0;
+    int turns = 0, rises = 0;
+    bool lowered = false;
     constexpr int kPad = 96;
     Canvas scratch(box.w + 2 * kPad, box.h + 2 * kPad);
     const CellBox local{0, kPad, kPad, box.w, box.h};
@@ -584,6 +666,23 @@ void PaintPersonInBox(Canvas& cv, const SheetCell& box, const Pose& posed, const
         const double missX = grip != nullptr ? localGrip.x - drawn.hand.x : 0.0;
         const double missY = grip != nullptr ? localGrip.y - drawn.hand.y : 0.0;
         const bool holds = grip == nullptr || std::hypot(missX, missY) <= 1.5;
+        // In the air, its head below the water line the game cuts the box at: higher.
+        const double headRow = drawn.headTop - kPad;
+        const bool headLow = headTop >= 0 && !lying && pose.lift > 0 && headRow > headTop + 0.5 && t > 0 && rises < 6;
+        if (fits && headLow) {
+            // A weapon of its own over the head, in the way at the box's top: held down along the
+            // body, the arm lowered to it.
+            if (t < headRow - headTop && grip == nullptr && looks.weapon != Weapon::None && !lowered) {
+                lowered = true;
+                pose.weapon = 0.35;
+                pose.shoulderFront = std::min(pose.shoulderFront, 0.9);
+                turns = 99;   // and kept so, however wide
+                continue;
+            }
+            pose.lift += std::min(headRow - headTop, static_cast<double>(t)) / height;
+            ++rises;
+            continue;
+        }
         if (fits && holds) break;
         if (b > box.h && pose.lying > 0 && raise < box.h) {
             raise += b - box.h;
@@ -626,7 +725,8 @@ void PaintPersonInBox(Canvas& cv, const SheetCell& box, const Pose& posed, const
         // Off the ground, short of a grip above or below the hand: the figure higher or lower,
         // as far as the box lets it.
         if (fits && !holds && pose.lift > 0 && std::fabs(missY) > 1) {
-            const double down = std::clamp(missY * 0.9, static_cast<double>(-t), static_cast<double>(box.h - b));
+            const double below = headTop >= 0 && pose.lift > 0 ? std::max(0.0, headTop - (drawn.headTop - kPad)) : static_cast<double>(box.h - b);
+            const double down = std::clamp(missY * 0.9, static_cast<double>(-t), std::min(below, static_cast<double>(box.h - b)));
             const double lift = std::max(0.0, pose.lift - down / height);
             if (std::fabs(lift - pose.lift) * height > 0.25) {
                 pose.lift = lift;
