@@ -345,7 +345,7 @@ TEST(FigureSheets, EveryCellOfALeadersIdleLoopIsAPictureOfItsOwn) {
         kittest::Surface picture = kittest::Decode(kit::EncodePicture(SpecOf(sheet), Options()));
         ASSERT_NE(picture, nullptr) << sheet;
         std::vector<game::PoseCut> cells;
-        for (const game::PoseCut& c : game::LeaderPoseTableOf(character)->idle) {
+        for (const game::PoseCut& c : game::LeaderPoseTableOf(character).idle) {
             if (c.w <= 0) continue;
             const bool seen = std::any_of(cells.begin(), cells.end(), [&](const game::PoseCut& o) { return o.x == c.x && o.y == c.y; });
             if (!seen) cells.push_back(c);
