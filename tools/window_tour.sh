@@ -33,6 +33,11 @@
 #   costume   three leaders each in a costume: standing, walking, a combo, the status screen
 #   areas     one screen of every area family
 #   armed     bursts of shots where armed monsters walk: skeletons, wood goblins, kobolds, goblins
+#   creatures bursts of shots where the creatures told apart by their names live: the camp's and
+#             the north-west forest's ants, bees, mosquitoes and hoppers, the minotaur companion,
+#             the magic forest's metal scorpions, the wasteland's kobolds, the water shrine's
+#             liches and sea bishop, the wind fort's water leapers at the water line, the fire and
+#             demon shrines' salamander, the sea cave's ice dragon
 #   fighters  the story's armed アリーチェ and アルフ in the earth shrine's start scene, weapons in hand
 #   spells    the necromancers of the four shrines and the dark hall and the tower's liches
 #             casting, the necromancers raising skeletons, the leader among them at level 99
@@ -58,14 +63,14 @@
 set -u
 
 if [ $# -lt 3 ]; then
-    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders downs areas menus automap frontend cuts costume roster status title prologue book forests armed fighters spells steal ...]" >&2
+    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders downs areas menus automap frontend cuts costume roster status title prologue book forests armed creatures fighters spells steal ...]" >&2
     exit 2
 fi
 GAME_DIR=$(cd "$1" && pwd) || exit 2
 DISPLAY_NUMBER=${2#:}
 OUT=$(mkdir -p "$3" && cd "$3" && pwd) || exit 2
 shift 3
-ALL_GROUPS=(opening prologue campfire book saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 downs1 downs2 downs3 downs4 downs5 downs6 downs7 downs8 costume areas forests menus automap frontend cuts roster status title armed fighters spells steal)
+ALL_GROUPS=(opening prologue campfire book saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 downs1 downs2 downs3 downs4 downs5 downs6 downs7 downs8 costume areas forests menus automap frontend cuts roster status title armed creatures fighters spells steal)
 if [ $# -gt 0 ]; then TOUR_GROUPS=("$@"); else TOUR_GROUPS=("${ALL_GROUPS[@]}"); fi
 # "leaders" stands for the eight leader groups, "downs" for the eight downs groups.
 EXPANDED=()
@@ -937,6 +942,42 @@ forest-ne 北東の森 1 7
 forest-ne-goblins 北東の森 4 4
 mine-tunnel 坑道 1 10
 coast 海岸 7 9
+EOF
+}
+
+# The creatures told apart by their names, where they live (screens whose spawn tables name them,
+# with the leader's start spot on firm ground; the minotaur walks beside the leader as the
+# companion it can be): a burst of shots while they come. A line's further words are saveslot
+# settings.
+group_creatures() {
+    local area x y name k extra
+    while read -r name area x y extra; do
+        [ -z "$name" ] && continue
+        fresh_saves
+        # shellcheck disable=SC2086 # the settings are words of their own
+        slot 1 "$area" "$x" "$y" leader=2 1=1 2=2 4=1 level=99 $extra || continue
+        start_game || continue
+        load_last_slot
+        sleep 1
+        answer_scene
+        for k in 1 2 3 4 5 6 7 8; do shot "$name-$k"; sleep 1; done
+        stop_game
+    done <<'EOF'
+camp-insects キャンプ 3 3
+camp-bees キャンプ 4 4
+forest-nw-insects 北西の森 1 1
+camp-minotaur-companion キャンプ 3 3 companion=11
+magic-forest-scorpions 魔法の森 2 4
+magic-forest-scorpions-2 魔法の森 1 3
+wasteland-kobolds 荒地 11 10
+water-shrine-liches 水神殿 10 1
+water-shrine-liches-2 水神殿 9 3
+water-shrine-sea-bishop 水神殿 17 1
+wind-fort-leapers 風の砦 2 8
+wind-fort-leapers-2 風の砦 4 8
+fire-shrine-salamander 炎神殿 9 1
+demon-shrine-salamander-sea-bishop 魔神殿 10 8
+sea-cave-ice-dragon 洞窟2 4 1
 EOF
 }
 

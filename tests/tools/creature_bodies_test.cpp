@@ -113,6 +113,39 @@ TEST(CreatureBodies, ANamePicksThePlanItDescribesAndANameOfNoCreatureNone) {
     }
 }
 
+// The insects apart by their names: an ant, a bee, a mosquito and a hopper each by its own
+// painter, a beetle by the insects' family; a name of another body or of no insect is none.
+TEST(CreatureBodies, AnInsectsNameSaysWhichInsectItIs) {
+    using K = kit::InsectKind;
+    struct Case {
+        const char* name;
+        bool found;
+        K kind;
+    };
+    const Case cases[] = {
+        {"アント", true, K::Ant},          {"ビー", true, K::Bee},          {"モスキート", true, K::Mosquito},
+        {"ホッパー", true, K::Hopper},     {"ボムビートル", true, K::Beetle}, {"ボムバット", false, K::Beetle},
+        {"メタルスコーピオン", false, K::Beetle}, {"シービショップ", false, K::Beetle}, {"", false, K::Beetle},
+    };
+    for (const Case& c : cases) {
+        K kind = K::Beetle;
+        EXPECT_EQ(kit::InsectOfMonsterName(c.name, kind), c.found) << c.name;
+        if (c.found) {
+            EXPECT_EQ(kind, c.kind) << c.name << " is drawn as a " << kit::InsectName(kind);
+        }
+    }
+    // Every census name drawn with the insects' body names one of them.
+    for (const auto& [file, who] : CreatureSheetNames()) {
+        for (const std::string& name : who) {
+            kit::Body body{};
+            K kind{};
+            if (kit::BodyOfMonsterName(name, body) && body == kit::Body::Insect) {
+                EXPECT_TRUE(kit::InsectOfMonsterName(name, kind)) << file << ": " << name << " names no insect";
+            }
+        }
+    }
+}
+
 // Each companion's field sheet shows what its name and roster words say (こいぬのポチ a small
 // dog, ちょうのリリィ a butterfly, ひつじのメエメ a sheep ...), and the dog companion is not one of
 // the hounds the roads are full of.

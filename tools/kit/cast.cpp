@@ -2,6 +2,7 @@
 #include "kit/cast.h"
 
 #include <array>
+#include <utility>
 
 namespace kit {
 
@@ -317,6 +318,34 @@ bool BodyOfMonsterName(std::string_view name, Body& body, bool* part) {
         }
     }
     return false;
+}
+
+bool InsectOfMonsterName(std::string_view name, InsectKind& kind) {
+    Body body{};
+    if (!BodyOfMonsterName(name, body) || body != Body::Insect) return false;
+    // As the body's table: the first word found decides ("ビートル" before "ビー").
+    static constexpr std::pair<std::string_view, InsectKind> kWords[] = {
+        {"ビートル", InsectKind::Beetle}, {"アント", InsectKind::Ant},   {"モスキート", InsectKind::Mosquito},
+        {"ホッパー", InsectKind::Hopper}, {"ビー", InsectKind::Bee},
+    };
+    for (const auto& [word, insect] : kWords) {
+        if (name.find(word) != std::string_view::npos) {
+            kind = insect;
+            return true;
+        }
+    }
+    return false;
+}
+
+const char* InsectName(InsectKind kind) {
+    switch (kind) {
+        case InsectKind::Beetle: return "beetle";
+        case InsectKind::Ant: return "ant";
+        case InsectKind::Bee: return "bee";
+        case InsectKind::Mosquito: return "mosquito";
+        case InsectKind::Hopper: return "hopper";
+    }
+    return "";
 }
 
 }  // namespace kit

@@ -109,4 +109,11 @@ bool BodyOfMonsterName(std::string_view name, Body& body, bool* part = nullptr);
 // What a sheet of the body shows, in a few words ("a seahorse: a curled tail, a snout, a fin").
 const char* BodyLook(Body body);
 
+// The insects apart: what an insect's name says it is ("アント" an ant, "ボムビートル" a beetle).
+enum class InsectKind { Beetle, Ant, Bee, Mosquito, Hopper };
+// The insect a name of the insect body names; false for a name of another body or of no insect
+// the table knows.
+bool InsectOfMonsterName(std::string_view name, InsectKind& kind);
+const char* InsectName(InsectKind kind);
+
 }  // namespace kit

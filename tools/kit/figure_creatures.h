@@ -43,6 +43,9 @@ struct CreatureLooks {
     double stance = 1.0;  // height of the body over the ground: a big cat stands tall and deep-chested
     bool armed = false;   // the game lays a weapon over it: its hand holds none of its own
     bool fishHead = false;   // a caster with a fish's head and a bishop's mitre
+    InsectKind insect = InsectKind::Beetle;   // which insect an insect's body is
+    bool metal = false;   // plated in bright steel (the metal scorpion)
+    bool fiery = false;   // a dragon with a salamander's flames on its pale scales
 };
 
 // A creature's eye of radius `r` at (x, y), crossed out when hurt.
@@ -66,6 +69,12 @@ CreatureLook CreatureLookFor(PaintJob& job, bool companion);
 bool DrawnAsPerson(Body body);
 // Draws the creature of `c` in `cell` in the pose `p`, at `share` of the cell.
 void DrawBody(Canvas& cv, const CellBox& cell, const CreatureLook& c, const CreaturePose& p, double share, int column = 0);
+
+// The minotaur and the kobolds (paint_creatures_beastfolk.cpp): a person's pose at `height`
+// pixels on the cell's floor, `bulk` times a person's breadth, with the head `looks.beastHead`
+// names (a bull's or a dog's); the front fist closes on `grip` (sheet pixels).
+DrawnFigure DrawBeastFolk(Canvas& cv, const CellBox& cell, const Pose& pose, const Looks& looks, double height, double bulk,
+                          const Point& grip);
 
 // ---- the families (paint_creature_families.cpp) ----
 
@@ -122,6 +131,10 @@ Point DrawSeahorse(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const 
 Point DrawLeaper(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
 Point DrawAngler(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
 Point DrawJellyfish(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
+
+// The insects but the beetle (paint_creatures_insects.cpp): the ant, the bee, the mosquito and
+// the hopper, each by its own painter.
+Point DrawInsectOfKind(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
 
 // The dead and the demons (paint_creatures_undead.cpp).
 Point DrawDemon(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l, bool skull);

@@ -158,9 +158,26 @@ void DrawCreature(Canvas& cv, const CellBox& cell, CreatureFamily family, const 
             // The legs end a little above the ground line, so their round feet stay inside the cell.
             cv.Capsule(rot(-0.15 * s, by + 0.1 * s), rot(-0.2 * s, -0.05 * s), s * 0.07, Shade(l.body, -0.3));
             cv.Capsule(rot(0.12 * s, by + 0.1 * s), rot(0.15 * s + p.flap * 0.03 * s, -0.05 * s), s * 0.07, Shade(l.body, -0.3));
+            const Point neckTop = rot(0.28 * s + p.lunge * 0.25 * s, by - 0.3 * s + p.down * 0.25 * s);
+            if (l.fiery) {
+                // A salamander's flames: tongues of fire along its back and neck and at its tail's end.
+                const Colour flame = FromRgb(0xF05A20), core = FromRgb(0xFFC040);
+                const Point tailEnd = rot(-0.55 * s, -0.08 * s + p.flap * 0.04 * s);
+                for (int k = 0; k < 6; ++k) {
+                    const double t = k / 5.0;
+                    const Point at{body.x - s * 0.2 + (neckTop.x - body.x + s * 0.2) * t, body.y - s * 0.16 + (neckTop.y - body.y + s * 0.02) * t};
+                    const double h = s * (0.17 + 0.07 * ((k + static_cast<int>(p.flap * 2 + 2)) % 2));
+                    cv.Polygon({{at.x - s * 0.06, at.y + s * 0.03}, {at.x - s * 0.05, at.y - h}, {at.x + s * 0.05, at.y + s * 0.03}}, flame);
+                    cv.Polygon({{at.x - s * 0.025, at.y + s * 0.02}, {at.x - s * 0.02, at.y - h * 0.55}, {at.x + s * 0.02, at.y + s * 0.02}}, core);
+                }
+                cv.Glow(tailEnd.x, tailEnd.y - s * 0.04, s * 0.08, WithAlpha(flame, 0.95), 1.1);
+                cv.Ellipse(tailEnd.x, tailEnd.y - s * 0.03, s * 0.03, s * 0.045, core);
+            }
             cv.Ellipse(body.x, body.y, s * 0.3 * sq, s * 0.2, l.body);
             cv.Ellipse(body.x + s * 0.05, body.y + s * 0.08, s * 0.2, s * 0.09, l.belly);
-            const Point neckTop = rot(0.28 * s + p.lunge * 0.25 * s, by - 0.3 * s + p.down * 0.25 * s);
+            if (l.fiery) {   // the scales' rows
+                for (int k = 0; k < 3; ++k) cv.Ring(body.x - s * (0.14 - 0.1 * k), body.y - s * 0.06, s * 0.04, s * 0.012, Shade(l.body, -0.25));
+            }
             cv.Taper(body, neckTop, s * 0.1, s * 0.07, l.body);
             cv.Ellipse(neckTop.x, neckTop.y, s * 0.11, s * 0.09, l.body);
             cv.Ellipse(neckTop.x + s * 0.12, neckTop.y + s * 0.03, s * 0.09, s * 0.055, l.body);
@@ -173,7 +190,14 @@ void DrawCreature(Canvas& cv, const CellBox& cell, CreatureFamily family, const 
                 for (int k = 1; k <= 4; ++k) {
                     const double x = mouth + (far - mouth) * (k / 5.0);
                     const double r = std::min(s * (0.04 + 0.02 * k), far - x);
-                    cv.Glow(x, neckTop.y + s * 0.04, r, FromRgb(0xFFA040, 0.9), 1.2);
+                    // A salamander breathes white-hot fire with a golden rim (a frost's blast
+                    // where the game tints the sheet blue).
+                    if (l.fiery) {
+                        cv.Glow(x, neckTop.y + s * 0.04, r, FromRgb(0xFFE080, 0.9), 1.2);
+                        cv.Glow(x, neckTop.y + s * 0.04, r * 0.6, FromRgb(0xFFFFF8, 0.95), 1.4);
+                    } else {
+                        cv.Glow(x, neckTop.y + s * 0.04, r, FromRgb(0xFFA040, 0.9), 1.2);
+                    }
                 }
             }
             break;
@@ -227,20 +251,38 @@ void DrawCreature(Canvas& cv, const CellBox& cell, CreatureFamily family, const 
             const double hem = ground - p.bob * s;
             cv.Polygon({{cx - s * 0.08, top + s * 0.15}, {cx + s * 0.08, top + s * 0.15}, {cx + s * 0.22, hem}, {cx - s * 0.24, hem}}, l.body);
             cv.Polygon({{cx - s * 0.05, top + s * 0.2}, {cx + s * 0.05, top + s * 0.2}, {cx + s * 0.08, hem}, {cx - s * 0.08, hem}}, l.accent);
-            const Point hand{cx + s * (0.18 + p.lunge * 0.3), top + s * (0.35 - p.lunge * 0.2)};
+            // A sea bishop holds its crosier further ahead, clear of its long fish's head.
+            const Point hand{cx + s * (0.18 + (l.fishHead ? 0.14 : 0) + p.lunge * 0.3), top + s * (0.35 - p.lunge * 0.2)};
             cv.Capsule({cx + s * 0.05, top + s * 0.25}, hand, s * 0.045, Shade(l.body, -0.15));
             const Point staffTop{hand.x + s * 0.04, hand.y - s * 0.3};
             cv.Capsule({hand.x - s * 0.03, std::min(hand.y + s * 0.35, ground - s * 0.04)}, staffTop, s * 0.018, FromRgb(0x7A5030));
             cv.Glow(staffTop.x, staffTop.y, s * (0.09 + p.lunge * 0.15), WithAlpha(l.eye, 0.95), 1.1);
             if (l.fishHead) {
-                // A sea bishop: a fish's head with a round eye and a wide mouth, under a tall mitre.
-                const Colour scales = FromRgb(0x4A9A9A);
-                cv.Ellipse(cx + s * 0.04, top + s * 0.12, s * 0.12, s * 0.09, scales);
-                cv.Polygon({{cx - s * 0.06, top + s * 0.1}, {cx - s * 0.16, top + s * 0.02}, {cx - s * 0.14, top + s * 0.2}}, Shade(scales, -0.2));
-                cv.Capsule({cx + s * 0.08, top + s * 0.17}, {cx + s * 0.16, top + s * 0.16}, s * 0.015, kInk);
-                cv.Polygon({{cx - s * 0.07, top + s * 0.05}, {cx + s * 0.09, top + s * 0.05}, {cx + s * 0.01, top - s * 0.2}}, FromRgb(0xF0ECE0));
-                cv.Capsule({cx + s * 0.01, top - s * 0.16}, {cx + s * 0.01, top + s * 0.03}, s * 0.015, FromRgb(0xE0B040));
-                Eye(cv, cx + s * 0.08, top + s * 0.1, s * 0.035, l, p.hurt);
+                // A sea bishop: a big fish's head in profile (a blunt snout, a wide down-turned
+                // mouth, a round staring eye, a gill slit and a red spiny fin behind) under a mitre.
+                const Colour scales = FromRgb(0x3E8C8C), cheek = FromRgb(0xC8E4D4), fin = FromRgb(0xE05A3A);
+                const Point h{cx + s * 0.06, top + s * 0.06};
+                cv.Polygon({{h.x - s * 0.12, h.y - s * 0.04}, {h.x - s * 0.3, h.y - s * 0.16}, {h.x - s * 0.26, h.y - s * 0.02},
+                            {h.x - s * 0.3, h.y + s * 0.08}, {h.x - s * 0.12, h.y + s * 0.06}},
+                           fin);
+                cv.Ellipse(h.x, h.y, s * 0.19, s * 0.14, scales);
+                cv.Polygon({{h.x + s * 0.08, h.y - s * 0.1}, {h.x + s * 0.27, h.y + s * 0.02}, {h.x + s * 0.22, h.y + s * 0.1}, {h.x + s * 0.06, h.y + s * 0.12}},
+                           scales);
+                cv.Ellipse(h.x + s * 0.04, h.y + s * 0.07, s * 0.14, s * 0.06, cheek);
+                const double gape = p.lunge > 0.2 ? 0.05 : 0.02;
+                cv.Polygon({{h.x + s * 0.1, h.y + s * 0.08}, {h.x + s * 0.26, h.y + s * (0.06 - gape)}, {h.x + s * 0.26, h.y + s * (0.08 + gape)}},
+                           FromRgb(0x3A1820));
+                cv.Capsule({h.x - s * 0.06, h.y - s * 0.08}, {h.x - s * 0.08, h.y + s * 0.08}, s * 0.012, Shade(scales, -0.45));   // the gill
+                // The mitre, tipped back on the crown, white with a gold band.
+                cv.Polygon({{h.x - s * 0.12, h.y - s * 0.09}, {h.x + s * 0.06, h.y - s * 0.12}, {h.x - s * 0.06, h.y - s * 0.38}}, FromRgb(0xF4F0E4));
+                cv.Capsule({h.x - s * 0.11, h.y - s * 0.11}, {h.x + s * 0.05, h.y - s * 0.135}, s * 0.02, FromRgb(0xE0B040));
+                cv.Capsule({h.x - s * 0.03, h.y - s * 0.13}, {h.x - s * 0.055, h.y - s * 0.33}, s * 0.014, FromRgb(0xE0B040));
+                if (p.hurt) {
+                    Eye(cv, h.x + s * 0.1, h.y - s * 0.02, s * 0.05, l, true);
+                } else {
+                    cv.Ellipse(h.x + s * 0.1, h.y - s * 0.02, s * 0.06, s * 0.06, FromRgb(0xF8F4D8));
+                    cv.Ellipse(h.x + s * 0.115, h.y - s * 0.02, s * 0.03, s * 0.035, kInk);
+                }
                 break;
             }
             cv.Polygon({{cx - s * 0.14, top + s * 0.2}, {cx + s * 0.14, top + s * 0.2}, {cx + s * 0.02, top - s * 0.08}}, Shade(l.body, -0.2));

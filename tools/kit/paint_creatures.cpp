@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kit/census.h"
 #include "kit/figure_creatures.h"
@@ -101,6 +102,9 @@ Pose GoblinPoseAt(int row, int column) {
 // A goblin's height in its cell: as tall as its lying and staggering poses let it stay whole.
 double GoblinHeight(const CellBox& cell) { return std::min(cell.h * kGoblinShare, cell.w * 1.4 * kGoblinShare); }
 constexpr double kGoblinBuild = 1.1;
+// The minotaur's height in its cell and its breadth against a person's.
+constexpr double kMinotaurShare = 0.72;
+constexpr double kMinotaurBulk = 1.55;
 
 // A monster sheet's body: what the monsters the game names on it are ("ボスジャガー" on zjag1: a
 // big cat), from the census's names of who drew the sheet. A creature's own name decides over a
@@ -190,9 +194,33 @@ CreatureFamily FamilyOfBody(Body body) {
 
 }  // namespace
 
+namespace {
+
+// The names of the kinds the game draws the sheet for (the census's names of who drew it).
+std::vector<std::string> NamesOfSheet(PaintJob& job) {
+    std::vector<std::string> names;
+    for (const CensusCut& c : CensusCutsOf(job.options, job.spec.name + job.spec.form)) {
+        size_t from = 0;
+        while (from <= c.who.size()) {
+            const size_t comma = std::min(c.who.find(',', from), c.who.size());
+            std::string who = c.who.substr(from, comma - from);
+            if (!who.empty() && std::find(names.begin(), names.end(), who) == names.end()) names.push_back(std::move(who));
+            from = comma + 1;
+        }
+    }
+    return names;
+}
+
+bool AnyNameSays(const std::vector<std::string>& names, std::string_view word) {
+    return std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n.find(word) != std::string::npos; });
+}
+
+}  // namespace
+
 CreatureLook CreatureLookFor(PaintJob& job, bool companion) {
     CreatureLook c;
     c.body = BodyOfSheet(job);
+    const std::vector<std::string> names = NamesOfSheet(job);
     const Body body = c.body;
     c.family = FamilyOfBody(body);
     c.looks = CreatureLooksFor(job, c.family, companion);
@@ -235,7 +263,38 @@ CreatureLook CreatureLookFor(PaintJob& job, bool companion) {
         case Body::Seahorse: tone(0xE0A040, 0.35, 0xF8E0A0); looks.accent = Shade(looks.body, 0.3); break;
         case Body::Leaper: tone(0x5A7A48, 0.3, 0xD8D8A8); looks.accent = FromRgb(0x3A3048); break;
         case Body::Angler: tone(0x5A4A6A, 0.3, 0xA898B0); break;
-        case Body::Scorpion: tone(0x8A5A30, 0.45, 0xC0A080); break;
+        case Body::Scorpion:
+            // A metal scorpion is plated in bright steel; the others are a desert's browns.
+            looks.metal = AnyNameSays(names, "メタル");
+            if (looks.metal) {
+                tone(0x9AA4B4, 0.1, 0xE8EEF6);
+            } else {
+                tone(0x8A5A30, 0.45, 0xC0A080);
+            }
+            break;
+        case Body::Insect: {
+            // Which insect: the first name of an insect decides (a sheet shows one kind).
+            for (const std::string& n : names)
+                if (InsectOfMonsterName(n, looks.insect)) break;
+            switch (looks.insect) {
+                case InsectKind::Ant: tone(0xB85A3A, 0.1, 0xD88A60); break;
+                case InsectKind::Bee: tone(0xF0B828, 0.1, 0xF8E080); looks.accent = FromRgb(0xD89A38); break;
+                case InsectKind::Mosquito: tone(0x5A4E46, 0.15, 0xA09080); break;
+                case InsectKind::Hopper: tone(0x78B040, 0.15, 0xC8E090); break;
+                case InsectKind::Beetle: break;
+            }
+            break;
+        }
+        case Body::Dragon:
+            // The salamander's sheet (also the ice dragon's, which the game draws tinted blue):
+            // pale scales that the tint turns to ice, light wings, and a fire's crest and breath.
+            looks.fiery = AnyNameSays(names, "サラマンダー");
+            if (looks.fiery) {
+                looks.body = FromRgb(0xF2E6DA);
+                looks.belly = FromRgb(0xFFF6E8);
+                looks.accent = FromRgb(0xF8C8B0);
+            }
+            break;
         case Body::Spider: tone(0x3A3040, 0.3, 0x6A6070); break;
         case Body::Crab: tone(0xC04830, 0.3, 0xF0C0A0); break;
         case Body::Snake: case Body::Skull: tone(0xE8E0C8, 0.1, 0xF8F4E8); break;
@@ -275,11 +334,15 @@ CreatureLook CreatureLookFor(PaintJob& job, bool companion) {
     switch (body) {
         case Body::Kobold:
             person.skin = Lerp(FromRgb(0x9A7A58), job.family, 0.2);
+            person.cloth = Lerp(FromRgb(0x3A5A6A), job.family, 0.2);   // a dark tunic apart from the fur
             person.beastHead = BeastHead::Dog;
             break;
         case Body::Minotaur:
-            person.skin = FromRgb(0x7A4A30);
-            person.cloth = FromRgb(0x4A3020);
+            // Bare-chested: its body is its hide (the person painter's portrait of it too).
+            person.skin = FromRgb(0x8A5634);
+            person.cloth = person.skin;
+            person.trim = FromRgb(0xC8A040);
+            person.boots = FromRgb(0x2A201A);
             person.beastHead = BeastHead::Bull;
             break;
         case Body::Jackal:
@@ -308,6 +371,37 @@ double ShareOfBody(const CreatureLook& c) {
     }
 }
 
+// The row of a cell above which the game shows the creature wading in deep water: the height of
+// the shortest census cut of the sheet that is the upper part of a taller cut at the same corner
+// (0 where the game never cuts the sheet so).
+int WaterLineOf(PaintJob& job) {
+    const std::vector<CensusCut>& cuts = CensusCutsOf(job.options, job.spec.name + job.spec.form);
+    int line = 0;
+    for (const CensusCut& c : cuts) {
+        const bool part = std::any_of(cuts.begin(), cuts.end(), [&](const CensusCut& o) {
+            return o.rect.x == c.rect.x && o.rect.y == c.rect.y && o.rect.w == c.rect.w && o.rect.h > c.rect.h;
+        });
+        if (part && (line == 0 || c.rect.h < line)) line = c.rect.h;
+    }
+    return line;
+}
+
+// How far a creature shows over a water line `line` rows from the top of `cell`. Stood in deep
+// water a creature keeps its face over the line: a lich is drawn as tall as that takes (its face
+// 0.67 of its size over its feet, three pixels clear); a water leaper flies up out of the water,
+// its head over the line and its belly under it, drawn small enough that its raised wings stay
+// in the cell.
+constexpr double kCasterFace = 0.67, kLeaperEye = 0.33, kLeaperWater = 0.5, kFaceClear = 3;
+double CasterShareOver(const CellBox& cell, int line) {
+    const double ground = cell.y + cell.h - std::max(2.0, cell.h * 0.06);
+    const double s = (ground - (cell.y + line) + kFaceClear) / kCasterFace;
+    return std::clamp(s / std::min(cell.w, cell.h), kCreatureShare, 0.8);
+}
+double LeaperLiftOver(const CellBox& cell, int line, double share) {
+    const BodyFrame f = FrameOf(cell, CreaturePose{}, share);
+    return std::max(0.0, (f.ground - f.s * kLeaperEye - (cell.y + line - 2 * kFaceClear)) / f.s);
+}
+
 }  // namespace
 
 // Draws the creature of `c` in `cell` in the pose `p`, at `share` of the cell.
@@ -315,6 +409,12 @@ void DrawBody(Canvas& cv, const CellBox& cell, const CreatureLook& c, const Crea
     const CreatureLooks& l = c.looks;
     if (c.body == Body::Plant) {
         DrawPlant(cv, cell, p, l, share);
+        return;
+    }
+    if (c.body == Body::Insect && l.insect != InsectKind::Beetle) {
+        const BodyFrame f = FrameOf(cell, p, share);
+        const Point neck = DrawInsectOfKind(cv, f, p, l);
+        if (p.hurt && p.down < 0.5) cv.Glow(neck.x, neck.y, f.s * 0.2, FromRgb(0xFFFFFF, 0.35), 1.5);
         return;
     }
     if (FamilyOfBody(c.body) != CreatureFamily::Beast || c.body == Body::BigCat || c.body == Body::Hound) {
@@ -366,11 +466,26 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
     c.looks.armed = IsArmedSkeleton(code) || IsArmedFloater(code);
     if (IsArmedGoblin(code)) c.person.weapon = Weapon::None;
     const Body body = c.body;
+    const int waterLine = WaterLineOf(job);
     // The techniques cut one kind of pose per row of cells (content/techniques.tsv): stand, move,
     // attack, hurt, down, pose, jump, guard, four cells each in the order they play.
     ForEachCell(job, [&](const CellBox& cell) {
         const int row = (cell.y / std::max(1, job.spec.cellHeight)) % 8, column = (cell.x / std::max(1, job.spec.cellWidth)) % 4;
         CreaturePose pose = CreaturePoseAt(row, column);
+        if (body == Body::Minotaur || body == Body::Kobold) {
+            // The minotaur stands a head taller than a goblin and twice as broad; a kobold is a
+            // goblin's size. Either's fist closes where the technique files lay the weapon.
+            const bool bull = body == Body::Minotaur;
+            GroundShadow(job.canvas, cell, cell.w * 0.5);
+            const WeaponGrip g = GoblinTechniqueGrip(row, column);
+            const Point grip{cell.x + g.x * cell.w / 64.0, cell.y + g.y * cell.h / 64.0};
+            const double height = bull ? std::min(cell.h, cell.w) * kMinotaurShare : GoblinHeight(cell);
+            const DrawnFigure drawn =
+                DrawBeastFolk(job.canvas, cell, GoblinPoseAt(row, column), c.person, height, bull ? kMinotaurBulk : 1.1, grip);
+            RecordHand(cell, "goblin", drawn.hand);
+            job.canvas.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
+            return;
+        }
         if (DrawnAsPerson(body)) {
             GroundShadow(job.canvas, cell, cell.w * 0.45);
             const DrawnFigure drawn = DrawHumanoidAt(job.canvas, cell, GoblinPoseAt(row, column), c.person, GoblinHeight(cell));
@@ -392,6 +507,11 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
             CellBox box = cell;
             box.x = cell.x - static_cast<int>(std::lround(pose.lunge * std::min(cell.w, cell.h) * share * 0.25));
             DrawBody(job.canvas, box, c, pose, share);
+        } else if (waterLine > 0 && c.family == CreatureFamily::Caster) {
+            DrawBody(job.canvas, cell, c, pose, CasterShareOver(cell, waterLine), column);
+        } else if (waterLine > 0 && body == Body::Leaper) {
+            if (pose.down == 0) pose.bob = LeaperLiftOver(cell, waterLine, kLeaperWater) + std::min(pose.bob, 0.04);
+            DrawBody(job.canvas, cell, c, pose, kLeaperWater, column);
         } else {
             DrawBody(job.canvas, cell, c, pose, ShareOfBody(c), column);
         }

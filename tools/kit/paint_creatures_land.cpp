@@ -206,6 +206,12 @@ Point DrawScorpion(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const 
     }
     cv.Ellipse(f.cx - s * 0.02, y, s * 0.26 * f.sq, s * 0.09, l.body);
     for (int k = 0; k < 3; ++k) cv.Capsule({f.cx - s * (0.18 - 0.1 * k), y - s * 0.08}, {f.cx - s * (0.18 - 0.1 * k), y + s * 0.08}, s * 0.01, dark);
+    // A metal scorpion's plates shine: a bright streak along the back, a rivet on each plate.
+    const Colour gleam = FromRgb(0xFFFFFF, 0.9);
+    if (l.metal) {
+        cv.Capsule({f.cx - s * 0.2, y - s * 0.05}, {f.cx + s * 0.12, y - s * 0.055}, s * 0.014, gleam);
+        for (int k = 0; k < 4; ++k) cv.Ellipse(f.cx - s * (0.23 - 0.1 * k), y + s * 0.03, s * 0.012, s * 0.012, Shade(l.body, -0.55));
+    }
     // The tail: segments rising from the back and curling over toward the front, the sting at its end.
     const double strike = std::max(0.0, p.lunge) * 1.6;
     Point at{f.cx - s * 0.24, y - s * 0.02};
@@ -213,6 +219,7 @@ Point DrawScorpion(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const 
         const double a = kPi * (0.75 - 0.2 * k) - strike * 0.15 * k;   // from up-and-back round to ahead
         const Point next{at.x + std::cos(a) * s * 0.12, at.y - std::sin(a) * s * 0.12};
         cv.Capsule(at, next, s * (0.05 - 0.006 * k), k % 2 ? l.body : Shade(l.body, -0.1));
+        if (l.metal) cv.Ellipse((at.x + next.x) / 2 - s * 0.01, (at.y + next.y) / 2 - s * 0.015, s * 0.018, s * 0.012, gleam);
         at = next;
     }
     cv.Polygon({{at.x - s * 0.03, at.y - s * 0.02}, {at.x + s * 0.08, at.y + s * 0.06}, {at.x + s * 0.02, at.y + s * 0.04}}, FromRgb(0xE8E0C0));
@@ -223,6 +230,7 @@ Point DrawScorpion(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const 
         cv.Capsule({f.cx + s * 0.16, y}, elbow, s * 0.025, k ? l.body : dark);
         cv.Ellipse(claw.x, claw.y, s * 0.07, s * 0.04, k ? l.body : dark);
         cv.Polygon({{claw.x + s * 0.02, claw.y - s * 0.02}, {claw.x + s * 0.12, claw.y - s * 0.03}, {claw.x + s * 0.04, claw.y + s * 0.01}}, k ? l.body : dark);
+        if (l.metal && k == 1) cv.Capsule({claw.x - s * 0.04, claw.y - s * 0.02}, {claw.x + s * 0.03, claw.y - s * 0.025}, s * 0.01, gleam);
     }
     Eye(cv, f.cx + s * 0.18, y - s * 0.06, s * 0.025, l, p.hurt);
     return {f.cx + s * 0.1, y - s * 0.05};
