@@ -140,9 +140,8 @@ std::string LeaderPose() {
     // A leader dropped from a hold or thrown down is hurt by its state but plays the down motion:
     // the steps running are the cached down pose's.
     if (s == "DAM" && RunningCachedPose(kDroppedPose)) return "down";
-    // A leader a monster holds shows its hold poses, hurt cells, whatever its state says, until
-    // a blow of the hold knocks it down (the down motion then plays while the holder lets go).
-    if (game::GrabHolder > 4 && s != "DOWN") return "hurt";
+    // A leader a monster holds shows its hold poses, hurt cells, whatever its state says.
+    if (game::GrabHolder > 4) return "hurt";
     if (s.empty()) return "stand";
     if (s == "ID") return "walk";
     if (s == "DEF") return "guard";

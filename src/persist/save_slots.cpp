@@ -199,7 +199,9 @@ void RecoverSaveFolders() {
     for (int slot = -1; slot <= kSaveSlots; ++slot) {
         if (slot == 0) continue;
         const std::string target = SlotFolderPath(slot);
-        if (IsLinkedSaveFolder(target)) plat::RemoveLeftoverTemporariesOf(target, ownFiles);
+        // A save killed mid-write (or during the slot's write check) leaves temporaries of these
+        // files; they go here for every save folder, linked or not.
+        plat::RemoveLeftoverTemporariesOf(target, ownFiles);
         if (!asideFoldersAreOurs) continue;
         const std::string aside = target + std::string(kMovedAsideSuffix);
         const std::string staged = target + std::string(kStagedSuffix);
