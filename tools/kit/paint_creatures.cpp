@@ -578,11 +578,17 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
             job.canvas.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
             return;
         }
+        if (body == Body::Lioness) {
+            // The lion-headed goddess stands taller than a goblin, a grown woman, her own sword in
+            // her hand: as tall as her cell lets her stay whole with the sword out, clear of its
+            // edges.
+            const SheetCell box{cell.x + 1, cell.y + 1, cell.w - 2, cell.h - 2};
+            PaintPersonInBox(job.canvas, box, GoblinPoseAt(row, column), c.person, GoblinHeight(cell) * kLionessTaller, nullptr, nullptr);
+            return;
+        }
         if (DrawnAsPerson(body)) {
             GroundShadow(job.canvas, cell, cell.w * 0.45);
-            // The lion-headed goddess stands taller than a goblin, a grown woman.
-            const double height = body == Body::Lioness ? GoblinHeight(cell) * kLionessTaller : GoblinHeight(cell);
-            const DrawnFigure drawn = DrawHumanoidAt(job.canvas, cell, GoblinPoseAt(row, column), c.person, height);
+            const DrawnFigure drawn = DrawHumanoidAt(job.canvas, cell, GoblinPoseAt(row, column), c.person, GoblinHeight(cell));
             RecordHand(cell, "goblin", drawn.hand);
             job.canvas.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
             return;
