@@ -40,8 +40,8 @@
 #             demon shrines' salamander, the sea cave's ice dragon
 #   fighters  the story's armed アリーチェ and アルフ in the earth shrine's start scene, weapons in hand
 #   lookalikes the creatures once drawn alike, where they live: the fire shrine's lion-headed
-#             goddess, the demon shrine's skull wraith, the wind fort's griffins, the dark hall's
-#             specters; and character 2's somersault at the top of its jumps
+#             goddess, the demon shrine's skull wraith, the wind fort's griffins, the mine
+#             tunnel's specters; and character 2's somersault at the top of its jumps
 #   spells    the necromancers of the four shrines and the dark hall and the tower's liches
 #             casting, the necromancers raising skeletons, the leader among them at level 99
 #   steal     the thief's steal (her technique in every charge slot) among the north-east forest's
@@ -253,6 +253,16 @@ message_shown() {
         fi
     done
     return 1
+}
+
+# True while a message window shows across the middle of the picture (a boss's arrival).
+middle_message_shown() {
+    import -window root "$WORK/probe.png" 2>/dev/null || return 1
+    local colour r g b
+    colour=$(convert "$WORK/probe.png" -crop 300x20+150+280 +repage -resize '1x1!' \
+        -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info: 2>/dev/null) || return 1
+    read -r r g b <<<"$colour"
+    [ "$r" -lt 75 ] && [ $((g - r)) -ge 12 ] && [ $((b - g)) -ge 12 ] && [ "$b" -ge 80 ] && [ "$b" -le 120 ]
 }
 
 # Answers a scene's messages as long as they come: ends when no message window has shown in
@@ -986,7 +996,7 @@ EOF
 
 # The creatures that once shared one picture, where they live: the fire shrine's lion-headed
 # goddess on her boss screen, the demon shrine's skull wraith who speaks to the leader, the wind
-# fort's griffins (screens whose encounter tables draw them), the dark hall's specters; then
+# fort's griffins and the mine tunnel's specters (screens whose encounter tables draw them); then
 # character 2 jumping on the camp's screen, quick shots through the somersault at the top of
 # each jump.
 group_lookalikes() {
@@ -1000,6 +1010,11 @@ group_lookalikes() {
         load_last_slot
         sleep 1
         answer_scene
+        # A boss's arrival speaks in a window across the middle of the picture.
+        for k in 1 2 3 4 5 6; do
+            if middle_message_shown; then tap Return; fi
+            sleep 0.5
+        done
         for k in 1 2 3 4 5 6 7 8; do shot "$name-$k"; sleep 1; done
         stop_game
     done <<'EOF'
@@ -1008,7 +1023,11 @@ demon-shrine-skull-wraith 魔神殿 8 13
 wind-fort-griffins 風の砦 11 3
 wind-fort-griffins-2 風の砦 6 5
 wind-fort-griffins-3 風の砦 9 5
-dark-hall-specters 闇の間 4 3
+wind-fort-griffins-4 風の砦 1 6
+wind-fort-griffins-5 風の砦 7 6
+mine-tunnel-specters 坑道2 6 6
+mine-tunnel-specters-2 坑道2 9 6
+mine-tunnel-specters-3 坑道2 7 7
 EOF
     fresh_saves
     slot 1 キャンプ 1 3 leader=2 1=1 4=1 level=99 || return 1

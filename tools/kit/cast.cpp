@@ -251,7 +251,7 @@ constexpr BodyRow kBodies[] = {
     {Body::Griffin,    "griffin",     "a lion's tawny body on four legs with an eagle's white head, raised wings and a tufted tail"},
     {Body::SeaBishop,  "sea bishop",  "a robed fish-headed priest in a mitre, with a glowing crosier"},
     {Body::Jellyfish,  "jellyfish",   "a see-through bell high up with eyes and a frilled rim, tentacles trailing to the ground"},
-    {Body::Lioness,    "lioness",     "a woman with a lioness's maned head, a red dress, a sun disc over her head and a sickle sword"},
+    {Body::Lioness,    "lioness",     "a woman with a lioness's maned head, a red dress, a sun disc over her head, an axe in hand"},
     {Body::Hippogriff, "hippogriff",  "an eagle's white head, wings and breast on a dark horse's body, hooves and a long hair tail"},
     {Body::Wraith,     "wraith",      "a bare skull in a tall black hood, a tattered cloak with a jagged hem, bony clawed arms"},
 };

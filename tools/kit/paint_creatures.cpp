@@ -105,8 +105,6 @@ constexpr double kGoblinBuild = 1.1;
 // The minotaur's height in its cell and its breadth against a person's.
 constexpr double kMinotaurShare = 0.72;
 constexpr double kMinotaurBulk = 1.55;
-// The lion-headed goddess against a goblin's height.
-constexpr double kLionessTaller = 1.12;
 
 // A monster sheet's body: what the monsters the game names on it are ("ボスジャガー" on zjag1: a
 // big cat), from the census's names of who drew the sheet. A creature's own name decides over a
@@ -385,15 +383,13 @@ CreatureLook CreatureLookOf(PaintJob& job, bool companion, Body body, const std:
             break;
         case Body::Lioness:
             // The lion-headed goddess: a tawny lioness's head with a dark mane over a red dress
-            // and gold, a sickle sword of her own in her hand (the one she throws).
+            // and gold; her hand holds the axe the game lays over her (an armed kind).
             person.skin = FromRgb(0xC8924A);
             person.hair = FromRgb(0x7A4420);
             person.cloth = Lerp(FromRgb(0xB02828), job.family, 0.1);
             person.trim = FromRgb(0xE0B040);
             person.boots = FromRgb(0xA87A38);
             person.skirt = true;
-            person.weapon = Weapon::Sword;
-            person.build = 1.0;
             person.beastHead = BeastHead::Lion;
             break;
         case Body::Jackal:
@@ -578,14 +574,6 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
             job.canvas.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
             return;
         }
-        if (body == Body::Lioness) {
-            // The lion-headed goddess stands taller than a goblin, a grown woman, her own sword in
-            // her hand: as tall as her cell lets her stay whole with the sword out, clear of its
-            // edges.
-            const SheetCell box{cell.x + 1, cell.y + 1, cell.w - 2, cell.h - 2};
-            PaintPersonInBox(job.canvas, box, GoblinPoseAt(row, column), c.person, GoblinHeight(cell) * kLionessTaller, nullptr, nullptr);
-            return;
-        }
         if (DrawnAsPerson(body)) {
             GroundShadow(job.canvas, cell, cell.w * 0.45);
             const DrawnFigure drawn = DrawHumanoidAt(job.canvas, cell, GoblinPoseAt(row, column), c.person, GoblinHeight(cell));
@@ -620,7 +608,7 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
 }
 
 bool IsArmedGoblin(std::string_view code) {
-    return code == "zgob" || code == "zgoc" || code == "zwog" || code == "zkob" || code == "zkoc" || code == "zmin";
+    return code == "zgob" || code == "zgoc" || code == "zwog" || code == "zkob" || code == "zkoc" || code == "zmin" || code == "zsek";
 }
 
 WeaponGrip GoblinTechniqueGrip(int row, int column) {
