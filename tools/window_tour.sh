@@ -39,6 +39,9 @@
 #             liches and sea bishop, the wind fort's water leapers at the water line, the fire and
 #             demon shrines' salamander, the sea cave's ice dragon
 #   fighters  the story's armed アリーチェ and アルフ in the earth shrine's start scene, weapons in hand
+#   lookalikes the creatures once drawn alike, where they live: the fire shrine's lion-headed
+#             goddess, the demon shrine's skull wraith, the wind fort's griffins, the mine
+#             tunnel's specters; and character 2's somersault at the top of its jumps
 #   spells    the necromancers of the four shrines and the dark hall and the tower's liches
 #             casting, the necromancers raising skeletons, the leader among them at level 99
 #   steal     the thief's steal (her technique in every charge slot) among the north-east forest's
@@ -63,14 +66,14 @@
 set -u
 
 if [ $# -lt 3 ]; then
-    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders downs areas menus automap frontend cuts costume roster status title prologue book forests armed creatures fighters spells steal ...]" >&2
+    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders downs areas menus automap frontend cuts costume roster status title prologue book forests armed creatures fighters lookalikes spells steal ...]" >&2
     exit 2
 fi
 GAME_DIR=$(cd "$1" && pwd) || exit 2
 DISPLAY_NUMBER=${2#:}
 OUT=$(mkdir -p "$3" && cd "$3" && pwd) || exit 2
 shift 3
-ALL_GROUPS=(opening prologue campfire book saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 downs1 downs2 downs3 downs4 downs5 downs6 downs7 downs8 costume areas forests menus automap frontend cuts roster status title armed creatures fighters spells steal)
+ALL_GROUPS=(opening prologue campfire book saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 downs1 downs2 downs3 downs4 downs5 downs6 downs7 downs8 costume areas forests menus automap frontend cuts roster status title armed creatures fighters lookalikes spells steal)
 if [ $# -gt 0 ]; then TOUR_GROUPS=("$@"); else TOUR_GROUPS=("${ALL_GROUPS[@]}"); fi
 # "leaders" stands for the eight leader groups, "downs" for the eight downs groups.
 EXPANDED=()
@@ -250,6 +253,16 @@ message_shown() {
         fi
     done
     return 1
+}
+
+# True while a message window shows across the middle of the picture (a boss's arrival).
+middle_message_shown() {
+    import -window root "$WORK/probe.png" 2>/dev/null || return 1
+    local colour r g b
+    colour=$(convert "$WORK/probe.png" -crop 300x20+150+280 +repage -resize '1x1!' \
+        -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info: 2>/dev/null) || return 1
+    read -r r g b <<<"$colour"
+    [ "$r" -lt 75 ] && [ $((g - r)) -ge 12 ] && [ $((b - g)) -ge 12 ] && [ "$b" -ge 80 ] && [ "$b" -le 120 ]
 }
 
 # Answers a scene's messages as long as they come: ends when no message window has shown in
@@ -979,6 +992,53 @@ fire-shrine-salamander 炎神殿 9 1
 demon-shrine-salamander-sea-bishop 魔神殿 10 8
 sea-cave-ice-dragon 洞窟2 4 1
 EOF
+}
+
+# The creatures that once shared one picture, where they live: the fire shrine's lion-headed
+# goddess on her boss screen, the demon shrine's skull wraith who speaks to the leader, the wind
+# fort's griffins and the mine tunnel's specters (screens whose encounter tables draw them); then
+# character 2 jumping on the camp's screen, quick shots through the somersault at the top of
+# each jump.
+group_lookalikes() {
+    local area x y name k extra
+    while read -r name area x y extra; do
+        [ -z "$name" ] && continue
+        fresh_saves
+        # shellcheck disable=SC2086 # the settings are words of their own
+        slot 1 "$area" "$x" "$y" leader=2 1=1 2=2 4=1 level=99 $extra || continue
+        start_game || continue
+        load_last_slot
+        sleep 1
+        answer_scene
+        # A boss's arrival speaks in a window across the middle of the picture.
+        for k in 1 2 3 4 5 6; do
+            if middle_message_shown; then tap Return; fi
+            sleep 0.5
+        done
+        for k in 1 2 3 4 5 6 7 8; do shot "$name-$k"; sleep 1; done
+        stop_game
+    done <<'EOF'
+fire-shrine-sekhmet 炎神殿 12 5
+demon-shrine-skull-wraith 魔神殿 8 13
+wind-fort-griffins 風の砦 11 3
+wind-fort-griffins-2 風の砦 6 5
+wind-fort-griffins-3 風の砦 9 5
+wind-fort-griffins-4 風の砦 1 6
+wind-fort-griffins-5 風の砦 7 6
+mine-tunnel-specters 坑道2 6 6
+mine-tunnel-specters-2 坑道2 9 6
+mine-tunnel-specters-3 坑道2 7 7
+EOF
+    fresh_saves
+    slot 1 キャンプ 1 3 leader=2 1=1 4=1 level=99 || return 1
+    start_game || return 1
+    load_last_slot
+    sleep 1
+    for k in 1 2 3; do
+        while_held space 0.7 0.12 "somersault-$k-1" 0.05 "somersault-$k-2" 0.05 "somersault-$k-3" 0.05 "somersault-$k-4" \
+            0.05 "somersault-$k-5" 0.05 "somersault-$k-6" 0.05 "somersault-$k-7" 0.05 "somersault-$k-8"
+        sleep 1
+    done
 }
 
 # The earth shrine's first arrival plays the scene where アリーチェ and アルフ wait armed: shots

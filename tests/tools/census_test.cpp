@@ -585,7 +585,9 @@ TEST(Census, EveryLeaderCutShowsOneKindOfPoseAndNoTwoOfASheetOverlap) {
 
 // A leader wading in deep water is drawn only above the water line: the upper part of a cut
 // the game also makes. Upright or in the air, the figure there shows its head, its hair or face
-// over the line (a figure lying or falling lies low in its cell, under the water).
+// over the line (a figure lying or falling lies low in its cell, under the water). A somersault's
+// cells turn the body over, so there the line shows whatever of the body is uppermost (the legs
+// when it is upside down): something of the figure, never nothing.
 TEST_F(CensusPictures, ALeaderWadingInDeepWaterShowsAHeadAboveTheWaterLine) {
     const std::vector<Cut> census = ReadCensus();
     std::vector<std::string> faults;
@@ -600,14 +602,18 @@ TEST_F(CensusPictures, ALeaderWadingInDeepWaterShowsAHeadAboveTheWaterLine) {
         SDL_Surface* picture = Picture(*spec);
         ASSERT_NE(picture, nullptr) << c.file;
         ++checked;
+        const bool turning = c.what.find("somersault") != std::string::npos;
         int head = 0;
         for (int y = c.y; y < c.y + c.h; ++y) {
             for (int x = c.x; x < c.x + c.w; ++x) {
-                const uint32_t rgb = kittest::Pixel(picture, x, y) & 0xFFFFFF;
-                head += rgb == person->skin || rgb == person->hair;
+                const uint32_t p = kittest::Pixel(picture, x, y), rgb = p & 0xFFFFFF;
+                head += turning ? kittest::Seen(p) : rgb == person->skin || rgb == person->hair;
             }
         }
-        if (head < 6) faults.push_back(Describe(c) + ": " + std::to_string(head) + " pixels of a head above the water line");
+        if (head < 6) {
+            faults.push_back(Describe(c) + ": " + std::to_string(head) + (turning ? " pixels of the body" : " pixels of a head") +
+                             " above the water line");
+        }
     }
     EXPECT_GT(checked, 100);
     EXPECT_TRUE(faults.empty()) << faults.size() << " of " << checked << " leader cuts at a water line show no head:" << List(faults);

@@ -83,7 +83,7 @@ TEST(CreatureBodies, ANamePicksThePlanItDescribesAndANameOfNoCreatureNone) {
         {"小マンタ", true, B::Ray, false},              {"ウォーターリーパー", true, B::Leaper, false},
         {"アークデーモン", true, B::Demon, false},      {"スカルデーモン", true, B::SkullDemon, false},
         {"クラブデーモン", true, B::Crab, false},       {"スカルスパイダー", true, B::Spider, false},
-        {"頭骨", true, B::Skull, false},                {"スカルレイス", true, B::Ghost, false},
+        {"頭骨", true, B::Skull, false},                {"スカルレイス", true, B::Wraith, false},
         {"ウィルオーウィスプ", true, B::Wisp, false},   {"デュラハン", true, B::Knight, false},
         {"練習場イヌッポイー", true, B::Dog, false},    {"ヘルハウンド", true, B::Hound, false},
         {"チョウッポイー", true, B::Butterfly, false},  {"ヒツジッポイー", true, B::Sheep, false},
@@ -91,8 +91,9 @@ TEST(CreatureBodies, ANamePicksThePlanItDescribesAndANameOfNoCreatureNone) {
         {"アイスジェリー", true, B::Jellyfish, false},  {"グリーンアイ", true, B::Floater, false},
         {"アヌビス", true, B::Jackal, false},           {"ミノタウロス", true, B::Minotaur, false},
         {"ボムビートル", true, B::Insect, false},       {"ボムバット", true, B::Bat, false},
-        {"セクメト武器", true, B::Blade, false},        {"セクメト", true, B::BigCat, false},
-        {"ヒポグリフ", true, B::Griffin, false},        {"シービショップ", true, B::SeaBishop, false},
+        {"セクメト武器", true, B::Blade, false},        {"セクメト", true, B::Lioness, false},
+        {"ヒポグリフ", true, B::Hippogriff, false},     {"グリフォン", true, B::Griffin, false},
+        {"スペクター", true, B::Ghost, false},          {"ジャガー", true, B::BigCat, false},        {"シービショップ", true, B::SeaBishop, false},
         {"ポイゾンジェリー", true, B::Jellyfish, false}, {"リーチスライム", true, B::Jelly, false},
         {"火柱", true, B::Caster, true},                {"アングラール触角", true, B::Angler, true},
         {"ヴァルガス", false, B::Bones, false},         {"旅の少女", false, B::Bones, false},
@@ -154,7 +155,7 @@ TEST(CreatureBodies, EachCompanionsSheetShowsTheCreatureItsRosterWordsTellOf) {
     const std::map<std::string, B> expected = {
         {"zinu", B::Dog},    {"znek", B::Cat},      {"ztyo", B::Butterfly}, {"zhit", B::Sheep},  {"zbut", B::Pig},
         {"zhar", B::Harpy},  {"zharb", B::Harpy},   {"zgob", B::Goblin},    {"zskl", B::Bones},  {"zlib", B::Caster},
-        {"zmin", B::Minotaur}, {"zvge", B::Floater}, {"zwrb", B::Ghost},    {"zjab", B::BigCat}, {"zdyu", B::Knight},
+        {"zmin", B::Minotaur}, {"zvge", B::Floater}, {"zwrb", B::Wraith},    {"zjab", B::BigCat}, {"zdyu", B::Knight},
     };
     kit::BuildOptions options;
     options.contentFolder = kContent;

@@ -190,6 +190,8 @@ bool IsTallPersonTechnique(std::string_view techniqueName) {
 bool IsTallPersonSheet(std::string_view sheet) { return sheet == "zari1" || sheet == "zval1"; }
 bool HoldsOwnWeapon(std::string_view sheet) { return sheet == "zval1"; }
 
+int TechniqueColumnShift(std::string_view techniqueName) { return StartsWith(techniqueName, "zkomb") ? 4 : 0; }
+
 bool IsLeaderTechnique(std::string_view techniqueName) {
     for (const auto& [prefix, code] : kFigureCodes)
         if (StartsWith(techniqueName, prefix)) return true;
@@ -234,7 +236,7 @@ constexpr BodyRow kBodies[] = {
     {Body::Snake,      "snake",       "a coiled snake of bones, fanged skull head raised"},
     {Body::Demon,      "demon",       "a horned winged demon, clawed hands"},
     {Body::SkullDemon, "skull demon", "a horned winged demon with a bare skull head"},
-    {Body::Ghost,      "ghost",       "a ghost trailing to a wisp, hollow eyes, clawed arms"},
+    {Body::Ghost,      "ghost",       "a floating robed ghost: a pale hooded robe trailing to a wisp, a pale face, a clawed hand"},
     {Body::Wisp,       "wisp",        "a floating flame with a face"},
     {Body::Skull,      "skull",       "a floating skull, glowing eyes"},
     {Body::Mummy,      "mummy",       "a person wrapped in bandages, arms ahead"},
@@ -246,15 +248,18 @@ constexpr BodyRow kBodies[] = {
     {Body::Jackal,     "jackal",      "a man with a black jackal's head, gold collar"},
     {Body::Kobold,     "kobold",      "a small dog-headed person"},
     {Body::Blade,      "blade",       "a thrown sickle-sword spinning through the air"},
-    {Body::Griffin,    "griffin",     "a beast on four legs with an eagle's white head and raised wings"},
+    {Body::Griffin,    "griffin",     "a lion's tawny body on four legs with an eagle's white head, raised wings and a tufted tail"},
     {Body::SeaBishop,  "sea bishop",  "a robed fish-headed priest in a mitre, with a glowing crosier"},
     {Body::Jellyfish,  "jellyfish",   "a see-through bell high up with eyes and a frilled rim, tentacles trailing to the ground"},
+    {Body::Lioness,    "lioness",     "a woman with a lioness's maned head, a red dress, a sun disc over her head, an axe in hand"},
+    {Body::Hippogriff, "hippogriff",  "an eagle's white head, wings and breast on a dark horse's body, hooves and a long hair tail"},
+    {Body::Wraith,     "wraith",      "a bare skull in a tall black hood, a tattered cloak with a jagged hem, bony clawed arms"},
 };
 // clang-format on
 constexpr bool RowsInEnumOrder() {
     for (size_t k = 0; k < std::size(kBodies); ++k)
         if (static_cast<size_t>(kBodies[k].body) != k) return false;
-    return std::size(kBodies) == static_cast<size_t>(Body::Jellyfish) + 1;
+    return std::size(kBodies) == static_cast<size_t>(Body::Wraith) + 1;
 }
 static_assert(RowsInEnumOrder(), "every body has one row, in the order of the enum");
 
@@ -282,19 +287,20 @@ bool BodyOfMonsterName(std::string_view name, Body& body, bool* part) {
     // clang-format off
     static const Word kWords[] = {
         {"スネーク", Body::Snake},        {"スパイダー", Body::Spider},     {"スカルデーモン", Body::SkullDemon},
-        {"クラブ", Body::Crab},           {"デーモン", Body::Demon},        {"レイス", Body::Ghost},
+        {"クラブ", Body::Crab},           {"デーモン", Body::Demon},        {"スカルレイス", Body::Wraith},
+        {"レイス", Body::Ghost},
         {"スペクター", Body::Ghost},      {"ウィスプ", Body::Wisp},         {"頭骨", Body::Skull},
         {"デュラハン", Body::Knight},     {"マミー", Body::Mummy},          {"スカル", Body::Bones},
         {"スケルトン", Body::Bones},      {"ボーン", Body::Bones},          {"ロストボディ", Body::Bones},
         {"セクメト武器", Body::Blade},    {"ジャガー", Body::BigCat},       {"サーバル", Body::BigCat},
-        {"セクメト", Body::BigCat},
+        {"セクメト", Body::Lioness},
         {"ミルメコレオ", Body::BigCat},   {"ガーム", Body::Hound},          {"ハウンド", Body::Hound},
         {"イヌ", Body::Dog},              {"ネコ", Body::Cat},              {"チョウ", Body::Butterfly},
         {"ヒツジ", Body::Sheep},          {"ブタ", Body::Pig},              {"シカ", Body::Deer},
         {"エルク", Body::Deer},           {"コボルド", Body::Kobold},       {"ミノタウロス", Body::Minotaur},
         {"アヌビス", Body::Jackal},       {"ゴブリン", Body::Goblin},       {"スライム", Body::Jelly},
         {"ゼリー", Body::Jelly},          {"ジェリー", Body::Jellyfish},    {"ハーピー", Body::Harpy},
-        {"セイレーン", Body::Harpy},      {"グリフォン", Body::Griffin},    {"ヒポグリフ", Body::Griffin},
+        {"セイレーン", Body::Harpy},      {"グリフォン", Body::Griffin},    {"ヒポグリフ", Body::Hippogriff},
         {"ドラゴン", Body::Dragon},       {"ワイバーン", Body::Dragon},     {"サラマンダー", Body::Dragon},
         {"ウジャト", Body::Floater},      {"アイ", Body::Floater},          {"触角", Body::Angler, true},
         {"アングラール", Body::Angler},   {"リッチ", Body::Caster},         {"ネクロマンサー", Body::Caster},

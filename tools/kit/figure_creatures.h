@@ -46,6 +46,7 @@ struct CreatureLooks {
     InsectKind insect = InsectKind::Beetle;   // which insect an insect's body is
     bool metal = false;   // plated in bright steel (the metal scorpion)
     bool fiery = false;   // a dragon with a salamander's flames on its pale scales
+    bool bomb = false;    // a bomb beetle: a lit fuse on its back
 };
 
 // A creature's eye of radius `r` at (x, y), crossed out when hurt.
@@ -114,6 +115,7 @@ Point DrawSheep(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const Cre
 Point DrawPig(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
 Point DrawDeer(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
 Point DrawGriffin(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
+Point DrawHippogriff(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
 Point DrawScorpion(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
 Point DrawSpider(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
 Point DrawCrab(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
@@ -132,13 +134,14 @@ Point DrawLeaper(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const Cr
 Point DrawAngler(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
 Point DrawJellyfish(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
 
-// The insects but the beetle (paint_creatures_insects.cpp): the ant, the bee, the mosquito and
-// the hopper, each by its own painter.
+// The insects (paint_creatures_insects.cpp): the ant, the bee, the mosquito, the hopper and the
+// beetle, each by its own painter.
 Point DrawInsectOfKind(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
 
 // The dead and the demons (paint_creatures_undead.cpp).
 Point DrawDemon(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l, bool skull);
 Point DrawGhost(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
+Point DrawWraith(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
 Point DrawWisp(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
 Point DrawFlyingSkull(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
 Point DrawMummy(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);

@@ -293,8 +293,11 @@ Pose PoseOfCut(const std::string& whatAll, int index, int count, const SheetCell
         return p;
     }
     if (Says(what, "somersault")) {
+        // The somersault's cells play in turn, a quarter turn further forward each, so that the
+        // body goes round head over heels once in the four.
         Pose p = kPoses[10];
         p.lift = 0.05;
+        p.spin = static_cast<double>(n % 4) * kPi / 2;
         return p;
     }
     if (Says(what, "jump forward second")) return OtherLegs(kPoses[11]);

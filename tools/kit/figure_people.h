@@ -26,6 +26,7 @@ struct Pose {
     bool guard = false;
     bool hurt = false;
     double capeFlare = 1.0;                // how far a cape's hem swings out behind
+    double spin = 0;                       // turned forward head over heels about the hips, radians
 };
 
 // The pose progression of a sheet: cell i shows kPoses[i % size]. 0, 1 stand; 2..5 walk; 6..9
@@ -40,8 +41,9 @@ Pose WalkStep(int k, int frames);
 Pose IdleStep(int k, int frames);
 
 // The head a small person of the creature painter wears in place of a person's: a bull's (the
-// minotaur), a jackal's (the jackal-headed god) or a dog's (the kobolds).
-enum class BeastHead { None, Bull, Jackal, Dog };
+// minotaur), a jackal's (the jackal-headed god), a dog's (the kobolds) or a maned lioness's
+// (the lion-headed goddess).
+enum class BeastHead { None, Bull, Jackal, Dog, Lion };
 
 // A figure's looks, chosen from its name.
 struct Looks {

@@ -57,8 +57,8 @@ bool IsArmedFloater(std::string_view code);
 // weapon's turn.
 WeaponGrip FloaterTechniqueGrip(int row, int column);
 // The armed goblins' and kobolds' codes (the goblin, its second sheet, the wood goblin, the
-// kobolds' two sheets and the minotaur companion), small people of the creature painter in
-// 64 x 64 cells facing right.
+// kobolds' two sheets, the minotaur companion and the lion-headed goddess), small people of the
+// creature painter in 64 x 64 cells facing right.
 bool IsArmedGoblin(std::string_view code);
 // The grip of an armed goblin's cell in the cell's pixels (placed as a skeleton's), and its
 // weapon's turn along the arm's weapon.

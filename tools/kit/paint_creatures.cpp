@@ -173,7 +173,7 @@ bool IsCompanionSheet(std::string_view sheet) {
 }  // namespace
 
 bool DrawnAsPerson(Body body) {
-    return body == Body::Goblin || body == Body::Kobold || body == Body::Minotaur || body == Body::Jackal;
+    return body == Body::Goblin || body == Body::Kobold || body == Body::Minotaur || body == Body::Jackal || body == Body::Lioness;
 }
 
 namespace {
@@ -217,11 +217,36 @@ bool AnyNameSays(const std::vector<std::string>& names, std::string_view word) {
 
 }  // namespace
 
-CreatureLook CreatureLookFor(PaintJob& job, bool companion) {
+namespace {
+
+// The look of a creature of body `body` that the kinds `names` show.
+CreatureLook CreatureLookOf(PaintJob& job, bool companion, Body body, const std::vector<std::string>& names);
+
+// The kinds that cut a cell of the sheet (the census's names of who drew the cuts inside it).
+std::vector<std::string> NamesOfCell(PaintJob& job, const CellBox& cell) {
+    std::vector<std::string> names;
+    for (const CensusCut& c : CensusCutsOf(job.options, job.spec.name + job.spec.form)) {
+        if (c.rect.x < cell.x || c.rect.y < cell.y || c.rect.x + c.rect.w > cell.x + cell.w || c.rect.y + c.rect.h > cell.y + cell.h) continue;
+        size_t from = 0;
+        while (from <= c.who.size()) {
+            const size_t comma = std::min(c.who.find(',', from), c.who.size());
+            std::string who = c.who.substr(from, comma - from);
+            if (!who.empty() && std::find(names.begin(), names.end(), who) == names.end()) names.push_back(std::move(who));
+            from = comma + 1;
+        }
+    }
+    return names;
+}
+
+}  // namespace
+
+CreatureLook CreatureLookFor(PaintJob& job, bool companion) { return CreatureLookOf(job, companion, BodyOfSheet(job), NamesOfSheet(job)); }
+
+namespace {
+
+CreatureLook CreatureLookOf(PaintJob& job, bool companion, Body body, const std::vector<std::string>& names) {
     CreatureLook c;
-    c.body = BodyOfSheet(job);
-    const std::vector<std::string> names = NamesOfSheet(job);
-    const Body body = c.body;
+    c.body = body;
     c.family = FamilyOfBody(body);
     c.looks = CreatureLooksFor(job, c.family, companion);
     CreatureLooks& looks = c.looks;
@@ -281,7 +306,16 @@ CreatureLook CreatureLookFor(PaintJob& job, bool companion) {
                 case InsectKind::Bee: tone(0xF0B828, 0.1, 0xF8E080); looks.accent = FromRgb(0xD89A38); break;
                 case InsectKind::Mosquito: tone(0x5A4E46, 0.15, 0xA09080); break;
                 case InsectKind::Hopper: tone(0x78B040, 0.15, 0xC8E090); break;
-                case InsectKind::Beetle: break;
+                case InsectKind::Beetle:
+                    // A bomb beetle is black with a fuse and a band of warning spots.
+                    looks.bomb = AnyNameSays(names, "ボム");
+                    if (looks.bomb) {
+                        tone(0x2A2430, 0.1, 0x5A5060);
+                        looks.accent = FromRgb(0xE84830);
+                    } else {
+                        tone(0x3A6A3A, 0.3, 0x8AB080);
+                    }
+                    break;
             }
             break;
         }
@@ -309,6 +343,8 @@ CreatureLook CreatureLookFor(PaintJob& job, bool companion) {
         case Body::Thunder: tone(0x4A4A60, 0.2, 0x8A8AA0); break;
         case Body::Blade: tone(0x6A4A2A, 0.2, 0xE0B040); looks.accent = FromRgb(0x6A3A20); break;
         case Body::Griffin: tone(0xC8A060, 0.3, 0xF0E0C0); break;
+        case Body::Hippogriff: tone(0x5A3A2A, 0.1, 0xF0ECE0); looks.accent = FromRgb(0x1E1614); break;   // a dark bay horse
+        case Body::Wraith: tone(0x3A3446, 0.1, 0xE8E0C8); looks.accent = FromRgb(0x141018); looks.eye = FromRgb(0x60F0F0); break;
         case Body::SeaBishop: looks.fishHead = true; break;
         case Body::Jellyfish:
             // The slime jellies' sea-blue cast over the kind's own colour (poison, blood, ice ...).
@@ -345,6 +381,17 @@ CreatureLook CreatureLookFor(PaintJob& job, bool companion) {
             person.boots = FromRgb(0x2A201A);
             person.beastHead = BeastHead::Bull;
             break;
+        case Body::Lioness:
+            // The lion-headed goddess: a tawny lioness's head with a dark mane over a red dress
+            // and gold; her hand holds the axe the game lays over her (an armed kind).
+            person.skin = FromRgb(0xC8924A);
+            person.hair = FromRgb(0x7A4420);
+            person.cloth = Lerp(FromRgb(0xB02828), job.family, 0.1);
+            person.trim = FromRgb(0xE0B040);
+            person.boots = FromRgb(0xA87A38);
+            person.skirt = true;
+            person.beastHead = BeastHead::Lion;
+            break;
         case Body::Jackal:
             person.skin = FromRgb(0x2A2A30);
             person.cloth = FromRgb(0xF0ECE0);
@@ -358,7 +405,31 @@ CreatureLook CreatureLookFor(PaintJob& job, bool companion) {
     return c;
 }
 
-namespace {
+// The look of the cells of a sheet that only another kind cuts than the one the sheet shows (the
+// bomb beetle's cells on the bomb bat's sheet): the body of the kinds whose names cut the cell,
+// where every one of them names that same body and it is another than the sheet's (or another
+// insect). A cell that kinds of several bodies cut keeps the sheet's look.
+bool OwnLookOfCell(PaintJob& job, const CellBox& cell, const CreatureLook& sheet, bool companion, CreatureLook& own) {
+    const std::vector<std::string> names = NamesOfCell(job, cell);
+    bool found = false;
+    Body cellBody{};
+    InsectKind cellInsect{};
+    for (const std::string& n : names) {
+        Body body{};
+        bool part = false;
+        if (!BodyOfMonsterName(n, body, &part) || part) continue;
+        InsectKind insect{};
+        if (body == Body::Insect && !InsectOfMonsterName(n, insect)) return false;
+        if (found && (body != cellBody || insect != cellInsect)) return false;
+        found = true;
+        cellBody = body;
+        cellInsect = insect;
+    }
+    if (!found || DrawnAsPerson(cellBody)) return false;
+    if (cellBody == sheet.body && (cellBody != Body::Insect || cellInsect == sheet.looks.insect)) return false;
+    own = CreatureLookOf(job, companion, cellBody, names);
+    return true;
+}
 
 // The share of its cell a body is drawn at. The water creatures are drawn tall in their cells:
 // in deep water the game draws only the rows above the water line, so their tops (the ray's
@@ -411,7 +482,7 @@ void DrawBody(Canvas& cv, const CellBox& cell, const CreatureLook& c, const Crea
         DrawPlant(cv, cell, p, l, share);
         return;
     }
-    if (c.body == Body::Insect && l.insect != InsectKind::Beetle) {
+    if (c.body == Body::Insect) {
         const BodyFrame f = FrameOf(cell, p, share);
         const Point neck = DrawInsectOfKind(cv, f, p, l);
         if (p.hurt && p.down < 0.5) cv.Glow(neck.x, neck.y, f.s * 0.2, FromRgb(0xFFFFFF, 0.35), 1.5);
@@ -451,6 +522,8 @@ void DrawBody(Canvas& cv, const CellBox& cell, const CreatureLook& c, const Crea
         case Body::Thunder: neck = DrawThunder(cv, f, p, l); break;
         case Body::Blade: neck = DrawBlade(cv, f, p, l, column); break;
         case Body::Griffin: neck = DrawGriffin(cv, f, p, l); break;
+        case Body::Hippogriff: neck = DrawHippogriff(cv, f, p, l); break;
+        case Body::Wraith: neck = DrawWraith(cv, f, p, l); break;
         case Body::Jellyfish: neck = DrawJellyfish(cv, f, p, l); break;
         default: throw KitError(std::string("no painter for the body ") + BodyName(c.body));
     }
@@ -469,9 +542,24 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
     const int waterLine = WaterLineOf(job);
     // The techniques cut one kind of pose per row of cells (content/techniques.tsv): stand, move,
     // attack, hurt, down, pose, jump, guard, four cells each in the order they play.
+    // A cell another kind cuts than the sheet's own is that kind's (one look per body).
+    std::vector<CreatureLook> ownLooks;
     ForEachCell(job, [&](const CellBox& cell) {
         const int row = (cell.y / std::max(1, job.spec.cellHeight)) % 8, column = (cell.x / std::max(1, job.spec.cellWidth)) % 4;
         CreaturePose pose = CreaturePoseAt(row, column);
+        CreatureLook own;
+        if (!DrawnAsPerson(body) && OwnLookOfCell(job, cell, c, companion, own)) {
+            const auto known = std::find_if(ownLooks.begin(), ownLooks.end(), [&](const CreatureLook& o) { return o.body == own.body; });
+            if (known == ownLooks.end()) {
+                ownLooks.push_back(own);
+            } else {
+                own = *known;
+            }
+            GroundShadow(job.canvas, cell, cell.w * 0.5);
+            DrawBody(job.canvas, cell, own, pose, ShareOfBody(own), column);
+            job.canvas.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
+            return;
+        }
         if (body == Body::Minotaur || body == Body::Kobold) {
             // The minotaur stands a head taller than a goblin and twice as broad; a kobold is a
             // goblin's size. Either's fist closes where the technique files lay the weapon.
@@ -520,7 +608,7 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
 }
 
 bool IsArmedGoblin(std::string_view code) {
-    return code == "zgob" || code == "zgoc" || code == "zwog" || code == "zkob" || code == "zkoc" || code == "zmin";
+    return code == "zgob" || code == "zgoc" || code == "zwog" || code == "zkob" || code == "zkoc" || code == "zmin" || code == "zsek";
 }
 
 WeaponGrip GoblinTechniqueGrip(int row, int column) {

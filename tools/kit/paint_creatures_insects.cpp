@@ -1,7 +1,8 @@
 // kit/paint_creatures_insects.cpp: the insects, each drawn as what its name says: an ant (three
 // shiny segments, bent feelers, jaws), a bee (a fuzzy striped body with a sting, hovering on
 // clear wings), a mosquito (thin and long-legged, its long beak ahead) and a hopper (a
-// grasshopper, long-bodied on great folded hind legs). A beetle keeps the insects' family body.
+// grasshopper, long-bodied on great folded hind legs) and a beetle (a round domed shell split down
+// its back, a horned head, short legs; a bomb beetle carries a lit fuse on its back).
 #include <algorithm>
 #include <cmath>
 
@@ -204,6 +205,50 @@ Point DrawHopper(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const Cr
     return {f.cx + s * 0.08, y - s * 0.04};
 }
 
+Point DrawBeetle(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const double y = f.ground - s * (0.2 - p.down * 0.08) - p.bob * s;
+    const Colour dark = Shade(l.body, -0.45), shine = Shade(l.body, 0.5);
+    // Short legs, three a side, bent under the shell.
+    for (int side = 0; side < 2; ++side) {
+        for (int k = 0; k < 3; ++k) {
+            const double swing = ((k + side) % 2 ? 1 : -1) * p.flap * s * 0.05 * (1 - p.down);
+            const Point root{f.cx + s * (-0.12 + 0.12 * k), y + s * 0.06};
+            const Point knee{root.x + s * (side ? 0.05 : -0.03), y + s * 0.1};
+            const Point foot{f.cx + s * (-0.22 + 0.2 * k) + swing, f.ground - s * 0.01};
+            Leg(cv, root, knee, foot, s * 0.022, side ? dark : Shade(dark, -0.3));
+        }
+    }
+    // A bomb beetle's fuse rising from the back of its shell, a spark at its end.
+    if (l.bomb) {
+        const Point base{f.cx - s * 0.2, y - s * 0.12};
+        const Point bend{base.x - s * 0.06, base.y - s * 0.1};
+        const Point end{bend.x + s * 0.02 + p.flap * s * 0.02, bend.y - s * 0.08};
+        cv.Capsule(base, bend, s * 0.018, FromRgb(0xC8B080));
+        cv.Capsule(bend, end, s * 0.016, FromRgb(0xC8B080));
+        if (p.down < 0.5) {
+            cv.Glow(end.x, end.y, s * 0.1, FromRgb(0xFFC040, 0.9), 1.5);
+            cv.Ellipse(end.x, end.y, s * 0.025, s * 0.025, FromRgb(0xFFF4C0));
+        }
+    }
+    // The domed shell: a round back, split by its seam, with a highlight.
+    const Point shell{f.cx - s * 0.04, y - s * 0.02};
+    cv.Ellipse(shell.x, shell.y, s * 0.26 * f.sq, s * 0.18 / f.sq, l.body);
+    cv.Capsule({shell.x - s * 0.24, shell.y + s * 0.02}, {shell.x + s * 0.2, shell.y - s * 0.1}, s * 0.008, dark);
+    cv.Ellipse(shell.x - s * 0.06, shell.y - s * 0.1, s * 0.1, s * 0.035, WithAlpha(shine, 0.8));
+    if (l.bomb) {
+        // The bomb's mark: a band of warning spots along the shell.
+        for (int k = 0; k < 3; ++k) cv.Ellipse(shell.x - s * (0.14 - 0.1 * k), shell.y + s * 0.04, s * 0.03, s * 0.03, l.accent);
+    }
+    // The head ahead of the shell, a curved horn and short feelers.
+    const Point head{f.cx + s * (0.24 + p.lunge * 0.1), y + s * (0.02 + p.down * 0.03)};
+    cv.Ellipse(head.x, head.y, s * 0.08, s * 0.07, dark);
+    cv.Taper({head.x + s * 0.04, head.y - s * 0.02}, {head.x + s * 0.14, head.y - s * 0.12}, s * 0.025, s * 0.008, dark);
+    cv.Capsule({head.x + s * 0.02, head.y - s * 0.05}, {head.x + s * 0.08, head.y - s * 0.16}, s * 0.008, dark);
+    Eye(cv, head.x + s * 0.03, head.y, s * 0.02, l, p.hurt);
+    return {head.x - s * 0.04, head.y - s * 0.04};
+}
+
 }  // namespace
 
 Point DrawInsectOfKind(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
@@ -212,9 +257,9 @@ Point DrawInsectOfKind(Canvas& cv, const BodyFrame& f, const CreaturePose& p, co
         case InsectKind::Bee: return DrawBee(cv, f, p, l);
         case InsectKind::Mosquito: return DrawMosquito(cv, f, p, l);
         case InsectKind::Hopper: return DrawHopper(cv, f, p, l);
-        case InsectKind::Beetle: break;
+        case InsectKind::Beetle: return DrawBeetle(cv, f, p, l);
     }
-    throw KitError("the beetle is drawn by the insects' family");
+    return DrawBeetle(cv, f, p, l);
 }
 
 }  // namespace kit

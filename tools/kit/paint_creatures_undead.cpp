@@ -1,8 +1,9 @@
 // kit/paint_creatures_undead.cpp: body plans of their own for the dead and the demons: the
-// demon (horned or skull-headed), the ghost, the will-o'-the-wisp, the flying skull, the mummy and
+// demon (horned or skull-headed), the ghost, the skull wraith, the will-o'-the-wisp, the flying skull, the mummy and
 // the headless knight.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "kit/figure_creatures.h"
 
@@ -96,6 +97,55 @@ Point DrawGhost(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const Cre
     cv.Ellipse(head.x + s * 0.05, head.y + s * 0.08, s * 0.03, s * (p.lunge > 0.2 ? 0.03 : 0.015), kInk);
     if (!p.hurt) cv.Glow(head.x + s * 0.08, head.y, s * 0.025, l.eye, 1.0);
     return {head.x, head.y + s * 0.17};
+}
+
+// A skull wraith: taller than a ghost and dark, a bare skull looking out of a tall black hood,
+// the cloak falling to a jagged tattered hem that floats over the ground, two bony arms reaching
+// out with long claws.
+Point DrawWraith(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const double hover = p.down > 0 ? (1 - p.down) * 0.16 * s : (0.12 + p.bob * 1.5) * s;
+    const Point head{f.cx + s * 0.02, f.ground - s * 0.86 - hover + p.down * s * 0.3};
+    const Colour cloak = l.body, inner = l.accent, bone = l.belly;
+    const double sway = p.flap * s * 0.05;
+    // The cloak: from the shoulders, widening down to a hem of five ragged points.
+    const double hem = std::min(head.y + s * 0.78, f.ground - s * 0.03);
+    std::vector<Point> robe{{head.x - s * 0.14, head.y - s * 0.06}, {head.x + s * 0.15, head.y - s * 0.04}, {head.x + s * 0.24, head.y + s * 0.4}};
+    for (int k = 0; k <= 8; ++k) {
+        const double x = head.x + s * (0.26 - 0.065 * k) + sway * (k / 8.0);
+        const double y = k % 2 == 0 ? hem - s * 0.02 * (k % 4) : hem - s * 0.12;
+        robe.push_back({x, y});
+    }
+    robe.push_back({head.x - s * 0.26, head.y + s * 0.38});
+    // The far arm reaching back and down behind the cloak, bones and claws.
+    const Point far{head.x - s * 0.3, head.y + s * 0.36};
+    cv.Capsule({head.x - s * 0.08, head.y + s * 0.16}, far, s * 0.022, Shade(bone, -0.3));
+    for (int k = -1; k <= 1; ++k) cv.Capsule(far, {far.x - s * 0.05, far.y + s * (0.05 + 0.02 * k)}, s * 0.01, Shade(bone, -0.3));
+    cv.Polygon(robe, cloak);
+    // The hood, tall and pointed, and the dark within it.
+    cv.Polygon({{head.x - s * 0.17, head.y + s * 0.12}, {head.x - s * 0.1, head.y - s * 0.2}, {head.x - s * 0.02, head.y - s * 0.27},
+                {head.x + s * 0.16, head.y - s * 0.04}, {head.x + s * 0.16, head.y + s * 0.14}},
+               Shade(cloak, 0.12));
+    cv.Ellipse(head.x + s * 0.03, head.y, s * 0.12, s * 0.13, inner);
+    // The skull: the cranium, the eye holes with their cold lights, the nose hole, the teeth.
+    cv.Ellipse(head.x + s * 0.04, head.y - s * 0.01, s * 0.09, s * 0.09, bone);
+    cv.RoundRect(head.x - s * 0.01, head.y + s * 0.04, s * 0.1, s * 0.06, s * 0.02, bone);
+    cv.Ellipse(head.x + s * 0.01, head.y - s * 0.01, s * 0.028, s * 0.03, kInk);
+    cv.Ellipse(head.x + s * 0.08, head.y - s * 0.01, s * 0.028, s * 0.03, kInk);
+    cv.Polygon({{head.x + s * 0.045, head.y + s * 0.02}, {head.x + s * 0.03, head.y + s * 0.045}, {head.x + s * 0.06, head.y + s * 0.045}}, kInk);
+    for (int k = 0; k < 3; ++k) cv.Capsule({head.x + s * (0.01 + 0.03 * k), head.y + s * 0.07}, {head.x + s * (0.01 + 0.03 * k), head.y + s * 0.095}, s * 0.004, kInk);
+    if (!p.hurt) {
+        cv.Glow(head.x + s * 0.01, head.y - s * 0.01, s * 0.02, l.eye, 1.0);
+        cv.Glow(head.x + s * 0.08, head.y - s * 0.01, s * 0.02, l.eye, 1.0);
+    }
+    // The near arm reaching ahead, further in the attack: a bony forearm out of a ragged sleeve,
+    // four long claws.
+    const Point elbow{head.x + s * (0.18 + p.lunge * 0.15), head.y + s * 0.26};
+    const Point hand{elbow.x + s * (0.12 + p.lunge * 0.2), elbow.y - s * (0.04 + p.lunge * 0.1)};
+    cv.Taper({head.x + s * 0.08, head.y + s * 0.16}, elbow, s * 0.07, s * 0.05, Shade(cloak, 0.06));
+    cv.Capsule(elbow, hand, s * 0.022, bone);
+    for (int k = -1; k <= 2; ++k) cv.Capsule(hand, {hand.x + s * 0.08, hand.y + k * s * 0.03}, s * 0.01, bone);
+    return {head.x, head.y + s * 0.15};
 }
 
 // A will-o'-the-wisp: a flame floating over the ground with a small face.

@@ -284,7 +284,9 @@ Focus HeadOf(Body body) {
         case Body::Griffin: return {0.36, 0.62, 0.26};
         case Body::SeaBishop: return {0.05, 0.72, 0.26};
         case Body::Jellyfish: return {0.08, 0.78, 0.32};
-        case Body::Goblin: case Body::Kobold: case Body::Minotaur: case Body::Jackal:
+        case Body::Hippogriff: return {0.34, 0.78, 0.28};
+        case Body::Wraith: return {0.06, 0.98, 0.26};
+        case Body::Goblin: case Body::Kobold: case Body::Minotaur: case Body::Jackal: case Body::Lioness:
             return {0.0, 0.0, 0.0};   // drawn as a person's head
     }
     return {0.0, 0.5, 0.4};

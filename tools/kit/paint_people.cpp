@@ -306,6 +306,31 @@ void DrawBeastHead(Canvas& cv, const Point& head, const Frame& f, double r, cons
             cv.Capsule(Along(collar, kPi / 2, 0.05, f), Along(collar, -kPi / 2, 0.05, f), 2.6 * r, looks.trim);
             break;
         }
+        case BeastHead::Lion: {
+            // A sun disc over the head, the mane all round it, round ears in the mane, a broad
+            // muzzle ahead with its dark nose.
+            const Point disc = Along(head, kPi - 0.15, 0.16, f);
+            cv.Ellipse(disc.x, disc.y, 6 * r, 6 * r, FromRgb(0xE8B830));
+            cv.Ellipse(disc.x, disc.y, 4.5 * r, 4.5 * r, FromRgb(0xD83020));
+            // The mane: a great dark ruff behind the head, falling down over the shoulders.
+            const Point mane = Along(head, -0.9, 0.03, f);
+            cv.Ellipse(mane.x, mane.y, 14 * r, 15 * r, looks.hair);
+            const Point ruff = Along(head, -0.3, 0.1, f);
+            cv.Ellipse(ruff.x, ruff.y, 10 * r, 9 * r, looks.hair);
+            cv.Ellipse(mane.x, mane.y, 11 * r, 12 * r, Shade(looks.hair, 0.18));
+            for (int k = 0; k < 2; ++k) {
+                const Point ear = Along(head, kPi + (k == 0 ? 0.65 : -0.25), 0.085, f);
+                cv.Ellipse(ear.x, ear.y, 2.8 * r, 2.8 * r, looks.skin);
+                cv.Ellipse(ear.x, ear.y, 1.4 * r, 1.4 * r, dark);
+            }
+            cv.Ellipse(head.x, head.y, 8 * r, 8 * r, looks.skin);
+            const Point muzzle = Along(head, kPi / 2 - 0.45, 0.065, f);
+            cv.Ellipse(muzzle.x, muzzle.y, 5 * r, 4.2 * r, Shade(looks.skin, 0.35));
+            const Point nose = Along(muzzle, kPi / 2 + 0.4, 0.025, f);
+            cv.Ellipse(nose.x, nose.y, 2 * r, 1.6 * r, FromRgb(0x5A2A20));
+            eye = Along(head, kPi / 2 + 0.75, 0.035, f);
+            break;
+        }
         case BeastHead::Dog: {
             cv.Ellipse(head.x, head.y, 8 * r, 8 * r, looks.skin);
             cv.Taper(head, Along(head, kPi / 2 - 0.2, 0.1, f), 5 * r, 3.2 * r, Shade(looks.skin, 0.15));
@@ -319,7 +344,7 @@ void DrawBeastHead(Canvas& cv, const Point& head, const Frame& f, double r, cons
     if (hurt) {
         cv.Capsule({eye.x - 1.5 * r, eye.y - 1.5 * r}, {eye.x + 1.5 * r, eye.y + 1.5 * r}, 0.8 * r, kInk);
     } else {
-        cv.Ellipse(eye.x, eye.y, 1.8 * r, 1.8 * r, looks.beastHead == BeastHead::Jackal ? FromRgb(0xE8C040) : FromRgb(0xF0E0C0));
+        cv.Ellipse(eye.x, eye.y, 1.8 * r, 1.8 * r, looks.beastHead == BeastHead::Jackal || looks.beastHead == BeastHead::Lion ? FromRgb(0xE8C040) : FromRgb(0xF0E0C0));
         cv.Ellipse(eye.x, eye.y, 0.9 * r, 1.3 * r, kInk);
     }
 }
@@ -387,6 +412,13 @@ DrawnFigure DrawHumanoidAt(Canvas& cv, const CellBox& cell, const Pose& posed, c
             ground - pose.lift * height - raise, height, looks.facing, -pose.lying * kPi / 2};
     const double r = height / 100;   // stroke unit
     const double hipV = 0.47 - pose.crouch * 0.35;
+    if (pose.spin != 0 && pose.lying == 0) {
+        // Head over heels: the whole figure turned forward about its hips, which stay where the
+        // upright figure has them.
+        f.turn = pose.spin;
+        f.baseX -= looks.facing * hipV * std::sin(pose.spin) * height;
+        f.baseY -= hipV * (1 - std::cos(pose.spin)) * height;
+    }
     const Point hip = f.At(0, hipV);
     const Point neck = Along(hip, kPi + pose.lean, 0.28, f);
     const Point shoulderFront = Along(neck, kPi / 2, 0.035 * looks.build, f);
@@ -686,6 +718,19 @@ void PaintPersonInBox(Canvas& cv, const SheetCell& box, const Pose& posed, const
             continue;
         }
         if (fits && holds) break;
+        // Turned head over heels: smaller when the box is too low for it, and as far from the
+        // box's top as from its bottom.
+        if (pose.spin != 0 && !lying) {
+            const double tallBy = static_cast<double>(b - t) / std::max(1, box.h);
+            if (tallBy > 1.0) {
+                height *= std::max(0.8, 0.995 / tallBy);
+                continue;
+            }
+            if (t < 0 || b > box.h) {
+                pose.lift += (t + b - box.h) / 2.0 / height;
+                continue;
+            }
+        }
         if (b > box.h && pose.lying > 0 && raise < box.h) {
             raise += b - box.h;
             continue;

@@ -77,7 +77,7 @@ public:
     // One sprite cell (column, pose row) for `frames` frames, lifted by `lift`: a cell of the
     // 64 x 64 grid, of a leader's figure sheet, or of a person's cells on a shared sheet.
     void Cell(int column, int row, int frames, int lift = 0) {
-        SheetCell c{column * kCell, row * kCell, kCell, kCell};
+        SheetCell c{(column + columnShift_) * kCell, row * kCell, kCell, kCell};
         if (leader_) {
             c = LeaderTechniqueCell(row, column);
         } else if (tallPerson_) {
@@ -119,6 +119,8 @@ public:
     // An armed creature (a skeleton, a goblin or kobold, a floater): each cell's step writes its
     // weapon's place by the creature's grips.
     void ArmedCreature(WeaponGrip (*grip)(int row, int column)) { creatureGrip_ = grip; }
+    // A kind that shares its sheet with another cuts its own cells, `columns` cells across.
+    void ColumnShift(int columns) { columnShift_ = columns; }
     // The leaders' sheets hold whole figures in 64 x 128 cells where no hand-set pose cuts:
     // their motions cut those (cast.h, LeaderTechniqueCell).
     void TallCells() { leader_ = true; }
@@ -168,6 +170,7 @@ private:
     bool tallPerson_ = false;
     bool tallArmed_ = false;
     WeaponGrip (*creatureGrip_)(int, int) = nullptr;
+    int columnShift_ = 0;
     const SharedSheetPerson* person_ = nullptr;
 };
 
@@ -681,6 +684,7 @@ std::string TechniqueText(const std::string& tmpl, const std::string& name, cons
     else if (IsTallPersonTechnique(name) && name.rfind("zari", 0) == 0) s.TallPerson();
     else if (IsTallPersonTechnique(name)) s.TallPerson(false);
     else s.SharedSheet(SharedSheetPersonOfTechnique(name));
+    s.ColumnShift(TechniqueColumnShift(name));
     const std::string code = name.substr(0, 4);
     if (IsArmedSkeleton(code)) s.ArmedCreature(SkeletonTechniqueGrip);
     if (IsArmedGoblin(code)) s.ArmedCreature(GoblinTechniqueGrip);

@@ -1,0 +1,174 @@
+// Creatures that are different kinds look different: the painted stand cells of kinds that used to
+// share one picture (the lion-headed goddess and the jaguar, the griffin and the hippogriff, the
+// specter and the skull wraith, the bomb beetle and the bomb bat on their shared sheet) are
+// pictures of their own with outlines of their own, and character 2's four somersault cells show
+// the body turning over.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "kit/cast.h"
+#include "kit/census.h"
+#include "kit/figures.h"
+#include "kit/kit.h"
+#include "kit_surface.h"
+#include "party/leader_pose_tables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kContent = fs::path(GAME_SOURCE_FOLDER) / "content";
+
+kit::BuildOptions Options() {
+    kit::BuildOptions options;
+    options.contentFolder = kContent;
+    options.fontFile = GAME_TEXT_FONT_PATH;
+    options.glyphFontFile = GAME_GLYPH_FONT_PATH;
+    return options;
+}
+
+const kit::PictureSpec& SpecOf(const std::string& name) {
+    static const std::vector<kit::PictureSpec> pictures = kit::ReadPictureManifest(kContent / "pictures.tsv");
+    for (const kit::PictureSpec& p : pictures)
+        if (p.name == name) return p;
+    throw std::runtime_error("no picture " + name);
+}
+
+// Which pixels of a rectangle of a sheet are drawn (its outline filled), and their colours.
+struct Cell {
+    int w = 0, h = 0;
+    std::vector<bool> mask;
+    std::vector<uint32_t> colour;
+    bool At(int x, int y) const { return mask[static_cast<size_t>(y * w + x)]; }
+    int Drawn() const { return static_cast<int>(std::count(mask.begin(), mask.end(), true)); }
+};
+
+Cell CellOf(const std::string& sheet, int x0, int y0, int w, int h) {
+    kittest::Surface s = kittest::Decode(kit::EncodePicture(SpecOf(sheet), Options()));
+    if (!s) throw std::runtime_error(sheet + " does not decode");
+    Cell c;
+    c.w = w;
+    c.h = h;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = kittest::Pixel(s.get(), x0 + x, y0 + y);
+            c.mask.push_back(kittest::Seen(p));
+            c.colour.push_back(p);
+        }
+    }
+    return c;
+}
+
+// The share of the pixels drawn in either cell that only one of them draws (0 for one outline,
+// 1 for outlines that nowhere meet).
+double OutlineApart(const Cell& a, const Cell& b) {
+    int either = 0, one = 0;
+    for (size_t k = 0; k < a.mask.size(); ++k) {
+        either += a.mask[k] || b.mask[k];
+        one += a.mask[k] != b.mask[k];
+    }
+    return either == 0 ? 0.0 : static_cast<double>(one) / either;
+}
+
+// The stand cell of a creature sheet (the top-left cell: the stance's first).
+Cell StandCell(const std::string& sheet, int column = 0) { return CellOf(sheet, 64 * column, 0, 64, 64); }
+
+TEST(Lookalikes, KindsThatSharedOnePictureNowHaveOutlinesOfTheirOwn) {
+    struct Pair {
+        const char* a;
+        const char* b;
+        const char* who;
+    };
+    const Pair pairs[] = {
+        {"zsek1", "zjag1", "セクメト / ジャガー"},
+        {"zgri1", "zhip1", "グリフォン / ヒポグリフ"},
+        {"zlij1", "zwrb1", "スペクター / スカルレイス"},
+    };
+    for (const Pair& p : pairs) {
+        const Cell a = StandCell(p.a), b = StandCell(p.b);
+        ASSERT_GT(a.Drawn(), 200) << p.a;
+        ASSERT_GT(b.Drawn(), 200) << p.b;
+        // A tint or a shifted pixel or two is no picture of its own: a third of the drawn pixels
+        // at least lie in one outline only.
+        EXPECT_GT(OutlineApart(a, b), 0.33) << p.who << ": " << p.a << " and " << p.b << " stand as one outline";
+    }
+}
+
+TEST(Lookalikes, EachNamedKindIsDrawnWithTheBodyItsNameSays) {
+    const kit::BuildOptions options = Options();
+    using B = kit::Body;
+    EXPECT_EQ(kit::CreatureBodyOfSheet(options, "zsek1"), B::Lioness);
+    EXPECT_EQ(kit::CreatureBodyOfSheet(options, "zjag1"), B::BigCat);
+    EXPECT_EQ(kit::CreatureBodyOfSheet(options, "zgri1"), B::Griffin);
+    EXPECT_EQ(kit::CreatureBodyOfSheet(options, "zhip1"), B::Hippogriff);
+    EXPECT_EQ(kit::CreatureBodyOfSheet(options, "zlij1"), B::Ghost);
+    EXPECT_EQ(kit::CreatureBodyOfSheet(options, "zwrb1"), B::Wraith);
+    EXPECT_EQ(kit::CreatureBodyOfSheet(options, "zkom1"), B::Bat);
+    kit::Body body{};
+    kit::InsectKind insect{};
+    ASSERT_TRUE(kit::BodyOfMonsterName("ボムビートル", body));
+    EXPECT_EQ(body, B::Insect);
+    ASSERT_TRUE(kit::InsectOfMonsterName("ボムビートル", insect));
+    EXPECT_EQ(insect, kit::InsectKind::Beetle);
+}
+
+// The bomb beetle draws the bomb bat's sheet: its motions cut cells of their own there, which no
+// bat motion cuts, and those cells show a beetle, not the bat.
+TEST(Lookalikes, TheBombBeetleHasCellsOfItsOwnOnTheBombBatsSheet) {
+    EXPECT_EQ(kit::TechniqueColumnShift("zkombkam1"), 4);
+    EXPECT_EQ(kit::TechniqueColumnShift("zkomkam1"), 0);
+    std::set<std::pair<int, int>> beetle, bat;
+    for (const kit::CensusCut& c : kit::CensusCutsOf(Options(), "zkom1.qas")) {
+        const bool isBeetle = c.who.find("ボムビートル") != std::string::npos, isBat = c.who.find("ボムバット") != std::string::npos;
+        EXPECT_FALSE(isBeetle && isBat) << "a cell at " << c.rect.x << "," << c.rect.y << " is cut by both";
+        if (isBeetle) beetle.insert({c.rect.x, c.rect.y});
+        if (isBat) bat.insert({c.rect.x, c.rect.y});
+    }
+    ASSERT_FALSE(beetle.empty()) << "the census names no cell of the bomb beetle";
+    ASSERT_FALSE(bat.empty()) << "the census names no cell of the bomb bat";
+    // The stance's first cells: the bat's at the sheet's left, the beetle's four cells across.
+    ASSERT_TRUE(beetle.count({256, 0})) << "the beetle's stance cell is not cut";
+    ASSERT_TRUE(bat.count({0, 0})) << "the bat's stance cell is not cut";
+    const Cell batCell = StandCell("zkom1", 0), beetleCell = StandCell("zkom1", 4);
+    ASSERT_GT(beetleCell.Drawn(), 200);
+    EXPECT_GT(OutlineApart(batCell, beetleCell), 0.33) << "the bomb beetle stands as the bomb bat's outline";
+    // A beetle walks on the ground: its cell's lowest rows hold its feet, where the bat hovers
+    // over its shadow with its wings spread above.
+    int beetleTop = 64, batTop = 64;
+    for (int y = 63; y >= 0; --y) {
+        for (int x = 0; x < 64; ++x) {
+            if (beetleCell.At(x, y)) beetleTop = y;
+            if (batCell.At(x, y)) batTop = y;
+        }
+    }
+    EXPECT_GT(beetleTop, batTop) << "the beetle stands as high as the bat flies";
+}
+
+// Character 2's somersault: four cells, each a picture of its own, the body turning over so that
+// the third cell is the first turned upside down.
+TEST(Lookalikes, CharacterTwosSomersaultTurnsTheBodyOver) {
+    const game::LeaderPoseTable& table = game::LeaderPoseTableOf(2);
+    std::vector<Cell> cells;
+    for (const game::PoseCut& cut : table.somersault) {
+        ASSERT_GT(cut.w, 0);
+        cells.push_back(CellOf("figmori1", cut.x, cut.y, cut.w, cut.h));
+        ASSERT_GT(cells.back().Drawn(), 150) << "somersault cell " << cells.size() - 1 << " is nearly blank";
+    }
+    for (size_t a = 0; a < cells.size(); ++a) {
+        for (size_t b = a + 1; b < cells.size(); ++b) {
+            EXPECT_GT(OutlineApart(cells[a], cells[b]), 0.25) << "somersault cells " << a << " and " << b << " are one picture";
+        }
+    }
+    // Turned half round: the third cell lies closer to the first turned upside down (mirrored
+    // both ways) than to the first as it stands.
+    Cell turned = cells[0];
+    for (int y = 0; y < turned.h; ++y)
+        for (int x = 0; x < turned.w; ++x) turned.mask[static_cast<size_t>(y * turned.w + x)] = cells[0].At(turned.w - 1 - x, turned.h - 1 - y);
+    EXPECT_LT(OutlineApart(turned, cells[2]), OutlineApart(cells[0], cells[2])) << "the third cell is not the body turned over";
+}
+
+}  // namespace
