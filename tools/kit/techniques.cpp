@@ -551,7 +551,19 @@ void Call(Script& s, const Numbers& n, const std::string& attackName, int row, c
                Fixed(n.Get("factor", 1.0)) + "," + std::to_string(n.Int("sound", 1)) + "," + Fixed(n.Get("knock", 2.0)) +
                ",-1,\"" + attackName + "\"");
     }
-    s.Cell(2, row, f + 2);
+    if (reach > 0 && n.Int("check", 0) != 0) {
+        // The follow-up check (check=1): the species' rule may load its next technique in place
+        // of the rest of this one. Once right after the strike, while a leader it struck (or
+        // killed: the hurt of a leader without hit points ends at once) still carries the
+        // strike's name, and once more when the window has had its frames, for a leader that
+        // stepped into it late.
+        s.Cell(2, row, 2);
+        s.Line("CHECK");
+        s.Cell(2, row, f);
+        s.Line("CHECK");
+    } else {
+        s.Cell(2, row, f + 2);
+    }
     s.Cell(3, row, f + 2);
     s.Line("WAZAEND,0");
 }
