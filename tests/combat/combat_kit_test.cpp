@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -361,6 +362,52 @@ TEST_F(CombatKit, EveryStepKindATechniqueMayCarryIsCarriedByATechniqueTheGameLoa
         EXPECT_NE(FindTechniqueKeyword(l.keyword), nullptr) << l.keyword << " is no keyword";
         EXPECT_FALSE(l.why.empty()) << l.keyword;
     }
+}
+
+// A monster that knocks the leader off its feet does not catch it as it gets up: its motion lasts
+// until the felled leader has lain for the blow's stun and had the 40 frames of protection a
+// leader gets up with, so the leader acts before that monster's next blow can come.
+TEST_F(CombatKit, AMonsterThatFellsTheLeaderLetsItGetUpAndActFirst) {
+    const fs::path folder = fs::path(programFolder()) / "data" / "stk";
+    constexpr int kGetUpProtection = 40;
+    std::set<std::string> monsterCodes;
+    for (const std::string& code : CodesInPlay()) {
+        if (code[0] == 'z') monsterCodes.insert(code);
+    }
+    int felling = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() != ".qln") continue;
+        const std::string name = entry.path().stem().string();
+        if (std::none_of(monsterCodes.begin(), monsterCodes.end(), [&](const std::string& c) { return OfCode(name, c); })) {
+            continue;
+        }
+        ResetTechniqueFilesState();
+        ResetTechniqueCacheState();
+        if (LoadAsTheGameDoes(name) != "") continue;   // the reading tests report it
+        const auto bytes = plat::ReadGameFile(TechniqueFilePath(name));
+        if (CacheKindOf(std::string(bytes->begin(), bytes->end())) != 0) continue;
+        const auto& f = ActionFrames[5];
+        int definition = 0;
+        for (int s = 1; s <= kLoadClearedSteps && f[s].opcode != kOpEmpty; ++s) {
+            if (f[s].opcode != kOpDAM) continue;
+            ++definition;
+            const size_t k = static_cast<size_t>(definition);
+            bool fells = std::fabs(AttackKnockX[5][k]) > 14 || AttackKnockY[5][k] > 10;
+            int after = 0;
+            bool chains = false;
+            for (int t = s + 1; t <= kLoadClearedSteps && f[t].opcode != kOpEmpty; ++t) {
+                if (f[t].opcode == kOpTAOSU) fells = true;
+                if (f[t].opcode == kOpHY) after += f[t].duration;
+                if (f[t].opcode == kOpCHAIN) chains = true;
+                if (f[t].opcode == kOpEND || f[t].opcode == kOpCHAIN) break;
+            }
+            if (!fells || chains) continue;
+            ++felling;
+            EXPECT_GE(after, AttackStun[5][k] + kGetUpProtection)
+                << name << " DAM " << definition << ": stun " << AttackStun[5][k] << ", then only " << after << " frames";
+        }
+    }
+    EXPECT_GT(felling, 10);
 }
 
 TEST_F(CombatKit, EveryKitTechniqueReadsCleanlyDoesWhatItSaysAndStaysOnItsSheet) {
