@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -66,13 +67,14 @@ struct RoadStretch {
     const char* area;
     int screenX, screenY;
     int level;
+    const char* flags;   // story flags as the road has them there, so the screen starts no event
 };
 // The whole-game route: the camp and the north-east forest at the first levels (the issue's
 // level 10 in the forest too, where its jaguars grow their second pounce), the mine's second
 // floor and the dark hall at the level its saves give.
 const RoadStretch kRoad[] = {
-    {"キャンプ", 5, 1, 2},      {"北東の森", 1, 7, 2}, {"北東の森", 1, 7, 10},
-    {"坑道2", 1, 1, 99},        {"闇の間", 4, 3, 99},
+    {"キャンプ", 5, 1, 2, ""},  {"北東の森", 1, 7, 2, ""}, {"北東の森", 1, 7, 10, ""},
+    {"坑道2", 1, 1, 99, ""},    {"闇の間", 9, 3, 99, "1=1 2=2 4=1 8=7 9=5"},
 };
 
 enum class Way { Idle, Guard, Fight };
@@ -89,7 +91,8 @@ struct Outcome {
 std::string MakeProgramFolder() {
     std::string pattern = (fs::temp_directory_path() / "fairfights-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) return "";
-    const fs::path kit = GAME_KIT_FOLDER, root = pattern;
+    // FAIR_KIT=<game folder>: another built kit's data, to compare its numbers with these.
+    const fs::path kit = std::getenv("FAIR_KIT") != nullptr ? std::getenv("FAIR_KIT") : GAME_KIT_FOLDER, root = pattern;
     fs::create_directory_symlink(kit / "data", root / "data");
     if (fs::exists(kit / "fonts")) fs::create_directory_symlink(kit / "fonts", root / "fonts");
     for (const char* f : {"QLT/MAP/dat-1", "QLT/MAP/dat1", "QLT/MAP/dat2", "QLT/MAP/dat3", "QLT/MAP/dat4",
@@ -161,12 +164,17 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
     int exitCode = 0;
     if (!FormLoadSetUp(&exitCode)) return false;
     base::SeedRandom(seed);
-    savetool::PlaceNewGame(road.area, road.screenX, road.screenY,
-                           {"leader=2", "level=" + std::to_string(road.level)});
+    std::vector<std::string> settings = {"leader=2", "level=" + std::to_string(road.level)};
+    {
+        std::istringstream in(road.flags);
+        for (std::string f; in >> f;) settings.push_back(f);
+    }
+    savetool::PlaceNewGame(road.area, road.screenX, road.screenY, settings);
     Pass({});
     // The new game's opening event: ended at once, as after it, and the placed screen entered
     // afresh.
-    if (EventRunning == 1) {
+    // (An event the entry itself starts is ended the same way.)
+    for (int tries = 0; tries < 3 && EventRunning == 1; ++tries) {
         ScriptCmdEnd();
         for (auto& window : MessageWindows) window.active = 0;
         WaitCounter = 0;
@@ -185,9 +193,14 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
         EnterScreen(0);
         FreezeFlag = 0;
         PlayerEndAction();   // the scene's pose on the leader ends
+        Pass({});
     }
     for (int i = 0; i < 40; ++i) Pass({});
     if (GameState != kStateField || EventRunning != 0 || AreaName != road.area) {
+        if (std::getenv("FAIR_TRACE") != nullptr) {
+            std::fprintf(stderr, "not set up: state %d event %d area %s screen %d,%d\n", GameState, EventRunning,
+                         AreaName.c_str(), CurrentScreenX, CurrentScreenY);
+        }
         RendEnding();
         FormLoadFinish();
         return false;

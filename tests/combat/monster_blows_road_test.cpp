@@ -200,4 +200,30 @@ TEST_F(MonsterBlowsRoad, TheIcicleGoesOnOnlyOverALeaderItsStrikeKilled) {
     EXPECT_EQ(firsts.size(), 2u) << "both follow-ups drawn over the runs";
 }
 
+// A spell object shows itself before it strikes: a leader it appears on, who sees it a quarter of
+// a second later and walks away, is out of its strike when it comes.
+TEST_F(MonsterBlowsRoad, ALeaderWhoWalksAwayFromASpellObjectOnItIsNotStruck) {
+    constexpr int kRight = 39;
+    constexpr int kReactionFrames = 16;
+    for (const char* code : {"zzok-E", "zzok-W", "zzok-F"}) {
+        SCOPED_TRACE(code);
+        if (started_) EndAndResetGame();
+        StartField("spell", code);
+        ActorX[5] = ActorX[1];
+        LoadActorTechnique(5, std::string(code) + "sta1");
+        CallTrace.clear();
+        const int hp = Actors[1].hp;
+        for (int frame = 1; frame <= 300 && Actors[5].state != 0; ++frame) {
+            if (frame <= kReactionFrames) {
+                ASSERT_TRUE(Pass());
+            } else {
+                ASSERT_TRUE(Pass({kRight}));
+            }
+            EXPECT_NE(GrabHolder, 5);
+        }
+        EXPECT_EQ(Actors[1].hp, hp) << "struck at x " << ActorX[1] << ", the object at " << ActorX[5];
+        EXPECT_GT(ActorX[1], 350.0f) << "the leader walked";
+    }
+}
+
 }  // namespace
