@@ -136,10 +136,12 @@ std::vector<int> Keys(Way way, int& phase) {
     const float dx = ActorX[m] - ActorX[1], dy = ActorY[m] - ActorY[1];
     std::vector<int> keys;
     if (std::fabs(dy) >= 10) keys.push_back(dy > 0 ? kDown : kUp);
-    if (std::fabs(dx) > 60 || (Actors[1].facing != towards && PlayerState.rfind("ATK", 0) != 0)) {
+    // Within a blade's reach of the monster's side (a wide body is met at its edge).
+    const float reach = 60.0f + static_cast<float>(Actors[m].hitWidth) / 2;
+    if (std::fabs(dx) > reach - 30 || (Actors[1].facing != towards && PlayerState.rfind("ATK", 0) != 0)) {
         keys.push_back(dx > 0 ? kRight : kLeft);
     }
-    if (std::fabs(dy) < 14 && std::fabs(dx) < 90 && ++phase % 2 == 0) keys.push_back(kZ);
+    if (std::fabs(dy) < 14 && std::fabs(dx) < reach && ++phase % 2 == 0) keys.push_back(kZ);
     return keys;
 }
 
