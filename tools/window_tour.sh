@@ -44,6 +44,10 @@
 #             tunnel's specters; and character 2's somersault at the top of its jumps
 #   spells    the necromancers of the four shrines and the dark hall and the tower's liches
 #             casting, the necromancers raising skeletons, the leader among them at level 99
+#   fights    holds and fights: the earth shrine's necromancer among its thunderclouds with the
+#             leader at level 60 standing still (a cloud's strike, its hold and squeeze, the
+#             warning before each strike), the leader at level 10 striking back in the north-east
+#             forest, and at level 60 against the earth shrine's necromancer
 #   steal     the thief's steal (her technique in every charge slot) among the north-east forest's
 #             monsters: grabs, items taken and stumbles
 #   forests   the north-west forest and the magic forest walked through (three screens each)
@@ -66,14 +70,14 @@
 set -u
 
 if [ $# -lt 3 ]; then
-    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders downs areas menus automap frontend cuts costume roster status title prologue book forests armed creatures fighters lookalikes spells steal ...]" >&2
+    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders downs areas menus automap frontend cuts costume roster status title prologue book forests armed creatures fighters lookalikes spells steal fights ...]" >&2
     exit 2
 fi
 GAME_DIR=$(cd "$1" && pwd) || exit 2
 DISPLAY_NUMBER=${2#:}
 OUT=$(mkdir -p "$3" && cd "$3" && pwd) || exit 2
 shift 3
-ALL_GROUPS=(opening prologue campfire book saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 downs1 downs2 downs3 downs4 downs5 downs6 downs7 downs8 costume areas forests menus automap frontend cuts roster status title armed creatures fighters lookalikes spells steal)
+ALL_GROUPS=(opening prologue campfire book saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 downs1 downs2 downs3 downs4 downs5 downs6 downs7 downs8 costume areas forests menus automap frontend cuts roster status title armed creatures fighters lookalikes spells steal fights)
 if [ $# -gt 0 ]; then TOUR_GROUPS=("$@"); else TOUR_GROUPS=("${ALL_GROUPS[@]}"); fi
 # "leaders" stands for the eight leader groups, "downs" for the eight downs groups.
 EXPANDED=()
@@ -1073,6 +1077,34 @@ wind 風神殿 13 3
 light 光の塔 1 1
 dark 闇の間 10 4
 EOF
+}
+
+# Shots of the leader striking: a step towards <key> and a short combo, <count> times.
+strike_burst() {   # strike_burst <shot prefix> <count> <key>
+    local k
+    for k in $(seq -w 1 "$2"); do
+        hold "$3" 0.2
+        xdotool keydown c; sleep 0.3; xdotool keyup c
+        xdotool keydown z; sleep 0.06; xdotool keyup z; sleep 0.1
+        xdotool keydown z; sleep 0.06; xdotool keyup z
+        shot "$1-$k"
+        sleep 0.2
+    done
+}
+
+group_fights() {
+    local k
+    arrive_at 地神殿3 3 3 60 || return 1
+    answer_scene
+    for k in $(seq -w 1 60); do shot "clouds-$k"; sleep 0.25; done
+    stop_game
+    arrive_at 北東の森 1 7 10 || return 1
+    answer_scene
+    strike_burst forest 50 Right
+    stop_game
+    arrive_at 地神殿3 3 3 60 || return 1
+    answer_scene
+    strike_burst necromancer 50 Right
 }
 
 # The thief (leader 5) with her steal in every charge slot among the north-east forest's

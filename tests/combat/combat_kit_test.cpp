@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -24,6 +25,8 @@
 #include "party/party_records.h"
 #include "media/picture_loader.h"
 #include "platform/files.h"
+#include "story/scene_rows.h"
+#include "story/story_tables.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -172,6 +175,30 @@ TEST_F(CombatKit, EveryTechniqueTheGameBuildsFromACodeAndASectionLoads) {
     }
 }
 
+// Every technique a scene or story table poses an actor with (ActorTechnique, and the boss
+// slot's), spelled as the table writes it; "@leader" stands for each leader's code.
+TEST_F(CombatKit, EveryTechniqueTheSceneAndStoryTablesWriteLoads) {
+    std::set<std::string> names;
+    for (const SceneTables* scene : AllSceneTables()) {
+        for (const SceneRow& row : ParseStoryRows(*scene)) {
+            if ((row.command != 7 && row.command != 8) || row.name.empty() || row.name.rfind("@boss", 0) == 0) continue;
+            if (row.name.rfind("@leader", 0) == 0) {
+                for (const std::string& code : kLeaderCodes) names.insert(code + row.name.substr(7));
+            } else {
+                names.insert(row.name);
+            }
+        }
+    }
+    EXPECT_EQ(names.count("Nlaskam1"), 1u) << "the ending's soldier pose is among them";
+    for (const std::string& name : names) {
+        ResetTechniqueFilesState();
+        ResetTechniqueCacheState();
+        EXPECT_EQ(LoadAsTheGameDoes(name), "") << name;
+        // Spelled as the scene spells it: the kit writes that very name.
+        EXPECT_TRUE(fs::exists(fs::path(programFolder()) / "data" / "stk" / (name + ".qln"))) << name;
+    }
+}
+
 // ---- Every step kind in play ----
 
 // Step kinds that no technique of the kit carries, and why. A kind leaves this list as soon as a
@@ -204,12 +231,49 @@ std::set<std::string> KeywordsOf(const fs::path& file) {
     return keywords;
 }
 
-// The techniques the game loads in play: the names it builds from its tables and the names its code
-// gives whole, and every file of the kit under a code that plays (a leader, a companion, a kind of
-// some area's kind table), whose behaviours, follow-ups and scenes name them by code and section.
-std::set<std::string> TechniquesTheGameLoads(const fs::path& folder) {
-    std::set<std::string> names = NamesBuiltFromTheGamesTables();
-    for (const std::string& name : TechniqueNames()) names.insert(name);
+// The techniques a monster's CHECK step may load in place of the running one, by the monster's
+// code: the species' follow-up rules. They play only where a technique that monster runs holds a
+// CHECK.
+const std::map<std::string, std::vector<std::string>> kFollowUps = {
+    {"zhip", {"zhipwaz2b"}},
+    {"zhar", {"zharwaz2", "zharwaz4", "zharwaz6"}},
+    {"zhit", {"zhitwaz5b"}},
+    {"zjab", {"zjabwaz4b"}},
+    {"zman", {"zmanwaz2", "zmanwaz1b"}},
+    {"zwyv", {"zwyvwaz3b"}},
+    {"zsne", {"zsnewaz2b"}},
+    {"zmum", {"zmumwaz1b", "zmumwaz1c"}},
+    {"zmub", {"zmubwaz1b", "zmubwaz1c"}},
+    {"zhir", {"zhirwaz2b", "zhirwaz2c", "zhirwaz2d", "zhirwaz1b", "zhirwaz1c"}},
+    {"zwog", {"zwogwaz3b"}},
+    {"zgar", {"zgarwaz3", "zgarwaz2b", "zgarwaz2c"}},
+    {"zang", {"zangwaz1", "zangwaz2", "zangwaz3"}},
+    {"zval", {"zvalwaz5b", "zvalwaz5c"}},
+    {"zzok-W", {"zzok-Wwaz1", "zzok-Wwaz2"}},
+    {"zzok-E", {"zzok-Ewaz1", "zzok-Ewaz2"}},
+    {"zdem", {"zdemwaz6"}},
+    {"zdea", {"zdeawaz1b", "zdeawaz1c", "zdeawaz1d"}},
+    {"zeab", {"zeabwaz1b", "zeabwaz1c"}},
+    {"zsks", {"zskswaz2c"}},
+    {"zmin", {"zminwazMT1", "zminwazMTH", "zminwazMT1b", "zminwazMT2", "zminwazMT3"}},
+};
+
+bool IsFollowUp(const std::string& name) {
+    for (const auto& [code, names] : kFollowUps) {
+        if (std::find(names.begin(), names.end(), name) != names.end()) return true;
+    }
+    return false;
+}
+
+// A technique of the code's monster: its name begins with the code ("zzok-Esta1" is the spell
+// object's, not the shrine spirit's "zzok").
+bool OfCode(const std::string& name, const std::string& code) {
+    return name.rfind(code, 0) == 0 && (code.find('-') != std::string::npos || name.size() <= code.size() ||
+                                        name[code.size()] != '-');
+}
+
+// The codes that play: the leaders, the companions and every kind of some area's kind table.
+std::set<std::string> CodesInPlay() {
     std::set<std::string> codes(kLeaderCodes.begin(), kLeaderCodes.end());
     codes.insert(kCompanionCodes.begin(), kCompanionCodes.end());
     for (const MapSetOfArea& row : kMapSetOfArea) {
@@ -220,14 +284,58 @@ std::set<std::string> TechniquesTheGameLoads(const fs::path& folder) {
             if (!k.code.empty() && k.code != "non") codes.insert(k.code);
         }
     }
+    return codes;
+}
+
+// The techniques the game loads in play: the names it builds from its tables and the names its code
+// gives whole, and every file of the kit under a code that plays (a leader, a companion, a kind of
+// some area's kind table), whose behaviours and scenes name them by code and section; a species'
+// follow-up only where a technique of its code loaded in play holds a CHECK (a spell object runs
+// its entrance and nothing else, so its follow-ups start from that entrance or not at all).
+std::set<std::string> TechniquesTheGameLoads(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const std::string& name : NamesBuiltFromTheGamesTables()) names.insert(name);
+    for (const std::string& name : TechniqueNames()) {
+        if (!IsFollowUp(name)) names.insert(name);
+    }
+    const std::set<std::string> codes = CodesInPlay();
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (entry.path().extension() != ".qln") continue;
         const std::string name = entry.path().stem().string();
+        if (IsFollowUp(name)) continue;
         for (const std::string& code : codes) {
             if (name.rfind(code, 0) == 0) names.insert(name);
         }
     }
+    // A follow-up may hold a CHECK of its own (the vine's hold goes on into another hold).
+    for (bool more = true; more;) {
+        more = false;
+        for (const auto& [code, followUps] : kFollowUps) {
+            if (codes.count(code) == 0) continue;
+            const bool checks = std::any_of(names.begin(), names.end(), [&](const std::string& n) {
+                return OfCode(n, code) && fs::exists(folder / (n + ".qln")) && KeywordsOf(folder / (n + ".qln")).count("CHECK") > 0;
+            });
+            if (!checks) continue;
+            for (const std::string& f : followUps) more = names.insert(f).second || more;
+        }
+    }
     return names;
+}
+
+// Every follow-up of a kind that plays starts from a CHECK in a technique that kind runs.
+TEST_F(CombatKit, EveryFollowUpOfAKindInPlayIsReachedFromACheck) {
+    const fs::path folder = fs::path(programFolder()) / "data" / "stk";
+    const std::set<std::string> loaded = TechniquesTheGameLoads(folder);
+    const std::set<std::string> codes = CodesInPlay();
+    int kinds = 0;
+    for (const auto& [code, followUps] : kFollowUps) {
+        if (codes.count(code) == 0) continue;
+        ++kinds;
+        for (const std::string& f : followUps) {
+            EXPECT_EQ(loaded.count(f), 1u) << f << ": no technique " << code << " runs in play holds a CHECK";
+        }
+    }
+    EXPECT_GT(kinds, 0);
 }
 
 TEST_F(CombatKit, EveryStepKindATechniqueMayCarryIsCarriedByATechniqueTheGameLoads) {
@@ -254,6 +362,52 @@ TEST_F(CombatKit, EveryStepKindATechniqueMayCarryIsCarriedByATechniqueTheGameLoa
         EXPECT_NE(FindTechniqueKeyword(l.keyword), nullptr) << l.keyword << " is no keyword";
         EXPECT_FALSE(l.why.empty()) << l.keyword;
     }
+}
+
+// A monster that knocks the leader off its feet does not catch it as it gets up: its motion lasts
+// until the felled leader has lain for the blow's stun and had the 40 frames of protection a
+// leader gets up with, so the leader acts before that monster's next blow can come.
+TEST_F(CombatKit, AMonsterThatFellsTheLeaderLetsItGetUpAndActFirst) {
+    const fs::path folder = fs::path(programFolder()) / "data" / "stk";
+    constexpr int kGetUpProtection = 40;
+    std::set<std::string> monsterCodes;
+    for (const std::string& code : CodesInPlay()) {
+        if (code[0] == 'z') monsterCodes.insert(code);
+    }
+    int felling = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() != ".qln") continue;
+        const std::string name = entry.path().stem().string();
+        if (std::none_of(monsterCodes.begin(), monsterCodes.end(), [&](const std::string& c) { return OfCode(name, c); })) {
+            continue;
+        }
+        ResetTechniqueFilesState();
+        ResetTechniqueCacheState();
+        if (LoadAsTheGameDoes(name) != "") continue;   // the reading tests report it
+        const auto bytes = plat::ReadGameFile(TechniqueFilePath(name));
+        if (CacheKindOf(std::string(bytes->begin(), bytes->end())) != 0) continue;
+        const auto& f = ActionFrames[5];
+        int definition = 0;
+        for (int s = 1; s <= kLoadClearedSteps && f[s].opcode != kOpEmpty; ++s) {
+            if (f[s].opcode != kOpDAM) continue;
+            ++definition;
+            const size_t k = static_cast<size_t>(definition);
+            bool fells = std::fabs(AttackKnockX[5][k]) > 14 || AttackKnockY[5][k] > 10;
+            int after = 0;
+            bool chains = false;
+            for (int t = s + 1; t <= kLoadClearedSteps && f[t].opcode != kOpEmpty; ++t) {
+                if (f[t].opcode == kOpTAOSU) fells = true;
+                if (f[t].opcode == kOpHY) after += f[t].duration;
+                if (f[t].opcode == kOpCHAIN) chains = true;
+                if (f[t].opcode == kOpEND || f[t].opcode == kOpCHAIN) break;
+            }
+            if (!fells || chains) continue;
+            ++felling;
+            EXPECT_GE(after, AttackStun[5][k] + kGetUpProtection)
+                << name << " DAM " << definition << ": stun " << AttackStun[5][k] << ", then only " << after << " frames";
+        }
+    }
+    EXPECT_GT(felling, 10);
 }
 
 TEST_F(CombatKit, EveryKitTechniqueReadsCleanlyDoesWhatItSaysAndStaysOnItsSheet) {

@@ -1,12 +1,15 @@
 // Monster blows of the content kit through the real main loop: the minotaur's opener seizes the
 // leader, squeezes it, lifts it with its other hand and throws it, and the thrown leader lies and
-// gets up again; the jaguar's second pounce knocks the leader off its feet.
+// gets up again; the jaguar's second pounce knocks the leader off its feet; the vine object winds
+// round the leader its entrance struck, and the icicle lifts a leader its strike killed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "base/random.h"
 #include "combat/technique_loading.h"
 #include "field/ground.h"
 #include "field/screens.h"
@@ -136,6 +139,91 @@ TEST_F(MonsterBlowsRoad, TheJaguarsSecondPounceKnocksTheLeaderOffItsFeet) {
     EXPECT_TRUE(lay);
     EXPECT_TRUE(up);
     EXPECT_LT(Actors[1].hp, 900);
+}
+
+// A spell object lives for its entrance motion; where the entrance strikes the leader, the vine
+// (and the earth shrine's thundercloud, the same kind) goes on with a hold every time, and the
+// object is spent when the hold lets go.
+TEST_F(MonsterBlowsRoad, TheVineObjectHoldsTheLeaderItsEntranceStruckAndIsSpentAfter) {
+    StartField("蔦", "zzok-E");
+    ActorX[5] = 340;   // over the leader, as a spell drops it
+    LoadActorTechnique(5, "zzok-Esta1");
+    CallTrace.clear();
+    bool held = false, freedAfter = false;
+    int frame = 1;
+    for (; frame <= 900 && Actors[5].state != 0; ++frame) {
+        ASSERT_TRUE(Pass());
+        held = held || GrabHolder == 5;
+        freedAfter = held && GrabHolder != 5;
+    }
+    const std::vector<std::string> loaded = Loaded();
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_TRUE(loaded[0] == "zzok-Ewaz1" || loaded[0] == "zzok-Ewaz2") << loaded[0];
+    for (const std::string& name : loaded) EXPECT_TRUE(name == "zzok-Ewaz1" || name == "zzok-Ewaz2") << name;
+    EXPECT_TRUE(held) << "wound round the leader";
+    EXPECT_TRUE(freedAfter) << "and let go";
+    EXPECT_EQ(Actors[5].state, 0) << "the object is spent once its last motion ends";
+    EXPECT_EQ(GrabHolder, 0);
+}
+
+// The icicle's follow-up is for a leader its strike left without hit points only: a leader that
+// lives through the strike sees the object end with its entrance; over a killed one the icicle
+// goes on with its blow (waz1) two times in three, else with its lift (waz2).
+TEST_F(MonsterBlowsRoad, TheIcicleGoesOnOnlyOverALeaderItsStrikeKilled) {
+    std::set<std::string> firsts;
+    for (uint32_t run = 0; run < 12 && firsts.size() < 2; ++run) {
+        const int hp = run == 0 ? 900 : 1;
+        SCOPED_TRACE("run " + std::to_string(run) + ", leader hp " + std::to_string(hp));
+        if (started_) EndAndResetGame();
+        StartField("氷柱", "zzok-W");
+        base::SeedRandom(run * 2654435761u + 12345u);
+        Actors[1].hp = hp;
+        ActorX[5] = 340;
+        LoadActorTechnique(5, "zzok-Wsta1");
+        CallTrace.clear();
+        bool struck = false;
+        for (int frame = 1; frame <= 600 && Actors[5].state != 0; ++frame) {
+            ASSERT_TRUE(Pass());
+            struck = struck || Actors[1].hp < hp;
+        }
+        ASSERT_TRUE(struck);
+        EXPECT_EQ(Actors[5].state, 0) << "spent at the end of its last motion";
+        const std::vector<std::string> loaded = Loaded();
+        if (hp > 1) {
+            EXPECT_TRUE(loaded.empty()) << loaded.front();
+            continue;
+        }
+        ASSERT_FALSE(loaded.empty());
+        EXPECT_TRUE(loaded[0] == "zzok-Wwaz1" || loaded[0] == "zzok-Wwaz2") << loaded[0];
+        firsts.insert(loaded[0]);
+    }
+    EXPECT_EQ(firsts.size(), 2u) << "both follow-ups drawn over the runs";
+}
+
+// A spell object shows itself before it strikes: a leader it appears on, who sees it a quarter of
+// a second later and walks away, is out of its strike when it comes.
+TEST_F(MonsterBlowsRoad, ALeaderWhoWalksAwayFromASpellObjectOnItIsNotStruck) {
+    constexpr int kRight = 39;
+    constexpr int kReactionFrames = 16;
+    for (const char* code : {"zzok-E", "zzok-W", "zzok-F"}) {
+        SCOPED_TRACE(code);
+        if (started_) EndAndResetGame();
+        StartField("spell", code);
+        ActorX[5] = ActorX[1];
+        LoadActorTechnique(5, std::string(code) + "sta1");
+        CallTrace.clear();
+        const int hp = Actors[1].hp;
+        for (int frame = 1; frame <= 300 && Actors[5].state != 0; ++frame) {
+            if (frame <= kReactionFrames) {
+                ASSERT_TRUE(Pass());
+            } else {
+                ASSERT_TRUE(Pass({kRight}));
+            }
+            EXPECT_NE(GrabHolder, 5);
+        }
+        EXPECT_EQ(Actors[1].hp, hp) << "struck at x " << ActorX[1] << ", the object at " << ActorX[5];
+        EXPECT_GT(ActorX[1], 350.0f) << "the leader walked";
+    }
 }
 
 }  // namespace

@@ -344,6 +344,10 @@ bool Fells(double knockX, const Blow& b) {
 }
 // The stun of a felling blow: about half a second lying after the flight.
 constexpr int kFelledStun = 60;
+// An attacker that has felled the leader holds its last pose for as long as the leader lies
+// (the blow's stun) and this much longer, so a leader that gets up has the frames of its get-up
+// motion and a step or a guard before the same attacker can strike again.
+constexpr int kFelledGrace = 60;
 
 // At the strike, right after its DAM: the quake and the effect ahead of the attacker.
 void BlowStrike(Script& s, const Blow& b, int reach) {
@@ -435,7 +439,9 @@ void Attack(Script& s, const Numbers& n, const std::string& attackName, int row,
     if (followUp) s.Line("REN");
     BlowLanded(s, blow);
     s.Cell(2, row, f + 1, lift);
-    s.Cell(3, row, f + 2, lift);
+    // A monster's felling blow: it stands over the felled leader until it is up again.
+    const bool fellsLeader = !leader && Fells(knock, blow);
+    s.Cell(3, row, fellsLeader ? f + 2 + stun + kFelledGrace : f + 2, lift);
     BlowEnd(s, blow);
 }
 
@@ -512,7 +518,8 @@ void Hold(Script& s, const Numbers& n, const std::string& name) {
     s.Cell(1, kAttackRow, f + 1);
     if (check == 3) s.Line("CHECK");
     s.Cell(2, kAttackRow, f + 1);
-    s.Cell(3, kAttackRow, f + 2);
+    // The thrown leader lies its throw's stun: the holder stands until it is up again.
+    s.Cell(3, kAttackRow, f + 2 + n.Int("throwstun", kFelledStun) + kFelledGrace);
     BlowEnd(s, blow);
 }
 
@@ -541,7 +548,8 @@ void Call(Script& s, const Numbers& n, const std::string& attackName, int row, c
           const std::string& fallbackSound, int fallbackGuard) {
     const int f = n.Int("frames", 6);
     const int reach = n.Int("reach", 0);
-    s.Cell(0, row, f + 2);
+    // The wind-up: the warning a blow of the motion gives (warn= frames).
+    s.Cell(0, row, n.Int("warn", f + 2));
     s.Line("WAV,\"" + n.Text("swing", fallbackSound) + "\"");
     const std::string glow = n.Text("glow", row == kPoseRow ? "EFFKem2" : "-");
     if (glow != "-") s.Line("EFP,\"" + glow + "\",24,-48,2,0");
@@ -554,8 +562,22 @@ void Call(Script& s, const Numbers& n, const std::string& attackName, int row, c
                Fixed(n.Get("factor", 1.0)) + "," + std::to_string(n.Int("sound", 1)) + "," + Fixed(n.Get("knock", 2.0)) +
                ",-1,\"" + attackName + "\"");
     }
-    s.Cell(2, row, f + 2);
-    s.Cell(3, row, f + 2);
+    if (reach > 0 && n.Int("check", 0) != 0) {
+        // The follow-up check (check=1): the species' rule may load its next technique in place
+        // of the rest of this one. Once right after the strike, while a leader it struck (or
+        // killed: the hurt of a leader without hit points ends at once) still carries the
+        // strike's name, and once more when the window has had its frames, for a leader that
+        // stepped into it late.
+        s.Cell(2, row, 2);
+        s.Line("CHECK");
+        s.Cell(2, row, f);
+        s.Line("CHECK");
+    } else {
+        s.Cell(2, row, f + 2);
+    }
+    // A blow that knocks the leader off its feet: the caster stands until it is up again.
+    const bool fells = reach > 0 && std::abs(n.Get("knock", 2.0)) > 14;
+    s.Cell(3, row, fells ? f + 2 + n.Int("stun", 14) + kFelledGrace : f + 2);
     s.Line("WAZAEND,0");
 }
 

@@ -1,0 +1,377 @@
+// bench/fair_fights.cpp: how fights on the main road go, headless. The leader (the road's leader,
+// at the level the road reaches in each area) meets each fighting kind of the road's areas one on
+// one on an emptied screen of that area, through the real main loop with keys pressed as a player
+// presses them, three ways:
+//   idle      no key at all: how long the leader lasts;
+//   guard     turned towards the monster, the guard key held: how long the leader lasts;
+//   fight     guards while the monster strikes close by, otherwise walks up and strikes back: does
+//             the leader win, how long it takes, the hit points it keeps.
+// For each it also counts the knock-downs chained on a getting up: the leader knocked off its
+// feet again within a second of having got up. Several seeds a case; prints one table.
+//
+//   bench_fair_fights [seeds] [area filter]
+// FAIR_KIND=<kind> keeps one kind; FAIR_LIMIT=<frames> stops fights sooner; FAIR_TRACE=1 prints
+// the leader and the monster every second; FAIR_HITS=1 prints each change of the leader's hit
+// points with the blow that made it.
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/random.h"
+#include "field/map_sets.h"
+#include "field/screens.h"
+#include "monsters/kind_table.h"
+#include "monsters/spawning.h"
+#include "party/actors.h"
+#include "party/leader_action.h"
+#include "party/party_records.h"
+#include "platform/display.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+#include "platform/sound.h"
+#include "platform/system.h"
+#include "field/screen_entry.h"
+#include "field/screen_graphics.h"
+#include "media/field_background.h"
+#include "shell/field_state.h"
+#include "shell/field_frame.h"
+#include "party/common_actions.h"
+#include "media/tint.h"
+#include "save_slot_setup.h"
+#include "script/dialogue.h"
+#include "script/event_scene.h"
+#include "script/event_script.h"
+#include "script/script_commands.h"
+#include "shell/main_loop.h"
+#include "shell/reset.h"
+#include "shell/startup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace game;
+
+constexpr int kLeft = 37, kRight = 39, kUp = 38, kDown = 40, kZ = 90, kC = 67;
+constexpr double kFramesPerSecond = 1000.0 / kFrameMs;
+constexpr int kSecond = static_cast<int>(kFramesPerSecond + 0.5);
+const int kLimitFrames = std::getenv("FAIR_LIMIT") ? std::atoi(std::getenv("FAIR_LIMIT")) : 60 * kSecond;   // a fight longer than a minute counts as lasted
+
+// A stretch of the main road: the area, a screen of it to fight on, the leader's level there.
+struct RoadStretch {
+    const char* area;
+    int screenX, screenY;
+    int level;
+    const char* flags;   // story flags as the road has them there, so the screen starts no event
+};
+// The whole-game route: the camp and the north-east forest at the first levels (the issue's
+// level 10 in the forest too, where its jaguars grow their second pounce), the mine's second
+// floor and the dark hall at the level its saves give.
+const RoadStretch kRoad[] = {
+    {"キャンプ", 5, 1, 2, ""},  {"北東の森", 1, 7, 2, ""}, {"北東の森", 1, 7, 10, ""},
+    {"坑道2", 1, 1, 99, ""},    {"闇の間", 9, 3, 99, "1=1 2=2 4=1 8=7 9=5"},
+};
+
+enum class Way { Idle, Guard, Fight };
+
+struct Outcome {
+    int frames = 0;        // until the leader fell, or the monster did, or the limit
+    bool leaderDied = false;
+    bool monsterDied = false;
+    int chained = 0;       // knock-downs within a second of a getting up
+    int downs = 0;
+    int hpLeftPercent = 0;
+};
+
+std::string MakeProgramFolder() {
+    std::string pattern = (fs::temp_directory_path() / "fairfights-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return "";
+    // FAIR_KIT=<game folder>: another built kit's data, to compare its numbers with these.
+    const fs::path kit = std::getenv("FAIR_KIT") != nullptr ? std::getenv("FAIR_KIT") : GAME_KIT_FOLDER, root = pattern;
+    fs::create_directory_symlink(kit / "data", root / "data");
+    if (fs::exists(kit / "fonts")) fs::create_directory_symlink(kit / "fonts", root / "fonts");
+    for (const char* f : {"QLT/MAP/dat-1", "QLT/MAP/dat1", "QLT/MAP/dat2", "QLT/MAP/dat3", "QLT/MAP/dat4",
+                          "QLT/MAP/dat5", "QLT/MAP/dat6", "templ/ic", "templ/ch", "templ/ef"}) {
+        fs::create_directories(root / f);
+    }
+    return pattern;
+}
+
+bool Pass(const std::vector<int>& keys) {
+    plat::ReleaseAllScriptedKeys();
+    for (int k : keys) plat::SetScriptedKey(k, true);
+    plat::SetBackBufferDrawing(false);   // nothing drawn: the fight's logic only
+    return RendPass();
+}
+
+bool Striking(size_t m) {
+    return std::fabs(ActorX[m] - ActorX[1]) < 170 && std::fabs(ActorY[m] - ActorY[1]) < 40 &&
+           (Actors[m].state == 5 || AttackWindow[m] > 0);
+}
+
+// Is any monster slot striking close by (the monster's own spell objects too).
+int StrikingSlot() {
+    for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
+        if (Actors[m].state != 0 && Actors[m].hp > 0 && Striking(m)) return static_cast<int>(m);
+    }
+    return 0;
+}
+
+std::vector<int> Keys(Way way, int& phase) {
+    const size_t m = 5;
+    if (way == Way::Idle) return {};
+    const int towards = ActorX[m] > ActorX[1] ? 1 : 0;   // facing 1: to the right
+    auto guard = [&](size_t at) -> std::vector<int> {
+        const int face = ActorX[at] > ActorX[1] ? 1 : 0;
+        if (Actors[1].facing != face && PlayerState != "DEF") return {face == 1 ? kRight : kLeft};
+        return {kC};
+    };
+    if (way == Way::Guard) return guard(m);
+    if (const int s = StrikingSlot(); s != 0) return guard(static_cast<size_t>(s));
+    const float dx = ActorX[m] - ActorX[1], dy = ActorY[m] - ActorY[1];
+    std::vector<int> keys;
+    if (std::fabs(dy) >= 10) keys.push_back(dy > 0 ? kDown : kUp);
+    // Within a blade's reach of the monster's side (a wide body is met at its edge).
+    const float reach = 60.0f + static_cast<float>(Actors[m].hitWidth) / 2;
+    if (std::fabs(dx) > reach - 30 || (Actors[1].facing != towards && PlayerState.rfind("ATK", 0) != 0)) {
+        keys.push_back(dx > 0 ? kRight : kLeft);
+    }
+    if (std::fabs(dy) < 14 && std::fabs(dx) < reach && ++phase % 2 == 0) keys.push_back(kZ);
+    return keys;
+}
+
+// A 10-pixel cell the body can stand on: no wall and no pit around it.
+bool Walkable(int c, int r) {
+    for (int dc = -1; dc <= 1; ++dc) {
+        for (int dr = -1; dr <= 1; ++dr) {
+            const int cc = std::clamp(c + dc, 0, kHeightGridColumns - 1);
+            const int rr = std::clamp(r + dr, 0, kHeightGridRows - 1);
+            const int h = HeightGrid[static_cast<size_t>(cc)][static_cast<size_t>(rr)];
+            if (h > 400 || h < -400) return false;
+        }
+    }
+    return true;
+}
+
+// One fight: the game placed in the area at the level, the screen emptied, one monster of `kind`
+// 150 pixels to the leader's left.
+bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& out, std::string& name, int& level,
+           int& hp) {
+    ResetAllGameState();
+    int exitCode = 0;
+    if (!FormLoadSetUp(&exitCode)) return false;
+    base::SeedRandom(seed);
+    std::vector<std::string> settings = {"leader=2", "level=" + std::to_string(road.level)};
+    {
+        std::istringstream in(road.flags);
+        for (std::string f; in >> f;) settings.push_back(f);
+    }
+    savetool::PlaceNewGame(road.area, road.screenX, road.screenY, settings);
+    Pass({});
+    // The new game's opening event: ended at once, as after it, and the placed screen entered
+    // afresh.
+    // (An event the entry itself starts is ended the same way.)
+    for (int tries = 0; tries < 3 && EventRunning == 1; ++tries) {
+        ScriptCmdEnd();
+        for (auto& window : MessageWindows) window.active = 0;
+        WaitCounter = 0;
+        ScriptLines.fill(ScriptLineRecord{});
+        ScriptPos = 0;
+        StoryFlags[4] = 1;
+        StoryFlags[1] = 1;
+        StoryFlags[2] = 2;
+        CurrentScreenX = road.screenX;
+        CurrentScreenY = road.screenY;
+        while (FadeFrames > 0) FadeStep();
+        EventPictureMode = 0;
+        PictureFadeStep = 0;
+        PictureFadeTimer = 0;
+        CaptionTimer = 0;
+        EnterScreen(0);
+        FreezeFlag = 0;
+        PlayerEndAction();   // the scene's pose on the leader ends
+        Pass({});
+    }
+    for (int i = 0; i < 40; ++i) Pass({});
+    if (GameState != kStateField || EventRunning != 0 || AreaName != road.area) {
+        if (std::getenv("FAIR_TRACE") != nullptr) {
+            std::fprintf(stderr, "not set up: state %d event %d area %s screen %d,%d\n", GameState, EventRunning,
+                         AreaName.c_str(), CurrentScreenX, CurrentScreenY);
+        }
+        RendEnding();
+        FormLoadFinish();
+        return false;
+    }
+    ScreenRecord& screen = CurrentScreen();
+    screen.spawnEntries = 0;
+    screen.monstersLeft = 1000;
+    for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) Actors[m].state = 0;
+    for (size_t m = 2; m <= 4; ++m) Actors[m].state = 0;   // no companion
+    Actors[1].hp = Actors[1].maxHp;
+    Actors[1].state = 1;   // the leader stands in play (the opening event had it posed)
+    MonsterSpawn(5, kind);
+    if (Actors[5].state == 0) {
+        RendEnding();
+        FormLoadFinish();
+        return false;
+    }
+    // 150 pixels to the leader's side where the floor is open.
+    auto open = [](float x, float y) {
+        return x > 40 && x < 984 && Walkable(static_cast<int>(x / 10), static_cast<int>(y / 10));
+    };
+    ActorX[5] = open(ActorX[1] - 150, ActorY[1]) ? ActorX[1] - 150 : ActorX[1] + 150;
+    ActorY[5] = ActorY[1];
+    ActorTarget[5] = 1;
+    name = Actors[5].name;
+    level = Actors[5].level;
+    hp = Actors[5].maxHp;
+    int phase = 0;
+    int knocked = 0, upAt = -1000, lastHp = Actors[1].hp;
+    for (int frame = 1; frame <= kLimitFrames; ++frame) {
+        if (!Pass(Keys(way, phase))) break;
+        out.frames = frame;
+        if (std::getenv("FAIR_TRACE") != nullptr && frame % 60 < 3) {
+            std::fprintf(stderr, "f%d L1st %d pend %d cc %d mv %d gs %d fss %d ev %d L(%.0f,%.0f) hp %d ps '%s' | m st %d (%.0f,%.0f) hp %d sa %d sb %d air %d stun %d range %d code %s\n", frame, Actors[1].state, PendingState, CurrentCharacter, ActorMoveMode[1],
+                         GameState, FieldSubState, EventRunning, ActorX[1], ActorY[1], Actors[1].hp, PlayerState.c_str(),
+                         Actors[5].state, ActorX[5], ActorY[5], Actors[5].hp, StatusA[5], StatusB[5], MonAirborne[5], HitStun[5], Actors[5].actionRange, Actors[5].code.c_str());
+        }
+        if (std::getenv("FAIR_HITS") != nullptr && Actors[1].hp != lastHp) {
+            std::fprintf(stderr, "f%d hp %d -> %d by '%s' (monster '%s' state %d)\n", frame, lastHp, Actors[1].hp,
+                         LastHitName[1].c_str(), Actors[5].code.c_str(), Actors[5].state);
+        }
+        lastHp = Actors[1].hp;
+        if (PlayerKnockedDown == -1 && knocked == 0) {
+            ++out.downs;
+            if (frame - upAt <= kSecond) ++out.chained;
+        }
+        if (PlayerKnockedDown == 0 && knocked == -1) upAt = frame;
+        knocked = PlayerKnockedDown;
+        if (Actors[1].hp <= 0) {
+            out.leaderDied = true;
+            break;
+        }
+        if (Actors[5].state == 0 || Actors[5].hp <= 0) {
+            out.monsterDied = true;
+            break;
+        }
+    }
+    out.hpLeftPercent = Actors[1].maxHp > 0 ? std::max(0, Actors[1].hp) * 100 / Actors[1].maxHp : 0;
+    plat::ReleaseAllScriptedKeys();
+    RendEnding();
+    FormLoadFinish();
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const std::string only = argc > 2 ? argv[2] : "";
+    const std::string folder = MakeProgramFolder();
+    plat::SetProgramFolder(folder);
+    if (folder.empty() || !plat::InitPlatform(plat::Backend::Headless) || !plat::CreateDisplay()) {
+        std::fprintf(stderr, "cannot start the headless platform\n");
+        return 1;
+    }
+    plat::InitAudio();
+    std::printf("%d seeds a case; seconds of %d frames; a fight is stopped at %d s\n", seeds, kSecond,
+                kLimitFrames / kSecond);
+    std::printf("%-10s %3s %2s %-18s %-6s %3s %5s | %-17s | %-17s | %-28s\n", "area", "lv", "k", "name", "code", "mlv",
+                "mhp", "idle: s fell (ch)", "guard: s fell (ch)", "fight: won, s, hp% left (ch)");
+    int losses = 0, chainedAll = 0;
+    for (const RoadStretch& road : kRoad) {
+        if (!only.empty() && only != road.area) continue;
+        // The area's fighting kinds, as its kind table gives them at the road's level.
+        std::vector<int> kinds;
+        {
+            ResetAllGameState();
+            int exitCode = 0;
+            if (!FormLoadSetUp(&exitCode)) return 1;
+            savetool::PlaceNewGame(road.area, road.screenX, road.screenY,
+                                   {"leader=2", "level=" + std::to_string(road.level)});
+            for (int k = 1; k < static_cast<int>(MonsterKinds.size()); ++k) {
+                const MonsterKindRecord& r = MonsterKinds[static_cast<size_t>(k)];
+                if (r.code.empty() || r.code[0] != 'z' || r.baseHp <= 0 || r.code.rfind("zzok-", 0) == 0 ||
+                    r.code == "zwrt" || r.code == "zsac") {
+                    continue;
+                }
+                kinds.push_back(k);
+            }
+            RendEnding();
+            FormLoadFinish();
+        }
+        for (int kind : kinds) {
+            if (std::getenv("FAIR_KIND") != nullptr && std::atoi(std::getenv("FAIR_KIND")) != kind) continue;
+            std::string name, code;
+            int level = 0, hp = 0;
+            double idle = 0, guard = 0, fightS = 0;
+            int idleCh = 0, guardCh = 0, fightCh = 0, wins = 0, hpLeft = 0, runs = 0, idleFell = 0, guardFell = 0;
+            bool ok = true;
+            for (int s = 0; s < seeds && ok; ++s) {
+                const uint32_t seed = 1000u + static_cast<uint32_t>(s) * 7919u;
+                for (Way way : {Way::Idle, Way::Guard, Way::Fight}) {
+                    Outcome o;
+                    if (!Fight(road, kind, way, seed, o, name, level, hp)) {
+                        ok = false;
+                        break;
+                    }
+                    code = Actors[5].code;
+                    const double secs = o.frames / kFramesPerSecond;
+                    if (way == Way::Idle) {
+                        if (o.leaderDied) {
+                            idle += secs;
+                            ++idleFell;
+                        }
+                        idleCh += o.chained;
+                    } else if (way == Way::Guard) {
+                        if (o.leaderDied) {
+                            guard += secs;
+                            ++guardFell;
+                        }
+                        guardCh += o.chained;
+                    } else {
+                        fightS += secs;
+                        fightCh += o.chained;
+                        wins += o.monsterDied ? 1 : 0;
+                        hpLeft += o.hpLeftPercent;
+                        ++runs;
+                    }
+                }
+            }
+            if (!ok || runs == 0) {
+                std::printf("%-10s %3d %2d (could not be set up)\n", road.area, road.level, kind);
+                continue;
+            }
+            // The fights a scene stages (the founding's boss, the practice ground's dummy) are
+            // listed but not counted.
+            const bool staged = hp > 5000;
+            if (!staged) {
+                losses += runs - wins;
+                chainedAll += idleCh + guardCh + fightCh;
+            }
+            // Seconds until the leader fell, averaged over the runs where it fell (how many of
+            // them in brackets); "-" when it stood every time (the monster spent or the minute out).
+            auto fell = [seeds](double total, int count) {
+                char text[32];
+                if (count == 0) std::snprintf(text, sizeof text, "    -    ");
+                else std::snprintf(text, sizeof text, "%5.1f %d/%d", total / count, count, seeds);
+                return std::string(text);
+            };
+            std::printf("%-10s %3d %2d %-18s %-6s %3d %5d | %s (%2d) | %s (%2d) | %d/%d %5.1f s %3d%% (%d)%s\n", road.area,
+                        road.level, kind, name.c_str(), code.c_str(), level, hp, fell(idle, idleFell).c_str(), idleCh,
+                        fell(guard, guardFell).c_str(), guardCh, wins, runs, fightS / runs, hpLeft / runs, fightCh,
+                        staged ? "  staged, not counted" : "");
+            std::fflush(stdout);
+        }
+    }
+    std::printf("fights lost or unfinished: %d; knock-downs chained on a getting up: %d\n", losses, chainedAll);
+    plat::ShutdownPlatform();
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+    return 0;
+}
