@@ -5,7 +5,8 @@
 //   saveslot <game folder> <slot 1..6> [<area name> <screen x> <screen y> [<setting> ...]]
 //
 // Without an area the slot holds the game as a new game begins it (the camp, screen 0,0). With
-// one, the leader stands where a new game puts it (560, 280) on that screen, and each setting is
+// one, the leader stands where a new game puts it (560, 280) on that screen, or at the nearest
+// point where it can walk when a wall, a pit or a solid thing is there, and each setting is
 // <flag>=<value>, a story flag (for a save at a point of the story: 2=2 after the founding), or
 // <category>.<entry>=<count>, an item owned that many times (18.11=1: a shrine door's key), or
 // level=<n>, the leader raised to level n (to survive the monsters of a later area), or
@@ -26,6 +27,8 @@
 #include <cstdlib>
 #include <optional>
 #include <exception>
+#include <stdexcept>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -34,12 +37,30 @@
 #include "items/item_table.h"
 #include "persist/game_start.h"
 #include "persist/save_slots.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/system.h"
 #include "save_slot_setup.h"
 #include "shell/main_loop.h"
 #include "shell/reset.h"
 #include "shell/startup.h"
+
+namespace {
+
+// Tries in QLT\MAP the two renames a save makes (a file written atomically, a folder swapped in);
+// what it makes there is removed again.
+bool SavesCanBeFinished() {
+    const std::string file = std::string(game::kSaveRootFolder) + "\\saveslot-check";
+    const std::string staged = std::string(game::kSaveRootFolder) + "\\saveslot-check.new";
+    const std::string folder = std::string(game::kSaveRootFolder) + "\\saveslot-check.dir";
+    const bool fileRenamed = plat::WriteGameFileAtomic(file, std::string_view("check"));
+    if (fileRenamed) plat::DeleteGameFile(file);
+    const bool folderRenamed = plat::MakeGameFolder(staged) && plat::RenameGameFolder(staged, folder);
+    plat::RemoveGameFolder(folderRenamed ? folder : staged);
+    return fileRenamed && folderRenamed;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3 && argc < 6) {
@@ -80,12 +101,18 @@ int main(int argc, char** argv) {
     }
     int exitCode = 0;
     if (!game::FormLoadSetUp(&exitCode)) {
-        // The game's own start-up: it refuses quietly while the game itself runs in that folder.
-        std::fprintf(stderr, "saveslot: the game could not start in %s (is the game running there?)\n", argv[1]);
+        // The game's own start-up: it refuses quietly while the game itself runs in that folder,
+        // and says why when the folder cannot be used.
+        std::fprintf(stderr, exitCode == 0 ? "saveslot: the game could not start in %s (is the game running there?)\n"
+                                           : "saveslot: the game could not start in %s\n",
+                     argv[1]);
         return 1;
     }
     int result = 0;
     try {
+        // The new game empties the working set before the save is written: a folder where the
+        // save could not be finished (a file or folder rename refused) is left as it is.
+        if (!SavesCanBeFinished()) throw std::runtime_error("files and folders cannot be renamed in the save folder: nothing was changed");
         if (argc >= 6) {
             savetool::PlaceNewGame(argv[3], *screenX, *screenY, settings);
         } else {

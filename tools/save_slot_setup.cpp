@@ -1,14 +1,22 @@
 #include "save_slot_setup.h"
 
 #include <algorithm>
-#include <optional>
+#include <array>
+#include <cmath>
 #include <cstdio>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 #include "field/area_screens.h"
+#include "field/ground.h"
 #include "field/level_up.h"
 #include "field/map_registry.h"
+#include "field/screen_entry.h"
 #include "field/screens.h"
 #include "items/item_table.h"
 #include "menus/cast.h"
@@ -24,136 +32,228 @@ namespace savetool {
 
 namespace {
 
-// Reads one setting; with `apply` false it only checks it (its form, its numbers' ranges, the
-// items it names) and changes nothing.
-void ReadSetting(const std::string& setting, bool apply) {
-    const char* s = setting.c_str();
-    int level = 0, category = 0, entry = 0, count = 0, end = 0;
-    int companion = 0, leader = 0;
-    if (std::sscanf(s, "leader=%d%n", &leader, &end) == 1 && s[end] == '\0') {
-        if (leader < 1 || leader > game::kPlayableCharacters) throw std::runtime_error(std::string("not a leader: ") + s);
-        if (!apply) return;
+// One setting read whole: what it sets and its numbers, every one within its range.
+enum class SettingKind { Leader, Weapon, Outfit, Technique, Companion, Cast, Money, Level, ShortOfNextLevel, Item, Flag };
+struct Setting {
+    SettingKind kind = SettingKind::Flag;
+    int first = 0;    // the leader, the item's category, the technique, the amount, the flag, ...
+    int second = 0;   // the item's entry, the flag's value, the count
+    int third = 0;    // the count of an item setting
+};
+
+[[noreturn]] void Refuse(const std::string& what, const std::string& setting) {
+    throw std::runtime_error(what + ": " + setting);
+}
+
+// An item of the catalogue: a category and entry in range whose item has a name.
+bool NamesItem(int category, int entry) {
+    return category >= 1 && category < static_cast<int>(game::Items.size()) && entry >= 1 &&
+           entry < static_cast<int>(game::Items[0].size()) &&
+           !game::Items[static_cast<size_t>(category)][static_cast<size_t>(entry)].name.empty();
+}
+
+// Reads one setting: its form, and each of its numbers as a whole decimal number within its
+// range. Throws std::runtime_error naming the setting.
+Setting ParseSetting(const std::string& setting) {
+    const size_t equals = setting.find('=');
+    if (equals == std::string::npos) Refuse("not a setting of a known form", setting);
+    const std::string key = setting.substr(0, equals);
+    const std::string value = setting.substr(equals + 1);
+    auto number = [&](const std::string& text, int lowest, int highest, const char* what) {
+        const std::optional<int> read = ReadWholeNumber(text, lowest, highest);
+        if (!read) Refuse(what, setting);
+        return *read;
+    };
+    // "<category>.<entry>" as two numbers.
+    auto pair = [&](const std::string& text, const char* what) {
+        const size_t dot = text.find('.');
+        if (dot == std::string::npos) Refuse(what, setting);
+        return std::make_pair(number(text.substr(0, dot), 0, 99999, what), number(text.substr(dot + 1), 0, 99999, what));
+    };
+    Setting out;
+    if (key == "leader") {
+        out.kind = SettingKind::Leader;
+        out.first = number(value, 1, game::kPlayableCharacters, "not a leader");
+    } else if (key == "weapon") {
+        // Weapons are the item categories 1..12; the entry must name an item.
+        out.kind = SettingKind::Weapon;
+        std::tie(out.first, out.second) = pair(value, "not a weapon");
+        if (out.first > 12 || !NamesItem(out.first, out.second)) Refuse("not a weapon", setting);
+    } else if (key == "outfit") {
+        out.kind = SettingKind::Outfit;
+        std::tie(out.first, out.second) = pair(value, "not an item");
+        if (!NamesItem(out.first, out.second)) Refuse("not an item", setting);
+    } else if (key == "technique") {
+        out.kind = SettingKind::Technique;
+        out.first = number(value, 1, game::kTechniques - 1, "not a technique entry");
+    } else if (key == "companion") {
+        out.kind = SettingKind::Companion;
+        out.first = number(value, 0, game::kCompanionKinds, "not a companion");
+    } else if (key == "cast") {
+        out.kind = SettingKind::Cast;
+        out.first = number(value, 1, game::kCastEntries - 1, "not a cast entry");
+    } else if (key == "money") {
+        out.kind = SettingKind::Money;
+        out.first = number(value, 0, std::numeric_limits<int32_t>::max(), "not an amount of money");
+    } else if (key == "level") {
+        out.kind = SettingKind::Level;
+        out.first = number(value, 1, 99, "not a level");
+    } else if (key == "exp") {
+        out.kind = SettingKind::ShortOfNextLevel;
+        constexpr std::string_view kNext = "next-";
+        if (value.compare(0, kNext.size(), kNext) != 0) Refuse("not a shortfall of experience", setting);
+        out.first = number(value.substr(kNext.size()), 1, std::numeric_limits<int32_t>::max(), "not a shortfall of experience");
+    } else if (key.find('.') != std::string::npos) {
+        // An item owned that many times (counts are 16-bit in the save).
+        out.kind = SettingKind::Item;
+        const char* what = "not an item setting";
+        std::tie(out.first, out.second) = pair(key, what);
+        if (out.first >= static_cast<int>(game::Items.size()) || out.second >= static_cast<int>(game::Items[0].size())) {
+            Refuse(what, setting);
+        }
+        out.third = number(value, 0, 32767, what);
+    } else if (!key.empty() && key.find_first_not_of("0123456789") == std::string::npos) {
+        // A story flag and its value (flags are 16-bit in the save).
+        out.kind = SettingKind::Flag;
+        const char* what = "not a story flag setting";
+        out.first = number(key, 0, static_cast<int>(game::StoryFlags.size()) - 1, what);
+        out.second = number(value, -32768, 32767, what);
+    } else {
+        Refuse("not a setting of a known form", setting);
+    }
+    return out;
+}
+
+// The records of the playable characters as a new game begins them, read without touching the
+// game's own.
+std::array<game::CharacterRecord, game::kCharacterRecords> NewGameCharacters() {
+    const auto kept = game::Characters;
+    game::InitCharacters();
+    const auto fresh = game::Characters;
+    game::Characters = kept;
+    return fresh;
+}
+
+// The checks that depend on the settings before: a technique the chosen leader has, experience
+// short of the level the leader has reached. `records` and `leader` follow the settings as they
+// would be applied.
+void CheckAgainstLeader(const Setting& s, const std::string& setting,
+                        std::array<game::CharacterRecord, game::kCharacterRecords>& records, int& leader) {
+    game::CharacterRecord& record = records[static_cast<size_t>(leader)];
+    switch (s.kind) {
+    case SettingKind::Leader:
+        leader = s.first;
+        break;
+    case SettingKind::Level:
+        for (int n = 1; n < s.first; ++n) {
+            record.nextExp = game::NextLevelThreshold(record.nextExp, record.level);
+            record.level = std::min(record.level + 1, 32767);
+        }
+        break;
+    case SettingKind::Technique:
+        if (record.techniqueScript[static_cast<size_t>(s.first)].empty()) Refuse("not a technique of the leader", setting);
+        break;
+    case SettingKind::ShortOfNextLevel:
+        if (s.first > record.nextExp) Refuse("not a shortfall of experience", setting);
+        break;
+    default:
+        break;
+    }
+}
+
+// Applies one read setting to the game begun by StartNewGame.
+void Apply(const Setting& s, const std::string& setting) {
+    switch (s.kind) {
+    case SettingKind::Leader:
         game::StoreActiveCharacter();
-        game::CurrentCharacter = leader;
+        game::CurrentCharacter = s.first;
         game::SetupActiveCharacter();
         return;
-    }
-    if (std::sscanf(s, "weapon=%d.%d%n", &category, &entry, &end) == 2 && s[end] == '\0') {
-        // Weapons are the item categories 1..12; the entry must name an item.
-        if (category < 1 || category > 12 || entry < 1 ||
-            entry >= static_cast<int>(game::Items[0].size()) ||
-            game::Items[static_cast<size_t>(category)][static_cast<size_t>(entry)].name.empty())
-            throw std::runtime_error(std::string("not a weapon: ") + s);
-        if (!apply) return;
-        game::ItemRecord& weapon = game::Items[static_cast<size_t>(category)][static_cast<size_t>(entry)];
+    case SettingKind::Weapon: {
+        game::ItemRecord& weapon = game::Items[static_cast<size_t>(s.first)][static_cast<size_t>(s.second)];
         weapon.owned = std::max(weapon.owned, 1);
         game::StoreActiveCharacter();
         game::CharacterRecord& record = game::Characters[static_cast<size_t>(game::CurrentCharacter)];
-        record.weaponCategory = category;
-        record.weaponEntry = entry;
+        record.weaponCategory = s.first;
+        record.weaponEntry = s.second;
         game::SetupActiveCharacter();
         return;
     }
-    if (std::sscanf(s, "outfit=%d.%d%n", &category, &entry, &end) == 2 && s[end] == '\0') {
+    case SettingKind::Outfit: {
         // What the leader wears in equipment cell B (category 14 holds the costumes), owned.
-        if (category < 1 || category >= static_cast<int>(game::Items.size()) || entry < 1 ||
-            entry >= static_cast<int>(game::Items[0].size()) ||
-            game::Items[static_cast<size_t>(category)][static_cast<size_t>(entry)].name.empty())
-            throw std::runtime_error(std::string("not an item: ") + s);
-        if (!apply) return;
-        game::ItemRecord& worn = game::Items[static_cast<size_t>(category)][static_cast<size_t>(entry)];
+        game::ItemRecord& worn = game::Items[static_cast<size_t>(s.first)][static_cast<size_t>(s.second)];
         worn.owned = std::max(worn.owned, 1);
         game::StoreActiveCharacter();
         game::CharacterRecord& record = game::Characters[static_cast<size_t>(game::CurrentCharacter)];
-        record.equipBCategory = category;
-        record.equipBEntry = entry;
+        record.equipBCategory = s.first;
+        record.equipBEntry = s.second;
         game::SetupActiveCharacter();
         return;
     }
-    int technique = 0;
-    if (std::sscanf(s, "technique=%d%n", &technique, &end) == 1 && s[end] == '\0') {
+    case SettingKind::Technique: {
         // The leader's technique of that entry of its list, learned and set into every charge
-        // slot, so that any charge released plays it (to try one technique in a window). Whether
-        // the entry holds a technique depends on the leader the settings before it choose, so
-        // only the range is checked before the new game begins.
-        if (technique < 1 || technique >= game::kTechniques) throw std::runtime_error(std::string("not a technique entry: ") + s);
-        if (!apply) return;
+        // slot, so that any charge released plays it (to try one technique in a window).
         game::StoreActiveCharacter();
         game::CharacterRecord& record = game::Characters[static_cast<size_t>(game::CurrentCharacter)];
-        if (record.techniqueScript[static_cast<size_t>(technique)].empty())
-            throw std::runtime_error(std::string("not a technique of the leader: ") + s);
-        record.learned[static_cast<size_t>(technique)] = 1;
-        for (size_t slot = 1; slot < record.techniqueSlot.size(); ++slot) record.techniqueSlot[slot] = technique;
+        if (record.techniqueScript[static_cast<size_t>(s.first)].empty()) Refuse("not a technique of the leader", setting);
+        record.learned[static_cast<size_t>(s.first)] = 1;
+        for (size_t slot = 1; slot < record.techniqueSlot.size(); ++slot) record.techniqueSlot[slot] = s.first;
         game::SetupActiveCharacter();
         return;
     }
-    if (std::sscanf(s, "companion=%d%n", &companion, &end) == 1 && s[end] == '\0') {
-        if (companion < 0 || companion > game::kCompanionKinds) throw std::runtime_error(std::string("not a companion: ") + s);
-        if (!apply) return;
-        game::CompanionKind = companion;
+    case SettingKind::Companion:
+        game::CompanionKind = s.first;
         return;
-    }
-    int castEntry = 0;
-    if (std::sscanf(s, "cast=%d%n", &castEntry, &end) == 1 && s[end] == '\0') {
-        if (castEntry < 1 || castEntry >= game::kCastEntries) throw std::runtime_error(std::string("not a cast entry: ") + s);
-        if (!apply) return;
-        game::Cast[static_cast<size_t>(castEntry)].status = 1;   // joined the party
+    case SettingKind::Cast:
+        game::Cast[static_cast<size_t>(s.first)].status = 1;   // joined the party
         return;
-    }
-    long money = 0;
-    if (std::sscanf(s, "money=%ld%n", &money, &end) == 1 && s[end] == '\0') {
-        if (money < 0 || money > 2147483647L) throw std::runtime_error(std::string("not an amount of money: ") + s);
-        if (!apply) return;
-        game::Money = static_cast<int32_t>(money);
+    case SettingKind::Money:
+        game::Money = s.first;
         return;
-    }
-    if (std::sscanf(s, "level=%d%n", &level, &end) == 1 && s[end] == '\0') {
-        if (level < 1 || level > 99) throw std::runtime_error(std::string("not a level: ") + s);
-        if (!apply) return;
-        for (int n = 1; n < level; ++n) game::LevelUpLeader();
+    case SettingKind::Level:
+        for (int n = 1; n < s.first; ++n) game::LevelUpLeader();
         game::LevelUpState = 0;
         return;
-    }
-    long shortfall = 0;
-    if (std::sscanf(s, "exp=next-%ld%n", &shortfall, &end) == 1 && s[end] == '\0') {
-        // How far the next level is depends on the level the settings before it give.
-        if (shortfall < 1) throw std::runtime_error(std::string("not a shortfall of experience: ") + s);
-        if (!apply) return;
+    case SettingKind::ShortOfNextLevel: {
         game::CharacterRecord& record = game::LeaderRecord();
-        if (shortfall < 1 || shortfall > record.nextExp) throw std::runtime_error(std::string("not a shortfall of experience: ") + s);
-        record.exp = static_cast<int32_t>(record.nextExp - shortfall);
+        if (s.first > record.nextExp) Refuse("not a shortfall of experience", setting);
+        record.exp = record.nextExp - s.first;
         return;
     }
-    if (std::sscanf(s, "%d.%d=%d%n", &category, &entry, &count, &end) == 3 && s[end] == '\0') {
-        if (category < 0 || category >= static_cast<int>(game::Items.size()) || entry < 0 ||
-            entry >= static_cast<int>(game::Items[0].size()) || count < 0 || count > 32767)
-            throw std::runtime_error(std::string("not an item setting: ") + s);
-        if (!apply) return;
-        game::Items[static_cast<size_t>(category)][static_cast<size_t>(entry)].owned = count;
+    case SettingKind::Item:
+        game::Items[static_cast<size_t>(s.first)][static_cast<size_t>(s.second)].owned = s.third;
+        return;
+    case SettingKind::Flag:
+        game::StoryFlags[static_cast<size_t>(s.first)] = s.second;
         return;
     }
-    int flag = 0, value = 0;
-    if (std::sscanf(s, "%d=%d%n", &flag, &value, &end) != 2 || s[end] != '\0' || flag < 0 ||
-        flag >= static_cast<int>(game::StoryFlags.size()))
-        throw std::runtime_error(std::string("not a story flag setting: ") + s);
-    if (!apply) return;
-    game::StoryFlags[static_cast<size_t>(flag)] = value;
 }
 
 }  // namespace
 
-void ApplySaveSetting(const std::string& setting) { ReadSetting(setting, true); }
+void ApplySaveSetting(const std::string& setting) { Apply(ParseSetting(setting), setting); }
 
-void CheckSaveSetting(const std::string& setting) { ReadSetting(setting, false); }
+void CheckSaveSetting(const std::string& setting) { ParseSetting(setting); }
+
+void CheckSaveSettings(const std::vector<std::string>& settings) {
+    auto records = NewGameCharacters();
+    int leader = game::kNewGameLeader;
+    for (const std::string& setting : settings) CheckAgainstLeader(ParseSetting(setting), setting, records, leader);
+}
 
 std::optional<int> ReadWholeNumber(const std::string& text, int lowest, int highest) {
-    // Digits only, with an optional minus sign: "abc", "3x", " 3" and "" are no numbers.
-    size_t digits = text.size() > 0 && text[0] == '-' ? 1 : 0;
-    if (digits == text.size() || text.size() - digits > 9) return std::nullopt;
-    for (size_t i = digits; i < text.size(); ++i) {
+    // Digits only, with an optional minus sign: "abc", "3x", " 3" and "" are no numbers. The value
+    // is taken whole: a number past the range is refused, never wrapped.
+    const bool negative = !text.empty() && text[0] == '-';
+    const size_t first = negative ? 1 : 0;
+    if (first == text.size()) return std::nullopt;
+    int64_t value = 0;
+    for (size_t i = first; i < text.size(); ++i) {
         if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+        if (value > int64_t{1} << 40) return std::nullopt;   // far past any range an int holds
     }
-    const long value = std::stol(text);
+    if (negative) value = -value;
     if (value < lowest || value > highest) return std::nullopt;
     return static_cast<int>(value);
 }
@@ -166,7 +266,58 @@ void CheckPlaceArguments(const std::string& area, int screenX, int screenY, cons
         throw std::runtime_error("the screen (" + std::to_string(screenX) + ", " + std::to_string(screenY) +
                                  ") is not one of the screens of " + area + " (" + game::AreaScreensSpan(area) + ")");
     }
-    for (const std::string& setting : settings) CheckSaveSetting(setting);
+    CheckSaveSettings(settings);
+}
+
+namespace {
+
+// Where a new game puts its leader on its first screen.
+constexpr float kNewGameX = 560.0f;
+constexpr float kNewGameY = 280.0f;
+// The leader is put well inside the screen's edges, so that it stands clear of every crossing.
+constexpr int kPlaceLeft = 40, kPlaceRight = 980, kPlaceTop = 80, kPlaceBottom = 450;
+constexpr int kPlaceStep = 10;
+
+// A solid thing of the screen entered (a prop or figure: a body of slots 5..10 that is no
+// monster) whose footprint the leader's would overlap at (x, y), or touch within one step (a
+// leader touching it could not step that way).
+bool OverlapsAThing(float x, float y) {
+    const game::ActorRecord& leader = game::Actors[1];
+    for (size_t k = 5; k <= 10; ++k) {
+        const game::ActorRecord& thing = game::Actors[k];
+        if (thing.state <= 0 || thing.maxHp != 0) continue;
+        if (std::fabs(game::ActorX[k] - x) < static_cast<float>(thing.moveWidth + leader.moveWidth + kPlaceStep) &&
+            std::fabs(game::ActorY[k] - y) < static_cast<float>(thing.hitDepth + leader.hitDepth + kPlaceStep)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool LeaderCanStandAt(float x, float y) {
+    int px = static_cast<int>(x);
+    int py = static_cast<int>(y);
+    return game::ProbeFloorAtPoint(px, py) == 1 && !OverlapsAThing(x, y);
+}
+
+std::pair<float, float> WalkableLeaderPlace() {
+    if (LeaderCanStandAt(kNewGameX, kNewGameY)) return {kNewGameX, kNewGameY};
+    // The nearest point of a 10-pixel grid inside the edges where the leader can stand.
+    std::optional<std::pair<float, float>> best;
+    float bestDistance = 0;
+    for (int y = kPlaceTop; y <= kPlaceBottom; y += kPlaceStep) {
+        for (int x = kPlaceLeft; x <= kPlaceRight; x += kPlaceStep) {
+            const float dx = static_cast<float>(x) - kNewGameX;
+            const float dy = static_cast<float>(y) - kNewGameY;
+            const float distance = dx * dx + dy * dy;
+            if ((best && distance >= bestDistance) || !LeaderCanStandAt(static_cast<float>(x), static_cast<float>(y))) continue;
+            best = std::make_pair(static_cast<float>(x), static_cast<float>(y));
+            bestDistance = distance;
+        }
+    }
+    return best.value_or(std::make_pair(kNewGameX, kNewGameY));
 }
 
 void PlaceNewGame(const std::string& area, int screenX, int screenY, const std::vector<std::string>& settings) {
@@ -176,10 +327,26 @@ void PlaceNewGame(const std::string& area, int screenX, int screenY, const std::
     game::AreaName = area;
     game::CurrentScreenX = screenX;
     game::CurrentScreenY = screenY;
-    game::ActorX[1] = 560.0f;
-    game::ActorY[1] = 280.0f;
+    game::ActorX[1] = kNewGameX;
+    game::ActorY[1] = kNewGameY;
     for (const std::string& setting : settings) ApplySaveSetting(setting);
     game::RebuildCurrentMapSet();
+    PutLeaderWhereItCanWalk();
+}
+
+void PutLeaderWhereItCanWalk() {
+    // The screen is entered quietly, as a load enters it, to see its ground and the things put
+    // down on it; then everything a save keeps goes back as it was, and the leader stands where
+    // it can walk.
+    // The map set is kept as built, not built again: a tower floor is laid out anew at each build.
+    const std::string kept = game::BuildGameStateText();
+    const auto keptScreens = game::Screens;
+    game::EnterScreen(1);
+    const auto [x, y] = WalkableLeaderPlace();
+    game::ApplyGameState(game::ParseGameState(kept));
+    game::Screens = keptScreens;
+    game::ActorX[1] = x;
+    game::ActorY[1] = y;
 }
 
 }  // namespace savetool

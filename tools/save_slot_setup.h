@@ -19,22 +19,38 @@ namespace savetool {
 //   leader=<1..8>               the character who leads (put it before level= and weapon=)
 //   weapon=<category>.<entry>   a weapon owned once and held by the leader
 void ApplySaveSetting(const std::string& setting);
-// Checks one setting as ApplySaveSetting reads it (its form, the ranges of its numbers, the items
-// it names; the item table must be built) without changing anything; throws as it does. How far
-// the next level is (exp=next-<n>) is checked only when applied.
+// Checks one setting as ApplySaveSetting reads it (its form, each number read whole within its
+// range, the items it names; the item table must be built) without changing anything; throws as
+// it does.
 void CheckSaveSetting(const std::string& setting);
+// Checks settings in their order, each also against the settings before it as they would be
+// applied to a new game: a technique the leader chosen by then has, experience short of the
+// level it has reached by then. Throws std::runtime_error naming the first bad one; changes
+// nothing.
+void CheckSaveSettings(const std::vector<std::string>& settings);
 
 // A whole number written in decimal digits (an optional minus sign) within lowest..highest;
 // nothing for any other text ("abc", "3x", "4294967297").
 std::optional<int> ReadWholeNumber(const std::string& text, int lowest, int highest);
 
-// Checks an area, one of its screens and the settings before anything is written: throws
-// std::runtime_error naming an unknown area, a screen that is not one of the area's or a bad
-// setting. Needs the item table built; touches no file.
+// Checks an area, one of its screens and every setting (CheckSaveSettings) before anything is
+// written: throws std::runtime_error naming an unknown area, a screen that is not one of the
+// area's or a bad setting. Needs the item table built; touches no file.
 void CheckPlaceArguments(const std::string& area, int screenX, int screenY, const std::vector<std::string>& settings);
 
-// Begins a new game and puts its leader on the screen (x, y) of the named area, where a new game
-// puts the leader on its first screen, with the settings applied in order. Throws
+// True when the leader can stand at (x, y) of the screen entered: walkable ground (no wall, no
+// pit) and no solid thing put down there (a prop or figure that is no monster).
+bool LeaderCanStandAt(float x, float y);
+// Where the leader is put on the screen entered: where a new game puts it on its first screen
+// (560, 280) when it can stand there, else the nearest point where it can.
+std::pair<float, float> WalkableLeaderPlace();
+
+// Puts the leader of the game set up for a save at the WalkableLeaderPlace of its current screen
+// (the screen is entered to see it; what a save keeps is then put back as it was).
+void PutLeaderWhereItCanWalk();
+
+// Begins a new game and puts its leader on the screen (x, y) of the named area, at the
+// WalkableLeaderPlace of that screen, with the settings applied in order. Throws
 // std::runtime_error on an unknown area, a screen that is not one of the area's or a bad setting,
 // all of them checked before the new game begins (which empties the working set).
 void PlaceNewGame(const std::string& area, int screenX, int screenY, const std::vector<std::string>& settings);

@@ -80,10 +80,12 @@ void AwardKill(int slot) {
     if (StoryFlags[kCountingFlag] == 1) StoryFlags[kCountFlag] = std::min(StoryFlags[kCountFlag] + 1, kCountCap);
 }
 
+int32_t NextLevelThreshold(int32_t nextExp, int level) { return AddLong(nextExp, 18LL * level); }
+
 void LevelUpLeader() {
     CharacterRecord& leader = LeaderRecord();
 
-    leader.nextExp = AddLong(leader.nextExp, 18LL * leader.level);
+    leader.nextExp = NextLevelThreshold(leader.nextExp, leader.level);
     leader.level = base::Clamp16(static_cast<int64_t>(leader.level) + 1);
 
     LevelUpState = 1;

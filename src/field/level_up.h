@@ -1,6 +1,7 @@
 // field/level_up.h: booking a defeated monster (day-phase count, experience, kill counts,
 // Points) and the level-ups of the leader and the companion that it makes pending.
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 namespace game {
@@ -20,6 +21,9 @@ inline constexpr int kNoExperienceAccessory = 10;
 
 // Books the defeat of the monster in slot 5..10 (a slot outside that range is a GameError).
 void AwardKill(int slot);
+// The experience a character's next level needs once it rises from `level`, where `nextExp` was
+// the threshold of that rise.
+int32_t NextLevelThreshold(int32_t nextExp, int level);
 // Raises the leader one level: threshold, pose, charge cap, hit points, stats, techniques,
 // sound and invulnerability. Run by the background pass when LevelUpState is 2 and the leader
 // idles.

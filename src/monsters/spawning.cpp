@@ -214,10 +214,6 @@ void MonsterSpawn(int slot, int kind) {
     const size_t s = static_cast<size_t>(slot);
     const MonsterKindRecord& k = MonsterKinds[static_cast<size_t>(kind)];
     ScreenRecord& screen = CurrentScreen();
-    // A kind the area's table leaves empty (a spell, a throw or a summon calls kinds by number,
-    // and not every area where its caster walks defines them) brings nobody: a monster without a
-    // code would have no sheet and no motions.
-    if (k.code.empty()) return;
 
     // A refused spawn leaves the slot exactly as it was: the slot may still hold a dying monster.
     if (screen.monstersLeft < 1 && !SpawnsOnClearedScreen(k, kind)) return;
@@ -283,6 +279,9 @@ void MonsterSpawn(int slot, int kind) {
         a.subCode = "znon";
         a.armed = 0;
     }
+    // A kind without a name brings nobody and leaves the slot free: among them a kind the area's
+    // table leaves empty (a spell, a throw or a summon calls kinds by number, and not every area
+    // where its caster walks defines them), which would have no sheet and no motions.
     if (a.name.empty()) {
         a.state = 0;
         return;

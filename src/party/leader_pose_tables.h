@@ -58,10 +58,6 @@ struct LeaderPoseTable {
     std::array<PoseCut, 11> knockedDown;// the knock-down on the floor, by frame 0..10
     std::array<PoseCut, 2> lyingPast;   // past frame 10: even frames, odd frames
     std::array<PoseCut, 11> collapse;   // the first collapse phase by frame (a still one shows frame 1)
-    // The guard frames whose cells show a blow taken on the guard (the blocked hit's run and the
-    // frame combat enters it at): bit f for frame f (0..10), bit 11 for frames 100 on. The kit
-    // paints these cells as a figure pushed back.
-    unsigned guardRecoil;
 };
 
 // clang-format off
@@ -132,7 +128,6 @@ inline constexpr std::array<LeaderPoseTable, 8> kLeaderPoseTables = {{
             {0, 128, 80, 128, -40, -128, 17, -17, 1.76f}, {0, 128, 80, 128, -40, -128, 17, -17, 1.76f}, {0, 128, 80, 128, -40, -128, 17, -17, 1.76f},
             {0, 128, 80, 128, -40, -128, 17, -17, 1.76f}, {0, 128, 80, 128, -40, -128, 17, -17, 1.76f},
         }},  // collapse
-        0,  // guardRecoil: no recoil of its own
     },
     // Character 2 ("mor").
     {
@@ -199,7 +194,6 @@ inline constexpr std::array<LeaderPoseTable, 8> kLeaderPoseTables = {{
             {0, 128, 80, 128, -40, -128, 0, 0, 0.00f}, {0, 128, 80, 128, -40, -128, 0, 0, 0.00f}, {0, 128, 80, 128, -40, -128, 0, 0, 0.00f},
             {0, 128, 80, 128, -40, -128, 0, 0, 0.00f}, {0, 128, 80, 128, -40, -128, 0, 0, 0.00f},
         }},  // collapse
-        0,  // guardRecoil: no recoil of its own (frame 100 shows the held cell)
     },
     // Character 3 ("cro").
     {
@@ -266,7 +260,6 @@ inline constexpr std::array<LeaderPoseTable, 8> kLeaderPoseTables = {{
             {0, 128, 80, 128, -40, -128, -28, -44, 2.00f}, {0, 128, 80, 128, -40, -128, -28, -44, 2.00f}, {0, 128, 80, 128, -40, -128, -28, -44, 2.00f},
             {0, 128, 80, 128, -40, -128, -28, -44, 2.00f}, {0, 128, 80, 128, -40, -128, -28, -44, 2.00f},
         }},  // collapse
-        0,  // guardRecoil: no recoil of its own
     },
     // Character 4 ("liv").
     {
@@ -333,7 +326,6 @@ inline constexpr std::array<LeaderPoseTable, 8> kLeaderPoseTables = {{
             {0, 128, 80, 128, -40, -128, -28, -44, 2.00f}, {0, 128, 80, 128, -40, -128, -28, -44, 2.00f}, {0, 128, 80, 128, -40, -128, -28, -44, 2.00f},
             {0, 128, 80, 128, -40, -128, -28, -44, 2.00f}, {0, 128, 80, 128, -40, -128, -28, -44, 2.00f},
         }},  // collapse
-        1u << 5 | 1u << 6,  // guardRecoil: frames 5, 6
     },
     // Character 5 ("ril").
     {
@@ -400,7 +392,6 @@ inline constexpr std::array<LeaderPoseTable, 8> kLeaderPoseTables = {{
             {0, 128, 80, 128, -40, -128, -28, -44, 2.00f}, {0, 128, 80, 128, -40, -128, -28, -44, 2.00f}, {0, 128, 80, 128, -40, -128, -28, -44, 2.00f},
             {0, 128, 80, 128, -40, -128, -28, -44, 2.00f}, {0, 128, 80, 128, -40, -128, -28, -44, 2.00f},
         }},  // collapse
-        0x1F8u,  // guardRecoil: frames 3..8
     },
     // Character 6 ("res").
     {
@@ -467,7 +458,6 @@ inline constexpr std::array<LeaderPoseTable, 8> kLeaderPoseTables = {{
             {0, 128, 80, 128, -40, -128, -28, -44, 2.00f}, {0, 128, 80, 128, -40, -128, -28, -44, 2.00f}, {0, 128, 80, 128, -40, -128, -28, -44, 2.00f},
             {0, 128, 80, 128, -40, -128, -28, -44, 2.00f}, {0, 128, 80, 128, -40, -128, -28, -44, 2.00f},
         }},  // collapse
-        0x3F8u,  // guardRecoil: frames 3..9
     },
     // Character 7 ("oli").
     {
@@ -534,7 +524,6 @@ inline constexpr std::array<LeaderPoseTable, 8> kLeaderPoseTables = {{
             {480, 128, 80, 128, -40, -128, -20, -44, -2.00f}, {560, 128, 80, 128, -40, -128, -20, -44, -2.00f}, {640, 128, 80, 128, -40, -128, -20, -44, -2.00f},
             {720, 128, 80, 128, -40, -128, -20, -44, -2.00f}, {0, 128, 80, 128, -40, -128, -20, -44, -2.00f},
         }},  // collapse
-        0x7F0u,  // guardRecoil: frames 4..10
     },
     // Character 8 ("las").
     {
@@ -601,7 +590,6 @@ inline constexpr std::array<LeaderPoseTable, 8> kLeaderPoseTables = {{
             {0, 128, 80, 128, -40, -128, 0, 0, 0.00f}, {0, 128, 80, 128, -40, -128, 0, 0, 0.00f}, {0, 128, 80, 128, -40, -128, 0, 0, 0.00f},
             {0, 128, 80, 128, -40, -128, 0, 0, 0.00f}, {0, 128, 80, 128, -40, -128, 0, 0, 0.00f},
         }},  // collapse
-        1u << 11,  // guardRecoil: frames 101 on
     },
 }};
 // clang-format on

@@ -32,7 +32,6 @@ int ContinueGameCalls = 0;
 namespace {
 
 constexpr int kFirstMapSet = 1;   // the camp
-constexpr int kNewGameLeader = 8;
 constexpr const char* kCampArea = "キャンプ";
 constexpr const char* kDefaultContinueArea = "安らぎの森";
 
@@ -42,6 +41,8 @@ void ContinueSteps() {
     if (SaveSlot != -1 && (SaveSlot < 1 || SaveSlot > kSaveSlots)) {
         throw base::GameError("no save slot " + std::to_string(SaveSlot));
     }
+    // A slot (or the working set) an earlier failure left moved aside comes back before it is read.
+    if (!PutBackSaveFolder(SaveSlot)) throw base::GameError("the save folder " + folder + " is set aside and could not be put back");
     ReadGameStateOf(folder);
 
     // The battle reset comes before the file is read, so what the file holds of it (the leader's

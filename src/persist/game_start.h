@@ -9,6 +9,9 @@ namespace game {
 extern std::vector<int> NewGameModes;
 extern int ContinueGameCalls;
 
+// The character who leads a new game.
+inline constexpr int kNewGameLeader = 8;
+
 // Starts a new game from the new-game state with an empty working set: leader 8, no companion,
 // in the camp, mode 0 on screen (0, 0), mode 1 on screen (0, 3). Requests game state 1. Errors
 // pass to the calling screen.

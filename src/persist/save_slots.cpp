@@ -1,6 +1,7 @@
 // persist/save_slots.cpp: saving into and loading from the slot folders through the working set.
 #include "persist/save_slots.h"
 
+#include <cstdio>
 #include <exception>
 #include <string>
 #include <vector>
@@ -31,27 +32,85 @@ std::string InFolder(std::string_view folder, std::string_view name) {
     return std::string(folder) + "\\" + std::string(name);
 }
 
+// A save folder the player keeps elsewhere and links in (the folder itself, QLT or QLT\MAP made a
+// link) is the player's own arrangement: the game writes through the link, but it never replaces
+// or removes the folder, and in it it touches only its own files, each replaced whole by an atomic
+// write. A plain folder is swapped whole instead.
+bool IsLinkedSaveFolder(std::string_view folder) { return plat::GamePathPassesLink(folder); }
+
+// Under a linked QLT or QLT\MAP the game saves file by file and never sets a folder aside: a
+// folder there named like one is the player's.
+bool AsideFoldersAreOurs() { return !IsLinkedSaveFolder(kSaveRootFolder); }
+
+// The real path of a game path, for a message.
+std::string Shown(std::string_view gamePath) {
+    return plat::ResolveGamePath(gamePath).value_or(std::string(gamePath));
+}
+
+// One line on stderr about a folder of the player's that is kept where a step could not finish.
+void SayKept(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fflush(stderr);
+}
+
+// A folder that was moved aside (`target` + ".old") while `target` is missing holds the only copy
+// of that save: it is put back under its name. True when `target` is in place or nothing was set
+// aside; false when the folder set aside could not be put back: it is kept as it is (never
+// removed, and no empty `target` may be made in its place, which would pass for the save and cost
+// the copy at the next start).
+bool PutBackMovedAside(const std::string& target) {
+    if (!AsideFoldersAreOurs()) return true;
+    const std::string aside = target + std::string(kMovedAsideSuffix);
+    if (plat::GameFolderExists(target) || !plat::GameFolderExists(aside)) return true;
+    if (plat::RenameGameFolder(aside, target)) return true;
+    SayKept("The save folder " + Shown(aside) + " could not be put back as " + Shown(target) +
+            ": it is kept as it is, and the next start tries again.");
+    return false;
+}
+
+// Removes a half-built or moved-aside folder beside `target`, but only while `target` itself is in
+// place: without it, the folder may be the only copy of the save, and is kept for the next start.
+void RemoveBesideTarget(const std::string& target, const std::string& beside) {
+    if (!plat::GameFolderExists(beside)) return;
+    if (!plat::GameFolderExists(target)) {
+        SayKept("The save folder " + Shown(beside) + " is kept: " + Shown(target) +
+                " is not in place, and the next start tries again.");
+        return;
+    }
+    plat::RemoveGameFolder(beside);
+}
+
 // Replaces `target` by the finished folder `staged`: the old folder is moved aside, the new one
 // takes its name, and the old one is removed. If the new one cannot take the name, the old one
-// goes back.
+// goes back; if that fails too, the old one stays aside (said on stderr) for the next start.
 bool SwapInFolder(const std::string& staged, const std::string& target) {
     const std::string aside = target + std::string(kMovedAsideSuffix);
+    // An old save still set aside from an earlier failure comes back before anything else.
+    if (!PutBackMovedAside(target)) return false;
+    // With `target` in place, a folder still aside is the leftover of a finished swap.
     if (plat::GameFolderExists(aside) && !plat::RemoveGameFolder(aside)) return false;
     // The new folder's names reach the disk before it takes the old one's place.
     if (!plat::SyncGameFolder(staged)) return false;
     const bool hadOld = plat::GameFolderExists(target);
     if (hadOld && !plat::RenameGameFolder(target, aside)) return false;
     if (!plat::RenameGameFolder(staged, target)) {
-        if (hadOld) plat::RenameGameFolder(aside, target);
+        if (hadOld && !plat::RenameGameFolder(aside, target)) {
+            SayKept("The save folder " + Shown(aside) + " could not be put back as " + Shown(target) +
+                    ": it is kept as it is, and the next start puts it back.");
+        }
         return false;
     }
     if (hadOld) plat::RemoveGameFolder(aside);
     return true;
 }
 
-// A fresh, empty folder beside `target` to build its new contents in.
+// A fresh, empty folder beside `target` to build its new contents in. A leftover one goes first,
+// but only while `target` is in place (else it is kept, and this is a GameError).
 std::string MakeStagingFolder(const std::string& target) {
     const std::string staged = target + std::string(kStagedSuffix);
+    if (plat::GameFolderExists(staged) && !plat::GameFolderExists(target)) {
+        throw base::GameError("the folder " + staged + " is kept until " + target + " is back");
+    }
     plat::RemoveGameFolder(staged);
     if (!plat::MakeGameFolder(staged)) throw base::GameError("could not make the folder " + staged);
     return staged;
@@ -68,12 +127,6 @@ bool CopyMapStates(std::string_view from, std::string_view to) {
     }
     return true;
 }
-
-// A save folder the player keeps elsewhere and links in (the folder itself, QLT or QLT\MAP made a
-// link) is the player's own arrangement: the game writes through the link, but it never replaces
-// or removes the folder, and in it it touches only its own files, each replaced whole by an atomic
-// write. A plain folder is swapped whole instead.
-bool IsLinkedSaveFolder(std::string_view folder) { return plat::GamePathPassesLink(folder); }
 
 // Gives `to` the map-state files of `from` in place, each one whole; a map-state file `to` has and
 // `from` has not is deleted, so `to` ends with the same map states. Other files of `to` stay.
@@ -101,13 +154,20 @@ std::string SlotFolderName(int slot) { return "dat" + std::to_string(slot); }
 
 std::string SlotFolderPath(int slot) { return InFolder(kSaveRootFolder, SlotFolderName(slot)); }
 
+bool PutBackSaveFolder(int slot) { return PutBackMovedAside(SlotFolderPath(slot)); }
+
 void SaveToSlot(int slot) {
     if (slot < 1 || slot > kSaveSlots) throw base::GameError("no save slot " + std::to_string(slot));
     const std::string target = SlotFolderPath(slot);
+    const std::string working(kWorkingSetFolder);
+    // An old save (or working set) still set aside comes back first; one that cannot fails the
+    // save before any folder is made in its place.
+    if (!PutBackMovedAside(target)) FailPlayerDataWrite(target);
+    if (!PutBackMovedAside(working)) FailPlayerDataWrite(working);
     // A slot folder that cannot be used (a file in its place, a read-only folder, a link that
     // leads nowhere) fails this save as any failed write does, before anything is written.
     if (plat::MakeWritableGameFolder(target).fault != plat::FolderFault::None) FailPlayerDataWrite(target);
-    plat::MakeGameFolder(kWorkingSetFolder);
+    plat::MakeGameFolder(working);
     // The area being played is written into the working set first, so the slot gets it too.
     SaveCurrentMapSet();
     if (IsLinkedSaveFolder(target)) {
@@ -121,7 +181,7 @@ void SaveToSlot(int slot) {
         if (!plat::WriteGameFileAtomic(InFolder(staged, "data.qlm"), text)) FailPlayerDataWrite(target);
         if (!SwapInFolder(staged, target)) FailPlayerDataWrite(target);
     } catch (...) {
-        plat::RemoveGameFolder(staged);
+        RemoveBesideTarget(target, staged);
         throw;
     }
 }
@@ -131,8 +191,12 @@ void CopySlotToWorkingSet(int slot) {
     if (slot < 1 || slot > kSaveSlots) throw base::GameError("no save slot " + std::to_string(slot));
     const std::string source = SlotFolderPath(slot);
     const std::string sourceData = InFolder(source, "data.qlm");
-    if (!plat::GameFileExists(sourceData)) throw base::GameError("slot " + std::to_string(slot) + " holds no saved game");
     const std::string working(kWorkingSetFolder);
+    // A slot or working set still set aside by an earlier failure comes back first; one that
+    // cannot fails the load and stays as it is.
+    if (!PutBackMovedAside(source)) throw base::GameError("slot " + std::to_string(slot) + " is set aside and could not be put back");
+    if (!PutBackMovedAside(working)) throw base::GameError("the working set is set aside and could not be put back");
+    if (!plat::GameFileExists(sourceData)) throw base::GameError("slot " + std::to_string(slot) + " holds no saved game");
     if (ContinueFlag == -1) {
         // The working set is kept: the slot's files are copied over it, each one whole.
         if (!plat::CopyGameFile(sourceData, InFolder(working, "data.qlm")) || !CopyMapStates(source, working)) {
@@ -153,7 +217,7 @@ void CopySlotToWorkingSet(int slot) {
     const bool ok = plat::LinkOrCopyGameFile(sourceData, InFolder(staged, "data.qlm")) && CopyMapStates(source, staged) &&
                     SwapInFolder(staged, working);
     if (!ok) {
-        plat::RemoveGameFolder(staged);
+        RemoveBesideTarget(working, staged);
         throw base::GameError("could not copy slot " + std::to_string(slot) + " into the working set");
     }
 }
@@ -193,9 +257,7 @@ void RecoverSaveFolders() {
     for (int n = 1; n <= kSavedMapSets; ++n) ownFiles.push_back(MapStateFileName(n));
     if (IsLinkedSaveFolder(kUserDataFolder)) plat::RemoveLeftoverTemporariesOf(kUserDataFolder, {"config.ine", writeCheck});
     if (IsLinkedSaveFolder(kSaveRootFolder)) plat::RemoveLeftoverTemporariesOf(kSaveRootFolder, {"cont.txt", writeCheck});
-    // Under a linked QLT or QLT\MAP the game saves file by file and never sets a folder aside: a
-    // folder there named like one is the player's.
-    const bool asideFoldersAreOurs = !IsLinkedSaveFolder(kSaveRootFolder);
+    const bool asideFoldersAreOurs = AsideFoldersAreOurs();
     for (int slot = -1; slot <= kSaveSlots; ++slot) {
         if (slot == 0) continue;
         const std::string target = SlotFolderPath(slot);
@@ -205,14 +267,27 @@ void RecoverSaveFolders() {
         if (!asideFoldersAreOurs) continue;
         const std::string aside = target + std::string(kMovedAsideSuffix);
         const std::string staged = target + std::string(kStagedSuffix);
-        // Moved aside and never replaced: the old contents come back.
-        if (!plat::GameFolderExists(target) && plat::GameFolderExists(aside)) plat::RenameGameFolder(aside, target);
-        plat::RemoveGameFolder(aside);
-        plat::RemoveGameFolder(staged);
+        // Moved aside and never replaced: the old contents come back. One that cannot come back
+        // now is kept with everything beside it for the next start.
+        if (!PutBackMovedAside(target)) continue;
+        // Half-built or moved-aside leftovers go only while the folder itself is in place.
+        RemoveBesideTarget(target, aside);
+        RemoveBesideTarget(target, staged);
     }
 }
 
 std::string MakeSaveFolders() {
+    // A working set or slot still set aside (its rename back failed at the recovery) gets no
+    // empty folder in its place: that would pass for it and cost the copy at the next start. No
+    // play goes on without the working set.
+    auto setAside = [](const std::string& folder) {
+        return AsideFoldersAreOurs() && !plat::GameFolderExists(folder) &&
+               plat::GameFolderExists(folder + std::string(kMovedAsideSuffix));
+    };
+    if (setAside(SlotFolderPath(-1))) {
+        return "The save folder could not be put back: " + Shown(SlotFolderPath(-1) + std::string(kMovedAsideSuffix)) +
+               " (it is kept; the next start tries again)";
+    }
     for (const std::string& folder : {std::string(kSaveRootFolder), SlotFolderPath(-1)}) {
         const plat::FolderCheck check = plat::MakeWritableGameFolder(folder);
         switch (check.fault) {
@@ -232,7 +307,9 @@ std::string MakeSaveFolders() {
     }
     // A slot folder is only a place to save to: one that cannot be made stays as it is until a
     // save into it says so.
-    for (int slot = 1; slot <= kSaveSlots; ++slot) plat::MakeGameFolder(SlotFolderPath(slot));
+    for (int slot = 1; slot <= kSaveSlots; ++slot) {
+        if (!setAside(SlotFolderPath(slot))) plat::MakeGameFolder(SlotFolderPath(slot));
+    }
     return {};
 }
 

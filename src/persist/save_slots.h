@@ -48,6 +48,9 @@ std::string SlotFolderPath(int slot);
 // any step tells the player, keeps the old save as it was (a linked slot: each file whole, old or
 // new) and is a GameError.
 void SaveToSlot(int slot);
+// Brings back slot 1..6 or the working set (-1) where an earlier failure left it moved aside and
+// missing under its own name. False when it is still set aside (kept as it is, said on stderr).
+bool PutBackSaveFolder(int slot);
 // Copies slot 1..6 (its data.qlm and map-state files) into the working set; -1 copies nothing.
 // With ContinueFlag 0 the working set becomes exactly the slot's files; with -1 the slot's files
 // are copied over the working set. A slot without data.qlm, or a copy that fails, is a GameError
@@ -61,9 +64,11 @@ void ReadLastSlot();
 // Continues the game from the working set without clearing it: ContinueFlag -1, SaveSlot -1,
 // then ContinueGame.
 void ContinueFromWorkingSet();
-// Finishes or undoes a swap of a slot or the working set that a crash cut short: a folder that
-// was moved aside comes back when its replacement never arrived; half-built and moved-aside
-// leftovers are removed, and so are the temporaries of the game's own files (by their exact
+// Finishes or undoes a swap of a slot or the working set that a crash or a failed rename cut
+// short: a folder that was moved aside comes back when its replacement never arrived; half-built
+// and moved-aside leftovers are removed while the folder they stand beside is in place. One that
+// cannot come back is kept with its leftovers, said on stderr, and tried again at the next start
+// (a save or load into that folder tries it first too). Also removed are the temporaries of the game's own files (by their exact
 // names) in a linked save folder. Under a linked QLT or QLT\MAP no folder was ever set aside, and
 // folders named like one there are left as they are. Call at start-up, before anything reads the
 // saves.
@@ -72,8 +77,9 @@ void RecoverSaveFolders();
 // stands on the way) and checks that each can be written: no play can go on without them. Returns
 // the message naming the first that cannot be made or written (a read-only parent, a link that
 // leads nowhere or into a loop, a file in a folder's place); empty when both can be used. The six
-// slot folders are made where missing too, but one that cannot be used is said only by a save
-// into it; QLT itself needs only to hold QLT\MAP (a read-only QLT leaves the settings unsaved).
+// slot folders are made where missing too (but not one whose moved-aside copy is still waiting to
+// come back: that is left for the next start), and one that cannot be used is said only by a save
+// into it; a working set still set aside is said as a fault; QLT itself needs only to hold QLT\MAP (a read-only QLT leaves the settings unsaved).
 // Call at start-up, after RecoverSaveFolders, which may bring a folder back under its name.
 std::string MakeSaveFolders();
 

@@ -30,6 +30,36 @@ namespace {
 // Atomic writes still to go before the one that fails; -1 when none is to fail.
 int g_atomicWritesBeforeFailure = -1;
 
+// The errors the renames give while a test stands in for a system that lacks or refuses them.
+RenameFaults g_renameFaults;
+
+// Whether the faults a test asked for apply now (once the folder renames it spares are made).
+bool RenameFaultsApply() { return g_renameFaults.folderRenamesBefore <= 0; }
+
+// The rename that refuses to replace an existing name.
+int RenameNoReplace(int fromDir, const char* from, int toDir, const char* to) {
+    if (RenameFaultsApply() && g_renameFaults.noReplaceError != 0) {
+        errno = g_renameFaults.noReplaceError;
+        return -1;
+    }
+    return ::renameat2(fromDir, from, toDir, to, RENAME_NOREPLACE);
+}
+
+// The plain rename (folders where the no-replace one is missing, and every atomic write).
+int RenamePlain(int fromDir, const char* from, int toDir, const char* to) {
+    if (RenameFaultsApply() && g_renameFaults.plainError != 0) {
+        errno = g_renameFaults.plainError;
+        return -1;
+    }
+    return ::renameat(fromDir, from, toDir, to);
+}
+
+// Errors by which the no-replace rename says it is not there (an older kernel, a sandbox that
+// filters it, a file system without it), rather than that this rename cannot be made.
+bool NoReplaceRenameMissing(int error) {
+    return error == EINVAL || error == ENOSYS || error == EPERM || error == ENOTSUP || error == EOPNOTSUPP;
+}
+
 // Counts one atomic write (made or refused) toward the failure a test asked for; true when this
 // is the one that fails.
 bool TakeAtomicWriteFailure() {
@@ -281,7 +311,7 @@ bool WriteAtomic(const std::string& path, const uint8_t* data, size_t size) {
     if (failBeforeRename) {
         ok = false;   // a test stands in for a crash or a full disk just before the rename
     }
-    if (!ok || ::rename(tempPath.c_str(), path.c_str()) != 0) {
+    if (!ok || RenamePlain(AT_FDCWD, tempPath.c_str(), AT_FDCWD, path.c_str()) != 0) {
         ::unlink(tempPath.c_str());
         return false;
     }
@@ -511,12 +541,15 @@ bool RenameGameFolder(std::string_view fromGamePath, std::string_view toGamePath
     // The new name must be free: nothing is replaced.
     bool ok = toParent >= 0 && KindAt(fromParent, fromName) == 'd' && KindAt(toParent, toName) == 0;
     if (ok) {
-        ok = ::renameat2(fromParent, fromName.c_str(), toParent, toName.c_str(), RENAME_NOREPLACE) == 0;
-        if (!ok && errno == EINVAL) {
-            // A file system without the no-replace rename: the name was found free just above.
-            ok = ::renameat(fromParent, fromName.c_str(), toParent, toName.c_str()) == 0;
+        ok = RenameNoReplace(fromParent, fromName.c_str(), toParent, toName.c_str()) == 0;
+        if (!ok && NoReplaceRenameMissing(errno)) {
+            // No no-replace rename here: the plain one, once the new name is seen free again just
+            // before it (nothing else renames in the save folders while the game holds its lock).
+            ok = KindAt(toParent, toName) == 0 &&
+                 RenamePlain(fromParent, fromName.c_str(), toParent, toName.c_str()) == 0;
         }
     }
+    if (g_renameFaults.folderRenamesBefore > 0) --g_renameFaults.folderRenamesBefore;
     if (ok) {
         ::fsync(toParent);   // the new name reaches the disk with its folder
     }
@@ -698,5 +731,7 @@ std::vector<std::string> ListPlainFiles(std::string_view gameFolder) {
 }
 
 void FailNextAtomicWriteBeforeRename(int writesBefore) { g_atomicWritesBeforeFailure = writesBefore; }
+
+void SetRenameFaults(RenameFaults faults) { g_renameFaults = faults; }
 
 }  // namespace plat

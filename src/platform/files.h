@@ -84,4 +84,16 @@ std::vector<std::string> ListPlainFiles(std::string_view gameFolder);
 // temporary file, before the rename, as a crash or a full disk would.
 void FailNextAtomicWriteBeforeRename(int writesBefore = 0);
 
+// Tests: the renames answer as on a system that lacks or refuses them, until set back to {}.
+// `noReplaceError` is the error of the rename that refuses to replace a name (the folder renames
+// try it first); `plainError` that of the plain rename (the folder renames' fallback and the last
+// step of every atomic write). 0 lets that rename work. The first `folderRenamesBefore` folder
+// renames (and every rename before them) are made as usual; the faults apply from then on.
+struct RenameFaults {
+    int noReplaceError = 0;
+    int plainError = 0;
+    int folderRenamesBefore = 0;
+};
+void SetRenameFaults(RenameFaults faults);
+
 }  // namespace plat

@@ -128,18 +128,6 @@ TEST(LeaderPoseTables, EveryCellHoldsOnePoseInsideTheSheetAtOneWidthPerPose) {
     for (const PoseCut& j : last.jumpUp) EXPECT_TRUE(j.w == 64 || j.w == 0);
     for (const PoseCut& j : last.jumpBack) EXPECT_TRUE(j.w == 64 || j.w == 0);
     EXPECT_EQ(last.guard[2].w, 60);
-    // The cells the kit paints as a blow taken on the guard are those of the blocked hit's run
-    // and of the frame combat enters it at, where that frame shares the run's first cell.
-    for (int c = 1; c <= kPlayableCharacters; ++c) {
-        const LeaderPoseTable& t = LeaderPoseTableOf(c);
-        const PoseRow& row = PoseRowOf(c);
-        unsigned want = 0;
-        if (row.blockFirst >= 100) want = 1u << 11;
-        for (int f = row.blockFirst; f >= 0 && f <= row.blockLast && f <= 10; ++f) want |= 1u << f;
-        if (row.blockFirst >= 1 && row.blockFirst <= 10 && SameCell(t.guard[size_t(row.blockFirst - 1)], t.guard[size_t(row.blockFirst)]))
-            want |= 1u << (row.blockFirst - 1);
-        EXPECT_EQ(t.guardRecoil, want) << c;
-    }
     // Any other character number reads character 1's entry, as the pose rows do.
     EXPECT_EQ(&LeaderPoseTableOf(9), &LeaderPoseTableOf(1));
     EXPECT_EQ(&LeaderPoseTableOf(0), &LeaderPoseTableOf(1));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <cerrno>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,6 +54,12 @@ protected:
     std::string Text(const std::string& gamePath) {
         const auto bytes = plat::ReadGameFile(gamePath);
         return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<missing>");
+    }
+    // The money of the game saved in a folder of QLT\MAP ("dat2"); the game's state is left as it was
+    // read from there.
+    int32_t MoneyIn(const std::string& folder) {
+        ApplyGameState(ReadGameStateOf(folder));
+        return Money;
     }
     // Every file of a folder with its contents.
     std::vector<std::pair<std::string, std::string>> Contents(const std::string& folder) {
@@ -419,6 +426,154 @@ TEST_F(SaveToSlotTest, LeftoversOfASwapCutShortAreRecoveredAtStart) {
     EXPECT_EQ(Contents("\\QLT\\MAP\\dat1"), saved);
     EXPECT_EQ(Contents("\\QLT\\MAP\\dat2"), saved2);
     for (const char* leftover : {"dat1.old", "dat1.new", "dat2.old"}) EXPECT_FALSE(fs::exists(Real("QLT/MAP/") + leftover));
+}
+
+// Where the no-replace rename is missing (an older kernel, a sandbox, a file system without it)
+// the folder renames fall back on the plain one: saves, loads and the start-up recovery work and
+// keep every slot whole.
+TEST_F(SaveToSlotTest, WithoutTheNoReplaceRenameSavesLoadsAndRecoveryKeepEverySlotWhole) {
+    StartNewGame(0);
+    SaveToSlot(3);
+    const auto other = Contents("\\QLT\\MAP\\dat3");
+    for (const int error : {ENOSYS, EPERM, ENOTSUP, EOPNOTSUPP, EINVAL}) {
+        SCOPED_TRACE(error);
+        plat::SetRenameFaults({.noReplaceError = error});
+        Money = 100 + error;
+        SaveToSlot(2);
+        EXPECT_EQ(MoneyIn("dat2"), 100 + error);
+        const auto saved = Contents("\\QLT\\MAP\\dat2");
+        Money = 1;
+        SaveSlot = 2;
+        ContinueFlag = 0;
+        PendingState = 0;
+        ContinueGame();
+        EXPECT_EQ(PendingState, kStateField);
+        EXPECT_EQ(Money, 100 + error);
+        EXPECT_EQ(Contents("\\QLT\\MAP\\dat-1"), saved);
+        // A swap cut short after the old save was moved aside: the recovery brings it back.
+        ASSERT_EQ(::rename(Real("QLT/MAP/dat2").c_str(), Real("QLT/MAP/dat2.old").c_str()), 0);
+        fs::create_directories(Real("QLT/MAP/dat2.new"));
+        RecoverSaveFolders();
+        EXPECT_EQ(MakeSaveFolders(), "");
+        EXPECT_EQ(Contents("\\QLT\\MAP\\dat2"), saved);
+        EXPECT_EQ(Contents("\\QLT\\MAP\\dat3"), other);
+        for (const char* leftover : {"dat2.old", "dat2.new", "dat-1.old", "dat-1.new"}) EXPECT_FALSE(fs::exists(Real("QLT/MAP/") + leftover));
+    }
+}
+
+// Every rename refused (the no-replace one and the plain one): a save and a load fail, say so and
+// change no slot; a slot moved aside whose rename back fails is kept through any number of starts
+// (no empty slot folder is made in its place) until a start whose rename works brings it back.
+TEST_F(SaveToSlotTest, WhenRenamesFailNoSaveIsLostAndTheNextStartBringsAMovedAsideSaveBack) {
+    StartNewGame(0);
+    Money = 111;
+    SaveToSlot(1);
+    Money = 222;
+    SaveToSlot(2);
+    const auto slot1 = Contents("\\QLT\\MAP\\dat1");
+    const auto slot2 = Contents("\\QLT\\MAP\\dat2");
+    const auto working = Contents("\\QLT\\MAP\\dat-1");
+    const plat::RenameFaults refused = {.noReplaceError = ENOSYS, .plainError = EACCES};
+
+    plat::SetRenameFaults(refused);
+    Money = 333;
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(SaveToSlot(2), base::GameError);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("could not be written"), std::string::npos);
+    EXPECT_EQ(Contents("\\QLT\\MAP\\dat2"), slot2);
+    SaveSlot = 1;
+    ContinueFlag = 0;
+    PendingState = 0;
+    testing::internal::CaptureStderr();
+    ContinueGame();
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(PendingState, kStateTitle);
+    EXPECT_EQ(Contents("\\QLT\\MAP\\dat-1"), working);
+
+    // A save whose new folder cannot take the slot's name, and whose old one then cannot go back:
+    // the old save stays aside (and the new one beside it), said on stderr; the save fails.
+    plat::SetRenameFaults({.noReplaceError = EACCES, .plainError = EACCES, .folderRenamesBefore = 1});
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(SaveToSlot(2), base::GameError);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("dat2.old"), std::string::npos) << said;
+    EXPECT_NE(said.find("could not be written"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat2")));
+    EXPECT_EQ(Contents("\\QLT\\MAP\\dat2.old"), slot2);
+    EXPECT_TRUE(fs::exists(Real("QLT/MAP/dat2.new")));
+
+    // A start cut short the same way for slot 1: moved aside, the new one half-built.
+    ASSERT_EQ(::rename(Real("QLT/MAP/dat1").c_str(), Real("QLT/MAP/dat1.old").c_str()), 0);
+    fs::create_directories(Real("QLT/MAP/dat1.new"));
+    // Starts with every rename refused keep both saves aside and make no slot folder in their
+    // place; a save into the slot meanwhile fails without touching the copy.
+    plat::SetRenameFaults(refused);
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        testing::internal::CaptureStderr();
+        RecoverSaveFolders();
+        EXPECT_EQ(MakeSaveFolders(), "");
+        const std::string startSaid = testing::internal::GetCapturedStderr();
+        EXPECT_NE(startSaid.find("dat1.old"), std::string::npos) << startSaid;
+        EXPECT_NE(startSaid.find("dat2.old"), std::string::npos) << startSaid;
+        for (const char* slot : {"dat1", "dat2"}) EXPECT_FALSE(fs::exists(Real("QLT/MAP/") + slot)) << slot;
+        EXPECT_EQ(Contents("\\QLT\\MAP\\dat1.old"), slot1);
+        EXPECT_EQ(Contents("\\QLT\\MAP\\dat2.old"), slot2);
+        for (const char* kept : {"dat1.new", "dat2.new"}) EXPECT_TRUE(fs::exists(Real("QLT/MAP/") + kept)) << kept;
+        testing::internal::CaptureStderr();
+        EXPECT_THROW(SaveToSlot(1), base::GameError);
+        testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat1")));
+        EXPECT_EQ(Contents("\\QLT\\MAP\\dat1.old"), slot1);
+    }
+    // The working set set aside the same way is said as a fault of the start, and kept.
+    const auto workingNow = Contents("\\QLT\\MAP\\dat-1");
+    ASSERT_EQ(::rename(Real("QLT/MAP/dat-1").c_str(), Real("QLT/MAP/dat-1.old").c_str()), 0);
+    RecoverSaveFolders();
+    EXPECT_NE(MakeSaveFolders().find("dat-1.old"), std::string::npos);
+    EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat-1")));
+    EXPECT_EQ(Contents("\\QLT\\MAP\\dat-1.old"), workingNow);
+
+    // The next start with a working rename brings every save back and clears what was beside it.
+    plat::SetRenameFaults({});
+    testing::internal::CaptureStderr();
+    RecoverSaveFolders();
+    EXPECT_EQ(MakeSaveFolders(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(Contents("\\QLT\\MAP\\dat1"), slot1);
+    EXPECT_EQ(Contents("\\QLT\\MAP\\dat2"), slot2);
+    EXPECT_EQ(Contents("\\QLT\\MAP\\dat-1"), workingNow);
+    for (const char* leftover : {"dat1.old", "dat1.new", "dat2.old", "dat2.new", "dat-1.old"}) {
+        EXPECT_FALSE(fs::exists(Real("QLT/MAP/") + leftover)) << leftover;
+    }
+}
+
+// A save or a load that finds an old save still set aside (its rename back failed earlier in the
+// same run) puts it back first, then goes on as usual.
+TEST_F(SaveToSlotTest, ASaveOrLoadPutsBackASlotLeftAsideEarlierInTheRun) {
+    StartNewGame(0);
+    Money = 444;
+    SaveToSlot(4);
+    const auto slot4 = Contents("\\QLT\\MAP\\dat4");
+    ASSERT_EQ(::rename(Real("QLT/MAP/dat4").c_str(), Real("QLT/MAP/dat4.old").c_str()), 0);
+    SaveSlot = 4;
+    ContinueFlag = 0;
+    Money = 1;
+    ContinueGame();
+    EXPECT_EQ(PendingState, kStateField);
+    EXPECT_EQ(Money, 444);
+    EXPECT_EQ(Contents("\\QLT\\MAP\\dat4"), slot4);
+    EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat4.old")));
+
+    ASSERT_EQ(::rename(Real("QLT/MAP/dat4").c_str(), Real("QLT/MAP/dat4.old").c_str()), 0);
+    fs::create_directories(Real("QLT/MAP/dat4.new"));
+    // A save into another slot leaves it as it is; one into it replaces it whole.
+    SaveToSlot(5);
+    EXPECT_EQ(Contents("\\QLT\\MAP\\dat4.old"), slot4);
+    Money = 555;
+    SaveToSlot(4);
+    EXPECT_EQ(MoneyIn("dat4"), 555);
+    for (const char* leftover : {"dat4.old", "dat4.new"}) EXPECT_FALSE(fs::exists(Real("QLT/MAP/") + leftover)) << leftover;
 }
 
 // Kills a process in the middle of a save, 200 times at random moments: the slot is then always

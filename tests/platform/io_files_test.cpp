@@ -3,6 +3,8 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <functional>
 
@@ -181,6 +183,36 @@ TEST_F(GameFiles, NothingIsRemovedEmptiedOrRenamedThroughALinkOnAnyPartOfItsPath
     writeReal("QLT/dat9/a", "a");
     EXPECT_TRUE(plat::RenameGameFolder("QLT\\dat9", "QLT\\dat8"));
     EXPECT_TRUE(plat::RemoveGameFolder("QLT\\dat8"));
+}
+
+// Where the no-replace rename is missing the plain one stands in, still never over a name in use;
+// where it refuses the rename itself (a folder that cannot be written), nothing else is tried.
+TEST_F(GameFiles, AFolderRenameWithoutTheNoReplaceRenameStillNeverReplacesAName) {
+    struct Reset { ~Reset() { plat::SetRenameFaults({}); } } reset;
+    writeReal("QLT/a/data.qlm", "a");
+    writeReal("QLT/taken/data.qlm", "taken");
+    for (const int error : {EINVAL, ENOSYS, EPERM, ENOTSUP, EOPNOTSUPP}) {
+        SCOPED_TRACE(error);
+        plat::SetRenameFaults({.noReplaceError = error});
+        EXPECT_TRUE(plat::RenameGameFolder("QLT\\a", "QLT\\b"));
+        EXPECT_EQ(readReal("QLT/b/data.qlm"), "a");
+        EXPECT_FALSE(plat::RenameGameFolder("QLT\\b", "QLT\\taken"));
+        EXPECT_EQ(readReal("QLT/taken/data.qlm"), "taken");
+        ASSERT_TRUE(plat::RenameGameFolder("QLT\\b", "QLT\\a"));
+        // The plain rename refused as well: nothing moves.
+        plat::SetRenameFaults({.noReplaceError = error, .plainError = EXDEV});
+        EXPECT_FALSE(plat::RenameGameFolder("QLT\\a", "QLT\\b"));
+        EXPECT_EQ(readReal("QLT/a/data.qlm"), "a");
+        EXPECT_FALSE(fs::exists(real("QLT/b")));
+    }
+    plat::SetRenameFaults({.noReplaceError = EACCES});
+    EXPECT_FALSE(plat::RenameGameFolder("QLT\\a", "QLT\\b"));
+    EXPECT_FALSE(fs::exists(real("QLT/b")));
+    // A refused rename at the end of an atomic write keeps the old file and leaves no temporary.
+    plat::SetRenameFaults({.plainError = EACCES});
+    EXPECT_FALSE(plat::WriteGameFileAtomic("QLT\\a\\data.qlm", std::string_view("new")));
+    EXPECT_EQ(readReal("QLT/a/data.qlm"), "a");
+    EXPECT_EQ(entriesOf("QLT/a"), std::vector<std::string>{"data.qlm"});
 }
 
 TEST_F(GameFiles, BelowALinkInThePlayersFolderOnlyExactNamesAreTheGames) {

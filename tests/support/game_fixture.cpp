@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/display.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/sound.h"
 #include "platform/system.h"
@@ -75,6 +76,8 @@ void GameFixture::SetUp() {
 
 void GameFixture::TearDown() {
     recorder_.reset();
+    plat::SetRenameFaults({});
+    plat::FailNextAtomicWriteBeforeRename(-1);
     plat::ShutdownPlatform();
     folder_.reset();
 }

@@ -1,21 +1,65 @@
 // The save-slot tool's set-up: a game put at an area and screen, and the places it refuses.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <optional>
+#include <cmath>
+#include <sstream>
+#include <tuple>
 #include <stdexcept>
 #include <vector>
 #include <string>
 
+#include "base/random.h"
+#include "field/ground.h"
+#include "field/map_registry.h"
+#include "field/area_screens.h"
+#include "field/movement.h"
+#include "field/screen_entry.h"
 #include "field/screens.h"
+#include "party/actors.h"
+#include "party/character_setup.h"
 #include "party/party_records.h"
+#include "persist/save_slots.h"
+#include "platform/system.h"
 #include "save_slot_setup.h"
 #include "support/game_loop.h"
 
 namespace {
 
 class SaveSlotSetup : public testsupport::GameLoopFixture {};
+
+namespace fs = std::filesystem;
+
+// Every file below a folder, by its path there, with its bytes.
+std::map<std::string, std::string> FilesBelow(const std::string& root) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[fs::relative(entry.path(), root).string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+
+// Runs the built saveslot on a game folder; its exit status, and what it said on stderr.
+int RunSaveSlot(const std::string& folder, const std::vector<std::string>& args, std::string& said) {
+    const std::string errors = folder + "-saveslot.err";
+    std::string command = std::string("'") + SAVESLOT_PATH + "' '" + folder + "'";
+    for (const std::string& arg : args) command += " '" + arg + "'";
+    command += " >/dev/null 2>'" + errors + "'";
+    const int status = std::system(command.c_str());
+    std::ifstream in(errors);
+    said.assign(std::istreambuf_iterator<char>(in), {});
+    fs::remove(errors);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 TEST_F(SaveSlotSetup, AScreenThatIsNotOneOfTheAreasIsRefusedWithAMessage) {
     ASSERT_TRUE(StartGame());
@@ -100,6 +144,9 @@ TEST_F(SaveSlotSetup, ARefusedPlaceOrSettingLeavesTheWorkingSetAsItWas) {
         {"a setting of no known form", "キャンプ", 2, 3, {"2=2", "nonsense"}},
         {"a level out of range", "キャンプ", 2, 3, {"level=100"}},
         {"an entry that names no weapon", "キャンプ", 2, 3, {"weapon=1.31"}},
+        {"a leader read past its range", "キャンプ", 2, 3, {"leader=4294967297"}},
+        {"a technique the chosen leader lacks", "キャンプ", 2, 3, {"leader=5", "technique=19"}},
+        {"experience beyond the next level", "キャンプ", 2, 3, {"level=2", "exp=next-24"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -110,6 +157,77 @@ TEST_F(SaveSlotSetup, ARefusedPlaceOrSettingLeavesTheWorkingSetAsItWas) {
     }
     EXPECT_NO_THROW(savetool::CheckPlaceArguments("キャンプ", 2, 3, {"2=2", "level=10", "weapon=1.2", "exp=next-3"}));
     EXPECT_TRUE(std::filesystem::exists(working + "/data.qlm"));
+}
+
+// saveslot reads every setting whole and checks each against the leader and level chosen before
+// it, all before the game starts in the folder: a bad one ends it with a message naming that
+// setting, and the working set and every slot stay byte for byte as they were.
+TEST_F(SaveSlotSetup, SaveslotRefusesABadSettingBeforeItTouchesAnyFolder) {
+    ASSERT_TRUE(StartGame());
+    savetool::PlaceNewGame("キャンプ", 2, 3, {"money=77"});
+    game::SaveToSlot(2);
+    game::SaveToSlot(5);
+    std::ofstream(programFolder() + "/QLT/MAP/dat-1/MP7.qlm") << "its forest";
+    // A leader and an entry of the technique list it lacks.
+    int lacking = 0, lacked = 0;
+    for (int leader = 1; leader <= game::kPlayableCharacters && lacking == 0; ++leader) {
+        for (int t = 1; t < game::kTechniques && lacking == 0; ++t) {
+            if (game::Characters[static_cast<size_t>(leader)].techniqueScript[static_cast<size_t>(t)].empty()) {
+                lacking = leader;
+                lacked = t;
+            }
+        }
+    }
+    ASSERT_GT(lacking, 0);
+    EndAndResetGame();
+    plat::ReleaseSingleInstanceLock();   // saveslot runs the game's start-up in the same folder
+    const std::string folder = programFolder();
+    const auto before = FilesBelow(folder + "/QLT");
+    ASSERT_TRUE(before.count("MAP/dat2/data.qlm") && before.count("MAP/dat-1/MP7.qlm"));
+    const std::string technique = "technique=" + std::to_string(lacked);
+    const std::string wrapped = "4294967297";   // 1 when read with 32-bit wrap-around
+    struct Case { std::vector<std::string> settings; std::string bad; } cases[] = {
+        {{"leader=" + std::to_string(lacking), technique}, technique},
+        {{"leader=" + std::to_string(lacking), "level=5", technique, "money=1"}, technique},
+        {{"level=3", "exp=next-60"}, "exp=next-60"},   // level 3 is 5 + 18 + 36 = 59 short of level 4
+        {{"exp=next-6"}, "exp=next-6"},                 // level 1 is 5 short of level 2
+        {{"leader=" + wrapped}, "leader=" + wrapped},
+        {{"technique=" + std::string("4294967301")}, "technique=4294967301"},
+        {{"level=" + wrapped}, "level=" + wrapped},
+        {{"exp=next-" + wrapped}, "exp=next-" + wrapped},
+        {{"2=" + wrapped}, "2=" + wrapped},
+        {{"4294967298=1"}, "4294967298=1"},
+        {{"18.11=" + wrapped}, "18.11=" + wrapped},
+        {{"4294967314.11=1"}, "4294967314.11=1"},
+        {{"companion=" + wrapped}, "companion=" + wrapped},
+        {{"weapon=4294967297.2"}, "weapon=4294967297.2"},
+        {{"outfit=14.4294967325"}, "outfit=14.4294967325"},
+        {{"cast=" + wrapped}, "cast=" + wrapped},
+        {{"money=" + wrapped}, "money=" + wrapped},
+        {{"money=-1"}, "money=-1"},
+        {{"2=2", "leader=+3"}, "leader=+3"},
+        {{"level= 3"}, "level= 3"},
+        {{"nonsense"}, "nonsense"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bad);
+        std::vector<std::string> args = {"3", "キャンプ", "2", "3"};
+        args.insert(args.end(), c.settings.begin(), c.settings.end());
+        std::string said;
+        EXPECT_NE(RunSaveSlot(folder, args, said), 0);
+        EXPECT_NE(said.find(c.bad), std::string::npos) << said;
+        EXPECT_EQ(FilesBelow(folder + "/QLT"), before);
+    }
+    // The same settings without the bad ones save.
+    std::string said;
+    EXPECT_EQ(RunSaveSlot(folder, {"3", "キャンプ", "2", "3", "leader=" + std::to_string(lacking), "level=3", "exp=next-59", "money=1"}, said), 0)
+        << said;
+    EXPECT_TRUE(fs::exists(folder + "/QLT/MAP/dat3/data.qlm"));
+    const auto after = FilesBelow(folder + "/QLT");
+    for (const auto& [path, bytes] : before) {
+        if (path.rfind("MAP/dat2/", 0) != 0 && path.rfind("MAP/dat5/", 0) != 0) continue;
+        EXPECT_EQ(after.at(path), bytes) << path;
+    }
 }
 
 TEST_F(SaveSlotSetup, NumbersAreWholeDecimalNumbersInTheirRange) {
@@ -145,6 +263,117 @@ TEST_F(SaveSlotSetup, ATechniqueOfTheLeadersListFillsEveryChargeSlot) {
     for (const char* bad : {"technique=0", "technique=19", "technique=-1", "technique=x"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(savetool::ApplySaveSetting(bad), std::runtime_error);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The directions (right, left, down, up) in which the leader, entered on the current screen, can
+// take a step from where it stands; the leader is put back after each.
+std::vector<std::string> BlockedSteps() {
+    std::vector<std::string> blocked;
+    const float x = game::ActorX[1], y = game::ActorY[1], z = game::ActorZ[1];
+    struct Step { float dx, dy; const char* name; } steps[] = {{4, 0, "right"}, {-4, 0, "left"}, {0, 4, "down"}, {0, -4, "up"}};
+    for (const Step& step : steps) {
+        float dx = step.dx, dy = step.dy;
+        game::MoveActor(1, dx, dy);
+        // Deep water halves a step; only a step taken away whole is a blocked one.
+        if (dx == 0 && dy == 0) blocked.push_back(step.name);
+        game::ActorX[1] = x;
+        game::ActorY[1] = y;
+        game::ActorZ[1] = z;
+    }
+    return blocked;
+}
+
+// Saved on any screen of any area, later in the story (the camp fire's figures stand then), the
+// leader stands where the game can hold it after the load's entry, on walkable ground, and can
+// step away in every direction: no solid thing of the screen stands where it is.
+TEST_F(SaveSlotSetup, TheLeaderIsSavedWhereItCanWalkOnEveryScreenOfEveryArea) {
+    ASSERT_TRUE(StartGame());
+    int screens = 0;
+    for (const game::MapSetOfArea& row : game::kMapSetOfArea) {
+        const std::string area(row.area);
+        bool placed = false;
+        for (int y = 0; y < game::kScreenGridSize; ++y) {
+            for (int x = 0; x < game::kScreenGridSize; ++x) {
+                if (!game::IsScreenOfArea(area, x, y)) continue;
+                SCOPED_TRACE(testing::Message() << area << " (" << x << ", " << y << ")");
+                ++screens;
+                // A game set up in the area once; on each screen the leader is put as the set-up
+                // ends. The entry below draws the same random numbers as the set-up's own entry,
+                // so the things put down at random stand where they stood for it too.
+                if (!placed) {
+                    savetool::PlaceNewGame(area, x, y, {"2=2", "1=1"});
+                    placed = true;
+                }
+                game::CurrentScreenX = x;
+                game::CurrentScreenY = y;
+                game::ActorX[1] = 560.0f;
+                game::ActorY[1] = 280.0f;
+                base::SeedRandom(static_cast<uint32_t>(screens));
+                savetool::PutLeaderWhereItCanWalk();
+                base::SeedRandom(static_cast<uint32_t>(screens));
+                const float savedX = game::ActorX[1], savedY = game::ActorY[1];
+                // The fire shrine's lava holds a leader only while it wears the float (the ground
+                // probe does not know that rule; the ground check and the mover do).
+                const bool lava = area == "炎神殿";
+                if (lava) game::FloatEquipped = -1;
+                game::EnterScreen(1);
+                // The entry's ground check kept the leader where it was saved: it stood in no wall.
+                EXPECT_EQ(game::ActorX[1], savedX);
+                EXPECT_EQ(game::ActorY[1], savedY);
+                int px = static_cast<int>(savedX), py = static_cast<int>(savedY);
+                if (!lava) {
+                    EXPECT_EQ(game::ProbeFloorAtPoint(px, py), 1) << "at " << savedX << ", " << savedY;
+                }
+                // The leader walks off: the ground may stop a step one way (a wall beside it), a
+                // thing of the screen stops none.
+                // (The monsters, put down at random, are set aside for this.)
+                auto setAside = [](bool monsters) {
+                    std::vector<size_t> slots;
+                    for (size_t k = 5; k <= 10; ++k) {
+                        game::ActorRecord& a = game::Actors[k];
+                        if (a.state > 0 && (a.maxHp > 0) == monsters) {
+                            a.state = -a.state;
+                            slots.push_back(k);
+                        }
+                    }
+                    return slots;
+                };
+                const auto monsters = setAside(true);
+                const std::vector<std::string> blocked = BlockedSteps();
+                EXPECT_LT(blocked.size(), 4u) << "at " << savedX << ", " << savedY;
+                const auto things = setAside(false);
+                EXPECT_EQ(blocked, BlockedSteps()) << "at " << savedX << ", " << savedY;
+                for (size_t k : monsters) game::Actors[k].state = -game::Actors[k].state;
+                for (size_t k : things) game::Actors[k].state = -game::Actors[k].state;
+            }
+        }
+    }
+    EXPECT_GT(screens, 500);
+}
+
+// The two screens where a new game's place holds a solid thing: the camp fire's shopkeeper and
+// the dig crystal of the north-east forest. The leader saved there is put beside it.
+TEST_F(SaveSlotSetup, ALeaderSavedWhereAThingStandsIsPutBesideIt) {
+    ASSERT_TRUE(StartGame());
+    for (const auto& [area, x, y] : {std::tuple{"キャンプ", 0, 3}, std::tuple{"北東の森", 10, 4}}) {
+        SCOPED_TRACE(area);
+        savetool::PlaceNewGame(area, x, y, {"2=2", "1=1"});
+        const float savedX = game::ActorX[1], savedY = game::ActorY[1];
+        EXPECT_FALSE(savedX == 560.0f && savedY == 280.0f);
+        // Not far: the nearest place clear of it.
+        EXPECT_LE(std::hypot(savedX - 560.0f, savedY - 280.0f), 60.0f);
+        game::EnterScreen(1);
+        game::ActorX[1] = 560.0f;
+        game::ActorY[1] = 280.0f;
+        EXPECT_NE(BlockedSteps(), std::vector<std::string>{});   // the new game's place is held
+        game::ActorX[1] = savedX;
+        game::ActorY[1] = savedY;
+        EXPECT_EQ(BlockedSteps(), std::vector<std::string>{});
     }
 }
 

@@ -12,6 +12,7 @@
 #include "kit/figure_layout.h"
 #include "kit/leader_defeats.h"
 #include "leader_pose_tables.h"
+#include "party/playable_characters.h"
 
 namespace kit {
 
@@ -49,10 +50,20 @@ std::vector<TableCut> TableCutsOf(const game::LeaderPoseTable& t) {
     };
     for (const game::PoseCut& c : t.idle) add(c, "stand");
     for (const game::PoseCut& c : t.walk) add(c, "walk");
-    // The guard's frames; those a blocked hit plays show the recoil, the others the guard.
+    // The guard's frames; those a blocked hit plays show the recoil, the others the guard: the
+    // blocked hit's run of the pose row (frames 100 on: the high guard's cells), and the frame
+    // combat enters it at where that frame shares the run's first cell.
     const int character = static_cast<int>(&t - game::kLeaderPoseTables.data()) + 1;
-    for (size_t f = 0; f < t.guard.size(); ++f) add(t.guard[f], (t.guardRecoil >> f & 1u) != 0 ? "blocked hit" : "guard");
-    for (const game::PoseCut& c : t.guardHigh) add(c, (t.guardRecoil >> 11 & 1u) != 0 ? "blocked hit" : "guard");
+    const game::PoseRow& row = game::PoseRowOf(character);
+    auto recoils = [&](int f) {
+        if (row.blockFirst >= 0 && f >= row.blockFirst && f <= row.blockLast) return true;
+        if (f + 1 != row.blockFirst || f < 0 || f + 1 >= static_cast<int>(t.guard.size())) return false;
+        const game::PoseCut& a = t.guard[static_cast<size_t>(f)];
+        const game::PoseCut& b = t.guard[static_cast<size_t>(f + 1)];
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    for (size_t f = 0; f < t.guard.size(); ++f) add(t.guard[f], recoils(static_cast<int>(f)) ? "blocked hit" : "guard");
+    for (const game::PoseCut& c : t.guardHigh) add(c, row.blockFirst >= 100 ? "blocked hit" : "guard");
     // The jump kinds' cells; the second cell of an alternation shows the legs otherwise.
     const game::LeaderJumpRow& jump = game::kLeaderJumpRows[static_cast<size_t>(character - 1)];
     auto addKind = [&](const auto& cells, int kind, const std::string& what) {
