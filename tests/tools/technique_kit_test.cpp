@@ -269,9 +269,12 @@ TEST_F(TechniqueKit, EachDefeatCutsFiguresOfItsOwnAndEndsOnTheGroundOrInTheAir) 
             EXPECT_EQ(c.ax, -c.w / 2);
             EXPECT_EQ(c.ay, -c.h) << "anchored at the figure's feet";
             for (const Cut& o : others) EXPECT_FALSE(overlaps(c, o)) << c.x << "," << c.y << " is another motion's";
-            for (const char* other : {"Msin1", "Msin3", "MsinFD"})
-                if (std::string(other) != dying)
-                    for (const Cut& o : poses[other]) EXPECT_FALSE(c.x == o.x && c.y == o.y) << c.x << "," << c.y << " is " << other << "'s";
+            for (const char* other : {"Msin1", "Msin3", "MsinFD"}) {
+                if (std::string(other) == dying) continue;
+                for (const Cut& o : poses[other]) {
+                    EXPECT_FALSE(c.x == o.x && c.y == o.y) << c.x << "," << c.y << " is " << other << "'s";
+                }
+            }
         }
         if (std::string(dying) == "MsinFD") {
             EXPECT_LT(frames, 28);
