@@ -69,12 +69,13 @@ struct RoadStretch {
     int level;
     const char* flags;   // story flags as the road has them there, so the screen starts no event
 };
-// The whole-game route: the camp and the north-east forest at the first levels (the issue's
-// level 10 in the forest too, where its jaguars grow their second pounce), the mine's second
-// floor and the dark hall at the level its saves give.
+// The whole-game route: the camp at the first levels; the north-east forest at level 2, where the
+// road's first crossing (levels 1 to 2) passes its monsters by, guarding, and at level 99, where
+// the walk back from the dark hall crosses it (level 10 too, where its jaguars grow their second
+// pounce); the mine's second floor and the dark hall at the level its saves give.
 const RoadStretch kRoad[] = {
     {"キャンプ", 5, 1, 2, ""},  {"北東の森", 1, 7, 2, ""}, {"北東の森", 1, 7, 10, ""},
-    {"坑道2", 1, 1, 99, ""},    {"闇の間", 9, 3, 99, "1=1 2=2 4=1 8=7 9=5"},
+    {"北東の森", 1, 7, 99, ""}, {"坑道2", 1, 1, 99, ""},    {"闇の間", 9, 3, 99, "1=1 2=2 4=1 8=7 9=5"},
 };
 
 enum class Way { Idle, Guard, Fight };
@@ -86,6 +87,7 @@ struct Outcome {
     int chained = 0;       // knock-downs within a second of a getting up
     int downs = 0;
     int hpLeftPercent = 0;
+    int monsterHpLeftPercent = 0;   // a fight that lasts shows whether the leader's blows tell
 };
 
 std::string MakeProgramFolder() {
@@ -261,6 +263,7 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
         }
     }
     out.hpLeftPercent = Actors[1].maxHp > 0 ? std::max(0, Actors[1].hp) * 100 / Actors[1].maxHp : 0;
+    out.monsterHpLeftPercent = Actors[5].maxHp > 0 ? std::max(0, Actors[5].hp) * 100 / Actors[5].maxHp : 0;
     plat::ReleaseAllScriptedKeys();
     RendEnding();
     FormLoadFinish();
@@ -282,7 +285,7 @@ int main(int argc, char** argv) {
     std::printf("%d seeds a case; seconds of %d frames; a fight is stopped at %d s\n", seeds, kSecond,
                 kLimitFrames / kSecond);
     std::printf("%-10s %3s %2s %-18s %-6s %3s %5s | %-17s | %-17s | %-28s\n", "area", "lv", "k", "name", "code", "mlv",
-                "mhp", "idle: s fell (ch)", "guard: s fell (ch)", "fight: won, s, hp% left (ch)");
+                "mhp", "idle: s fell (ch)", "guard: s fell (ch)", "fight: won, s, hp% left, its hp% (ch)");
     int losses = 0, chainedAll = 0;
     for (const RoadStretch& road : kRoad) {
         if (!only.empty() && only != road.area) continue;
@@ -310,7 +313,7 @@ int main(int argc, char** argv) {
             std::string name, code;
             int level = 0, hp = 0;
             double idle = 0, guard = 0, fightS = 0;
-            int idleCh = 0, guardCh = 0, fightCh = 0, wins = 0, hpLeft = 0, runs = 0, idleFell = 0, guardFell = 0;
+            int idleCh = 0, guardCh = 0, fightCh = 0, wins = 0, hpLeft = 0, mhpLeft = 0, runs = 0, idleFell = 0, guardFell = 0;
             bool ok = true;
             for (int s = 0; s < seeds && ok; ++s) {
                 const uint32_t seed = 1000u + static_cast<uint32_t>(s) * 7919u;
@@ -339,6 +342,7 @@ int main(int argc, char** argv) {
                         fightCh += o.chained;
                         wins += o.monsterDied ? 1 : 0;
                         hpLeft += o.hpLeftPercent;
+                        mhpLeft += o.monsterHpLeftPercent;
                         ++runs;
                     }
                 }
@@ -362,9 +366,10 @@ int main(int argc, char** argv) {
                 else std::snprintf(text, sizeof text, "%5.1f %d/%d", total / count, count, seeds);
                 return std::string(text);
             };
-            std::printf("%-10s %3d %2d %-18s %-6s %3d %5d | %s (%2d) | %s (%2d) | %d/%d %5.1f s %3d%% (%d)%s\n", road.area,
-                        road.level, kind, name.c_str(), code.c_str(), level, hp, fell(idle, idleFell).c_str(), idleCh,
-                        fell(guard, guardFell).c_str(), guardCh, wins, runs, fightS / runs, hpLeft / runs, fightCh,
+            std::printf("%-10s %3d %2d %-18s %-6s %3d %5d | %s (%2d) | %s (%2d) | %d/%d %5.1f s %3d%% %3d%% (%d)%s\n",
+                        road.area, road.level, kind, name.c_str(), code.c_str(), level, hp, fell(idle, idleFell).c_str(),
+                        idleCh, fell(guard, guardFell).c_str(), guardCh, wins, runs, fightS / runs, hpLeft / runs,
+                        mhpLeft / runs, fightCh,
                         staged ? "  staged, not counted" : "");
             std::fflush(stdout);
         }

@@ -451,6 +451,9 @@ void Attack(Script& s, const Numbers& n, const std::string& attackName, int row,
 // lets go and a last blow knocks the freed leader off its feet (throwx, throwy). throw=0 lets go
 // with a light shove instead. A follow-up may take over (the species' rule decides): check=1 right after the
 // seizing, check=2 after the squeezes (the leader still held), check=3 after the throw.
+// seize=1 takes hold as the motion starts, before any wait: for a follow-up over a leader
+// the motion before it has just struck, whose hurt state (and with it the record of who struck it)
+// runs out within a few frames, long before a grab of its own would land.
 void Hold(Script& s, const Numbers& n, const std::string& name) {
     const int f = n.Int("frames", 4);
     const int reach = n.Int("reach", 70);
@@ -468,6 +471,12 @@ void Hold(Script& s, const Numbers& n, const std::string& name) {
     blow.check = false;
     const std::string swing = "WAV,\"" + n.Text("swing", "swing1") + "\"";
     const std::string box = "-10," + std::to_string(reach);
+    if (n.Int("seize", 0) != 0) {
+        // A loaded motion rests on its first step and acts from its second: a one-frame cell
+        // first, passed in the very pass that loaded the motion.
+        s.Cell(0, kAttackRow, 1);
+        s.Line(lock + std::to_string(hx) + "," + std::to_string(hy) + "," + std::to_string(hz));
+    }
     s.Cell(0, kAttackRow, f + 2);
     BlowOpening(s, blow);
     s.Line(swing);
