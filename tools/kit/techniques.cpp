@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kit/cast.h"
+#include "kit/creature_cells.h"
 #include "kit/figures.h"
 #include "kit/kit.h"
 #include "kit/leader_defeats.h"
@@ -78,7 +79,9 @@ public:
     // 64 x 64 grid, of a leader's figure sheet, or of a person's cells on a shared sheet.
     void Cell(int column, int row, int frames, int lift = 0) {
         SheetCell c{column * kCell, row * kCell, kCell, kCell};
-        if (leader_) {
+        if (creature_) {
+            c = block_.Cell(row, column);
+        } else if (leader_) {
             c = LeaderTechniqueCell(row, column);
         } else if (tallPerson_) {
             c = TallPersonCell(row, column);
@@ -100,8 +103,15 @@ public:
             // pictures).
             Weapon(TallPersonTechniqueGrip(*gPictures, row, column), frames);
         } else if (creatureGrip_ != nullptr) {
-            // An armed creature's weapon, on the hand the creature painter drew.
-            Weapon(creatureGrip_(row, column), frames);
+            // An armed creature's weapon, on the hand the creature painter drew: its grip in a
+            // 64-pixel box, set in the box the figure is drawn in (creature_cells.h).
+            WeaponGrip g = creatureGrip_(row, column);
+            if (creature_) {
+                const int box = static_cast<int>(std::lround(block_.box));
+                g.x = (c.w - box) / 2 + g.x * box / 64.0;
+                g.y = c.h - box + g.y * box / 64.0;
+            }
+            Weapon(g, frames);
         } else if (person_ != nullptr && CarriesGameWeapon(*person_) && gPictures != nullptr) {
             // A story fighter of a shared sheet, read from that sheet as painted.
             Weapon(SharedPersonTechniqueGrip(*gPictures, *person_, c), frames);
@@ -133,6 +143,11 @@ public:
         tallPerson_ = true;
         tallArmed_ = armed;
     }
+    // A creature laid out for its height, or a spell object: the cells of its block.
+    void CreatureBlock(const CellBlock& block) {
+        creature_ = true;
+        block_ = block;
+    }
     // The person of a shared sheet whose cells the motion cuts.
     void SharedSheet(const SharedSheetPerson* person) { person_ = person; }
     void Heading(const std::string& section) {
@@ -163,6 +178,8 @@ private:
     std::string text_;
     std::vector<std::string> track_;
     bool leader_ = false;
+    bool creature_ = false;
+    CellBlock block_;
     bool facesRight_ = false;
     bool weaponBehind_ = false;
     bool tallPerson_ = false;
@@ -681,6 +698,13 @@ std::string TechniqueText(const std::string& tmpl, const std::string& name, cons
     else if (IsTallPersonTechnique(name) && name.rfind("zari", 0) == 0) s.TallPerson();
     else if (IsTallPersonTechnique(name)) s.TallPerson(false);
     else s.SharedSheet(SharedSheetPersonOfTechnique(name));
+    // A creature laid out for its height and the spell objects cut their own blocks (only where
+    // the kit has its pictures, which the layout is measured from).
+    CellBlock block;
+    if (gPictures != nullptr && !IsLeaderTechnique(name) && !IsTallPersonTechnique(name) &&
+        SharedSheetPersonOfTechnique(name) == nullptr && CreatureBlockOfCode(*gPictures, CreatureCodeOfTechnique(name), block)) {
+        s.CreatureBlock(block);
+    }
     const std::string code = name.substr(0, 4);
     if (IsArmedSkeleton(code)) s.ArmedCreature(SkeletonTechniqueGrip);
     if (IsArmedGoblin(code)) s.ArmedCreature(GoblinTechniqueGrip);
