@@ -41,6 +41,7 @@
 #   fighters  the story's armed アリーチェ and アルフ in the earth shrine's start scene, weapons in hand
 #   spells    the necromancers of the four shrines and the dark hall and the tower's liches
 #             casting, the necromancers raising skeletons, the leader among them at level 99
+#   holds     the dark hall's minotaur (the boss of its far room 13,1) fighting the leader: a burst of shots while it strikes, seizes her and holds her in its hands
 #   steal     the thief's steal (her technique in every charge slot) among the north-east forest's
 #             monsters: grabs, items taken and stumbles
 #   forests   the north-west forest and the magic forest walked through (three screens each)
@@ -63,14 +64,14 @@
 set -u
 
 if [ $# -lt 3 ]; then
-    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders downs areas menus automap frontend cuts costume roster status title prologue book forests armed creatures fighters spells steal ...]" >&2
+    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders downs areas menus automap frontend cuts costume roster status title prologue book forests armed creatures fighters spells holds steal ...]" >&2
     exit 2
 fi
 GAME_DIR=$(cd "$1" && pwd) || exit 2
 DISPLAY_NUMBER=${2#:}
 OUT=$(mkdir -p "$3" && cd "$3" && pwd) || exit 2
 shift 3
-ALL_GROUPS=(opening prologue campfire book saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 downs1 downs2 downs3 downs4 downs5 downs6 downs7 downs8 costume areas forests menus automap frontend cuts roster status title armed creatures fighters spells steal)
+ALL_GROUPS=(opening prologue campfire book saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 downs1 downs2 downs3 downs4 downs5 downs6 downs7 downs8 costume areas forests menus automap frontend cuts roster status title armed creatures fighters spells holds steal)
 if [ $# -gt 0 ]; then TOUR_GROUPS=("$@"); else TOUR_GROUPS=("${ALL_GROUPS[@]}"); fi
 # "leaders" stands for the eight leader groups, "downs" for the eight downs groups.
 EXPANDED=()
@@ -1013,6 +1014,18 @@ wind 風神殿 13 3
 light 光の塔 1 1
 dark 闇の間 10 4
 EOF
+}
+
+# The dark hall's far room (13,1), where the minotaur is the boss: the leader stands still at level 40 while it comes, strikes and seizes her; shots every 0.4 s.
+group_holds() {
+    fresh_saves
+    slot 1 闇の間 13 1 leader=2 1=1 2=2 4=1 level=40 || return 1
+    start_game || return 1
+    load_last_slot
+    sleep 1
+    answer_scene
+    local k
+    for k in $(seq -w 1 60); do shot "minotaur-$k"; sleep 0.4; done
 }
 
 # The thief (leader 5) with her steal in every charge slot among the north-east forest's

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
@@ -250,6 +251,26 @@ std::vector<std::pair<const SpellObjectCells*, CellBlock>> SpellBlocks(const Bui
 }  // namespace
 
 std::span<const CreatureSheetHeight> CreatureSheetHeights() { return kHeights; }
+
+bool HoldHandOf(const BuildOptions& options, std::string_view code, double& x, double& y) {
+    std::ifstream in(options.contentFolder / "techniques.tsv");
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::vector<std::string> cells;
+        std::istringstream row(line);
+        for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
+        if (cells.size() < 4 || (cells[1] != "hold" && cells[1] != "+hold") || !HasWord(cells[2], code)) continue;
+        double hx = 40, hz = -16;   // the hold template's defaults
+        for (const std::string& token : Words(cells[3])) {
+            if (token.rfind("holdx=", 0) == 0) hx = std::stod(token.substr(6));
+            if (token.rfind("holdz=", 0) == 0) hz = std::stod(token.substr(6));
+        }
+        x = hx;
+        y = hz - kHeldMiddle;
+        return true;
+    }
+    return false;
+}
 std::span<const SpellObjectCells> SpellObjectCellTable() { return kSpellObjects; }
 
 SheetCell CellBlock::Cell(int row, int column) const {
@@ -275,7 +296,15 @@ bool CreatureBlockOfCode(const BuildOptions& options, std::string_view code, Cel
             return true;
         }
     }
-    // A creature code: the block of the first sheet it draws on (the sheets it links are alike).
+    // A creature code: the block of its own sheet (the sheet named as the code) or else the first
+    // sheet it draws on. The sheets it links have cells alike; the figure's box is that sheet's
+    // (where an armed code's weapon is laid).
+    for (const CreatureSheetHeight& h : kHeights) {
+        if (h.sheet == code && HasWord(h.codes, code)) {
+            block = CreatureBlockOf(options, std::string(h.sheet));
+            return true;
+        }
+    }
     for (const CreatureSheetHeight& h : kHeights) {
         if (HasWord(h.codes, code)) {
             block = CreatureBlockOf(options, std::string(h.sheet));

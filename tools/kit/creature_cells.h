@@ -43,14 +43,17 @@ std::span<const SpellObjectCells> SpellObjectCellTable();
 struct CellBlock {
     int x = 0, y = 0, w = 64, h = 64;
     bool twoBands = false;
-    // The box a figure of the block is drawn in: a square of `box` pixels standing on the cell's
-    // floor, centred across it (larger or smaller than the cell: the figure's size).
+    // The box a figure of the block is drawn in: a square of `box` pixels standing kBoxLift over
+    // the cell's floor, centred across it (larger or smaller than the cell: the figure's size).
     double box = 64;
     SpellObject object = SpellObject::None;
     SheetCell Cell(int row, int column) const;
     int Right() const { return x + (twoBands ? 8 : 4) * w; }
     int Bottom() const { return y + (twoBands ? 4 : 8) * h; }
 };
+
+// How far over its cell's floor (the ground point) the box of a figure stands.
+inline constexpr int kBoxLift = 2;
 
 // The blocks of a sheet ("zhli1" or "zhli"): its creature's, then its spell objects'; empty for
 // a sheet the tables do not lay out (the 64 x 64 grid). Needs the kit's pictures (the painter
@@ -62,6 +65,15 @@ bool CreatureBlockOfCode(const BuildOptions& options, std::string_view code, Cel
 // The longest technique code of the tables a technique name begins with ("zzok-Fsta1": zzok-F);
 // "" for none.
 std::string CreatureCodeOfTechnique(std::string_view techniqueName);
+
+// Where a holder's hands hold the leader it seized, as the offset of the held leader's middle from
+// the holder's ground point (x ahead, negative up), in drawn pixels: the first hold of the
+// technique manifest the code carries (its LOCK offsets, holdx ahead and holdz high, the held
+// leader's feet there, its middle half a leader's height over them); false for a code without a
+// hold.
+bool HoldHandOf(const BuildOptions& options, std::string_view code, double& x, double& y);
+// The half height of a held leader over its feet (the leaders are drawn 128 tall).
+inline constexpr double kHeldMiddle = 64;
 
 // Painted by paint_spell_objects.cpp.
 struct CellBox;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <sstream>
 #include <array>
 #include <cmath>
 #include <string>
@@ -479,27 +480,33 @@ CreatureLook SheetCreature(PaintJob& job, bool companion) {
 // `column`, drawn in `cell` (its size sets the figure's); `outline` is the cell of the sheet the
 // figure's outline stays in.
 void PaintCreatureCell(Canvas& cv, const CellBox& cell, const CellBox& outline, int row, int column, const CreatureLook& look,
-                       int waterLine) {
+                       int waterLine, const Point* hold = nullptr) {
     CreatureLook c = look;
     const Body body = c.body;
     CreaturePose pose = CreaturePoseAt(row, column);
+    // A holder's hold cells: both arms reach ahead, the front fist where the held leader hangs.
+    Pose person = GoblinPoseAt(row, column);
+    if (hold != nullptr) {
+        person.shoulderBack = 1.35;
+        person.elbowBack = 0.25;
+        person.lean = 0.08;
+    }
     if (body == Body::Minotaur || body == Body::Kobold) {
         // The minotaur stands a head taller than a goblin and twice as broad; a kobold is a
         // goblin's size. Either's fist closes where the technique files lay the weapon.
         const bool bull = body == Body::Minotaur;
         GroundShadow(cv, cell, cell.w * 0.5);
         const WeaponGrip g = GoblinTechniqueGrip(row, column);
-        const Point grip{cell.x + g.x * cell.w / 64.0, cell.y + g.y * cell.h / 64.0};
+        const Point grip = hold != nullptr ? *hold : Point{cell.x + g.x * cell.w / 64.0, cell.y + g.y * cell.h / 64.0};
         const double height = bull ? std::min(cell.h, cell.w) * kMinotaurShare : GoblinHeight(cell);
-        const DrawnFigure drawn =
-            DrawBeastFolk(cv, cell, GoblinPoseAt(row, column), c.person, height, bull ? kMinotaurBulk : 1.1, grip);
+        const DrawnFigure drawn = DrawBeastFolk(cv, cell, person, c.person, height, bull ? kMinotaurBulk : 1.1, grip);
         RecordHand(cell, "goblin", drawn.hand);
         cv.OutlineShapes(outline.x, outline.y, outline.w, outline.h, kInk);
         return;
     }
     if (DrawnAsPerson(body)) {
         GroundShadow(cv, cell, cell.w * 0.45);
-        const DrawnFigure drawn = DrawHumanoidAt(cv, cell, GoblinPoseAt(row, column), c.person, GoblinHeight(cell));
+        const DrawnFigure drawn = DrawHumanoidAt(cv, cell, person, c.person, GoblinHeight(cell), hold);
         RecordHand(cell, "goblin", drawn.hand);
         cv.OutlineShapes(outline.x, outline.y, outline.w, outline.h, kInk);
         return;
@@ -528,11 +535,25 @@ void PaintCreatureCell(Canvas& cv, const CellBox& cell, const CellBox& outline, 
     cv.OutlineShapes(outline.x, outline.y, outline.w, outline.h, kInk);
 }
 
-// The square box of `size` pixels a figure is drawn in, standing on the floor of `cell` and
-// centred across it.
+// A holder drawn as a person holds the leader it seized in its hold cells (pose row 5, columns
+// 1..3, which the holds play), its fist where the hold places the leader's middle: that point
+// from the cell's ground point, for the sheet of a holder.
+bool SheetHoldHand(const BuildOptions& options, const std::string& sheet, const CreatureLook& c, double& x, double& y) {
+    if (!DrawnAsPerson(c.body)) return false;
+    for (const CreatureSheetHeight& h : CreatureSheetHeights()) {
+        if (std::string(h.sheet) + "1" != sheet) continue;
+        std::istringstream codes{std::string(h.codes)};
+        for (std::string code; codes >> code;)
+            if (HoldHandOf(options, code, x, y)) return true;
+    }
+    return false;
+}
+
+// The square box of `size` pixels a figure is drawn in, standing on the floor of `cell` (its
+// shadow's soft edge kept off the cell's last row) and centred across it.
 CellBox BoxIn(const SheetCell& cell, double size) {
     const int s = static_cast<int>(std::lround(size));
-    return {0, cell.x + (cell.w - s) / 2, cell.y + cell.h - s, s, s};
+    return {0, cell.x + (cell.w - s) / 2, cell.y + cell.h - s - kBoxLift, s, s};
 }
 
 // The manifest's row of a sheet ("zmin1"), as the kit paints it.
@@ -557,6 +578,8 @@ FigureReach MeasureCreatureFigure(const BuildOptions& options, std::string_view 
     const CreatureLook look = SheetCreature(job, spec.kind == "companion");
     // The trial figures are no figures of the sheet: their hands are not recorded.
     const size_t marked = RecordedMarks();
+    double holdX = 0, holdY = 0;
+    const bool holds = SheetHoldHand(options, spec.name, look, holdX, holdY);
     const int size = static_cast<int>(std::lround(box));
     // Room above and to either side of the box for what reaches out of it.
     const int w = 3 * size, h = 2 * size + 4;
@@ -568,7 +591,8 @@ FigureReach MeasureCreatureFigure(const BuildOptions& options, std::string_view 
             cv.Unclip();
             const SheetCell whole{0, 0, w, static_cast<int>(groundY)};
             const CellBox cell = BoxIn(whole, box);
-            PaintCreatureCell(cv, cell, CellBox{0, 0, 0, w, h}, row, column, look, 0);
+            const Point hand{centreX + holdX, groundY + holdY};
+            PaintCreatureCell(cv, cell, CellBox{0, 0, 0, w, h}, row, column, look, 0, holds && row == 5 && column >= 1 ? &hand : nullptr);
             int top = h, bottom = -1, left = w, right = -1;
             for (int y = 0; y < h; ++y) {
                 for (int x = 0; x < w; ++x) {
@@ -596,6 +620,8 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
     // A sheet laid out for its creature's height (creature_cells.h): its creature's block, drawn
     // at the figure's size, and the blocks of the things the spells bring.
     const std::vector<CellBlock> blocks = CreatureBlocksOfSheet(job.options, job.spec.name);
+    double holdX = 0, holdY = 0;
+    const bool holds = SheetHoldHand(job.options, job.spec.name, c, holdX, holdY);
     if (!blocks.empty()) {
         for (const CellBlock& b : blocks) {
             if (b.Right() > job.spec.width || b.Bottom() > job.spec.height) {
@@ -613,7 +639,9 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
                     } else {
                         // A hand recorded in the cell is the cell's (the box only sizes the figure).
                         const size_t marked = RecordedMarks();
-                        PaintCreatureCell(job.canvas, BoxIn(r, b.box), cell, row, column, c, 0);
+                        const Point hand{r.x + r.w / 2.0 + holdX, r.y + r.h + holdY};
+                        const bool holding = holds && row == 5 && column >= 1;
+                        PaintCreatureCell(job.canvas, BoxIn(r, b.box), cell, row, column, c, 0, holding ? &hand : nullptr);
                         SetMarkCellsFrom(marked, r);
                     }
                 }

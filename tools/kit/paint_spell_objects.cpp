@@ -22,10 +22,10 @@ double Flare(int row, int column) { return row == kAttackRow ? (column == 1 ? 0.
 // A pillar of ice: a tall six-sided crystal with two smaller shards leaning from its foot, pale
 // blue with white light down its faces.
 void DrawIcePillar(Canvas& cv, const CellBox& cell, int row, int column) {
-    const double ground = cell.y + cell.h - std::max(2.0, cell.h * 0.03);
+    const double ground = cell.y + cell.h - std::max(4.0, cell.h * 0.05);
     const double cx = cell.x + cell.w / 2.0;
     const double fall = Collapse(row, column);
-    const double tall = cell.h * (0.92 - 0.6 * fall) * (1 + Flare(row, column) * 0.3);
+    const double tall = cell.h * (0.84 - 0.55 * fall) * (1 + Flare(row, column) * 0.3);
     const double half = std::min(cell.w * 0.2, tall * 0.16);
     const Colour ice = FromRgb(0x9CD8F4), deep = FromRgb(0x4A98D0), light = FromRgb(0xEAF8FF);
     const double lean = (row == kHurtRow ? 0.06 : 0.0) * cell.w;
@@ -58,14 +58,14 @@ void DrawIcePillar(Canvas& cv, const CellBox& cell, int row, int column) {
 void DrawLightBall(Canvas& cv, const CellBox& cell, int row, int column) {
     const double size = std::min(cell.w, cell.h);
     const double fade = Collapse(row, column);
-    const double r = size * 0.3 * (1 - 0.5 * fade) * (1 + Flare(row, column));
+    const double r = size * 0.26 * (1 - 0.5 * fade) * (1 + Flare(row, column));
     const double ground = cell.y + cell.h - std::max(2.0, cell.h * 0.06);
     const double bob = (row == 1 || row == 6 ? 0.04 * (column % 2) : 0.0) * size;
     const Point c{cell.x + cell.w / 2.0, ground - size * 0.5 - bob + fade * size * 0.2};
     const double turn = column * kPi / 8;
     for (int k = 0; k < 8; ++k) {
         const double a = turn + k * kPi / 4;
-        const double len = r * (k % 2 ? 1.3 : 1.5);
+        const double len = r * (k % 2 ? 1.25 : 1.4);
         cv.Taper({c.x + std::cos(a) * r * 0.6, c.y + std::sin(a) * r * 0.6}, {c.x + std::cos(a) * len, c.y + std::sin(a) * len}, r * 0.16,
                  r * 0.03, FromRgb(0xFFE890));
     }
@@ -78,11 +78,11 @@ void DrawLightBall(Canvas& cv, const CellBox& cell, int row, int column) {
 // A pillar of fire: tongues of flame rising from a burning patch of ground, red at the foot,
 // orange, yellow and white at the heart, flickering from cell to cell.
 void DrawFirePillar(Canvas& cv, const CellBox& cell, int row, int column) {
-    const double ground = cell.y + cell.h - std::max(2.0, cell.h * 0.03);
+    const double ground = cell.y + cell.h - std::max(4.0, cell.h * 0.05);
     const double cx = cell.x + cell.w / 2.0;
     const double fall = Collapse(row, column);
-    const double tall = cell.h * (0.9 - 0.6 * fall) * (1 + Flare(row, column) * 0.3);
-    const double half = std::min(cell.w * 0.3, tall * 0.22);
+    const double tall = cell.h * (0.84 - 0.55 * fall) * (1 + Flare(row, column) * 0.3);
+    const double half = std::min(cell.w * 0.28, tall * 0.22);
     const double phase = column * 1.7 + row * 0.6;
     const Colour layers[] = {FromRgb(0xC8281A), FromRgb(0xF06A18), FromRgb(0xFFB42A), FromRgb(0xFFF0A0)};
     for (int layer = 0; layer < 4; ++layer) {
@@ -121,11 +121,11 @@ void DrawFirePillar(Canvas& cv, const CellBox& cell, int row, int column) {
 // A whirlwind: a funnel of wind, narrow at the ground and wide at the top, ringed by streaks of
 // air and dust turning round it, leaves caught in it.
 void DrawWhirlwind(Canvas& cv, const CellBox& cell, int row, int column) {
-    const double ground = cell.y + cell.h - std::max(2.0, cell.h * 0.03);
+    const double ground = cell.y + cell.h - std::max(4.0, cell.h * 0.05);
     const double cx = cell.x + cell.w / 2.0;
     const double fall = Collapse(row, column);
-    const double tall = cell.h * (0.84 - 0.56 * fall) * (1 + Flare(row, column) * 0.3);
-    const double top = std::min(cell.w * 0.4, tall * 0.36);
+    const double tall = cell.h * (0.8 - 0.52 * fall) * (1 + Flare(row, column) * 0.3);
+    const double top = std::min(cell.w * 0.36, tall * 0.36);
     const double foot = top * 0.22;
     const double phase = column * kPi / 4;
     const Colour air = FromRgb(0xC8D8D0), streak = FromRgb(0xF4FAF6), dust = FromRgb(0xA89878);

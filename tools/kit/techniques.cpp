@@ -106,10 +106,14 @@ public:
             // An armed creature's weapon, on the hand the creature painter drew: its grip in a
             // 64-pixel box, set in the box the figure is drawn in (creature_cells.h).
             WeaponGrip g = creatureGrip_(row, column);
-            if (creature_) {
+            if (creature_ && holdHand_ && row == kPoseRow && column >= 1) {
+                // A hold cell: the fist holds the leader where the hold places it.
+                g.x = c.w / 2.0 + holdX_;
+                g.y = c.h + holdY_;
+            } else if (creature_) {
                 const int box = static_cast<int>(std::lround(block_.box));
                 g.x = (c.w - box) / 2 + g.x * box / 64.0;
-                g.y = c.h - box + g.y * box / 64.0;
+                g.y = c.h - kBoxLift - box + g.y * box / 64.0;
             }
             Weapon(g, frames);
         } else if (person_ != nullptr && CarriesGameWeapon(*person_) && gPictures != nullptr) {
@@ -148,6 +152,12 @@ public:
         creature_ = true;
         block_ = block;
     }
+    // A holder whose hold cells' fist lies where its hold places the leader (creature_cells.h).
+    void HoldHand(double x, double y) {
+        holdHand_ = true;
+        holdX_ = x;
+        holdY_ = y;
+    }
     // The person of a shared sheet whose cells the motion cuts.
     void SharedSheet(const SharedSheetPerson* person) { person_ = person; }
     void Heading(const std::string& section) {
@@ -180,6 +190,8 @@ private:
     bool leader_ = false;
     bool creature_ = false;
     CellBlock block_;
+    bool holdHand_ = false;
+    double holdX_ = 0, holdY_ = 0;
     bool facesRight_ = false;
     bool weaponBehind_ = false;
     bool tallPerson_ = false;
@@ -489,7 +501,7 @@ void Hold(Script& s, const Numbers& n, const std::string& name) {
     s.Cell(1, kPoseRow, 2 * f);
     if (carry != 0) {
         s.Line("MOVB,0," + std::to_string(carry) + ",0," + std::to_string(4 * f));
-        for (int c = 0; c < 4; ++c) s.Cell(c % 2, kMoveRow, f);
+        for (int c = 0; c < 4; ++c) s.Cell(1 + c % 2, kPoseRow, f);   // carried in its hands
         s.Line("MOVEND");
     }
     // Each squeeze a blow of its own (a held leader takes every one), 16 frames apart so the
@@ -704,6 +716,8 @@ std::string TechniqueText(const std::string& tmpl, const std::string& name, cons
     if (gPictures != nullptr && !IsLeaderTechnique(name) && !IsTallPersonTechnique(name) &&
         SharedSheetPersonOfTechnique(name) == nullptr && CreatureBlockOfCode(*gPictures, CreatureCodeOfTechnique(name), block)) {
         s.CreatureBlock(block);
+        double hx = 0, hy = 0;
+        if (IsArmedGoblin(name.substr(0, 4)) && HoldHandOf(*gPictures, CreatureCodeOfTechnique(name), hx, hy)) s.HoldHand(hx, hy);
     }
     const std::string code = name.substr(0, 4);
     if (IsArmedSkeleton(code)) s.ArmedCreature(SkeletonTechniqueGrip);
