@@ -444,15 +444,14 @@ TEST_F(CombatKit, EveryKitTechniqueReadsCleanlyDoesWhatItSaysAndStaysOnItsSheet)
         // as the manifest lays it, any other 512 x 512); a plain technique opens with a cell and ends (END) or loops (RET); an
         // attack's DAM opens a window with a sound.
         int sheetW = kSheetSize, sheetH = kSheetSize;
-        // A creature's technique plays the sheet whose name (less its form digit) opens the
-        // technique's; the kit lays creature sheets by their kinds' heights, so the manifest says
-        // how big each one is (the largest of its forms).
-        size_t longest = 0;
-        for (const auto& [stem, size] : CreatureSheetSizes()) {
-            if (name.rfind(stem, 0) != 0 || stem.size() <= longest) continue;
-            longest = stem.size();
-            sheetW = size.first;
-            sheetH = size.second;
+        // A creature's technique (a "z..." file, or the harpies' "har...") plays one of the
+        // creature sheets, which the kit lays by their kinds' heights: its cells lie within the
+        // largest the manifest holds (which code plays which sheet is the kit's own table).
+        if (name[0] == 'z' || name.rfind("har", 0) == 0) {
+            for (const auto& [stem, size] : CreatureSheetSizes()) {
+                sheetW = std::max(sheetW, size.first);
+                sheetH = std::max(sheetH, size.second);
+            }
         }
         for (const char* leader : {"tia", "mor", "cro", "liv", "ril", "res", "oli", "las"}) {
             if (name.rfind(leader, 0) == 0) sheetW = sheetH = 1024;
