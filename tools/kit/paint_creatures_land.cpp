@@ -194,23 +194,23 @@ Point DrawGriffin(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const C
 }
 
 // A hippogriff: an eagle's front (the white feathered head and breast, the hooked beak, great
-// wings raised high) on a horse's dark body, standing tall on slim legs with hooves, a long hair
-// tail hanging behind.
+// wings folded along the back, raised as they beat) on a horse's dark body, standing tall on
+// slim legs with hooves, a long hair tail hanging behind.
 Point DrawHippogriff(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
     const double s = f.s;
     const FourLegs k{0.3, 0.13, 0.34, 0.06, 0.11, 0.36, 0.02};
     const Colour feathers = l.belly, hair = l.accent, wing = Lerp(l.belly, l.body, 0.35);
-    const double beat = p.down > 0.5 ? -0.3 : p.flap;
+    const double lift = p.down > 0.5 ? 0.0 : std::max(0.0, p.flap);
     const auto d = DrawFourLegs(cv, f, p, k, l.body, l.body, feathers, [&](const FourLegsDrawn& b) {
         // The horse's tail: long hair falling from the croup nearly to the hocks, swaying.
         const Point mid{b.tailRoot.x - s * 0.1, b.tailRoot.y + s * 0.08};
         const Point end{b.tailRoot.x - s * (0.14 + 0.03 * p.flap), b.tailRoot.y + s * 0.3 * (1 - p.down * 0.5)};
         cv.Taper(b.tailRoot, mid, s * 0.035, s * 0.05, hair);
         cv.Taper(mid, end, s * 0.05, s * 0.02, hair);
-        // The far wing, behind the body.
+        // The far wing, behind the body: folded along the back at rest, raised as it beats.
         const Point root{b.body.x + s * 0.06, b.body.y - s * 0.1};
-        cv.Polygon({root, {root.x - s * 0.22, root.y - s * (0.4 + 0.16 * beat)}, {root.x - s * 0.3, root.y - s * (0.2 + 0.1 * beat)},
-                    {root.x - s * 0.16, root.y + s * 0.02}},
+        cv.Polygon({root, {root.x - s * (0.3 - 0.08 * lift), root.y - s * (0.06 + 0.4 * lift)}, {root.x - s * 0.3, root.y + s * 0.02 - s * 0.16 * lift},
+                    {root.x - s * 0.12, root.y + s * 0.05}},
                    Shade(wing, -0.25));
     });
     // Hooves under the four legs, dark, where the legs meet the ground.
@@ -226,13 +226,14 @@ Point DrawHippogriff(Canvas& cv, const BodyFrame& f, const CreaturePose& p, cons
     // The feathered breast over the front of the horse's body and up the neck.
     cv.Ellipse(d.body.x + s * 0.2 * f.sq, d.body.y - s * 0.02, s * 0.13, s * 0.12, feathers);
     cv.Taper({d.body.x + s * 0.22, d.body.y - s * 0.02}, d.head, s * 0.09, s * 0.08, feathers);
-    // The near wing raised high over the back, its long flight feathers marked.
+    // The near wing: folded along the horse's back at rest, its long flight feathers laid
+    // towards the tail; raised high over the back as it beats.
     const Point root{d.body.x + s * 0.1, d.body.y - s * 0.1};
-    const Point tip{root.x - s * 0.26, root.y - s * (0.46 + 0.18 * beat)};
-    cv.Polygon({root, tip, {root.x - s * 0.34, root.y - s * (0.24 + 0.1 * beat)}, {root.x - s * 0.2, root.y + s * 0.02}}, wing);
+    const Point tip{root.x - s * (0.38 - 0.12 * lift), root.y - s * (0.04 + 0.46 * lift)};
+    cv.Polygon({root, tip, {root.x - s * 0.36, root.y + s * 0.04 - s * 0.2 * lift}, {root.x - s * 0.14, root.y + s * 0.07}}, wing);
     for (int k2 = 1; k2 <= 3; ++k2) {
-        const Point m{root.x - s * 0.07 * k2, root.y - s * (0.13 + 0.05 * beat) * k2};
-        cv.Capsule(m, {m.x - s * 0.05, m.y + s * 0.1}, s * 0.008, Shade(wing, -0.3));
+        const Point m{root.x + (tip.x - root.x) * k2 / 4.0, root.y + (tip.y - root.y) * k2 / 4.0};
+        cv.Capsule(m, {m.x - s * 0.03, m.y + s * 0.06}, s * 0.008, Shade(wing, -0.3));
     }
     // A feathered crest at the back of the head and the eagle's hooked golden beak.
     cv.Polygon({{d.head.x - s * 0.04, d.head.y - s * 0.06}, {d.head.x - s * 0.16, d.head.y - s * 0.1}, {d.head.x - s * 0.08, d.head.y + s * 0.02}},
