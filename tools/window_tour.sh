@@ -48,7 +48,9 @@
 #             leader at level 60 standing still (a cloud's strike, its hold and squeeze, the
 #             warning before each strike), the leader at level 10 striking back in the north-east
 #             forest, and at level 60 against the earth shrine's necromancer
-#   holds     the dark hall's minotaur (the boss of its far room 13,1) fighting the leader: a burst of shots while it strikes, seizes her and holds her in its hands
+#   holds     the dark hall's minotaur (the boss of its far room 13,1) fighting the leader: a burst of shots while it strikes, seizes her and holds her in its hands;
+#             then bursts among the south-east forest's man-eater, the earth shrine's thunderclouds
+#             and the magic forest's skull spiders, each holding her
 #   steal     the thief's steal (her technique in every charge slot) among the north-east forest's
 #             monsters: grabs, items taken and stumbles
 #   forests   the north-west forest and the magic forest walked through (three screens each)
@@ -1118,6 +1120,23 @@ group_holds() {
     answer_scene
     local k
     for k in $(seq -w 1 60); do shot "minotaur-$k"; sleep 0.4; done
+    stop_game
+    # The south-east forest's man-eater in its clearing (6,2): the leader walks into its reach and
+    # stands while its jaws seize her.
+    arrive_at 南東の森 6 2 99 || return 1
+    answer_scene
+    hold Right 0.8
+    for k in $(seq -w 1 60); do shot "maneater-$k"; sleep 0.4; done
+    stop_game
+    # The earth shrine's thunderclouds wind round the leader standing among them.
+    arrive_at 地神殿3 3 3 99 || return 1
+    answer_scene
+    for k in $(seq -w 1 60); do shot "clouds-$k"; sleep 0.4; done
+    stop_game
+    # The magic forest's skull spiders: their webs and legs hold the leader.
+    arrive_at 魔法の森 2 2 99 || return 1
+    answer_scene
+    for k in $(seq -w 1 60); do shot "spiders-$k"; sleep 0.4; done
 }
 
 # The thief (leader 5) with her steal in every charge slot among the north-east forest's

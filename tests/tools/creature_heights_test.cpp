@@ -189,6 +189,100 @@ TEST(CreatureHeights, TheMinotaurStandsAHeadTallerThanALeader) {
     EXPECT_LT(r.height, 160);
 }
 
+// ---- The holders ----
+
+// What a hold file shows while it holds the leader it seized: the offsets of the seizing step
+// (ahead, in depth, in height: the held leader's feet there) and the cells played from it to the
+// next lift or the release.
+struct Held {
+    int x = 0, depth = 0, z = 0;
+    std::vector<Hy> cells;
+};
+Held HeldOf(const std::string& technique) {
+    std::ifstream in(kKit / "data" / "stk" / (technique + ".qln"), std::ios::binary);
+    Held held;
+    bool seized = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const bool lock = line.rfind("LOCK,", 0) == 0 || line.rfind("LOCK2,", 0) == 0;
+        if (seized && (lock || line == "UNLOCK")) break;
+        if (lock) {
+            std::replace(line.begin(), line.end(), ',', ' ');
+            std::istringstream f(line.substr(line.find(' ')));
+            f >> held.x >> held.depth >> held.z;
+            seized = true;
+        } else if (seized && line.rfind("HY,", 0) == 0) {
+            std::replace(line.begin(), line.end(), ',', ' ');
+            std::istringstream f(line.substr(3));
+            Hy hy;
+            f >> hy.x >> hy.y >> hy.w >> hy.h >> hy.ox >> hy.oy;
+            held.cells.push_back(hy);
+        }
+    }
+    return held;
+}
+
+// Something of the sheet drawn within `r` pixels of (x, y).
+bool DrawnNear(SDL_Surface* s, double x, double y, int r) {
+    const int cx = static_cast<int>(std::lround(x)), cy = static_cast<int>(std::lround(y));
+    for (int dy = -r; dy <= r; ++dy) {
+        for (int dx = -r; dx <= r; ++dx) {
+            const int px = cx + dx, py = cy + dy;
+            if (px >= 0 && py >= 0 && px < s->w && py < s->h && Seen(Pixel(s, px, py))) return true;
+        }
+    }
+    return false;
+}
+
+// A holder holds the leader it seized in its hands (claws, wrappings, legs, jaws, coils): in every
+// cell its hold plays while the leader is held, the holder is drawn where the held leader's middle
+// hangs: half a leader's height (the leaders are drawn 128 tall) over the feet the seizing step
+// places, drawn at the holder's scale, so the leader does not float beside it. A cell smaller
+// than that reach (the 64 x 64 grid) holds the leader as high as it can, under its top edge.
+TEST(CreatureHeights, EachHolderHoldsTheLeaderItSeizedInItsHands) {
+    struct Holder {
+        const char* name;
+        const char* code;
+        const char* subCode;
+        std::vector<const char*> holds;
+    };
+    const Holder holders[] = {
+        {"ミノタウロス", "zmin", "zmin", {"wazMTH", "wazMT1b", "wazMT1"}},
+        {"アヌビス", "zmin", "zminb", {"wazMT1"}},
+        {"アークデーモン", "zdea", "zdea", {"waz1b"}},
+        {"マミー", "zmum", "zmum", {"waz1b"}},
+        {"マミー", "zmub", "zmub", {"waz1b"}},
+        {"スカルスパイダー", "zsks", "zsks", {"waz2", "waz2c"}},
+        {"マンイーター", "zeat", "zeat", {"waz2"}},
+        {"マンイーター花", "zeab", "zeat", {"waz1b"}},
+        {"雷", "zzok-E", "ztut", {"waz1", "waz2"}},
+        {"蔦", "zzok-E", "ztut", {"waz1", "waz2"}},
+    };
+    constexpr double kLeaderMiddle = 64;
+    constexpr int kEdge = 3;   // how far under a cell's top a grid cell's grip stays
+    for (const Holder& h : holders) {
+        const std::string at = std::string(h.name) + " (" + h.code + " on " + h.subCode + "1) ";
+        const auto kind = std::find_if(AllKinds().begin(), AllKinds().end(),
+                                       [&](const Kind& k) { return k.name == h.name && k.code == h.code && k.subCode == h.subCode; });
+        ASSERT_NE(kind, AllKinds().end()) << at << "is no kind of the tables";
+        SDL_Surface* s = Sheet(h.subCode);
+        ASSERT_NE(s, nullptr) << at;
+        for (const char* hold : h.holds) {
+            const Held held = HeldOf(std::string(h.code) + hold);
+            ASSERT_FALSE(held.cells.empty()) << at << hold << ": no cell shown while the leader is held";
+            // The held leader's middle from the holder's ground point, in the sheet's pixels.
+            const double ahead = held.x / kind->kindFactor;
+            const double up = (held.depth + held.z - kLeaderMiddle) / kind->kindFactor;
+            for (const Hy& c : held.cells) {
+                const double x = c.x - c.ox + ahead;
+                const double y = std::max(c.y - c.oy + up, static_cast<double>(c.y + kEdge));
+                EXPECT_TRUE(DrawnNear(s, x, y, 2)) << at << hold << ": nothing of it at " << x << "," << y << " in the cell at "
+                                                   << c.x << "," << c.y << " (" << c.w << " x " << c.h << ")";
+            }
+        }
+    }
+}
+
 // ---- The spell objects ----
 
 struct SpellCase {

@@ -250,7 +250,12 @@ std::vector<std::pair<const SpellObjectCells*, CellBlock>> SpellBlocks(const Bui
 
 std::span<const CreatureSheetHeight> CreatureSheetHeights() { return kHeights; }
 
-bool HoldHandOf(const BuildOptions& options, std::string_view code, double& x, double& y) {
+namespace {
+
+// Where each hold of the technique manifest the code carries holds the leader, in the manifest's
+// order (see HoldHandOf).
+std::vector<HoldHand> HoldsOfCode(const BuildOptions& options, std::string_view code) {
+    std::vector<HoldHand> holds;
     std::ifstream in(options.contentFolder / "techniques.tsv");
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == '#') continue;
@@ -263,13 +268,42 @@ bool HoldHandOf(const BuildOptions& options, std::string_view code, double& x, d
             if (token.rfind("holdx=", 0) == 0) hx = std::stod(token.substr(6));
             if (token.rfind("holdz=", 0) == 0) hz = std::stod(token.substr(6));
         }
-        x = hx;
-        y = hz - kHeldMiddle;
-        return true;
+        holds.push_back({hx, hz - kHeldMiddle});
     }
-    return false;
+    return holds;
+}
+
+}  // namespace
+
+bool HoldHandOf(const BuildOptions& options, std::string_view code, double& x, double& y) {
+    const std::vector<HoldHand> holds = HoldsOfCode(options, code);
+    if (holds.empty()) return false;
+    x = holds.front().x;
+    y = holds.front().y;
+    return true;
 }
 std::span<const SpellObjectCells> SpellObjectCellTable() { return kSpellObjects; }
+
+std::vector<HoldHand> HoldHandsOfSheet(const BuildOptions& options, std::string_view sheet) {
+    // The holders the table does not lay out: their sheets keep the 64 x 64 grid.
+    struct GridHolder {
+        std::string_view sheet, codes;
+    };
+    static constexpr GridHolder kGridHolders[] = {{"ztut", "zzok-E"}};
+    const std::string code = SheetCode(sheet);
+    std::string_view codes;
+    if (const CreatureSheetHeight* h = HeightOfSheet(code)) codes = h->codes;
+    for (const GridHolder& g : kGridHolders)
+        if (g.sheet == code) codes = g.codes;
+    std::vector<HoldHand> hands;
+    for (const std::string& c : Words(codes)) {
+        for (const HoldHand& h : HoldsOfCode(options, c)) {
+            const bool known = std::any_of(hands.begin(), hands.end(), [&](const HoldHand& o) { return o.x == h.x && o.y == h.y; });
+            if (!known) hands.push_back(h);
+        }
+    }
+    return hands;
+}
 
 SheetCell CellBlock::Cell(int row, int column) const {
     const int r = row % 8, c = column % 4;

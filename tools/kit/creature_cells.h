@@ -74,6 +74,16 @@ std::string CreatureCodeOfTechnique(std::string_view techniqueName);
 bool HoldHandOf(const BuildOptions& options, std::string_view code, double& x, double& y);
 // The half height of a held leader over its feet (the leaders are drawn 128 tall).
 inline constexpr double kHeldMiddle = 64;
+// Where the holders a sheet ("zeat1") is drawn for hold the leader, as HoldHandOf measures it:
+// each unlike place of every hold of each technique code that cuts the sheet, in the order the
+// sheet's codes and their holds are named (the man-eater's jaws, then its flower's vine on the
+// same cells; the minotaur's seizing hand, then the other hand that lifts); the sheets of the
+// table and the holders kept on the 64 x 64 grid (the vine and thundercloud object's). Empty for
+// a sheet no holder cuts.
+struct HoldHand {
+    double x = 0, y = 0;
+};
+std::vector<HoldHand> HoldHandsOfSheet(const BuildOptions& options, std::string_view sheet);
 
 // Painted by paint_spell_objects.cpp.
 struct CellBox;

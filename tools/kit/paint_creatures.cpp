@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <span>
 #include <sstream>
 #include <array>
 #include <cmath>
@@ -551,12 +552,15 @@ CreatureLook SheetCreature(PaintJob& job, bool companion) {
 
 // One cell of a creature sheet: the creature of `c` in the pose of pose row `row`, column
 // `column`, drawn in `cell` (its size sets the figure's); `outline` is the cell of the sheet the
-// figure's outline stays in.
+// figure's outline stays in. `holds`: in a holder's hold cells, where the leader it seized hangs.
 void PaintCreatureCell(Canvas& cv, const CellBox& cell, const CellBox& outline, int row, int column, const CreatureLook& look,
-                       int waterLine, const Point* hold = nullptr) {
+                       int waterLine, std::span<const Point> holds = {}) {
     CreatureLook c = look;
     const Body body = c.body;
     CreaturePose pose = CreaturePoseAt(row, column);
+    pose.holds = static_cast<int>(std::min<size_t>(holds.size(), 2));
+    for (int k = 0; k < pose.holds; ++k) pose.hold[k] = holds[static_cast<size_t>(k)];
+    const Point* hold = holds.empty() ? nullptr : &holds[0];
     // A holder's hold cells: both arms reach ahead, the front fist where the held leader hangs.
     Pose person = GoblinPoseAt(row, column);
     if (hold != nullptr) {
@@ -572,7 +576,9 @@ void PaintCreatureCell(Canvas& cv, const CellBox& cell, const CellBox& outline, 
         const WeaponGrip g = GoblinTechniqueGrip(row, column);
         const Point grip = hold != nullptr ? *hold : Point{cell.x + g.x * cell.w / 64.0, cell.y + g.y * cell.h / 64.0};
         const double height = bull ? std::min(cell.h, cell.w) * kMinotaurShare : GoblinHeight(cell);
-        const DrawnFigure drawn = DrawBeastFolk(cv, cell, person, c.person, height, bull ? kMinotaurBulk : 1.1, grip);
+        // A second place the holds hold the leader (the minotaur's lift) is the other hand's.
+        const Point* backGrip = holds.size() > 1 ? &holds[1] : nullptr;
+        const DrawnFigure drawn = DrawBeastFolk(cv, cell, person, c.person, height, bull ? kMinotaurBulk : 1.1, grip, backGrip);
         RecordHand(cell, "goblin", drawn.hand);
         cv.OutlineShapes(outline.x, outline.y, outline.w, outline.h, kInk);
         return;
@@ -608,18 +614,20 @@ void PaintCreatureCell(Canvas& cv, const CellBox& cell, const CellBox& outline, 
     cv.OutlineShapes(outline.x, outline.y, outline.w, outline.h, kInk);
 }
 
-// A holder drawn as a person holds the leader it seized in its hold cells (pose row 5, columns
-// 1..3, which the holds play), its fist where the hold places the leader's middle: that point
-// from the cell's ground point, for the sheet of a holder.
-bool SheetHoldHand(const BuildOptions& options, const std::string& sheet, const CreatureLook& c, double& x, double& y) {
-    if (!DrawnAsPerson(c.body)) return false;
-    for (const CreatureSheetHeight& h : CreatureSheetHeights()) {
-        if (std::string(h.sheet) + "1" != sheet) continue;
-        std::istringstream codes{std::string(h.codes)};
-        for (std::string code; codes >> code;)
-            if (HoldHandOf(options, code, x, y)) return true;
-    }
-    return false;
+// A holder holds the leader it seized in its hold cells (pose row 5, columns 1..3, which the
+// holds play): its fist, claws, wrappings, legs, jaws or coils where the hold places the
+// leader's middle.
+bool IsHoldCell(int row, int column) { return row % 8 == 5 && column % 4 >= 1; }
+// How far under a grid cell's top a holder too tall for it closes its grip.
+constexpr double kHoldEdge = 6;
+
+// Those points in a cell whose ground point is (x, y), one per holder cut from the sheet; in a
+// cell less tall than the reach (the 64 x 64 grid) as high as the cell lets it, `edge` pixels
+// under its top.
+std::vector<Point> HoldPointsIn(const std::vector<HoldHand>& hands, double x, double y, double top, double edge) {
+    std::vector<Point> points;
+    for (const HoldHand& h : hands) points.push_back({x + h.x, std::max(y + h.y, top + edge)});
+    return points;
 }
 
 // The square box of `size` pixels a figure is drawn in, standing on the floor of `cell` (its
@@ -651,8 +659,7 @@ FigureReach MeasureCreatureFigure(const BuildOptions& options, std::string_view 
     const CreatureLook look = SheetCreature(job, spec.kind == "companion");
     // The trial figures are no figures of the sheet: their hands are not recorded.
     const size_t marked = RecordedMarks();
-    double holdX = 0, holdY = 0;
-    const bool holds = SheetHoldHand(options, spec.name, look, holdX, holdY);
+    const std::vector<HoldHand> hands = HoldHandsOfSheet(options, spec.name);
     const int size = static_cast<int>(std::lround(box));
     // Room above and to either side of the box for what reaches out of it.
     const int w = 3 * size, h = 2 * size + 4;
@@ -664,8 +671,8 @@ FigureReach MeasureCreatureFigure(const BuildOptions& options, std::string_view 
             cv.Unclip();
             const SheetCell whole{0, 0, w, static_cast<int>(groundY)};
             const CellBox cell = BoxIn(whole, box);
-            const Point hand{centreX + holdX, groundY + holdY};
-            PaintCreatureCell(cv, cell, CellBox{0, 0, 0, w, h}, row, column, look, 0, holds && row == 5 && column >= 1 ? &hand : nullptr);
+            const std::vector<Point> held = IsHoldCell(row, column) ? HoldPointsIn(hands, centreX, groundY, -groundY, 0) : std::vector<Point>{};
+            PaintCreatureCell(cv, cell, CellBox{0, 0, 0, w, h}, row, column, look, 0, held);
             int top = h, bottom = -1, left = w, right = -1;
             for (int y = 0; y < h; ++y) {
                 for (int x = 0; x < w; ++x) {
@@ -693,8 +700,7 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
     // A sheet laid out for its creature's height (creature_cells.h): its creature's block, drawn
     // at the figure's size, and the blocks of the things the spells bring.
     const std::vector<CellBlock> blocks = CreatureBlocksOfSheet(job.options, job.spec.name);
-    double holdX = 0, holdY = 0;
-    const bool holds = SheetHoldHand(job.options, job.spec.name, c, holdX, holdY);
+    const std::vector<HoldHand> hands = HoldHandsOfSheet(job.options, job.spec.name);
     if (!blocks.empty()) {
         for (const CellBlock& b : blocks) {
             if (b.Right() > job.spec.width || b.Bottom() > job.spec.height) {
@@ -712,9 +718,9 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
                     } else {
                         // A hand recorded in the cell is the cell's (the box only sizes the figure).
                         const size_t marked = RecordedMarks();
-                        const Point hand{r.x + r.w / 2.0 + holdX, r.y + r.h + holdY};
-                        const bool holding = holds && row == 5 && column >= 1;
-                        PaintCreatureCell(job.canvas, BoxIn(r, b.box), cell, row, column, c, 0, holding ? &hand : nullptr);
+                        const std::vector<Point> held =
+                            IsHoldCell(row, column) ? HoldPointsIn(hands, r.x + r.w / 2.0, r.y + r.h, r.y, kHoldEdge) : std::vector<Point>{};
+                        PaintCreatureCell(job.canvas, BoxIn(r, b.box), cell, row, column, c, 0, held);
                         SetMarkCellsFrom(marked, r);
                     }
                 }
@@ -741,7 +747,10 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
             PaintCreatureCell(job.canvas, cell, cell, row, column, own, waterLine);
             return;
         }
-        PaintCreatureCell(job.canvas, cell, cell, row, column, c, waterLine);
+        // A holder kept on the grid holds the leader as high as its cell lets it.
+        const std::vector<Point> held = IsHoldCell(row, column) ? HoldPointsIn(hands, cell.x + cell.w / 2.0, cell.y + cell.h, cell.y, kHoldEdge)
+                                                                : std::vector<Point>{};
+        PaintCreatureCell(job.canvas, cell, cell, row, column, c, waterLine, held);
     });
 }
 

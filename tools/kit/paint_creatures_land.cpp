@@ -298,6 +298,14 @@ Point DrawSpider(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const Cr
         const Point root{f.cx + s * (0.05 + spread * 0.4), y};
         const Point knee{f.cx + s * (0.05 + spread * 1.6), y - s * (0.2 - p.down * 0.1)};
         const double swing = (k % 4 < 2 ? 1 : -1) * p.flap * s * 0.04;
+        if (p.holds > 0 && k / 2 == 3) {
+            // Holding a seized leader: the front legs rise and clasp it where it hangs.
+            const Point tip = near ? p.hold[0] : Point{p.hold[0].x - s * 0.03, p.hold[0].y - s * 0.06};
+            const Point raised{(root.x + tip.x) / 2 - s * 0.02, std::min(root.y, tip.y) - s * 0.1};
+            cv.Capsule(root, raised, s * 0.02, near ? leg : Shade(leg, -0.2));
+            cv.Capsule(raised, tip, s * 0.016, near ? leg : Shade(leg, -0.2));
+            continue;
+        }
         cv.Capsule(root, knee, s * 0.02, near ? leg : Shade(leg, -0.2));
         cv.Capsule(knee, {knee.x + s * spread * 0.8 + swing, f.ground - s * 0.01}, s * 0.016, near ? leg : Shade(leg, -0.2));
     }
@@ -312,6 +320,13 @@ Point DrawSpider(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const Cr
         cv.Ellipse(abdomen.x + s * 0.045, abdomen.y - s * 0.03, s * 0.03, s * 0.035, kInk);
     }
     cv.Capsule({f.cx + s * 0.22, y + s * 0.03}, {f.cx + s * 0.28, y + s * 0.1}, s * 0.015, FromRgb(0xE8E0C0));   // fangs
+    if (p.holds > 0) {
+        // Its web bound round the held leader: a strand from the fangs, and silk across it.
+        const Colour silk = FromRgb(0xF0F0F4, 0.85);
+        const Point h = p.hold[0];
+        cv.Capsule({f.cx + s * 0.26, y + s * 0.08}, h, s * 0.008, silk);
+        for (int k = -1; k <= 1; ++k) cv.Capsule({h.x - s * 0.06, h.y + k * s * 0.05 - s * 0.02}, {h.x + s * 0.06, h.y + k * s * 0.05 + s * 0.02}, s * 0.007, silk);
+    }
     Eye(cv, f.cx + s * 0.18, y - s * 0.04, s * 0.025, l, p.hurt);
     Eye(cv, f.cx + s * 0.12, y - s * 0.05, s * 0.02, l, p.hurt);
     return {f.cx + s * 0.06, y - s * 0.04};
@@ -385,8 +400,26 @@ void DrawPlant(Canvas& cv, const CellBox& cell, const CreaturePose& p, const Cre
     const double cx = cell.x + cell.w / 2.0;
     const double sway = p.flap * s * 0.05 + p.lunge * s * 0.25;
     const double tall = s * (0.75 - p.down * 0.45) * (1 + p.stretch * 0.5);
-    const Point head{cx + sway, ground - tall};
-    cv.Taper({cx, ground - s * 0.08}, head, s * 0.09, s * 0.06, Shade(l.body, -0.2));
+    const Point base{cx, ground - s * 0.08};
+    // Holding a seized leader, the stem bows over and brings the head down to it, the leader in
+    // its open jaws.
+    const bool holding = p.holds > 0;
+    const Point head = holding ? Point{p.hold[0].x - s * 0.08, p.hold[0].y - s * 0.03} : Point{cx + sway, ground - tall};
+    const Colour stem = Shade(l.body, -0.2);
+    if (holding) {
+        // The neck arches up and back behind the head, then down to it.
+        const Point bow{cx - s * 0.32, std::min(head.y, ground - s * 0.45) - s * 0.6};
+        Point from = base;
+        constexpr int kSteps = 10;
+        for (int k = 1; k <= kSteps; ++k) {
+            const double t = static_cast<double>(k) / kSteps, u = 1 - t;
+            const Point to{u * u * base.x + 2 * u * t * bow.x + t * t * head.x, u * u * base.y + 2 * u * t * bow.y + t * t * head.y};
+            cv.Taper(from, to, s * (0.09 - 0.03 * (t - 1.0 / kSteps)), s * (0.09 - 0.03 * t), stem);
+            from = to;
+        }
+    } else {
+        cv.Taper(base, head, s * 0.09, s * 0.06, stem);
+    }
     cv.Ellipse(cx - s * 0.16, ground - s * 0.2, s * 0.16, s * 0.06, l.accent);
     cv.Ellipse(cx + s * 0.16, ground - s * 0.28, s * 0.16, s * 0.06, l.accent);
     cv.Ellipse(head.x, head.y, s * 0.2, s * 0.17, l.body);
@@ -394,8 +427,32 @@ void DrawPlant(Canvas& cv, const CellBox& cell, const CreaturePose& p, const Cre
         const double a = k * kPi / 3;
         cv.Ellipse(head.x + std::cos(a) * s * 0.2, head.y + std::sin(a) * s * 0.17, s * 0.07, s * 0.07, l.belly);
     }
-    cv.Ellipse(head.x + s * 0.08, head.y + s * 0.03, s * 0.08, s * (p.lunge > 0.1 ? 0.07 : 0.025), FromRgb(0x401018));
+    cv.Ellipse(head.x + s * 0.08, head.y + s * 0.03, s * 0.08, s * (p.lunge > 0.1 || holding ? 0.07 : 0.025), FromRgb(0x401018));
     Eye(cv, head.x - s * 0.02, head.y - s * 0.07, s * 0.035, l, p.hurt);
+    if (p.holds > 1) {
+        // A second holder cut from the same cells (the flower's vine): a vine from the stem's foot,
+        // in front of the head, out to where it holds the leader, winding round it.
+        const Point root{cx + s * 0.05, ground - s * 0.22}, tip = p.hold[1];
+        const Point arch{(root.x + tip.x) / 2, std::min(root.y, tip.y) - s * 0.12};
+        Point from = root;
+        constexpr int kSteps = 8;
+        for (int k = 1; k <= kSteps; ++k) {
+            const double t = static_cast<double>(k) / kSteps, u = 1 - t;
+            const Point to{u * u * root.x + 2 * u * t * arch.x + t * t * tip.x, u * u * root.y + 2 * u * t * arch.y + t * t * tip.y};
+            cv.Capsule(from, to, s * 0.022, l.accent);
+            if (k % 3 == 1) cv.Ellipse(to.x, to.y - s * 0.03, s * 0.035, s * 0.018, Shade(l.accent, 0.15));
+            from = to;
+        }
+        // Three turns of it round the held leader's body, above, at and below the point.
+        for (int turn = -1; turn <= 1; ++turn) {
+            const double y = tip.y + turn * s * 0.09;
+            for (int k = 0; k < 12; ++k) {
+                const double a0 = k * kPi / 6, a1 = (k + 1) * kPi / 6;
+                cv.Capsule({tip.x + std::cos(a0) * s * 0.08, y + std::sin(a0) * s * 0.025 + k * s * 0.0015},
+                           {tip.x + std::cos(a1) * s * 0.08, y + std::sin(a1) * s * 0.025 + (k + 1) * s * 0.0015}, s * 0.013, Shade(l.accent, -0.1));
+            }
+        }
+    }
 }
 
 // A cactus on root feet: a ribbed column, two arms, spines and a flower on top.
