@@ -1121,22 +1121,23 @@ group_holds() {
     local k
     for k in $(seq -w 1 60); do shot "minotaur-$k"; sleep 0.4; done
     stop_game
-    # The south-east forest's man-eater in its clearing (6,2): the leader walks into its reach and
-    # stands while its jaws seize her.
+    # The south-east forest's man-eater in its clearing (6,2): the leader, at level 99 so she lasts,
+    # walks into its reach and stands while its jaws seize her.
     arrive_at 南東の森 6 2 99 || return 1
     answer_scene
     hold Right 0.8
-    for k in $(seq -w 1 60); do shot "maneater-$k"; sleep 0.4; done
+    for k in $(seq -w 1 45); do shot "maneater-$k"; sleep 0.4; done
     stop_game
     # The earth shrine's thunderclouds wind round the leader standing among them.
     arrive_at 地神殿3 3 3 99 || return 1
     answer_scene
-    for k in $(seq -w 1 60); do shot "clouds-$k"; sleep 0.4; done
+    for k in $(seq -w 1 45); do shot "clouds-$k"; sleep 0.4; done
     stop_game
-    # The magic forest's skull spiders: their webs and legs hold the leader.
+    # The magic forest's screen (2,2), where skull spiders often live (its screens are drawn at
+    # random): their legs and web hold the leader.
     arrive_at 魔法の森 2 2 99 || return 1
     answer_scene
-    for k in $(seq -w 1 60); do shot "spiders-$k"; sleep 0.4; done
+    for k in $(seq -w 1 45); do shot "spiders-$k"; sleep 0.4; done
 }
 
 # The thief (leader 5) with her steal in every charge slot among the north-east forest's

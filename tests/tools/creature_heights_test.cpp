@@ -238,7 +238,8 @@ bool DrawnNear(SDL_Surface* s, double x, double y, int r) {
 // cell its hold plays while the leader is held, the holder is drawn where the held leader's middle
 // hangs: half a leader's height (the leaders are drawn 128 tall) over the feet the seizing step
 // places, drawn at the holder's scale, so the leader does not float beside it. A cell smaller
-// than that reach (the 64 x 64 grid) holds the leader as high as it can, under its top edge.
+// than that reach (the 64 x 64 grid) holds the leader as high as it can while the holder stays
+// whole in it: a few pixels under its top edge.
 TEST(CreatureHeights, EachHolderHoldsTheLeaderItSeizedInItsHands) {
     struct Holder {
         const char* name;
@@ -259,7 +260,7 @@ TEST(CreatureHeights, EachHolderHoldsTheLeaderItSeizedInItsHands) {
         {"蔦", "zzok-E", "ztut", {"waz1", "waz2"}},
     };
     constexpr double kLeaderMiddle = 64;
-    constexpr int kEdge = 3;   // how far under a cell's top a grid cell's grip stays
+    constexpr int kEdge = 8;   // how far under a cell's top a grid cell's grip stays
     for (const Holder& h : holders) {
         const std::string at = std::string(h.name) + " (" + h.code + " on " + h.subCode + "1) ";
         const auto kind = std::find_if(AllKinds().begin(), AllKinds().end(),

@@ -618,8 +618,9 @@ void PaintCreatureCell(Canvas& cv, const CellBox& cell, const CellBox& outline, 
 // holds play): its fist, claws, wrappings, legs, jaws or coils where the hold places the
 // leader's middle.
 bool IsHoldCell(int row, int column) { return row % 8 == 5 && column % 4 >= 1; }
-// How far under a grid cell's top a holder too tall for it closes its grip.
-constexpr double kHoldEdge = 6;
+// How far under a grid cell's top a holder too tall for it closes its grip: what it holds with
+// (a risen cloud, a ring of lightning) stays whole inside the cell.
+constexpr double kHoldEdge = 10;
 
 // Those points in a cell whose ground point is (x, y), one per holder cut from the sheet; in a
 // cell less tall than the reach (the 64 x 64 grid) as high as the cell lets it, `edge` pixels
