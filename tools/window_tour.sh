@@ -41,7 +41,8 @@
 #   fighters  the story's armed アリーチェ and アルフ in the earth shrine's start scene, weapons in hand
 #   lookalikes the creatures once drawn alike, where they live: the fire shrine's lion-headed
 #             goddess, the demon shrine's skull wraith, the wind fort's griffins, the mine
-#             tunnel's specters; and character 2's somersault at the top of its jumps
+#             tunnel's specters, the earth shrine's hippogriff; and character 2's somersault at
+#             the top of its jumps
 #   spells    the necromancers of the four shrines and the dark hall and the tower's liches
 #             casting, the necromancers raising skeletons, the leader among them at level 99
 #   fights    holds and fights: the earth shrine's necromancer among its thunderclouds with the
@@ -1035,6 +1036,7 @@ wind-fort-griffins-5 風の砦 7 6
 mine-tunnel-specters 坑道2 6 6
 mine-tunnel-specters-2 坑道2 9 6
 mine-tunnel-specters-3 坑道2 7 7
+earth-shrine-hippogriff 地神殿3 2 3
 EOF
     fresh_saves
     slot 1 キャンプ 1 3 leader=2 1=1 4=1 level=99 || return 1

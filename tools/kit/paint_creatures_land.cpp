@@ -173,18 +173,22 @@ Point DrawGriffin(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const C
     const auto d = DrawFourLegs(cv, f, p, k, l.body, Shade(l.body, -0.1), feathers, [&](const FourLegsDrawn& b) {
         cv.Taper(b.tailRoot, {b.tailRoot.x - s * 0.14, b.tailRoot.y + s * 0.06}, s * 0.03, s * 0.015, l.body);   // a lion's tail
         cv.Ellipse(b.tailRoot.x - s * 0.16, b.tailRoot.y + s * 0.07, s * 0.04, s * 0.035, Shade(l.body, -0.35));
+        // The far wing, spread up and back behind the near one.
         const Point root{b.body.x - s * 0.04, b.body.y - s * 0.08};
-        cv.Polygon({root, {root.x - s * 0.3, root.y - s * (0.28 + 0.14 * beat)}, {root.x - s * 0.26, root.y - s * (0.1 + 0.08 * beat)},
-                    {root.x - s * 0.18, root.y + s * 0.02}},
+        cv.Polygon({root, {root.x - s * 0.16, root.y - s * (0.5 + 0.14 * beat)}, {root.x - s * 0.36, root.y - s * (0.4 + 0.12 * beat)},
+                    {root.x - s * 0.3, root.y - s * (0.14 + 0.08 * beat)}, {root.x - s * 0.18, root.y + s * 0.02}},
                    Shade(wing, -0.2));
     });
+    // The near wing: an eagle's great wing spread high over the lion's back, its flight feathers
+    // fanned out.
     const Point root{d.body.x + s * 0.02, d.body.y - s * 0.08};
-    cv.Polygon({root, {root.x - s * 0.24, root.y - s * (0.34 + 0.16 * beat)}, {root.x - s * 0.2, root.y - s * (0.14 + 0.08 * beat)},
+    const Point tip{root.x - s * 0.06, root.y - s * (0.54 + 0.16 * beat)};
+    cv.Polygon({root, tip, {root.x - s * 0.3, root.y - s * (0.44 + 0.14 * beat)}, {root.x - s * 0.28, root.y - s * (0.16 + 0.08 * beat)},
                 {root.x - s * 0.12, root.y + s * 0.02}},
                wing);
-    for (int k2 = 1; k2 <= 2; ++k2) {
-        const Point m{root.x - s * 0.08 * k2, root.y - s * (0.12 + 0.06 * beat) * k2};
-        cv.Capsule(m, {m.x - s * 0.02, m.y + s * 0.1}, s * 0.01, Shade(wing, -0.3));
+    for (int k2 = 1; k2 <= 3; ++k2) {
+        const Point m{root.x - s * 0.07 * k2, root.y - s * (0.14 + 0.04 * beat) * k2};
+        cv.Capsule(m, {m.x - s * 0.03, m.y + s * 0.12}, s * 0.01, Shade(wing, -0.3));
     }
     cv.Polygon({{d.head.x + s * 0.08, d.head.y - s * 0.04}, {d.head.x + s * 0.2, d.head.y + s * 0.02}, {d.head.x + s * 0.12, d.head.y + s * 0.08},
                 {d.head.x + s * 0.07, d.head.y + s * 0.04}},
