@@ -168,7 +168,8 @@ TEST_F(MonsterBlowsRoad, TheVineObjectHoldsTheLeaderItsEntranceStruckAndIsSpentA
 
 // The icicle's follow-up is for a leader its strike left without hit points only: a leader that
 // lives through the strike sees the object end with its entrance; over a killed one the icicle
-// goes on with its blow (waz1) two times in three, else with its lift (waz2).
+// goes on with its low lift (waz1) two times in three, else with its high one (waz2), and either
+// way takes hold of the body, lifts it off its floor and lets it go before it is spent.
 TEST_F(MonsterBlowsRoad, TheIcicleGoesOnOnlyOverALeaderItsStrikeKilled) {
     std::set<std::string> firsts;
     for (uint32_t run = 0; run < 12 && firsts.size() < 2; ++run) {
@@ -181,20 +182,30 @@ TEST_F(MonsterBlowsRoad, TheIcicleGoesOnOnlyOverALeaderItsStrikeKilled) {
         ActorX[5] = 340;
         LoadActorTechnique(5, "zzok-Wsta1");
         CallTrace.clear();
-        bool struck = false;
+        bool struck = false, held = false, lifted = false, letGo = false;
         for (int frame = 1; frame <= 600 && Actors[5].state != 0; ++frame) {
             ASSERT_TRUE(Pass());
             struck = struck || Actors[1].hp < hp;
+            if (GrabHolder == 5) {
+                held = true;
+                lifted = lifted || ActorZ[1] < -static_cast<float>(FloorHeight[1]) - 10.0f;
+            }
+            letGo = held && GrabHolder == 0;
         }
         ASSERT_TRUE(struck);
         EXPECT_EQ(Actors[5].state, 0) << "spent at the end of its last motion";
         const std::vector<std::string> loaded = Loaded();
         if (hp > 1) {
             EXPECT_TRUE(loaded.empty()) << loaded.front();
+            EXPECT_FALSE(held) << "a living leader is not lifted";
             continue;
         }
         ASSERT_FALSE(loaded.empty());
         EXPECT_TRUE(loaded[0] == "zzok-Wwaz1" || loaded[0] == "zzok-Wwaz2") << loaded[0];
+        EXPECT_LE(Actors[1].hp, 0);
+        EXPECT_TRUE(held) << loaded[0] << " takes hold of the killed leader";
+        EXPECT_TRUE(lifted) << loaded[0] << " lifts it off its floor";
+        EXPECT_TRUE(letGo) << loaded[0] << " and lets it go";
         firsts.insert(loaded[0]);
     }
     EXPECT_EQ(firsts.size(), 2u) << "both follow-ups drawn over the runs";
@@ -223,6 +234,42 @@ TEST_F(MonsterBlowsRoad, ALeaderWhoWalksAwayFromASpellObjectOnItIsNotStruck) {
         }
         EXPECT_EQ(Actors[1].hp, hp) << "struck at x " << ActorX[1] << ", the object at " << ActorX[5];
         EXPECT_GT(ActorX[1], 350.0f) << "the leader walked";
+    }
+}
+
+// A manta keeps about 200 pixels off the leader's side and starts a sting from as far as 250;
+// its bobbing takes it a hundred pixels and more above the ground. Its sting still reaches a
+// leader standing on the ground from there, and a leader who guards it takes a small part of it
+// at most, so a manta is a fight with a blow to guard and an attacker to strike back at, not one
+// that hangs out of reach.
+TEST_F(MonsterBlowsRoad, AMantasStingFromAfarAndOnHighLandsOnTheLeaderUnlessItGuards) {
+    constexpr int kGuard = 67;
+    constexpr float kStart = 240, kHeight = -110;
+    for (const char* sting : {"zmanwaz1", "zmanwaz3"}) {
+        int lost[2] = {0, 0};   // not guarded, guarded
+        for (int guards = 0; guards <= 1; ++guards) {
+            SCOPED_TRACE(std::string(sting) + (guards ? ", guarded" : ", not guarded"));
+            if (started_) EndAndResetGame();
+            StartField("マンタ", "zman");
+            ActorX[5] = ActorX[1] - kStart;
+            ActorZ[5] = kHeight;
+            Actors[5].attack = 200;   // a blow that tells against the leader's defence
+            GuardGauge[kLeaderSlot] = 500;   // a rested leader's guard
+            auto pass = [&] { return guards ? Pass({kGuard}) : Pass(); };
+            for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(pass());
+            LoadActorTechnique(5, sting);
+            const int hp = Actors[1].hp;
+            float nearest = kStart;
+            for (int frame = 1; frame <= 90 && Actors[5].state == 5; ++frame) {
+                ASSERT_TRUE(pass());
+                nearest = std::min(nearest, ActorX[1] - ActorX[5]);
+            }
+            EXPECT_LT(nearest, 100.0f) << "the sting carries the manta in";
+            lost[guards] = hp - Actors[1].hp;
+        }
+        SCOPED_TRACE(sting);
+        EXPECT_GT(lost[0], 0) << "the sting lands on the leader beneath the manta";
+        EXPECT_LT(lost[1] * 2, lost[0]) << "a guard takes the most of it";
     }
 }
 

@@ -410,11 +410,13 @@ void BlowEnd(Script& s, const Blow& b) {
 // One DAM line: the box ahead of the attacker (mirrored for the leader, whose facing 0 looks the
 // other way), its window, stun, magic, element, guardability, factor, hit sound and knock.
 // `lift` raises the box (negative is up); `reachUp` (0: none) stretches its top that far above the
-// ground, for a blow on a leader held up high.
+// ground, for a blow on a leader held up high; `reachDown` stretches its bottom that far below the
+// attacker's feet, for a flier's blow on a leader on the ground beneath it.
 std::string DamLine(const std::string& across, int lift, int window, int stun, int magic, int element, int guardable,
-                    double factor, int sound, double knockX, double knockY, const std::string& name, int reachUp = 0) {
+                    double factor, int sound, double knockX, double knockY, const std::string& name, int reachUp = 0,
+                    int reachDown = 0) {
     const int top = std::min(-kCell - 16 + lift, reachUp - kCell - 16);
-    return "DAM," + across + ",-25,25," + std::to_string(top) + "," + std::to_string(lift) + "," +
+    return "DAM," + across + ",-25,25," + std::to_string(top) + "," + std::to_string(lift + reachDown) + "," +
            std::to_string(window) + "," + std::to_string(stun) + "," + std::to_string(magic) + "," +
            std::to_string(element) + "," + std::to_string(guardable) + "," + Fixed(factor) + "," + std::to_string(sound) +
            "," + Fixed(knockX) + "," + Fixed(knockY) + ",\"" + name + "\"";
@@ -462,7 +464,7 @@ void Attack(Script& s, const Numbers& n, const std::string& attackName, int row,
     s.Cell(1, row, 1, lift);
     const std::string across = leader ? std::to_string(-reach) + ",10" : "-10," + std::to_string(reach);
     s.Line(DamLine(across, lift, f + 2, stun, magic, element, blow.guardable, factor, sound, knock, blow.knockY,
-                   attackName));
+                   attackName, 0, std::max(0, n.Int("below", 0))));
     BlowStrike(s, blow, reach);
     s.Cell(1, row, f + 1, lift);
     if (followUp) s.Line("REN");
@@ -480,6 +482,9 @@ void Attack(Script& s, const Numbers& n, const std::string& attackName, int row,
 // lets go and a last blow knocks the freed leader off its feet (throwx, throwy). throw=0 lets go
 // with a light shove instead. A follow-up may take over (the species' rule decides): check=1 right after the
 // seizing, check=2 after the squeezes (the leader still held), check=3 after the throw.
+// seize=1 takes hold as the motion starts, before any wait: for a follow-up over a leader
+// the motion before it has just struck, whose hurt state (and with it the record of who struck it)
+// runs out within a few frames, long before a grab of its own would land.
 void Hold(Script& s, const Numbers& n, const std::string& name) {
     const int f = n.Int("frames", 4);
     const int reach = n.Int("reach", 70);
@@ -497,6 +502,12 @@ void Hold(Script& s, const Numbers& n, const std::string& name) {
     blow.check = false;
     const std::string swing = "WAV,\"" + n.Text("swing", "swing1") + "\"";
     const std::string box = "-10," + std::to_string(reach);
+    if (n.Int("seize", 0) != 0) {
+        // A loaded motion rests on its first step and acts from its second: a one-frame cell
+        // first, passed in the very pass that loaded the motion.
+        s.Cell(0, kAttackRow, 1);
+        s.Line(lock + std::to_string(hx) + "," + std::to_string(hy) + "," + std::to_string(hz));
+    }
     s.Cell(0, kAttackRow, f + 2);
     BlowOpening(s, blow);
     s.Line(swing);
