@@ -4,18 +4,26 @@
 // presses them, three ways:
 //   idle      no key at all: how long the leader lasts;
 //   guard     turned towards the monster, the guard key held: how long the leader lasts;
-//   fight     guards while the monster strikes close by, otherwise walks up and strikes back: does
-//             the leader win, how long it takes, the hit points it keeps.
+//   fight     guards while the monster strikes close by, otherwise walks up and strikes back (in
+//             the blow's recovery too, once its hit window has closed): does the leader win, how
+//             long it takes, the hit points it keeps. It steps round a body that stands between it
+//             and the monster's depth, strikes first what the monster put in its way, jumps at a
+//             monster flying above a blade's height and never walks out of the screen (a monster
+//             that hangs beyond the side is drawn in by stepping back).
 // For each it also counts the knock-downs chained on a getting up: the leader knocked off its
-// feet again within a second of having got up. Several seeds a case; prints one table.
+// feet again within a second of having got up. Several seeds a case; prints one table. A fight
+// that leaves the screen ends unfinished. Kinds on none of the area's screens (another's summons,
+// a scene's) are listed but not counted; the final battle's first boss has a row of its own.
 //
 //   bench_fair_fights [seeds] [area filter]
 // FAIR_KIND=<kind> keeps one kind; FAIR_LIMIT=<frames> stops fights sooner; FAIR_TRACE=1 prints
-// the leader and the monster every second; FAIR_HITS=1 prints each change of the leader's hit
-// points with the blow that made it.
+// the leader and the monster every second (FAIR_TRACE=<n>: every n frames); FAIR_HITS=1 prints
+// each change of the leader's hit points with the blow that made it; FAIR_KEYS=1 the keys pressed
+// each frame.
 #include <stdlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -24,6 +32,9 @@
 #include <vector>
 
 #include "base/random.h"
+#include "combat/damage.h"
+#include "items/item_table.h"
+#include "persist/config.h"
 #include "field/map_sets.h"
 #include "field/screens.h"
 #include "monsters/kind_table.h"
@@ -57,7 +68,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace game;
 
-constexpr int kLeft = 37, kRight = 39, kUp = 38, kDown = 40, kZ = 90, kC = 67;
+constexpr int kLeft = 37, kRight = 39, kUp = 38, kDown = 40, kZ = 90, kC = 67, kSpace = 32;
+constexpr float kBladeHeight = 50;   // how high above the ground a standing blow reaches, about
 constexpr double kFramesPerSecond = 1000.0 / kFrameMs;
 constexpr int kSecond = static_cast<int>(kFramesPerSecond + 0.5);
 const int kLimitFrames = std::getenv("FAIR_LIMIT") ? std::atoi(std::getenv("FAIR_LIMIT")) : 60 * kSecond;   // a fight longer than a minute counts as lasted
@@ -68,14 +80,29 @@ struct RoadStretch {
     int screenX, screenY;
     int level;
     const char* flags;   // story flags as the road has them there, so the screen starts no event
+    // What the party brings there beyond its level: the weapon (the first leg keeps the leader's
+    // own) and the difficulty the road's options set (the later legs choose the easiest).
+    const char* weapon = "";
+    int difficulty = 1;
+    // A fight a scene of the road places, not a screen's spawn table: that kind only, and the
+    // scene's name for the table.
+    int sceneKind = 0;
+    const char* scene = "";
 };
 // The whole-game route: the camp at the first levels; the north-east forest at level 2, where the
 // road's first crossing (levels 1 to 2) passes its monsters by, guarding, and at level 99, where
 // the walk back from the dark hall crosses it (level 10 too, where its jaguars grow their second
-// pounce); the mine's second floor and the dark hall at the level its saves give.
+// pounce); the mine's second floor and the dark hall at the level, with the weapon and at the
+// difficulty, the later legs' saves and options give.
 const RoadStretch kRoad[] = {
-    {"キャンプ", 5, 1, 2, ""},  {"北東の森", 1, 7, 2, ""}, {"北東の森", 1, 7, 10, ""},
-    {"北東の森", 1, 7, 99, ""}, {"坑道2", 1, 1, 99, ""},    {"闇の間", 9, 3, 99, "1=1 2=2 4=1 8=7 9=5"},
+    {"キャンプ", 5, 1, 2, ""},
+    {"北東の森", 1, 7, 2, ""},
+    {"北東の森", 1, 7, 10, ""},
+    {"北東の森", 1, 7, 99, "", "weapon=2.26", 0},
+    {"坑道2", 1, 1, 99, "", "weapon=2.26", 0},
+    {"闇の間", 9, 3, 99, "1=1 2=2 4=1 8=7 9=5", "weapon=2.26", 0},
+    // The final battle's first boss, with the finale ahead (the final leg's story flags).
+    {"闇の間", 9, 3, 99, "1=1 2=2 3=5 4=1 7=1 8=7 9=5", "weapon=2.26", 0, 20, "the final battle"},
 };
 
 enum class Way { Idle, Guard, Fight };
@@ -111,9 +138,24 @@ bool Pass(const std::vector<int>& keys) {
     return RendPass();
 }
 
+// Whether each monster slot's running motion has struck already (its hit window opened and
+// closed): what is left of it is the recovery, when a player who guarded strikes back.
+// A motion that goes on into another (a chain, a follow-up) starts its steps over: a blow to
+// guard again.
+std::array<bool, kLastMonsterSlot + 1> Struck{};
+std::array<int, kLastMonsterSlot + 1> StepSeen{};
+
+void NoteStrikes() {
+    for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
+        if (Actors[m].state != 5 || Actors[m].frame < StepSeen[m]) Struck[m] = false;
+        if (Actors[m].state == 5 && AttackWindow[m] > 0) Struck[m] = true;
+        StepSeen[m] = Actors[m].frame;
+    }
+}
+
 bool Striking(size_t m) {
     return std::fabs(ActorX[m] - ActorX[1]) < 170 && std::fabs(ActorY[m] - ActorY[1]) < 40 &&
-           (Actors[m].state == 5 || AttackWindow[m] > 0);
+           ((Actors[m].state == 5 && !Struck[m]) || AttackWindow[m] > 0);
 }
 
 // Is any monster slot striking close by (the monster's own spell objects too).
@@ -124,9 +166,28 @@ int StrikingSlot() {
     return 0;
 }
 
-std::vector<int> Keys(Way way, int& phase) {
-    const size_t m = 5;
+// FAIR_TRACE=<n>: the trace every n frames (1 or 0: every second).
+const int kTraceEvery = std::getenv("FAIR_TRACE") && std::atoi(std::getenv("FAIR_TRACE")) > 1 ? std::atoi(std::getenv("FAIR_TRACE")) : 60;
+constexpr float kScreenWidth = 1024, kSideMargin = 70;
+constexpr uint32_t kAreaBuilds = 12;
+constexpr int kLureFrames = 60;
+
+struct Driver {
+    int phase = 0;   // the attack key every other frame
+    int lure = 0;    // frames left of walking back into the screen
+};
+
+std::vector<int> Keys(Way way, Driver& driver) {
     if (way == Way::Idle) return {};
+    // The monster fought is slot 5's; what it puts in play (a thrown seed, a summoned orb) that
+    // stands in the way, nearer on the same side and open to a blow, is struck first.
+    size_t m = 5;
+    for (size_t o = kFirstMonsterSlot; o <= kLastMonsterSlot; ++o) {
+        if (Actors[o].state == 0 || Actors[o].hp <= 0 || o == m || Invulnerable[o] > 0) continue;
+        auto far = [](size_t a) { return std::hypot(ActorX[a] - ActorX[1], ActorY[a] - ActorY[1]); };
+        const bool sameSide = (ActorX[o] > ActorX[1]) == (ActorX[5] > ActorX[1]);
+        if (sameSide && far(o) < far(m)) m = o;
+    }
     const int towards = ActorX[m] > ActorX[1] ? 1 : 0;   // facing 1: to the right
     auto guard = [&](size_t at) -> std::vector<int> {
         const int face = ActorX[at] > ActorX[1] ? 1 : 0;
@@ -140,11 +201,42 @@ std::vector<int> Keys(Way way, int& phase) {
     if (std::fabs(dy) >= 10) keys.push_back(dy > 0 ? kDown : kUp);
     // Within a blade's reach of the monster's side (a wide body is met at its edge).
     const float reach = 60.0f + static_cast<float>(Actors[m].hitWidth) / 2;
-    if (std::fabs(dx) > reach - 30 || (Actors[1].facing != towards && PlayerState.rfind("ATK", 0) != 0)) {
+    // Never so near the screen's side that the leader walks out of it after a monster at the edge
+    // (the screen's exit would take it to the next screen): a blade reaches it from there.
+    // A monster that keeps its distance beyond the side (a flier that hovers off the leader's
+    // side) is drawn into the screen: the leader walks back towards the middle for a while and
+    // the monster follows.
+    const bool atSide = (dx < 0 && ActorX[1] < kSideMargin) || (dx > 0 && ActorX[1] > kScreenWidth - kSideMargin);
+    if (atSide && std::fabs(dx) > reach && driver.lure == 0) driver.lure = kLureFrames;
+    if (driver.lure > 0) {
+        --driver.lure;
+        keys.push_back(dx > 0 ? kLeft : kRight);
+        return keys;
+    }
+    // Off the monster's depth and in front of or behind its body, which the leader cannot walk
+    // through: a step aside first, then up or down to its depth.
+    const float bodyGap = std::max(static_cast<float>(Actors[m].hitWidth) / 2,
+                                   static_cast<float>(Actors[m].moveWidth + Actors[1].moveWidth)) + 20;
+    if (std::fabs(dy) >= 10 && std::fabs(dx) < bodyGap && !atSide) {
+        keys.push_back(dx > 0 ? kLeft : kRight);
+    } else if ((std::fabs(dx) > reach - 30 && !atSide) ||
+               (Actors[1].facing != towards && PlayerState.rfind("ATK", 0) != 0)) {
         keys.push_back(dx > 0 ? kRight : kLeft);
     }
-    if (std::fabs(dy) < 14 && std::fabs(dx) < reach && ++phase % 2 == 0) keys.push_back(kZ);
+    if (std::fabs(dy) < 14 && std::fabs(dx) < reach && ++driver.phase % 2 == 0) {
+        // A monster flying above a blade's height is struck from a jump: the jump key on the
+        // ground, the attack key in the air.
+        const bool high = ActorZ[m] < -kBladeHeight;
+        keys.push_back(high && ActorZ[1] > -1 ? kSpace : kZ);
+    }
     return keys;
+}
+
+// The height of the ground under a point (10-pixel cells).
+int GroundAt(float x, float y) {
+    const int c = std::clamp(static_cast<int>(x / 10), 0, kHeightGridColumns - 1);
+    const int r = std::clamp(static_cast<int>(y / 10), 0, kHeightGridRows - 1);
+    return HeightGrid[static_cast<size_t>(c)][static_cast<size_t>(r)];
 }
 
 // A 10-pixel cell the body can stand on: no wall and no pit around it.
@@ -168,7 +260,9 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
     int exitCode = 0;
     if (!FormLoadSetUp(&exitCode)) return false;
     base::SeedRandom(seed);
+    Difficulty = road.difficulty;
     std::vector<std::string> settings = {"leader=2", "level=" + std::to_string(road.level)};
+    if (*road.weapon != '\0') settings.push_back(road.weapon);
     {
         std::istringstream in(road.flags);
         for (std::string f; in >> f;) settings.push_back(f);
@@ -232,15 +326,43 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
     name = Actors[5].name;
     level = Actors[5].level;
     hp = Actors[5].maxHp;
-    int phase = 0;
+    if (std::getenv("FAIR_TRACE") != nullptr || std::getenv("FAIR_HITS") != nullptr) {
+        static const char* const kWays[] = {"idle", "guard", "fight"};
+        std::fprintf(stderr, "-- %s level %d, kind %d, %s, seed %u\n", road.area, road.level, kind,
+                     kWays[static_cast<int>(way)], seed);
+    }
+    if (std::getenv("FAIR_TRACE") != nullptr) {
+        int category = 0, entry = 0;
+        const ItemRecord* weapon =
+            PartyWeaponCell(kLeaderSlot, category, entry) ? &Items[static_cast<size_t>(category)][static_cast<size_t>(entry)] : nullptr;
+        std::fprintf(stderr, "leader atk %d mag %d def %d hp %d, weapon atk %d mag %d | monster atk %d mag %d def %d hp %d\n",
+                     Actors[1].attack, Actors[1].magic, Actors[1].defense, Actors[1].maxHp, weapon ? weapon->effAttack : 0,
+                     weapon ? weapon->effMagic : 0, Actors[5].attack, Actors[5].magic, Actors[5].defense, Actors[5].maxHp);
+    }
+    Driver driver;
+    Struck.fill(false);
+    StepSeen.fill(0);
     int knocked = 0, upAt = -1000, lastHp = Actors[1].hp;
+    const int screenX = CurrentScreenX, screenY = CurrentScreenY;
     for (int frame = 1; frame <= kLimitFrames; ++frame) {
-        if (!Pass(Keys(way, phase))) break;
+        const std::vector<int> keys = Keys(way, driver);
+        if (std::getenv("FAIR_KEYS") != nullptr) {
+            std::fprintf(stderr, "f%d keys", frame);
+            for (int k : keys) std::fprintf(stderr, " %d", k);
+            std::fprintf(stderr, " | L(%.0f,%.0f) ps '%s' st %d mv %d\n", ActorX[1], ActorY[1], PlayerState.c_str(), Actors[1].state, ActorMoveMode[1]);
+        }
+        if (!Pass(keys)) break;
+        NoteStrikes();
         out.frames = frame;
-        if (std::getenv("FAIR_TRACE") != nullptr && frame % 60 < 3) {
-            std::fprintf(stderr, "f%d L1st %d pend %d cc %d mv %d gs %d fss %d ev %d L(%.0f,%.0f) hp %d ps '%s' | m st %d (%.0f,%.0f) hp %d sa %d sb %d air %d stun %d range %d code %s\n", frame, Actors[1].state, PendingState, CurrentCharacter, ActorMoveMode[1],
+        if (CurrentScreenX != screenX || CurrentScreenY != screenY || AreaName != road.area) {
+            // Off the screen (knocked or walked through an exit): the fight is unfinished.
+            if (std::getenv("FAIR_TRACE") != nullptr) std::fprintf(stderr, "f%d the leader left the screen\n", frame);
+            break;
+        }
+        if (std::getenv("FAIR_TRACE") != nullptr && frame % kTraceEvery < 3) {
+            std::fprintf(stderr, "f%d h%d/%d L1st %d pend %d cc %d mv %d gs %d fss %d ev %d L(%.0f,%.0f) hp %d ps '%s' | m st %d (%.0f,%.0f,z%.0f) hp %d sa %d sb %d air %d stun %d range %d code %s\n", frame, GroundAt(ActorX[1], ActorY[1]), GroundAt(ActorX[5], ActorY[5]), Actors[1].state, PendingState, CurrentCharacter, ActorMoveMode[1],
                          GameState, FieldSubState, EventRunning, ActorX[1], ActorY[1], Actors[1].hp, PlayerState.c_str(),
-                         Actors[5].state, ActorX[5], ActorY[5], Actors[5].hp, StatusA[5], StatusB[5], MonAirborne[5], HitStun[5], Actors[5].actionRange, Actors[5].code.c_str());
+                         Actors[5].state, ActorX[5], ActorY[5], ActorZ[5], Actors[5].hp, StatusA[5], StatusB[5], MonAirborne[5], HitStun[5], Actors[5].actionRange, Actors[5].code.c_str());
         }
         if (std::getenv("FAIR_HITS") != nullptr && Actors[1].hp != lastHp) {
             std::fprintf(stderr, "f%d hp %d -> %d by '%s' (monster '%s' state %d)\n", frame, lastHp, Actors[1].hp,
@@ -289,22 +411,45 @@ int main(int argc, char** argv) {
     int losses = 0, chainedAll = 0;
     for (const RoadStretch& road : kRoad) {
         if (!only.empty() && only != road.area) continue;
-        // The area's fighting kinds, as its kind table gives them at the road's level.
+        // The area's fighting kinds, as its kind table gives them at the road's level, and those
+        // its screens put in play (their spawn tables and their bosses): a kind on none of them is
+        // only ever another's summons or a scene's, and its fight is listed but not counted.
+        // The screens draw some of their monsters as the area is built (the dark hall's rooms take
+        // the necromancer on one draw in fifty each): the union over several builds.
         std::vector<int> kinds;
-        {
+        std::vector<bool> onScreens(MonsterKinds.size(), false);
+        for (uint32_t build = 0; build < kAreaBuilds; ++build) {
             ResetAllGameState();
             int exitCode = 0;
             if (!FormLoadSetUp(&exitCode)) return 1;
-            savetool::PlaceNewGame(road.area, road.screenX, road.screenY,
-                                   {"leader=2", "level=" + std::to_string(road.level)});
-            for (int k = 1; k < static_cast<int>(MonsterKinds.size()); ++k) {
+            Difficulty = road.difficulty;
+            std::vector<std::string> settings = {"leader=2", "level=" + std::to_string(road.level)};
+            std::istringstream in(road.flags);
+            for (std::string f; in >> f;) settings.push_back(f);
+            base::SeedRandom(7u + build * 104729u);
+            savetool::PlaceNewGame(road.area, road.screenX, road.screenY, settings);
+            for (int k = 1; k < static_cast<int>(MonsterKinds.size()) && build == 0; ++k) {
                 const MonsterKindRecord& r = MonsterKinds[static_cast<size_t>(k)];
                 if (r.code.empty() || r.code[0] != 'z' || r.baseHp <= 0 || r.code.rfind("zzok-", 0) == 0 ||
                     r.code == "zwrt" || r.code == "zsac") {
                     continue;
                 }
+                if (road.sceneKind != 0 && k != road.sceneKind) continue;
                 kinds.push_back(k);
             }
+            auto mark = [&](int k) {
+                if (k > 0 && k < static_cast<int>(onScreens.size())) onScreens[static_cast<size_t>(k)] = true;
+            };
+            for (int x = 0; x <= std::min(MapSetMaxX, kScreenGridSize - 1); ++x) {
+                for (int y = 0; y <= std::min(MapSetMaxY, kScreenGridSize - 1); ++y) {
+                    const ScreenRecord& screen = Screens[static_cast<size_t>(x)][static_cast<size_t>(y)];
+                    mark(screen.bossKind);
+                    for (int e = 1; e <= screen.spawnEntries && e < kSpawnEntries; ++e) {
+                        mark(screen.spawnKind[static_cast<size_t>(e)]);
+                    }
+                }
+            }
+            if (road.sceneKind != 0) mark(road.sceneKind);
             RendEnding();
             FormLoadFinish();
         }
@@ -354,7 +499,8 @@ int main(int argc, char** argv) {
             // The fights a scene stages (the founding's boss, the practice ground's dummy) are
             // listed but not counted.
             const bool staged = hp > 5000;
-            if (!staged) {
+            const bool met = onScreens[static_cast<size_t>(kind)];
+            if (!staged && met) {
                 losses += runs - wins;
                 chainedAll += idleCh + guardCh + fightCh;
             }
@@ -366,11 +512,12 @@ int main(int argc, char** argv) {
                 else std::snprintf(text, sizeof text, "%5.1f %d/%d", total / count, count, seeds);
                 return std::string(text);
             };
-            std::printf("%-10s %3d %2d %-18s %-6s %3d %5d | %s (%2d) | %s (%2d) | %d/%d %5.1f s %3d%% %3d%% (%d)%s\n",
+            std::printf("%-10s %3d %2d %-18s %-6s %3d %5d | %s (%2d) | %s (%2d) | %d/%d %5.1f s %3d%% %3d%% (%d)%s%s\n",
                         road.area, road.level, kind, name.c_str(), code.c_str(), level, hp, fell(idle, idleFell).c_str(),
                         idleCh, fell(guard, guardFell).c_str(), guardCh, wins, runs, fightS / runs, hpLeft / runs,
                         mhpLeft / runs, fightCh,
-                        staged ? "  staged, not counted" : "");
+                        staged ? "  staged, not counted" : !met ? "  on none of its screens, not counted" : "",
+                        road.sceneKind != 0 ? (std::string("  ") + road.scene).c_str() : "");
             std::fflush(stdout);
         }
     }

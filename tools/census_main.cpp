@@ -119,6 +119,9 @@ std::string StateName() {
 }
 
 constexpr int kDroppedPose = 7;   // "Mdow1": the down motion, also played by a leader a broken hold drops
+// The cached poses of a struck or held leader: "Mdam1" .. "Mdam3", the holds' "MdamR" .. "MdamR3"
+// and the left-hand hold's pose.
+constexpr int kHurtPoses[] = {1, 2, 3, 5, 8, 9, 16};
 
 // True when the leader's running steps are those of the cached pose section `pose`.
 bool RunningCachedPose(int pose) {
@@ -142,7 +145,13 @@ std::string LeaderPose() {
     if (s == "DAM" && RunningCachedPose(kDroppedPose)) return "down";
     // A leader a monster holds shows its hold poses, hurt cells, whatever its state says.
     if (game::GrabHolder > 4) return "hurt";
-    if (s.empty()) return "stand";
+    // The frame a stun runs out (a hold let go of the leader up in the air, say) clears the state
+    // before the next motion starts: the hurt steps still running are what is drawn.
+    if (s.empty()) {
+        for (const int pose : kHurtPoses)
+            if (RunningCachedPose(pose)) return "hurt";
+        return "stand";
+    }
     if (s == "ID") return "walk";
     if (s == "DEF") return "guard";
     if (s == "JUMP" || s == "JUMB") return "jump";

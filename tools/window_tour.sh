@@ -41,13 +41,17 @@
 #   fighters  the story's armed アリーチェ and アルフ in the earth shrine's start scene, weapons in hand
 #   lookalikes the creatures once drawn alike, where they live: the fire shrine's lion-headed
 #             goddess, the demon shrine's skull wraith, the wind fort's griffins, the mine
-#             tunnel's specters; and character 2's somersault at the top of its jumps
+#             tunnel's specters, the earth shrine's hippogriff; and character 2's somersault at
+#             the top of its jumps
 #   spells    the necromancers of the four shrines and the dark hall and the tower's liches
 #             casting, the necromancers raising skeletons, the leader among them at level 99
 #   fights    holds and fights: the earth shrine's necromancer among its thunderclouds with the
 #             leader at level 60 standing still (a cloud's strike, its hold and squeeze, the
 #             warning before each strike), the leader at level 10 striking back in the north-east
 #             forest, and at level 60 against the earth shrine's necromancer
+#   holds     the dark hall's minotaur (the boss of its far room 13,1) fighting the leader: a burst of shots while it strikes, seizes her and holds her in its hands;
+#             then bursts among the south-east forest's man-eater, the earth shrine's thunderclouds
+#             and the magic forest's skull spiders, each holding her
 #   steal     the thief's steal (her technique in every charge slot) among the north-east forest's
 #             monsters: grabs, items taken and stumbles
 #   forests   the north-west forest and the magic forest walked through (three screens each)
@@ -70,14 +74,14 @@
 set -u
 
 if [ $# -lt 3 ]; then
-    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders downs areas menus automap frontend cuts costume roster status title prologue book forests armed creatures fighters lookalikes spells steal fights ...]" >&2
+    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders downs areas menus automap frontend cuts costume roster status title prologue book forests armed creatures fighters lookalikes spells holds steal fights ...]" >&2
     exit 2
 fi
 GAME_DIR=$(cd "$1" && pwd) || exit 2
 DISPLAY_NUMBER=${2#:}
 OUT=$(mkdir -p "$3" && cd "$3" && pwd) || exit 2
 shift 3
-ALL_GROUPS=(opening prologue campfire book saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 downs1 downs2 downs3 downs4 downs5 downs6 downs7 downs8 costume areas forests menus automap frontend cuts roster status title armed creatures fighters lookalikes spells steal fights)
+ALL_GROUPS=(opening prologue campfire book saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 downs1 downs2 downs3 downs4 downs5 downs6 downs7 downs8 costume areas forests menus automap frontend cuts roster status title armed creatures fighters lookalikes spells holds steal fights)
 if [ $# -gt 0 ]; then TOUR_GROUPS=("$@"); else TOUR_GROUPS=("${ALL_GROUPS[@]}"); fi
 # "leaders" stands for the eight leader groups, "downs" for the eight downs groups.
 EXPANDED=()
@@ -1032,6 +1036,7 @@ wind-fort-griffins-5 風の砦 7 6
 mine-tunnel-specters 坑道2 6 6
 mine-tunnel-specters-2 坑道2 9 6
 mine-tunnel-specters-3 坑道2 7 7
+earth-shrine-hippogriff 地神殿3 2 3
 EOF
     fresh_saves
     slot 1 キャンプ 1 3 leader=2 1=1 4=1 level=99 || return 1
@@ -1105,6 +1110,36 @@ group_fights() {
     arrive_at 地神殿3 3 3 60 || return 1
     answer_scene
     strike_burst necromancer 50 Right
+}
+
+# The dark hall's far room (13,1), where the minotaur is the boss: the leader stands still at level 40 while it comes, strikes and seizes her; shots every 0.4 s.
+group_holds() {
+    fresh_saves
+    slot 1 闇の間 13 1 leader=2 1=1 2=2 4=1 level=40 || return 1
+    start_game || return 1
+    load_last_slot
+    sleep 1
+    answer_scene
+    local k
+    for k in $(seq -w 1 60); do shot "minotaur-$k"; sleep 0.4; done
+    stop_game
+    # The south-east forest's man-eater in its clearing (6,2): the leader, at level 99 so she lasts,
+    # walks into its reach and stands while its jaws seize her.
+    arrive_at 南東の森 6 2 99 || return 1
+    answer_scene
+    hold Right 0.8
+    for k in $(seq -w 1 45); do shot "maneater-$k"; sleep 0.4; done
+    stop_game
+    # The earth shrine's thunderclouds wind round the leader standing among them.
+    arrive_at 地神殿3 3 3 99 || return 1
+    answer_scene
+    for k in $(seq -w 1 45); do shot "clouds-$k"; sleep 0.4; done
+    stop_game
+    # The magic forest's screen (2,2), where skull spiders often live (its screens are drawn at
+    # random): their legs and web hold the leader.
+    arrive_at 魔法の森 2 2 99 || return 1
+    answer_scene
+    for k in $(seq -w 1 45); do shot "spiders-$k"; sleep 0.4; done
 }
 
 # The thief (leader 5) with her steal in every charge slot among the north-east forest's

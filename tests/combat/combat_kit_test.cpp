@@ -410,6 +410,25 @@ TEST_F(CombatKit, AMonsterThatFellsTheLeaderLetsItGetUpAndActFirst) {
     EXPECT_GT(felling, 10);
 }
 
+// The sizes of the creature sheets ("z..." pictures) in the kit's manifest, by the sheet's name
+// less its form digit: the largest width and height among its forms.
+std::map<std::string, std::pair<int, int>> CreatureSheetSizes() {
+    std::map<std::string, std::pair<int, int>> sizes;
+    std::ifstream in(fs::path(GAME_SOURCE_FOLDER) / "content" / "pictures.tsv");
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream row(line);
+        std::string folder, name, form;
+        int w = 0, h = 0;
+        if (!std::getline(row, folder, '\t') || !std::getline(row, name, '\t') || !std::getline(row, form, '\t')) continue;
+        if (!(row >> w >> h) || name.size() < 2 || name[0] != 'z') continue;
+        const std::string stem = name.substr(0, name.find_last_not_of("0123456789") + 1);
+        auto& s = sizes[stem];
+        s = {std::max(s.first, w), std::max(s.second, h)};
+    }
+    return sizes;
+}
+
 TEST_F(CombatKit, EveryKitTechniqueReadsCleanlyDoesWhatItSaysAndStaysOnItsSheet) {
     const fs::path folder = fs::path(programFolder()) / "data" / "stk";
     int files = 0;
@@ -421,10 +440,19 @@ TEST_F(CombatKit, EveryKitTechniqueReadsCleanlyDoesWhatItSaysAndStaysOnItsSheet)
         ResetTechniqueCacheState();
         ASSERT_EQ(LoadAsTheGameDoes(name), "") << name;
         // Every cell an HY step shows lies on the sheet that plays it (a leader's figure sheet
-        // 1024 x 1024, the camp's shared sheet 1024 x 512, ネイアラステス's 256 x 128, any other
-        // 512 x 512); a plain technique opens with a cell and ends (END) or loops (RET); an
+        // 1024 x 1024, the camp's shared sheet 1024 x 512, ネイアラステス's 256 x 128, a creature's
+        // as the manifest lays it, any other 512 x 512); a plain technique opens with a cell and ends (END) or loops (RET); an
         // attack's DAM opens a window with a sound.
         int sheetW = kSheetSize, sheetH = kSheetSize;
+        // A creature's technique (a "z..." file, or the harpies' "har...") plays one of the
+        // creature sheets, which the kit lays by their kinds' heights: its cells lie within the
+        // largest the manifest holds (which code plays which sheet is the kit's own table).
+        if (name[0] == 'z' || name.rfind("har", 0) == 0) {
+            for (const auto& [stem, size] : CreatureSheetSizes()) {
+                sheetW = std::max(sheetW, size.first);
+                sheetH = std::max(sheetH, size.second);
+            }
+        }
         for (const char* leader : {"tia", "mor", "cro", "liv", "ril", "res", "oli", "las"}) {
             if (name.rfind(leader, 0) == 0) sheetW = sheetH = 1024;
         }

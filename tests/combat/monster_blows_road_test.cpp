@@ -237,4 +237,40 @@ TEST_F(MonsterBlowsRoad, ALeaderWhoWalksAwayFromASpellObjectOnItIsNotStruck) {
     }
 }
 
+// A manta keeps about 200 pixels off the leader's side and starts a sting from as far as 250;
+// its bobbing takes it a hundred pixels and more above the ground. Its sting still reaches a
+// leader standing on the ground from there, and a leader who guards it takes a small part of it
+// at most, so a manta is a fight with a blow to guard and an attacker to strike back at, not one
+// that hangs out of reach.
+TEST_F(MonsterBlowsRoad, AMantasStingFromAfarAndOnHighLandsOnTheLeaderUnlessItGuards) {
+    constexpr int kGuard = 67;
+    constexpr float kStart = 240, kHeight = -110;
+    for (const char* sting : {"zmanwaz1", "zmanwaz3"}) {
+        int lost[2] = {0, 0};   // not guarded, guarded
+        for (int guards = 0; guards <= 1; ++guards) {
+            SCOPED_TRACE(std::string(sting) + (guards ? ", guarded" : ", not guarded"));
+            if (started_) EndAndResetGame();
+            StartField("マンタ", "zman");
+            ActorX[5] = ActorX[1] - kStart;
+            ActorZ[5] = kHeight;
+            Actors[5].attack = 200;   // a blow that tells against the leader's defence
+            GuardGauge[kLeaderSlot] = 500;   // a rested leader's guard
+            auto pass = [&] { return guards ? Pass({kGuard}) : Pass(); };
+            for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(pass());
+            LoadActorTechnique(5, sting);
+            const int hp = Actors[1].hp;
+            float nearest = kStart;
+            for (int frame = 1; frame <= 90 && Actors[5].state == 5; ++frame) {
+                ASSERT_TRUE(pass());
+                nearest = std::min(nearest, ActorX[1] - ActorX[5]);
+            }
+            EXPECT_LT(nearest, 100.0f) << "the sting carries the manta in";
+            lost[guards] = hp - Actors[1].hp;
+        }
+        SCOPED_TRACE(sting);
+        EXPECT_GT(lost[0], 0) << "the sting lands on the leader beneath the manta";
+        EXPECT_LT(lost[1] * 2, lost[0]) << "a guard takes the most of it";
+    }
+}
+
 }  // namespace

@@ -297,9 +297,10 @@ TEST_F(MonsterHits, ArmourDecidesTheFlinchAndStunFallsWithTheCombo) {
         EXPECT_EQ(KnockState[5] == 1.0, c.flinch) << c.what;
         EXPECT_EQ(HitStun[5], c.stun) << c.what;
     }
-    // The wyvern's own hurt motion runs instead (its cells are on the hurt row, y 192).
-    EXPECT_EQ(ActionFrames[5][1].operand4, 192);
-    EXPECT_EQ(ActionFrames[5][2].operand4, 192);
+    // The wyvern's own hurt motion runs instead (its cells are on the hurt row, the fourth of
+    // its sheet's 102-pixel rows: y 306).
+    EXPECT_EQ(ActionFrames[5][1].operand4, 306);
+    EXPECT_EQ(ActionFrames[5][2].operand4, 306);
 }
 
 TEST_F(MonsterHits, AParalysedMonsterFlinchesInPlaceAndAFaintEnds) {

@@ -194,7 +194,9 @@ TEST_F(FlierTest, TheMantaSwimsToItsSideOfTheLeaderWithinItsLimits) {
         double side = 0, depth = 0;
         for (int f = 0; f < 1000; ++f) {
             Mon(5).state = 1;
-            Mon(5).actionRange = 1000;   // rolls 10 and 11 are rare: the swim is what is measured
+            // Rolls 10 and 11 (the stings, which carry the manta in) all but never come: the swim
+            // is what is measured.
+            Mon(5).actionRange = 30000;
             MantaThink(5);
             maxSpeedX = std::max(maxSpeedX, std::fabs(SpawnSpeedX[5]));
             maxSpeedY = std::max(maxSpeedY, std::fabs(SpawnSpeedY[5]));

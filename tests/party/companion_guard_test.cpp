@@ -60,7 +60,7 @@ TEST_F(CompanionGuardTest, CoverGuardsBothAndPlaysTheGuardTechnique) {
     // The kit's guard technique of the companion's code is now its running technique.
     EXPECT_EQ(Actors[4].frame, 1);
     EXPECT_EQ(ActionFrames[4][1].opcode, kOpHY);
-    EXPECT_EQ(ActionFrames[4][1].operand4, 448);   // the guarding row of the sheet
+    EXPECT_EQ(ActionFrames[4][1].operand4, 595);   // the guarding row of the sheet (the eighth 85-pixel row)
     EXPECT_TRUE(Traced("StartActorReaction").empty());
 }
 

@@ -184,7 +184,7 @@ TEST_F(CompanionMotion, AFollowUpAtARenStepGoesOnInTheNewTechniqueInTheSameFrame
     CompanionMotionStep();
     EXPECT_EQ(Traced("LoadActorTechnique"), std::vector<std::string>{"LoadActorTechnique 4 zinuwaz4"});
     EXPECT_EQ(Actors[4].frame, 1);
-    EXPECT_EQ(SheetDraws().back().src.top, 128);   // the attack's first cell, not step 3's
+    EXPECT_EQ(SheetDraws().back().src.top, 170);   // the attack's first cell (third 85-pixel row), not step 3's
     EXPECT_EQ(CompanionComboCount, 1);
 }
 

@@ -209,6 +209,11 @@ TEST(Census, EveryCutOfASheetOfPeopleCreaturesOrFacesHoldsOneWholeThing) {
         ASSERT_NE(row, byFile.end()) << file << " is in the census but not in content/pictures.tsv";
         const KindRule* rule = RuleOf(row->second->kind);
         if (rule == nullptr) continue;
+        // The one sheet every monster wears while a tower floor hides it: each kind cuts its own
+        // cells from it, of its own size (laid out for its height), so cuts of every size overlap
+        // there and no one figure can fill them all; it is checked for something drawn in every
+        // cut (below) but not for whole figures.
+        if (file == "znon1.qas") continue;
         Surface picture = Decode(kit::EncodePicture(*row->second, options));
         ASSERT_NE(picture, nullptr) << file;
         for (const Cut& c : cuts) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "kit/cast.h"
+#include "kit/creature_cells.h"
 #include "kit/kit.h"
 #include "kit/painters.h"
 #include "kit_surface.h"
@@ -155,10 +156,12 @@ TEST(KitPictures, EveryPictureIsByteIdenticalOnEveryDrawAndSeededByItsName) {
     for (const char* kind : {"character", "monster", "backdrop", "effect", "items"}) {
         const std::string form = std::string(kind) == "backdrop" ? ".bak" : ".qas";
         const std::string background = std::string(kind) == "backdrop" ? "opaque" : "key";
-        // A creature sheet is painted as the creature the game names on it: two of the kit's own.
+        // A creature sheet is painted as the creature the game names on it: two of the kit's own
+        // that keep the 64 x 64 grid (the sheets laid out for their creature's height need their
+        // own size, kit/creature_cells.h).
         const bool creature = std::string(kind) == "monster";
-        const char* nameA = creature ? "zman1" : "alpha1";
-        const char* nameB = creature ? "zseah1" : "bravo1";
+        const char* nameA = creature ? "zbea1" : "alpha1";
+        const char* nameB = creature ? "zmib1" : "bravo1";
         const auto a = kit::EncodePicture(Spec("data\\qlcg\\ch2", nameA, form, 256, 128, 64, 64, background, kind), o);
         const auto again = kit::EncodePicture(Spec("data\\qlcg\\ch2", nameA, form, 256, 128, 64, 64, background, kind), o);
         const auto b = kit::EncodePicture(Spec("data\\qlcg\\ch2", nameB, form, 256, 128, 64, 64, background, kind), o);
@@ -172,10 +175,12 @@ TEST(KitPictures, SheetsKeyEverythingBetweenTheirFiguresAndDrawSomethingInEveryC
     for (const char* kind : {"character", "walker", "companion", "monster", "face", "items", "cursor"}) {
         SCOPED_TRACE(kind);
         const int cell = std::string(kind) == "face" ? 32 : 64;
-        // A creature sheet is painted as the creature the game names on it: the kit's dog.
+        // A creature sheet is painted as the creature the game names on it: the kit's shell that
+        // floats (a sheet of the 64 x 64 grid; the sheets laid out for their creature's height
+        // need their own size, kit/creature_cells.h).
         const bool creature = std::string(kind) == "monster" || std::string(kind) == "companion";
         Surface s = Decode(kit::EncodePicture(
-            Spec("data\\qlcg\\ch2", creature ? "zinu1" : "zkey1", ".qas", 4 * cell, 2 * cell, cell, cell, "key", kind), o));
+            Spec("data\\qlcg\\ch2", creature ? "zbea1" : "zkey1", ".qas", 4 * cell, 2 * cell, cell, cell, "key", kind), o));
         ASSERT_NE(s, nullptr);
         SDL_LockSurface(s.get());
         for (int r = 0; r < 2; ++r) {
@@ -525,27 +530,31 @@ TEST(KitPictures, TheItemSheetHoldsOneWholeThingInEachCellTheFieldCuts) {
     SDL_UnlockSurface(s.get());
 }
 
-// The first fight's jaguar (its techniques cut 64 x 64 cells, drawn at their own size; its kind
-// is 64 wide with a visual height of 44) fills its standing and walking cells: nose to tail
-// across most of the cell and at least its kind's height, whole inside the cell.
+// The first fight's jaguar (its kind is 64 wide with a visual height of 44, drawn at 1.0) fills
+// its standing and walking cells: nose to tail across most of the cell and its kind's height
+// (within a tenth), whole inside the cell.
 TEST(KitPictures, TheFirstFightsJaguarFillsItsCells) {
     Surface s = DrawListedPicture("zjag1");
     ASSERT_NE(s, nullptr);
+    const std::vector<kit::CellBlock> blocks = kit::CreatureBlocksOfSheet(Options(), "zjag1");
+    ASSERT_EQ(blocks.size(), 1u);
     SDL_LockSurface(s.get());
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 4; ++column) {
             SCOPED_TRACE(std::to_string(column) + "," + std::to_string(row));
-            int left = 64, right = -1, top = 64, bottom = -1;
-            for (int y = 0; y < 64; ++y) {
-                for (int x = 0; x < 64; ++x) {
-                    if (!Seen(Pixel(s.get(), column * 64 + x, row * 64 + y))) continue;
+            const kit::SheetCell c = blocks[0].Cell(row, column);
+            int left = c.w, right = -1, top = c.h, bottom = -1;
+            for (int y = 0; y < c.h; ++y) {
+                for (int x = 0; x < c.w; ++x) {
+                    if (!Seen(Pixel(s.get(), c.x + x, c.y + y))) continue;
                     left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
                 }
             }
-            EXPECT_GE(right - left + 1, 56);
-            EXPECT_GE(bottom - top + 1, 44);
+            EXPECT_GE(right - left + 1, c.w * 3 / 4);
+            EXPECT_GE(c.h - top, 40);   // over the cell's floor, the ground point
+            EXPECT_LE(c.h - top, 48);
             EXPECT_GT(left, 0);
-            EXPECT_LT(right, 63);
+            EXPECT_LT(right, c.w - 1);
             EXPECT_GT(top, 0);
         }
     }

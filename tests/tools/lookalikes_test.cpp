@@ -64,18 +64,33 @@ Cell CellOf(const std::string& sheet, int x0, int y0, int w, int h) {
 }
 
 // The share of the pixels drawn in either cell that only one of them draws (0 for one outline,
-// 1 for outlines that nowhere meet).
+// 1 for outlines that nowhere meet). Cells of unlike sizes are compared on the larger one's grid,
+// each scaled to it.
 double OutlineApart(const Cell& a, const Cell& b) {
+    const int w = std::max(a.w, b.w), h = std::max(a.h, b.h);
     int either = 0, one = 0;
-    for (size_t k = 0; k < a.mask.size(); ++k) {
-        either += a.mask[k] || b.mask[k];
-        one += a.mask[k] != b.mask[k];
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const bool inA = a.At(x * a.w / w, y * a.h / h), inB = b.At(x * b.w / w, y * b.h / h);
+            either += inA || inB;
+            one += inA != inB;
+        }
     }
     return either == 0 ? 0.0 : static_cast<double>(one) / either;
 }
 
-// The stand cell of a creature sheet (the top-left cell: the stance's first).
-Cell StandCell(const std::string& sheet, int column = 0) { return CellOf(sheet, 64 * column, 0, 64, 64); }
+// The stand cell of a creature sheet (the top-left cell: the stance's first), as large as the
+// census's cut at the sheet's corner (the kit lays each sheet by its kind's height).
+Cell StandCell(const std::string& sheet, int column = 0) {
+    int w = 64, h = 64;
+    for (const kit::CensusCut& c : kit::CensusCutsOf(Options(), sheet + ".qas")) {
+        if (c.rect.x != 0 || c.rect.y != 0) continue;
+        w = c.rect.w;
+        h = c.rect.h;
+        break;
+    }
+    return CellOf(sheet, w * column, 0, w, h);
+}
 
 TEST(Lookalikes, KindsThatSharedOnePictureNowHaveOutlinesOfTheirOwn) {
     struct Pair {

@@ -20,6 +20,11 @@ struct CreaturePose {
     double flap = 0;     // wings and legs, -1..1
     bool hurt = false;
     double down = 0;     // 0..1 collapsed
+    // A holder's hold cells: where the leader it seized hangs (sheet pixels), `holds` points
+    // (the second where a second holder cut from the same cells holds it); the holder's hands,
+    // jaws, legs or coils close there.
+    int holds = 0;
+    Point hold[2];
 };
 
 // 0, 1 stand; 2..5 move; 6..8 attack; 9 hurt; 10, 11 down.
@@ -73,9 +78,10 @@ void DrawBody(Canvas& cv, const CellBox& cell, const CreatureLook& c, const Crea
 
 // The minotaur and the kobolds (paint_creatures_beastfolk.cpp): a person's pose at `height`
 // pixels on the cell's floor, `bulk` times a person's breadth, with the head `looks.beastHead`
-// names (a bull's or a dog's); the front fist closes on `grip` (sheet pixels).
+// names (a bull's or a dog's); the front fist closes on `grip` (sheet pixels), and the back one
+// on `backGrip` where it holds something too.
 DrawnFigure DrawBeastFolk(Canvas& cv, const CellBox& cell, const Pose& pose, const Looks& looks, double height, double bulk,
-                          const Point& grip);
+                          const Point& grip, const Point* backGrip = nullptr);
 
 // ---- the families (paint_creature_families.cpp) ----
 

@@ -43,6 +43,19 @@ void RecordHand(const CellBox& cell, const char* what, const Point& hand) {
     gMarks->push_back(m);
 }
 
+size_t RecordedMarks() { return gMarks != nullptr ? gMarks->size() : 0; }
+
+void DropMarksFrom(size_t from) {
+    if (gMarks != nullptr && gMarks->size() > from) gMarks->resize(from);
+}
+
+void SetMarkCellsFrom(size_t from, const SheetCell& cell) {
+    for (size_t k = from; gMarks != nullptr && k < gMarks->size(); ++k) {
+        (*gMarks)[k].box = cell;
+        (*gMarks)[k].cuts = {cell};
+    }
+}
+
 std::vector<FigureMark> FigureMarksOf(const PictureSpec& spec, const BuildOptions& options) {
     std::vector<FigureMark> marks;
     gMarks = &marks;

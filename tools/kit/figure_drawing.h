@@ -43,5 +43,10 @@ extern thread_local std::vector<std::pair<SheetCell, WeaponGrip>>* gPeopleGrips;
 // Records, while FigureMarksOf paints a sheet, an armed creature's cell and the hand that holds
 // the weapon the game lays over it.
 void RecordHand(const CellBox& cell, const char* what, const Point& hand);
+// How many figures are recorded so far (0 when none are being recorded); dropping those from
+// `from` on (trial figures); giving those from `from` on the sheet's cell `cell`.
+size_t RecordedMarks();
+void DropMarksFrom(size_t from);
+void SetMarkCellsFrom(size_t from, const SheetCell& cell);
 
 }  // namespace kit

@@ -3,6 +3,11 @@
 // pose per row of cells, as the techniques cut them: its poses, its look, the body plan's painter
 // (the families, the plans of their own, the small people), and the armed goblins' grips.
 #include <algorithm>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <span>
+#include <sstream>
 #include <array>
 #include <cmath>
 #include <string>
@@ -10,6 +15,7 @@
 #include <vector>
 
 #include "kit/census.h"
+#include "kit/creature_cells.h"
 #include "kit/figure_creatures.h"
 
 namespace kit {
@@ -532,13 +538,198 @@ void DrawBody(Canvas& cv, const CellBox& cell, const CreatureLook& c, const Crea
     if (p.hurt && p.down < 0.5) cv.Glow(neck.x, neck.y, f.s * 0.2, FromRgb(0xFFFFFF, 0.35), 1.5);
 }
 
-void PaintCreatureSheet(PaintJob& job, bool companion) {
+namespace {
+
+// The look of a sheet's creature as its sheet is painted: an armed kind's figure holds the weapon
+// the game lays over it, and none of its own.
+CreatureLook SheetCreature(PaintJob& job, bool companion) {
     CreatureLook c = CreatureLookFor(job, companion);
-    // An armed kind's figure holds the weapon the game lays over it, and none of its own.
     const std::string code = job.spec.name.substr(0, 4);
     c.looks.armed = IsArmedSkeleton(code) || IsArmedFloater(code);
     if (IsArmedGoblin(code)) c.person.weapon = Weapon::None;
+    return c;
+}
+
+// One cell of a creature sheet: the creature of `c` in the pose of pose row `row`, column
+// `column`, drawn in `cell` (its size sets the figure's); `outline` is the cell of the sheet the
+// figure's outline stays in. `holds`: in a holder's hold cells, where the leader it seized hangs.
+void PaintCreatureCell(Canvas& cv, const CellBox& cell, const CellBox& outline, int row, int column, const CreatureLook& look,
+                       int waterLine, std::span<const Point> holds = {}) {
+    CreatureLook c = look;
     const Body body = c.body;
+    CreaturePose pose = CreaturePoseAt(row, column);
+    pose.holds = static_cast<int>(std::min<size_t>(holds.size(), 2));
+    for (int k = 0; k < pose.holds; ++k) pose.hold[k] = holds[static_cast<size_t>(k)];
+    const Point* hold = holds.empty() ? nullptr : &holds[0];
+    // A holder's hold cells: both arms reach ahead, the front fist where the held leader hangs.
+    Pose person = GoblinPoseAt(row, column);
+    if (hold != nullptr) {
+        person.shoulderBack = 1.35;
+        person.elbowBack = 0.25;
+        person.lean = 0.08;
+    }
+    if (body == Body::Minotaur || body == Body::Kobold) {
+        // The minotaur stands a head taller than a goblin and twice as broad; a kobold is a
+        // goblin's size. Either's fist closes where the technique files lay the weapon.
+        const bool bull = body == Body::Minotaur;
+        GroundShadow(cv, cell, cell.w * 0.5);
+        const WeaponGrip g = GoblinTechniqueGrip(row, column);
+        const Point grip = hold != nullptr ? *hold : Point{cell.x + g.x * cell.w / 64.0, cell.y + g.y * cell.h / 64.0};
+        const double height = bull ? std::min(cell.h, cell.w) * kMinotaurShare : GoblinHeight(cell);
+        // A second place the holds hold the leader (the minotaur's lift) is the other hand's.
+        const Point* backGrip = holds.size() > 1 ? &holds[1] : nullptr;
+        const DrawnFigure drawn = DrawBeastFolk(cv, cell, person, c.person, height, bull ? kMinotaurBulk : 1.1, grip, backGrip);
+        RecordHand(cell, "goblin", drawn.hand);
+        cv.OutlineShapes(outline.x, outline.y, outline.w, outline.h, kInk);
+        return;
+    }
+    if (DrawnAsPerson(body)) {
+        GroundShadow(cv, cell, cell.w * 0.45);
+        const DrawnFigure drawn = DrawHumanoidAt(cv, cell, person, c.person, GoblinHeight(cell), hold);
+        RecordHand(cell, "goblin", drawn.hand);
+        cv.OutlineShapes(outline.x, outline.y, outline.w, outline.h, kInk);
+        return;
+    }
+    GroundShadow(cv, cell, cell.w * 0.5);
+    if (body == Body::Plant) {
+        DrawBody(cv, cell, c, pose, 0.6);
+    } else if (body == Body::BigCat) {
+        // A big cat fills its cell, nose to tail across and ears near the top, standing on long
+        // legs; other creatures keep a margin for their wings, tails and breath.
+        // Its lunge reaches forward within the cell (the game carries the cat itself).
+        // The lunge reaches a fifth of the cat's size further, so a lunging cat is drawn
+        // that much smaller and set back to keep nose and tail inside the cell.
+        const double share = 0.72 / (1 + 0.23 * std::max(0.0, pose.lunge));
+        CellBox box = cell;
+        box.x = cell.x - static_cast<int>(std::lround(pose.lunge * std::min(cell.w, cell.h) * share * 0.25));
+        DrawBody(cv, box, c, pose, share);
+    } else if (waterLine > 0 && c.family == CreatureFamily::Caster) {
+        DrawBody(cv, cell, c, pose, CasterShareOver(cell, waterLine), column);
+    } else if (waterLine > 0 && body == Body::Leaper) {
+        if (pose.down == 0) pose.bob = LeaperLiftOver(cell, waterLine, kLeaperWater) + std::min(pose.bob, 0.04);
+        DrawBody(cv, cell, c, pose, kLeaperWater, column);
+    } else {
+        DrawBody(cv, cell, c, pose, ShareOfBody(c), column);
+    }
+    cv.OutlineShapes(outline.x, outline.y, outline.w, outline.h, kInk);
+}
+
+// A holder holds the leader it seized in its hold cells (pose row 5, columns 1..3, which the
+// holds play): its fist, claws, wrappings, legs, jaws or coils where the hold places the
+// leader's middle.
+bool IsHoldCell(int row, int column) { return row % 8 == 5 && column % 4 >= 1; }
+// How far under a grid cell's top a holder too tall for it closes its grip: what it holds with
+// (a risen cloud, a ring of lightning) stays whole inside the cell.
+constexpr double kHoldEdge = 10;
+
+// Those points in a cell whose ground point is (x, y), one per holder cut from the sheet; in a
+// cell less tall than the reach (the 64 x 64 grid) as high as the cell lets it, `edge` pixels
+// under its top.
+std::vector<Point> HoldPointsIn(const std::vector<HoldHand>& hands, double x, double y, double top, double edge) {
+    std::vector<Point> points;
+    for (const HoldHand& h : hands) points.push_back({x + h.x, std::max(y + h.y, top + edge)});
+    return points;
+}
+
+// The square box of `size` pixels a figure is drawn in, standing on the floor of `cell` (its
+// shadow's soft edge kept off the cell's last row) and centred across it.
+CellBox BoxIn(const SheetCell& cell, double size) {
+    const int s = static_cast<int>(std::lround(size));
+    return {0, cell.x + (cell.w - s) / 2, cell.y + cell.h - s - kBoxLift, s, s};
+}
+
+// The manifest's row of a sheet ("zmin1"), as the kit paints it.
+PictureSpec SpecOfSheet(const BuildOptions& options, std::string_view sheet) {
+    static std::mutex lock;
+    static std::map<std::string, std::vector<PictureSpec>> manifests;
+    const std::lock_guard<std::mutex> hold(lock);
+    const std::filesystem::path path = options.contentFolder / "pictures.tsv";
+    auto [it, fresh] = manifests.try_emplace(path.string());
+    if (fresh && std::filesystem::is_regular_file(path)) it->second = ReadPictureManifest(path);
+    const auto row = std::find_if(it->second.begin(), it->second.end(), [&](const PictureSpec& p) { return p.name == sheet; });
+    if (row == it->second.end()) throw KitError("no picture " + std::string(sheet) + " in the manifest");
+    return *row;
+}
+
+}  // namespace
+
+FigureReach MeasureCreatureFigure(const BuildOptions& options, std::string_view sheet, double box) {
+    const PictureSpec spec = SpecOfSheet(options, sheet);
+    Canvas none(1, 1);
+    PaintJob job{spec, none, Rng(NameHash(spec.folder + "\\" + spec.name + spec.form)), FromRgb(spec.colour), options};
+    const CreatureLook look = SheetCreature(job, spec.kind == "companion");
+    // The trial figures are no figures of the sheet: their hands are not recorded.
+    const size_t marked = RecordedMarks();
+    const std::vector<HoldHand> hands = HoldHandsOfSheet(options, spec.name);
+    const int size = static_cast<int>(std::lround(box));
+    // Room above and to either side of the box for what reaches out of it.
+    const int w = 3 * size, h = 2 * size + 4;
+    const double groundY = 2 * size, centreX = w / 2.0;
+    FigureReach reach;
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            Canvas cv(w, h);
+            cv.Unclip();
+            const SheetCell whole{0, 0, w, static_cast<int>(groundY)};
+            const CellBox cell = BoxIn(whole, box);
+            const std::vector<Point> held = IsHoldCell(row, column) ? HoldPointsIn(hands, centreX, groundY, -groundY, 0) : std::vector<Point>{};
+            PaintCreatureCell(cv, cell, CellBox{0, 0, 0, w, h}, row, column, look, 0, held);
+            int top = h, bottom = -1, left = w, right = -1;
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    if ((cv.At(x, y) >> 24) < 24) continue;   // what a keyed sheet keeps (pictures.cpp)
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+            if (bottom < 0) continue;
+            if (row == 0 && column == 0) reach.stand = groundY - top;
+            reach.up = std::max(reach.up, groundY - top);
+            reach.down = std::max(reach.down, bottom + 1 - groundY);
+            reach.left = std::max(reach.left, centreX - left);
+            reach.right = std::max(reach.right, right + 1 - centreX);
+        }
+    }
+    DropMarksFrom(marked);
+    return reach;
+}
+
+void PaintCreatureSheet(PaintJob& job, bool companion) {
+    const CreatureLook c = SheetCreature(job, companion);
+    // A sheet laid out for its creature's height (creature_cells.h): its creature's block, drawn
+    // at the figure's size, and the blocks of the things the spells bring.
+    const std::vector<CellBlock> blocks = CreatureBlocksOfSheet(job.options, job.spec.name);
+    const std::vector<HoldHand> hands = HoldHandsOfSheet(job.options, job.spec.name);
+    if (!blocks.empty()) {
+        for (const CellBlock& b : blocks) {
+            if (b.Right() > job.spec.width || b.Bottom() > job.spec.height) {
+                throw KitError(job.spec.row + ": " + job.spec.name + " is " + std::to_string(job.spec.width) + " x " +
+                               std::to_string(job.spec.height) + ", its cells need " + std::to_string(b.Right()) + " x " +
+                               std::to_string(b.Bottom()));
+            }
+            for (int row = 0; row < 8; ++row) {
+                for (int column = 0; column < 4; ++column) {
+                    const SheetCell r = b.Cell(row, column);
+                    const CellBox cell{0, r.x, r.y, r.w, r.h};
+                    job.canvas.Clip(r.x, r.y, r.w, r.h);
+                    if (b.object != SpellObject::None) {
+                        DrawSpellObject(job.canvas, cell, b.object, row, column);
+                    } else {
+                        // A hand recorded in the cell is the cell's (the box only sizes the figure).
+                        const size_t marked = RecordedMarks();
+                        const std::vector<Point> held =
+                            IsHoldCell(row, column) ? HoldPointsIn(hands, r.x + r.w / 2.0, r.y + r.h, r.y, kHoldEdge) : std::vector<Point>{};
+                        PaintCreatureCell(job.canvas, BoxIn(r, b.box), cell, row, column, c, 0, held);
+                        SetMarkCellsFrom(marked, r);
+                    }
+                }
+            }
+        }
+        job.canvas.Unclip();
+        return;
+    }
     const int waterLine = WaterLineOf(job);
     // The techniques cut one kind of pose per row of cells (content/techniques.tsv): stand, move,
     // attack, hurt, down, pose, jump, guard, four cells each in the order they play.
@@ -546,64 +737,21 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
     std::vector<CreatureLook> ownLooks;
     ForEachCell(job, [&](const CellBox& cell) {
         const int row = (cell.y / std::max(1, job.spec.cellHeight)) % 8, column = (cell.x / std::max(1, job.spec.cellWidth)) % 4;
-        CreaturePose pose = CreaturePoseAt(row, column);
         CreatureLook own;
-        if (!DrawnAsPerson(body) && OwnLookOfCell(job, cell, c, companion, own)) {
+        if (!DrawnAsPerson(c.body) && OwnLookOfCell(job, cell, c, companion, own)) {
             const auto known = std::find_if(ownLooks.begin(), ownLooks.end(), [&](const CreatureLook& o) { return o.body == own.body; });
             if (known == ownLooks.end()) {
                 ownLooks.push_back(own);
             } else {
                 own = *known;
             }
-            GroundShadow(job.canvas, cell, cell.w * 0.5);
-            DrawBody(job.canvas, cell, own, pose, ShareOfBody(own), column);
-            job.canvas.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
+            PaintCreatureCell(job.canvas, cell, cell, row, column, own, waterLine);
             return;
         }
-        if (body == Body::Minotaur || body == Body::Kobold) {
-            // The minotaur stands a head taller than a goblin and twice as broad; a kobold is a
-            // goblin's size. Either's fist closes where the technique files lay the weapon.
-            const bool bull = body == Body::Minotaur;
-            GroundShadow(job.canvas, cell, cell.w * 0.5);
-            const WeaponGrip g = GoblinTechniqueGrip(row, column);
-            const Point grip{cell.x + g.x * cell.w / 64.0, cell.y + g.y * cell.h / 64.0};
-            const double height = bull ? std::min(cell.h, cell.w) * kMinotaurShare : GoblinHeight(cell);
-            const DrawnFigure drawn =
-                DrawBeastFolk(job.canvas, cell, GoblinPoseAt(row, column), c.person, height, bull ? kMinotaurBulk : 1.1, grip);
-            RecordHand(cell, "goblin", drawn.hand);
-            job.canvas.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
-            return;
-        }
-        if (DrawnAsPerson(body)) {
-            GroundShadow(job.canvas, cell, cell.w * 0.45);
-            const DrawnFigure drawn = DrawHumanoidAt(job.canvas, cell, GoblinPoseAt(row, column), c.person, GoblinHeight(cell));
-            RecordHand(cell, "goblin", drawn.hand);
-            job.canvas.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
-            return;
-        }
-        GroundShadow(job.canvas, cell, cell.w * 0.5);
-        if (body == Body::Plant) {
-            DrawBody(job.canvas, cell, c, pose, 0.6);
-        } else if (body == Body::BigCat) {
-            // A big cat (the first fight's jaguar: its techniques cut 64 x 64 cells, drawn at their
-            // own size) fills its cell, nose to tail across and ears near the top, standing on long
-            // legs; other creatures keep a margin for their wings, tails and breath.
-            // Its lunge reaches forward within the cell (the game carries the cat itself).
-            // The lunge reaches a fifth of the cat's size further, so a lunging cat is drawn
-            // that much smaller and set back to keep nose and tail inside the cell.
-            const double share = 0.72 / (1 + 0.23 * std::max(0.0, pose.lunge));
-            CellBox box = cell;
-            box.x = cell.x - static_cast<int>(std::lround(pose.lunge * std::min(cell.w, cell.h) * share * 0.25));
-            DrawBody(job.canvas, box, c, pose, share);
-        } else if (waterLine > 0 && c.family == CreatureFamily::Caster) {
-            DrawBody(job.canvas, cell, c, pose, CasterShareOver(cell, waterLine), column);
-        } else if (waterLine > 0 && body == Body::Leaper) {
-            if (pose.down == 0) pose.bob = LeaperLiftOver(cell, waterLine, kLeaperWater) + std::min(pose.bob, 0.04);
-            DrawBody(job.canvas, cell, c, pose, kLeaperWater, column);
-        } else {
-            DrawBody(job.canvas, cell, c, pose, ShareOfBody(c), column);
-        }
-        job.canvas.OutlineShapes(cell.x, cell.y, cell.w, cell.h, kInk);
+        // A holder kept on the grid holds the leader as high as its cell lets it.
+        const std::vector<Point> held = IsHoldCell(row, column) ? HoldPointsIn(hands, cell.x + cell.w / 2.0, cell.y + cell.h, cell.y, kHoldEdge)
+                                                                : std::vector<Point>{};
+        PaintCreatureCell(job.canvas, cell, cell, row, column, c, waterLine, held);
     });
 }
 

@@ -101,24 +101,38 @@ Point DrawHarpy(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const Cre
 }
 
 // A thundercloud: a dark cloud over the ground with a lightning bolt striking down from it.
+// Holding a seized leader, the cloud rises round it where it hangs, lightning winding about it.
 Point DrawThunder(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
     const double s = f.s;
-    const double top = f.ground - s * (0.85 - p.down * 0.3) - p.bob * s;
+    const bool holding = p.holds > 0;
+    const double top = holding ? p.hold[0].y - s * 0.1 : f.ground - s * (0.85 - p.down * 0.3) - p.bob * s;
+    const double mid = holding ? p.hold[0].x : f.cx;
     const Colour cloud = Lerp(FromRgb(0x4A4A60), l.body, 0.2);
-    const Point bolt[] = {{f.cx + s * 0.02, top + s * 0.2}, {f.cx - s * 0.1, top + s * 0.45}, {f.cx + s * 0.04, top + s * 0.45},
+    // The bolt's kink halfway down (a risen cloud's bolt is longer).
+    const double kink = holding ? (top + s * 0.2 + f.ground) / 2 : top + s * 0.45;
+    const Point bolt[] = {{mid + s * 0.02, top + s * 0.2}, {f.cx - s * 0.1, kink}, {f.cx + s * 0.04, kink},
                           {f.cx - s * 0.08 + p.flap * s * 0.04, f.ground - s * 0.04}};
     if (p.down < 0.5) {
         for (int k = 0; k < 3; ++k) cv.Capsule(bolt[k], bolt[k + 1], s * (0.05 + p.lunge * 0.05), FromRgb(0xF8F060));
         for (int k = 0; k < 3; ++k) cv.Capsule(bolt[k], bolt[k + 1], s * 0.02, FromRgb(0xFFFFF0));
     }
     for (int k = 0; k < 5; ++k) {
-        const double x = f.cx + s * (-0.3 + 0.15 * k), y = top + s * (k % 2 ? 0.05 : 0.12);
+        const double x = mid + s * (-0.3 + 0.15 * k), y = top + s * (k % 2 ? 0.05 : 0.12);
         cv.Ellipse(x, y, s * 0.14, s * 0.11, Shade(cloud, k % 2 ? 0.1 : 0.0));
     }
-    cv.Ellipse(f.cx, top + s * 0.16, s * 0.36, s * 0.08, Shade(cloud, -0.2));
-    Eye(cv, f.cx - s * 0.06, top + s * 0.1, s * 0.03, l, p.hurt);
-    Eye(cv, f.cx + s * 0.08, top + s * 0.1, s * 0.03, l, p.hurt);
-    return {f.cx, top + s * 0.2};
+    cv.Ellipse(mid, top + s * 0.16, s * 0.36, s * 0.08, Shade(cloud, -0.2));
+    Eye(cv, mid - s * 0.06, top + s * 0.1, s * 0.03, l, p.hurt);
+    Eye(cv, mid + s * 0.08, top + s * 0.1, s * 0.03, l, p.hurt);
+    if (holding) {
+        const Point h = p.hold[0];
+        for (int k = 0; k < 12; ++k) {
+            const double a0 = k * kPi / 6, a1 = (k + 1) * kPi / 6;
+            const double r0 = s * (k % 2 ? 0.3 : 0.26), r1 = s * (k % 2 ? 0.26 : 0.3);
+            cv.Capsule({h.x + std::cos(a0) * r0, h.y + std::sin(a0) * r0 * 0.4}, {h.x + std::cos(a1) * r1, h.y + std::sin(a1) * r1 * 0.4}, s * 0.025,
+                       FromRgb(0xF8F060));
+        }
+    }
+    return {mid, top + s * 0.2};
 }
 
 // A thrown sickle-sword spinning in flight: the pose's column turns it a quarter at a time.

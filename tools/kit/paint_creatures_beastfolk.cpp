@@ -120,7 +120,7 @@ void DogHead(Canvas& cv, const Point& head, const Frame& f, double unit, const L
 }  // namespace
 
 DrawnFigure DrawBeastFolk(Canvas& cv, const CellBox& cell, const Pose& posed, const Looks& looks, double height, double bulk,
-                          const Point& grip) {
+                          const Point& grip, const Point* backGrip) {
     const Pose& pose = posed;
     const double ground = cell.y + cell.h - std::max(2.0, cell.h * 0.06);
     Frame f{cell.x + cell.w / 2.0 + looks.facing * 0.5 * height * std::sin(pose.lying * kPi / 2), ground - pose.lift * height, height,
@@ -184,7 +184,8 @@ DrawnFigure DrawBeastFolk(Canvas& cv, const CellBox& cell, const Pose& posed, co
         cv.Capsule(Along(hip, -kPi / 2, 0.05, f), tuft, 1.2 * r, Shade(hide, -0.2));
         cv.Ellipse(tuft.x, tuft.y, 2.4 * r, 2.4 * r, Shade(hide, -0.5));
     }
-    const Point backHand = Along(Along(shoulderBack, pose.shoulderBack, 0.16, f), pose.shoulderBack + pose.elbowBack, 0.15, f);
+    const Point backHand = backGrip != nullptr ? *backGrip
+                                               : Along(Along(shoulderBack, pose.shoulderBack, 0.16, f), pose.shoulderBack + pose.elbowBack, 0.15, f);
     arm(shoulderBack, backHand, Shade(hide, -0.3));
     leg(pose.hipBack, pose.kneeBack, false);
     // The body: a great chest for the minotaur, a tunic over a kobold's fur.

@@ -173,18 +173,22 @@ Point DrawGriffin(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const C
     const auto d = DrawFourLegs(cv, f, p, k, l.body, Shade(l.body, -0.1), feathers, [&](const FourLegsDrawn& b) {
         cv.Taper(b.tailRoot, {b.tailRoot.x - s * 0.14, b.tailRoot.y + s * 0.06}, s * 0.03, s * 0.015, l.body);   // a lion's tail
         cv.Ellipse(b.tailRoot.x - s * 0.16, b.tailRoot.y + s * 0.07, s * 0.04, s * 0.035, Shade(l.body, -0.35));
+        // The far wing, spread up and back behind the near one.
         const Point root{b.body.x - s * 0.04, b.body.y - s * 0.08};
-        cv.Polygon({root, {root.x - s * 0.3, root.y - s * (0.28 + 0.14 * beat)}, {root.x - s * 0.26, root.y - s * (0.1 + 0.08 * beat)},
-                    {root.x - s * 0.18, root.y + s * 0.02}},
+        cv.Polygon({root, {root.x - s * 0.16, root.y - s * (0.5 + 0.14 * beat)}, {root.x - s * 0.36, root.y - s * (0.4 + 0.12 * beat)},
+                    {root.x - s * 0.3, root.y - s * (0.14 + 0.08 * beat)}, {root.x - s * 0.18, root.y + s * 0.02}},
                    Shade(wing, -0.2));
     });
+    // The near wing: an eagle's great wing spread high over the lion's back, its flight feathers
+    // fanned out.
     const Point root{d.body.x + s * 0.02, d.body.y - s * 0.08};
-    cv.Polygon({root, {root.x - s * 0.24, root.y - s * (0.34 + 0.16 * beat)}, {root.x - s * 0.2, root.y - s * (0.14 + 0.08 * beat)},
+    const Point tip{root.x - s * 0.06, root.y - s * (0.54 + 0.16 * beat)};
+    cv.Polygon({root, tip, {root.x - s * 0.3, root.y - s * (0.44 + 0.14 * beat)}, {root.x - s * 0.28, root.y - s * (0.16 + 0.08 * beat)},
                 {root.x - s * 0.12, root.y + s * 0.02}},
                wing);
-    for (int k2 = 1; k2 <= 2; ++k2) {
-        const Point m{root.x - s * 0.08 * k2, root.y - s * (0.12 + 0.06 * beat) * k2};
-        cv.Capsule(m, {m.x - s * 0.02, m.y + s * 0.1}, s * 0.01, Shade(wing, -0.3));
+    for (int k2 = 1; k2 <= 3; ++k2) {
+        const Point m{root.x - s * 0.07 * k2, root.y - s * (0.14 + 0.04 * beat) * k2};
+        cv.Capsule(m, {m.x - s * 0.03, m.y + s * 0.12}, s * 0.01, Shade(wing, -0.3));
     }
     cv.Polygon({{d.head.x + s * 0.08, d.head.y - s * 0.04}, {d.head.x + s * 0.2, d.head.y + s * 0.02}, {d.head.x + s * 0.12, d.head.y + s * 0.08},
                 {d.head.x + s * 0.07, d.head.y + s * 0.04}},
@@ -194,23 +198,23 @@ Point DrawGriffin(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const C
 }
 
 // A hippogriff: an eagle's front (the white feathered head and breast, the hooked beak, great
-// wings raised high) on a horse's dark body, standing tall on slim legs with hooves, a long hair
-// tail hanging behind.
+// wings folded along the back, raised as they beat) on a horse's dark body, standing tall on
+// slim legs with hooves, a long hair tail hanging behind.
 Point DrawHippogriff(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
     const double s = f.s;
     const FourLegs k{0.3, 0.13, 0.34, 0.06, 0.11, 0.36, 0.02};
     const Colour feathers = l.belly, hair = l.accent, wing = Lerp(l.belly, l.body, 0.35);
-    const double beat = p.down > 0.5 ? -0.3 : p.flap;
+    const double lift = p.down > 0.5 ? 0.0 : std::max(0.0, p.flap);
     const auto d = DrawFourLegs(cv, f, p, k, l.body, l.body, feathers, [&](const FourLegsDrawn& b) {
         // The horse's tail: long hair falling from the croup nearly to the hocks, swaying.
         const Point mid{b.tailRoot.x - s * 0.1, b.tailRoot.y + s * 0.08};
         const Point end{b.tailRoot.x - s * (0.14 + 0.03 * p.flap), b.tailRoot.y + s * 0.3 * (1 - p.down * 0.5)};
         cv.Taper(b.tailRoot, mid, s * 0.035, s * 0.05, hair);
         cv.Taper(mid, end, s * 0.05, s * 0.02, hair);
-        // The far wing, behind the body.
+        // The far wing, behind the body: folded along the back at rest, raised as it beats.
         const Point root{b.body.x + s * 0.06, b.body.y - s * 0.1};
-        cv.Polygon({root, {root.x - s * 0.22, root.y - s * (0.4 + 0.16 * beat)}, {root.x - s * 0.3, root.y - s * (0.2 + 0.1 * beat)},
-                    {root.x - s * 0.16, root.y + s * 0.02}},
+        cv.Polygon({root, {root.x - s * (0.3 - 0.08 * lift), root.y - s * (0.06 + 0.4 * lift)}, {root.x - s * 0.3, root.y + s * 0.02 - s * 0.16 * lift},
+                    {root.x - s * 0.12, root.y + s * 0.05}},
                    Shade(wing, -0.25));
     });
     // Hooves under the four legs, dark, where the legs meet the ground.
@@ -226,13 +230,14 @@ Point DrawHippogriff(Canvas& cv, const BodyFrame& f, const CreaturePose& p, cons
     // The feathered breast over the front of the horse's body and up the neck.
     cv.Ellipse(d.body.x + s * 0.2 * f.sq, d.body.y - s * 0.02, s * 0.13, s * 0.12, feathers);
     cv.Taper({d.body.x + s * 0.22, d.body.y - s * 0.02}, d.head, s * 0.09, s * 0.08, feathers);
-    // The near wing raised high over the back, its long flight feathers marked.
+    // The near wing: folded along the horse's back at rest, its long flight feathers laid
+    // towards the tail; raised high over the back as it beats.
     const Point root{d.body.x + s * 0.1, d.body.y - s * 0.1};
-    const Point tip{root.x - s * 0.26, root.y - s * (0.46 + 0.18 * beat)};
-    cv.Polygon({root, tip, {root.x - s * 0.34, root.y - s * (0.24 + 0.1 * beat)}, {root.x - s * 0.2, root.y + s * 0.02}}, wing);
+    const Point tip{root.x - s * (0.38 - 0.12 * lift), root.y - s * (0.04 + 0.46 * lift)};
+    cv.Polygon({root, tip, {root.x - s * 0.36, root.y + s * 0.04 - s * 0.2 * lift}, {root.x - s * 0.14, root.y + s * 0.07}}, wing);
     for (int k2 = 1; k2 <= 3; ++k2) {
-        const Point m{root.x - s * 0.07 * k2, root.y - s * (0.13 + 0.05 * beat) * k2};
-        cv.Capsule(m, {m.x - s * 0.05, m.y + s * 0.1}, s * 0.008, Shade(wing, -0.3));
+        const Point m{root.x + (tip.x - root.x) * k2 / 4.0, root.y + (tip.y - root.y) * k2 / 4.0};
+        cv.Capsule(m, {m.x - s * 0.03, m.y + s * 0.06}, s * 0.008, Shade(wing, -0.3));
     }
     // A feathered crest at the back of the head and the eagle's hooked golden beak.
     cv.Polygon({{d.head.x - s * 0.04, d.head.y - s * 0.06}, {d.head.x - s * 0.16, d.head.y - s * 0.1}, {d.head.x - s * 0.08, d.head.y + s * 0.02}},
@@ -297,6 +302,14 @@ Point DrawSpider(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const Cr
         const Point root{f.cx + s * (0.05 + spread * 0.4), y};
         const Point knee{f.cx + s * (0.05 + spread * 1.6), y - s * (0.2 - p.down * 0.1)};
         const double swing = (k % 4 < 2 ? 1 : -1) * p.flap * s * 0.04;
+        if (p.holds > 0 && k / 2 == 3) {
+            // Holding a seized leader: the front legs rise and clasp it where it hangs.
+            const Point tip = near ? p.hold[0] : Point{p.hold[0].x - s * 0.03, p.hold[0].y - s * 0.06};
+            const Point raised{(root.x + tip.x) / 2 - s * 0.02, std::min(root.y, tip.y) - s * 0.1};
+            cv.Capsule(root, raised, s * 0.02, near ? leg : Shade(leg, -0.2));
+            cv.Capsule(raised, tip, s * 0.016, near ? leg : Shade(leg, -0.2));
+            continue;
+        }
         cv.Capsule(root, knee, s * 0.02, near ? leg : Shade(leg, -0.2));
         cv.Capsule(knee, {knee.x + s * spread * 0.8 + swing, f.ground - s * 0.01}, s * 0.016, near ? leg : Shade(leg, -0.2));
     }
@@ -311,6 +324,13 @@ Point DrawSpider(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const Cr
         cv.Ellipse(abdomen.x + s * 0.045, abdomen.y - s * 0.03, s * 0.03, s * 0.035, kInk);
     }
     cv.Capsule({f.cx + s * 0.22, y + s * 0.03}, {f.cx + s * 0.28, y + s * 0.1}, s * 0.015, FromRgb(0xE8E0C0));   // fangs
+    if (p.holds > 0) {
+        // Its web bound round the held leader: a strand from the fangs, and silk across it.
+        const Colour silk = FromRgb(0xF0F0F4, 0.85);
+        const Point h = p.hold[0];
+        cv.Capsule({f.cx + s * 0.26, y + s * 0.08}, h, s * 0.008, silk);
+        for (int k = -1; k <= 1; ++k) cv.Capsule({h.x - s * 0.06, h.y + k * s * 0.05 - s * 0.02}, {h.x + s * 0.06, h.y + k * s * 0.05 + s * 0.02}, s * 0.007, silk);
+    }
     Eye(cv, f.cx + s * 0.18, y - s * 0.04, s * 0.025, l, p.hurt);
     Eye(cv, f.cx + s * 0.12, y - s * 0.05, s * 0.02, l, p.hurt);
     return {f.cx + s * 0.06, y - s * 0.04};
@@ -384,8 +404,26 @@ void DrawPlant(Canvas& cv, const CellBox& cell, const CreaturePose& p, const Cre
     const double cx = cell.x + cell.w / 2.0;
     const double sway = p.flap * s * 0.05 + p.lunge * s * 0.25;
     const double tall = s * (0.75 - p.down * 0.45) * (1 + p.stretch * 0.5);
-    const Point head{cx + sway, ground - tall};
-    cv.Taper({cx, ground - s * 0.08}, head, s * 0.09, s * 0.06, Shade(l.body, -0.2));
+    const Point base{cx, ground - s * 0.08};
+    // Holding a seized leader, the stem bows over and brings the head down to it, the leader in
+    // its open jaws.
+    const bool holding = p.holds > 0;
+    const Point head = holding ? Point{p.hold[0].x - s * 0.08, p.hold[0].y - s * 0.03} : Point{cx + sway, ground - tall};
+    const Colour stem = Shade(l.body, -0.2);
+    if (holding) {
+        // The neck arches up and back behind the head, then down to it.
+        const Point bow{cx - s * 0.32, std::min(head.y, ground - s * 0.45) - s * 0.6};
+        Point from = base;
+        constexpr int kSteps = 10;
+        for (int k = 1; k <= kSteps; ++k) {
+            const double t = static_cast<double>(k) / kSteps, u = 1 - t;
+            const Point to{u * u * base.x + 2 * u * t * bow.x + t * t * head.x, u * u * base.y + 2 * u * t * bow.y + t * t * head.y};
+            cv.Taper(from, to, s * (0.09 - 0.03 * (t - 1.0 / kSteps)), s * (0.09 - 0.03 * t), stem);
+            from = to;
+        }
+    } else {
+        cv.Taper(base, head, s * 0.09, s * 0.06, stem);
+    }
     cv.Ellipse(cx - s * 0.16, ground - s * 0.2, s * 0.16, s * 0.06, l.accent);
     cv.Ellipse(cx + s * 0.16, ground - s * 0.28, s * 0.16, s * 0.06, l.accent);
     cv.Ellipse(head.x, head.y, s * 0.2, s * 0.17, l.body);
@@ -393,8 +431,32 @@ void DrawPlant(Canvas& cv, const CellBox& cell, const CreaturePose& p, const Cre
         const double a = k * kPi / 3;
         cv.Ellipse(head.x + std::cos(a) * s * 0.2, head.y + std::sin(a) * s * 0.17, s * 0.07, s * 0.07, l.belly);
     }
-    cv.Ellipse(head.x + s * 0.08, head.y + s * 0.03, s * 0.08, s * (p.lunge > 0.1 ? 0.07 : 0.025), FromRgb(0x401018));
+    cv.Ellipse(head.x + s * 0.08, head.y + s * 0.03, s * 0.08, s * (p.lunge > 0.1 || holding ? 0.07 : 0.025), FromRgb(0x401018));
     Eye(cv, head.x - s * 0.02, head.y - s * 0.07, s * 0.035, l, p.hurt);
+    if (p.holds > 1) {
+        // A second holder cut from the same cells (the flower's vine): a vine from the stem's foot,
+        // in front of the head, out to where it holds the leader, winding round it.
+        const Point root{cx + s * 0.05, ground - s * 0.22}, tip = p.hold[1];
+        const Point arch{(root.x + tip.x) / 2, std::min(root.y, tip.y) - s * 0.12};
+        Point from = root;
+        constexpr int kSteps = 8;
+        for (int k = 1; k <= kSteps; ++k) {
+            const double t = static_cast<double>(k) / kSteps, u = 1 - t;
+            const Point to{u * u * root.x + 2 * u * t * arch.x + t * t * tip.x, u * u * root.y + 2 * u * t * arch.y + t * t * tip.y};
+            cv.Capsule(from, to, s * 0.022, l.accent);
+            if (k % 3 == 1) cv.Ellipse(to.x, to.y - s * 0.03, s * 0.035, s * 0.018, Shade(l.accent, 0.15));
+            from = to;
+        }
+        // Three turns of it round the held leader's body, above, at and below the point.
+        for (int turn = -1; turn <= 1; ++turn) {
+            const double y = tip.y + turn * s * 0.09;
+            for (int k = 0; k < 12; ++k) {
+                const double a0 = k * kPi / 6, a1 = (k + 1) * kPi / 6;
+                cv.Capsule({tip.x + std::cos(a0) * s * 0.08, y + std::sin(a0) * s * 0.025 + k * s * 0.0015},
+                           {tip.x + std::cos(a1) * s * 0.08, y + std::sin(a1) * s * 0.025 + (k + 1) * s * 0.0015}, s * 0.013, Shade(l.accent, -0.1));
+            }
+        }
+    }
 }
 
 // A cactus on root feet: a ribbed column, two arms, spines and a flower on top.

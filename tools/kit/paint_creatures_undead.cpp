@@ -53,11 +53,26 @@ Point DrawDemon(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const Cre
     }
     cv.Taper({x, hip}, {x + s * 0.02, neck}, s * 0.1, s * 0.14, l.body);   // a broad chest
     cv.Ellipse(x + s * 0.03, neck + s * 0.12, s * 0.08, s * 0.06, Shade(l.body, 0.12));
-    // Arms: the near one reaching ahead with claws.
-    const Point hand{x + s * (0.22 + p.lunge * 0.4), neck + s * (0.18 - p.lunge * 0.3)};
-    cv.Capsule({x - s * 0.08, neck + s * 0.04}, {x - s * 0.14, neck + s * 0.24}, s * 0.04, dark);
-    cv.Capsule({x + s * 0.08, neck + s * 0.04}, hand, s * 0.045, l.body);
-    for (int k = -1; k <= 1; ++k) cv.Capsule(hand, {hand.x + s * 0.07, hand.y + k * s * 0.04}, s * 0.012, FromRgb(0xF4F0E0));
+    // Arms: the near one reaching ahead with claws. Holding a seized leader, both reach out to
+    // it, elbows bent, the claws closing round it.
+    const Point hand = p.holds > 0 ? p.hold[0] : Point{x + s * (0.22 + p.lunge * 0.4), neck + s * (0.18 - p.lunge * 0.3)};
+    const Colour claw = FromRgb(0xF4F0E0);
+    if (p.holds > 0) {
+        const Point farShoulder{x - s * 0.06, neck + s * 0.04}, nearShoulder{x + s * 0.08, neck + s * 0.04};
+        const Point farHand{hand.x - s * 0.02, hand.y - s * 0.07};
+        const Point farElbow{(farShoulder.x + farHand.x) / 2, std::max(farShoulder.y, farHand.y) + s * 0.08};
+        const Point nearElbow{(nearShoulder.x + hand.x) / 2, std::max(nearShoulder.y, hand.y) + s * 0.08};
+        cv.Capsule(farShoulder, farElbow, s * 0.04, dark);
+        cv.Capsule(farElbow, farHand, s * 0.036, dark);
+        for (int k = -1; k <= 1; ++k) cv.Capsule(farHand, {farHand.x + s * 0.06, farHand.y + s * (0.03 + k * 0.03)}, s * 0.012, claw);
+        cv.Capsule(nearShoulder, nearElbow, s * 0.045, l.body);
+        cv.Capsule(nearElbow, hand, s * 0.04, l.body);
+        for (int k = -1; k <= 1; ++k) cv.Capsule(hand, {hand.x + s * 0.06, hand.y + s * (k * 0.04 - 0.02)}, s * 0.012, claw);
+    } else {
+        cv.Capsule({x - s * 0.08, neck + s * 0.04}, {x - s * 0.14, neck + s * 0.24}, s * 0.04, dark);
+        cv.Capsule({x + s * 0.08, neck + s * 0.04}, hand, s * 0.045, l.body);
+        for (int k = -1; k <= 1; ++k) cv.Capsule(hand, {hand.x + s * 0.07, hand.y + k * s * 0.04}, s * 0.012, claw);
+    }
     const Point head{x + s * 0.04, neck - s * 0.08};
     const Colour horn = FromRgb(0xE8DCC0);
     cv.Polygon({{head.x - s * 0.07, head.y - s * 0.05}, {head.x - s * 0.16, head.y - s * 0.22}, {head.x - s * 0.02, head.y - s * 0.09}}, horn);
@@ -195,10 +210,24 @@ Point DrawMummy(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const Cre
     };
     const double step = p.flap * s * 0.06;
     wrapped({f.cx, hip}, {f.cx - s * 0.05 - step, f.ground - s * 0.04}, s * 0.05, dark);
-    wrapped({f.cx - s * 0.1 + lean, neck + s * 0.05}, {f.cx + s * 0.22 + lean, neck + s * 0.08}, s * 0.04, dark);
+    const Point farHand = p.holds > 0 ? Point{p.hold[0].x - s * 0.04, p.hold[0].y + s * 0.08} : Point{f.cx + s * 0.22 + lean, neck + s * 0.08};
+    wrapped({f.cx - s * 0.1 + lean, neck + s * 0.05}, farHand, s * 0.04, dark);
     wrapped({f.cx, hip}, {f.cx + lean, neck}, s * 0.1, wrap);
     wrapped({f.cx, hip}, {f.cx + s * 0.06 + step, f.ground - s * 0.04}, s * 0.05, wrap);
-    wrapped({f.cx + s * 0.06 + lean, neck + s * 0.06}, {f.cx + s * (0.3 + p.lunge * 0.2) + lean, neck + s * 0.04}, s * 0.045, wrap);
+    if (p.holds > 0) {
+        // Holding a seized leader: both wrapped arms reach up to it, the loose ends of their
+        // bandages winding round it.
+        const Point hand = p.hold[0];
+        wrapped({f.cx + s * 0.06 + lean, neck + s * 0.06}, hand, s * 0.045, wrap);
+        const Point far{hand.x - s * 0.04, hand.y + s * 0.08};
+        for (int k = 0; k < 3; ++k) {
+            const double a = -kPi / 2 + k * kPi / 3;
+            cv.Capsule(hand, {hand.x + std::cos(a) * s * 0.12, hand.y + std::sin(a) * s * 0.08}, s * 0.018, Shade(wrap, -0.1));
+        }
+        cv.Capsule(far, {far.x + s * 0.1, far.y + s * 0.02}, s * 0.018, Shade(wrap, -0.1));
+    } else {
+        wrapped({f.cx + s * 0.06 + lean, neck + s * 0.06}, {f.cx + s * (0.3 + p.lunge * 0.2) + lean, neck + s * 0.04}, s * 0.045, wrap);
+    }
     const Point head{f.cx + s * 0.03 + lean, neck - s * 0.1};
     cv.Ellipse(head.x, head.y, s * 0.1, s * 0.11, wrap);
     cv.Capsule({head.x - s * 0.09, head.y - s * 0.04}, {head.x + s * 0.09, head.y - s * 0.02}, s * 0.015, dark);

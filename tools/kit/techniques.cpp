@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kit/cast.h"
+#include "kit/creature_cells.h"
 #include "kit/figures.h"
 #include "kit/kit.h"
 #include "kit/leader_defeats.h"
@@ -78,7 +79,9 @@ public:
     // 64 x 64 grid, of a leader's figure sheet, or of a person's cells on a shared sheet.
     void Cell(int column, int row, int frames, int lift = 0) {
         SheetCell c{(column + columnShift_) * kCell, row * kCell, kCell, kCell};
-        if (leader_) {
+        if (creature_) {
+            c = block_.Cell(row, column);
+        } else if (leader_) {
             c = LeaderTechniqueCell(row, column);
         } else if (tallPerson_) {
             c = TallPersonCell(row, column);
@@ -100,8 +103,19 @@ public:
             // pictures).
             Weapon(TallPersonTechniqueGrip(*gPictures, row, column), frames);
         } else if (creatureGrip_ != nullptr) {
-            // An armed creature's weapon, on the hand the creature painter drew.
-            Weapon(creatureGrip_(row, column), frames);
+            // An armed creature's weapon, on the hand the creature painter drew: its grip in a
+            // 64-pixel box, set in the box the figure is drawn in (creature_cells.h).
+            WeaponGrip g = creatureGrip_(row, column);
+            if (creature_ && holdHand_ && row == kPoseRow && column >= 1) {
+                // A hold cell: the fist holds the leader where the hold places it.
+                g.x = c.w / 2.0 + holdX_;
+                g.y = c.h + holdY_;
+            } else if (creature_) {
+                const int box = static_cast<int>(std::lround(block_.box));
+                g.x = (c.w - box) / 2 + g.x * box / 64.0;
+                g.y = c.h - kBoxLift - box + g.y * box / 64.0;
+            }
+            Weapon(g, frames);
         } else if (person_ != nullptr && CarriesGameWeapon(*person_) && gPictures != nullptr) {
             // A story fighter of a shared sheet, read from that sheet as painted.
             Weapon(SharedPersonTechniqueGrip(*gPictures, *person_, c), frames);
@@ -135,6 +149,17 @@ public:
         tallPerson_ = true;
         tallArmed_ = armed;
     }
+    // A creature laid out for its height, or a spell object: the cells of its block.
+    void CreatureBlock(const CellBlock& block) {
+        creature_ = true;
+        block_ = block;
+    }
+    // A holder whose hold cells' fist lies where its hold places the leader (creature_cells.h).
+    void HoldHand(double x, double y) {
+        holdHand_ = true;
+        holdX_ = x;
+        holdY_ = y;
+    }
     // The person of a shared sheet whose cells the motion cuts.
     void SharedSheet(const SharedSheetPerson* person) { person_ = person; }
     void Heading(const std::string& section) {
@@ -165,6 +190,10 @@ private:
     std::string text_;
     std::vector<std::string> track_;
     bool leader_ = false;
+    bool creature_ = false;
+    CellBlock block_;
+    bool holdHand_ = false;
+    double holdX_ = 0, holdY_ = 0;
     bool facesRight_ = false;
     bool weaponBehind_ = false;
     bool tallPerson_ = false;
@@ -381,11 +410,13 @@ void BlowEnd(Script& s, const Blow& b) {
 // One DAM line: the box ahead of the attacker (mirrored for the leader, whose facing 0 looks the
 // other way), its window, stun, magic, element, guardability, factor, hit sound and knock.
 // `lift` raises the box (negative is up); `reachUp` (0: none) stretches its top that far above the
-// ground, for a blow on a leader held up high.
+// ground, for a blow on a leader held up high; `reachDown` stretches its bottom that far below the
+// attacker's feet, for a flier's blow on a leader on the ground beneath it.
 std::string DamLine(const std::string& across, int lift, int window, int stun, int magic, int element, int guardable,
-                    double factor, int sound, double knockX, double knockY, const std::string& name, int reachUp = 0) {
+                    double factor, int sound, double knockX, double knockY, const std::string& name, int reachUp = 0,
+                    int reachDown = 0) {
     const int top = std::min(-kCell - 16 + lift, reachUp - kCell - 16);
-    return "DAM," + across + ",-25,25," + std::to_string(top) + "," + std::to_string(lift) + "," +
+    return "DAM," + across + ",-25,25," + std::to_string(top) + "," + std::to_string(lift + reachDown) + "," +
            std::to_string(window) + "," + std::to_string(stun) + "," + std::to_string(magic) + "," +
            std::to_string(element) + "," + std::to_string(guardable) + "," + Fixed(factor) + "," + std::to_string(sound) +
            "," + Fixed(knockX) + "," + Fixed(knockY) + ",\"" + name + "\"";
@@ -433,7 +464,7 @@ void Attack(Script& s, const Numbers& n, const std::string& attackName, int row,
     s.Cell(1, row, 1, lift);
     const std::string across = leader ? std::to_string(-reach) + ",10" : "-10," + std::to_string(reach);
     s.Line(DamLine(across, lift, f + 2, stun, magic, element, blow.guardable, factor, sound, knock, blow.knockY,
-                   attackName));
+                   attackName, 0, std::max(0, n.Int("below", 0))));
     BlowStrike(s, blow, reach);
     s.Cell(1, row, f + 1, lift);
     if (followUp) s.Line("REN");
@@ -490,7 +521,7 @@ void Hold(Script& s, const Numbers& n, const std::string& name) {
     s.Cell(1, kPoseRow, 2 * f);
     if (carry != 0) {
         s.Line("MOVB,0," + std::to_string(carry) + ",0," + std::to_string(4 * f));
-        for (int c = 0; c < 4; ++c) s.Cell(c % 2, kMoveRow, f);
+        for (int c = 0; c < 4; ++c) s.Cell(1 + c % 2, kPoseRow, f);   // carried in its hands
         s.Line("MOVEND");
     }
     // Each squeeze a blow of its own (a held leader takes every one), 16 frames apart so the
@@ -716,6 +747,15 @@ std::string TechniqueText(const std::string& tmpl, const std::string& name, cons
     else if (IsTallPersonTechnique(name)) s.TallPerson(false);
     else s.SharedSheet(SharedSheetPersonOfTechnique(name));
     s.ColumnShift(TechniqueColumnShift(name));
+    // A creature laid out for its height and the spell objects cut their own blocks (only where
+    // the kit has its pictures, which the layout is measured from).
+    CellBlock block;
+    if (gPictures != nullptr && !IsLeaderTechnique(name) && !IsTallPersonTechnique(name) &&
+        SharedSheetPersonOfTechnique(name) == nullptr && CreatureBlockOfCode(*gPictures, CreatureCodeOfTechnique(name), block)) {
+        s.CreatureBlock(block);
+        double hx = 0, hy = 0;
+        if (IsArmedGoblin(name.substr(0, 4)) && HoldHandOf(*gPictures, CreatureCodeOfTechnique(name), hx, hy)) s.HoldHand(hx, hy);
+    }
     const std::string code = name.substr(0, 4);
     if (IsArmedSkeleton(code)) s.ArmedCreature(SkeletonTechniqueGrip);
     if (IsArmedGoblin(code)) s.ArmedCreature(GoblinTechniqueGrip);

@@ -1,0 +1,371 @@
+// Each creature stands as tall as its kind's written drawn height: the standing figure painted in
+// the cell its stance cuts, drawn at the kind's scale, reaches the kind's visualHeight within a
+// tenth. The things the spells bring are cut from cells of their own, not the caster's, and look
+// like what they are.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "field/map_registry.h"
+#include "field/map_sets.h"
+#include "field/screens.h"
+#include "kit/creature_cells.h"
+#include "kit/kit.h"
+#include "kit_surface.h"
+#include "monsters/kind_table.h"
+#include "shell/reset.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kKit = GAME_KIT_FOLDER;
+const fs::path kContent = fs::path(GAME_SOURCE_FOLDER) / "content";
+
+using kittest::Pixel;
+using kittest::Seen;
+
+struct Kind {
+    std::string area, name, code, subCode;
+    int visualHeight = 0;
+    double kindFactor = 1.0;
+};
+
+// Every kind of every area's kind table that draws a sheet.
+const std::vector<Kind>& AllKinds() {
+    static const std::vector<Kind> kinds = [] {
+        std::vector<Kind> all;
+        for (const game::MapSetOfArea& row : game::kMapSetOfArea) {
+            game::ResetAllGameState();
+            game::AreaName = std::string(row.area);
+            game::BuildMapSet(row.mapSet);
+            for (const game::MonsterKindRecord& k : game::MonsterKinds) {
+                if (k.code.empty() || k.code == "non" || k.subCode.empty() || k.subCode == "non") continue;
+                all.push_back({std::string(row.area), k.name, k.code, k.subCode, k.visualHeight, k.kindFactor});
+            }
+        }
+        game::ResetAllGameState();
+        return all;
+    }();
+    return kinds;
+}
+
+// A technique step's cell: where on the sheet, and the ground point's offset from its corner.
+struct Hy {
+    int x = 0, y = 0, w = 0, h = 0, ox = 0, oy = 0;
+    bool Overlaps(const Hy& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+};
+
+// The HY cells of a technique file of the built kit, in order.
+std::vector<Hy> CellsOf(const std::string& technique) {
+    std::ifstream in(kKit / "data" / "stk" / (technique + ".qln"), std::ios::binary);
+    std::vector<Hy> cells;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("HY,", 0) != 0) continue;
+        std::replace(line.begin(), line.end(), ',', ' ');
+        std::istringstream f(line.substr(3));
+        Hy hy;
+        f >> hy.x >> hy.y >> hy.w >> hy.h >> hy.ox >> hy.oy;
+        cells.push_back(hy);
+    }
+    return cells;
+}
+
+// The sheet as the kit paints it.
+SDL_Surface* Sheet(const std::string& subCode) {
+    static std::map<std::string, kittest::Surface> sheets;
+    static const auto pictures = kit::ReadPictureManifest(kContent / "pictures.tsv");
+    auto it = sheets.find(subCode);
+    if (it == sheets.end()) {
+        kit::BuildOptions o;
+        o.contentFolder = kContent;
+        const auto row = std::find_if(pictures.begin(), pictures.end(), [&](const auto& p) { return p.name == subCode + "1"; });
+        it = sheets.emplace(subCode, row == pictures.end() ? nullptr : kittest::Decode(kit::EncodePicture(*row, o))).first;
+    }
+    return it->second.get();
+}
+
+// How far the drawn pixels of a cell reach: the figure's height over the cell's ground point
+// (the step's offset), and its breadth; 0 for a blank cell.
+struct Reach {
+    int height = 0, width = 0, extent = 0, top = 0, left = 0, bottom = 0;
+};
+Reach ReachOf(SDL_Surface* s, const Hy& c) {
+    Reach r;
+    int top = -1, bottom = -1, left = c.x + c.w, right = -1;
+    for (int y = c.y; y < c.y + c.h; ++y) {
+        for (int x = c.x; x < c.x + c.w; ++x) {
+            if (!Seen(Pixel(s, x, y))) continue;
+            if (top < 0) top = y;
+            bottom = y;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    if (top < 0) return r;
+    r.height = c.y - c.oy - top;
+    r.width = right + 1 - left;
+    r.top = top;
+    r.bottom = bottom;
+    r.extent = bottom + 1 - top;
+    r.left = left;
+    return r;
+}
+
+const kit::CreatureSheetHeight* LaidOut(const std::string& subCode) {
+    for (const kit::CreatureSheetHeight& h : kit::CreatureSheetHeights())
+        if (h.sheet == subCode) return &h;
+    return nullptr;
+}
+
+bool Lists(std::string_view codes, const std::string& code) {
+    std::istringstream in{std::string(codes)};
+    for (std::string c; in >> c;)
+        if (c == code) return true;
+    return false;
+}
+
+TEST(CreatureHeights, EachCreatureStandsAsTallAsItsKindsDrawnHeightWithinATenth) {
+    std::vector<std::string> faults;
+    std::set<std::string> seen, followedFound;
+    int checked = 0;
+    for (const Kind& k : AllKinds()) {
+        const kit::CreatureSheetHeight* sheet = LaidOut(k.subCode);
+        if (sheet == nullptr || k.code.rfind("zzok", 0) == 0) continue;
+        if (!seen.insert(k.name + "/" + k.code + "/" + k.subCode).second) continue;
+        const std::string at = k.area + " " + k.name + " (" + k.code + " on " + k.subCode + "1): ";
+        // Its techniques cut the sheet's laid-out cells.
+        if (!Lists(sheet->codes, k.code)) faults.push_back(at + "its code is not among the sheet's codes");
+        const std::vector<Hy> stance = CellsOf(k.code + "kam1");
+        SDL_Surface* s = Sheet(k.subCode);
+        ASSERT_NE(s, nullptr) << at;
+        if (stance.empty()) {
+            faults.push_back(at + "no stance cell");
+            continue;
+        }
+        const Hy& c = stance.front();
+        ASSERT_LE(c.x + c.w, s->w) << at;
+        ASSERT_LE(c.y + c.h, s->h) << at;
+        const double drawn = ReachOf(s, c).height * k.kindFactor;
+        // A kind sharing its sheet with a kind of another height that the sheet follows is
+        // drawn at that one's size (the table names it); every other kind at its own.
+        const double own = k.visualHeight / k.kindFactor;
+        const bool followed = std::abs(own - sheet->figureHeight) <= 1.0;
+        if (followed) followedFound.insert(std::string(sheet->sheet));
+        const double want = followed ? k.visualHeight : sheet->figureHeight * k.kindFactor;
+        ++checked;
+        if (std::abs(drawn - want) > want / 10) {
+            faults.push_back(at + "drawn " + std::to_string(static_cast<int>(drawn)) + " tall, written " + std::to_string(k.visualHeight) +
+                             (followed ? "" : " (the sheet follows " + std::string(sheet->followed) + ")"));
+        }
+    }
+    // Every laid-out sheet's height is a kind's of the tables (the lich companion's own sheet:
+    // a companion's drawn height, 128).
+    for (const kit::CreatureSheetHeight& h : kit::CreatureSheetHeights()) {
+        if (h.sheet != "zlib" && followedFound.count(std::string(h.sheet)) == 0) {
+            faults.push_back(std::string(h.sheet) + "1: no kind drawing it is written " + std::to_string(h.figureHeight) + " tall");
+        }
+    }
+    EXPECT_GT(checked, 90);
+    std::string list;
+    for (const std::string& f : faults) list += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << faults.size() << " of " << checked << " kinds:" << list;
+}
+
+// The minotaur beside a leader: a 144-pixel figure (the leaders' figures are 128 tall), not a
+// small one.
+TEST(CreatureHeights, TheMinotaurStandsAHeadTallerThanALeader) {
+    const std::vector<Hy> stance = CellsOf("zminkam1");
+    ASSERT_FALSE(stance.empty());
+    const Reach r = ReachOf(Sheet("zmin"), stance.front());
+    EXPECT_GT(r.height, 128);
+    EXPECT_LT(r.height, 160);
+}
+
+// ---- The holders ----
+
+// What a hold file shows while it holds the leader it seized: the offsets of the seizing step
+// (ahead, in depth, in height: the held leader's feet there) and the cells played from it to the
+// next lift or the release.
+struct Held {
+    int x = 0, depth = 0, z = 0;
+    std::vector<Hy> cells;
+};
+Held HeldOf(const std::string& technique) {
+    std::ifstream in(kKit / "data" / "stk" / (technique + ".qln"), std::ios::binary);
+    Held held;
+    bool seized = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const bool lock = line.rfind("LOCK,", 0) == 0 || line.rfind("LOCK2,", 0) == 0;
+        if (seized && (lock || line == "UNLOCK")) break;
+        if (lock) {
+            std::replace(line.begin(), line.end(), ',', ' ');
+            std::istringstream f(line.substr(line.find(' ')));
+            f >> held.x >> held.depth >> held.z;
+            seized = true;
+        } else if (seized && line.rfind("HY,", 0) == 0) {
+            std::replace(line.begin(), line.end(), ',', ' ');
+            std::istringstream f(line.substr(3));
+            Hy hy;
+            f >> hy.x >> hy.y >> hy.w >> hy.h >> hy.ox >> hy.oy;
+            held.cells.push_back(hy);
+        }
+    }
+    return held;
+}
+
+// Something of the sheet drawn within `r` pixels of (x, y).
+bool DrawnNear(SDL_Surface* s, double x, double y, int r) {
+    const int cx = static_cast<int>(std::lround(x)), cy = static_cast<int>(std::lround(y));
+    for (int dy = -r; dy <= r; ++dy) {
+        for (int dx = -r; dx <= r; ++dx) {
+            const int px = cx + dx, py = cy + dy;
+            if (px >= 0 && py >= 0 && px < s->w && py < s->h && Seen(Pixel(s, px, py))) return true;
+        }
+    }
+    return false;
+}
+
+// A holder holds the leader it seized in its hands (claws, wrappings, legs, jaws, coils): in every
+// cell its hold plays while the leader is held, the holder is drawn where the held leader's middle
+// hangs: half a leader's height (the leaders are drawn 128 tall) over the feet the seizing step
+// places, drawn at the holder's scale, so the leader does not float beside it. A cell smaller
+// than that reach (the 64 x 64 grid) holds the leader as high as it can while the holder stays
+// whole in it: a few pixels under its top edge.
+TEST(CreatureHeights, EachHolderHoldsTheLeaderItSeizedInItsHands) {
+    struct Holder {
+        const char* name;
+        const char* code;
+        const char* subCode;
+        std::vector<const char*> holds;
+    };
+    const Holder holders[] = {
+        {"ミノタウロス", "zmin", "zmin", {"wazMTH", "wazMT1b", "wazMT1"}},
+        {"アヌビス", "zmin", "zminb", {"wazMT1"}},
+        {"アークデーモン", "zdea", "zdea", {"waz1b"}},
+        {"マミー", "zmum", "zmum", {"waz1b"}},
+        {"マミー", "zmub", "zmub", {"waz1b"}},
+        {"スカルスパイダー", "zsks", "zsks", {"waz2", "waz2c"}},
+        {"マンイーター", "zeat", "zeat", {"waz2"}},
+        {"マンイーター花", "zeab", "zeat", {"waz1b"}},
+        {"雷", "zzok-E", "ztut", {"waz1", "waz2"}},
+        {"蔦", "zzok-E", "ztut", {"waz1", "waz2"}},
+    };
+    constexpr double kLeaderMiddle = 64;
+    constexpr int kEdge = 8;   // how far under a cell's top a grid cell's grip stays
+    for (const Holder& h : holders) {
+        const std::string at = std::string(h.name) + " (" + h.code + " on " + h.subCode + "1) ";
+        const auto kind = std::find_if(AllKinds().begin(), AllKinds().end(),
+                                       [&](const Kind& k) { return k.name == h.name && k.code == h.code && k.subCode == h.subCode; });
+        ASSERT_NE(kind, AllKinds().end()) << at << "is no kind of the tables";
+        SDL_Surface* s = Sheet(h.subCode);
+        ASSERT_NE(s, nullptr) << at;
+        for (const char* hold : h.holds) {
+            const Held held = HeldOf(std::string(h.code) + hold);
+            ASSERT_FALSE(held.cells.empty()) << at << hold << ": no cell shown while the leader is held";
+            // The held leader's middle from the holder's ground point, in the sheet's pixels.
+            const double ahead = held.x / kind->kindFactor;
+            const double up = (held.depth + held.z - kLeaderMiddle) / kind->kindFactor;
+            for (const Hy& c : held.cells) {
+                const double x = c.x - c.ox + ahead;
+                const double y = std::max(c.y - c.oy + up, static_cast<double>(c.y + kEdge));
+                EXPECT_TRUE(DrawnNear(s, x, y, 2)) << at << hold << ": nothing of it at " << x << "," << y << " in the cell at "
+                                                   << c.x << "," << c.y << " (" << c.w << " x " << c.h << ")";
+            }
+        }
+    }
+}
+
+// ---- The spell objects ----
+
+struct SpellCase {
+    const char* name;
+    const char* code;
+    const char* subCode;
+    bool tall;   // a pillar or a funnel: taller than broad; else a ball: as broad as tall
+    bool (*colour)(uint32_t argb);
+};
+
+int R(uint32_t p) { return (p >> 16) & 0xFF; }
+int G(uint32_t p) { return (p >> 8) & 0xFF; }
+int B(uint32_t p) { return p & 0xFF; }
+bool Icy(uint32_t p) { return B(p) > R(p) + 30 && B(p) > 150; }
+bool Fiery(uint32_t p) { return R(p) > 180 && R(p) > B(p) + 80; }
+bool Light(uint32_t p) { return R(p) > 220 && G(p) > 200 && B(p) < R(p); }
+bool Windy(uint32_t p) { return std::abs(R(p) - G(p)) < 40 && R(p) > 150 && B(p) > 150; }
+
+// The share of a cell's drawn pixels that are of the colour.
+double ShareOf(SDL_Surface* s, const Hy& c, bool (*colour)(uint32_t)) {
+    int drawn = 0, of = 0;
+    for (int y = c.y; y < c.y + c.h; ++y) {
+        for (int x = c.x; x < c.x + c.w; ++x) {
+            const uint32_t p = Pixel(s, x, y);
+            if (!Seen(p)) continue;
+            ++drawn;
+            if (colour(p)) ++of;
+        }
+    }
+    return drawn == 0 ? 0 : static_cast<double>(of) / drawn;
+}
+
+TEST(SpellObjects, EachIsCutFromCellsOfItsOwnPaintedAsWhatItsNameSays) {
+    const SpellCase cases[] = {
+        {"火柱", "zzok-F", "zhli", true, Fiery},
+        {"つむじ風", "zzok-K", "zhli", true, Windy},
+        {"氷柱", "zzok-W", "zhlb", true, Icy},
+        {"光の玉", "zzok-L", "zhlb", false, Light},
+        {"光の玉", "zzok-L", "zwil", false, Light},
+    };
+    // The kind tables draw them from those sheets.
+    for (const SpellCase& c : cases) {
+        const bool drawn = std::any_of(AllKinds().begin(), AllKinds().end(),
+                                       [&](const Kind& k) { return k.name == c.name && k.code == c.code && k.subCode == c.subCode; });
+        EXPECT_TRUE(drawn) << c.name << " is not drawn from " << c.subCode << "1";
+    }
+    // The cells the sheet's own creatures cut.
+    std::map<std::string, std::vector<Hy>> creatureCells;
+    for (const Kind& k : AllKinds()) {
+        if (k.code.rfind("zzok", 0) == 0) continue;
+        for (const char* motion : {"kam1", "ido1", "dam1", "dow1", "huk1", "sin2"})
+            for (const Hy& h : CellsOf(k.code + motion)) creatureCells[k.subCode].push_back(h);
+    }
+    for (const SpellCase& c : cases) {
+        const std::string at = std::string(c.name) + " on " + c.subCode + "1: ";
+        SDL_Surface* s = Sheet(c.subCode);
+        ASSERT_NE(s, nullptr) << at;
+        ASSERT_FALSE(creatureCells[c.subCode].empty()) << at;
+        for (const char* motion : {"kam1", "ido1", "dam1", "dow1", "huk1", "sin2", "sta1"}) {
+            const std::vector<Hy> cells = CellsOf(std::string(c.code) + motion);
+            EXPECT_FALSE(cells.empty()) << at << motion;
+            for (const Hy& h : cells) {
+                for (const Hy& o : creatureCells[c.subCode]) {
+                    EXPECT_FALSE(h.Overlaps(o)) << at << motion << " cuts " << h.x << "," << h.y << " over the creature's cell " << o.x
+                                                << "," << o.y;
+                }
+            }
+        }
+        // Its standing cell: what it is, in its colours, as tall or as round as it is.
+        const Hy stand = CellsOf(std::string(c.code) + "kam1").front();
+        const Reach r = ReachOf(s, stand);
+        ASSERT_GT(r.height, 0) << at << "a blank cell";
+        EXPECT_GT(ShareOf(s, stand, c.colour), 0.4) << at << "not in its colours";
+        if (c.tall) {
+            EXPECT_GT(r.height, 150) << at << "a pillar stands taller than a leader";
+            EXPECT_GT(r.height, 1.5 * r.width) << at;
+        } else {
+            // A ball: as broad as high, floating over the ground.
+            EXPECT_LT(std::abs(r.extent - r.width), r.width / 6) << at << r.width << " x " << r.extent;
+            EXPECT_LT(r.bottom, stand.y - stand.oy - 4) << at << "it lies on the ground";
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// kit/creature_cells.h: where a creature's cells lie on its sheet and how big they are. Each
+// creature stands as tall as its kind's drawn height: the sheets below are laid out for it (a
+// sheet's figure height in the sheet's pixels is the followed kind's visualHeight divided by its
+// kindFactor), their cells as large as the figure needs in every pose, and the technique files
+// cut those cells. The things the spells bring (a pillar of ice, a ball of light, a pillar of
+// fire, a whirlwind) have cells of their own beside their sheet's creature, painted as
+// themselves. Sheets the table does not name keep the 64 x 64 grid.
+#pragma once
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kit/cast.h"
+#include "kit/kit.h"
+
+namespace kit {
+
+// A sheet laid out for its creature's height: the technique codes that cut it, its figure's
+// standing height in sheet pixels, and the kind the height is that of (where kinds of unlike
+// heights share the sheet, the one followed).
+struct CreatureSheetHeight {
+    std::string_view sheet;   // "zmin1" without the 1: the kind tables' sub-code
+    std::string_view codes;   // the technique codes drawing on it, space-separated
+    int figureHeight;         // pixels in the sheet: visualHeight / kindFactor of the followed kind
+    std::string_view followed;
+};
+std::span<const CreatureSheetHeight> CreatureSheetHeights();
+
+// The things the spells bring, each its own picture.
+enum class SpellObject { None, IcePillar, LightBall, FirePillar, Whirlwind };
+struct SpellObjectCells {
+    std::string_view code;     // the technique code ("zzok-F")
+    std::string_view sheets;   // the sub-codes of the sheets the kind tables draw it from
+    SpellObject object;
+    int w, h;                  // its cells
+};
+std::span<const SpellObjectCells> SpellObjectCellTable();
+
+// A block of cells on a sheet: four columns by eight pose rows (stand, move, attack, hurt, down,
+// pose, jump, guard), from (x, y); a block too tall for one column of rows lays rows 4..7 right
+// of rows 0..3.
+struct CellBlock {
+    int x = 0, y = 0, w = 64, h = 64;
+    bool twoBands = false;
+    // The box a figure of the block is drawn in: a square of `box` pixels standing kBoxLift over
+    // the cell's floor, centred across it (larger or smaller than the cell: the figure's size).
+    double box = 64;
+    SpellObject object = SpellObject::None;
+    SheetCell Cell(int row, int column) const;
+    int Right() const { return x + (twoBands ? 8 : 4) * w; }
+    int Bottom() const { return y + (twoBands ? 4 : 8) * h; }
+};
+
+// How far over its cell's floor (the ground point) the box of a figure stands.
+inline constexpr int kBoxLift = 2;
+
+// The blocks of a sheet ("zhli1" or "zhli"): its creature's, then its spell objects'; empty for
+// a sheet the tables do not lay out (the 64 x 64 grid). Needs the kit's pictures (the painter
+// measures its figures); throws KitError when the sheet is smaller than its blocks.
+std::vector<CellBlock> CreatureBlocksOfSheet(const BuildOptions& options, std::string_view sheet);
+// The block a technique code cuts (its creature's or its spell object's); false for a code the
+// tables do not lay out.
+bool CreatureBlockOfCode(const BuildOptions& options, std::string_view code, CellBlock& block);
+// The longest technique code of the tables a technique name begins with ("zzok-Fsta1": zzok-F);
+// "" for none.
+std::string CreatureCodeOfTechnique(std::string_view techniqueName);
+
+// Where a holder's hands hold the leader it seized, as the offset of the held leader's middle from
+// the holder's ground point (x ahead, negative up), in drawn pixels: the first hold of the
+// technique manifest the code carries (its LOCK offsets, holdx ahead and holdz high, the held
+// leader's feet there, its middle half a leader's height over them); false for a code without a
+// hold.
+bool HoldHandOf(const BuildOptions& options, std::string_view code, double& x, double& y);
+// The half height of a held leader over its feet (the leaders are drawn 128 tall).
+inline constexpr double kHeldMiddle = 64;
+// Where the holders a sheet ("zeat1") is drawn for hold the leader, as HoldHandOf measures it:
+// each unlike place of every hold of each technique code that cuts the sheet, in the order the
+// sheet's codes and their holds are named (the man-eater's jaws, then its flower's vine on the
+// same cells; the minotaur's seizing hand, then the other hand that lifts); the sheets of the
+// table and the holders kept on the 64 x 64 grid (the vine and thundercloud object's). Empty for
+// a sheet no holder cuts.
+struct HoldHand {
+    double x = 0, y = 0;
+};
+std::vector<HoldHand> HoldHandsOfSheet(const BuildOptions& options, std::string_view sheet);
+
+// Painted by paint_spell_objects.cpp.
+struct CellBox;
+class Canvas;
+void DrawSpellObject(Canvas& cv, const CellBox& cell, SpellObject object, int row, int column);
+
+// Measured by the creature painter (paint_creatures.cpp): the figure of a creature sheet drawn in
+// a box of `box` pixels (a square standing on the ground point, centred across it): how far its
+// pixels reach above the ground point in its standing cell, and in any pose of its rows up,
+// below, and to either side of it.
+struct FigureReach {
+    double stand = 0, up = 0, down = 0, left = 0, right = 0;
+};
+FigureReach MeasureCreatureFigure(const BuildOptions& options, std::string_view sheet, double box);
+
+}  // namespace kit
