@@ -202,18 +202,21 @@ CreatureFamily FamilyOfBody(Body body) {
 
 namespace {
 
+// Adds the names of who drew a census cut (a comma-separated list) that `names` lacks.
+void AddNamesOf(const CensusCut& cut, std::vector<std::string>& names) {
+    size_t from = 0;
+    while (from <= cut.who.size()) {
+        const size_t comma = std::min(cut.who.find(',', from), cut.who.size());
+        std::string who = cut.who.substr(from, comma - from);
+        if (!who.empty() && std::find(names.begin(), names.end(), who) == names.end()) names.push_back(std::move(who));
+        from = comma + 1;
+    }
+}
+
 // The names of the kinds the game draws the sheet for (the census's names of who drew it).
 std::vector<std::string> NamesOfSheet(PaintJob& job) {
     std::vector<std::string> names;
-    for (const CensusCut& c : CensusCutsOf(job.options, job.spec.name + job.spec.form)) {
-        size_t from = 0;
-        while (from <= c.who.size()) {
-            const size_t comma = std::min(c.who.find(',', from), c.who.size());
-            std::string who = c.who.substr(from, comma - from);
-            if (!who.empty() && std::find(names.begin(), names.end(), who) == names.end()) names.push_back(std::move(who));
-            from = comma + 1;
-        }
-    }
+    for (const CensusCut& c : CensusCutsOf(job.options, job.spec.name + job.spec.form)) AddNamesOf(c, names);
     return names;
 }
 
@@ -233,13 +236,7 @@ std::vector<std::string> NamesOfCell(PaintJob& job, const CellBox& cell) {
     std::vector<std::string> names;
     for (const CensusCut& c : CensusCutsOf(job.options, job.spec.name + job.spec.form)) {
         if (c.rect.x < cell.x || c.rect.y < cell.y || c.rect.x + c.rect.w > cell.x + cell.w || c.rect.y + c.rect.h > cell.y + cell.h) continue;
-        size_t from = 0;
-        while (from <= c.who.size()) {
-            const size_t comma = std::min(c.who.find(',', from), c.who.size());
-            std::string who = c.who.substr(from, comma - from);
-            if (!who.empty() && std::find(names.begin(), names.end(), who) == names.end()) names.push_back(std::move(who));
-            from = comma + 1;
-        }
+        AddNamesOf(c, names);
     }
     return names;
 }
