@@ -314,6 +314,13 @@ bool HoldHandOf(const BuildOptions& options, std::string_view code, double& x, d
     y = holds.front().y;
     return true;
 }
+bool LiftHandOf(const BuildOptions& options, std::string_view code, double& x, double& y) {
+    const std::vector<HoldHand> lifts = HoldsOfCode(options, code, true);
+    if (lifts.empty()) return false;
+    x = lifts.front().x;
+    y = lifts.front().y;
+    return true;
+}
 std::span<const SpellObjectCells> SpellObjectCellTable() { return kSpellObjects; }
 
 std::vector<HoldHand> HoldHandsOfSheet(const BuildOptions& options, std::string_view sheet) {

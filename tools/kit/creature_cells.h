@@ -92,6 +92,9 @@ inline int LiftAhead(int holdx) { return holdx / 2; }
 // throw, as HoldHandsOfSheet lists the holds): the hands of the lift cell. Empty for a sheet no
 // throwing holder cuts.
 std::vector<HoldHand> LiftHandsOfSheet(const BuildOptions& options, std::string_view sheet);
+// Where the first hold of the code that throws lifts the leader (as HoldHandOf); false for a code
+// with no such hold.
+bool LiftHandOf(const BuildOptions& options, std::string_view code, double& x, double& y);
 
 // Painted by paint_spell_objects.cpp.
 struct CellBox;

@@ -559,7 +559,8 @@ void PaintCreatureCell(Canvas& cv, const CellBox& cell, const CellBox& outline, 
     for (int k = 0; k < pose.holds; ++k) pose.hold[k] = holds[static_cast<size_t>(k)];
     const Point* hold = holds.empty() ? nullptr : &holds[0];
     // A holder's hold cells: both arms reach ahead, the front fist where the held leader hangs.
-    Pose person = GoblinPoseAt(row, column);
+    // Its lift cell (the guard row's second) stands as its hold cells do, no guard raised.
+    Pose person = hold != nullptr ? GoblinPoseAt(5, column) : GoblinPoseAt(row, column);
     if (hold != nullptr) {
         person.shoulderBack = 1.35;
         person.elbowBack = 0.25;

@@ -114,6 +114,10 @@ public:
                 // A hold cell: the fist holds the leader where the hold places it.
                 g.x = c.w / 2.0 + holdX_;
                 g.y = c.h + holdY_;
+            } else if (creature_ && liftHand_ && row == kGuardRow && column == 1) {
+                // The lift cell: the fist raised where the lift places the leader.
+                g.x = c.w / 2.0 + liftX_;
+                g.y = c.h + liftY_;
             } else if (creature_) {
                 const int box = static_cast<int>(std::lround(block_.box));
                 g.x = (c.w - box) / 2 + g.x * box / 64.0;
@@ -159,6 +163,12 @@ public:
         block_ = block;
     }
     // A holder whose hold cells' fist lies where its hold places the leader (creature_cells.h).
+    // Its lift cell's fist, where the lift before a throw places the leader.
+    void LiftHand(double x, double y) {
+        liftHand_ = true;
+        liftX_ = x;
+        liftY_ = y;
+    }
     void HoldHand(double x, double y) {
         holdHand_ = true;
         holdX_ = x;
@@ -211,6 +221,8 @@ private:
     CellBlock block_;
     bool holdHand_ = false;
     double holdX_ = 0, holdY_ = 0;
+    bool liftHand_ = false;
+    double liftX_ = 0, liftY_ = 0;
     bool holder_ = false;
     bool holding_ = false;
     bool facesRight_ = false;
@@ -776,6 +788,7 @@ std::string TechniqueText(const std::string& tmpl, const std::string& name, bool
         s.CreatureBlock(block);
         double hx = 0, hy = 0;
         if (IsArmedGoblin(name.substr(0, 4)) && HoldHandOf(*gPictures, CreatureCodeOfTechnique(name), hx, hy)) s.HoldHand(hx, hy);
+        if (IsArmedGoblin(name.substr(0, 4)) && LiftHandOf(*gPictures, CreatureCodeOfTechnique(name), hx, hy)) s.LiftHand(hx, hy);
     }
     if (holder && gPictures != nullptr) s.Holder();
     const std::string code4 = name.substr(0, 4);
