@@ -500,10 +500,15 @@ void Attack(Script& s, const Numbers& n, const std::string& attackName, int row,
     s.Cell(1, row, f + 1, lift);
     if (followUp) s.Line("REN");
     BlowLanded(s, blow);
-    s.Cell(2, row, f + 1, lift);
+    // A flier's blow may end low: the follow-through sinks `sink` pixels (half of it on its first
+    // cell) and the last cell stays `rest` frames more, open to the blows of a leader who guarded.
+    // The motion's end keeps the last cell's lift, so the flier goes on from that height.
+    const int sink = leader ? 0 : std::max(0, n.Int("sink", 0));
+    const int rest = leader ? 0 : std::max(0, n.Int("rest", 0));
+    s.Cell(2, row, f + 1, lift + sink / 2);
     // A monster's felling blow: it stands over the felled leader until it is up again.
     const bool fellsLeader = !leader && Fells(knock, blow);
-    s.Cell(3, row, fellsLeader ? f + 2 + stun + kFelledGrace : f + 2, lift);
+    s.Cell(3, row, (fellsLeader ? f + 2 + stun + kFelledGrace : f + 2) + rest, lift + sink);
     BlowEnd(s, blow);
 }
 
