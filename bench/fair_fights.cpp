@@ -19,7 +19,8 @@
 // FAIR_KIND=<kind> keeps one kind; FAIR_LIMIT=<frames> stops fights sooner; FAIR_TRACE=1 prints
 // the leader and the monster every second (FAIR_TRACE=<n>: every n frames); FAIR_HITS=1 prints
 // each change of the leader's hit points with the blow that made it; FAIR_KEYS=1 the keys pressed
-// each frame.
+// each frame; FAIR_SLOTS=1 the other monster slots (spell objects) with the trace; FAIR_BOSSES=1
+// the screens of each area whose boss is fixed.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -88,6 +89,9 @@ struct RoadStretch {
     // scene's name for the table.
     int sceneKind = 0;
     const char* scene = "";
+    // How far to the leader's side the monster starts: a caster whose spells fall round itself
+    // is met close by, among them.
+    float apart = 150;
 };
 // The whole-game route: the camp at the first levels; the north-east forest at level 2, where the
 // road's first crossing (levels 1 to 2) passes its monsters by, guarding, and at level 99, where
@@ -103,6 +107,17 @@ const RoadStretch kRoad[] = {
     {"闇の間", 9, 3, 99, "1=1 2=2 4=1 8=7 9=5", "weapon=2.26", 0},
     // The final battle's first boss, with the finale ahead (the final leg's story flags).
     {"闇の間", 9, 3, 99, "1=1 2=2 3=5 4=1 7=1 8=7 9=5", "weapon=2.26", 0, 20, "the final battle"},
+    // The shrines' bosses, the necromancers (kind 34 in each shrine's table) on their boss
+    // screens among their spells: the earth shrine's thunderclouds, the water shrine's pillars of
+    // ice, the fire shrine's pillars of fire, the wind shrine's whirlwinds. The main road passes
+    // no shrine: they are met off it, at the level and with the weapon the road's end gives
+    // (level 99, the dark staff) and at a middle level with the leader's own weapon.
+    {"地神殿3", 3, 3, 60, "1=1 2=2 4=1", "", 1, 34, "the earth shrine's boss", 60},
+    {"地神殿3", 3, 3, 99, "1=1 2=2 4=1", "weapon=2.26", 0, 34, "the earth shrine's boss", 60},
+    {"水神殿", 12, 5, 60, "1=1 2=2 4=1", "", 1, 34, "the water shrine's boss", 60},
+    {"水神殿", 12, 5, 99, "1=1 2=2 4=1", "weapon=2.26", 0, 34, "the water shrine's boss", 60},
+    {"炎神殿", 10, 7, 99, "1=1 2=2 4=1", "weapon=2.26", 0, 34, "the fire shrine's boss", 60},
+    {"風神殿", 13, 3, 99, "1=1 2=2 4=1", "weapon=2.26", 0, 34, "the wind shrine's boss", 60},
 };
 
 enum class Way { Idle, Guard, Fight };
@@ -253,7 +268,7 @@ bool Walkable(int c, int r) {
 }
 
 // One fight: the game placed in the area at the level, the screen emptied, one monster of `kind`
-// 150 pixels to the leader's left.
+// 150 pixels (the stretch's `apart`) to the leader's left.
 bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& out, std::string& name, int& level,
            int& hp) {
     ResetAllGameState();
@@ -310,6 +325,8 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
     for (size_t m = 2; m <= 4; ++m) Actors[m].state = 0;   // no companion
     Actors[1].hp = Actors[1].maxHp;
     Actors[1].state = 1;   // the leader stands in play (the opening event had it posed)
+    const int shield = Invulnerable[1];
+    Invulnerable[1] = 0;   // an ended entry scene's shield (the shrines' boss screens) gone
     MonsterSpawn(5, kind);
     if (Actors[5].state == 0) {
         RendEnding();
@@ -320,7 +337,7 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
     auto open = [](float x, float y) {
         return x > 40 && x < 984 && Walkable(static_cast<int>(x / 10), static_cast<int>(y / 10));
     };
-    ActorX[5] = open(ActorX[1] - 150, ActorY[1]) ? ActorX[1] - 150 : ActorX[1] + 150;
+    ActorX[5] = open(ActorX[1] - road.apart, ActorY[1]) ? ActorX[1] - road.apart : ActorX[1] + road.apart;
     ActorY[5] = ActorY[1];
     ActorTarget[5] = 1;
     name = Actors[5].name;
@@ -335,9 +352,9 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
         int category = 0, entry = 0;
         const ItemRecord* weapon =
             PartyWeaponCell(kLeaderSlot, category, entry) ? &Items[static_cast<size_t>(category)][static_cast<size_t>(entry)] : nullptr;
-        std::fprintf(stderr, "leader atk %d mag %d def %d hp %d, weapon atk %d mag %d | monster atk %d mag %d def %d hp %d\n",
-                     Actors[1].attack, Actors[1].magic, Actors[1].defense, Actors[1].maxHp, weapon ? weapon->effAttack : 0,
-                     weapon ? weapon->effMagic : 0, Actors[5].attack, Actors[5].magic, Actors[5].defense, Actors[5].maxHp);
+        std::fprintf(stderr, "leader shield %d atk %d mag %d def %d hp %d, weapon atk %d mag %d | monster atk %d mag %d def %d hp %d element %d\n",
+                     shield, Actors[1].attack, Actors[1].magic, Actors[1].defense, Actors[1].maxHp, weapon ? weapon->effAttack : 0,
+                     weapon ? weapon->effMagic : 0, Actors[5].attack, Actors[5].magic, Actors[5].defense, Actors[5].maxHp, Actors[5].element);
     }
     Driver driver;
     Struck.fill(false);
@@ -363,6 +380,13 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
             std::fprintf(stderr, "f%d h%d/%d L1st %d pend %d cc %d mv %d gs %d fss %d ev %d L(%.0f,%.0f) hp %d ps '%s' | m st %d (%.0f,%.0f,z%.0f) hp %d sa %d sb %d air %d stun %d range %d code %s\n", frame, GroundAt(ActorX[1], ActorY[1]), GroundAt(ActorX[5], ActorY[5]), Actors[1].state, PendingState, CurrentCharacter, ActorMoveMode[1],
                          GameState, FieldSubState, EventRunning, ActorX[1], ActorY[1], Actors[1].hp, PlayerState.c_str(),
                          Actors[5].state, ActorX[5], ActorY[5], ActorZ[5], Actors[5].hp, StatusA[5], StatusB[5], MonAirborne[5], HitStun[5], Actors[5].actionRange, Actors[5].code.c_str());
+        }
+        if (std::getenv("FAIR_SLOTS") != nullptr && frame % kTraceEvery == 0) {
+            std::fprintf(stderr, "f%d leader inv %d last '%s' slots:", frame, Invulnerable[1], LastHitName[1].c_str());
+            for (size_t o = kFirstMonsterSlot + 1; o <= kLastMonsterSlot; ++o) {
+                if (Actors[o].state != 0) std::fprintf(stderr, " %zu:%s st%d aw%d f%d (%.0f,%.0f,z%.0f) hp%d", o, Actors[o].code.c_str(), Actors[o].state, AttackWindow[o], Actors[o].facing, ActorX[o], ActorY[o], ActorZ[o], Actors[o].hp);
+            }
+            std::fprintf(stderr, "\n");
         }
         if (std::getenv("FAIR_HITS") != nullptr && Actors[1].hp != lastHp) {
             std::fprintf(stderr, "f%d hp %d -> %d by '%s' (monster '%s' state %d)\n", frame, lastHp, Actors[1].hp,
@@ -444,6 +468,9 @@ int main(int argc, char** argv) {
                 for (int y = 0; y <= std::min(MapSetMaxY, kScreenGridSize - 1); ++y) {
                     const ScreenRecord& screen = Screens[static_cast<size_t>(x)][static_cast<size_t>(y)];
                     mark(screen.bossKind);
+                    if (std::getenv("FAIR_BOSSES") != nullptr && screen.bossKind > 0 && build == 0) {
+                        std::fprintf(stderr, "%s boss screen %d,%d kind %d\n", road.area, x, y, screen.bossKind);
+                    }
                     for (int e = 1; e <= screen.spawnEntries && e < kSpawnEntries; ++e) {
                         mark(screen.spawnKind[static_cast<size_t>(e)]);
                     }

@@ -10,6 +10,8 @@
 // <flag>=<value>, a story flag (for a save at a point of the story: 2=2 after the founding), or
 // <category>.<entry>=<count>, an item owned that many times (18.11=1: a shrine door's key), or
 // level=<n>, the leader raised to level n (to survive the monsters of a later area), or
+// hp=<n>, the leader's hit points, n or its maximum when n is more (put it after level=; hp=1: a
+// leader one blow from defeat, to see what follows a defeat), or
 // exp=next-<n>, the leader's experience n points short of the next level (put it after level=;
 // the next monster the leader kills brings the level-up), or
 // money=<n>, the party's money, or
@@ -64,7 +66,7 @@ bool SavesCanBeFinished() {
 
 int main(int argc, char** argv) {
     if (argc != 3 && argc < 6) {
-        std::fprintf(stderr, "usage: saveslot <game folder> <slot 1..6> [<area> <screen x> <screen y> [<flag>=<value> | <category>.<entry>=<count> | leader=<1..8> | technique=<n> | level=<n> | exp=next-<n> | money=<n> | companion=<kind> | cast=<entry> | weapon=<category>.<entry> | outfit=<category>.<entry> ...]]\n");
+        std::fprintf(stderr, "usage: saveslot <game folder> <slot 1..6> [<area> <screen x> <screen y> [<flag>=<value> | <category>.<entry>=<count> | leader=<1..8> | technique=<n> | level=<n> | hp=<n> | exp=next-<n> | money=<n> | companion=<kind> | cast=<entry> | weapon=<category>.<entry> | outfit=<category>.<entry> ...]]\n");
         return 2;
     }
     const std::optional<int> slot = savetool::ReadWholeNumber(argv[2], 1, 6);

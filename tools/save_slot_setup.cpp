@@ -33,7 +33,7 @@ namespace savetool {
 namespace {
 
 // One setting read whole: what it sets and its numbers, every one within its range.
-enum class SettingKind { Leader, Weapon, Outfit, Technique, Companion, Cast, Money, Level, ShortOfNextLevel, Item, Flag };
+enum class SettingKind { Leader, Weapon, Outfit, Technique, Companion, Cast, Money, Level, HitPoints, ShortOfNextLevel, Item, Flag };
 struct Setting {
     SettingKind kind = SettingKind::Flag;
     int first = 0;    // the leader, the item's category, the technique, the amount, the flag, ...
@@ -98,6 +98,11 @@ Setting ParseSetting(const std::string& setting) {
     } else if (key == "level") {
         out.kind = SettingKind::Level;
         out.first = number(value, 1, 99, "not a level");
+    } else if (key == "hp") {
+        // The leader's hit points, 1 at least: a leader saved without any would be a defeat
+        // waiting on the load.
+        out.kind = SettingKind::HitPoints;
+        out.first = number(value, 1, std::numeric_limits<int32_t>::max(), "not a number of hit points");
     } else if (key == "exp") {
         out.kind = SettingKind::ShortOfNextLevel;
         constexpr std::string_view kNext = "next-";
@@ -214,6 +219,14 @@ void Apply(const Setting& s, const std::string& setting) {
         for (int n = 1; n < s.first; ++n) game::LevelUpLeader();
         game::LevelUpState = 0;
         return;
+    case SettingKind::HitPoints: {
+        game::StoreActiveCharacter();
+        game::CharacterRecord& record = game::LeaderRecord();
+        // The maximum the level-ups drew is known only once they are made: more is the maximum.
+        record.hp = std::min(s.first, record.maxHp);
+        game::SetupActiveCharacter();
+        return;
+    }
     case SettingKind::ShortOfNextLevel: {
         game::CharacterRecord& record = game::LeaderRecord();
         if (s.first > record.nextExp) Refuse("not a shortfall of experience", setting);

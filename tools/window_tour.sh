@@ -44,14 +44,18 @@
 #             tunnel's specters, the earth shrine's hippogriff; and character 2's somersault at
 #             the top of its jumps
 #   spells    the necromancers of the four shrines and the dark hall and the tower's liches
-#             casting, the necromancers raising skeletons, the leader among them at level 99
+#             casting (three of the tower's screens, for its balls of light), the necromancers
+#             raising skeletons, the leader among them at level 99
 #   fights    holds and fights: the earth shrine's necromancer among its thunderclouds with the
 #             leader at level 60 standing still (a cloud's strike, its hold and squeeze, the
 #             warning before each strike), the leader at level 10 striking back in the north-east
 #             forest, and at level 60 against the earth shrine's necromancer
-#   holds     the dark hall's minotaur (the boss of its far room 13,1) fighting the leader: a burst of shots while it strikes, seizes her and holds her in its hands;
-#             then bursts among the south-east forest's man-eater, the earth shrine's thunderclouds
-#             and the magic forest's skull spiders, each holding her
+#   holds     quick shots of the holders with the leader in their hold: the dark hall's minotaur
+#             (its far room 13,1 once the hall's first visit is over) seizing her, holding her
+#             against its side and lifting her to throw; the earth shrine's thunderclouds winding
+#             round her and squeezing; the water shrine boss's icicles felling a leader left one
+#             hit point and lifting her body (the shots round her fall kept); the south-east
+#             forest's man-eater and the magic forest's skull spiders
 #   steal     the thief's steal (her technique in every charge slot) among the north-east forest's
 #             monsters: grabs, items taken and stumbles
 #   forests   the north-west forest and the magic forest walked through (three screens each)
@@ -310,8 +314,9 @@ contact_page() {
     local size=320x240 tile=4x
     # The leaders' pages larger: their figures are what the page is for.
     [[ "$GROUP" =~ ^leader ]] && size=480x360
-    # The downs pages hold long bursts: eight across keeps the page within ImageMagick's limits.
-    [[ "$GROUP" =~ ^downs ]] && size=240x180 tile=8x
+    # The downs, holds and spells pages hold long bursts: eight across keeps the page within
+    # ImageMagick's limits.
+    [[ "$GROUP" =~ ^(downs|holds$|spells$) ]] && size=240x180 tile=8x
     # The labels' font: ImageMagick's default where it has one, else a DejaVu font file.
     local font=()
     if ! convert -list font 2>/dev/null | grep -qi 'Font: Helvetica$'; then
@@ -572,7 +577,7 @@ monster_blows() {   # monster_blows throw|sink|kit
 # A burst of shots of the leader <leader> at <level> saved at <area> <screen x> <screen y> with
 # <settings>: <count> shots <pause> seconds apart once the arrival's messages are answered (on the
 # first fight's screen, after a dash right into its middle, away from the edge the scene leaves
-# the leader at).
+# the leader at). BURST_WALK="<key> <seconds>" set for the call: the key held that long first.
 down_burst() {   # down_burst <leader> <level> <area> <x> <y> <shot prefix> <count> <pause> [<setting> ...]
     local leader=$1 level=$2 area=$3 x=$4 y=$5 prefix=$6 count=$7 pause=$8 k
     shift 8
@@ -586,7 +591,62 @@ down_burst() {   # down_burst <leader> <level> <area> <x> <y> <shot prefix> <cou
         tap Right
         hold Right 1.2
     fi
+    # shellcheck disable=SC2086 # the key and its seconds are words of their own
+    [ -n "${BURST_WALK:-}" ] && hold $BURST_WALK
     for k in $(seq -w 1 "$count"); do shot "$prefix-$k"; sleep "$pause"; done
+}
+
+# True while the status panel stands in the shot <file>: its green bar's colour at the top left
+# (the panel goes as the leader falls, and is not on the title).
+panel_shown() {
+    local colour r g b
+    colour=$(convert "$1" -crop 150x4+80+39 +repage -resize '1x1!' \
+        -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info: 2>/dev/null) || return 1
+    read -r r g b <<<"$colour"
+    [ "$g" -ge 110 ] && [ $((g - r)) -ge 50 ] && [ $((g - b)) -ge 50 ]
+}
+
+# Shots as fast as they are taken while the leader stands, for at most <most> seconds; once she
+# has fallen (the status panel, once shown, gone), <after> more. Of the shots before her fall only the last
+# <before> are kept, so a long wait for a fall leaves the moments around it. A wait that ends
+# without a fall is said on stderr (monsters strike where they will): its last shots are kept.
+burst_until_fallen() {   # burst_until_fallen <shot prefix> <most seconds> <before> <after>
+    local prefix=$1 most=$2 before=$3 after=$4 n=0 k end fell="" seen=""
+    local first=${#SHOTS[@]} name start
+    start=$(date +%s)
+    end=$(( start + most ))
+    while [ "$(date +%s)" -lt "$end" ]; do
+        # A panel not shown in the first 20 seconds: the leader fell before the shots began.
+        [ -z "$seen" ] && [ "$(date +%s)" -ge $((start + 20)) ] && break
+        n=$((n + 1))
+        name=$(printf '%s-%04d' "$prefix" "$n")
+        shot "$name" || return 1
+        if panel_shown "$OUT/$GROUP/$name.png"; then
+            seen=1
+        elif [ -n "$seen" ]; then
+            fell=$n
+            break
+        fi
+    done
+    if [ -z "$seen" ]; then
+        echo "window_tour: $GROUP: $prefix: the leader was not seen standing" >&2
+        fell=$n
+    elif [ -z "$fell" ]; then
+        echo "window_tour: $GROUP: $prefix: the leader did not fall in $most s" >&2
+        fell=$n
+    else
+        for k in $(seq 1 "$after"); do
+            n=$((n + 1))
+            shot "$(printf '%s-%04d' "$prefix" "$n")" || break
+        done
+    fi
+    # The shots before the last <before> of the standing ones go, from the folder and the page
+    # (this burst's shots are the last on the page).
+    local drop=$(( fell - 1 - before ))
+    [ "$drop" -gt 0 ] || return 0
+    local taken=("${SHOTS[@]:first}")
+    rm -f "${taken[@]:0:drop}"
+    SHOTS=("${SHOTS[@]:0:first}" "${taken[@]:drop}")
 }
 
 # One leader knocked down and beaten, under monster blows that throw (monster_blows), against the
@@ -1065,7 +1125,9 @@ group_fighters() {
 # The casters where they walk, the leader at level 99 standing among them: shots every 0.6 s
 # while the necromancers of the four shrines and the dark hall and the tower's liches cast their
 # element's spell (雷, 氷柱, 火柱, つむじ風, 光の玉, the orbiting skulls) and the necromancers raise
-# skeletons.
+# skeletons. The tower's floors are laid out anew at each build, its rooms' monsters drawn with
+# them: three of its screens give its liches (and, one room in fifty, its necromancer) three
+# chances to come with their balls of light.
 group_spells() {
     local area x y name k
     while read -r name area x y; do
@@ -1080,6 +1142,8 @@ water 水神殿 12 5
 fire 炎神殿 10 7
 wind 風神殿 13 3
 light 光の塔 1 1
+light-2 光の塔2 1 2
+light-3 光の塔 3 1
 dark 闇の間 10 4
 EOF
 }
@@ -1112,34 +1176,33 @@ group_fights() {
     strike_burst necromancer 50 Right
 }
 
-# The dark hall's far room (13,1), where the minotaur is the boss: the leader stands still at level 40 while it comes, strikes and seizes her; shots every 0.4 s.
+# The holders with the leader in their hold, each a burst of quick shots: the dark hall's
+# minotaur, the boss of its far room (13,1) once the hall's first visit is over (its step, story
+# flag 8, at 7; before it the room's encounter is thinned to skeletons, dogs and eyes), coming,
+# striking, seizing the level-99 leader (the crab demons that may share the room fell a level-60
+# one), holding her against its side and lifting her with its other hand to throw her; the earth
+# shrine's thunderclouds striking the level-99 leader (a level-60 one may fall within seconds),
+# winding round her and squeezing, then flinging her; the water shrine boss's icicles (12,5)
+# falling round a level-20 leader left one hit point, until one fells her and lifts her body (the
+# shots around her fall kept); the south-east forest's man-eater seizing her in its jaws as she
+# walks into its reach; the magic forest's skull spiders.
 group_holds() {
+    down_burst 2 99 闇の間 13 1 minotaur 100 0.15 1=1 2=2 4=1 8=7 || return 1
+    down_burst 2 99 地神殿3 3 3 clouds 150 0.05 1=1 2=2 4=1 || return 1
+    # At the water shrine no arrival messages are answered: the probe for them reads its blue
+    # floor as a message window and would press Return again and again (both runs that answered
+    # them lost the one-hit-point leader before the first shot).
+    stop_game
     fresh_saves
-    slot 1 闇の間 13 1 leader=2 1=1 2=2 4=1 level=40 || return 1
+    slot 1 水神殿 12 5 leader=2 level=20 hp=1 1=1 2=2 4=1 || return 1
     start_game || return 1
     load_last_slot
-    sleep 1
-    answer_scene
-    local k
-    for k in $(seq -w 1 60); do shot "minotaur-$k"; sleep 0.4; done
-    stop_game
-    # The south-east forest's man-eater in its clearing (6,2): the leader, at level 99 so she lasts,
-    # walks into its reach and stands while its jaws seize her.
-    arrive_at 南東の森 6 2 99 || return 1
-    answer_scene
-    hold Right 0.8
-    for k in $(seq -w 1 45); do shot "maneater-$k"; sleep 0.4; done
-    stop_game
-    # The earth shrine's thunderclouds wind round the leader standing among them.
-    arrive_at 地神殿3 3 3 99 || return 1
-    answer_scene
-    for k in $(seq -w 1 45); do shot "clouds-$k"; sleep 0.4; done
-    stop_game
+    burst_until_fallen icicle 300 20 40
+    # The man-eater's clearing (6,2): the leader, at level 99 so she lasts, walks into its reach.
+    BURST_WALK="Right 0.8" down_burst 2 99 南東の森 6 2 maneater 45 0.4 1=1 2=2 4=1 || return 1
     # The magic forest's screen (2,2), where skull spiders often live (its screens are drawn at
     # random): their legs and web hold the leader.
-    arrive_at 魔法の森 2 2 99 || return 1
-    answer_scene
-    for k in $(seq -w 1 45); do shot "spiders-$k"; sleep 0.4; done
+    down_burst 2 99 魔法の森 2 2 spiders 45 0.4 1=1 2=2 4=1
 }
 
 # The thief (leader 5) with her steal in every charge slot among the north-east forest's

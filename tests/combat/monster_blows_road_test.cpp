@@ -273,4 +273,62 @@ TEST_F(MonsterBlowsRoad, AMantasStingFromAfarAndOnHighLandsOnTheLeaderUnlessItGu
     }
 }
 
+// The forest's sting (its mantas' third blow) ends low and slow: the follow-through sinks the
+// manta from its bobbing height to within a standing blade's height (the leader's blow reaches
+// 80 pixels up; the manta's body is 28 tall) and it stays there, near the leader, for more than a
+// second after its hit window closed, so a leader who guarded the sting has time to land several
+// blows on an armoured manta (one its blows do not stagger) before it swims off. It goes on from
+// the lower height.
+TEST_F(MonsterBlowsRoad, TheForestMantaStaysLowAfterItsStingForAGuardingLeaderToStrikeBack) {
+    constexpr int kGuard = 67;
+    constexpr float kHeight = -110, kBladeTop = 80, kBody = 28;
+    constexpr int kSecond = 67;
+    StartField("マンタ", "zman");
+    Actors[5].hoverHeight = -3;   // the forest's mantas keep the height they swim at
+    Actors[5].hitHeight = static_cast<int>(kBody);
+    Actors[5].armor = 2;
+    ActorX[5] = ActorX[1] - 240;
+    ActorZ[5] = kHeight;
+    GuardGauge[kLeaderSlot] = 500;
+    for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(Pass({kGuard}));
+    LoadActorTechnique(5, "zmanwaz3");
+    bool struck = false;
+    int open = 0, frames = 0;
+    for (; frames < 300 && Actors[5].state == 5; ++frames) {
+        ASSERT_TRUE(Pass({kGuard}));
+        if (AttackWindow[5] > 0) struck = true;
+        const float top = ActorZ[5] + ActorJumpZ[5] - kBody;
+        if (struck && AttackWindow[5] == 0 && top > -kBladeTop && ActorX[1] - ActorX[5] < 100) ++open;
+    }
+    EXPECT_TRUE(struck) << "the sting struck";
+    EXPECT_LT(frames, 300) << "the sting ends";
+    EXPECT_GT(open, kSecond) << "frames after the strike within the leader's blade";
+    EXPECT_GT(ActorZ[5], kHeight + 40) << "the manta goes on from lower down";
+}
+
+// The necromancer's cast bursts at its hands before the spell objects it calls come down: a
+// leader who guards, facing it, takes the burst on the guard (the objects strike later, after
+// their own warning), while a leader who does not loses hit points to it.
+TEST_F(MonsterBlowsRoad, ANecromancersBurstAtItsHandsIsTakenOnAGuard) {
+    constexpr int kGuard = 67;
+    constexpr int kBurstFrames = 30;   // the cast's strike; the objects' warning is 40 frames
+    int lost[2] = {0, 0};
+    for (int guards = 0; guards <= 1; ++guards) {
+        SCOPED_TRACE(guards ? "guarded" : "not guarded");
+        if (started_) EndAndResetGame();
+        StartField("ネクロマンサー", "zhli");
+        Actors[5].element = 4;
+        Actors[5].magic = 200;
+        GuardGauge[kLeaderSlot] = 500;
+        auto pass = [&] { return guards ? Pass({kGuard}) : Pass(); };
+        for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(pass());
+        LoadActorTechnique(5, "zhliwazE1");
+        const int hp = Actors[1].hp;
+        for (int frame = 0; frame < kBurstFrames; ++frame) ASSERT_TRUE(pass());
+        lost[guards] = hp - Actors[1].hp;
+    }
+    EXPECT_GT(lost[0], 0) << "the burst strikes a leader who does not guard";
+    EXPECT_EQ(lost[1], 0) << "a guard takes it";
+}
+
 }  // namespace

@@ -191,32 +191,33 @@ TEST(CreatureHeights, TheMinotaurStandsAHeadTallerThanALeader) {
 
 // ---- The holders ----
 
-// What a hold file shows while it holds the leader it seized: the offsets of the seizing step
-// (ahead, in depth, in height: the held leader's feet there) and the cells played from it to the
-// next lift or the release.
+// What a hold file shows while it holds the leader it seized, step by step: the offsets of each
+// step placing the held leader (ahead, in depth, in height: the held leader's feet there; the
+// seizing step, then the lift before a throw) and the cells played from it to the next such step
+// or the release.
 struct Held {
     int x = 0, depth = 0, z = 0;
     std::vector<Hy> cells;
 };
-Held HeldOf(const std::string& technique) {
+std::vector<Held> HeldOf(const std::string& technique) {
     std::ifstream in(kKit / "data" / "stk" / (technique + ".qln"), std::ios::binary);
-    Held held;
-    bool seized = false;
+    std::vector<Held> held;
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const bool lock = line.rfind("LOCK,", 0) == 0 || line.rfind("LOCK2,", 0) == 0;
-        if (seized && (lock || line == "UNLOCK")) break;
+        if (line == "UNLOCK") break;
         if (lock) {
             std::replace(line.begin(), line.end(), ',', ' ');
             std::istringstream f(line.substr(line.find(' ')));
-            f >> held.x >> held.depth >> held.z;
-            seized = true;
-        } else if (seized && line.rfind("HY,", 0) == 0) {
+            Held h;
+            f >> h.x >> h.depth >> h.z;
+            held.push_back(h);
+        } else if (!held.empty() && line.rfind("HY,", 0) == 0) {
             std::replace(line.begin(), line.end(), ',', ' ');
             std::istringstream f(line.substr(3));
             Hy hy;
             f >> hy.x >> hy.y >> hy.w >> hy.h >> hy.ox >> hy.oy;
-            held.cells.push_back(hy);
+            held.back().cells.push_back(hy);
         }
     }
     return held;
@@ -235,11 +236,12 @@ bool DrawnNear(SDL_Surface* s, double x, double y, int r) {
 }
 
 // A holder holds the leader it seized in its hands (claws, wrappings, legs, jaws, coils): in every
-// cell its hold plays while the leader is held, the holder is drawn where the held leader's middle
-// hangs: half a leader's height (the leaders are drawn 128 tall) over the feet the seizing step
-// places, drawn at the holder's scale, so the leader does not float beside it. A cell smaller
-// than that reach (the 64 x 64 grid) holds the leader as high as it can while the holder stays
-// whole in it: a few pixels under its top edge.
+// cell its hold plays while the leader is held, from the seizing to the release (the lift before a
+// throw included), the holder is drawn where the held leader's middle hangs: half a leader's
+// height (the leaders are drawn 128 tall) over the feet the step placing it puts, drawn at the
+// holder's scale, so the leader does not float beside it or over it. A cell smaller than that
+// reach (the 64 x 64 grid) holds the leader as high as it can while the holder stays whole in it:
+// a few pixels under its top edge.
 TEST(CreatureHeights, EachHolderHoldsTheLeaderItSeizedInItsHands) {
     struct Holder {
         const char* name;
@@ -269,18 +271,49 @@ TEST(CreatureHeights, EachHolderHoldsTheLeaderItSeizedInItsHands) {
         SDL_Surface* s = Sheet(h.subCode);
         ASSERT_NE(s, nullptr) << at;
         for (const char* hold : h.holds) {
-            const Held held = HeldOf(std::string(h.code) + hold);
-            ASSERT_FALSE(held.cells.empty()) << at << hold << ": no cell shown while the leader is held";
-            // The held leader's middle from the holder's ground point, in the sheet's pixels.
-            const double ahead = held.x / kind->kindFactor;
-            const double up = (held.depth + held.z - kLeaderMiddle) / kind->kindFactor;
-            for (const Hy& c : held.cells) {
-                const double x = c.x - c.ox + ahead;
-                const double y = std::max(c.y - c.oy + up, static_cast<double>(c.y + kEdge));
-                EXPECT_TRUE(DrawnNear(s, x, y, 2)) << at << hold << ": nothing of it at " << x << "," << y << " in the cell at "
-                                                   << c.x << "," << c.y << " (" << c.w << " x " << c.h << ")";
+            const std::vector<Held> steps = HeldOf(std::string(h.code) + hold);
+            ASSERT_FALSE(steps.empty()) << at << hold << ": it never seizes the leader";
+            for (const Held& held : steps) {
+                ASSERT_FALSE(held.cells.empty()) << at << hold << ": no cell shown while the leader is held";
+                // The held leader's middle from the holder's ground point, in the sheet's pixels.
+                const double ahead = held.x / kind->kindFactor;
+                const double up = (held.depth + held.z - kLeaderMiddle) / kind->kindFactor;
+                for (const Hy& c : held.cells) {
+                    const double x = c.x - c.ox + ahead;
+                    const double y = std::max(c.y - c.oy + up, static_cast<double>(c.y + kEdge));
+                    EXPECT_TRUE(DrawnNear(s, x, y, 2)) << at << hold << " (held at " << held.x << "," << held.z << "): nothing of it at "
+                                                       << x << "," << y << " in the cell at " << c.x << "," << c.y << " (" << c.w
+                                                       << " x " << c.h << ")";
+                }
             }
         }
+    }
+}
+
+// A holder's other motions (its entrance, its spells, its blows) keep off the cells its holds
+// play while they hold the leader: those are painted with the grip closed round her, and shown
+// with nobody in them they would clutch at air.
+TEST(CreatureHeights, AHoldersOtherMotionsShowNoneOfItsHoldingCells) {
+    const std::vector<std::pair<std::string, std::vector<const char*>>> holders = {
+        {"zmin", {"wazMTH", "wazMT1b", "wazMT1"}}, {"zdea", {"waz1b"}}, {"zmum", {"waz1b"}}, {"zmub", {"waz1b"}},
+        {"zsks", {"waz2", "waz2c"}},           {"zeat", {"waz2"}},   {"zeab", {"waz1b"}}, {"zzok-E", {"waz1", "waz2"}},
+    };
+    for (const auto& [code, holds] : holders) {
+        std::vector<Hy> holding;
+        for (const char* hold : holds)
+            for (const Held& held : HeldOf(code + hold)) holding.insert(holding.end(), held.cells.begin(), held.cells.end());
+        ASSERT_FALSE(holding.empty()) << code;
+        int others = 0;
+        for (const fs::directory_entry& e : fs::directory_iterator(kKit / "data" / "stk")) {
+            const std::string name = e.path().stem().string();
+            if (e.path().extension() != ".qln" || name.rfind(code, 0) != 0 || !HeldOf(name).empty()) continue;
+            ++others;
+            for (const Hy& c : CellsOf(name)) {
+                const bool grasp = std::any_of(holding.begin(), holding.end(), [&](const Hy& o) { return o.x == c.x && o.y == c.y; });
+                EXPECT_FALSE(grasp) << name << " shows a holding cell of " << code << " at " << c.x << "," << c.y;
+            }
+        }
+        EXPECT_GT(others, 0) << code << " has no motion but its holds";
     }
 }
 

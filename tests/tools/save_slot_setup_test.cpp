@@ -131,6 +131,29 @@ TEST_F(SaveSlotSetup, ExperienceShortOfTheNextLevelBringsTheLevelUpOnTheNextKill
     }
 }
 
+// hp= leaves the raised leader one blow from defeat: its hit points as asked, its maximum as the
+// level-ups drew it, both in the record the save writes and on the leader who walks; more than the
+// maximum is the maximum, and none at all is no setting.
+TEST_F(SaveSlotSetup, HitPointsSetAfterTheLevelStayWithinTheRaisedMaximum) {
+    ASSERT_TRUE(StartGame());
+    savetool::PlaceNewGame("水神殿", 12, 5, {"leader=2", "level=30", "hp=1"});
+    const game::CharacterRecord& leader = game::LeaderRecord();
+    EXPECT_EQ(leader.level, 30);
+    EXPECT_EQ(leader.hp, 1);
+    EXPECT_EQ(game::Actors[1].hp, 1);
+    const int raised = leader.maxHp;
+    EXPECT_GT(raised, 29 * 5);   // every level-up adds 5 at least
+    EXPECT_EQ(game::Actors[1].maxHp, raised);
+
+    savetool::PlaceNewGame("キャンプ", 0, 3, {"leader=3", "hp=99999999"});
+    EXPECT_EQ(game::LeaderRecord().hp, game::LeaderRecord().maxHp);
+    EXPECT_EQ(game::Actors[1].hp, game::LeaderRecord().maxHp);
+    for (const char* bad : {"hp=0", "hp=-3", "hp=", "hp=1x"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(savetool::CheckSaveSetting(bad), std::runtime_error);
+    }
+}
+
 // A refused place or setting is refused before the new game begins: the working set (emptied by a
 // new game) keeps the files of the game being played.
 TEST_F(SaveSlotSetup, ARefusedPlaceOrSettingLeavesTheWorkingSetAsItWas) {

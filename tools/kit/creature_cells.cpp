@@ -253,8 +253,8 @@ std::span<const CreatureSheetHeight> CreatureSheetHeights() { return kHeights; }
 namespace {
 
 // Where each hold of the technique manifest the code carries holds the leader, in the manifest's
-// order (see HoldHandOf).
-std::vector<HoldHand> HoldsOfCode(const BuildOptions& options, std::string_view code) {
+// order (see HoldHandOf); with `lifts`, where each hold that throws lifts it before the throw.
+std::vector<HoldHand> HoldsOfCode(const BuildOptions& options, std::string_view code, bool lifts = false) {
     std::vector<HoldHand> holds;
     std::ifstream in(options.contentFolder / "techniques.tsv");
     for (std::string line; std::getline(in, line);) {
@@ -263,14 +263,46 @@ std::vector<HoldHand> HoldsOfCode(const BuildOptions& options, std::string_view 
         std::istringstream row(line);
         for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
         if (cells.size() < 4 || (cells[1] != "hold" && cells[1] != "+hold") || !HasWord(cells[2], code)) continue;
-        double hx = 40, hz = -16;   // the hold template's defaults
+        int hx = 40, hz = -16;   // the hold template's defaults
+        bool throws = true;
         for (const std::string& token : Words(cells[3])) {
-            if (token.rfind("holdx=", 0) == 0) hx = std::stod(token.substr(6));
-            if (token.rfind("holdz=", 0) == 0) hz = std::stod(token.substr(6));
+            if (token.rfind("holdx=", 0) == 0) hx = std::stoi(token.substr(6));
+            if (token.rfind("holdz=", 0) == 0) hz = std::stoi(token.substr(6));
+            if (token.rfind("throw=", 0) == 0) throws = std::stoi(token.substr(6)) != 0;
         }
-        holds.push_back({hx, hz - kHeldMiddle});
+        if (!lifts) {
+            holds.push_back({static_cast<double>(hx), hz - kHeldMiddle});
+        } else if (throws) {
+            holds.push_back({static_cast<double>(LiftAhead(hx)), hz - kLiftRise - kHeldMiddle});
+        }
     }
     return holds;
+}
+
+// The technique codes that cut a sheet ("zmin1" or "zmin"), holders kept on the grid included.
+std::string_view CodesOfSheet(std::string_view sheet) {
+    // The holders the table does not lay out: their sheets keep the 64 x 64 grid.
+    struct GridHolder {
+        std::string_view sheet, codes;
+    };
+    static constexpr GridHolder kGridHolders[] = {{"ztut", "zzok-E"}};
+    const std::string code = SheetCode(sheet);
+    if (const CreatureSheetHeight* h = HeightOfSheet(code)) return h->codes;
+    for (const GridHolder& g : kGridHolders)
+        if (g.sheet == code) return g.codes;
+    return {};
+}
+
+// Each unlike place of the holds (or lifts) of the codes cutting the sheet.
+std::vector<HoldHand> HandsOfSheet(const BuildOptions& options, std::string_view sheet, bool lifts) {
+    std::vector<HoldHand> hands;
+    for (const std::string& c : Words(CodesOfSheet(sheet))) {
+        for (const HoldHand& h : HoldsOfCode(options, c, lifts)) {
+            const bool known = std::any_of(hands.begin(), hands.end(), [&](const HoldHand& o) { return o.x == h.x && o.y == h.y; });
+            if (!known) hands.push_back(h);
+        }
+    }
+    return hands;
 }
 
 }  // namespace
@@ -282,27 +314,20 @@ bool HoldHandOf(const BuildOptions& options, std::string_view code, double& x, d
     y = holds.front().y;
     return true;
 }
+bool LiftHandOf(const BuildOptions& options, std::string_view code, double& x, double& y) {
+    const std::vector<HoldHand> lifts = HoldsOfCode(options, code, true);
+    if (lifts.empty()) return false;
+    x = lifts.front().x;
+    y = lifts.front().y;
+    return true;
+}
 std::span<const SpellObjectCells> SpellObjectCellTable() { return kSpellObjects; }
 
 std::vector<HoldHand> HoldHandsOfSheet(const BuildOptions& options, std::string_view sheet) {
-    // The holders the table does not lay out: their sheets keep the 64 x 64 grid.
-    struct GridHolder {
-        std::string_view sheet, codes;
-    };
-    static constexpr GridHolder kGridHolders[] = {{"ztut", "zzok-E"}};
-    const std::string code = SheetCode(sheet);
-    std::string_view codes;
-    if (const CreatureSheetHeight* h = HeightOfSheet(code)) codes = h->codes;
-    for (const GridHolder& g : kGridHolders)
-        if (g.sheet == code) codes = g.codes;
-    std::vector<HoldHand> hands;
-    for (const std::string& c : Words(codes)) {
-        for (const HoldHand& h : HoldsOfCode(options, c)) {
-            const bool known = std::any_of(hands.begin(), hands.end(), [&](const HoldHand& o) { return o.x == h.x && o.y == h.y; });
-            if (!known) hands.push_back(h);
-        }
-    }
-    return hands;
+    return HandsOfSheet(options, sheet, false);
+}
+std::vector<HoldHand> LiftHandsOfSheet(const BuildOptions& options, std::string_view sheet) {
+    return HandsOfSheet(options, sheet, true);
 }
 
 SheetCell CellBlock::Cell(int row, int column) const {

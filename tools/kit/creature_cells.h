@@ -84,6 +84,17 @@ struct HoldHand {
     double x = 0, y = 0;
 };
 std::vector<HoldHand> HoldHandsOfSheet(const BuildOptions& options, std::string_view sheet);
+// Before a hold's throw the holder lifts the leader over itself: the lift places the held leader's
+// feet half as far ahead as the hold did and kLiftRise higher (techniques.cpp, the hold).
+inline constexpr int kLiftRise = 40;
+inline int LiftAhead(int holdx) { return holdx / 2; }
+// Where the holders a sheet is drawn for hold the leader they lift before a throw (the holds that
+// throw, as HoldHandsOfSheet lists the holds): the hands of the lift cell. Empty for a sheet no
+// throwing holder cuts.
+std::vector<HoldHand> LiftHandsOfSheet(const BuildOptions& options, std::string_view sheet);
+// Where the first hold of the code that throws lifts the leader (as HoldHandOf); false for a code
+// with no such hold.
+bool LiftHandOf(const BuildOptions& options, std::string_view code, double& x, double& y);
 
 // Painted by paint_spell_objects.cpp.
 struct CellBox;

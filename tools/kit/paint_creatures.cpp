@@ -549,7 +549,7 @@ CreatureLook SheetCreature(PaintJob& job, bool companion) {
 
 // One cell of a creature sheet: the creature of `c` in the pose of pose row `row`, column
 // `column`, drawn in `cell` (its size sets the figure's); `outline` is the cell of the sheet the
-// figure's outline stays in. `holds`: in a holder's hold cells, where the leader it seized hangs.
+// figure's outline stays in. `holds`: in a holder's hold and lift cells, where the leader it seized hangs.
 void PaintCreatureCell(Canvas& cv, const CellBox& cell, const CellBox& outline, int row, int column, const CreatureLook& look,
                        int waterLine, std::span<const Point> holds = {}) {
     CreatureLook c = look;
@@ -559,7 +559,8 @@ void PaintCreatureCell(Canvas& cv, const CellBox& cell, const CellBox& outline, 
     for (int k = 0; k < pose.holds; ++k) pose.hold[k] = holds[static_cast<size_t>(k)];
     const Point* hold = holds.empty() ? nullptr : &holds[0];
     // A holder's hold cells: both arms reach ahead, the front fist where the held leader hangs.
-    Pose person = GoblinPoseAt(row, column);
+    // Its lift cell (the guard row's second) stands as its hold cells do, no guard raised.
+    Pose person = hold != nullptr ? GoblinPoseAt(5, column) : GoblinPoseAt(row, column);
     if (hold != nullptr) {
         person.shoulderBack = 1.35;
         person.elbowBack = 0.25;
@@ -615,6 +616,9 @@ void PaintCreatureCell(Canvas& cv, const CellBox& cell, const CellBox& outline, 
 // holds play): its fist, claws, wrappings, legs, jaws or coils where the hold places the
 // leader's middle.
 bool IsHoldCell(int row, int column) { return row % 8 == 5 && column % 4 >= 1; }
+// The lift before a hold's throw plays a cell of its own, the guard row's second (a guard plays
+// only the row's first): the holder holds the leader up over itself there.
+bool IsLiftCell(int row, int column) { return row % 8 == 7 && column % 4 == 1; }
 // How far under a grid cell's top a holder too tall for it closes its grip: what it holds with
 // (a risen cloud, a ring of lightning) stays whole inside the cell.
 constexpr double kHoldEdge = 10;
@@ -626,6 +630,20 @@ std::vector<Point> HoldPointsIn(const std::vector<HoldHand>& hands, double x, do
     std::vector<Point> points;
     for (const HoldHand& h : hands) points.push_back({x + h.x, std::max(y + h.y, top + edge)});
     return points;
+}
+
+// A sheet's holders' hands: where they hold the leader and where they lift it.
+struct SheetHands {
+    std::vector<HoldHand> hold, lift;
+};
+SheetHands HandsOf(const BuildOptions& options, std::string_view sheet) {
+    return {HoldHandsOfSheet(options, sheet), LiftHandsOfSheet(options, sheet)};
+}
+// The points a cell (row, column) holds the leader at (its hold or lift cell), or none.
+std::vector<Point> HeldPointsOfCell(const SheetHands& hands, int row, int column, double x, double y, double top, double edge) {
+    if (IsHoldCell(row, column)) return HoldPointsIn(hands.hold, x, y, top, edge);
+    if (IsLiftCell(row, column)) return HoldPointsIn(hands.lift, x, y, top, edge);
+    return {};
 }
 
 // The square box of `size` pixels a figure is drawn in, standing on the floor of `cell` (its
@@ -657,7 +675,7 @@ FigureReach MeasureCreatureFigure(const BuildOptions& options, std::string_view 
     const CreatureLook look = SheetCreature(job, spec.kind == "companion");
     // The trial figures are no figures of the sheet: their hands are not recorded.
     const size_t marked = RecordedMarks();
-    const std::vector<HoldHand> hands = HoldHandsOfSheet(options, spec.name);
+    const SheetHands hands = HandsOf(options, spec.name);
     const int size = static_cast<int>(std::lround(box));
     // Room above and to either side of the box for what reaches out of it.
     const int w = 3 * size, h = 2 * size + 4;
@@ -669,7 +687,7 @@ FigureReach MeasureCreatureFigure(const BuildOptions& options, std::string_view 
             cv.Unclip();
             const SheetCell whole{0, 0, w, static_cast<int>(groundY)};
             const CellBox cell = BoxIn(whole, box);
-            const std::vector<Point> held = IsHoldCell(row, column) ? HoldPointsIn(hands, centreX, groundY, -groundY, 0) : std::vector<Point>{};
+            const std::vector<Point> held = HeldPointsOfCell(hands, row, column, centreX, groundY, -groundY, 0);
             PaintCreatureCell(cv, cell, CellBox{0, 0, 0, w, h}, row, column, look, 0, held);
             int top = h, bottom = -1, left = w, right = -1;
             for (int y = 0; y < h; ++y) {
@@ -698,7 +716,7 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
     // A sheet laid out for its creature's height (creature_cells.h): its creature's block, drawn
     // at the figure's size, and the blocks of the things the spells bring.
     const std::vector<CellBlock> blocks = CreatureBlocksOfSheet(job.options, job.spec.name);
-    const std::vector<HoldHand> hands = HoldHandsOfSheet(job.options, job.spec.name);
+    const SheetHands hands = HandsOf(job.options, job.spec.name);
     if (!blocks.empty()) {
         for (const CellBlock& b : blocks) {
             if (b.Right() > job.spec.width || b.Bottom() > job.spec.height) {
@@ -716,8 +734,7 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
                     } else {
                         // A hand recorded in the cell is the cell's (the box only sizes the figure).
                         const size_t marked = RecordedMarks();
-                        const std::vector<Point> held =
-                            IsHoldCell(row, column) ? HoldPointsIn(hands, r.x + r.w / 2.0, r.y + r.h, r.y, kHoldEdge) : std::vector<Point>{};
+                        const std::vector<Point> held = HeldPointsOfCell(hands, row, column, r.x + r.w / 2.0, r.y + r.h, r.y, kHoldEdge);
                         PaintCreatureCell(job.canvas, BoxIn(r, b.box), cell, row, column, c, 0, held);
                         SetMarkCellsFrom(marked, r);
                     }
@@ -746,8 +763,7 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
             return;
         }
         // A holder kept on the grid holds the leader as high as its cell lets it.
-        const std::vector<Point> held = IsHoldCell(row, column) ? HoldPointsIn(hands, cell.x + cell.w / 2.0, cell.y + cell.h, cell.y, kHoldEdge)
-                                                                : std::vector<Point>{};
+        const std::vector<Point> held = HeldPointsOfCell(hands, row, column, cell.x + cell.w / 2.0, cell.y + cell.h, cell.y, kHoldEdge);
         PaintCreatureCell(job.canvas, cell, cell, row, column, c, waterLine, held);
     });
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -78,6 +79,9 @@ public:
     // One sprite cell (column, pose row) for `frames` frames, lifted by `lift`: a cell of the
     // 64 x 64 grid, of a leader's figure sheet, or of a person's cells on a shared sheet.
     void Cell(int column, int row, int frames, int lift = 0) {
+        // A holder's posing row holds the leader in its cells after the first: its other motions
+        // there (an entrance, a spell) keep to the first, so no grasp closes on nobody.
+        if (holder_ && !holding_ && row == kPoseRow) column = 0;
         SheetCell c{(column + columnShift_) * kCell, row * kCell, kCell, kCell};
         if (creature_) {
             c = block_.Cell(row, column);
@@ -110,6 +114,10 @@ public:
                 // A hold cell: the fist holds the leader where the hold places it.
                 g.x = c.w / 2.0 + holdX_;
                 g.y = c.h + holdY_;
+            } else if (creature_ && liftHand_ && row == kGuardRow && column == 1) {
+                // The lift cell: the fist raised where the lift places the leader.
+                g.x = c.w / 2.0 + liftX_;
+                g.y = c.h + liftY_;
             } else if (creature_) {
                 const int box = static_cast<int>(std::lround(block_.box));
                 g.x = (c.w - box) / 2 + g.x * box / 64.0;
@@ -155,10 +163,29 @@ public:
         block_ = block;
     }
     // A holder whose hold cells' fist lies where its hold places the leader (creature_cells.h).
+    // Its lift cell's fist, where the lift before a throw places the leader.
+    void LiftHand(double x, double y) {
+        liftHand_ = true;
+        liftX_ = x;
+        liftY_ = y;
+    }
     void HoldHand(double x, double y) {
         holdHand_ = true;
         holdX_ = x;
         holdY_ = y;
+    }
+    // A holder whose sheet paints its posing row's later cells holding the leader and its guard
+    // row's second lifting it (paint_creatures.cpp).
+    void Holder() { holder_ = true; }
+    // The motion being written is a hold: it plays the holding cells.
+    void Holding() { holding_ = true; }
+    // The lift before a hold's throw: a holder's lift cell, else the attack's wind-up.
+    void LiftCell(int frames) {
+        if (holder_) {
+            Cell(1, kGuardRow, frames);
+        } else {
+            Cell(0, kAttackRow, frames);
+        }
     }
     // The person of a shared sheet whose cells the motion cuts.
     void SharedSheet(const SharedSheetPerson* person) { person_ = person; }
@@ -194,6 +221,10 @@ private:
     CellBlock block_;
     bool holdHand_ = false;
     double holdX_ = 0, holdY_ = 0;
+    bool liftHand_ = false;
+    double liftX_ = 0, liftY_ = 0;
+    bool holder_ = false;
+    bool holding_ = false;
     bool facesRight_ = false;
     bool weaponBehind_ = false;
     bool tallPerson_ = false;
@@ -469,10 +500,15 @@ void Attack(Script& s, const Numbers& n, const std::string& attackName, int row,
     s.Cell(1, row, f + 1, lift);
     if (followUp) s.Line("REN");
     BlowLanded(s, blow);
-    s.Cell(2, row, f + 1, lift);
+    // A flier's blow may end low: the follow-through sinks `sink` pixels (half of it on its first
+    // cell) and the last cell stays `rest` frames more, open to the blows of a leader who guarded.
+    // The motion's end keeps the last cell's lift, so the flier goes on from that height.
+    const int sink = leader ? 0 : std::max(0, n.Int("sink", 0));
+    const int rest = leader ? 0 : std::max(0, n.Int("rest", 0));
+    s.Cell(2, row, f + 1, lift + sink / 2);
     // A monster's felling blow: it stands over the felled leader until it is up again.
     const bool fellsLeader = !leader && Fells(knock, blow);
-    s.Cell(3, row, fellsLeader ? f + 2 + stun + kFelledGrace : f + 2, lift);
+    s.Cell(3, row, (fellsLeader ? f + 2 + stun + kFelledGrace : f + 2) + rest, lift + sink);
     BlowEnd(s, blow);
 }
 
@@ -502,6 +538,7 @@ void Hold(Script& s, const Numbers& n, const std::string& name) {
     blow.check = false;
     const std::string swing = "WAV,\"" + n.Text("swing", "swing1") + "\"";
     const std::string box = "-10," + std::to_string(reach);
+    s.Holding();
     if (n.Int("seize", 0) != 0) {
         // A loaded motion rests on its first step and acts from its second: a one-frame cell
         // first, passed in the very pass that loaded the motion.
@@ -545,8 +582,8 @@ void Hold(Script& s, const Numbers& n, const std::string& name) {
         return;
     }
     // Lifted overhead, then thrown: let go, and the throw's blow lands on the freed leader.
-    s.Line(lock + std::to_string(hx / 2) + "," + std::to_string(hy) + "," + std::to_string(hz - 40));
-    s.Cell(0, kAttackRow, f + 2);
+    s.Line(lock + std::to_string(LiftAhead(hx)) + "," + std::to_string(hy) + "," + std::to_string(hz - kLiftRise));
+    s.LiftCell(f + 2);
     s.Line(swing);
     s.Line("UNLOCK");
     s.Cell(1, kAttackRow, 1);
@@ -735,7 +772,8 @@ std::string Effect(const Numbers& n) {
 }
 
 // The file text of one name by its template; "" for an unknown template.
-std::string TechniqueText(const std::string& tmpl, const std::string& name, const Numbers& n) {
+// `holder`: the name is of a code that has a hold, whose sheet paints the holding cells.
+std::string TechniqueText(const std::string& tmpl, const std::string& name, bool holder, const Numbers& n) {
     Script s;
     // A leader's own motions cut the leader's figure sheet; a person of the camp's shared sheet
     // cuts that person's cells; everyone else the 64 x 64 grid of its own sheet.
@@ -755,11 +793,13 @@ std::string TechniqueText(const std::string& tmpl, const std::string& name, cons
         s.CreatureBlock(block);
         double hx = 0, hy = 0;
         if (IsArmedGoblin(name.substr(0, 4)) && HoldHandOf(*gPictures, CreatureCodeOfTechnique(name), hx, hy)) s.HoldHand(hx, hy);
+        if (IsArmedGoblin(name.substr(0, 4)) && LiftHandOf(*gPictures, CreatureCodeOfTechnique(name), hx, hy)) s.LiftHand(hx, hy);
     }
-    const std::string code = name.substr(0, 4);
-    if (IsArmedSkeleton(code)) s.ArmedCreature(SkeletonTechniqueGrip);
-    if (IsArmedGoblin(code)) s.ArmedCreature(GoblinTechniqueGrip);
-    if (IsArmedFloater(code)) s.ArmedCreature(FloaterTechniqueGrip);
+    if (holder && gPictures != nullptr) s.Holder();
+    const std::string code4 = name.substr(0, 4);
+    if (IsArmedSkeleton(code4)) s.ArmedCreature(SkeletonTechniqueGrip);
+    if (IsArmedGoblin(code4)) s.ArmedCreature(GoblinTechniqueGrip);
+    if (IsArmedFloater(code4)) s.ArmedCreature(FloaterTechniqueGrip);
     if (tmpl == "stance") Stance(s, n);
     else if (tmpl == "move") Move(s, n);
     else if (tmpl == "hurt") Hurt(s, n);
@@ -853,6 +893,7 @@ void BuildTechniques(const BuildOptions& options, BuildStats& stats) {
     std::map<std::string, std::vector<std::string>> codeSets;   // "@name" -> its codes
     // The "+" rows first, wherever they stand, so that they reach the rows above them too.
     std::map<std::string, MoreSettings> more;
+    std::set<std::string> holders;   // the codes that have a hold
     {
         std::map<std::string, std::vector<std::string>> sets;
         for (const Table::Row& row : table.rows) {
@@ -862,6 +903,11 @@ void BuildTechniques(const BuildOptions& options, BuildStats& stats) {
                 RowNames(table, row, sets, &codes);
                 sets[table.Cell(row, "name")] = codes;
                 continue;
+            }
+            if (tmpl == "hold" || tmpl == "+hold") {
+                std::vector<std::string> codes;
+                RowNames(table, row, sets, &codes);
+                holders.insert(codes.begin(), codes.end());
             }
             if (tmpl.empty() || tmpl.front() != '+') continue;
             for (const std::string& name : RowNames(table, row, sets)) {
@@ -883,7 +929,13 @@ void BuildTechniques(const BuildOptions& options, BuildStats& stats) {
             if (!codeSets.emplace(pattern, codes).second) table.Fail(row, "code set " + pattern + " given twice");
             continue;
         }
-        for (const std::string& name : names) {
+        for (size_t k = 0; k < names.size(); ++k) {
+            const std::string& name = names[k];
+            // A name written for each code of the row is that code's; a plain name is no code's.
+            // A code cutting a holder's cells (the longest code of the sheets' table it begins
+            // with: a code of no sheet of its own cuts that one's) is a holder's.
+            const bool holder = pattern.find("{code}") != std::string::npos &&
+                                (holders.count(codes[k]) != 0 || holders.count(CreatureCodeOfTechnique(name)) != 0);
             if (!IsPlainName(name)) table.Fail(row, "not a plain file name: " + name);
             std::string tmpl = rowTemplate;
             std::string settings = table.Cell(row, "numbers", false);
@@ -902,7 +954,7 @@ void BuildTechniques(const BuildOptions& options, BuildStats& stats) {
             if (const auto [it, fresh] = written.emplace(file, row.line); !fresh) {
                 table.Fail(row, name + " is already written by line " + std::to_string(it->second));
             }
-            const std::string text = effect ? Effect(numbers) : TechniqueText(tmpl, name, numbers);
+            const std::string text = effect ? Effect(numbers) : TechniqueText(tmpl, name, holder, numbers);
             if (text.empty()) table.Fail(row, "unknown template: " + tmpl);
             WriteIfChanged(GamePath(options.gameFolder, "data\\stk\\" + file),
                            std::vector<uint8_t>(text.begin(), text.end()), stats);
