@@ -45,6 +45,7 @@ struct Cut {
     std::string file;   // file name with its extension, lower case
     int x = 0, y = 0, w = 0, h = 0;
     std::string what;
+    std::string who = {};   // who drew it: names of kinds or slots, comma-separated
     bool operator<(const Cut& o) const { return std::tie(file, x, y, w, h) < std::tie(o.file, o.x, o.y, o.w, o.h); }
 };
 
@@ -74,6 +75,7 @@ std::vector<Cut> ReadCensus() {
         std::getline(cells, who, '\t');
         std::getline(cells, cut.what, '\t');
         cut.file = FileNameOf(file);
+        cut.who = who;
         cuts.push_back(cut);
     }
     return cuts;
@@ -210,9 +212,8 @@ TEST(Census, EveryCutOfASheetOfPeopleCreaturesOrFacesHoldsOneWholeThing) {
         const KindRule* rule = RuleOf(row->second->kind);
         if (rule == nullptr) continue;
         // The one sheet every monster wears while a tower floor hides it: each kind cuts its own
-        // cells from it, of its own size (laid out for its height), so cuts of every size overlap
-        // there and no one figure can fill them all; it is checked for something drawn in every
-        // cut (below) but not for whole figures.
+        // cells from it, of its own size, so cuts of every size overlap there and no one figure
+        // can fill them all; it is blank (checked below).
         if (file == "znon1.qas") continue;
         Surface picture = Decode(kit::EncodePicture(*row->second, options));
         ASSERT_NE(picture, nullptr) << file;
@@ -332,6 +333,7 @@ struct BlankOnPurpose {
 constexpr BlankOnPurpose kBlankOnPurpose[] = {
     {"font1.qas", 0, 0, 16, 16, "the space glyph"},
     {"iconanim.qlt", 0, 0, 256, 256, "the message windows' shimmer tile, added faintly: its strips may fall between its lights"},
+    {"znon1.qas", 0, 0, 2048, 2048, "the monsters a tower floor hides: only their shadows show"},
 };
 
 // The upper part of a taller cut at the same corner and width: a figure wading in deep water,
@@ -368,6 +370,28 @@ TEST_F(CensusPictures, EveryRectangleTheGameCutsHoldsSomethingDrawn) {
     EXPECT_GT(checked, 1000);
     EXPECT_GT(creatureParts, 40);   // the water creatures' cuts at the water line are among them
     EXPECT_TRUE(faults.empty()) << faults.size() << " cuts of " << checked << " hold nothing drawn:" << List(faults);
+}
+
+// A hidden tower floor's monsters all wear the one sheet "znon", each cutting its own cells from it
+// (of its own size and place, from its own technique files): any figure on it would show cut up,
+// several at once and clipped at the cells' edges. The sheet shows nothing, so a hidden monster is
+// only the shadow the game draws under it; the kinds of the tower's hidden floors cut it.
+TEST_F(CensusPictures, TheHiddenTowerMonstersSheetShowsNothingWhereverAKindCutsIt) {
+    const kit::PictureSpec* spec = Spec("znon1.qas");
+    ASSERT_NE(spec, nullptr);
+    SDL_Surface* picture = Picture(*spec);
+    ASSERT_NE(picture, nullptr);
+    std::set<std::string> kinds;
+    std::vector<std::string> faults;
+    for (const Cut& c : ReadCensus()) {
+        if (c.file != "znon1.qas") continue;
+        std::stringstream names(c.who);
+        for (std::string name; std::getline(names, name, ',');) kinds.insert(name);
+        if (HoldsDrawing(picture, spec->background, c.x, c.y, c.w, c.h)) faults.push_back(Describe(c) + " shows something");
+    }
+    for (const char* kind : {"セクメト", "リッチ", "ワイバーン", "ウィルオーウィスプ"}) EXPECT_TRUE(kinds.count(kind)) << kind << " is not drawn hidden";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " cuts of the hidden monsters' sheet show part of a picture:" << List(faults);
+    EXPECT_FALSE(HoldsDrawing(picture, spec->background, 0, 0, picture->w, picture->h)) << "a technique's cell outside the census would show it";
 }
 
 // A face key names a sheet whose four 128 x 128 cells the message window cycles while the person

@@ -83,7 +83,7 @@ struct PictureSpec {
     int cellWidth = 0, cellHeight = 0;
     uint32_t colour = 0;  // family colour 0xRRGGBB
     std::string background;  // "key", "clear", "opaque" or "dark"
-    std::string special;     // "", "glyphs", "digits", "shadow", "black", "title"
+    std::string special;     // "", "glyphs", "digits", "shadow", "black", "title", "blank"
     std::string kind;        // what the picture shows (see pictures.tsv); inferred when the row has none
     std::string row;         // "<manifest>:<line>: <name><form>", for messages
 };

@@ -22,7 +22,7 @@ namespace {
 
 constexpr std::string_view kForms[] = {".qas", ".qlt", ".qwn", ".bak", ".bbk"};
 constexpr std::string_view kBackgrounds[] = {"key", "clear", "opaque", "dark"};
-constexpr std::string_view kSpecials[] = {"", "glyphs", "digits", "shadow", "black", "title"};
+constexpr std::string_view kSpecials[] = {"", "glyphs", "digits", "shadow", "black", "title", "blank"};
 constexpr std::string_view kKinds[] = {"backdrop", "layer", "ground", "scenery", "masonry", "character", "walker", "companion",
                                        "monster", "weapon", "items", "icons", "gauge", "numbers", "labels",
                                        "window", "panel", "cursor", "effect", "particle", "face",
@@ -177,6 +177,11 @@ SurfacePtr DrawPicture(const PictureSpec& spec, const BuildOptions& options) {
         Fill(s, 0, 0, spec.width, spec.height, 0xFF000000);
         return surface;
     }
+    // Nothing drawn anywhere: every rectangle cut from it, of any size, shows nothing.
+    if (spec.special == "blank" && !options.labelled) {
+        Fill(s, 0, 0, spec.width, spec.height, spec.background == "key" ? kColourKey : 0u);
+        return surface;
+    }
     if (options.labelled && spec.kind != "title" && spec.kind != "shadow") {
         DrawCells(s, spec, options);
         if (spec.special == "digits") DrawDigitStrip(s, options);
@@ -322,6 +327,9 @@ std::vector<PictureSpec> ReadPictureManifest(const fs::path& path) {
         }
         if (IsJpegForm(p.form) && (p.background == "key" || p.background == "clear")) {
             fail("a JPEG picture has no transparency: use background 'opaque' or 'dark'");
+        }
+        if (p.special == "blank" && p.background != "key" && p.background != "clear") {
+            fail("a blank picture shows nothing: use background 'key' or 'clear'");
         }
         if (p.special == "digits" && (p.width < 100 || p.height < 16)) fail("a digit strip needs 100 x 16");
         if (p.special == "glyphs" && p.form != ".qas") fail("the glyph sheet is a .qas picture");
