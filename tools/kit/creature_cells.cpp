@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -252,28 +253,52 @@ std::span<const CreatureSheetHeight> CreatureSheetHeights() { return kHeights; }
 
 namespace {
 
-// Where each hold of the technique manifest the code carries holds the leader, in the manifest's
-// order (see HoldHandOf); with `lifts`, where each hold that throws lifts it before the throw.
-std::vector<HoldHand> HoldsOfCode(const BuildOptions& options, std::string_view code, bool lifts = false) {
-    std::vector<HoldHand> holds;
-    std::ifstream in(options.contentFolder / "techniques.tsv");
+// A hold row of the technique manifest: the codes it is written for, its seizing offsets and
+// whether it throws.
+struct HoldRow {
+    std::string codes;
+    int hx = 40, hz = -16;   // the hold template's defaults
+    bool throws = true;
+};
+
+// The manifest's hold rows in order, read once per content folder (the painters ask for every
+// sheet and technique, from several threads).
+const std::vector<HoldRow>& HoldRowsOf(const BuildOptions& options) {
+    static std::mutex lock;
+    static std::map<std::string, std::vector<HoldRow>> read;
+    const std::lock_guard<std::mutex> guard(lock);
+    const std::filesystem::path path = options.contentFolder / "techniques.tsv";
+    auto [it, fresh] = read.try_emplace(path.string());
+    if (!fresh) return it->second;
+    std::ifstream in(path);
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line[0] == '#') continue;
         std::vector<std::string> cells;
         std::istringstream row(line);
         for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
-        if (cells.size() < 4 || (cells[1] != "hold" && cells[1] != "+hold") || !HasWord(cells[2], code)) continue;
-        int hx = 40, hz = -16;   // the hold template's defaults
-        bool throws = true;
+        if (cells.size() < 4 || (cells[1] != "hold" && cells[1] != "+hold")) continue;
+        HoldRow h;
+        h.codes = cells[2];
         for (const std::string& token : Words(cells[3])) {
-            if (token.rfind("holdx=", 0) == 0) hx = std::stoi(token.substr(6));
-            if (token.rfind("holdz=", 0) == 0) hz = std::stoi(token.substr(6));
-            if (token.rfind("throw=", 0) == 0) throws = std::stoi(token.substr(6)) != 0;
+            if (token.rfind("holdx=", 0) == 0) h.hx = std::stoi(token.substr(6));
+            if (token.rfind("holdz=", 0) == 0) h.hz = std::stoi(token.substr(6));
+            if (token.rfind("throw=", 0) == 0) h.throws = std::stoi(token.substr(6)) != 0;
         }
+        it->second.push_back(h);
+    }
+    return it->second;
+}
+
+// Where each hold of the technique manifest the code carries holds the leader, in the manifest's
+// order (see HoldHandOf); with `lifts`, where each hold that throws lifts it before the throw.
+std::vector<HoldHand> HoldsOfCode(const BuildOptions& options, std::string_view code, bool lifts = false) {
+    std::vector<HoldHand> holds;
+    for (const HoldRow& h : HoldRowsOf(options)) {
+        if (!HasWord(h.codes, code)) continue;
         if (!lifts) {
-            holds.push_back({static_cast<double>(hx), hz - kHeldMiddle});
-        } else if (throws) {
-            holds.push_back({static_cast<double>(LiftAhead(hx)), hz - kLiftRise - kHeldMiddle});
+            holds.push_back({static_cast<double>(h.hx), h.hz - kHeldMiddle});
+        } else if (h.throws) {
+            holds.push_back({static_cast<double>(LiftAhead(h.hx)), h.hz - kLiftRise - kHeldMiddle});
         }
     }
     return holds;
