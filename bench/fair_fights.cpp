@@ -11,14 +11,15 @@
 //             monster flying above a blade's height and never walks out of the screen (a monster
 //             that hangs beyond the side is drawn in by stepping back).
 // For each it also counts the knock-downs chained on a getting up: the leader knocked off its
-// feet again within a second of having got up. Several seeds a case; prints one table. A fight
+// feet again within a second of having got up, and of those the ones by the monster that felled
+// it last (a crowd's members taking turns are not one monster keeping it down). Several seeds a case; prints one table. A fight
 // that leaves the screen ends unfinished. Kinds on none of the area's screens (another's summons,
 // a scene's) are listed but not counted; the final battle's first boss has a row of its own.
 //
 //   bench_fair_fights [seeds] [area filter]
 // FAIR_KIND=<kind> keeps one kind; FAIR_LIMIT=<frames> stops fights sooner; FAIR_TRACE=1 prints
 // the leader and the monster every second (FAIR_TRACE=<n>: every n frames); FAIR_HITS=1 prints
-// each change of the leader's hit points with the blow that made it; FAIR_KEYS=1 the keys pressed
+// each change of the leader's hit points with the blow that made it, and each knock-down; FAIR_KEYS=1 the keys pressed
 // each frame; FAIR_SLOTS=1 the other monster slots (spell objects) with the trace; FAIR_BOSSES=1
 // the screens of each area whose boss is fixed.
 #include <stdlib.h>
@@ -127,6 +128,7 @@ struct Outcome {
     bool leaderDied = false;
     bool monsterDied = false;
     int chained = 0;       // knock-downs within a second of a getting up
+    int chainedSame = 0;   // of those, by the monster whose blow felled the leader before
     int downs = 0;
     int hpLeftPercent = 0;
     int monsterHpLeftPercent = 0;   // a fight that lasts shows whether the leader's blows tell
@@ -214,8 +216,10 @@ std::vector<int> Keys(Way way, Driver& driver) {
     const float dx = ActorX[m] - ActorX[1], dy = ActorY[m] - ActorY[1];
     std::vector<int> keys;
     if (std::fabs(dy) >= 10) keys.push_back(dy > 0 ? kDown : kUp);
-    // Within a blade's reach of the monster's side (a wide body is met at its edge).
-    const float reach = 60.0f + static_cast<float>(Actors[m].hitWidth) / 2;
+    // Within a blade's reach of the monster's side (a wide body is met at its edge). A body
+    // broader to walk against than to hit stops the leader farther off: struck from there.
+    const float reach = std::max(60.0f + static_cast<float>(Actors[m].hitWidth) / 2,
+                                 static_cast<float>(Actors[m].moveWidth + Actors[1].moveWidth) + 8);
     // Never so near the screen's side that the leader walks out of it after a monster at the edge
     // (the screen's exit would take it to the next screen): a blade reaches it from there.
     // A monster that keeps its distance beyond the side (a flier that hovers off the leader's
@@ -360,6 +364,7 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
     Struck.fill(false);
     StepSeen.fill(0);
     int knocked = 0, upAt = -1000, lastHp = Actors[1].hp;
+    std::string lastFeller;   // the slot whose blow last knocked the leader down
     const int screenX = CurrentScreenX, screenY = CurrentScreenY;
     for (int frame = 1; frame <= kLimitFrames; ++frame) {
         const std::vector<int> keys = Keys(way, driver);
@@ -395,7 +400,18 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
         lastHp = Actors[1].hp;
         if (PlayerKnockedDown == -1 && knocked == 0) {
             ++out.downs;
-            if (frame - upAt <= kSecond) ++out.chained;
+            // An attack's name reads "<technique> <slot> <load counter>".
+            std::istringstream hitName(LastHitName[1]);
+            std::string technique, feller;
+            hitName >> technique >> feller;
+            const bool chained = frame - upAt <= kSecond, same = chained && feller == lastFeller;
+            if (chained) ++out.chained;
+            if (same) ++out.chainedSame;
+            lastFeller = feller;
+            if (std::getenv("FAIR_HITS") != nullptr) {
+                std::fprintf(stderr, "f%d knocked down by '%s' (up since f%d%s)\n", frame, LastHitName[1].c_str(), upAt,
+                             same ? ", chained by the same" : chained ? ", chained by another" : "");
+            }
         }
         if (PlayerKnockedDown == 0 && knocked == -1) upAt = frame;
         knocked = PlayerKnockedDown;
@@ -431,8 +447,8 @@ int main(int argc, char** argv) {
     std::printf("%d seeds a case; seconds of %d frames; a fight is stopped at %d s\n", seeds, kSecond,
                 kLimitFrames / kSecond);
     std::printf("%-10s %3s %2s %-18s %-6s %3s %5s | %-17s | %-17s | %-28s\n", "area", "lv", "k", "name", "code", "mlv",
-                "mhp", "idle: s fell (ch)", "guard: s fell (ch)", "fight: won, s, hp% left, its hp% (ch)");
-    int losses = 0, chainedAll = 0;
+                "mhp", "idle: s fell (ch/same)", "guard: s fell (ch/same)", "fight: won, s, hp% left, its hp% (ch/same)");
+    int losses = 0, chainedAll = 0, chainedSameAll = 0;
     for (const RoadStretch& road : kRoad) {
         if (!only.empty() && only != road.area) continue;
         // The area's fighting kinds, as its kind table gives them at the road's level, and those
@@ -485,7 +501,7 @@ int main(int argc, char** argv) {
             std::string name, code;
             int level = 0, hp = 0;
             double idle = 0, guard = 0, fightS = 0;
-            int idleCh = 0, guardCh = 0, fightCh = 0, wins = 0, hpLeft = 0, mhpLeft = 0, runs = 0, idleFell = 0, guardFell = 0;
+            int idleCh = 0, guardCh = 0, fightCh = 0, idleSame = 0, guardSame = 0, fightSame = 0, wins = 0, hpLeft = 0, mhpLeft = 0, runs = 0, idleFell = 0, guardFell = 0;
             bool ok = true;
             for (int s = 0; s < seeds && ok; ++s) {
                 const uint32_t seed = 1000u + static_cast<uint32_t>(s) * 7919u;
@@ -503,15 +519,18 @@ int main(int argc, char** argv) {
                             ++idleFell;
                         }
                         idleCh += o.chained;
+                        idleSame += o.chainedSame;
                     } else if (way == Way::Guard) {
                         if (o.leaderDied) {
                             guard += secs;
                             ++guardFell;
                         }
                         guardCh += o.chained;
+                        guardSame += o.chainedSame;
                     } else {
                         fightS += secs;
                         fightCh += o.chained;
+                        fightSame += o.chainedSame;
                         wins += o.monsterDied ? 1 : 0;
                         hpLeft += o.hpLeftPercent;
                         mhpLeft += o.monsterHpLeftPercent;
@@ -530,6 +549,7 @@ int main(int argc, char** argv) {
             if (!staged && met) {
                 losses += runs - wins;
                 chainedAll += idleCh + guardCh + fightCh;
+                chainedSameAll += idleSame + guardSame + fightSame;
             }
             // Seconds until the leader fell, averaged over the runs where it fell (how many of
             // them in brackets); "-" when it stood every time (the monster spent or the minute out).
@@ -539,16 +559,17 @@ int main(int argc, char** argv) {
                 else std::snprintf(text, sizeof text, "%5.1f %d/%d", total / count, count, seeds);
                 return std::string(text);
             };
-            std::printf("%-10s %3d %2d %-18s %-6s %3d %5d | %s (%2d) | %s (%2d) | %d/%d %5.1f s %3d%% %3d%% (%d)%s%s\n",
+            std::printf("%-10s %3d %2d %-18s %-6s %3d %5d | %s (%2d/%d) | %s (%2d/%d) | %d/%d %5.1f s %3d%% %3d%% (%d/%d)%s%s\n",
                         road.area, road.level, kind, name.c_str(), code.c_str(), level, hp, fell(idle, idleFell).c_str(),
-                        idleCh, fell(guard, guardFell).c_str(), guardCh, wins, runs, fightS / runs, hpLeft / runs,
-                        mhpLeft / runs, fightCh,
+                        idleCh, idleSame, fell(guard, guardFell).c_str(), guardCh, guardSame, wins, runs,
+                        fightS / runs, hpLeft / runs, mhpLeft / runs, fightCh, fightSame,
                         staged ? "  staged, not counted" : !met ? "  on none of its screens, not counted" : "",
                         road.sceneKind != 0 ? (std::string("  ") + road.scene).c_str() : "");
             std::fflush(stdout);
         }
     }
-    std::printf("fights lost or unfinished: %d; knock-downs chained on a getting up: %d\n", losses, chainedAll);
+    std::printf("fights lost or unfinished: %d; knock-downs chained on a getting up: %d, by the monster that felled it before: %d\n",
+                losses, chainedAll, chainedSameAll);
     plat::ShutdownPlatform();
     std::error_code ec;
     fs::remove_all(folder, ec);

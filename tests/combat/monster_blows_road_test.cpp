@@ -1,7 +1,8 @@
 // Monster blows of the content kit through the real main loop: the minotaur's opener seizes the
 // leader, squeezes it, lifts it with its other hand and throws it, and the thrown leader lies and
-// gets up again; the jaguar's second pounce knocks the leader off its feet; the vine object winds
-// round the leader its entrance struck, and the icicle lifts a leader its strike killed.
+// gets up again; the jaguar's second pounce knocks the leader off its feet, and it lands from its
+// pounces open to a blow; the vine object winds round the leader its entrance struck, and the
+// icicle lifts a leader its strike killed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -273,6 +274,46 @@ TEST_F(MonsterBlowsRoad, AMantasStingFromAfarAndOnHighLandsOnTheLeaderUnlessItGu
     }
 }
 
+// A jaguar lands from each of its pounces crouched for a while: a leader who guarded the pounce
+// and strikes back as its hit window closes has finished its blow and raised its guard again
+// before a next pounce, begun the moment this one ends, could strike.
+TEST_F(MonsterBlowsRoad, AJaguarsPounceLeavesALeaderWhoGuardedItTimeToStrikeBackAndGuardAgain) {
+    constexpr int kGuard = 67, kAttack = 90;
+    // The leader's blow: frames from the attack key until its guard is up again (the guard key
+    // held from the frame after the attack key).
+    StartField("ジャガー", "zjab");
+    ActorX[5] = ActorX[1] - 400;   // far out of reach: the blow struck at the air
+    Actors[5].state = 1;
+    GuardGauge[kLeaderSlot] = 500;
+    ASSERT_TRUE(Pass());
+    ASSERT_TRUE(Pass({kAttack}));
+    int blow = 1;
+    for (; blow < 200 && PlayerState != "DEF"; ++blow) ASSERT_TRUE(Pass({kGuard}));
+    ASSERT_LT(blow, 200) << "the guard comes up after the blow";
+    for (const char* pounce : {"zjabwaz1", "zjabwaz2"}) {
+        SCOPED_TRACE(pounce);
+        EndAndResetGame();
+        StartField("ジャガー", "zjab");
+        ActorX[5] = ActorX[1] - 150;   // it pounces from afar
+        GuardGauge[kLeaderSlot] = 500;
+        for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(Pass({kGuard}));
+        LoadActorTechnique(5, pounce);
+        const int hp = Actors[1].hp;
+        int windUp = 0, closed = 0, frames = 0;
+        for (; frames < 300 && Actors[5].state == 5; ++frames) {
+            ASSERT_TRUE(Pass({kGuard}));
+            if (AttackWindow[5] > 0 && windUp == 0) windUp = frames + 1;
+            if (AttackWindow[5] > 0) closed = frames + 1;
+        }
+        ASSERT_GT(windUp, 0) << "the pounce struck";
+        ASSERT_LT(frames, 300) << "the pounce ends";
+        EXPECT_EQ(Actors[1].hp, hp) << "the guard took the pounce";
+        const int recovery = frames - closed;
+        EXPECT_GT(recovery + windUp, blow) << "the pounce's recovery (" << recovery << " frames) and a next pounce's wind-up ("
+                                           << windUp << ") outlast the leader's blow (" << blow << ")";
+    }
+}
+
 // The forest's sting (its mantas' third blow) ends low and slow: the follow-through sinks the
 // manta from its bobbing height to within a standing blade's height (the leader's blow reaches
 // 80 pixels up; the manta's body is 28 tall) and it stays there, near the leader, for more than a
@@ -329,6 +370,43 @@ TEST_F(MonsterBlowsRoad, ANecromancersBurstAtItsHandsIsTakenOnAGuard) {
     }
     EXPECT_GT(lost[0], 0) << "the burst strikes a leader who does not guard";
     EXPECT_EQ(lost[1], 0) << "a guard takes it";
+}
+
+// A lich's cast (the dark hall's リッチ, アーマーリッチ and スペクター cast the same spells) bursts at
+// its hands as well, and a leader can take that burst on a guard: one that stands still loses hit
+// points to it, while one that was in the middle of its own blow as the cast began, and raises its
+// guard as soon as it can, takes none, since the cast winds up for longer than the leader's blow.
+TEST_F(MonsterBlowsRoad, ALichsBurstIsTakenOnAGuardRaisedFromTheMiddleOfABlow) {
+    constexpr int kGuard = 67, kAttack = 90;
+    constexpr int kBurstFrames = 44;   // the cast's strike, before the objects it calls come down
+    enum { kStill, kFromABlow };
+    for (const char* spell : {"zlicwazF1", "zlicwazW1", "zlicwazK1", "zlicwazE1", "zlicwazE2", "zlicwazE3",
+                              "zlicwazL1", "zlicwazL2", "zlicwazD1"}) {
+        int lost[2] = {0, 0};
+        for (int way : {kStill, kFromABlow}) {
+            SCOPED_TRACE(std::string(spell) + (way == kStill ? ", standing still" : ", guarding from a blow"));
+            if (started_) EndAndResetGame();
+            StartField("スペクター", "zlic");
+            Actors[5].magic = 200;
+            GuardGauge[kLeaderSlot] = 500;
+            ActorX[5] = ActorX[1] - 40;   // within the shortest burst's reach
+            ASSERT_TRUE(Pass());
+            if (way == kFromABlow) {
+                ASSERT_TRUE(Pass({kAttack}));
+                ASSERT_TRUE(Pass({kAttack}));
+                ASSERT_NE(PlayerState, "") << "the leader's blow is under way";
+            }
+            LoadActorTechnique(5, spell);
+            const int hp = Actors[1].hp;
+            for (int frame = 0; frame < kBurstFrames; ++frame) {
+                ASSERT_TRUE(way == kStill ? Pass() : Pass({kGuard}));
+            }
+            lost[way] = hp - Actors[1].hp;
+        }
+        SCOPED_TRACE(spell);
+        EXPECT_GT(lost[kStill], 0) << "the burst strikes a leader who does not guard";
+        EXPECT_EQ(lost[kFromABlow], 0) << "a guard raised after the blow takes it";
+    }
 }
 
 }  // namespace
