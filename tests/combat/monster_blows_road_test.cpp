@@ -372,21 +372,35 @@ TEST_F(MonsterBlowsRoad, ANecromancersBurstAtItsHandsIsTakenOnAGuard) {
     EXPECT_EQ(lost[1], 0) << "a guard takes it";
 }
 
-// A lich's cast (the dark hall's リッチ, アーマーリッチ and スペクター cast the same spells) bursts at
-// its hands as well, and a leader can take that burst on a guard: one that stands still loses hit
-// points to it, while one that was in the middle of its own blow as the cast began, and raises its
-// guard as soon as it can, takes none, since the cast winds up for longer than the leader's blow.
-TEST_F(MonsterBlowsRoad, ALichsBurstIsTakenOnAGuardRaisedFromTheMiddleOfABlow) {
+// A lich's cast (the dark hall's リッチ, アーマーリッチ and スペクター cast the same spells), and the
+// arch demon's two spells in the final battle, burst at the caster's hands as well, and a leader
+// can take that burst on a guard: one that stands still loses hit points to it, while one that was
+// in the middle of its own blow as the cast began, and raises its guard as soon as it can, takes
+// none, since the cast winds up for longer than the leader's blow.
+TEST_F(MonsterBlowsRoad, ACastersBurstIsTakenOnAGuardRaisedFromTheMiddleOfABlow) {
     constexpr int kGuard = 67, kAttack = 90;
-    constexpr int kBurstFrames = 44;   // the cast's strike, before the objects it calls come down
     enum { kStill, kFromABlow };
-    for (const char* spell : {"zlicwazF1", "zlicwazW1", "zlicwazK1", "zlicwazE1", "zlicwazE2", "zlicwazE3",
-                              "zlicwazL1", "zlicwazL2", "zlicwazD1"}) {
+    struct Cast {
+        const char* name;
+        const char* code;
+        const char* spell;
+        int burstFrames;   // the cast's strike, before the objects it calls come down
+    };
+    const Cast casts[] = {
+        {"スペクター", "zlic", "zlicwazF1", 44}, {"スペクター", "zlic", "zlicwazW1", 44},
+        {"スペクター", "zlic", "zlicwazK1", 44}, {"スペクター", "zlic", "zlicwazE1", 44},
+        {"スペクター", "zlic", "zlicwazE2", 44}, {"スペクター", "zlic", "zlicwazE3", 44},
+        {"スペクター", "zlic", "zlicwazL1", 44}, {"スペクター", "zlic", "zlicwazL2", 44},
+        {"スペクター", "zlic", "zlicwazD1", 44}, {"アークデーモン", "zdea", "zdeawazF", 44},
+        {"アークデーモン", "zdea", "zdeawazT", 44},
+    };
+    for (const Cast& cast : casts) {
+        const char* spell = cast.spell;
         int lost[2] = {0, 0};
         for (int way : {kStill, kFromABlow}) {
             SCOPED_TRACE(std::string(spell) + (way == kStill ? ", standing still" : ", guarding from a blow"));
             if (started_) EndAndResetGame();
-            StartField("スペクター", "zlic");
+            StartField(cast.name, cast.code);
             Actors[5].magic = 200;
             GuardGauge[kLeaderSlot] = 500;
             ActorX[5] = ActorX[1] - 40;   // within the shortest burst's reach
@@ -398,7 +412,7 @@ TEST_F(MonsterBlowsRoad, ALichsBurstIsTakenOnAGuardRaisedFromTheMiddleOfABlow) {
             }
             LoadActorTechnique(5, spell);
             const int hp = Actors[1].hp;
-            for (int frame = 0; frame < kBurstFrames; ++frame) {
+            for (int frame = 0; frame < cast.burstFrames; ++frame) {
                 ASSERT_TRUE(way == kStill ? Pass() : Pass({kGuard}));
             }
             lost[way] = hp - Actors[1].hp;
