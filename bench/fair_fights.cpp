@@ -43,6 +43,7 @@
 #include "monsters/spawning.h"
 #include "party/actors.h"
 #include "party/leader_action.h"
+#include "party/leader_input.h"
 #include "party/party_records.h"
 #include "platform/display.h"
 #include "platform/input.h"
@@ -413,7 +414,8 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
                              same ? ", chained by the same" : chained ? ", chained by another" : "");
             }
         }
-        if (PlayerKnockedDown == 0 && knocked == -1) upAt = frame;
+        // A felled leader that a hold lifts off the floor is not up: it cannot act until let go.
+        if (PlayerKnockedDown == 0 && knocked == -1 && GrabHolder == 0) upAt = frame;
         knocked = PlayerKnockedDown;
         if (Actors[1].hp <= 0) {
             out.leaderDied = true;
