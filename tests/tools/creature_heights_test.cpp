@@ -239,9 +239,7 @@ bool DrawnNear(SDL_Surface* s, double x, double y, int r) {
 // cell its hold plays while the leader is held, from the seizing to the release (the lift before a
 // throw included), the holder is drawn where the held leader's middle hangs: half a leader's
 // height (the leaders are drawn 128 tall) over the feet the step placing it puts, drawn at the
-// holder's scale, so the leader does not float beside it or over it. A cell smaller than that
-// reach (the 64 x 64 grid) holds the leader as high as it can while the holder stays whole in it:
-// a few pixels under its top edge.
+// holder's scale, so the leader does not float beside it or over it.
 TEST(CreatureHeights, EachHolderHoldsTheLeaderItSeizedInItsHands) {
     struct Holder {
         const char* name;
@@ -262,7 +260,6 @@ TEST(CreatureHeights, EachHolderHoldsTheLeaderItSeizedInItsHands) {
         {"蔦", "zzok-E", "ztut", {"waz1", "waz2"}},
     };
     constexpr double kLeaderMiddle = 64;
-    constexpr int kEdge = 8;   // how far under a cell's top a grid cell's grip stays
     for (const Holder& h : holders) {
         const std::string at = std::string(h.name) + " (" + h.code + " on " + h.subCode + "1) ";
         const auto kind = std::find_if(AllKinds().begin(), AllKinds().end(),
@@ -280,11 +277,49 @@ TEST(CreatureHeights, EachHolderHoldsTheLeaderItSeizedInItsHands) {
                 const double up = (held.depth + held.z - kLeaderMiddle) / kind->kindFactor;
                 for (const Hy& c : held.cells) {
                     const double x = c.x - c.ox + ahead;
-                    const double y = std::max(c.y - c.oy + up, static_cast<double>(c.y + kEdge));
+                    const double y = c.y - c.oy + up;
                     EXPECT_TRUE(DrawnNear(s, x, y, 2)) << at << hold << " (held at " << held.x << "," << held.z << "): nothing of it at "
                                                        << x << "," << y << " in the cell at " << c.x << "," << c.y << " (" << c.w
                                                        << " x " << c.h << ")";
                 }
+            }
+        }
+    }
+}
+
+// The thundercloud (the vine's and thundercloud's sheet, ztut) holds the leader in a ring of
+// lightning, and the game draws the held leader in front of it: in every cell its holds play while
+// they hold her, its lightning shows past the whole of her (the leaders are drawn in cells 64
+// broad and 128 tall, their feet where the hold puts them): over her head, at either side of her
+// waist and under her feet, so it reads wound round her, not hidden behind her.
+TEST(CreatureHeights, TheThundercloudsLightningShowsRoundTheLeaderItHolds) {
+    constexpr int kLeaderHalfBroad = 32, kLeaderTall = 128;
+    SDL_Surface* s = Sheet("ztut");
+    ASSERT_NE(s, nullptr);
+    auto lightning = [](uint32_t p) { return ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 200; };
+    // Lightning drawn in the cell within [x0, x1) x [y0, y1).
+    auto shows = [&](const Hy& c, int x0, int x1, int y0, int y1) {
+        for (int y = std::max(y0, c.y); y < std::min(y1, c.y + c.h); ++y)
+            for (int x = std::max(x0, c.x); x < std::min(x1, c.x + c.w); ++x)
+                if (Seen(Pixel(s, x, y)) && lightning(Pixel(s, x, y))) return true;
+        return false;
+    };
+    for (const char* hold : {"waz1", "waz2"}) {
+        const std::vector<Held> steps = HeldOf(std::string("zzok-E") + hold);
+        ASSERT_FALSE(steps.empty()) << hold;
+        for (const Held& held : steps) {
+            for (const Hy& c : held.cells) {
+                // The held leader's cell on the sheet (the kinds are drawn at 1).
+                const int feetX = c.x - c.ox + held.x, feetY = c.y - c.oy + held.depth + held.z;
+                const int left = feetX - kLeaderHalfBroad, right = feetX + kLeaderHalfBroad, head = feetY - kLeaderTall;
+                const int waist = feetY - kLeaderTall / 2;
+                const std::string at = std::string(hold) + " cell " + std::to_string(c.x) + "," + std::to_string(c.y) + " (" +
+                                       std::to_string(c.w) + " x " + std::to_string(c.h) + "), held at " + std::to_string(held.x) + "," +
+                                       std::to_string(held.z) + ": no lightning ";
+                EXPECT_TRUE(shows(c, left, right, c.y, head)) << at << "over her head";
+                EXPECT_TRUE(shows(c, c.x, left, waist - 8, waist + 8)) << at << "at her waist's back side";
+                EXPECT_TRUE(shows(c, right, c.x + c.w, waist - 8, waist + 8)) << at << "at her waist's front side";
+                EXPECT_TRUE(shows(c, left, right, feetY, c.y + c.h)) << at << "under her feet";
             }
         }
     }
@@ -309,7 +344,7 @@ TEST(CreatureHeights, AHoldersOtherMotionsShowNoneOfItsHoldingCells) {
             if (e.path().extension() != ".qln" || name.rfind(code, 0) != 0 || !HeldOf(name).empty()) continue;
             ++others;
             for (const Hy& c : CellsOf(name)) {
-                const bool grasp = std::any_of(holding.begin(), holding.end(), [&](const Hy& o) { return o.x == c.x && o.y == c.y; });
+                const bool grasp = std::any_of(holding.begin(), holding.end(), [&](const Hy& o) { return o.Overlaps(c); });
                 EXPECT_FALSE(grasp) << name << " shows a holding cell of " << code << " at " << c.x << "," << c.y;
             }
         }

@@ -113,6 +113,14 @@ constexpr SpellObjectCells kSpellObjects[] = {
     {"zzok-L", "zhlb zwil", SpellObject::LightBall, 96, 112},
 };
 
+// The grid holders' own hold cells. The thundercloud's ring of lightning winds round the whole
+// leader it holds, over her head and under her feet: the lift hangs her middle 124 over its
+// ground point (her head 188), so the cells are 256 tall and 128 broad, in the sheet's right half,
+// which the grid's four columns of poses leave free.
+constexpr GridHoldCells kGridHoldCells[] = {
+    {"ztut", "zzok-E", 256, 0, 128, 256},
+};
+
 std::vector<std::string> Words(std::string_view text) {
     std::vector<std::string> words;
     std::istringstream in{std::string(text)};
@@ -304,17 +312,11 @@ std::vector<HoldHand> HoldsOfCode(const BuildOptions& options, std::string_view 
     return holds;
 }
 
-// The technique codes that cut a sheet ("zmin1" or "zmin"), holders kept on the grid included.
+// The technique codes that cut a sheet ("zmin1" or "zmin"), the grid holders' included.
 std::string_view CodesOfSheet(std::string_view sheet) {
-    // The holders the table does not lay out: their sheets keep the 64 x 64 grid.
-    struct GridHolder {
-        std::string_view sheet, codes;
-    };
-    static constexpr GridHolder kGridHolders[] = {{"ztut", "zzok-E"}};
     const std::string code = SheetCode(sheet);
     if (const CreatureSheetHeight* h = HeightOfSheet(code)) return h->codes;
-    for (const GridHolder& g : kGridHolders)
-        if (g.sheet == code) return g.codes;
+    if (const GridHoldCells* g = GridHoldCellsOfSheet(code)) return g->codes;
     return {};
 }
 
@@ -347,6 +349,27 @@ bool LiftHandOf(const BuildOptions& options, std::string_view code, double& x, d
     return true;
 }
 std::span<const SpellObjectCells> SpellObjectCellTable() { return kSpellObjects; }
+
+bool GridHoldCells::Cell(int row, int column, SheetCell& cell) const {
+    int k = -1;
+    if (row % 8 == 5 && column % 4 >= 1) k = column % 4 - 1;   // the hold cells
+    if (row % 8 == 7 && column % 4 == 1) k = 3;                 // the lift cell
+    if (k < 0) return false;
+    cell = {x + (k % 2) * w, y + (k / 2) * h, w, h};
+    return true;
+}
+std::span<const GridHoldCells> GridHoldCellTable() { return kGridHoldCells; }
+const GridHoldCells* GridHoldCellsOfSheet(std::string_view sheet) {
+    const std::string code = SheetCode(sheet);
+    for (const GridHoldCells& g : kGridHoldCells)
+        if (g.sheet == code) return &g;
+    return nullptr;
+}
+const GridHoldCells* GridHoldCellsOfCode(std::string_view code) {
+    for (const GridHoldCells& g : kGridHoldCells)
+        if (HasWord(g.codes, code)) return &g;
+    return nullptr;
+}
 
 std::vector<HoldHand> HoldHandsOfSheet(const BuildOptions& options, std::string_view sheet) {
     return HandsOfSheet(options, sheet, false);

@@ -78,8 +78,7 @@ inline constexpr double kHeldMiddle = 64;
 // each unlike place of every hold of each technique code that cuts the sheet, in the order the
 // sheet's codes and their holds are named (the man-eater's jaws, then its flower's vine on the
 // same cells; the minotaur's seizing hand, then the other hand that lifts); the sheets of the
-// table and the holders kept on the 64 x 64 grid (the vine and thundercloud object's). Empty for
-// a sheet no holder cuts.
+// table and those of the grid holders below. Empty for a sheet no holder cuts.
 struct HoldHand {
     double x = 0, y = 0;
 };
@@ -95,6 +94,27 @@ std::vector<HoldHand> LiftHandsOfSheet(const BuildOptions& options, std::string_
 // Where the first hold of the code that throws lifts the leader (as HoldHandOf); false for a code
 // with no such hold.
 bool LiftHandOf(const BuildOptions& options, std::string_view code, double& x, double& y);
+
+// A holder whose sheet keeps the 64 x 64 grid (the vine and thundercloud object, whose kinds'
+// drawn height is the column they strike in, not their picture) while its holds hang the leader
+// higher than a grid cell reaches: its hold cells (the posing row's second to fourth) and its lift
+// cell (the guard row's second) are cells of their own, `w` x `h`, laid two by two from (x, y) on
+// a part of the sheet no grid cell is cut from, each tall and broad enough for the held leader's
+// whole figure (64 x 128 drawn over the place its hold puts her feet) and what winds round her.
+struct GridHoldCells {
+    std::string_view sheet;   // "ztut" without the 1
+    std::string_view codes;   // the technique codes cutting it
+    int x, y, w, h;
+    // The cell of (row, column) if it is a hold or the lift cell; false for any other cell.
+    bool Cell(int row, int column, SheetCell& cell) const;
+    int Right() const { return x + 2 * w; }
+    int Bottom() const { return y + 2 * h; }
+};
+std::span<const GridHoldCells> GridHoldCellTable();
+// The grid holder's cells of a sheet ("ztut1" or "ztut") or of a technique code ("zzok-E"); null
+// for none.
+const GridHoldCells* GridHoldCellsOfSheet(std::string_view sheet);
+const GridHoldCells* GridHoldCellsOfCode(std::string_view code);
 
 // Painted by paint_spell_objects.cpp.
 struct CellBox;

@@ -619,16 +619,10 @@ bool IsHoldCell(int row, int column) { return row % 8 == 5 && column % 4 >= 1; }
 // The lift before a hold's throw plays a cell of its own, the guard row's second (a guard plays
 // only the row's first): the holder holds the leader up over itself there.
 bool IsLiftCell(int row, int column) { return row % 8 == 7 && column % 4 == 1; }
-// How far under a grid cell's top a holder too tall for it closes its grip: what it holds with
-// (a risen cloud, a ring of lightning) stays whole inside the cell.
-constexpr double kHoldEdge = 10;
-
-// Those points in a cell whose ground point is (x, y), one per holder cut from the sheet; in a
-// cell less tall than the reach (the 64 x 64 grid) as high as the cell lets it, `edge` pixels
-// under its top.
-std::vector<Point> HoldPointsIn(const std::vector<HoldHand>& hands, double x, double y, double top, double edge) {
+// Those points in a cell whose ground point is (x, y), one per holder cut from the sheet.
+std::vector<Point> HoldPointsIn(const std::vector<HoldHand>& hands, double x, double y) {
     std::vector<Point> points;
-    for (const HoldHand& h : hands) points.push_back({x + h.x, std::max(y + h.y, top + edge)});
+    for (const HoldHand& h : hands) points.push_back({x + h.x, y + h.y});
     return points;
 }
 
@@ -640,9 +634,9 @@ SheetHands HandsOf(const BuildOptions& options, std::string_view sheet) {
     return {HoldHandsOfSheet(options, sheet), LiftHandsOfSheet(options, sheet)};
 }
 // The points a cell (row, column) holds the leader at (its hold or lift cell), or none.
-std::vector<Point> HeldPointsOfCell(const SheetHands& hands, int row, int column, double x, double y, double top, double edge) {
-    if (IsHoldCell(row, column)) return HoldPointsIn(hands.hold, x, y, top, edge);
-    if (IsLiftCell(row, column)) return HoldPointsIn(hands.lift, x, y, top, edge);
+std::vector<Point> HeldPointsOfCell(const SheetHands& hands, int row, int column, double x, double y) {
+    if (IsHoldCell(row, column)) return HoldPointsIn(hands.hold, x, y);
+    if (IsLiftCell(row, column)) return HoldPointsIn(hands.lift, x, y);
     return {};
 }
 
@@ -687,7 +681,7 @@ FigureReach MeasureCreatureFigure(const BuildOptions& options, std::string_view 
             cv.Unclip();
             const SheetCell whole{0, 0, w, static_cast<int>(groundY)};
             const CellBox cell = BoxIn(whole, box);
-            const std::vector<Point> held = HeldPointsOfCell(hands, row, column, centreX, groundY, -groundY, 0);
+            const std::vector<Point> held = HeldPointsOfCell(hands, row, column, centreX, groundY);
             PaintCreatureCell(cv, cell, CellBox{0, 0, 0, w, h}, row, column, look, 0, held);
             int top = h, bottom = -1, left = w, right = -1;
             for (int y = 0; y < h; ++y) {
@@ -734,7 +728,7 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
                     } else {
                         // A hand recorded in the cell is the cell's (the box only sizes the figure).
                         const size_t marked = RecordedMarks();
-                        const std::vector<Point> held = HeldPointsOfCell(hands, row, column, r.x + r.w / 2.0, r.y + r.h, r.y, kHoldEdge);
+                        const std::vector<Point> held = HeldPointsOfCell(hands, row, column, r.x + r.w / 2.0, r.y + r.h);
                         PaintCreatureCell(job.canvas, BoxIn(r, b.box), cell, row, column, c, 0, held);
                         SetMarkCellsFrom(marked, r);
                     }
@@ -745,11 +739,24 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
         return;
     }
     const int waterLine = WaterLineOf(job);
+    // A holder kept on the grid holds the leader in hold and lift cells of its own, as large as
+    // the held leader and what winds round her need (creature_cells.h); the grid's cells in their
+    // place stay blank and its own posing and guard rows show no grip.
+    const GridHoldCells* holdCells = GridHoldCellsOfSheet(job.spec.name);
+    if (holdCells != nullptr && (holdCells->Right() > job.spec.width || holdCells->Bottom() > job.spec.height)) {
+        throw KitError(job.spec.row + ": " + job.spec.name + " is " + std::to_string(job.spec.width) + " x " + std::to_string(job.spec.height) +
+                       ", its hold cells need " + std::to_string(holdCells->Right()) + " x " + std::to_string(holdCells->Bottom()));
+    }
+    auto inHoldCells = [&](const CellBox& cell) {
+        return holdCells != nullptr && cell.x < holdCells->Right() && holdCells->x < cell.x + cell.w && cell.y < holdCells->Bottom() &&
+               holdCells->y < cell.y + cell.h;
+    };
     // The techniques cut one kind of pose per row of cells (content/techniques.tsv): stand, move,
     // attack, hurt, down, pose, jump, guard, four cells each in the order they play.
     // A cell another kind cuts than the sheet's own is that kind's (one look per body).
     std::vector<CreatureLook> ownLooks;
     ForEachCell(job, [&](const CellBox& cell) {
+        if (inHoldCells(cell)) return;
         const int row = (cell.y / std::max(1, job.spec.cellHeight)) % 8, column = (cell.x / std::max(1, job.spec.cellWidth)) % 4;
         CreatureLook own;
         if (!DrawnAsPerson(c.body) && OwnLookOfCell(job, cell, c, companion, own)) {
@@ -762,10 +769,22 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
             PaintCreatureCell(job.canvas, cell, cell, row, column, own, waterLine);
             return;
         }
-        // A holder kept on the grid holds the leader as high as its cell lets it.
-        const std::vector<Point> held = HeldPointsOfCell(hands, row, column, cell.x + cell.w / 2.0, cell.y + cell.h, cell.y, kHoldEdge);
-        PaintCreatureCell(job.canvas, cell, cell, row, column, c, waterLine, held);
+        PaintCreatureCell(job.canvas, cell, cell, row, column, c, waterLine);
     });
+    if (holdCells == nullptr) return;
+    for (const int row : {5, 7}) {
+        for (int column = 1; column < 4; ++column) {
+            SheetCell r;
+            if (!holdCells->Cell(row, column, r)) continue;
+            job.canvas.Clip(r.x, r.y, r.w, r.h);
+            // The holder as large as in its grid cells: a grid cell's box on the cell's floor,
+            // centred across; the held leader's middle over the cell's ground point as the hold puts it.
+            const CellBox box{0, r.x + (r.w - job.spec.cellWidth) / 2, r.y + r.h - job.spec.cellHeight, job.spec.cellWidth, job.spec.cellHeight};
+            const std::vector<Point> held = HeldPointsOfCell(hands, row, column, r.x + r.w / 2.0, r.y + r.h);
+            PaintCreatureCell(job.canvas, box, CellBox{0, r.x, r.y, r.w, r.h}, row, column, c, waterLine, held);
+        }
+    }
+    job.canvas.Unclip();
 }
 
 bool IsArmedGoblin(std::string_view code) {

@@ -101,20 +101,67 @@ Point DrawHarpy(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const Cre
 }
 
 // A thundercloud: a dark cloud over the ground with a lightning bolt striking down from it.
-// Holding a seized leader, the cloud rises round it where it hangs, lightning winding about it.
+// Holding a seized leader (the game draws her in front of it), the cloud hangs over her head and
+// its lightning winds round her where she shows past it: a ring over her head, one round her waist
+// standing out at her sides, one under her feet, joined down her sides, and its bolt striking
+// down behind her middle to the ground.
 Point DrawThunder(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
     const double s = f.s;
     const bool holding = p.holds > 0;
-    const double top = holding ? p.hold[0].y - s * 0.1 : f.ground - s * (0.85 - p.down * 0.3) - p.bob * s;
-    const double mid = holding ? p.hold[0].x : f.cx;
+    // The held leader about her middle: the leaders are drawn 128 tall in cells 64 broad.
+    constexpr double kHalfTall = 64, kHalfBroad = 32;
+    const Point h = holding ? p.hold[0] : Point{f.cx, f.ground};
+    // The ring over her head and the cloud over that.
+    const double crown = h.y - kHalfTall - 2, crownRy = 9;
+    const double top = holding ? crown - crownRy - s * 0.24 : f.ground - s * (0.85 - p.down * 0.3) - p.bob * s;
+    const double mid = holding ? h.x : f.cx;
     const Colour cloud = Lerp(FromRgb(0x4A4A60), l.body, 0.2);
-    // The bolt's kink halfway down (a risen cloud's bolt is longer).
-    const double kink = holding ? (top + s * 0.2 + f.ground) / 2 : top + s * 0.45;
-    const Point bolt[] = {{mid + s * 0.02, top + s * 0.2}, {f.cx - s * 0.1, kink}, {f.cx + s * 0.04, kink},
-                          {f.cx - s * 0.08 + p.flap * s * 0.04, f.ground - s * 0.04}};
-    if (p.down < 0.5) {
-        for (int k = 0; k < 3; ++k) cv.Capsule(bolt[k], bolt[k + 1], s * (0.05 + p.lunge * 0.05), FromRgb(0xF8F060));
-        for (int k = 0; k < 3; ++k) cv.Capsule(bolt[k], bolt[k + 1], s * 0.02, FromRgb(0xFFFFF0));
+    const Colour bolt = FromRgb(0xF8F060), core = FromRgb(0xFFFFF0);
+    if (holding) {
+        // A jagged ring of lightning about (x, y), rx across and ry deep.
+        auto ring = [&](double x, double y, double rx, double ry) {
+            constexpr int kTeeth = 16;
+            for (int k = 0; k < kTeeth; ++k) {
+                const double a0 = k * 2 * kPi / kTeeth, a1 = (k + 1) * 2 * kPi / kTeeth;
+                const double r0 = k % 2 ? 0.9 : 1.0, r1 = k % 2 ? 1.0 : 0.9;
+                const Point from{x + std::cos(a0) * rx * r0, y + std::sin(a0) * ry * r0};
+                const Point to{x + std::cos(a1) * rx * r1, y + std::sin(a1) * ry * r1};
+                cv.Capsule(from, to, 1.6, bolt);
+                cv.Capsule(from, to, 0.6, core);
+            }
+        };
+        const double feet = h.y + kHalfTall + 4;
+        const double waistRx = kHalfBroad + 12;
+        ring(h.x, crown, kHalfBroad + 4, crownRy);
+        ring(h.x, h.y, waistRx, 12);
+        ring(h.x, feet, kHalfBroad + 4, 9);
+        // A jagged coil wound twice round her from the ring over her head to the one under her feet.
+        constexpr int kSteps = 48;
+        constexpr double kTurns = 2;
+        for (int k = 0; k < kSteps; ++k) {
+            auto at = [&](int i) {
+                const double t = static_cast<double>(i) / kSteps, a = kPi / 2 + 2 * kPi * kTurns * t;
+                const double r = i % 2 ? 0.88 : 1.0;
+                return Point{h.x + std::cos(a) * (waistRx - 2) * r, crown + (feet - crown) * t + std::sin(a) * 10 * r};
+            };
+            cv.Capsule(at(k), at(k + 1), 1.3, bolt);
+            cv.Capsule(at(k), at(k + 1), 0.5, core);
+        }
+        // The bolt from the cloud through her middle to the ground.
+        const Point strike[] = {{mid + s * 0.02, top + s * 0.2},
+                                {h.x - s * 0.2, (top + s * 0.2 + h.y) / 2},
+                                {h.x, h.y},
+                                {h.x + s * 0.15, (h.y + f.ground) / 2},
+                                {f.cx - s * 0.08 + p.flap * s * 0.04, f.ground - s * 0.04}};
+        for (size_t k = 0; k + 1 < std::size(strike); ++k) cv.Capsule(strike[k], strike[k + 1], s * (0.05 + p.lunge * 0.05), bolt);
+        for (size_t k = 0; k + 1 < std::size(strike); ++k) cv.Capsule(strike[k], strike[k + 1], s * 0.02, core);
+    } else if (p.down < 0.5) {
+        // The bolt's kink halfway down.
+        const double kink = top + s * 0.45;
+        const Point strike[] = {{mid + s * 0.02, top + s * 0.2}, {f.cx - s * 0.1, kink}, {f.cx + s * 0.04, kink},
+                                {f.cx - s * 0.08 + p.flap * s * 0.04, f.ground - s * 0.04}};
+        for (int k = 0; k < 3; ++k) cv.Capsule(strike[k], strike[k + 1], s * (0.05 + p.lunge * 0.05), bolt);
+        for (int k = 0; k < 3; ++k) cv.Capsule(strike[k], strike[k + 1], s * 0.02, core);
     }
     for (int k = 0; k < 5; ++k) {
         const double x = mid + s * (-0.3 + 0.15 * k), y = top + s * (k % 2 ? 0.05 : 0.12);
@@ -123,15 +170,6 @@ Point DrawThunder(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const C
     cv.Ellipse(mid, top + s * 0.16, s * 0.36, s * 0.08, Shade(cloud, -0.2));
     Eye(cv, mid - s * 0.06, top + s * 0.1, s * 0.03, l, p.hurt);
     Eye(cv, mid + s * 0.08, top + s * 0.1, s * 0.03, l, p.hurt);
-    if (holding) {
-        const Point h = p.hold[0];
-        for (int k = 0; k < 12; ++k) {
-            const double a0 = k * kPi / 6, a1 = (k + 1) * kPi / 6;
-            const double r0 = s * (k % 2 ? 0.3 : 0.26), r1 = s * (k % 2 ? 0.26 : 0.3);
-            cv.Capsule({h.x + std::cos(a0) * r0, h.y + std::sin(a0) * r0 * 0.4}, {h.x + std::cos(a1) * r1, h.y + std::sin(a1) * r1 * 0.4}, s * 0.025,
-                       FromRgb(0xF8F060));
-        }
-    }
     return {mid, top + s * 0.2};
 }
 

@@ -83,7 +83,10 @@ public:
         // there (an entrance, a spell) keep to the first, so no grasp closes on nobody.
         if (holder_ && !holding_ && row == kPoseRow) column = 0;
         SheetCell c{(column + columnShift_) * kCell, row * kCell, kCell, kCell};
-        if (creature_) {
+        SheetCell own;
+        if (gridHold_ != nullptr && gridHold_->Cell(row, column, own)) {
+            c = own;
+        } else if (creature_) {
             c = block_.Cell(row, column);
         } else if (leader_) {
             c = LeaderTechniqueCell(row, column);
@@ -177,6 +180,8 @@ public:
     // A holder whose sheet paints its posing row's later cells holding the leader and its guard
     // row's second lifting it (paint_creatures.cpp).
     void Holder() { holder_ = true; }
+    // A holder kept on the 64 x 64 grid: its hold and lift cells are its own (creature_cells.h).
+    void GridHolder(const GridHoldCells* cells) { gridHold_ = cells; }
     // The motion being written is a hold: it plays the holding cells.
     void Holding() { holding_ = true; }
     // The lift before a hold's throw: a holder's lift cell, else the attack's wind-up.
@@ -224,6 +229,7 @@ private:
     bool liftHand_ = false;
     double liftX_ = 0, liftY_ = 0;
     bool holder_ = false;
+    const GridHoldCells* gridHold_ = nullptr;
     bool holding_ = false;
     bool facesRight_ = false;
     bool weaponBehind_ = false;
@@ -795,7 +801,14 @@ std::string TechniqueText(const std::string& tmpl, const std::string& name, bool
         if (IsArmedGoblin(name.substr(0, 4)) && HoldHandOf(*gPictures, CreatureCodeOfTechnique(name), hx, hy)) s.HoldHand(hx, hy);
         if (IsArmedGoblin(name.substr(0, 4)) && LiftHandOf(*gPictures, CreatureCodeOfTechnique(name), hx, hy)) s.LiftHand(hx, hy);
     }
-    if (holder && gPictures != nullptr) s.Holder();
+    if (holder && gPictures != nullptr) {
+        s.Holder();
+        for (const GridHoldCells& g : GridHoldCellTable()) {
+            std::istringstream codes{std::string(g.codes)};
+            for (std::string code; codes >> code;)
+                if (name.rfind(code, 0) == 0) s.GridHolder(&g);
+        }
+    }
     const std::string code4 = name.substr(0, 4);
     if (IsArmedSkeleton(code4)) s.ArmedCreature(SkeletonTechniqueGrip);
     if (IsArmedGoblin(code4)) s.ArmedCreature(GoblinTechniqueGrip);
