@@ -21,7 +21,12 @@
 // the leader and the monster every second (FAIR_TRACE=<n>: every n frames); FAIR_HITS=1 prints
 // each change of the leader's hit points with the blow that made it, and each knock-down; FAIR_KEYS=1 the keys pressed
 // each frame; FAIR_SLOTS=1 the other monster slots (spell objects) with the trace; FAIR_BOSSES=1
-// the screens of each area whose boss is fixed.
+// the screens of each area whose boss is fixed; FAIR_LEVEL=<n> keeps the rows of one level;
+// FAIR_SEED=<k> starts at the k-th seed (0 the first), so one fight of the table plays alone.
+// FAIR_WINDOW=1 plays the fights in a real window (the SDL backend: every frame drawn and shown at
+// the game's own pace, so a minute's fight takes a minute), the fight way only, for watching the
+// driver win; tools/window_tour.sh's group `won` takes its shots. Without it nothing opens a
+// window.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -76,6 +81,7 @@ constexpr float kBladeHeight = 50;   // how high above the ground a standing blo
 constexpr double kFramesPerSecond = 1000.0 / kFrameMs;
 constexpr int kSecond = static_cast<int>(kFramesPerSecond + 0.5);
 const int kLimitFrames = std::getenv("FAIR_LIMIT") ? std::atoi(std::getenv("FAIR_LIMIT")) : 60 * kSecond;   // a fight longer than a minute counts as lasted
+const bool kWindow = std::getenv("FAIR_WINDOW") != nullptr && std::atoi(std::getenv("FAIR_WINDOW")) != 0;
 
 // A stretch of the main road: the area, a screen of it to fight on, the leader's level there.
 struct RoadStretch {
@@ -152,7 +158,7 @@ std::string MakeProgramFolder() {
 bool Pass(const std::vector<int>& keys) {
     plat::ReleaseAllScriptedKeys();
     for (int k : keys) plat::SetScriptedKey(k, true);
-    plat::SetBackBufferDrawing(false);   // nothing drawn: the fight's logic only
+    plat::SetBackBufferDrawing(kWindow);   // headless nothing is drawn: the fight's logic only
     return RendPass();
 }
 
@@ -429,6 +435,10 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
     out.hpLeftPercent = Actors[1].maxHp > 0 ? std::max(0, Actors[1].hp) * 100 / Actors[1].maxHp : 0;
     out.monsterHpLeftPercent = Actors[5].maxHp > 0 ? std::max(0, Actors[5].hp) * 100 / Actors[5].maxHp : 0;
     plat::ReleaseAllScriptedKeys();
+    // In a window the screen plays on two seconds, no key pressed, to show how the fight ended
+    // (the monster's collapse, the leader's fall).
+    for (int frame = 0; kWindow && frame < 2 * kSecond && Pass({}); ++frame) {
+    }
     RendEnding();
     FormLoadFinish();
     return true;
@@ -441,18 +451,20 @@ int main(int argc, char** argv) {
     const std::string only = argc > 2 ? argv[2] : "";
     const std::string folder = MakeProgramFolder();
     plat::SetProgramFolder(folder);
-    if (folder.empty() || !plat::InitPlatform(plat::Backend::Headless) || !plat::CreateDisplay()) {
-        std::fprintf(stderr, "cannot start the headless platform\n");
+    if (folder.empty() || !plat::InitPlatform(kWindow ? plat::Backend::Sdl : plat::Backend::Headless) ||
+        !plat::CreateDisplay()) {
+        std::fprintf(stderr, "cannot start the %s platform\n", kWindow ? "windowed" : "headless");
         return 1;
     }
     plat::InitAudio();
-    std::printf("%d seeds a case; seconds of %d frames; a fight is stopped at %d s\n", seeds, kSecond,
-                kLimitFrames / kSecond);
+    std::printf("%d seeds a case; seconds of %d frames; a fight is stopped at %d s%s\n", seeds, kSecond,
+                kLimitFrames / kSecond, kWindow ? "; in a window: the fight way only" : "");
     std::printf("%-10s %3s %2s %-18s %-6s %3s %5s | %-17s | %-17s | %-28s\n", "area", "lv", "k", "name", "code", "mlv",
                 "mhp", "idle: s fell (ch/same)", "guard: s fell (ch/same)", "fight: won, s, hp% left, its hp% (ch/same)");
     int losses = 0, chainedAll = 0, chainedSameAll = 0;
     for (const RoadStretch& road : kRoad) {
         if (!only.empty() && only != road.area) continue;
+        if (std::getenv("FAIR_LEVEL") != nullptr && std::atoi(std::getenv("FAIR_LEVEL")) != road.level) continue;
         // The area's fighting kinds, as its kind table gives them at the road's level, and those
         // its screens put in play (their spawn tables and their bosses): a kind on none of them is
         // only ever another's summons or a scene's, and its fight is listed but not counted.
@@ -505,9 +517,11 @@ int main(int argc, char** argv) {
             double idle = 0, guard = 0, fightS = 0;
             int idleCh = 0, guardCh = 0, fightCh = 0, idleSame = 0, guardSame = 0, fightSame = 0, wins = 0, hpLeft = 0, mhpLeft = 0, runs = 0, idleFell = 0, guardFell = 0;
             bool ok = true;
-            for (int s = 0; s < seeds && ok; ++s) {
+            const int firstSeed = std::getenv("FAIR_SEED") != nullptr ? std::max(0, std::atoi(std::getenv("FAIR_SEED"))) : 0;
+            for (int s = firstSeed; s < firstSeed + seeds && ok; ++s) {
                 const uint32_t seed = 1000u + static_cast<uint32_t>(s) * 7919u;
                 for (Way way : {Way::Idle, Way::Guard, Way::Fight}) {
+                    if (kWindow && way != Way::Fight) continue;   // a window shows the driver's fights only
                     Outcome o;
                     if (!Fight(road, kind, way, seed, o, name, level, hp)) {
                         ok = false;

@@ -56,6 +56,14 @@
 #             round her and squeezing; the water shrine boss's icicles felling a leader left one
 #             hit point and lifting her body (the shots round her fall kept); the south-east
 #             forest's man-eater and the magic forest's skull spiders
+#   won       fights won by the fights bench's driver (bench/bench_fair_fights with FAIR_WINDOW=1,
+#             which reads the game's positions each frame and guards and strikes back as a player
+#             does), shots as fast as they are taken from the fight's start to two seconds after its
+#             end: the north-east forest's manta and jaguar at level 2 and its manta at level 10;
+#             the earth shrine's necromancer among its thunderclouds at level 99 with the dark
+#             staff, twice (in the second fight its burst is taken on the guard). Each fight's
+#             table row, hit-points log and trace are kept beside its shots (<prefix>.txt;
+#             <prefix>-times.txt gives each shot's seconds from the fight's start)
 #   steal     the thief's steal (her technique in every charge slot) among the north-east forest's
 #             monsters: grabs, items taken and stumbles
 #   forests   the north-west forest and the magic forest walked through (three screens each)
@@ -78,14 +86,14 @@
 set -u
 
 if [ $# -lt 3 ]; then
-    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders downs areas menus automap frontend cuts costume roster status title prologue book forests armed creatures fighters lookalikes spells holds steal fights ...]" >&2
+    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders downs areas menus automap frontend cuts costume roster status title prologue book forests armed creatures fighters lookalikes spells holds steal fights won ...]" >&2
     exit 2
 fi
 GAME_DIR=$(cd "$1" && pwd) || exit 2
 DISPLAY_NUMBER=${2#:}
 OUT=$(mkdir -p "$3" && cd "$3" && pwd) || exit 2
 shift 3
-ALL_GROUPS=(opening prologue campfire book saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 downs1 downs2 downs3 downs4 downs5 downs6 downs7 downs8 costume areas forests menus automap frontend cuts roster status title armed creatures fighters lookalikes spells holds steal fights)
+ALL_GROUPS=(opening prologue campfire book saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 downs1 downs2 downs3 downs4 downs5 downs6 downs7 downs8 costume areas forests menus automap frontend cuts roster status title armed creatures fighters lookalikes spells holds steal fights won)
 if [ $# -gt 0 ]; then TOUR_GROUPS=("$@"); else TOUR_GROUPS=("${ALL_GROUPS[@]}"); fi
 # "leaders" stands for the eight leader groups, "downs" for the eight downs groups.
 EXPANDED=()
@@ -102,6 +110,7 @@ for tool in Xvfb xdotool import montage; do
     command -v "$tool" >/dev/null || { echo "window_tour: $tool is not installed" >&2; exit 2; }
 done
 SAVESLOT="$GAME_DIR/tools/saveslot"
+BENCH="$GAME_DIR/bench/bench_fair_fights"   # the group `won`'s driver
 [ -x "$GAME_DIR/game" ] || { echo "window_tour: no game program in $GAME_DIR" >&2; exit 2; }
 [ -x "$SAVESLOT" ] || { echo "window_tour: no $SAVESLOT (build the tools)" >&2; exit 2; }
 
@@ -251,30 +260,39 @@ answer() {
     for _ in $(seq 1 "$n"); do tap Return; sleep 0.3; done
 }
 
-# True while a message window shows: a band of its dark blue (green above red, blue above green)
-# across the window's place at the bottom or at the top of the picture.
+# Whether a message window stands across the rows <top> .. <top>+20 of the picture <file>: its
+# dark blue inside in the middle (blue above green above red, as in about 53,70,98) and its gold
+# frame down both sides (a vine of about 215,185,104 with a dark edge). The colour alone is not
+# enough: the water shrine's floors are as blue (58,83,95 on its boss screen, 45,75,104 where
+# the sea bishop lives), but have no gold frame.
+message_band() {   # message_band <file> <top>
+    local colour r g b side
+    colour=$(convert "$1" -crop "300x20+150+$2" +repage -resize '1x1!' \
+        -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info: 2>/dev/null) || return 1
+    read -r r g b <<<"$colour"
+    [ "$r" -lt 75 ] && [ $((g - r)) -ge 12 ] && [ $((b - g)) -ge 12 ] && [ "$b" -ge 80 ] && [ "$b" -le 120 ] ||
+        return 1
+    # The frame's gold in nearly every one of the rows, in their left 150 and their right 190
+    # pixels (the windows stand at several places across): a vertical line, where gold spots of
+    # the picture (a status bar, a glowing staff) stand in a few rows only.
+    for side in "150x20+0+$2" "190x20+450+$2"; do
+        [ "$(convert "$1" -crop "$side" +repage -fx '(r>0.55 && g>0.45 && b<0.5 && r-b>0.2) ? 1 : 0' \
+            -filter box -resize '1x20!' -threshold 0 -format '%[fx:int(mean*h+0.5)]' info: 2>/dev/null)" \
+            -ge 16 ] 2>/dev/null || return 1
+    done
+}
+
+# True while a message window shows across the window's place at the bottom or at the top of
+# the picture.
 message_shown() {
     import -window root "$WORK/probe.png" 2>/dev/null || return 1
-    local band colour r g b
-    for band in 300x20+150+380 300x20+150+60; do
-        colour=$(convert "$WORK/probe.png" -crop "$band" +repage -resize '1x1!' \
-            -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info: 2>/dev/null) || continue
-        read -r r g b <<<"$colour"
-        if [ "$r" -lt 75 ] && [ $((g - r)) -ge 12 ] && [ $((b - g)) -ge 12 ] && [ "$b" -ge 80 ] && [ "$b" -le 120 ]; then
-            return 0
-        fi
-    done
-    return 1
+    message_band "$WORK/probe.png" 380 || message_band "$WORK/probe.png" 60
 }
 
 # True while a message window shows across the middle of the picture (a boss's arrival).
 middle_message_shown() {
     import -window root "$WORK/probe.png" 2>/dev/null || return 1
-    local colour r g b
-    colour=$(convert "$WORK/probe.png" -crop 300x20+150+280 +repage -resize '1x1!' \
-        -format '%[fx:int(255*r)] %[fx:int(255*g)] %[fx:int(255*b)]' info: 2>/dev/null) || return 1
-    read -r r g b <<<"$colour"
-    [ "$r" -lt 75 ] && [ $((g - r)) -ge 12 ] && [ $((b - g)) -ge 12 ] && [ "$b" -ge 80 ] && [ "$b" -le 120 ]
+    message_band "$WORK/probe.png" 280
 }
 
 # Answers a scene's messages as long as they come: ends when no message window has shown in
@@ -314,6 +332,8 @@ contact_page() {
     local size=320x240 tile=4x
     # The leaders' pages larger: their figures are what the page is for.
     [[ "$GROUP" =~ ^leader ]] && size=480x360
+    # Long bursts smaller, so the page stays within ImageMagick's size limits.
+    [ ${#SHOTS[@]} -gt 120 ] && size=160x120 tile=8x
     # The downs, holds and spells pages hold long bursts: eight across keeps the page within
     # ImageMagick's limits.
     [[ "$GROUP" =~ ^(downs|holds$|spells$) ]] && size=240x180 tile=8x
@@ -1189,14 +1209,12 @@ group_fights() {
 group_holds() {
     down_burst 2 99 闇の間 13 1 minotaur 100 0.15 1=1 2=2 4=1 8=7 || return 1
     down_burst 2 99 地神殿3 3 3 clouds 150 0.05 1=1 2=2 4=1 || return 1
-    # At the water shrine no arrival messages are answered: the probe for them reads its blue
-    # floor as a message window and would press Return again and again (both runs that answered
-    # them lost the one-hit-point leader before the first shot).
     stop_game
     fresh_saves
     slot 1 水神殿 12 5 leader=2 level=20 hp=1 1=1 2=2 4=1 || return 1
     start_game || return 1
     load_last_slot
+    answer_scene 40 2
     burst_until_fallen icicle 300 20 40
     # The man-eater's clearing (6,2): the leader, at level 99 so she lasts, walks into its reach.
     BURST_WALK="Right 0.8" down_burst 2 99 南東の森 6 2 maneater 45 0.4 1=1 2=2 4=1 || return 1
@@ -1224,6 +1242,64 @@ group_steal() {
         sleep 0.35; shot "steal-$k-c"
         sleep 1.5
     done
+}
+
+# won_fight <shot prefix> <area> <level> <kind> [<seed>]: one fight of the fights bench played in
+# the window by its driver (the area's row at that level; the bench's first seed, or its
+# <seed>-th counted from 0), shots back to back from the
+# driver's first key to the bench's end. The bench's table row, its log of the leader's hit
+# points and its trace of the two each second (frames at 67 a second from the fight's start) go
+# to <prefix>.txt, each shot's seconds from the fight's start to <prefix>-times.txt.
+won_fight() {
+    local prefix=$1 area=$2 level=$3 kind=$4 seed=${5:-0} n=0 start now
+    local log="$OUT/$GROUP/$prefix.txt" times="$OUT/$GROUP/$prefix-times.txt"
+    stop_game
+    [ -x "$BENCH" ] || { fail "no $BENCH (build the benchmarks)"; return 1; }
+    : >"$times"
+    (cd "$WORK" && SDL_AUDIODRIVER=dummy FAIR_WINDOW=1 FAIR_LEVEL="$level" FAIR_KIND="$kind" FAIR_SEED="$seed" FAIR_HITS=1 FAIR_TRACE=1 \
+        exec "$BENCH" 1 "$area") >"$log" 2>"$WORK/bench.log" &
+    GAME_PID=$!
+    # The bench builds the area a dozen times before the fight (its window opens and closes).
+    for _ in $(seq 1 600); do
+        grep -q '^-- ' "$WORK/bench.log" && break
+        game_running || break
+        sleep 0.1
+    done
+    if ! grep -q '^-- ' "$WORK/bench.log"; then
+        fail "$prefix: the bench's fight did not start: $(tail -n 3 "$WORK/bench.log")"
+        return 1
+    fi
+    start=$(date +%s.%N)
+    while game_running && ! grep -q '^fights lost' "$log"; do
+        n=$((n + 1))
+        now=$(date +%s.%N)
+        import -window root "$OUT/$GROUP/$(printf '%s-%04d' "$prefix" "$n").png" 2>/dev/null || continue
+        SHOTS+=("$OUT/$GROUP/$(printf '%s-%04d' "$prefix" "$n").png")
+        echo "$(printf '%s-%04d' "$prefix" "$n") $(echo "$now - $start" | bc)" >>"$times"
+    done
+    wait "$GAME_PID"
+    GAME_PID=""
+    cat "$WORK/bench.log" >>"$log"
+    # The shots after the window closed (the bench's shut-down, all black) go.
+    local last
+    while [ "$n" -gt 0 ]; do
+        last="$OUT/$GROUP/$(printf '%s-%04d' "$prefix" "$n").png"
+        [ -f "$last" ] && [ "$(convert "$last" -format '%[fx:int(1000*maxima)]' info: 2>/dev/null)" = "0" ] || break
+        rm -f "$last"
+        unset 'SHOTS[${#SHOTS[@]}-1]'
+        n=$((n - 1))
+    done
+    grep -q ' 1/1 ' "$log" || echo "window_tour: $GROUP: $prefix: the driver did not win: $(grep "$area" "$log" | head -n 1)" >&2
+}
+
+group_won() {
+    won_fight forest-manta-2 北東の森 2 14 || return 1
+    won_fight forest-jaguar-2 北東の森 2 6
+    won_fight forest-manta-10 北東の森 10 14
+    won_fight earth-necromancer-99 地神殿3 99 34
+    # The bench's sixth seed: the necromancer's burst at its hands comes as the leader's combo
+    # ends, and she takes it on her guard.
+    won_fight earth-necromancer-99-guard 地神殿3 99 34 5
 }
 
 # --- the tour ---------------------------------------------------------------------------
