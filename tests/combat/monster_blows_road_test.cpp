@@ -352,7 +352,7 @@ TEST_F(MonsterBlowsRoad, TheForestMantaStaysLowAfterItsStingForAGuardingLeaderTo
 // their own warning), while a leader who does not loses hit points to it.
 TEST_F(MonsterBlowsRoad, ANecromancersBurstAtItsHandsIsTakenOnAGuard) {
     constexpr int kGuard = 67;
-    constexpr int kBurstFrames = 30;   // the cast's strike; the objects' warning is 40 frames
+    constexpr int kBurstFrames = 44;   // the cast's strike; the objects' warning is 40 frames after it
     int lost[2] = {0, 0};
     for (int guards = 0; guards <= 1; ++guards) {
         SCOPED_TRACE(guards ? "guarded" : "not guarded");
@@ -372,11 +372,11 @@ TEST_F(MonsterBlowsRoad, ANecromancersBurstAtItsHandsIsTakenOnAGuard) {
     EXPECT_EQ(lost[1], 0) << "a guard takes it";
 }
 
-// A lich's cast (the dark hall's リッチ, アーマーリッチ and スペクター cast the same spells), and the
-// arch demon's two spells in the final battle, burst at the caster's hands as well, and a leader
-// can take that burst on a guard: one that stands still loses hit points to it, while one that was
-// in the middle of its own blow as the cast began, and raises its guard as soon as it can, takes
-// none, since the cast winds up for longer than the leader's blow.
+// A lich's cast (the dark hall's リッチ, アーマーリッチ and スペクター cast the same spells), a
+// necromancer's and the arch demon's two spells in the final battle burst at the caster's hands,
+// and a leader can take that burst on a guard: one that stands still loses hit points to it, while
+// one that was in the middle of its own blow as the cast began, and raises its guard as soon as it
+// can, takes none, since the cast winds up for longer than the leader's blow.
 TEST_F(MonsterBlowsRoad, ACastersBurstIsTakenOnAGuardRaisedFromTheMiddleOfABlow) {
     constexpr int kGuard = 67, kAttack = 90;
     enum { kStill, kFromABlow };
@@ -392,7 +392,10 @@ TEST_F(MonsterBlowsRoad, ACastersBurstIsTakenOnAGuardRaisedFromTheMiddleOfABlow)
         {"スペクター", "zlic", "zlicwazE2", 44}, {"スペクター", "zlic", "zlicwazE3", 44},
         {"スペクター", "zlic", "zlicwazL1", 44}, {"スペクター", "zlic", "zlicwazL2", 44},
         {"スペクター", "zlic", "zlicwazD1", 44}, {"アークデーモン", "zdea", "zdeawazF", 44},
-        {"アークデーモン", "zdea", "zdeawazT", 44},
+        {"アークデーモン", "zdea", "zdeawazT", 44}, {"ネクロマンサー", "zhli", "zhliwazF1", 44},
+        {"ネクロマンサー", "zhli", "zhliwazW1", 44}, {"ネクロマンサー", "zhli", "zhliwazK1", 44},
+        {"ネクロマンサー", "zhli", "zhliwazE1", 44}, {"ネクロマンサー", "zhli", "zhliwazL1", 44},
+        {"ネクロマンサー", "zhli", "zhliwazD1", 44},
     };
     for (const Cast& cast : casts) {
         const char* spell = cast.spell;
