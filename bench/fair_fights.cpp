@@ -12,15 +12,16 @@
 //             that hangs beyond the side is drawn in by stepping back).
 // For each it also counts the knock-downs chained on a getting up: the leader knocked off its
 // feet again within a second of having got up, and of those the ones by the monster that felled
-// it last (a crowd's members taking turns are not one monster keeping it down). Several seeds a case; prints one table. A fight
-// that leaves the screen ends unfinished. Kinds on none of the area's screens (another's summons,
-// a scene's) are listed but not counted; the final battle's first boss has a row of its own.
+// it last (a crowd's members taking turns are not one monster keeping it down). Several seeds a
+// case; prints one table. A fight that leaves the screen ends unfinished. Kinds on none of the
+// area's screens (another's summons, a scene's) are listed but not counted; the final battle's
+// first boss has a row of its own.
 //
 //   bench_fair_fights [seeds] [area filter]
 // FAIR_KIND=<kind> keeps one kind; FAIR_LIMIT=<frames> stops fights sooner; FAIR_TRACE=1 prints
 // the leader and the monster every second (FAIR_TRACE=<n>: every n frames); FAIR_HITS=1 prints
-// each change of the leader's hit points with the blow that made it, and each knock-down; FAIR_KEYS=1 the keys pressed
-// each frame; FAIR_SLOTS=1 the other monster slots (spell objects) with the trace; FAIR_BOSSES=1
+// each change of the leader's hit points with the blow that made it, and each knock-down;
+// FAIR_KEYS=1 the keys pressed each frame; FAIR_SLOTS=1 the other monster slots (spell objects) with the trace; FAIR_BOSSES=1
 // the screens of each area whose boss is fixed; FAIR_LEVEL=<n> keeps the rows of one level;
 // FAIR_SEED=<k> starts at the k-th seed (0 the first), so one fight of the table plays alone.
 // FAIR_WINDOW=1 plays the fights in a real window (the SDL backend: every frame drawn and shown at
@@ -515,7 +516,9 @@ int main(int argc, char** argv) {
             std::string name, code;
             int level = 0, hp = 0;
             double idle = 0, guard = 0, fightS = 0;
-            int idleCh = 0, guardCh = 0, fightCh = 0, idleSame = 0, guardSame = 0, fightSame = 0, wins = 0, hpLeft = 0, mhpLeft = 0, runs = 0, idleFell = 0, guardFell = 0;
+            int wins = 0, hpLeft = 0, mhpLeft = 0, runs = 0, idleFell = 0, guardFell = 0;
+            // Knock-downs chained on a getting up, and of those by the same monster, per way.
+            std::array<int, 3> chained{}, chainedSame{};
             bool ok = true;
             const int firstSeed = std::getenv("FAIR_SEED") != nullptr ? std::max(0, std::atoi(std::getenv("FAIR_SEED"))) : 0;
             for (int s = firstSeed; s < firstSeed + seeds && ok; ++s) {
@@ -529,24 +532,20 @@ int main(int argc, char** argv) {
                     }
                     code = Actors[5].code;
                     const double secs = o.frames / kFramesPerSecond;
+                    chained[static_cast<size_t>(way)] += o.chained;
+                    chainedSame[static_cast<size_t>(way)] += o.chainedSame;
                     if (way == Way::Idle) {
                         if (o.leaderDied) {
                             idle += secs;
                             ++idleFell;
                         }
-                        idleCh += o.chained;
-                        idleSame += o.chainedSame;
                     } else if (way == Way::Guard) {
                         if (o.leaderDied) {
                             guard += secs;
                             ++guardFell;
                         }
-                        guardCh += o.chained;
-                        guardSame += o.chainedSame;
                     } else {
                         fightS += secs;
-                        fightCh += o.chained;
-                        fightSame += o.chainedSame;
                         wins += o.monsterDied ? 1 : 0;
                         hpLeft += o.hpLeftPercent;
                         mhpLeft += o.monsterHpLeftPercent;
@@ -564,8 +563,10 @@ int main(int argc, char** argv) {
             const bool met = onScreens[static_cast<size_t>(kind)];
             if (!staged && met) {
                 losses += runs - wins;
-                chainedAll += idleCh + guardCh + fightCh;
-                chainedSameAll += idleSame + guardSame + fightSame;
+                for (size_t w = 0; w < chained.size(); ++w) {
+                    chainedAll += chained[w];
+                    chainedSameAll += chainedSame[w];
+                }
             }
             // Seconds until the leader fell, averaged over the runs where it fell (how many of
             // them in brackets); "-" when it stood every time (the monster spent or the minute out).
@@ -577,8 +578,8 @@ int main(int argc, char** argv) {
             };
             std::printf("%-10s %3d %2d %-18s %-6s %3d %5d | %s (%2d/%d) | %s (%2d/%d) | %d/%d %5.1f s %3d%% %3d%% (%d/%d)%s%s\n",
                         road.area, road.level, kind, name.c_str(), code.c_str(), level, hp, fell(idle, idleFell).c_str(),
-                        idleCh, idleSame, fell(guard, guardFell).c_str(), guardCh, guardSame, wins, runs,
-                        fightS / runs, hpLeft / runs, mhpLeft / runs, fightCh, fightSame,
+                        chained[0], chainedSame[0], fell(guard, guardFell).c_str(), chained[1], chainedSame[1], wins,
+                        runs, fightS / runs, hpLeft / runs, mhpLeft / runs, chained[2], chainedSame[2],
                         staged ? "  staged, not counted" : !met ? "  on none of its screens, not counted" : "",
                         road.sceneKind != 0 ? (std::string("  ") + road.scene).c_str() : "");
             std::fflush(stdout);
