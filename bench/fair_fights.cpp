@@ -9,16 +9,20 @@
 //             long it takes, the hit points it keeps. It steps round a body that stands between it
 //             and the monster's depth, strikes first what the monster put in its way, jumps at a
 //             monster flying above a blade's height and never walks out of the screen (a monster
-//             that hangs beyond the side is drawn in by stepping back).
+//             that hangs beyond the side is drawn in by stepping back). A guard raised the wrong
+//             way is let go to turn round; a spell object (a pillar, a cloud, an icicle) flaring
+//             up where she stands, or drifting to where she will stand, is stepped out of, not
+//             guarded, once the blows to guard have come.
 // For each it also counts the knock-downs chained on a getting up: the leader knocked off its
 // feet again within a second of having got up, and of those the ones by the monster that felled
 // it last (a crowd's members taking turns are not one monster keeping it down). Several seeds a
 // case; prints one table. A fight that leaves the screen ends unfinished. Kinds on none of the
 // area's screens (another's summons, a scene's) are listed but not counted; the final battle's
-// first boss has a row of its own.
+// two bosses have rows of their own (the second, with its 4,596 hit points, fights for up to two
+// minutes).
 //
 //   bench_fair_fights [seeds] [area filter]
-// FAIR_KIND=<kind> keeps one kind; FAIR_LIMIT=<frames> stops fights sooner; FAIR_TRACE=1 prints
+// FAIR_KIND=<kind> keeps one kind; FAIR_LIMIT=<frames> stops every fight there; FAIR_TRACE=1 prints
 // the leader and the monster every second (FAIR_TRACE=<n>: every n frames); FAIR_HITS=1 prints
 // each change of the leader's hit points with the blow that made it, and each knock-down;
 // FAIR_KEYS=1 the keys pressed each frame; FAIR_SLOTS=1 the other monster slots (spell objects) with the trace; FAIR_BOSSES=1
@@ -81,7 +85,6 @@ constexpr int kLeft = 37, kRight = 39, kUp = 38, kDown = 40, kZ = 90, kC = 67, k
 constexpr float kBladeHeight = 50;   // how high above the ground a standing blow reaches, about
 constexpr double kFramesPerSecond = 1000.0 / kFrameMs;
 constexpr int kSecond = static_cast<int>(kFramesPerSecond + 0.5);
-const int kLimitFrames = std::getenv("FAIR_LIMIT") ? std::atoi(std::getenv("FAIR_LIMIT")) : 60 * kSecond;   // a fight longer than a minute counts as lasted
 const bool kWindow = std::getenv("FAIR_WINDOW") != nullptr && std::atoi(std::getenv("FAIR_WINDOW")) != 0;
 
 // A stretch of the main road: the area, a screen of it to fight on, the leader's level there.
@@ -101,6 +104,9 @@ struct RoadStretch {
     // How far to the leader's side the monster starts: a caster whose spells fall round itself
     // is met close by, among them.
     float apart = 150;
+    // How long a fight may go on before it counts as lasted: a boss with thousands of hit points
+    // takes the leader's blade longer than a minute.
+    int limitSeconds = 60;
 };
 // The whole-game route: the camp at the first levels; the north-east forest at level 2, where the
 // road's first crossing (levels 1 to 2) passes its monsters by, guarding, and at level 99, where
@@ -116,6 +122,9 @@ const RoadStretch kRoad[] = {
     {"闇の間", 9, 3, 99, "1=1 2=2 4=1 8=7 9=5", "weapon=2.26", 0},
     // The final battle's first boss, with the finale ahead (the final leg's story flags).
     {"闇の間", 9, 3, 99, "1=1 2=2 3=5 4=1 7=1 8=7 9=5", "weapon=2.26", 0, 20, "the final battle"},
+    // Its second boss, which the scene brings when the first falls: 4,596 hit points.
+    {"闇の間", 9, 3, 99, "1=1 2=2 3=5 4=1 7=1 8=7 9=5", "weapon=2.26", 0, 21, "the final battle's second boss", 150,
+     120},
     // The shrines' bosses, the necromancers (kind 34 in each shrine's table) on their boss
     // screens among their spells: the earth shrine's thunderclouds, the water shrine's pillars of
     // ice, the fire shrine's pillars of fire, the wind shrine's whirlwinds. The main road passes
@@ -128,6 +137,11 @@ const RoadStretch kRoad[] = {
     {"炎神殿", 10, 7, 99, "1=1 2=2 4=1", "weapon=2.26", 0, 34, "the fire shrine's boss", 60},
     {"風神殿", 13, 3, 99, "1=1 2=2 4=1", "weapon=2.26", 0, 34, "the wind shrine's boss", 60},
 };
+
+// FAIR_LIMIT=<frames>: every fight's limit in place of its stretch's.
+int LimitFrames(const RoadStretch& road) {
+    return std::getenv("FAIR_LIMIT") != nullptr ? std::atoi(std::getenv("FAIR_LIMIT")) : road.limitSeconds * kSecond;
+}
 
 enum class Way { Idle, Guard, Fight };
 
@@ -186,21 +200,63 @@ bool Striking(size_t m) {
 // Is any monster slot striking close by (the monster's own spell objects too).
 int StrikingSlot() {
     for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
+        // A spell object's blow goes through a guard: it is stepped out of, not guarded.
+        if (Actors[m].code.rfind("zzok-", 0) == 0) continue;
         if (Actors[m].state != 0 && Actors[m].hp > 0 && Striking(m)) return static_cast<int>(m);
     }
     return 0;
 }
 
+constexpr float kScreenWidth = 1024, kSideMargin = 70, kDepthTop = 190, kDepthFoot = 390;
+
+// Keys that step aside, less those that would take the leader out through the screen's sides,
+// top or foot (an exit would end the fight): in depth she keeps to the band where the game
+// itself places monsters.
+std::vector<int> WithinBounds(const std::vector<int>& keys) {
+    std::vector<int> out;
+    for (int k : keys) {
+        const bool off = (k == kUp && ActorY[1] < kDepthTop) || (k == kDown && ActorY[1] > kDepthFoot) ||
+                         (k == kLeft && ActorX[1] < 2 * kSideMargin) ||
+                         (k == kRight && ActorX[1] > kScreenWidth - 2 * kSideMargin);
+        if (!off) out.push_back(k);
+    }
+    return out;
+}
+
 // FAIR_TRACE=<n>: the trace every n frames (1 or 0: every second).
 const int kTraceEvery = std::getenv("FAIR_TRACE") && std::atoi(std::getenv("FAIR_TRACE")) > 1 ? std::atoi(std::getenv("FAIR_TRACE")) : 60;
-constexpr float kScreenWidth = 1024, kSideMargin = 70;
 constexpr uint32_t kAreaBuilds = 12;
 constexpr int kLureFrames = 60;
 
 struct Driver {
     int phase = 0;   // the attack key every other frame
     int lure = 0;    // frames left of walking back into the screen
+    int dodging = 0;         // the spell object being stepped out of
+    std::vector<int> dodge;  // and the keys that step out of it
+    // Each slot's place on the frame before (while it was in play), for the objects' drift.
+    std::array<float, kLastMonsterSlot + 1> lastX{}, lastY{};
+    std::array<bool, kLastMonsterSlot + 1> seen{};
 };
+
+// A spell object (the pillars, clouds and icicles a caster calls) in its warning close round
+// the leader: a blow no guard takes, to be stepped out of. One that drifts (the arch demon's
+// falling pillars) is judged where it will be up to half a second on, as a player sees it coming.
+int FlaringSpellObject(Driver& driver) {
+    int found = 0;
+    for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
+        const bool seen = driver.seen[m];
+        const float vx = seen ? ActorX[m] - driver.lastX[m] : 0, vy = seen ? ActorY[m] - driver.lastY[m] : 0;
+        driver.lastX[m] = ActorX[m];
+        driver.lastY[m] = ActorY[m];
+        driver.seen[m] = Actors[m].state != 0;
+        if (found != 0 || Actors[m].state != 5 || Struck[m] || Actors[m].code.rfind("zzok-", 0) != 0) continue;
+        for (float ahead : {0.0f, 10.0f, 20.0f, 30.0f}) {
+            const float x = ActorX[m] + vx * ahead, y = ActorY[m] + vy * ahead;
+            if (std::fabs(x - ActorX[1]) < 80 && std::fabs(y - ActorY[1]) < 50) found = static_cast<int>(m);
+        }
+    }
+    return found;
+}
 
 std::vector<int> Keys(Way way, Driver& driver) {
     if (way == Way::Idle) return {};
@@ -216,11 +272,32 @@ std::vector<int> Keys(Way way, Driver& driver) {
     const int towards = ActorX[m] > ActorX[1] ? 1 : 0;   // facing 1: to the right
     auto guard = [&](size_t at) -> std::vector<int> {
         const int face = ActorX[at] > ActorX[1] ? 1 : 0;
-        if (Actors[1].facing != face && PlayerState != "DEF") return {face == 1 ? kRight : kLeft};
+        // A guard raised the wrong way is let go to turn round.
+        if (Actors[1].facing != face) {
+            return PlayerState == "DEF" ? std::vector<int>{} : std::vector<int>{face == 1 ? kRight : kLeft};
+        }
         return {kC};
     };
     if (way == Way::Guard) return guard(m);
+    const int near = FlaringSpellObject(driver);   // (read every frame: it follows the objects' drift)
+    // A blow to be guarded first (a caster's burst comes at once, its spell objects after).
     if (const int s = StrikingSlot(); s != 0) return guard(static_cast<size_t>(s));
+    // A spell object flaring up round the leader strikes through a guard: she steps out of it
+    // in depth (and away from it) while it shows itself.
+    // The way out is chosen once and kept until the object has struck (it drifts past her).
+    if (const auto d = static_cast<size_t>(driver.dodging);
+        d != 0 && Actors[d].state == 5 && !Struck[d] && Actors[d].code.rfind("zzok-", 0) == 0) {
+        return WithinBounds(driver.dodge);
+    }
+    if (const int o = near; o != 0) {
+        const auto s = static_cast<size_t>(o);
+        if (driver.dodging != o) {
+            driver.dodging = o;
+            driver.dodge = {ActorY[s] >= ActorY[1] ? kUp : kDown, ActorX[s] > ActorX[1] ? kLeft : kRight};
+        }
+        return WithinBounds(driver.dodge);
+    }
+    driver.dodging = 0;
     const float dx = ActorX[m] - ActorX[1], dy = ActorY[m] - ActorY[1];
     std::vector<int> keys;
     if (std::fabs(dy) >= 10) keys.push_back(dy > 0 ? kDown : kUp);
@@ -286,6 +363,7 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
     ResetAllGameState();
     int exitCode = 0;
     if (!FormLoadSetUp(&exitCode)) return false;
+    if (std::getenv("FAIR_HITS") != nullptr) std::fprintf(stderr, "way %d seed %u\n", static_cast<int>(way), seed);
     base::SeedRandom(seed);
     Difficulty = road.difficulty;
     std::vector<std::string> settings = {"leader=2", "level=" + std::to_string(road.level)};
@@ -374,7 +452,7 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
     int knocked = 0, upAt = -1000, lastHp = Actors[1].hp;
     std::string lastFeller;   // the slot whose blow last knocked the leader down
     const int screenX = CurrentScreenX, screenY = CurrentScreenY;
-    for (int frame = 1; frame <= kLimitFrames; ++frame) {
+    for (int frame = 1; frame <= LimitFrames(road); ++frame) {
         const std::vector<int> keys = Keys(way, driver);
         if (std::getenv("FAIR_KEYS") != nullptr) {
             std::fprintf(stderr, "f%d keys", frame);
@@ -402,8 +480,9 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
             std::fprintf(stderr, "\n");
         }
         if (std::getenv("FAIR_HITS") != nullptr && Actors[1].hp != lastHp) {
-            std::fprintf(stderr, "f%d hp %d -> %d by '%s' (monster '%s' state %d)\n", frame, lastHp, Actors[1].hp,
-                         LastHitName[1].c_str(), Actors[5].code.c_str(), Actors[5].state);
+            std::fprintf(stderr, "f%d hp %d -> %d by '%s' (monster '%s' state %d; leader %s facing %d, %.0f px off)\n",
+                         frame, lastHp, Actors[1].hp, LastHitName[1].c_str(), Actors[5].code.c_str(), Actors[5].state,
+                         PlayerState.c_str(), Actors[1].facing, ActorX[5] - ActorX[1]);
         }
         lastHp = Actors[1].hp;
         if (PlayerKnockedDown == -1 && knocked == 0) {
@@ -458,8 +537,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     plat::InitAudio();
-    std::printf("%d seeds a case; seconds of %d frames; a fight is stopped at %d s%s\n", seeds, kSecond,
-                kLimitFrames / kSecond, kWindow ? "; in a window: the fight way only" : "");
+    std::printf("%d seeds a case; seconds of %d frames; a fight is stopped at %d s (a boss's at its own limit)%s\n",
+                seeds, kSecond, LimitFrames(kRoad[0]) / kSecond, kWindow ? "; in a window: the fight way only" : "");
     std::printf("%-10s %3s %2s %-18s %-6s %3s %5s | %-17s | %-17s | %-28s\n", "area", "lv", "k", "name", "code", "mlv",
                 "mhp", "idle: s fell (ch/same)", "guard: s fell (ch/same)", "fight: won, s, hp% left, its hp% (ch/same)");
     int losses = 0, chainedAll = 0, chainedSameAll = 0;

@@ -61,7 +61,8 @@
 #             does), shots as fast as they are taken from the fight's start to two seconds after its
 #             end: the north-east forest's manta and jaguar at level 2 and its manta at level 10;
 #             the earth shrine's necromancer among its thunderclouds at level 99 with the dark
-#             staff, twice (in the second fight its burst is taken on the guard). Each fight's
+#             staff, twice (in the second fight its burst is taken on the guard); the dark hall's
+#             arch demon at level 99, met alone and as the final battle's second boss. Each fight's
 #             table row, hit-points log and trace are kept beside its shots (<prefix>.txt;
 #             <prefix>-times.txt gives each shot's seconds from the fight's start)
 #   steal     the thief's steal (her technique in every charge slot) among the north-east forest's
@@ -344,7 +345,15 @@ contact_page() {
         file=$(fc-match -f '%{file}' 'DejaVu Sans' 2>/dev/null)
         [ -n "$file" ] && [ -f "$file" ] && font=(-font "$file")
     fi
-    montage "${font[@]}" -label '%t' "${SHOTS[@]}" -tile "$tile" -geometry "$size+4+4" -pointsize 14 \
+    # A group of very long bursts (the won fights, thousands of shots) shows every n-th shot on
+    # its page, at most 600; the shots themselves all stay in the group's folder.
+    local page=("${SHOTS[@]}") stride i
+    if [ ${#page[@]} -gt 600 ]; then
+        stride=$(((${#page[@]} + 599) / 600))
+        page=()
+        for ((i = 0; i < ${#SHOTS[@]}; i += stride)); do page+=("${SHOTS[i]}"); done
+    fi
+    montage "${font[@]}" -label '%t' "${page[@]}" -tile "$tile" -geometry "$size+4+4" -pointsize 14 \
         -background '#dddddd' "$OUT/$GROUP.png" 2>"$WORK/montage.log" ||
         fail "contact page: montage failed: $(cat "$WORK/montage.log")"
 }
@@ -1300,6 +1309,10 @@ group_won() {
     # The bench's sixth seed: the necromancer's burst at its hands comes as the leader's combo
     # ends, and she takes it on her guard.
     won_fight earth-necromancer-99-guard 地神殿3 99 34 5
+    # The final battle's second boss, one on one: she guards its claws and casts, steps out of
+    # its falling pillars and strikes back (the dark hall's rows of kind 21: met alone, then as
+    # the final battle brings it).
+    won_fight hall-archdemon-99 闇の間 99 21
 }
 
 # --- the tour ---------------------------------------------------------------------------

@@ -426,4 +426,38 @@ TEST_F(MonsterBlowsRoad, ACastersBurstIsTakenOnAGuardRaisedFromTheMiddleOfABlow)
     }
 }
 
+
+// The arch demon's claw and sweep wind up for longer than two steps of the leader's combo: a
+// leader who had pressed for her next blow just before the demon began (her combo goes on into it)
+// and holds the guard from then raises it in time and loses no hit points, while one standing still
+// is struck.
+TEST_F(MonsterBlowsRoad, TheArchDemonsClawIsTakenOnAGuardRaisedFromTheMiddleOfACombo) {
+    constexpr int kGuard = 67, kAttack = 90, kBlowFrames = 60;
+    enum { kStill, kFromACombo };
+    for (const char* blow : {"zdeawaz1", "zdeawaz4"}) {
+        int lost[2] = {0, 0};
+        for (int way : {kStill, kFromACombo}) {
+            SCOPED_TRACE(std::string(blow) + (way == kStill ? ", standing still" : ", guarding from a combo"));
+            if (started_) EndAndResetGame();
+            StartField("アークデーモン", "zdea");
+            GuardGauge[kLeaderSlot] = 500;
+            ActorX[5] = ActorX[1] - 60;   // within both blows' reach
+            ASSERT_TRUE(Pass());
+            if (way == kFromACombo) {
+                // The attack key pressed every other frame, as a player drums it: the first
+                // blow, and the second pressed for.
+                for (int frame = 0; frame < 12; ++frame) ASSERT_TRUE(frame % 2 == 0 ? Pass({kAttack}) : Pass());
+                ASSERT_EQ(PlayerState.rfind("ATK", 0), 0U) << "the leader's combo is under way";
+            }
+            LoadActorTechnique(5, blow);
+            const int hp = Actors[1].hp;
+            for (int frame = 0; frame < kBlowFrames; ++frame) ASSERT_TRUE(way == kStill ? Pass() : Pass({kGuard}));
+            lost[way] = hp - Actors[1].hp;
+        }
+        SCOPED_TRACE(blow);
+        EXPECT_GT(lost[kStill], 0) << "the blow strikes a leader who does not guard";
+        EXPECT_EQ(lost[kFromACombo], 0) << "a guard raised after the combo takes it";
+    }
+}
+
 }  // namespace

@@ -459,6 +459,20 @@ std::string DamLine(const std::string& across, int lift, int window, int stun, i
            "," + Fixed(knockX) + "," + Fixed(knockY) + ",\"" + name + "\"";
 }
 
+// The `steps` of a motion as its lines ("REGE:300" is the line REGE,300).
+std::vector<std::string> CallSteps(const Numbers& n, const std::string& fallback) {
+    std::vector<std::string> lines;
+    std::string all = n.Text("steps", fallback);
+    std::replace(all.begin(), all.end(), '+', ' ');
+    std::istringstream in(all);
+    for (std::string item; in >> item;) {
+        if (item == "-") continue;   // no steps
+        const size_t colon = item.find(':');
+        lines.push_back(colon == std::string::npos ? item : item.substr(0, colon) + "," + item.substr(colon + 1));
+    }
+    return lines;
+}
+
 // An attack: a wind-up cell, the swing sound, the strike cell with its hit window, follow-through.
 // A combo attack of the leader has a follow-up point (REN) after the strike, where an attack
 // pressed meanwhile takes over. Hit boxes are written for the owner's facing 0: ahead is larger x
@@ -486,7 +500,7 @@ void Attack(Script& s, const Numbers& n, const std::string& attackName, int row,
     s.WeaponBehind(blow.behind);
     const bool moves = lunge > 0 || blow.rush > 0;
     const bool longWindUp = moves || blow.turn || blow.warp != 0;
-    s.Cell(0, row, longWindUp ? 2 : f + 2, lift);
+    s.Cell(0, row, longWindUp ? 2 : n.Int("warn", f + 2), lift);
     BlowOpening(s, blow);
     if (lunge > 0) s.Line("MOVB,1," + std::to_string(-lunge) + ",0," + std::to_string(f));
     else if (blow.rush > 0) s.Line("MOVC,1,-40,0," + std::to_string(blow.rush));
@@ -503,6 +517,9 @@ void Attack(Script& s, const Numbers& n, const std::string& attackName, int row,
     s.Line(DamLine(across, lift, f + 2, stun, magic, element, blow.guardable, factor, sound, knock, blow.knockY,
                    attackName, 0, std::max(0, n.Int("below", 0))));
     BlowStrike(s, blow, reach);
+    // A blow may call on the rest of the game as it strikes (steps=UMA: the arch demon's slam
+    // calls its skeletons out of the floor).
+    for (const std::string& step : CallSteps(n, "-")) s.Line(step);
     s.Cell(1, row, f + 1, lift);
     if (followUp) s.Line("REN");
     BlowLanded(s, blow);
@@ -612,18 +629,6 @@ void Hold(Script& s, const Numbers& n, const std::string& name) {
 // with its one operand after ':' (REGE:300, MUTEKI:20). A `reach` above 0 adds a hit window
 // ahead of the actor; `guard=0` (the default for spells) makes it a blow that cannot be evaded,
 // guarded or covered; `behind` (10) is how far the window reaches behind the actor.
-std::vector<std::string> CallSteps(const Numbers& n, const std::string& fallback) {
-    std::vector<std::string> lines;
-    std::string all = n.Text("steps", fallback);
-    std::replace(all.begin(), all.end(), '+', ' ');
-    std::istringstream in(all);
-    for (std::string item; in >> item;) {
-        if (item == "-") continue;   // no steps
-        const size_t colon = item.find(':');
-        lines.push_back(colon == std::string::npos ? item : item.substr(0, colon) + "," + item.substr(colon + 1));
-    }
-    return lines;
-}
 
 // A spell (the posing cells: the caster raises its hands, a glow gathers, the spell goes off) or
 // a throw or shot (the attacking cells: wind-up, release).
