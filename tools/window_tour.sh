@@ -346,10 +346,12 @@ contact_page() {
         [ -n "$file" ] && [ -f "$file" ] && font=(-font "$file")
     fi
     # A group of very long bursts (the won fights, thousands of shots) shows every n-th shot on
-    # its page, at most 600; the shots themselves all stay in the group's folder.
+    # its page, at most 200: montage holds every shot at full size, and ImageMagick's default
+    # resource limits (about 1.75 GiB in all) hold about 280 of them. The shots themselves all
+    # stay in the group's folder.
     local page=("${SHOTS[@]}") stride i
-    if [ ${#page[@]} -gt 600 ]; then
-        stride=$(((${#page[@]} + 599) / 600))
+    if [ ${#page[@]} -gt 200 ]; then
+        stride=$(((${#page[@]} + 199) / 200))
         page=()
         for ((i = 0; i < ${#SHOTS[@]}; i += stride)); do page+=("${SHOTS[i]}"); done
     fi
