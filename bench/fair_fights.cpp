@@ -197,11 +197,16 @@ bool Striking(size_t m) {
            ((Actors[m].state == 5 && !Struck[m]) || AttackWindow[m] > 0);
 }
 
-// Is any monster slot striking close by (the monster's own spell objects too).
+// A spell object (the pillars, clouds and icicles a caster calls), and one in its warning, its
+// blow still to come.
+bool IsSpellObject(size_t m) { return Actors[m].code.rfind("zzok-", 0) == 0; }
+bool Flaring(size_t m) { return IsSpellObject(m) && Actors[m].state == 5 && !Struck[m]; }
+
+// Is any monster slot striking close by (not the spell objects, whose blow goes through a guard:
+// they are stepped out of, not guarded).
 int StrikingSlot() {
     for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
-        // A spell object's blow goes through a guard: it is stepped out of, not guarded.
-        if (Actors[m].code.rfind("zzok-", 0) == 0) continue;
+        if (IsSpellObject(m)) continue;
         if (Actors[m].state != 0 && Actors[m].hp > 0 && Striking(m)) return static_cast<int>(m);
     }
     return 0;
@@ -238,9 +243,9 @@ struct Driver {
     std::array<bool, kLastMonsterSlot + 1> seen{};
 };
 
-// A spell object (the pillars, clouds and icicles a caster calls) in its warning close round
-// the leader: a blow no guard takes, to be stepped out of. One that drifts (the arch demon's
-// falling pillars) is judged where it will be up to half a second on, as a player sees it coming.
+// A spell object in its warning close round the leader: a blow no guard takes, to be stepped
+// out of. One that drifts (the arch demon's falling pillars) is judged where it will be up to
+// half a second on, as a player sees it coming.
 int FlaringSpellObject(Driver& driver) {
     int found = 0;
     for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
@@ -249,7 +254,7 @@ int FlaringSpellObject(Driver& driver) {
         driver.lastX[m] = ActorX[m];
         driver.lastY[m] = ActorY[m];
         driver.seen[m] = Actors[m].state != 0;
-        if (found != 0 || Actors[m].state != 5 || Struck[m] || Actors[m].code.rfind("zzok-", 0) != 0) continue;
+        if (found != 0 || !Flaring(m)) continue;
         for (float ahead : {0.0f, 10.0f, 20.0f, 30.0f}) {
             const float x = ActorX[m] + vx * ahead, y = ActorY[m] + vy * ahead;
             if (std::fabs(x - ActorX[1]) < 80 && std::fabs(y - ActorY[1]) < 50) found = static_cast<int>(m);
@@ -285,10 +290,7 @@ std::vector<int> Keys(Way way, Driver& driver) {
     // A spell object flaring up round the leader strikes through a guard: she steps out of it
     // in depth (and away from it) while it shows itself.
     // The way out is chosen once and kept until the object has struck (it drifts past her).
-    if (const auto d = static_cast<size_t>(driver.dodging);
-        d != 0 && Actors[d].state == 5 && !Struck[d] && Actors[d].code.rfind("zzok-", 0) == 0) {
-        return WithinBounds(driver.dodge);
-    }
+    if (driver.dodging != 0 && Flaring(static_cast<size_t>(driver.dodging))) return WithinBounds(driver.dodge);
     if (const int o = near; o != 0) {
         const auto s = static_cast<size_t>(o);
         if (driver.dodging != o) {
