@@ -21,8 +21,10 @@
 #include "persist/new_game_state.h"
 #include "persist/save_slots.h"
 #include "platform/files.h"
+#include "platform/system.h"
 #include "script/script_commands.h"
 #include "shell/main_loop.h"
+#include "shell/startup.h"
 
 namespace game {
 
@@ -90,6 +92,16 @@ void ContinueSteps() {
     if (CompanionKind > 0) LoadActorTechnique(4, Actors[4].code + "sta1");
 }
 
+// A load refused: the player, who pressed a key and sees the title come back, is told which save
+// could not be loaded and why, in the message box a failed save shows.
+void SayLoadFailed(const std::exception& e) {
+    const std::string folder = SaveSlot == -1 ? std::string(kWorkingSetFolder) : SlotFolderPath(SaveSlot);
+    const std::string shown = plat::ResolveGamePath(folder).value_or(folder);
+    const std::string what = SaveSlot == -1 ? "The game could not be continued from the working set"
+                                            : "The saved game in slot " + std::to_string(SaveSlot) + " could not be loaded";
+    plat::ShowMessageBox(what + " (" + shown + "): " + e.what(), kMainWindowCaption, plat::MessageIcon::Critical);
+}
+
 }  // namespace
 
 void ClearWorkingMapFiles() {
@@ -136,6 +148,7 @@ void ContinueGame() {
         ContinueSteps();
     } catch (const std::exception& e) {
         base::ReportError(e);
+        SayLoadFailed(e);
         PendingState = kStateTitle;
     }
 }

@@ -17,8 +17,8 @@ inline constexpr int kNewGameLeader = 8;
 // pass to the calling screen.
 void StartNewGame(int mode);
 // Resumes the game named by SaveSlot (1..6 a slot, -1 the working set). The saved game is read
-// and checked before anything is cleared; every error returns to the title (game state 2) with
-// the working set as it was.
+// and checked before anything is cleared; every error is said in a message box naming the slot
+// and returns to the title (game state 2) with the working set as it was.
 void ContinueGame();
 // Deletes every plain file of the working set folder; the folder stays; errors are ignored. In a
 // working set reached through a link only the game's own files (data.qlm and the map states) go.

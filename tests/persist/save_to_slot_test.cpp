@@ -35,6 +35,7 @@
 #include "persist/save_slots.h"
 #include "platform/files.h"
 #include "shell/main_loop.h"
+#include "shell/startup.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -574,6 +575,48 @@ TEST_F(SaveToSlotTest, ASaveOrLoadPutsBackASlotLeftAsideEarlierInTheRun) {
     SaveToSlot(4);
     EXPECT_EQ(MoneyIn("dat4"), 555);
     for (const char* leftover : {"dat4.old", "dat4.new"}) EXPECT_FALSE(fs::exists(Real("QLT/MAP/") + leftover)) << leftover;
+}
+
+// The text of the message box shown (headless, it goes to stderr as "caption: text"), or "".
+std::string MessageBoxIn(const std::string& said) {
+    const std::string start = std::string(kMainWindowCaption) + ": ";
+    const size_t at = said.find(start);
+    if (at == std::string::npos) return {};
+    return said.substr(at + start.size(), said.find('\n', at) - at - start.size());
+}
+
+// A load the game refuses is said to the player in the message box a failed save shows, naming the
+// slot (or the working set) and why; the game returns to the title.
+TEST_F(SaveToSlotTest, ALoadThatIsRefusedSaysSoInAMessageBoxNamingTheSlot) {
+    StartNewGame(0);
+    SaveToSlot(2);
+    const std::string full = Text("\\QLT\\MAP\\dat2\\data.qlm");
+    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat2\\data.qlm", full.substr(0, full.size() / 2)));
+    struct Case { const char* what; int slot; const char* named; const char* folder; } cases[] = {
+        {"a slot never saved", 6, "slot 6", "QLT/MAP/dat6"},
+        {"a truncated file", 2, "slot 2", "QLT/MAP/dat2"},
+        {"an empty working set", -1, "working set", "QLT/MAP/dat-1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SaveSlot = c.slot;
+        ContinueFlag = c.slot == -1 ? -1 : 0;
+        PendingState = 0;
+        testing::internal::CaptureStderr();
+        ContinueGame();
+        const std::string box = MessageBoxIn(testing::internal::GetCapturedStderr());
+        EXPECT_EQ(PendingState, kStateTitle);
+        EXPECT_NE(box.find(c.named), std::string::npos) << box;
+        EXPECT_NE(box.find(Real(c.folder)), std::string::npos) << box;
+    }
+    // A load that goes through shows nothing.
+    SaveToSlot(2);
+    SaveSlot = 2;
+    ContinueFlag = 0;
+    testing::internal::CaptureStderr();
+    ContinueGame();
+    EXPECT_EQ(MessageBoxIn(testing::internal::GetCapturedStderr()), "");
+    EXPECT_EQ(PendingState, kStateField);
 }
 
 // Kills a process in the middle of a save, 200 times at random moments: the slot is then always
