@@ -189,11 +189,12 @@ void SaveAreaMapState(std::string_view name) {
     if (!plat::WriteGameFileAtomic(path, out.Text())) FailPlayerDataWrite(path);
 }
 
-void FailPlayerDataWrite(std::string_view gamePath) {
+void FailPlayerDataWrite(std::string_view gamePath, std::string_view why) {
     const std::string shown = plat::ResolveGamePath(gamePath).value_or(std::string(gamePath));
-    plat::ShowMessageBox("The game data could not be written: " + shown, kMainWindowCaption,
+    const std::string because = why.empty() ? std::string() : " (" + std::string(why) + ")";
+    plat::ShowMessageBox("The game data could not be written: " + shown + because, kMainWindowCaption,
                          plat::MessageIcon::Critical);
-    throw base::GameError("could not write " + std::string(gamePath));
+    throw base::GameError("could not write " + std::string(gamePath) + because);
 }
 
 void ResetMapStateState() {}

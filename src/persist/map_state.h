@@ -24,8 +24,9 @@ void LoadAreaMapState(std::string_view name);
 void SaveAreaMapState(std::string_view name);
 
 // A file of the player's data could not be written: says so in a message box naming the file
-// (the old file, if any, is still whole), then throws the GameError that ends the game.
-[[noreturn]] void FailPlayerDataWrite(std::string_view gamePath);
+// (the old file, if any, is still whole) and, when given, why, then throws the GameError that
+// ends the game.
+[[noreturn]] void FailPlayerDataWrite(std::string_view gamePath, std::string_view why = {});
 
 void ResetMapStateState();
 

@@ -53,6 +53,26 @@ void SayKept(const std::string& text) {
     std::fflush(stderr);
 }
 
+// Beside a plain save folder the game builds new contents in "<folder>.new" and moves the old
+// ones aside to "<folder>.old", always as plain folders. Anything else under one of those names (a
+// file, or a link leading anywhere or nowhere) is the player's: never removed, renamed, put back
+// or written into.
+bool IsSetAsideFolder(const std::string& name) { return plat::GameNameKind(name) == plat::NameKind::Folder; }
+
+// The first of the two names a swap of `target` needs that a file or link of the player's holds;
+// empty when both are free for the game.
+std::string NameInTheWay(const std::string& target) {
+    for (const std::string_view suffix : {kStagedSuffix, kMovedAsideSuffix}) {
+        const std::string name = target + std::string(suffix);
+        if (plat::GameNameKind(name) == plat::NameKind::Other) return name;
+    }
+    return {};
+}
+
+std::string InTheWayReason(const std::string& name) {
+    return Shown(name) + " is in the way, a file or link that is not the game's and is kept as it is";
+}
+
 // A folder that was moved aside (`target` + ".old") while `target` is missing holds the only copy
 // of that save: it is put back under its name. True when `target` is in place or nothing was set
 // aside; false when the folder set aside could not be put back: it is kept as it is (never
@@ -61,7 +81,7 @@ void SayKept(const std::string& text) {
 bool PutBackMovedAside(const std::string& target) {
     if (!AsideFoldersAreOurs()) return true;
     const std::string aside = target + std::string(kMovedAsideSuffix);
-    if (plat::GameFolderExists(target) || !plat::GameFolderExists(aside)) return true;
+    if (plat::GameFolderExists(target) || !IsSetAsideFolder(aside)) return true;
     if (plat::RenameGameFolder(aside, target)) return true;
     SayKept("The save folder " + Shown(aside) + " could not be put back as " + Shown(target) +
             ": it is kept as it is, and the next start tries again.");
@@ -71,13 +91,15 @@ bool PutBackMovedAside(const std::string& target) {
 // Removes a half-built or moved-aside folder beside `target`, but only while `target` itself is in
 // place: without it, the folder may be the only copy of the save, and is kept for the next start.
 void RemoveBesideTarget(const std::string& target, const std::string& beside) {
-    if (!plat::GameFolderExists(beside)) return;
+    if (!IsSetAsideFolder(beside)) return;
     if (!plat::GameFolderExists(target)) {
         SayKept("The save folder " + Shown(beside) + " is kept: " + Shown(target) +
                 " is not in place, and the next start tries again.");
         return;
     }
-    plat::RemoveGameFolder(beside);
+    if (!plat::RemoveGameFolder(beside)) {
+        SayKept("The leftover save folder " + Shown(beside) + " could not be removed: the next start tries again.");
+    }
 }
 
 // Replaces `target` by the finished folder `staged`: the old folder is moved aside, the new one
@@ -88,7 +110,7 @@ bool SwapInFolder(const std::string& staged, const std::string& target) {
     // An old save still set aside from an earlier failure comes back before anything else.
     if (!PutBackMovedAside(target)) return false;
     // With `target` in place, a folder still aside is the leftover of a finished swap.
-    if (plat::GameFolderExists(aside) && !plat::RemoveGameFolder(aside)) return false;
+    if (IsSetAsideFolder(aside) && !plat::RemoveGameFolder(aside)) return false;
     // The new folder's names reach the disk before it takes the old one's place.
     if (!plat::SyncGameFolder(staged)) return false;
     const bool hadOld = plat::GameFolderExists(target);
@@ -105,14 +127,22 @@ bool SwapInFolder(const std::string& staged, const std::string& target) {
 }
 
 // A fresh, empty folder beside `target` to build its new contents in. A leftover one goes first,
-// but only while `target` is in place (else it is kept, and this is a GameError).
+// but only while `target` is in place (else it is kept, and this is a GameError). One that cannot
+// be removed whole is a GameError too: what is left of it (the map state of a save cut short)
+// would enter the new contents.
 std::string MakeStagingFolder(const std::string& target) {
     const std::string staged = target + std::string(kStagedSuffix);
-    if (plat::GameFolderExists(staged) && !plat::GameFolderExists(target)) {
-        throw base::GameError("the folder " + staged + " is kept until " + target + " is back");
+    if (IsSetAsideFolder(staged)) {
+        if (!plat::GameFolderExists(target)) {
+            throw base::GameError("the folder " + Shown(staged) + " is kept until " + Shown(target) + " is back");
+        }
+        if (!plat::RemoveGameFolder(staged)) {
+            throw base::GameError("the leftover folder " + Shown(staged) + " could not be removed");
+        }
     }
-    plat::RemoveGameFolder(staged);
-    if (!plat::MakeGameFolder(staged)) throw base::GameError("could not make the folder " + staged);
+    if (plat::GameNameKind(staged) != plat::NameKind::Missing || !plat::MakeGameFolder(staged)) {
+        throw base::GameError("could not make the folder " + Shown(staged));
+    }
     return staged;
 }
 
@@ -167,14 +197,25 @@ void SaveToSlot(int slot) {
     // A slot folder that cannot be used (a file in its place, a read-only folder, a link that
     // leads nowhere) fails this save as any failed write does, before anything is written.
     if (plat::MakeWritableGameFolder(target).fault != plat::FolderFault::None) FailPlayerDataWrite(target);
+    // A file or link of the player's under a name the swap needs: the save is refused, naming it,
+    // before anything is written; it and the old save stay as they are.
+    const bool inPlace = IsLinkedSaveFolder(target);
+    if (const std::string inTheWay = inPlace ? std::string() : NameInTheWay(target); !inTheWay.empty()) {
+        FailPlayerDataWrite(target, InTheWayReason(inTheWay));
+    }
     plat::MakeGameFolder(working);
     // The area being played is written into the working set first, so the slot gets it too.
     SaveCurrentMapSet();
-    if (IsLinkedSaveFolder(target)) {
+    if (inPlace) {
         SaveToFolderInPlace(target);
         return;
     }
-    const std::string staged = MakeStagingFolder(target);
+    std::string staged;
+    try {
+        staged = MakeStagingFolder(target);
+    } catch (const base::GameError& e) {
+        FailPlayerDataWrite(target, e.what());
+    }
     try {
         if (!CopyMapStates(kWorkingSetFolder, staged)) FailPlayerDataWrite(target);
         const std::string text = BuildGameStateText();
@@ -204,8 +245,10 @@ void CopySlotToWorkingSet(int slot) {
         }
         return;
     }
-    if (IsLinkedSaveFolder(working)) {
-        // The linked working set gets the slot's files in place; its other files stay.
+    if (IsLinkedSaveFolder(working) || !NameInTheWay(working).empty()) {
+        // The linked working set gets the slot's files in place, each whole; its other files
+        // stay. So does one beside which a file or link of the player's holds a name the swap
+        // needs: the running game writes the working set file by file anyway.
         if (!plat::MakeGameFolder(working) || !ReplaceMapStatesInPlace(source, working) ||
             !plat::CopyGameFile(sourceData, InFolder(working, "data.qlm"))) {
             throw base::GameError("could not copy slot " + std::to_string(slot) + " into the working set");
@@ -267,6 +310,14 @@ void RecoverSaveFolders() {
         if (!asideFoldersAreOurs) continue;
         const std::string aside = target + std::string(kMovedAsideSuffix);
         const std::string staged = target + std::string(kStagedSuffix);
+        // A file or link of the player's under one of those names is no folder the game set
+        // aside: it is named once here and left as it is.
+        for (const std::string& name : {aside, staged}) {
+            if (plat::GameNameKind(name) != plat::NameKind::Other) continue;
+            SayKept(Shown(name) + " is not a folder the game set aside: it is kept as it is" +
+                    (slot == -1 ? std::string("; a load copies the slot into the working set file by file meanwhile.")
+                                : "; a save into slot " + std::to_string(slot) + " is refused while it is there."));
+        }
         // Moved aside and never replaced: the old contents come back. One that cannot come back
         // now is kept with everything beside it for the next start.
         if (!PutBackMovedAside(target)) continue;
@@ -282,7 +333,7 @@ std::string MakeSaveFolders() {
     // play goes on without the working set.
     auto setAside = [](const std::string& folder) {
         return AsideFoldersAreOurs() && !plat::GameFolderExists(folder) &&
-               plat::GameFolderExists(folder + std::string(kMovedAsideSuffix));
+               IsSetAsideFolder(folder + std::string(kMovedAsideSuffix));
     };
     if (setAside(SlotFolderPath(-1))) {
         return "The save folder could not be put back: " + Shown(SlotFolderPath(-1) + std::string(kMovedAsideSuffix)) +

@@ -8,6 +8,11 @@
 // built in a folder beside it ("dat3.new") and swapped in by renames ("dat3" to "dat3.old",
 // "dat3.new" to "dat3", then "dat3.old" removed). A crash or a failed write at any moment leaves
 // the old contents or the new ones whole; RecoverSaveFolders puts things right at the next start.
+// Only plain folders under those two names are the game's: a file or a link there is the player's
+// and is never removed, renamed or written into. Beside a slot it makes a save into that slot fail,
+// naming it; beside the working set a load replaces the working set's files one by one instead.
+// A leftover "dat3.new" that cannot be removed whole fails the save (or load) rather than let
+// what is left of it into the new contents.
 //
 // A slot or working set reached through a link (the player keeps QLT, QLT\MAP or the folder itself
 // elsewhere and linked it in) is read and written through the link and never renamed or removed:
@@ -46,7 +51,8 @@ std::string SlotFolderPath(int slot);
 // set, then the working set's map-state files and a data.qlm written from memory make up the new
 // slot, which replaces the old one whole (a linked slot: file by file, each whole). A failure at
 // any step tells the player, keeps the old save as it was (a linked slot: each file whole, old or
-// new) and is a GameError.
+// new) and is a GameError. A file or link of the player's named "dat<k>.new" or "dat<k>.old"
+// fails the save before anything is written, naming it.
 void SaveToSlot(int slot);
 // Brings back slot 1..6 or the working set (-1) where an earlier failure left it moved aside and
 // missing under its own name. False when it is still set aside (kept as it is, said on stderr).
@@ -66,7 +72,8 @@ void ReadLastSlot();
 void ContinueFromWorkingSet();
 // Finishes or undoes a swap of a slot or the working set that a crash or a failed rename cut
 // short: a folder that was moved aside comes back when its replacement never arrived; half-built
-// and moved-aside leftovers are removed while the folder they stand beside is in place. One that
+// and moved-aside leftovers are removed while the folder they stand beside is in place. A file or
+// link named like one of them is the player's: it is named on stderr and left as it is. One that
 // cannot come back is kept with its leftovers, said on stderr, and tried again at the next start
 // (a save or load into that folder tries it first too). Also removed are the temporaries of the game's own files (by their exact
 // names) in a linked save folder. Under a linked QLT or QLT\MAP no folder was ever set aside, and

@@ -440,6 +440,15 @@ bool GameFolderExists(std::string_view gamePath) {
     return path && IsFolder(*path);
 }
 
+NameKind GameNameKind(std::string_view gamePath) {
+    const auto path = Resolve(gamePath);
+    struct stat st;
+    if (!path || ::lstat(path->c_str(), &st) != 0) {
+        return NameKind::Missing;
+    }
+    return S_ISDIR(st.st_mode) ? NameKind::Folder : NameKind::Other;
+}
+
 std::optional<std::vector<uint8_t>> ReadGameFile(std::string_view gamePath) {
     Record("FileRead " + std::string(gamePath));
     const auto path = Resolve(gamePath);

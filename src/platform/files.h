@@ -25,6 +25,10 @@ bool GamePathPassesLink(std::string_view gamePath);
 
 bool GameFileExists(std::string_view gamePath);
 bool GameFolderExists(std::string_view gamePath);
+// What stands under a name, a link there not followed: nothing, a folder, or something else (a
+// file, or a link whether it leads to a folder, a file or nowhere).
+enum class NameKind { Missing, Folder, Other };
+NameKind GameNameKind(std::string_view gamePath);
 std::optional<std::vector<uint8_t>> ReadGameFile(std::string_view gamePath);
 // Writes the whole file atomically: a temporary file in the same folder, flushed, then renamed
 // over the old one. A failure at any step leaves the old file as it was.

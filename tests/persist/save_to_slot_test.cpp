@@ -577,6 +577,13 @@ TEST_F(SaveToSlotTest, ASaveOrLoadPutsBackASlotLeftAsideEarlierInTheRun) {
     for (const char* leftover : {"dat4.old", "dat4.new"}) EXPECT_FALSE(fs::exists(Real("QLT/MAP/") + leftover)) << leftover;
 }
 
+// How often `part` occurs in `text`.
+size_t Occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
 // The text of the message box shown (headless, it goes to stderr as "caption: text"), or "".
 std::string MessageBoxIn(const std::string& said) {
     const std::string start = std::string(kMainWindowCaption) + ": ";
@@ -617,6 +624,182 @@ TEST_F(SaveToSlotTest, ALoadThatIsRefusedSaysSoInAMessageBoxNamingTheSlot) {
     ContinueGame();
     EXPECT_EQ(MessageBoxIn(testing::internal::GetCapturedStderr()), "");
     EXPECT_EQ(PendingState, kStateField);
+}
+
+// A file or link of the player's named like a folder a save or load sets aside ("dat3.old",
+// "dat3.new", "dat-1.old", "dat-1.new") is no such folder: the start names it once and keeps it, a
+// load goes on, a save into a slot it stands beside is refused naming it, and nothing of it (nor
+// of what a link leads to) is changed.
+TEST_F(SaveToSlotTest, AFileOrLinkNamedLikeASetAsideFolderIsThePlayersAndIsNamedNotUsed) {
+    const std::string elsewhere = programFolder() + "-elsewhere";
+    enum class Kind { File, LinkToFolder, LinkToFile, LinkToNowhere };
+    const Kind kinds[] = {Kind::File, Kind::LinkToFolder, Kind::LinkToFile, Kind::LinkToNowhere};
+    // What the player keeps under a name, to see it is never changed.
+    auto snapshot = [&](const std::string& path) {
+        std::string out;
+        if (fs::is_symlink(path)) out += "link to " + fs::read_symlink(path).string() + ";";
+        for (const std::string& f : {path, elsewhere + "/notes.txt", elsewhere + "/data.qlm", elsewhere + "/MP1.qlm"}) {
+            std::ifstream in(f, std::ios::binary);
+            const bool file = fs::is_regular_file(f) && in;
+            out += f + "=" + (file ? std::string(std::istreambuf_iterator<char>(in), {}) : "<no file>") + ";";
+        }
+        return out;
+    };
+    for (const char* name : {"dat3.old", "dat3.new", "dat-1.old", "dat-1.new"}) {
+        for (const Kind kind : kinds) {
+            SCOPED_TRACE(std::string(name) + " kind " + std::to_string(static_cast<int>(kind)));
+            fs::remove_all(Real("QLT/MAP"));
+            fs::remove_all(elsewhere);
+            fs::create_directories(Real("QLT/MAP/dat-1"));
+            fs::create_directories(elsewhere);
+            std::ofstream(elsewhere + "/notes.txt") << "the player's notes";
+            std::ofstream(elsewhere + "/data.qlm") << "the player's own data";
+            StartNewGame(0);
+            Money = 111;
+            SaveToSlot(3);
+            Money = 222;
+            SaveToSlot(2);
+            const auto slot3 = Contents("\\QLT\\MAP\\dat3");
+            const std::string path = Real(std::string("QLT/MAP/") + name);
+            switch (kind) {
+            case Kind::File: std::ofstream(path) << "the player's " << name; break;
+            case Kind::LinkToFolder: fs::create_directory_symlink(elsewhere, path); break;
+            case Kind::LinkToFile: fs::create_symlink(elsewhere + "/notes.txt", path); break;
+            case Kind::LinkToNowhere: fs::create_symlink(elsewhere + "/none", path); break;
+            }
+            const std::string kept = snapshot(path);
+
+            // The start names it once and goes on.
+            testing::internal::CaptureStderr();
+            RecoverSaveFolders();
+            EXPECT_EQ(MakeSaveFolders(), "");
+            const std::string startSaid = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(Occurrences(startSaid, path), 1u) << startSaid;
+
+            const bool besideSlot = std::string(name).starts_with("dat3");
+            // A load (of the slot it stands beside, or into the working set it stands beside).
+            SaveSlot = 2;
+            ContinueFlag = 0;
+            PendingState = 0;
+            Money = 0;
+            testing::internal::CaptureStderr();
+            ContinueGame();
+            const std::string loadSaid = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(PendingState, kStateField) << loadSaid;
+            EXPECT_EQ(Money, 222);
+            EXPECT_EQ(Contents("\\QLT\\MAP\\dat-1"), Contents("\\QLT\\MAP\\dat2"));
+            // A save into slot 2 goes on; one into slot 3 is refused while the name is taken
+            // beside it, the message naming what is in the way, and slot 3 stays as it was.
+            Money = 444;
+            SaveToSlot(2);
+            EXPECT_EQ(MoneyIn("dat2"), 444);
+            Money = 333;
+            if (besideSlot) {
+                testing::internal::CaptureStderr();
+                EXPECT_THROW(SaveToSlot(3), base::GameError);
+                const std::string box = MessageBoxIn(testing::internal::GetCapturedStderr());
+                EXPECT_NE(box.find("could not be written"), std::string::npos) << box;
+                EXPECT_NE(box.find(path), std::string::npos) << box;
+                EXPECT_EQ(Contents("\\QLT\\MAP\\dat3"), slot3);
+            } else {
+                SaveToSlot(3);
+                EXPECT_EQ(MoneyIn("dat3"), 333);
+            }
+            EXPECT_EQ(snapshot(path), kept);
+            for (const char* other : {"dat3.old", "dat3.new", "dat-1.old", "dat-1.new"}) {
+                if (std::string(other) != name) {
+                    EXPECT_FALSE(fs::exists(Real("QLT/MAP/") + other)) << other;
+                }
+            }
+        }
+    }
+    fs::remove_all(elsewhere);
+}
+
+// A link named like a moved-aside folder while the folder itself is missing is not put back (it is
+// the player's): the start names it once, makes the folder, and leaves the link as it is.
+TEST_F(SaveToSlotTest, ALinkNamedLikeAMovedAsideFolderIsNotPutBackAndTheFolderIsMade) {
+    const std::string elsewhere = programFolder() + "-elsewhere";
+    for (const char* folder : {"dat4", "dat-1"}) {
+        SCOPED_TRACE(folder);
+        fs::remove_all(elsewhere);
+        fs::create_directories(elsewhere);
+        std::ofstream(elsewhere + "/data.qlm") << "the player's own data";
+        const std::string link = Real(std::string("QLT/MAP/") + folder + ".old");
+        fs::remove_all(Real(std::string("QLT/MAP/") + folder));
+        fs::create_directory_symlink(elsewhere, link);
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start);
+            testing::internal::CaptureStderr();
+            RecoverSaveFolders();
+            EXPECT_EQ(MakeSaveFolders(), "");
+            const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(Occurrences(said, link), 1u) << said;
+            EXPECT_TRUE(fs::is_directory(Real(std::string("QLT/MAP/") + folder)));
+            EXPECT_FALSE(fs::is_symlink(Real(std::string("QLT/MAP/") + folder)));
+            EXPECT_EQ(fs::read_symlink(link), elsewhere);
+            EXPECT_EQ(FilesOf("\\QLT\\MAP\\" + std::string(folder)), std::vector<std::string>{});
+        }
+        std::ifstream in(elsewhere + "/data.qlm");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the player's own data");
+        // A new game plays on, and a load of another slot goes through.
+        StartNewGame(0);
+        Money = 55;
+        SaveToSlot(5);
+        SaveSlot = 5;
+        ContinueFlag = 0;
+        PendingState = 0;
+        ContinueGame();
+        EXPECT_EQ(PendingState, kStateField);
+        EXPECT_EQ(Money, 55);
+        fs::remove(link);
+    }
+    fs::remove_all(elsewhere);
+}
+
+// A half-built folder left by a save or load cut short ("dat3.new", "dat-1.new") that cannot be
+// removed whole (here: folders nested deeper than a removal goes) would carry what is left of it
+// into the new slot or working set: the save or load fails instead, saying so, and changes
+// nothing; the start says it cannot remove it.
+TEST_F(SaveToSlotTest, ALeftoverHalfBuiltFolderThatCannotBeRemovedFailsTheSaveOrLoadAndEntersNothing) {
+    StartNewGame(0);
+    Money = 111;
+    SaveToSlot(3);
+    const auto slot3 = Contents("\\QLT\\MAP\\dat3");
+    const auto working = Contents("\\QLT\\MAP\\dat-1");
+    for (const char* staged : {"dat3.new", "dat-1.new"}) {
+        std::string deep = Real(std::string("QLT/MAP/") + staged);
+        for (int level = 0; level < 80; ++level) deep += "/d";
+        fs::create_directories(deep);
+        std::ofstream(deep + "/MP7.qlm") << "a stale map state";
+    }
+    testing::internal::CaptureStderr();
+    RecoverSaveFolders();
+    EXPECT_EQ(MakeSaveFolders(), "");
+    const std::string startSaid = testing::internal::GetCapturedStderr();
+    for (const char* staged : {"dat3.new", "dat-1.new"}) {
+        EXPECT_NE(startSaid.find(Real(std::string("QLT/MAP/") + staged)), std::string::npos) << startSaid;
+    }
+
+    Money = 222;
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(SaveToSlot(3), base::GameError);
+    const std::string saveBox = MessageBoxIn(testing::internal::GetCapturedStderr());
+    EXPECT_NE(saveBox.find("could not be written"), std::string::npos) << saveBox;
+    EXPECT_NE(saveBox.find(Real("QLT/MAP/dat3.new")), std::string::npos) << saveBox;
+    EXPECT_EQ(Contents("\\QLT\\MAP\\dat3"), slot3);
+    EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat3/d")));
+
+    SaveSlot = 3;
+    ContinueFlag = 0;
+    PendingState = 0;
+    testing::internal::CaptureStderr();
+    ContinueGame();
+    const std::string loadBox = MessageBoxIn(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(PendingState, kStateTitle);
+    EXPECT_NE(loadBox.find(Real("QLT/MAP/dat-1.new")), std::string::npos) << loadBox;
+    EXPECT_EQ(Contents("\\QLT\\MAP\\dat-1"), working);
+    EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat-1/d")));
 }
 
 // Kills a process in the middle of a save, 200 times at random moments: the slot is then always
