@@ -99,7 +99,8 @@ void SayLoadFailed(const std::exception& e) {
     const std::string shown = plat::ResolveGamePath(folder).value_or(folder);
     const std::string what = SaveSlot == -1 ? "The game could not be continued from the working set"
                                             : "The saved game in slot " + std::to_string(SaveSlot) + " could not be loaded";
-    plat::ShowMessageBox(what + " (" + shown + "): " + e.what(), kMainWindowCaption, plat::MessageIcon::Critical);
+    // One part a line: a message box does not wrap a long one.
+    plat::ShowMessageBox(what + ".\n" + shown + "\n" + e.what(), kMainWindowCaption, plat::MessageIcon::Critical);
 }
 
 }  // namespace

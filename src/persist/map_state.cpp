@@ -191,10 +191,11 @@ void SaveAreaMapState(std::string_view name) {
 
 void FailPlayerDataWrite(std::string_view gamePath, std::string_view why) {
     const std::string shown = plat::ResolveGamePath(gamePath).value_or(std::string(gamePath));
-    const std::string because = why.empty() ? std::string() : " (" + std::string(why) + ")";
+    // The reason on a line of its own: a message box does not wrap a long line.
+    const std::string because = why.empty() ? std::string() : "\n" + std::string(why);
     plat::ShowMessageBox("The game data could not be written: " + shown + because, kMainWindowCaption,
                          plat::MessageIcon::Critical);
-    throw base::GameError("could not write " + std::string(gamePath) + because);
+    throw base::GameError("could not write " + std::string(gamePath) + (why.empty() ? "" : " (" + std::string(why) + ")"));
 }
 
 void ResetMapStateState() {}

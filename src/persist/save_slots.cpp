@@ -70,7 +70,7 @@ std::string NameInTheWay(const std::string& target) {
 }
 
 std::string InTheWayReason(const std::string& name) {
-    return Shown(name) + " is in the way, a file or link that is not the game's and is kept as it is";
+    return Shown(name) + " is in the way:\nit is no folder the game set aside, and it is kept as it is.";
 }
 
 // A folder that was moved aside (`target` + ".old") while `target` is missing holds the only copy
