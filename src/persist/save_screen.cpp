@@ -347,8 +347,18 @@ void ConfirmSlot() {
         PlaySoundEffect(1, second ? voice.second : voice.first, 500, 2);
         return;
     }
+    const int slotBefore = SaveSlot;
     SaveSlot = slot;
-    SaveToSlot(slot);
+    try {
+        SaveToSlot(slot);
+    } catch (const SaveRefused& e) {
+        // Nothing was written and the player has been told why: the screen stays open, so the
+        // game can be saved into another slot rather than end unsaved.
+        base::ReportError(e);
+        SaveSlot = slotBefore;
+        PlaySoundEffect(1, kBeepSound, 500, 1);
+        return;
+    }
     WriteLastSlot();
     PendingState = kStateSaveScreen;
     PlaySoundEffect(2, kMoveSound, 500, 1);

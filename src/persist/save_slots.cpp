@@ -201,7 +201,11 @@ void SaveToSlot(int slot) {
     // before anything is written; it and the old save stay as they are.
     const bool inPlace = IsLinkedSaveFolder(target);
     if (const std::string inTheWay = inPlace ? std::string() : NameInTheWay(target); !inTheWay.empty()) {
-        FailPlayerDataWrite(target, InTheWayReason(inTheWay));
+        try {
+            FailPlayerDataWrite(target, InTheWayReason(inTheWay));
+        } catch (const base::GameError& e) {
+            throw SaveRefused(e.what());
+        }
     }
     plat::MakeGameFolder(working);
     // The area being played is written into the working set first, so the slot gets it too.

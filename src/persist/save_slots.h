@@ -22,6 +22,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/game_error.h"
+
 namespace game {
 
 // Game path of the root of the picture folders ("\data\qlcg"); file calls resolve it under the
@@ -35,6 +37,14 @@ inline constexpr std::string_view kSaveRootFolder = "\\QLT\\MAP";
 inline constexpr std::string_view kLastSlotFilePath = "\\QLT\\MAP\\cont.txt";
 inline constexpr int kSaveSlots = 6;
 inline constexpr int kSavedMapSets = 45;
+
+// A save refused before anything was written, its message shown: a file or link of the player's
+// stands under a name the slot's swap needs. The game and every save are as they were, so play
+// can go on (the save screen stays open to choose another slot).
+class SaveRefused : public base::GameError {
+public:
+    using base::GameError::GameError;
+};
 
 // Slot of the current load or save, 1..6; -1 after a continue from the working set; 0 until a
 // slot was read from the slot file or chosen.
@@ -52,7 +62,7 @@ std::string SlotFolderPath(int slot);
 // slot, which replaces the old one whole (a linked slot: file by file, each whole). A failure at
 // any step tells the player, keeps the old save as it was (a linked slot: each file whole, old or
 // new) and is a GameError. A file or link of the player's named "dat<k>.new" or "dat<k>.old"
-// fails the save before anything is written, naming it.
+// refuses the save before anything is written, naming it: SaveRefused.
 void SaveToSlot(int slot);
 // Brings back slot 1..6 or the working set (-1) where an earlier failure left it moved aside and
 // missing under its own name. False when it is still set aside (kept as it is, said on stderr).

@@ -150,6 +150,37 @@ TEST_F(SaveScreen, SavingToSlotThreeThenLoadingItBackAfterARestartGivesTheSameGa
     EXPECT_EQ(Contents("\\QLT\\MAP\\dat-1"), savedFiles);
 }
 
+// A save into a slot beside which a file of the player's holds a name the save needs
+// ("dat3.old") is refused before anything is written, with a message naming it: the game does not
+// end, the screen stays open (a beep), and another slot takes the save.
+TEST_F(SaveScreen, ASaveRefusedForAFileInTheWayKeepsTheScreenOpenForAnotherSlot) {
+    NewGameFromTitle();
+    const std::string inTheWay = programFolder() + "/QLT/MAP/dat3.old";
+    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat3.old", std::string_view("the player's notes")));
+    OpenSaveScreenFromField();
+    for (int i = 0; i < 3; ++i) Tap(kVkDown);
+    ASSERT_EQ(SaveCursorRow, 3);
+    SoundNames[1].fill("");
+    testing::internal::CaptureStderr();
+    Tap(kVkEnter);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("could not be written"), std::string::npos) << said;
+    EXPECT_NE(said.find(inTheWay), std::string::npos) << said;
+    EXPECT_EQ(QuitRequest, 0);
+    EXPECT_EQ(GameState, kStateSaveScreen);
+    EXPECT_TRUE(Played(1, "\\data\\def\\beep1"));
+    EXPECT_EQ(plat::ListPlainFiles("\\QLT\\MAP\\dat3"), std::vector<std::string>{});
+    EXPECT_EQ(Text("\\QLT\\MAP\\cont.txt"), "<missing>");
+    EXPECT_EQ(Text("\\QLT\\MAP\\dat3.old"), "the player's notes");
+    // The next slot up takes the save.
+    Tap(kVkUp);
+    Tap(kVkEnter);
+    EXPECT_EQ(QuitRequest, 0);
+    EXPECT_EQ(SaveSlot, 2);
+    EXPECT_EQ(plat::ListPlainFiles("\\QLT\\MAP\\dat2"), (std::vector<std::string>{"MP1.qlm", "data.qlm"}));
+    EXPECT_EQ(Text("\\QLT\\MAP\\cont.txt"), "2\r\n");
+}
+
 TEST_F(SaveScreen, TheCursorMovesAsTheKeysSayWithItsSoundsAndHeldRepeats) {
     StartAtTitle();
     TitleRow = kTitleRowLoad;   // no save yet: the load screen opens on the back row
