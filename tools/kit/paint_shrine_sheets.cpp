@@ -34,9 +34,10 @@ void Stone(Canvas& cv, Rng& rng, const Colour& base, int x0, int y0, int w, int 
 // from `floorTop` down, a lit foot along the wall's base.
 constexpr int kFloorTop = 185;
 constexpr int kFloorBottom = 440;
-// The fire shrine's pool rooms let figures stand from 130 down (their back wall's cells end
-// there): their floor begins at the wall's foot, so a monster walking along the back stands on it.
-constexpr int kPoolRoomFloorTop = 125;
+// The fire shrine's rooms let figures stand from 110 down (the side-pit rooms, a lip raising some
+// to 115; 130 the pool rooms: their back wall's cells end there): their floor begins at the
+// wall's foot, so a monster walking along the back row stands on it.
+constexpr int kPoolRoomFloorTop = 110;
 
 Colour FloorShade(const Colour& base, int y, int floorTop) {
     const double t = std::clamp(static_cast<double>(y - floorTop) / (kFloorBottom - floorTop), 0.0, 1.0);
@@ -47,8 +48,18 @@ void RoomPlate(Canvas& cv, Rng& rng, const Colour& base, int x0, int w, int heig
     Stone(cv, rng, base, x0, 0, w, floorTop);
     cv.VGradient(x0, floorTop, w, kFloorBottom - floorTop, FloorShade(base, floorTop, floorTop),
                  FloorShade(base, kFloorBottom, floorTop));
-    cv.Rect(x0, floorTop, w, 3, Shade(base, 0.1));
+    cv.Rect(x0, floorTop - 3, w, 3, Shade(base, 0.1));
     cv.Rect(x0, kFloorBottom, w, height - kFloorBottom, Shade(base, -0.6));
+}
+
+// The fire shrine rooms' way up (their cells 35..65 across stay floor up to the screen's top when
+// the room has an exit there): the floor runs on up between dark edges. A closed way up lays its
+// own wall piece over it.
+void WayUp(Canvas& cv, const Colour& base, int floorTop) {
+    constexpr int kLeft = 340, kRight = 670;
+    cv.VGradient(kLeft, 0, kRight - kLeft, floorTop, Shade(base, -0.32), FloorShade(base, floorTop, floorTop));
+    cv.Rect(kLeft - 4, 0, 4, floorTop, Shade(base, -0.55));
+    cv.Rect(kRight, 0, 4, floorTop, Shade(base, -0.55));
 }
 
 // A staircase at one end of the sheet. `climbRight`: the steps rise toward the right edge. The
@@ -132,6 +143,7 @@ bool PaintShrineCutSheet(PaintJob& job) {
     }
     if (name == "ZI-sinH1") {
         RoomPlate(cv, job.rng, base, 0, w, h, kPoolRoomFloorTop);
+        WayUp(cv, base, kPoolRoomFloorTop);
         return true;
     }
     if (name == "SH-sinH1") {
@@ -146,7 +158,7 @@ bool PaintShrineCutSheet(PaintJob& job) {
         const int floorRow = kPoolRoomFloorTop - kClosedTop;
         cv.VGradient(120, floorRow, 325, kClosedBottom - floorRow, FloorShade(base, kPoolRoomFloorTop, kPoolRoomFloorTop),
                      FloorShade(base, kClosedBottom + kClosedTop, kPoolRoomFloorTop));
-        cv.Rect(120, floorRow, 325, 3, Shade(base, 0.1));
+        cv.Rect(120, floorRow - 3, 325, 3, Shade(base, 0.1));
         cv.Replace(120, 125, 180, 190, 0);
         FirePool(cv, 215, 180, 48, 32);
         FirePool(cv, 220, 275, 53, 38);
