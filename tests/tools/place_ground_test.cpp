@@ -157,7 +157,8 @@ TEST_F(PlaceGround, TheFireShrineRoomsShowFloorWhereFiguresStand) {
     // The largest step in brightness between neighbouring rows over the 16 rows from the feet down.
     auto roughness = [&](SDL_Surface* s, int x, int y) {
         int most = 0;
-        for (int r = y; r < std::min(y + 16, s->h - 1); ++r) most = std::max(most, std::abs(brightness(s, x, r + 1) - brightness(s, x, r)));
+        for (int r = y; r < std::min(y + 16, s->h - 1); ++r)
+            most = std::max(most, std::abs(brightness(s, x, r + 1) - brightness(s, x, r)));
         return most;
     };
     constexpr int kSmooth = 8;
