@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -457,6 +458,69 @@ TEST_F(MonsterBlowsRoad, TheArchDemonsClawIsTakenOnAGuardRaisedFromTheMiddleOfAC
         SCOPED_TRACE(blow);
         EXPECT_GT(lost[kStill], 0) << "the blow strikes a leader who does not guard";
         EXPECT_EQ(lost[kFromACombo], 0) << "a guard raised after the combo takes it";
+    }
+}
+
+// A monster's blow reaches the leader from the farthest point its think starts it from: the
+// minotaur's thrust (started within 150 across and 40 deep), its stamp (120 across, 70 deep) and
+// its charge (350 across, 250 deep, where it never walks); the lion-headed sekhmet's axe (280
+// across, 120 deep); the man-eater, which never turns, biting a leader who jumps at it from either
+// side (88 across, 40 deep, higher than 50). None of them strikes at air there.
+TEST_F(MonsterBlowsRoad, AMonstersBlowReachesTheLeaderFromTheFarthestPointItsThinkStartsItFrom) {
+    struct Case {
+        const char* name;
+        const char* code;
+        const char* blow;
+        float dx, dy, height;               // the leader from the monster; height above the ground
+        std::array<int, 5> body;            // hitWidth, hitHeight, visualHeight, moveWidth, hitDepth
+    };
+    constexpr std::array<int, 5> kMinotaur = {44, 28, 144, 32, 24}, kSekhmet = {64, 35, 80, 25, 22},
+                                 kManEater = {44, 35, 300, 25, 25};
+    const Case cases[] = {
+        {"ミノタウロス", "zmin", "zminwaz1", 145, 35, 0, kMinotaur},
+        {"ミノタウロス", "zmin", "zminwaz1", 145, -35, 0, kMinotaur},
+        {"ミノタウロス", "zmin", "zminwaz5", 115, 65, 0, kMinotaur},
+        {"ミノタウロス", "zmin", "zminwaz5", 115, -65, 0, kMinotaur},
+        {"ミノタウロス", "zmin", "zminwaz2", 340, 110, 0, kMinotaur},
+        {"ミノタウロス", "zmin", "zminwaz2", 340, -110, 0, kMinotaur},
+        {"セクメト", "zsek", "zsekwaz2", 275, 110, 0, kSekhmet},
+        {"セクメト", "zsek", "zsekwaz2", 275, -110, 0, kSekhmet},
+        {"マンイーター", "zeat", "zeatwaz2", -85, 35, 60, kManEater},
+        {"マンイーター", "zeat", "zeatwaz2", -85, 0, 130, kManEater},
+        {"マンイーター", "zeat", "zeatwaz2", 85, -35, 130, kManEater},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.blow) + " at " + std::to_string(static_cast<int>(c.dx)) + ", " +
+                     std::to_string(static_cast<int>(c.dy)) + ", " + std::to_string(static_cast<int>(c.height)) +
+                     " up");
+        if (started_) EndAndResetGame();
+        StartField(c.name, c.code);
+        ActorRecord& m = Actors[5];
+        m.hitWidth = c.body[0];
+        m.hitHeight = c.body[1];
+        m.visualHeight = c.body[2];
+        m.moveWidth = c.body[3];
+        m.hitDepth = c.body[4];
+        ActorX[5] = 300;
+        ActorY[5] = 280;
+        ActorX[1] = 300 + c.dx;
+        ActorY[1] = 280 + c.dy;
+        // A jumping leader is kept at the height: the blow meets her wherever in her jump it comes.
+        auto keepUp = [&] {
+            if (c.height > 0 && GrabHolder == 0) {
+                ActorZ[1] = -c.height;
+                ActorJumpZ[1] = 0;
+            }
+        };
+        keepUp();
+        LoadActorTechnique(5, c.blow);
+        bool landed = false;
+        for (int frame = 1; frame <= 120 && m.state == 5 && !landed; ++frame) {
+            keepUp();
+            ASSERT_TRUE(Pass());
+            landed = LastHitName[kLeaderSlot].rfind(c.blow, 0) == 0;
+        }
+        EXPECT_TRUE(landed) << "the blow lands on a leader standing still there";
     }
 }
 

@@ -142,6 +142,55 @@ TEST_F(PlaceGround, EveryPointWhereAFigureStandsIsDrawnOnGround) {
     }
 }
 
+// The fire shrine's pool and side-pit rooms let figures stand from their back wall's foot down, and the
+// lion-headed sekhmet walks along that back row. Under every standing point the picture shows floor
+// (a smooth shade from the feet down), not the wall's courses of stone, whose mortar and lit block
+// edges jump in brightness from one row to the next: on the backdrop and on the closed way up laid
+// over the back of the room.
+TEST_F(PlaceGround, TheFireShrineRoomsShowFloorWhereFiguresStand) {
+    const Surface backdrop = Drawn("ZI-sinH1"), layer = Drawn("SH-sinH1");
+    ASSERT_TRUE(backdrop && layer);
+    auto brightness = [](SDL_Surface* s, int x, int y) {
+        const uint32_t p = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
+        return static_cast<int>(((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF)) / 3;
+    };
+    // The largest step in brightness between neighbouring rows over the 16 rows from the feet down.
+    auto roughness = [&](SDL_Surface* s, int x, int y) {
+        int most = 0;
+        for (int r = y; r < std::min(y + 16, s->h - 1); ++r)
+            most = std::max(most, std::abs(brightness(s, x, r + 1) - brightness(s, x, r)));
+        return most;
+    };
+    constexpr int kSmooth = 8;
+    int checked = 0;
+    std::map<std::string, std::string> faults;
+    int wall = 0;
+    placetest::ForEachStandingPoint(
+        [&](const placetest::StandingPoint& p, bool) {
+            const bool closedWay = p.picture == "SH-sinH1" && !p.backdrop && p.left == 120 && p.top == 0 && p.right == 445 &&
+                                   p.bottom == 120;
+            if (!closedWay && p.picture != "ZI-sinH1") return;
+            if (closedWay && Alpha(layer.get(), p.x, p.y) <= 128) return;
+            SDL_Surface* s = closedWay ? layer.get() : backdrop.get();
+            // The backdrop's floor ends at 440 in the dark front edge the front rails stand on.
+            constexpr int kFrontEdge = 440;
+            const int bottom = (closedWay ? p.bottom : kFrontEdge) - 16;
+            if (p.y >= bottom) return;
+            ++checked;
+            const int rough = roughness(s, p.x, p.y);
+            if (rough > kSmooth) {
+                ++wall;
+                faults.emplace(p.picture, "screen " + std::to_string(p.screenX) + "," + std::to_string(p.screenY) + " at " +
+                                              std::to_string(p.feetX) + "," + std::to_string(p.feetY) + ": a step of " +
+                                              std::to_string(rough));
+            }
+        },
+        Opaque);
+    EXPECT_GT(checked, 1000);
+    for (const auto& [picture, fault] : faults)
+        ADD_FAILURE() << picture << ": wall, not floor, under a figure on " << fault << " (" << wall << " points in all)";
+}
+
 // Each thing has its own outline inside its rectangle: along the rectangle's edge almost nothing
 // is drawn, so no piece shows a strip cut square. Opaque sheets are walls all over and are laid
 // whole.

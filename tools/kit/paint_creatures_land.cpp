@@ -397,7 +397,13 @@ Point DrawSnake(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const Cre
     return {head.x - s * 0.1, head.y + s * 0.08};
 }
 
-// A plant creature: a thick stem in the ground, leaves and a head that opens to bite.
+// How far above its feet a plant's head may reach before its stem bows over: the man-eater stands
+// 270 down the screen, and the status panel reaches 75 down; its head, jaws and eye stay below it.
+constexpr double kPlantHeadRoom = 185;
+
+// A plant creature: a thick stem in the ground, leaves and a head that opens to bite. A plant
+// taller than the head room keeps its height in its stem, which rises and arches over, the head
+// hanging from it in front.
 void DrawPlant(Canvas& cv, const CellBox& cell, const CreaturePose& p, const CreatureLooks& l, double sizeShare) {
     const double s = std::min(cell.w, cell.h) * sizeShare;
     const double ground = cell.y + cell.h - std::max(2.0, cell.h * 0.06);
@@ -408,9 +414,25 @@ void DrawPlant(Canvas& cv, const CellBox& cell, const CreaturePose& p, const Cre
     // Holding a seized leader, the stem bows over and brings the head down to it, the leader in
     // its open jaws.
     const bool holding = p.holds > 0;
-    const Point head = holding ? Point{p.hold[0].x - s * 0.08, p.hold[0].y - s * 0.03} : Point{cx + sway, ground - tall};
+    const double feet = cell.y + cell.h;
+    const double headTop = s * 0.24;   // the petals round the head reach this far above its middle
+    const bool bows = !holding && feet - (ground - tall - headTop) > kPlantHeadRoom;
+    Point head = holding ? Point{p.hold[0].x - s * 0.08, p.hold[0].y - s * 0.03} : Point{cx + sway, ground - tall};
+    if (bows) head = Point{cx + sway, feet - kPlantHeadRoom + headTop};
     const Colour stem = Shade(l.body, -0.2);
-    if (holding) {
+    if (bows) {
+        // Up to the height the straight stem would have, then over and down to the head.
+        const double top = ground - tall - headTop;
+        const Point bow{cx - s * 0.1, 2 * top - 0.5 * (base.y + head.y)};
+        Point from = base;
+        constexpr int kSteps = 10;
+        for (int k = 1; k <= kSteps; ++k) {
+            const double t = static_cast<double>(k) / kSteps, u = 1 - t;
+            const Point to{u * u * base.x + 2 * u * t * bow.x + t * t * head.x, u * u * base.y + 2 * u * t * bow.y + t * t * head.y};
+            cv.Taper(from, to, s * (0.09 - 0.03 * (t - 1.0 / kSteps)), s * (0.09 - 0.03 * t), stem);
+            from = to;
+        }
+    } else if (holding) {
         // The neck arches up and back behind the head, then down to it.
         const Point bow{cx - s * 0.32, std::min(head.y, ground - s * 0.45) - s * 0.6};
         Point from = base;

@@ -30,14 +30,36 @@ void Stone(Canvas& cv, Rng& rng, const Colour& base, int x0, int y0, int w, int 
     }
 }
 
-// A room's back wall above its floor band, as the shrine rooms' own backdrop shows it.
+// A room's back wall above its floor band, as the shrine rooms' own backdrop shows it: the floor
+// from `floorTop` down, a lit foot along the wall's base.
 constexpr int kFloorTop = 185;
 constexpr int kFloorBottom = 440;
+// The fire shrine's rooms let figures stand from 110 down (the side-pit rooms, a lip raising some
+// to 115; 130 the pool rooms: their back wall's cells end there): their floor begins at the
+// wall's foot, so a monster walking along the back row stands on it.
+constexpr int kPoolRoomFloorTop = 110;
 
-void RoomPlate(Canvas& cv, Rng& rng, const Colour& base, int x0, int w, int height) {
-    Stone(cv, rng, base, x0, 0, w, kFloorTop);
-    cv.VGradient(x0, kFloorTop, w, kFloorBottom - kFloorTop, Shade(base, -0.25), Shade(base, -0.5));
+Colour FloorShade(const Colour& base, int y, int floorTop) {
+    const double t = std::clamp(static_cast<double>(y - floorTop) / (kFloorBottom - floorTop), 0.0, 1.0);
+    return Shade(base, -0.25 - 0.25 * t);
+}
+
+void RoomPlate(Canvas& cv, Rng& rng, const Colour& base, int x0, int w, int height, int floorTop = kFloorTop) {
+    Stone(cv, rng, base, x0, 0, w, floorTop);
+    cv.VGradient(x0, floorTop, w, kFloorBottom - floorTop, FloorShade(base, floorTop, floorTop),
+                 FloorShade(base, kFloorBottom, floorTop));
+    cv.Rect(x0, floorTop - 3, w, 3, Shade(base, 0.1));
     cv.Rect(x0, kFloorBottom, w, height - kFloorBottom, Shade(base, -0.6));
+}
+
+// The fire shrine rooms' way up (their cells 35..65 across stay floor up to the screen's top when
+// the room has an exit there): the floor runs on up between dark edges. A closed way up lays its
+// own wall piece over it.
+void WayUp(Canvas& cv, const Colour& base, int floorTop) {
+    constexpr int kLeft = 340, kRight = 670;
+    cv.VGradient(kLeft, 0, kRight - kLeft, floorTop, Shade(base, -0.32), FloorShade(base, floorTop, floorTop));
+    cv.Rect(kLeft - 4, 0, 4, floorTop, Shade(base, -0.55));
+    cv.Rect(kRight, 0, 4, floorTop, Shade(base, -0.55));
 }
 
 // A staircase at one end of the sheet. `climbRight`: the steps rise toward the right edge. The
@@ -120,7 +142,8 @@ bool PaintShrineCutSheet(PaintJob& job) {
         return true;
     }
     if (name == "ZI-sinH1") {
-        RoomPlate(cv, job.rng, base, 0, w, h);
+        RoomPlate(cv, job.rng, base, 0, w, h, kPoolRoomFloorTop);
+        WayUp(cv, base, kPoolRoomFloorTop);
         return true;
     }
     if (name == "SH-sinH1") {
@@ -129,6 +152,13 @@ bool PaintShrineCutSheet(PaintJob& job) {
         // Each pool's fire covers the cells its terrain sinks: A 90 x 60 about 215,180, B 100 x 80
         // about 220,275.
         Stone(cv, job.rng, base, 0, 0, w, h);
+        // The closed way up (120,0-445,120, laid at y 30) is wall down to the floor's top: its
+        // last rows are the floor the room's back row stands on, shaded as the backdrop's.
+        constexpr int kClosedTop = 30, kClosedBottom = 120;
+        const int floorRow = kPoolRoomFloorTop - kClosedTop;
+        cv.VGradient(120, floorRow, 325, kClosedBottom - floorRow, FloorShade(base, kPoolRoomFloorTop, kPoolRoomFloorTop),
+                     FloorShade(base, kClosedBottom + kClosedTop, kPoolRoomFloorTop));
+        cv.Rect(120, floorRow - 3, 325, 3, Shade(base, 0.1));
         cv.Replace(120, 125, 180, 190, 0);
         FirePool(cv, 215, 180, 48, 32);
         FirePool(cv, 220, 275, 53, 38);

@@ -254,11 +254,15 @@ void Stance(Script& s, const Numbers& n) {
     s.Line("RET,0,0");
 }
 
-void Move(Script& s, const Numbers& n) {
+void Move(Script& s, const Numbers& n, bool mayApproach = false) {
     const int f = n.Int("frames", 6);
-    // Towards a random point near the target, covered in the frames the walk cells show.
     s.Cell(0, kMoveRow, 1);
-    s.Line("MOVB,0,999,999," + std::to_string(4 * f));
+    // toward=<speed> (a monster's walks): at that pace towards a point within 150 across and 60
+    // in depth of its target, so a monster that strikes only from near comes down to the leader.
+    // Otherwise towards a random point ahead, covered in the frames the walk cells show.
+    const int toward = mayApproach ? n.Int("toward", 0) : 0;
+    if (toward > 0) s.Line("MOVC,1,998,999," + std::to_string(toward));
+    else s.Line("MOVB,0,999,999," + std::to_string(4 * f));
     for (int c = 0; c < 4; ++c) s.Cell(c, kMoveRow, f);
     s.Line("MOVEND");
     s.Line("END");
@@ -444,16 +448,23 @@ void BlowEnd(Script& s, const Blow& b) {
     s.Line(b.chain.empty() ? "END" : "CHAIN,\"" + b.chain + "\"");
 }
 
+// How far nearer and farther than the attacker a blow's box reaches unless its row says
+// (depth=); with the leader's own depth this takes in a leader up to 40 pixels deeper.
+constexpr int kBoxDepth = 25;
+// How far behind the attacker's middle a blow's box begins unless its row says (back=).
+constexpr int kBoxBack = 10;
+
 // One DAM line: the box ahead of the attacker (mirrored for the leader, whose facing 0 looks the
 // other way), its window, stun, magic, element, guardability, factor, hit sound and knock.
 // `lift` raises the box (negative is up); `reachUp` (0: none) stretches its top that far above the
 // ground, for a blow on a leader held up high; `reachDown` stretches its bottom that far below the
-// attacker's feet, for a flier's blow on a leader on the ground beneath it.
+// attacker's feet, for a flier's blow on a leader on the ground beneath it; `depth` is how far
+// nearer and farther than the attacker the box reaches.
 std::string DamLine(const std::string& across, int lift, int window, int stun, int magic, int element, int guardable,
                     double factor, int sound, double knockX, double knockY, const std::string& name, int reachUp = 0,
-                    int reachDown = 0) {
+                    int reachDown = 0, int depth = kBoxDepth) {
     const int top = std::min(-kCell - 16 + lift, reachUp - kCell - 16);
-    return "DAM," + across + ",-25,25," + std::to_string(top) + "," + std::to_string(lift + reachDown) + "," +
+    return "DAM," + across + "," + std::to_string(-depth) + "," + std::to_string(depth) + "," + std::to_string(top) + "," + std::to_string(lift + reachDown) + "," +
            std::to_string(window) + "," + std::to_string(stun) + "," + std::to_string(magic) + "," +
            std::to_string(element) + "," + std::to_string(guardable) + "," + Fixed(factor) + "," + std::to_string(sound) +
            "," + Fixed(knockX) + "," + Fixed(knockY) + ",\"" + name + "\"";
@@ -496,26 +507,33 @@ void Attack(Script& s, const Numbers& n, const std::string& attackName, int row,
     // the target at its own speed instead.
     // The motion's first step is entered, not run, and the think's own frame steps the first
     // cell: the movement starts on the frame after the one that chose the attack.
+    // A long lunge (a charge across the room) takes `lungeframes` frames instead of the wind-up's
+    // own, so it runs at a pace a player sees coming.
     const int lunge = n.Int("lunge", 0);
+    const int lungeFrames = std::max(1, n.Int("lungeframes", f));
     s.WeaponBehind(blow.behind);
     const bool moves = lunge > 0 || blow.rush > 0;
     const bool longWindUp = moves || blow.turn || blow.warp != 0;
     s.Cell(0, row, longWindUp ? 2 : n.Int("warn", f + 2), lift);
     BlowOpening(s, blow);
-    if (lunge > 0) s.Line("MOVB,1," + std::to_string(-lunge) + ",0," + std::to_string(f));
+    if (lunge > 0) s.Line("MOVB,1," + std::to_string(-lunge) + ",0," + std::to_string(lungeFrames));
     else if (blow.rush > 0) s.Line("MOVC,1,-40,0," + std::to_string(blow.rush));
     // A turn shows its back for the rest of the wind-up and comes round with the strike.
     if (blow.turn) s.Line("MUKI");
     // A rush runs for twice the wind-up's frames.
-    if (longWindUp) s.Cell(0, row, blow.rush > 0 && lunge == 0 ? 2 * f : f, lift);
+    if (longWindUp) s.Cell(0, row, lunge > 0 ? lungeFrames : blow.rush > 0 ? 2 * f : f, lift);
     if (blow.turn) s.Line("MUKI");
     if (moves) s.Line("MOVEND");
     s.WeaponBehind(false);
     s.Line("WAV,\"" + n.Text("swing", "swing1") + "\"");
     s.Cell(1, row, 1, lift);
-    const std::string across = leader ? std::to_string(-reach) + ",10" : "-10," + std::to_string(reach);
+    // back= stretches the box behind the attacker (a monster that never turns, biting on both
+    // sides), depth= nearer and farther (a stamp of a broad body).
+    const int back = n.Int("back", kBoxBack);
+    const std::string across = leader ? std::to_string(-reach) + "," + std::to_string(back)
+                                      : std::to_string(-back) + "," + std::to_string(reach);
     s.Line(DamLine(across, lift, f + 2, stun, magic, element, blow.guardable, factor, sound, knock, blow.knockY,
-                   attackName, 0, std::max(0, n.Int("below", 0))));
+                   attackName, 0, std::max(0, n.Int("below", 0)), n.Int("depth", kBoxDepth)));
     BlowStrike(s, blow, reach);
     // A blow may call on the rest of the game as it strikes (steps=UMA: the arch demon's slam
     // calls its skeletons out of the floor).
@@ -560,7 +578,10 @@ void Hold(Script& s, const Numbers& n, const std::string& name) {
     blow.guardable = n.Int("guard", 0);
     blow.check = false;
     const std::string swing = "WAV,\"" + n.Text("swing", "swing1") + "\"";
-    const std::string box = "-10," + std::to_string(reach);
+    // back= stretches the grab behind the holder (one that never turns); up= raises its top that
+    // far, for a holder whose jaws take a leader out of the air; depth= as for a blow.
+    const std::string box = std::to_string(-n.Int("back", kBoxBack)) + "," + std::to_string(reach);
+    const int grabUp = std::max(0, n.Int("up", 0));
     s.Holding();
     if (n.Int("seize", 0) != 0) {
         // A loaded motion rests on its first step and acts from its second: a one-frame cell
@@ -572,7 +593,8 @@ void Hold(Script& s, const Numbers& n, const std::string& name) {
     BlowOpening(s, blow);
     s.Line(swing);
     s.Cell(1, kAttackRow, 1);
-    s.Line(DamLine(box, 0, f + 2, stun, 0, 0, blow.guardable, factor, sound, 1.0, 0.0, name));
+    s.Line(DamLine(box, 0, f + 2, stun, 0, 0, blow.guardable, factor, sound, 1.0, 0.0, name, -grabUp, 0,
+                   n.Int("depth", kBoxDepth)));
     s.Cell(1, kAttackRow, f + 1);
     // Seized: the hold takes the leader the grab struck; the holder's own pose holds it up.
     s.Line(lock + std::to_string(hx) + "," + std::to_string(hy) + "," + std::to_string(hz));
@@ -733,10 +755,10 @@ void Reactions(Script& s, const Numbers& n) {
     s.Heading("Zhuk1");
     GetUp(s, n);
     s.Heading("Zido1");
-    Move(s, n);
+    Move(s, n, true);
     s.Heading("Zido2");
-    Move(s, n);
-    s.Heading("Zmis1");
+    Move(s, n, true);
+    s.Heading("Zmis1");   // the step aside of an evade keeps its random point
     Move(s, n);
 }
 
