@@ -179,6 +179,7 @@ struct Outcome {
     bool leaderDied = false;
     bool monsterDied = false;
     bool monsterLeft = false;   // its slot freed with hit points left (not won)
+    bool monsterSpent = false;  // spent by its own blow (won by that rule)
     int chained = 0;       // knock-downs within a second of a getting up
     int chainedSame = 0;   // of those, by the monster whose blow felled the leader before
     int downs = 0;
@@ -688,6 +689,7 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
     TheBlows.Reset();
     TheEyes.Look();
     int emptyFor = 0;   // frames the room has stood empty
+    int lastState = Actors[5].state;
     int knocked = 0, upAt = -1000, lastHp = Actors[1].hp;
     std::string lastFeller;   // the slot whose blow last knocked the leader down
     const int screenX = CurrentScreenX, screenY = CurrentScreenY;
@@ -747,6 +749,8 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
             out.leaderDied = true;
             break;
         }
+        const int stateBefore = lastState;
+        lastState = Actors[5].state;
         if (room) {
             // Won once the room stands empty with nothing left to spawn, for a second.
             emptyFor = alive() || screen.monstersLeft > 0 ? 0 : emptyFor + 1;
@@ -757,6 +761,12 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
         } else if (Actors[5].hp <= 0) {
             // Won only when it dies (its dying motion begun, or done and its slot freed).
             out.monsterDied = true;
+            break;
+        } else if (Actors[5].state == -1 || (Actors[5].state == 0 && stateBefore == 5)) {
+            // Dying with hit points left, or gone from the middle of its own motion: its own blow
+            // spent it (SINI, the bee's sting). It leaves by that rule, and the fight counts as won.
+            out.monsterDied = true;
+            out.monsterSpent = true;
             break;
         } else if (Actors[5].state == 0) {
             // Its slot freed with hit points left: it left the fight (a flier gone off the screen,
@@ -800,7 +810,7 @@ void PlayRow(const RoadStretch& road, int kind, int seeds, bool met, bool boss, 
     std::string name, code;
     int level = 0, hp = 0;
     double idle = 0, guard = 0, fightS = 0, idleShortest = 1e9;
-    int wins = 0, left = 0, hpLeft = 0, mhpLeft = 0, runs = 0, idleFell = 0, guardFell = 0;
+    int wins = 0, spent = 0, left = 0, hpLeft = 0, mhpLeft = 0, runs = 0, idleFell = 0, guardFell = 0;
     // Knock-downs chained on a getting up, and of those by the same monster, per way.
     std::array<int, 3> chained{}, chainedSame{};
     std::vector<std::pair<std::string, BlowCount>> blows;
@@ -842,6 +852,7 @@ void PlayRow(const RoadStretch& road, int kind, int seeds, bool met, bool boss, 
                 fightS += secs;
                 wins += o.monsterDied ? 1 : 0;
                 left += o.monsterLeft ? 1 : 0;
+                spent += o.monsterSpent ? 1 : 0;
                 hpLeft += o.hpLeftPercent;
                 mhpLeft += o.monsterHpLeftPercent;
                 ++runs;
@@ -890,11 +901,12 @@ void PlayRow(const RoadStretch& road, int kind, int seeds, bool met, bool boss, 
     };
     std::string where = road.area;
     if (kind == 0) where += " " + std::to_string(road.screenX) + "," + std::to_string(road.screenY);
-    std::printf("%-10s %3d %2d %-18s %-6s %3d %5d | %s (%2d/%d) | %s (%2d/%d) | %d/%d %5.1f s %3d%% %3d%% (%d/%d) | air %d/%d%s%s%s%s\n",
+    std::printf("%-10s %3d %2d %-18s %-6s %3d %5d | %s (%2d/%d) | %s (%2d/%d) | %d/%d %5.1f s %3d%% %3d%% (%d/%d) | air %d/%d%s%s%s%s%s\n",
                 where.c_str(), road.level, kind, name.c_str(), code.c_str(), level, hp, fell(idle, idleFell).c_str(),
                 chained[0], chainedSame[0], fell(guard, guardFell).c_str(), chained[1], chainedSame[1], wins, runs,
                 fightS / runs, hpLeft / runs, mhpLeft / runs, chained[2], chainedSame[2], rowAir, rowBlows,
-                left > 0 ? ("  left the fight alive " + std::to_string(left) + "x").c_str() : "", boss ? "  boss" : "",
+                left > 0 ? ("  left the fight alive " + std::to_string(left) + "x").c_str() : "",
+                spent > 0 ? ("  spent by its own blow " + std::to_string(spent) + "x").c_str() : "", boss ? "  boss" : "",
                 staged ? "  staged, not counted" : !met ? "  on none of its screens, not counted" : "",
                 road.sceneKind != 0 ? (std::string("  ") + road.scene).c_str() : "");
     std::fflush(stdout);
