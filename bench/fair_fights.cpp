@@ -1,25 +1,35 @@
 // bench/fair_fights.cpp: how fights on the main road go, headless. The leader (the road's leader,
 // at the level the road reaches in each area) meets each fighting kind of the road's areas one on
-// one on an emptied screen of that area, through the real main loop with keys pressed as a player
-// presses them, three ways:
+// one on an emptied screen of that area, and then the road's rooms as they spawn (their whole
+// group), through the real main loop with keys pressed as a player presses them, three ways:
 //   idle      no key at all: how long the leader lasts;
 //   guard     turned towards the monster, the guard key held: how long the leader lasts;
-//   fight     guards while the monster strikes close by, otherwise walks up and strikes back (in
-//             the blow's recovery too, once its hit window has closed): does the leader win, how
-//             long it takes, the hit points it keeps. It steps round a body that stands between it
-//             and the monster's depth, strikes first what the monster put in its way, jumps at a
-//             monster flying above a blade's height and never walks out of the screen (a monster
-//             that hangs beyond the side is drawn in by stepping back). A guard raised the wrong
-//             way is let go to turn round; a spell object (a pillar, a cloud, an icicle) flaring
-//             up where she stands, or drifting to where she will stand, is stepped out of, not
-//             guarded, once the blows to guard have come.
-// For each it also counts the knock-downs chained on a getting up: the leader knocked off its
-// feet again within a second of having got up, and of those the ones by the monster that felled
-// it last (a crowd's members taking turns are not one monster keeping it down). Several seeds a
-// case; prints one table. A fight that leaves the screen ends unfinished. Kinds on none of the
-// area's screens (another's summons, a scene's) are listed but not counted; the final battle's
-// two bosses have rows of their own (the second, with its 4,596 hit points, fights for up to two
-// minutes).
+//   fight     plays as a person: acts only on what the screen shows (where each figure stands,
+//             which picture of its motion is drawn, a spell object once it shows, a body's size)
+//             and sees it 12 frames late (FAIR_REACTION=<frames>), never a hit window, a random
+//             draw or a state the screen does not show. It guards while a monster close by shows
+//             the first picture of a motion (its wind-up) and lets go once the picture has moved
+//             on (the blow came), otherwise walks up and strikes. It steps round a body that
+//             stands between it and the monster's depth, strikes first what the monster put in
+//             its way, jumps at a monster flying above a blade's height and never walks out of
+//             the screen (a monster that hangs beyond the side is drawn in by stepping back). A
+//             guard raised the wrong way is let go to turn round; a spell object (a pillar, a
+//             cloud, an icicle) showing its warning where she stands, or drifting to where she
+//             will stand, is stepped out of, not guarded, once no blow is winding up close by.
+// A fight is won only when the monster dies (in a room: when the room stands empty and its
+// screen has nothing left to spawn); a monster whose slot is freed with hit points left (a flier
+// gone off the screen) has left the fight alive, which is not won. For each it also counts the
+// knock-downs chained on a getting up: the leader knocked off its feet again within a second of
+// having got up, and of those the ones by the monster that felled it last (a crowd's members
+// taking turns are not one monster keeping it down), and the monsters' blows at air: blows whose
+// hit window, where the attacker then stands, would not meet the leader where she stood as the
+// motion began (a cast that calls a spell object is not at air). Several seeds a case; prints
+// one table, ending with the line "road: won W/R rows, idle>=10s I/R rows, blows at air A%,
+// reaction N frames" (a row is won at two fights of three; the idle count is of the ordinary
+// monsters' rows, not the bosses'). A fight that leaves the screen ends unfinished. Kinds on
+// none of the area's screens (another's summons, a scene's) are listed but not counted; the
+// final battle's two bosses have rows of their own (the second, with its 4,596 hit points,
+// fights for up to two minutes).
 //
 //   bench_fair_fights [seeds] [area filter]
 // FAIR_KIND=<kind> keeps one kind; FAIR_LIMIT=<frames> stops every fight there; FAIR_TRACE=1 prints
@@ -27,7 +37,8 @@
 // each change of the leader's hit points with the blow that made it, and each knock-down;
 // FAIR_KEYS=1 the keys pressed each frame; FAIR_SLOTS=1 the other monster slots (spell objects) with the trace; FAIR_BOSSES=1
 // the screens of each area whose boss is fixed; FAIR_LEVEL=<n> keeps the rows of one level;
-// FAIR_SEED=<k> starts at the k-th seed (0 the first), so one fight of the table plays alone.
+// FAIR_SEED=<k> starts at the k-th seed (0 the first), so one fight of the table plays alone;
+// FAIR_KIND=0 plays the rooms alone.
 // FAIR_WINDOW=1 plays the fights in a real window (the SDL backend: every frame drawn and shown at
 // the game's own pace, so a minute's fight takes a minute), the fight way only, for watching the
 // driver win; tools/window_tour.sh's group `won` takes its shots. Without it nothing opens a
@@ -45,6 +56,10 @@
 
 #include "base/random.h"
 #include "combat/damage.h"
+#include "combat/leader_reactions.h"
+#include "combat/monster_attacks.h"
+#include "combat/technique_files.h"
+#include "combat/technique_opcodes.h"
 #include "items/item_table.h"
 #include "persist/config.h"
 #include "field/map_sets.h"
@@ -138,6 +153,20 @@ const RoadStretch kRoad[] = {
     {"風神殿", 13, 3, 99, "1=1 2=2 4=1", "weapon=2.26", 0, 34, "the wind shrine's boss", 60},
 };
 
+// The rooms of the road as they spawn (kind 0 rows): each stretch's fighting screen with its own
+// group, and the rooms where the road's fights are hardest: the north-east forest's cats at
+// (6,1) on the first crossing, and the dark hall's crab demons at (13,1).
+const RoadStretch kRooms[] = {
+    {"キャンプ", 5, 1, 2, "", "", 1, 0, "", 150, 120},
+    {"北東の森", 1, 7, 2, "", "", 1, 0, "", 150, 120},
+    {"北東の森", 6, 1, 2, "", "", 1, 0, "", 150, 120},
+    {"北東の森", 1, 7, 10, "", "", 1, 0, "", 150, 120},
+    {"北東の森", 1, 7, 99, "", "weapon=2.26", 0, 0, "", 150, 120},
+    {"坑道2", 1, 1, 99, "", "weapon=2.26", 0, 0, "", 150, 120},
+    {"闇の間", 9, 3, 99, "1=1 2=2 4=1 8=7 9=5", "weapon=2.26", 0, 0, "", 150, 120},
+    {"闇の間", 13, 1, 99, "1=1 2=2 3=1 4=1 8=6", "weapon=2.26", 0, 0, "", 150, 120},
+};
+
 // FAIR_LIMIT=<frames>: every fight's limit in place of its stretch's.
 int LimitFrames(const RoadStretch& road) {
     return std::getenv("FAIR_LIMIT") != nullptr ? std::atoi(std::getenv("FAIR_LIMIT")) : road.limitSeconds * kSecond;
@@ -149,6 +178,8 @@ struct Outcome {
     int frames = 0;        // until the leader fell, or the monster did, or the limit
     bool leaderDied = false;
     bool monsterDied = false;
+    bool monsterLeft = false;   // its slot freed with hit points left (not won)
+    bool monsterSpent = false;  // spent by its own blow (won by that rule)
     int chained = 0;       // knock-downs within a second of a getting up
     int chainedSame = 0;   // of those, by the monster whose blow felled the leader before
     int downs = 0;
@@ -177,40 +208,111 @@ bool Pass(const std::vector<int>& keys) {
     return RendPass();
 }
 
-// Whether each monster slot's running motion has struck already (its hit window opened and
-// closed): what is left of it is the recovery, when a player who guarded strikes back.
-// A motion that goes on into another (a chain, a follow-up) starts its steps over: a blow to
-// guard again.
-std::array<bool, kLastMonsterSlot + 1> Struck{};
-std::array<int, kLastMonsterSlot + 1> StepSeen{};
+// ---- What the screen shows, and a player who sees it late ----
+// The driver reads only what a player sees: where each figure stands, which picture of its
+// motion is drawn, whether it is a spell object, its body's size; never a hit window, a random
+// draw or a state the screen does not show. And it sees each frame `kReaction` frames late (a
+// person needs about 180 ms to act on what appears: a wind-up cell, a spell object, a turn).
+// The leader's own place, facing and pose are read as they are: the player knows what she
+// pressed.
+const int kReaction = std::getenv("FAIR_REACTION") != nullptr ? std::max(0, std::atoi(std::getenv("FAIR_REACTION"))) : 12;
 
-void NoteStrikes() {
-    for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
-        if (Actors[m].state != 5 || Actors[m].frame < StepSeen[m]) Struck[m] = false;
-        if (Actors[m].state == 5 && AttackWindow[m] > 0) Struck[m] = true;
-        StepSeen[m] = Actors[m].frame;
+// One monster slot as a frame shows it.
+struct Seen {
+    bool shown = false;      // a figure drawn in play
+    bool standing = false;   // not in its dying motion
+    bool body = false;       // a creature that takes blows (not a spell object or a prop)
+    bool spell = false;      // a spell object (a pillar, a cloud, an icicle)
+    float x = 0, y = 0, z = 0;
+    int hitWidth = 0, moveWidth = 0;
+    bool acting = false;     // showing a motion of its own (a wind-up, a blow, a cast)
+    bool swung = false;      // that motion's picture has moved on from its first cell: the blow came
+};
+using View = std::array<Seen, kLastMonsterSlot + 1>;
+
+// The picture a slot's motion draws now: the last cell step at or before its running step.
+const ActionFrameRecord* DrawnCell(size_t m) {
+    if (m >= kTechniqueActors) return nullptr;
+    for (int i = std::min(Actors[m].frame, kTechniqueSteps - 1); i >= 0; --i) {
+        const ActionFrameRecord& step = ActionFrames[m][static_cast<size_t>(i)];
+        if (step.opcode == kOpHY) return &step;
     }
+    return nullptr;
+}
+bool SameCell(const ActionFrameRecord* a, const ActionFrameRecord* b) {
+    if (a == nullptr || b == nullptr) return a == b;
+    return a->operand1 == b->operand1 && a->operand2 == b->operand2 && a->operand3 == b->operand3 &&
+           a->operand4 == b->operand4;
 }
 
-bool Striking(size_t m) {
-    return std::fabs(ActorX[m] - ActorX[1]) < 170 && std::fabs(ActorY[m] - ActorY[1]) < 40 &&
-           ((Actors[m].state == 5 && !Struck[m]) || AttackWindow[m] > 0);
-}
-
-// A spell object (the pillars, clouds and icicles a caster calls), and one in its warning, its
-// blow still to come.
-bool IsSpellObject(size_t m) { return Actors[m].code.rfind("zzok-", 0) == 0; }
-bool Flaring(size_t m) { return IsSpellObject(m) && Actors[m].state == 5 && !Struck[m]; }
-
-// Is any monster slot striking close by (not the spell objects, whose blow goes through a guard:
-// they are stepped out of, not guarded).
-int StrikingSlot() {
-    for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
-        if (IsSpellObject(m)) continue;
-        if (Actors[m].state != 0 && Actors[m].hp > 0 && Striking(m)) return static_cast<int>(m);
+// The screen frame by frame, kept long enough to be seen late.
+class Eyes {
+public:
+    void Reset() {
+        frames_ = 0;
+        state_.fill(0);
+        step_.fill(0);
+        first_.fill(ActionFrameRecord{});
+        swung_.fill(false);
     }
-    return 0;
+    // After each frame: what it shows.
+    void Look() {
+        View v{};
+        for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
+            const ActorRecord& a = Actors[m];
+            Seen& s = v[m];
+            s.shown = a.state != 0;
+            s.standing = a.state > 0 && a.hp > 0;
+            s.spell = a.code.rfind("zzok-", 0) == 0;
+            s.body = !s.spell && a.maxHp > 0;
+            s.x = ActorX[m];
+            s.y = ActorY[m];
+            s.z = ActorZ[m];
+            s.hitWidth = a.hitWidth;
+            s.moveWidth = a.moveWidth;
+            s.acting = a.state == 5;
+            // A new motion shows a new first cell (its step count starts over); the blow has come
+            // once the picture changes from it.
+            const ActionFrameRecord* cell = DrawnCell(m);
+            if (s.acting && (state_[m] != 5 || a.frame < step_[m])) {
+                first_[m] = cell != nullptr ? *cell : ActionFrameRecord{};
+                swung_[m] = false;
+            } else if (s.acting && !SameCell(cell, &first_[m])) {
+                swung_[m] = true;
+            }
+            s.swung = s.acting && swung_[m];
+            state_[m] = a.state;
+            step_[m] = a.frame;
+        }
+        ring_[static_cast<size_t>(frames_ % kKept)] = v;
+        ++frames_;
+    }
+    // The frame the player acts on: `late` frames before the last one shown (nothing before the
+    // fight's first frames have been seen).
+    bool Sees(int late, View& out) const {
+        const int at = frames_ - 1 - late;
+        if (at < 0 || late >= kKept) return false;
+        out = ring_[static_cast<size_t>(at % kKept)];
+        return true;
+    }
+
+private:
+    static constexpr int kKept = 64;
+    int frames_ = 0;
+    std::array<View, kKept> ring_{};
+    std::array<int, kLastMonsterSlot + 1> state_{}, step_{};
+    std::array<ActionFrameRecord, kLastMonsterSlot + 1> first_{};
+    std::array<bool, kLastMonsterSlot + 1> swung_{};
+};
+Eyes TheEyes;
+
+// A body seen winding up a blow close by (not a spell object's: those are stepped out of).
+bool Winding(const Seen& s) {
+    return s.shown && s.standing && s.body && s.acting && !s.swung && std::fabs(s.x - ActorX[1]) < 170 &&
+           std::fabs(s.y - ActorY[1]) < 40;
 }
+// A spell object seen in its warning: its first picture still shows.
+bool Flaring(const Seen& s) { return s.shown && s.spell && s.acting && !s.swung; }
 
 constexpr float kScreenWidth = 1024, kSideMargin = 70, kDepthTop = 190, kDepthFoot = 390;
 
@@ -238,75 +340,89 @@ struct Driver {
     int lure = 0;    // frames left of walking back into the screen
     int dodging = 0;         // the spell object being stepped out of
     std::vector<int> dodge;  // and the keys that step out of it
-    // Each slot's place on the frame before (while it was in play), for the objects' drift.
-    std::array<float, kLastMonsterSlot + 1> lastX{}, lastY{};
-    std::array<bool, kLastMonsterSlot + 1> seen{};
+    size_t foe = 5;          // the monster fought (in a room: the nearest)
+    bool room = false;       // a room as it spawns: every monster in it is fought
 };
 
 // A spell object in its warning close round the leader: a blow no guard takes, to be stepped
 // out of. One that drifts (the arch demon's falling pillars) is judged where it will be up to
-// half a second on, as a player sees it coming.
-int FlaringSpellObject(Driver& driver) {
-    int found = 0;
+// half a second on, as a player sees it coming (its drift from the frame seen before).
+int FlaringSpellObject(const View& now, const View& before) {
     for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
-        const bool seen = driver.seen[m];
-        const float vx = seen ? ActorX[m] - driver.lastX[m] : 0, vy = seen ? ActorY[m] - driver.lastY[m] : 0;
-        driver.lastX[m] = ActorX[m];
-        driver.lastY[m] = ActorY[m];
-        driver.seen[m] = Actors[m].state != 0;
-        if (found != 0 || !Flaring(m)) continue;
+        if (!Flaring(now[m])) continue;
+        const bool drifting = before[m].shown && before[m].spell;
+        const float vx = drifting ? now[m].x - before[m].x : 0, vy = drifting ? now[m].y - before[m].y : 0;
         for (float ahead : {0.0f, 10.0f, 20.0f, 30.0f}) {
-            const float x = ActorX[m] + vx * ahead, y = ActorY[m] + vy * ahead;
-            if (std::fabs(x - ActorX[1]) < 80 && std::fabs(y - ActorY[1]) < 50) found = static_cast<int>(m);
+            const float x = now[m].x + vx * ahead, y = now[m].y + vy * ahead;
+            if (std::fabs(x - ActorX[1]) < 80 && std::fabs(y - ActorY[1]) < 50) return static_cast<int>(m);
         }
     }
-    return found;
+    return 0;
 }
 
 std::vector<int> Keys(Way way, Driver& driver) {
     if (way == Way::Idle) return {};
-    // The monster fought is slot 5's; what it puts in play (a thrown seed, a summoned orb) that
-    // stands in the way, nearer on the same side and open to a blow, is struck first.
-    size_t m = 5;
-    for (size_t o = kFirstMonsterSlot; o <= kLastMonsterSlot; ++o) {
-        if (Actors[o].state == 0 || Actors[o].hp <= 0 || o == m || Invulnerable[o] > 0) continue;
-        auto far = [](size_t a) { return std::hypot(ActorX[a] - ActorX[1], ActorY[a] - ActorY[1]); };
-        const bool sameSide = (ActorX[o] > ActorX[1]) == (ActorX[5] > ActorX[1]);
-        if (sameSide && far(o) < far(m)) m = o;
+    View seen{}, before{};
+    if (!TheEyes.Sees(kReaction, seen)) return {};   // nothing seen yet
+    if (!TheEyes.Sees(kReaction + 1, before)) before = seen;
+    auto far = [&](size_t a) { return std::hypot(seen[a].x - ActorX[1], seen[a].y - ActorY[1]); };
+    auto fightable = [&](size_t a) { return seen[a].shown && seen[a].standing && seen[a].body; };
+    // In a room the nearest monster is fought; one on one, slot 5's, and what it puts in play (a
+    // thrown seed, a summoned orb) that stands in the way, nearer on the same side, is struck first.
+    size_t m = driver.foe;
+    if (driver.room) {
+        m = 0;
+        for (size_t o = kFirstMonsterSlot; o <= kLastMonsterSlot; ++o) {
+            if (fightable(o) && (m == 0 || far(o) < far(m))) m = o;
+        }
+        if (m == 0) return {};   // the room stands empty as far as she sees
+    } else {
+        for (size_t o = kFirstMonsterSlot; o <= kLastMonsterSlot; ++o) {
+            if (!fightable(o) || o == m) continue;
+            const bool sameSide = (seen[o].x > ActorX[1]) == (seen[driver.foe].x > ActorX[1]);
+            if (sameSide && far(o) < far(m)) m = o;
+        }
     }
-    const int towards = ActorX[m] > ActorX[1] ? 1 : 0;   // facing 1: to the right
-    auto guard = [&](size_t at) -> std::vector<int> {
-        const int face = ActorX[at] > ActorX[1] ? 1 : 0;
+    const Seen& foe = seen[m];
+    const int towards = foe.x > ActorX[1] ? 1 : 0;   // facing 1: to the right
+    auto guard = [&](float x) -> std::vector<int> {
+        const int face = x > ActorX[1] ? 1 : 0;
         // A guard raised the wrong way is let go to turn round.
         if (Actors[1].facing != face) {
             return PlayerState == "DEF" ? std::vector<int>{} : std::vector<int>{face == 1 ? kRight : kLeft};
         }
         return {kC};
     };
-    if (way == Way::Guard) return guard(m);
-    const int near = FlaringSpellObject(driver);   // (read every frame: it follows the objects' drift)
-    // A blow to be guarded first (a caster's burst comes at once, its spell objects after).
-    if (const int s = StrikingSlot(); s != 0) return guard(static_cast<size_t>(s));
+    if (way == Way::Guard) return guard(foe.x);
+    // A blow to be guarded first (a caster's burst comes at once, its spell objects after): the
+    // nearest body seen winding up close by.
+    {
+        size_t w = 0;
+        for (size_t o = kFirstMonsterSlot; o <= kLastMonsterSlot; ++o) {
+            if (Winding(seen[o]) && (w == 0 || far(o) < far(w))) w = o;
+        }
+        if (w != 0) return guard(seen[w].x);
+    }
     // A spell object flaring up round the leader strikes through a guard: she steps out of it
-    // in depth (and away from it) while it shows itself.
-    // The way out is chosen once and kept until the object has struck (it drifts past her).
-    if (driver.dodging != 0 && Flaring(static_cast<size_t>(driver.dodging))) return WithinBounds(driver.dodge);
-    if (const int o = near; o != 0) {
+    // in depth (and away from it) while it shows itself. The way out is chosen once and kept
+    // until its warning ends.
+    if (driver.dodging != 0 && Flaring(seen[static_cast<size_t>(driver.dodging)])) return WithinBounds(driver.dodge);
+    if (const int o = FlaringSpellObject(seen, before); o != 0) {
         const auto s = static_cast<size_t>(o);
         if (driver.dodging != o) {
             driver.dodging = o;
-            driver.dodge = {ActorY[s] >= ActorY[1] ? kUp : kDown, ActorX[s] > ActorX[1] ? kLeft : kRight};
+            driver.dodge = {seen[s].y >= ActorY[1] ? kUp : kDown, seen[s].x > ActorX[1] ? kLeft : kRight};
         }
         return WithinBounds(driver.dodge);
     }
     driver.dodging = 0;
-    const float dx = ActorX[m] - ActorX[1], dy = ActorY[m] - ActorY[1];
+    const float dx = foe.x - ActorX[1], dy = foe.y - ActorY[1];
     std::vector<int> keys;
     if (std::fabs(dy) >= 10) keys.push_back(dy > 0 ? kDown : kUp);
     // Within a blade's reach of the monster's side (a wide body is met at its edge). A body
     // broader to walk against than to hit stops the leader farther off: struck from there.
-    const float reach = std::max(60.0f + static_cast<float>(Actors[m].hitWidth) / 2,
-                                 static_cast<float>(Actors[m].moveWidth + Actors[1].moveWidth) + 8);
+    const float reach = std::max(60.0f + static_cast<float>(foe.hitWidth) / 2,
+                                 static_cast<float>(foe.moveWidth + Actors[1].moveWidth) + 8);
     // Never so near the screen's side that the leader walks out of it after a monster at the edge
     // (the screen's exit would take it to the next screen): a blade reaches it from there.
     // A monster that keeps its distance beyond the side (a flier that hovers off the leader's
@@ -321,8 +437,8 @@ std::vector<int> Keys(Way way, Driver& driver) {
     }
     // Off the monster's depth and in front of or behind its body, which the leader cannot walk
     // through: a step aside first, then up or down to its depth.
-    const float bodyGap = std::max(static_cast<float>(Actors[m].hitWidth) / 2,
-                                   static_cast<float>(Actors[m].moveWidth + Actors[1].moveWidth)) + 20;
+    const float bodyGap = std::max(static_cast<float>(foe.hitWidth) / 2,
+                                   static_cast<float>(foe.moveWidth + Actors[1].moveWidth)) + 20;
     if (std::fabs(dy) >= 10 && std::fabs(dx) < bodyGap && !atSide) {
         keys.push_back(dx > 0 ? kLeft : kRight);
     } else if ((std::fabs(dx) > reach - 30 && !atSide) ||
@@ -332,12 +448,96 @@ std::vector<int> Keys(Way way, Driver& driver) {
     if (std::fabs(dy) < 14 && std::fabs(dx) < reach && ++driver.phase % 2 == 0) {
         // A monster flying above a blade's height is struck from a jump: the jump key on the
         // ground, the attack key in the air.
-        const bool high = ActorZ[m] < -kBladeHeight;
+        const bool high = foe.z < -kBladeHeight;
         keys.push_back(high && ActorZ[1] > -1 ? kSpace : kZ);
     }
     return keys;
 }
 
+// ---- Blows at air (a measure of the monsters, read from the game's own state) ----
+// A blow begins at air when the leader, where she stood as its motion began, is out of its
+// reach: no frame of its hit window (the box where the attacker is then, its lunge included)
+// would meet her there, and it called no spell object. Counted per kind.
+struct BlowCount {
+    int blows = 0, air = 0;
+};
+class BlowWatch {
+public:
+    void Reset() {
+        state_.fill(0);
+        step_.fill(0);
+        open_.fill(false);
+    }
+    void Watch(std::vector<std::pair<std::string, BlowCount>>& counts) {
+        // The slots in play: a motion that puts something new in play (a spell object, a thrown
+        // seed, a summons) is a cast or a throw, not judged by its own box.
+        int spells = 0;
+        for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
+            if (Actors[m].state != 0) spells |= 1 << m;
+        }
+        for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
+            const ActorRecord& a = Actors[m];
+            const bool spell = a.code.rfind("zzok-", 0) == 0;
+            const bool acting = a.state == 5 && !spell;
+            const bool begins = acting && (state_[m] != 5 || a.frame < step_[m] || code_[m] != a.code);
+            if (open_[m] && (!acting || begins)) Close(m, counts);
+            if (begins) {
+                open_[m] = true;
+                windowed_[m] = reached_[m] = called_[m] = false;
+                at_[m] = {ActorX[1], ActorY[1], ActorZ[1], ActorJumpZ[1]};
+                from_[m] = {ActorX[m], ActorY[m]};
+                spells_[m] = spells;
+                kind_[m] = a.code;
+            }
+            if (open_[m]) {
+                if ((spells & ~spells_[m]) != 0) called_[m] = true;
+                spells_[m] = spells;
+                if (AttackWindow[m] > 0) {
+                    windowed_[m] = true;
+                    if (const int k = CurrentAttackOf(static_cast<int>(m)); k >= 0) {
+                        box_[m] = {AttackBoxX1[m][static_cast<size_t>(k)], AttackBoxX2[m][static_cast<size_t>(k)]};
+                    }
+                    const std::array<float, 4> now = {ActorX[1], ActorY[1], ActorZ[1], ActorJumpZ[1]};
+                    ActorX[1] = at_[m][0], ActorY[1] = at_[m][1], ActorZ[1] = at_[m][2], ActorJumpZ[1] = at_[m][3];
+                    if (MonsterAttackReaches(static_cast<int>(m), 1, 50)) reached_[m] = true;
+                    ActorX[1] = now[0], ActorY[1] = now[1], ActorZ[1] = now[2], ActorJumpZ[1] = now[3];
+                }
+            }
+            state_[m] = a.state;
+            step_[m] = a.frame;
+            code_[m] = a.code;
+        }
+    }
+    void Finish(std::vector<std::pair<std::string, BlowCount>>& counts) {
+        for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
+            if (open_[m]) Close(m, counts);
+        }
+    }
+
+private:
+    void Close(size_t m, std::vector<std::pair<std::string, BlowCount>>& counts) {
+        open_[m] = false;
+        if (!windowed_[m]) return;   // a motion without a blow (a walk, a pose)
+        auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == kind_[m]; });
+        if (it == counts.end()) it = counts.insert(counts.end(), {kind_[m], BlowCount{}});
+        ++it->second.blows;
+        if (!reached_[m] && !called_[m]) {
+            ++it->second.air;
+            // FAIR_AIR=1: each blow at air, where the attacker began it from the leader.
+            if (std::getenv("FAIR_AIR") != nullptr) {
+                std::fprintf(stderr, "air: %s slot %zu began %.0f px across, %.0f in depth from the leader; reach box %d..%d\n",
+                             kind_[m].c_str(), m, from_[m][0] - at_[m][0], from_[m][1] - at_[m][1], box_[m][0], box_[m][1]);
+            }
+        }
+    }
+    std::array<int, kLastMonsterSlot + 1> state_{}, step_{}, spells_{};
+    std::array<std::string, kLastMonsterSlot + 1> code_{}, kind_{};
+    std::array<bool, kLastMonsterSlot + 1> open_{}, windowed_{}, reached_{}, called_{};
+    std::array<std::array<float, 4>, kLastMonsterSlot + 1> at_{};
+    std::array<std::array<float, 2>, kLastMonsterSlot + 1> from_{};
+    std::array<std::array<int, 2>, kLastMonsterSlot + 1> box_{};
+};
+BlowWatch TheBlows;
 // The height of the ground under a point (10-pixel cells).
 int GroundAt(float x, float y) {
     const int c = std::clamp(static_cast<int>(x / 10), 0, kHeightGridColumns - 1);
@@ -360,8 +560,11 @@ bool Walkable(int c, int r) {
 
 // One fight: the game placed in the area at the level, the screen emptied, one monster of `kind`
 // 150 pixels (the stretch's `apart`) to the leader's left.
-bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& out, std::string& name, int& level,
-           int& hp) {
+// kind 0: the screen's room as it spawns, every monster of it fought (the fight is won when the
+// room stands empty and spawns no more).
+bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& out, std::string& name, std::string& code,
+           int& level, int& hp, std::vector<std::pair<std::string, BlowCount>>& blows) {
+    const bool room = kind == 0;
     ResetAllGameState();
     int exitCode = 0;
     if (!FormLoadSetUp(&exitCode)) return false;
@@ -411,30 +614,62 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
         return false;
     }
     ScreenRecord& screen = CurrentScreen();
-    screen.spawnEntries = 0;
-    screen.monstersLeft = 1000;
-    for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) Actors[m].state = 0;
+    if (!room) {
+        screen.spawnEntries = 0;
+        screen.monstersLeft = 1000;
+        for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) Actors[m].state = 0;
+    }
     for (size_t m = 2; m <= 4; ++m) Actors[m].state = 0;   // no companion
     Actors[1].hp = Actors[1].maxHp;
     Actors[1].state = 1;   // the leader stands in play (the opening event had it posed)
     const int shield = Invulnerable[1];
     Invulnerable[1] = 0;   // an ended entry scene's shield (the shrines' boss screens) gone
-    MonsterSpawn(5, kind);
-    if (Actors[5].state == 0) {
-        RendEnding();
-        FormLoadFinish();
+    // What lives in the fight: one on one slot 5's monster, in a room every monster in play.
+    auto alive = [&]() {
+        if (!room) return Actors[5].state > 0 && Actors[5].hp > 0;
+        for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
+            if (Actors[m].state > 0 && Actors[m].hp > 0 && Actors[m].maxHp > 0 && Actors[m].code.rfind("zzok-", 0) != 0) {
+                return true;
+            }
+        }
         return false;
-    }
-    // 150 pixels to the leader's side where the floor is open.
-    auto open = [](float x, float y) {
-        return x > 40 && x < 984 && Walkable(static_cast<int>(x / 10), static_cast<int>(y / 10));
     };
-    ActorX[5] = open(ActorX[1] - road.apart, ActorY[1]) ? ActorX[1] - road.apart : ActorX[1] + road.apart;
-    ActorY[5] = ActorY[1];
-    ActorTarget[5] = 1;
-    name = Actors[5].name;
-    level = Actors[5].level;
-    hp = Actors[5].maxHp;
+    if (room) {
+        // The room's group, named by its kinds as they stand when the fight begins.
+        name.clear();
+        int total = 0, most = 0;
+        for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
+            if (Actors[m].state <= 0 || Actors[m].maxHp <= 0) continue;
+            name += (name.empty() ? "" : "+") + Actors[m].code;
+            total += Actors[m].maxHp;
+            most = std::max(most, Actors[m].level);
+            ActorTarget[m] = 1;
+        }
+        if (name.empty()) name = "(none)";
+        code = "room";
+        level = most;
+        hp = total;
+    } else {
+        MonsterSpawn(5, kind);
+        if (Actors[5].state == 0) {
+            RendEnding();
+            FormLoadFinish();
+            return false;
+        }
+        // 150 pixels to the leader's side where the floor is open.
+        auto open = [](float x, float y) {
+            return x > 40 && x < 984 && Walkable(static_cast<int>(x / 10), static_cast<int>(y / 10));
+        };
+        ActorX[5] = open(ActorX[1] - road.apart, ActorY[1]) ? ActorX[1] - road.apart : ActorX[1] + road.apart;
+        ActorY[5] = ActorY[1];
+        ActorTarget[5] = 1;
+        // The row's name and code are the kind's own, read as it comes into play.
+        name = Actors[5].name;
+        code = Actors[5].code;
+        level = Actors[5].level;
+        hp = Actors[5].maxHp;
+    }
+    const int startHp = hp;
     if (std::getenv("FAIR_TRACE") != nullptr || std::getenv("FAIR_HITS") != nullptr) {
         static const char* const kWays[] = {"idle", "guard", "fight"};
         std::fprintf(stderr, "-- %s level %d, kind %d, %s, seed %u\n", road.area, road.level, kind,
@@ -449,8 +684,12 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
                      weapon ? weapon->effMagic : 0, Actors[5].attack, Actors[5].magic, Actors[5].defense, Actors[5].maxHp, Actors[5].element);
     }
     Driver driver;
-    Struck.fill(false);
-    StepSeen.fill(0);
+    driver.room = room;
+    TheEyes.Reset();
+    TheBlows.Reset();
+    TheEyes.Look();
+    int emptyFor = 0;   // frames the room has stood empty
+    int lastState = Actors[5].state;
     int knocked = 0, upAt = -1000, lastHp = Actors[1].hp;
     std::string lastFeller;   // the slot whose blow last knocked the leader down
     const int screenX = CurrentScreenX, screenY = CurrentScreenY;
@@ -462,7 +701,8 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
             std::fprintf(stderr, " | L(%.0f,%.0f) ps '%s' st %d mv %d\n", ActorX[1], ActorY[1], PlayerState.c_str(), Actors[1].state, ActorMoveMode[1]);
         }
         if (!Pass(keys)) break;
-        NoteStrikes();
+        TheEyes.Look();
+        TheBlows.Watch(blows);
         out.frames = frame;
         if (CurrentScreenX != screenX || CurrentScreenY != screenY || AreaName != road.area) {
             // Off the screen (knocked or walked through an exit): the fight is unfinished.
@@ -509,13 +749,43 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
             out.leaderDied = true;
             break;
         }
-        if (Actors[5].state == 0 || Actors[5].hp <= 0) {
+        const int stateBefore = lastState;
+        lastState = Actors[5].state;
+        if (room) {
+            // Won once the room stands empty with nothing left to spawn, for a second.
+            emptyFor = alive() || screen.monstersLeft > 0 ? 0 : emptyFor + 1;
+            if (emptyFor >= kSecond) {
+                out.monsterDied = true;
+                break;
+            }
+        } else if (Actors[5].hp <= 0) {
+            // Won only when it dies (its dying motion begun, or done and its slot freed).
             out.monsterDied = true;
+            break;
+        } else if (Actors[5].state == -1 || (Actors[5].state == 0 && stateBefore == 5)) {
+            // Dying with hit points left, or gone from the middle of its own motion: its own blow
+            // spent it (SINI, the bee's sting). It leaves by that rule, and the fight counts as won.
+            out.monsterDied = true;
+            out.monsterSpent = true;
+            break;
+        } else if (Actors[5].state == 0) {
+            // Its slot freed with hit points left: it left the fight (a flier gone off the screen,
+            // a kind that vanishes by its own rule). Not won.
+            out.monsterLeft = true;
             break;
         }
     }
     out.hpLeftPercent = Actors[1].maxHp > 0 ? std::max(0, Actors[1].hp) * 100 / Actors[1].maxHp : 0;
-    out.monsterHpLeftPercent = Actors[5].maxHp > 0 ? std::max(0, Actors[5].hp) * 100 / Actors[5].maxHp : 0;
+    TheBlows.Finish(blows);
+    if (room) {
+        int left = 0;
+        for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
+            if (Actors[m].state > 0 && Actors[m].maxHp > 0 && Actors[m].code.rfind("zzok-", 0) != 0) left += std::max(0, Actors[m].hp);
+        }
+        out.monsterHpLeftPercent = startHp > 0 ? std::min(100, left * 100 / startHp) : 0;
+    } else {
+        out.monsterHpLeftPercent = Actors[5].maxHp > 0 ? std::max(0, Actors[5].hp) * 100 / Actors[5].maxHp : 0;
+    }
     plat::ReleaseAllScriptedKeys();
     // In a window the screen plays on two seconds, no key pressed, to show how the fight ended
     // (the monster's collapse, the leader's fall).
@@ -524,6 +794,122 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
     RendEnding();
     FormLoadFinish();
     return true;
+}
+
+// The table's sums: the losses and chains of the counted rows, the rows won (at least two
+// fights in three), the ordinary monsters' rows where the idle leader lasts 10 s, the blows.
+struct Totals {
+    int losses = 0, chained = 0, chainedSame = 0;
+    int rows = 0, wonRows = 0, ordinaryRows = 0, idleRows = 0;
+    std::vector<std::pair<std::string, BlowCount>> blows;
+};
+
+// One row of the table: a kind (or kind 0, the stretch's room as it spawns) met `seeds` times
+// each way.
+void PlayRow(const RoadStretch& road, int kind, int seeds, bool met, bool boss, Totals& totals) {
+    std::string name, code;
+    int level = 0, hp = 0;
+    double idle = 0, guard = 0, fightS = 0, idleShortest = 1e9;
+    int wins = 0, spent = 0, left = 0, hpLeft = 0, mhpLeft = 0, runs = 0, idleFell = 0, guardFell = 0;
+    // Knock-downs chained on a getting up, and of those by the same monster, per way.
+    std::array<int, 3> chained{}, chainedSame{};
+    std::vector<std::pair<std::string, BlowCount>> blows;
+    bool ok = true;
+    const int firstSeed = std::getenv("FAIR_SEED") != nullptr ? std::max(0, std::atoi(std::getenv("FAIR_SEED"))) : 0;
+    for (int s = firstSeed; s < firstSeed + seeds && ok; ++s) {
+        const uint32_t seed = 1000u + static_cast<uint32_t>(s) * 7919u;
+        for (Way way : {Way::Idle, Way::Guard, Way::Fight}) {
+            if (kWindow && way != Way::Fight) continue;   // a window shows the driver's fights only
+            Outcome o;
+            std::string wayName, wayCode;
+            int wayLevel = 0, wayHp = 0;
+            if (!Fight(road, kind, way, seed, o, wayName, wayCode, wayLevel, wayHp, blows)) {
+                ok = false;
+                break;
+            }
+            // The row is named by its kind as the first fight brings it (a room: its group).
+            if (name.empty()) {
+                name = wayName;
+                code = wayCode;
+                level = wayLevel;
+                hp = wayHp;
+            }
+            const double secs = o.frames / kFramesPerSecond;
+            chained[static_cast<size_t>(way)] += o.chained;
+            chainedSame[static_cast<size_t>(way)] += o.chainedSame;
+            if (way == Way::Idle) {
+                idleShortest = std::min(idleShortest, secs);
+                if (o.leaderDied) {
+                    idle += secs;
+                    ++idleFell;
+                }
+            } else if (way == Way::Guard) {
+                if (o.leaderDied) {
+                    guard += secs;
+                    ++guardFell;
+                }
+            } else {
+                fightS += secs;
+                wins += o.monsterDied ? 1 : 0;
+                left += o.monsterLeft ? 1 : 0;
+                spent += o.monsterSpent ? 1 : 0;
+                hpLeft += o.hpLeftPercent;
+                mhpLeft += o.monsterHpLeftPercent;
+                ++runs;
+            }
+        }
+    }
+    if (!ok || runs == 0) {
+        std::printf("%-10s %3d %2d (could not be set up)\n", road.area, road.level, kind);
+        return;
+    }
+    // The fights a scene stages (the founding's boss, the practice ground's dummy) are listed but
+    // not counted.
+    const bool staged = hp > 5000 && kind != 0;
+    const bool counted = !staged && met;
+    if (counted) {
+        totals.losses += runs - wins;
+        for (size_t w = 0; w < chained.size(); ++w) {
+            totals.chained += chained[w];
+            totals.chainedSame += chainedSame[w];
+        }
+        ++totals.rows;
+        if (3 * wins >= 2 * runs) ++totals.wonRows;
+        if (!boss && kind != 0) {
+            ++totals.ordinaryRows;
+            if (idleShortest >= 10.0) ++totals.idleRows;
+        }
+        for (const auto& [k, c] : blows) {
+            auto it = std::find_if(totals.blows.begin(), totals.blows.end(), [&](const auto& t) { return t.first == k; });
+            if (it == totals.blows.end()) it = totals.blows.insert(totals.blows.end(), {k, BlowCount{}});
+            it->second.blows += c.blows;
+            it->second.air += c.air;
+        }
+    }
+    int rowBlows = 0, rowAir = 0;
+    for (const auto& [k, c] : blows) {
+        rowBlows += c.blows;
+        rowAir += c.air;
+    }
+    // Seconds until the leader fell, averaged over the runs where it fell (how many of them in
+    // brackets); "-" when it stood every time (the monster spent or the minute out).
+    auto fell = [seeds](double total, int count) {
+        char text[32];
+        if (count == 0) std::snprintf(text, sizeof text, "    -    ");
+        else std::snprintf(text, sizeof text, "%5.1f %d/%d", total / count, count, seeds);
+        return std::string(text);
+    };
+    std::string where = road.area;
+    if (kind == 0) where += " " + std::to_string(road.screenX) + "," + std::to_string(road.screenY);
+    std::printf("%-10s %3d %2d %-18s %-6s %3d %5d | %s (%2d/%d) | %s (%2d/%d) | %d/%d %5.1f s %3d%% %3d%% (%d/%d) | air %d/%d%s%s%s%s%s\n",
+                where.c_str(), road.level, kind, name.c_str(), code.c_str(), level, hp, fell(idle, idleFell).c_str(),
+                chained[0], chainedSame[0], fell(guard, guardFell).c_str(), chained[1], chainedSame[1], wins, runs,
+                fightS / runs, hpLeft / runs, mhpLeft / runs, chained[2], chainedSame[2], rowAir, rowBlows,
+                left > 0 ? ("  left the fight alive " + std::to_string(left) + "x").c_str() : "",
+                spent > 0 ? ("  spent by its own blow " + std::to_string(spent) + "x").c_str() : "", boss ? "  boss" : "",
+                staged ? "  staged, not counted" : !met ? "  on none of its screens, not counted" : "",
+                road.sceneKind != 0 ? (std::string("  ") + road.scene).c_str() : "");
+    std::fflush(stdout);
 }
 
 }  // namespace
@@ -543,7 +929,7 @@ int main(int argc, char** argv) {
                 seeds, kSecond, LimitFrames(kRoad[0]) / kSecond, kWindow ? "; in a window: the fight way only" : "");
     std::printf("%-10s %3s %2s %-18s %-6s %3s %5s | %-17s | %-17s | %-28s\n", "area", "lv", "k", "name", "code", "mlv",
                 "mhp", "idle: s fell (ch/same)", "guard: s fell (ch/same)", "fight: won, s, hp% left, its hp% (ch/same)");
-    int losses = 0, chainedAll = 0, chainedSameAll = 0;
+    Totals totals;
     for (const RoadStretch& road : kRoad) {
         if (!only.empty() && only != road.area) continue;
         if (std::getenv("FAIR_LEVEL") != nullptr && std::atoi(std::getenv("FAIR_LEVEL")) != road.level) continue;
@@ -553,7 +939,8 @@ int main(int argc, char** argv) {
         // The screens draw some of their monsters as the area is built (the dark hall's rooms take
         // the necromancer on one draw in fifty each): the union over several builds.
         std::vector<int> kinds;
-        std::vector<bool> onScreens(MonsterKinds.size(), false);
+        std::vector<bool> onScreens(MonsterKinds.size(), false), bossOnly(MonsterKinds.size(), false),
+            spawned(MonsterKinds.size(), false);
         for (uint32_t build = 0; build < kAreaBuilds; ++build) {
             ResetAllGameState();
             int exitCode = 0;
@@ -580,11 +967,16 @@ int main(int argc, char** argv) {
                 for (int y = 0; y <= std::min(MapSetMaxY, kScreenGridSize - 1); ++y) {
                     const ScreenRecord& screen = Screens[static_cast<size_t>(x)][static_cast<size_t>(y)];
                     mark(screen.bossKind);
+                    if (screen.bossKind > 0 && screen.bossKind < static_cast<int>(bossOnly.size())) {
+                        bossOnly[static_cast<size_t>(screen.bossKind)] = true;
+                    }
                     if (std::getenv("FAIR_BOSSES") != nullptr && screen.bossKind > 0 && build == 0) {
                         std::fprintf(stderr, "%s boss screen %d,%d kind %d\n", road.area, x, y, screen.bossKind);
                     }
                     for (int e = 1; e <= screen.spawnEntries && e < kSpawnEntries; ++e) {
-                        mark(screen.spawnKind[static_cast<size_t>(e)]);
+                        const int k = screen.spawnKind[static_cast<size_t>(e)];
+                        mark(k);
+                        if (k > 0 && k < static_cast<int>(spawned.size())) spawned[static_cast<size_t>(k)] = true;
                     }
                 }
             }
@@ -594,80 +986,35 @@ int main(int argc, char** argv) {
         }
         for (int kind : kinds) {
             if (std::getenv("FAIR_KIND") != nullptr && std::atoi(std::getenv("FAIR_KIND")) != kind) continue;
-            std::string name, code;
-            int level = 0, hp = 0;
-            double idle = 0, guard = 0, fightS = 0;
-            int wins = 0, hpLeft = 0, mhpLeft = 0, runs = 0, idleFell = 0, guardFell = 0;
-            // Knock-downs chained on a getting up, and of those by the same monster, per way.
-            std::array<int, 3> chained{}, chainedSame{};
-            bool ok = true;
-            const int firstSeed = std::getenv("FAIR_SEED") != nullptr ? std::max(0, std::atoi(std::getenv("FAIR_SEED"))) : 0;
-            for (int s = firstSeed; s < firstSeed + seeds && ok; ++s) {
-                const uint32_t seed = 1000u + static_cast<uint32_t>(s) * 7919u;
-                for (Way way : {Way::Idle, Way::Guard, Way::Fight}) {
-                    if (kWindow && way != Way::Fight) continue;   // a window shows the driver's fights only
-                    Outcome o;
-                    if (!Fight(road, kind, way, seed, o, name, level, hp)) {
-                        ok = false;
-                        break;
-                    }
-                    code = Actors[5].code;
-                    const double secs = o.frames / kFramesPerSecond;
-                    chained[static_cast<size_t>(way)] += o.chained;
-                    chainedSame[static_cast<size_t>(way)] += o.chainedSame;
-                    if (way == Way::Idle) {
-                        if (o.leaderDied) {
-                            idle += secs;
-                            ++idleFell;
-                        }
-                    } else if (way == Way::Guard) {
-                        if (o.leaderDied) {
-                            guard += secs;
-                            ++guardFell;
-                        }
-                    } else {
-                        fightS += secs;
-                        wins += o.monsterDied ? 1 : 0;
-                        hpLeft += o.hpLeftPercent;
-                        mhpLeft += o.monsterHpLeftPercent;
-                        ++runs;
-                    }
-                }
-            }
-            if (!ok || runs == 0) {
-                std::printf("%-10s %3d %2d (could not be set up)\n", road.area, road.level, kind);
-                continue;
-            }
-            // The fights a scene stages (the founding's boss, the practice ground's dummy) are
-            // listed but not counted.
-            const bool staged = hp > 5000;
-            const bool met = onScreens[static_cast<size_t>(kind)];
-            if (!staged && met) {
-                losses += runs - wins;
-                for (size_t w = 0; w < chained.size(); ++w) {
-                    chainedAll += chained[w];
-                    chainedSameAll += chainedSame[w];
-                }
-            }
-            // Seconds until the leader fell, averaged over the runs where it fell (how many of
-            // them in brackets); "-" when it stood every time (the monster spent or the minute out).
-            auto fell = [seeds](double total, int count) {
-                char text[32];
-                if (count == 0) std::snprintf(text, sizeof text, "    -    ");
-                else std::snprintf(text, sizeof text, "%5.1f %d/%d", total / count, count, seeds);
-                return std::string(text);
-            };
-            std::printf("%-10s %3d %2d %-18s %-6s %3d %5d | %s (%2d/%d) | %s (%2d/%d) | %d/%d %5.1f s %3d%% %3d%% (%d/%d)%s%s\n",
-                        road.area, road.level, kind, name.c_str(), code.c_str(), level, hp, fell(idle, idleFell).c_str(),
-                        chained[0], chainedSame[0], fell(guard, guardFell).c_str(), chained[1], chainedSame[1], wins,
-                        runs, fightS / runs, hpLeft / runs, mhpLeft / runs, chained[2], chainedSame[2],
-                        staged ? "  staged, not counted" : !met ? "  on none of its screens, not counted" : "",
-                        road.sceneKind != 0 ? (std::string("  ") + road.scene).c_str() : "");
-            std::fflush(stdout);
+            // A kind is a boss where a screen fixes it as its boss and no spawn table draws it, or
+            // where a scene brings it.
+            const bool boss = road.sceneKind != 0 || (bossOnly[static_cast<size_t>(kind)] && !spawned[static_cast<size_t>(kind)]);
+            PlayRow(road, kind, seeds, onScreens[static_cast<size_t>(kind)], boss, totals);
+        }
+    }
+    // The rooms of the road as they spawn: each stretch's own screen with its group, and the rooms
+    // where the road's fights are hardest.
+    if (std::getenv("FAIR_KIND") == nullptr || std::atoi(std::getenv("FAIR_KIND")) == 0) {
+        for (const RoadStretch& road : kRooms) {
+            if (!only.empty() && only != road.area) continue;
+            if (std::getenv("FAIR_LEVEL") != nullptr && std::atoi(std::getenv("FAIR_LEVEL")) != road.level) continue;
+            PlayRow(road, 0, seeds, true, false, totals);
         }
     }
     std::printf("fights lost or unfinished: %d; knock-downs chained on a getting up: %d, by the monster that felled it before: %d\n",
-                losses, chainedAll, chainedSameAll);
+                totals.losses, totals.chained, totals.chainedSame);
+    std::printf("blows at air by kind:");
+    for (const auto& [kindCode, c] : totals.blows) {
+        std::printf(" %s %d/%d%s", kindCode.c_str(), c.air, c.blows, c.blows > 0 && c.air * 10 > c.blows ? "!" : "");
+    }
+    int blowsAll = 0, airAll = 0;
+    for (const auto& [kindCode, c] : totals.blows) {
+        blowsAll += c.blows;
+        airAll += c.air;
+    }
+    std::printf("\nroad: won %d/%d rows, idle>=10s %d/%d rows, blows at air %d%%, reaction %d frames\n", totals.wonRows,
+                totals.rows, totals.idleRows, totals.ordinaryRows, blowsAll > 0 ? (airAll * 100 + blowsAll / 2) / blowsAll : 0,
+                kReaction);
     plat::ShutdownPlatform();
     std::error_code ec;
     fs::remove_all(folder, ec);

@@ -428,6 +428,51 @@ TEST_F(MonsterBlowsRoad, ACastersBurstIsTakenOnAGuardRaisedFromTheMiddleOfABlow)
 }
 
 
+// The forest's blows that start from afar (the think draws them well beyond a plain blow's
+// reach) spring in over the wind-up and land where the leader stands, and their wind-up shows
+// long enough for a player who raises the guard 12 frames (about 180 ms) after it appears: a
+// leader standing still 150 pixels off is struck, one who guards that late loses nothing.
+TEST_F(MonsterBlowsRoad, AForestBlowFromAfarLandsAndIsTakenOnAGuardRaisedAPersonsReactionLate) {
+    constexpr int kGuard = 67, kReaction = 12;
+    enum { kStill, kLateGuard };
+    struct Blow {
+        const char* name;
+        const char* code;
+        const char* technique;
+        float height;   // the attacker's base: a flier's blow from above
+    };
+    const Blow blows[] = {
+        {"ジャガー", "zjab", "zjabwaz1", 0},       {"ジャガー", "zjab", "zjabwaz2", 0},
+        {"ホッパー", "zhop", "zhopwaz1", 0},       {"モスキート", "zmos", "zmoswaz1", -62},
+        {"ビー", "zbee", "zbeewaz1", -62},         {"エルク", "zelk", "zelkwaz1", 0},
+        {"ウッドゴブリン", "zwog", "zwogwaz1", 0}, {"ウッドゴブリン", "zwog", "zwogwaz2", 0},
+        {"ウッドゴブリン", "zwog", "zwogwaz1b", 0},
+    };
+    for (const Blow& blow : blows) {
+        int lost[2] = {0, 0};
+        for (int way : {kStill, kLateGuard}) {
+            SCOPED_TRACE(std::string(blow.technique) + (way == kStill ? ", standing still" : ", guarding late"));
+            if (started_) EndAndResetGame();
+            StartField(blow.name, blow.code);
+            GuardGauge[kLeaderSlot] = 500;
+            ActorX[5] = ActorX[1] - 150;
+            ActorZ[5] = blow.height;
+            ASSERT_TRUE(Pass());
+            LoadActorTechnique(5, blow.technique);
+            const int hp = Actors[1].hp;
+            int frame = 0;
+            for (; frame < 300 && Actors[5].state == 5; ++frame) {
+                ASSERT_TRUE(way == kLateGuard && frame >= kReaction ? Pass({kGuard}) : Pass());
+            }
+            ASSERT_LT(frame, 300) << "the blow ends";
+            lost[way] = hp - Actors[1].hp;
+        }
+        SCOPED_TRACE(blow.technique);
+        EXPECT_GT(lost[kStill], 0) << "the blow from afar lands on a leader who does not guard";
+        EXPECT_EQ(lost[kLateGuard], 0) << "a guard raised a person's reaction after the wind-up shows takes it";
+    }
+}
+
 // The arch demon's claw and sweep wind up for longer than two steps of the leader's combo: a
 // leader who had pressed for her next blow just before the demon began (her combo goes on into it)
 // and holds the guard from then raises it in time and loses no hit points, while one standing still

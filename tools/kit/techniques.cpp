@@ -514,7 +514,9 @@ void Attack(Script& s, const Numbers& n, const std::string& attackName, int row,
     s.WeaponBehind(blow.behind);
     const bool moves = lunge > 0 || blow.rush > 0;
     const bool longWindUp = moves || blow.turn || blow.warp != 0;
-    s.Cell(0, row, longWindUp ? 2 : n.Int("warn", f + 2), lift);
+    // The wind-up cell before a lunge, a rush, a turn or a warp stands 2 frames unless `warn`
+    // holds it longer: the warning a player sees before the attacker moves in.
+    s.Cell(0, row, n.Int("warn", longWindUp ? 2 : f + 2), lift);
     BlowOpening(s, blow);
     if (lunge > 0) s.Line("MOVB,1," + std::to_string(-lunge) + ",0," + std::to_string(lungeFrames));
     else if (blow.rush > 0) s.Line("MOVC,1,-40,0," + std::to_string(blow.rush));
