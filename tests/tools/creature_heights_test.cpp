@@ -202,15 +202,16 @@ TEST(CreatureHeights, EachCreatureStandsAsTallAsItsKindsDrawnHeightWithinATenth)
     EXPECT_TRUE(faults.empty()) << faults.size() << " of " << checked << " kinds:" << list;
 }
 
-// Every creature a kind table draws stands on cells laid out for its height: no sheet a kind is
-// drawn from keeps the old 64 x 64 grid, where every figure was as tall as the grid let it be.
+// Every creature a kind table draws stands on cells laid out for its height: no creature sheet a
+// kind is drawn from keeps the old 64 x 64 grid, where every figure was as tall as the grid let it be.
 // (A kind written 400 tall or more is the column a spell strikes in, not a figure: the lightning
 // and the vines keep their grid.)
 TEST(CreatureHeights, NoCreatureIsDrawnFromTheOldGrid) {
     const auto pictures = kit::ReadPictureManifest(kContent / "pictures.tsv");
     std::set<std::string> faults;
     for (const Kind& k : AllKinds()) {
-        if (k.visualHeight >= 400) continue;
+        // The creature sheets are the z-sheets (the crystals' and the effects' are no creatures).
+        if (k.visualHeight >= 400 || k.subCode.rfind('z', 0) != 0) continue;
         const auto row = std::find_if(pictures.begin(), pictures.end(), [&](const auto& p) { return p.name == k.subCode + "1"; });
         if (row == pictures.end() || row->cellWidth != 64 || row->cellHeight != 64) continue;
         if (LaidOut(k.subCode, k.code) == nullptr) faults.insert(k.name + " (" + k.code + " on " + k.subCode + "1)");
