@@ -36,6 +36,7 @@ struct Kind {
     std::string area, name, code, subCode;
     int visualHeight = 0;
     double kindFactor = 1.0;
+    int mapSet = 0;
 };
 
 // Every kind of every area's kind table that draws a sheet.
@@ -48,7 +49,7 @@ const std::vector<Kind>& AllKinds() {
             game::BuildMapSet(row.mapSet);
             for (const game::MonsterKindRecord& k : game::MonsterKinds) {
                 if (k.code.empty() || k.code == "non" || k.subCode.empty() || k.subCode == "non") continue;
-                all.push_back({std::string(row.area), k.name, k.code, k.subCode, k.visualHeight, k.kindFactor});
+                all.push_back({std::string(row.area), k.name, k.code, k.subCode, k.visualHeight, k.kindFactor, row.mapSet});
             }
         }
         game::ResetAllGameState();
@@ -119,12 +120,6 @@ Reach ReachOf(SDL_Surface* s, const Hy& c) {
     return r;
 }
 
-const kit::CreatureSheetHeight* LaidOut(const std::string& subCode) {
-    for (const kit::CreatureSheetHeight& h : kit::CreatureSheetHeights())
-        if (h.sheet == subCode) return &h;
-    return nullptr;
-}
-
 bool Lists(std::string_view codes, const std::string& code) {
     std::istringstream in{std::string(codes)};
     for (std::string c; in >> c;)
@@ -132,17 +127,30 @@ bool Lists(std::string_view codes, const std::string& code) {
     return false;
 }
 
+// The laid-out block a kind's code cuts on its sheet; null for a sheet on the grid.
+const kit::CreatureSheetHeight* LaidOut(const std::string& subCode, const std::string& code) {
+    for (const kit::CreatureSheetHeight& h : kit::CreatureSheetHeights())
+        if (h.sheet == subCode && Lists(h.codes, code)) return &h;
+    return nullptr;
+}
+
+// The height in a sheet's pixels a kind variant is drawn at its written height from.
+int OwnHeight(const Kind& k) { return static_cast<int>(std::lround(k.visualHeight / k.kindFactor)); }
+
+// Where one sheet serves a kind at several scale factors (or several kinds of unlike written
+// heights), it is drawn for the height most map sets draw it at, and every kind variant drawn
+// at that height stands within a tenth of its written height; the others are drawn at the
+// sheet's size times their factor. (Where the kit's table names the kind a sheet is drawn for,
+// kinds of another height drawn from its cells, the most map sets of that kind's variants.)
 TEST(CreatureHeights, EachCreatureStandsAsTallAsItsKindsDrawnHeightWithinATenth) {
     std::vector<std::string> faults;
     std::set<std::string> seen, followedFound;
-    int checked = 0;
+    int checked = 0, atWrittenHeight = 0;
     for (const Kind& k : AllKinds()) {
-        const kit::CreatureSheetHeight* sheet = LaidOut(k.subCode);
+        const kit::CreatureSheetHeight* sheet = LaidOut(k.subCode, k.code);
         if (sheet == nullptr || k.code.rfind("zzok", 0) == 0) continue;
-        if (!seen.insert(k.name + "/" + k.code + "/" + k.subCode).second) continue;
-        const std::string at = k.area + " " + k.name + " (" + k.code + " on " + k.subCode + "1): ";
-        // Its techniques cut the sheet's laid-out cells.
-        if (!Lists(sheet->codes, k.code)) faults.push_back(at + "its code is not among the sheet's codes");
+        if (!seen.insert(k.name + "/" + k.code + "/" + k.subCode + "/" + std::to_string(k.visualHeight) + "/" + std::to_string(k.kindFactor)).second) continue;
+        const std::string at = k.area + " " + k.name + " at " + std::to_string(k.kindFactor).substr(0, 4) + " (" + k.code + " on " + k.subCode + "1): ";
         const std::vector<Hy> stance = CellsOf(k.code + "kam1");
         SDL_Surface* s = Sheet(k.subCode);
         ASSERT_NE(s, nullptr) << at;
@@ -154,29 +162,77 @@ TEST(CreatureHeights, EachCreatureStandsAsTallAsItsKindsDrawnHeightWithinATenth)
         ASSERT_LE(c.x + c.w, s->w) << at;
         ASSERT_LE(c.y + c.h, s->h) << at;
         const double drawn = ReachOf(s, c).height * k.kindFactor;
-        // A kind sharing its sheet with a kind of another height that the sheet follows is
-        // drawn at that one's size (the table names it); every other kind at its own.
-        const double own = k.visualHeight / k.kindFactor;
-        const bool followed = std::abs(own - sheet->figureHeight) <= 1.0;
-        if (followed) followedFound.insert(std::string(sheet->sheet));
+        const bool followed = std::abs(OwnHeight(k) - sheet->figureHeight) <= 1;
+        if (followed) {
+            followedFound.insert(sheet->sheet + "/" + sheet->codes);
+            ++atWrittenHeight;
+        }
         const double want = followed ? k.visualHeight : sheet->figureHeight * k.kindFactor;
         ++checked;
         if (std::abs(drawn - want) > want / 10) {
             faults.push_back(at + "drawn " + std::to_string(static_cast<int>(drawn)) + " tall, written " + std::to_string(k.visualHeight) +
-                             (followed ? "" : " (the sheet follows " + std::string(sheet->followed) + ")"));
+                             (followed ? "" : " (the sheet follows " + sheet->followed + ")"));
         }
     }
-    // Every laid-out sheet's height is a kind's of the tables (the lich companion's own sheet:
-    // a companion's drawn height, 128).
     for (const kit::CreatureSheetHeight& h : kit::CreatureSheetHeights()) {
-        if (h.sheet != "zlib" && followedFound.count(std::string(h.sheet)) == 0) {
-            faults.push_back(std::string(h.sheet) + "1: no kind drawing it is written " + std::to_string(h.figureHeight) + " tall");
+        // The height the most map sets draw the block at.
+        std::map<int, std::set<int>> mapSets;   // height in the sheet's pixels -> map sets
+        for (const Kind& k : AllKinds()) {
+            if (k.subCode != h.sheet || !Lists(h.codes, k.code) || k.code.rfind("zzok", 0) == 0) continue;
+            if (h.named && k.name != h.kind) continue;
+            mapSets[OwnHeight(k)].insert(k.mapSet);
+        }
+        size_t most = 0;
+        for (const auto& [height, sets] : mapSets) most = std::max(most, sets.size());
+        const auto own = mapSets.find(h.figureHeight);
+        if (!mapSets.empty() && (own == mapSets.end() || own->second.size() < most)) {
+            faults.push_back(h.sheet + "1: drawn for " + std::to_string(h.figureHeight) + " (" + h.followed + "), but " + std::to_string(most) +
+                             " map sets draw it at another height");
+        }
+        // Every laid-out block's height is a kind's of the tables (the lich companion's own
+        // sheet: a companion's drawn height).
+        if (!mapSets.empty() && followedFound.count(h.sheet + "/" + h.codes) == 0) {
+            faults.push_back(h.sheet + "1: no kind drawing it is written " + std::to_string(h.figureHeight) + " tall");
         }
     }
-    EXPECT_GT(checked, 90);
+    EXPECT_GT(checked, 100);
+    EXPECT_GT(atWrittenHeight, 90);
     std::string list;
     for (const std::string& f : faults) list += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << faults.size() << " of " << checked << " kinds:" << list;
+}
+
+// Every creature a kind table draws stands on cells laid out for its height: no creature sheet a
+// kind is drawn from keeps the old 64 x 64 grid, where every figure was as tall as the grid let it be.
+// (A kind written 400 tall or more is the column a spell strikes in, not a figure: the lightning
+// and the vines keep their grid.)
+TEST(CreatureHeights, NoCreatureIsDrawnFromTheOldGrid) {
+    const auto pictures = kit::ReadPictureManifest(kContent / "pictures.tsv");
+    std::set<std::string> faults;
+    for (const Kind& k : AllKinds()) {
+        // The creature sheets are the z-sheets (the crystals' and the effects' are no creatures).
+        if (k.visualHeight >= 400 || k.subCode.rfind('z', 0) != 0) continue;
+        const auto row = std::find_if(pictures.begin(), pictures.end(), [&](const auto& p) { return p.name == k.subCode + "1"; });
+        if (row == pictures.end() || row->cellWidth != 64 || row->cellHeight != 64) continue;
+        if (LaidOut(k.subCode, k.code) == nullptr) faults.insert(k.name + " (" + k.code + " on " + k.subCode + "1)");
+    }
+    std::string list;
+    for (const std::string& f : faults) list += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << "drawn from 64 x 64 grid cells:" << list;
+}
+
+// A kind drawn from a laid-out sheet cuts a block of its own code there.
+TEST(CreatureHeights, EveryKindOfALaidOutSheetCutsABlockOfItsCode) {
+    std::set<std::string> faults;
+    for (const Kind& k : AllKinds()) {
+        if (k.code.rfind("zzok", 0) == 0) continue;
+        const bool sheetLaidOut = std::any_of(kit::CreatureSheetHeights().begin(), kit::CreatureSheetHeights().end(),
+                                              [&](const kit::CreatureSheetHeight& h) { return h.sheet == k.subCode; });
+        if (sheetLaidOut && LaidOut(k.subCode, k.code) == nullptr) faults.insert(k.name + " (" + k.code + " on " + k.subCode + "1)");
+    }
+    std::string list;
+    for (const std::string& f : faults) list += "\n  " + f;
+    EXPECT_TRUE(faults.empty()) << "no block of their code:" << list;
 }
 
 // The minotaur beside a leader: a 144-pixel figure (the leaders' figures are 128 tall), not a

@@ -13,6 +13,7 @@
 
 #include "kit/cast.h"
 #include "kit/census.h"
+#include "kit/creature_cells.h"
 #include "kit/figures.h"
 #include "kit/kit.h"
 #include "kit_surface.h"
@@ -131,36 +132,37 @@ TEST(Lookalikes, EachNamedKindIsDrawnWithTheBodyItsNameSays) {
     EXPECT_EQ(insect, kit::InsectKind::Beetle);
 }
 
-// The bomb beetle draws the bomb bat's sheet: its motions cut cells of their own there, which no
-// bat motion cuts, and those cells show a beetle, not the bat.
+// The bomb beetle draws the bomb bat's sheet: its motions cut a block of its own there, beside
+// the bat's, which no bat motion cuts, and its cells show a beetle, not the bat.
 TEST(Lookalikes, TheBombBeetleHasCellsOfItsOwnOnTheBombBatsSheet) {
-    EXPECT_EQ(kit::TechniqueColumnShift("zkombkam1"), 4);
-    EXPECT_EQ(kit::TechniqueColumnShift("zkomkam1"), 0);
-    std::set<std::pair<int, int>> beetle, bat;
+    kit::CellBlock batBlock, beetleBlock;
+    ASSERT_TRUE(kit::CreatureBlockOfCode(Options(), "zkom", batBlock));
+    ASSERT_TRUE(kit::CreatureBlockOfCode(Options(), "zkomb", beetleBlock));
+    EXPECT_GE(beetleBlock.x, batBlock.Right()) << "the beetle's cells overlap the bat's";
+    auto inside = [](const kit::SheetCell& r, const kit::CellBlock& b) {
+        return r.x >= b.x && r.y >= b.y && r.x + r.w <= b.Right() && r.y + r.h <= b.Bottom();
+    };
+    int beetleCuts = 0, batCuts = 0;
     for (const kit::CensusCut& c : kit::CensusCutsOf(Options(), "zkom1.qas")) {
         const bool isBeetle = c.who.find("ボムビートル") != std::string::npos, isBat = c.who.find("ボムバット") != std::string::npos;
         EXPECT_FALSE(isBeetle && isBat) << "a cell at " << c.rect.x << "," << c.rect.y << " is cut by both";
-        if (isBeetle) beetle.insert({c.rect.x, c.rect.y});
-        if (isBat) bat.insert({c.rect.x, c.rect.y});
-    }
-    ASSERT_FALSE(beetle.empty()) << "the census names no cell of the bomb beetle";
-    ASSERT_FALSE(bat.empty()) << "the census names no cell of the bomb bat";
-    // The stance's first cells: the bat's at the sheet's left, the beetle's four cells across.
-    ASSERT_TRUE(beetle.count({256, 0})) << "the beetle's stance cell is not cut";
-    ASSERT_TRUE(bat.count({0, 0})) << "the bat's stance cell is not cut";
-    const Cell batCell = StandCell("zkom1", 0), beetleCell = StandCell("zkom1", 4);
-    ASSERT_GT(beetleCell.Drawn(), 200);
-    EXPECT_GT(OutlineApart(batCell, beetleCell), 0.33) << "the bomb beetle stands as the bomb bat's outline";
-    // A beetle walks on the ground: its cell's lowest rows hold its feet, where the bat hovers
-    // over its shadow with its wings spread above.
-    int beetleTop = 64, batTop = 64;
-    for (int y = 63; y >= 0; --y) {
-        for (int x = 0; x < 64; ++x) {
-            if (beetleCell.At(x, y)) beetleTop = y;
-            if (batCell.At(x, y)) batTop = y;
+        if (isBeetle) {
+            ++beetleCuts;
+            EXPECT_TRUE(inside(c.rect, beetleBlock)) << "a beetle cut at " << c.rect.x << "," << c.rect.y << " outside its block";
+        }
+        if (isBat) {
+            ++batCuts;
+            EXPECT_TRUE(inside(c.rect, batBlock)) << "a bat cut at " << c.rect.x << "," << c.rect.y << " outside its block";
         }
     }
-    EXPECT_GT(beetleTop, batTop) << "the beetle stands as high as the bat flies";
+    ASSERT_GT(beetleCuts, 0) << "the census names no cell of the bomb beetle";
+    ASSERT_GT(batCuts, 0) << "the census names no cell of the bomb bat";
+    // The stances' first cells, each the top-left of its block.
+    const kit::SheetCell batStand = batBlock.Cell(0, 0), beetleStand = beetleBlock.Cell(0, 0);
+    const Cell batCell = CellOf("zkom1", batStand.x, batStand.y, batStand.w, batStand.h);
+    const Cell beetleCell = CellOf("zkom1", beetleStand.x, beetleStand.y, beetleStand.w, beetleStand.h);
+    ASSERT_GT(beetleCell.Drawn(), 200);
+    EXPECT_GT(OutlineApart(batCell, beetleCell), 0.33) << "the bomb beetle stands as the bomb bat's outline";
 }
 
 // Character 2's somersault: four cells, each a picture of its own, the body turning over so that

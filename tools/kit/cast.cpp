@@ -190,8 +190,6 @@ bool IsTallPersonTechnique(std::string_view techniqueName) {
 bool IsTallPersonSheet(std::string_view sheet) { return sheet == "zari1" || sheet == "zval1"; }
 bool HoldsOwnWeapon(std::string_view sheet) { return sheet == "zval1"; }
 
-int TechniqueColumnShift(std::string_view techniqueName) { return StartsWith(techniqueName, "zkomb") ? 4 : 0; }
-
 bool IsLeaderTechnique(std::string_view techniqueName) {
     for (const auto& [prefix, code] : kFigureCodes)
         if (StartsWith(techniqueName, prefix)) return true;

@@ -81,12 +81,6 @@ bool IsTallPersonSheet(std::string_view sheet);
 // figure holds the person's own weapon; on the others the game lays the kind's weapon over it.
 bool HoldsOwnWeapon(std::string_view sheet);
 
-// Two kinds that draw one sheet each cut cells of their own from it where their technique files
-// say so: the bomb beetle (code "zkomb") shares the bomb bat's sheet zkom1, and its motions cut
-// the right half of the sheet, four cells across from the bat's, so that each is drawn as what
-// it is. The columns a kind's technique files move their cells across by (0 for most).
-int TechniqueColumnShift(std::string_view techniqueName);
-
 // What a creature is, by the body it is drawn with.
 enum class Body {
     BigCat, Hound, Goblin, Bones, Jelly, Dragon, Floater, Statue, Caster, Insect, Plant, Bat, Dog, Cat,

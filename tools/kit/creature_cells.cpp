@@ -5,102 +5,117 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
 #include <sstream>
 
+#include "field/map_registry.h"
+#include "field/map_sets.h"
+#include "field/screens.h"
+#include "monsters/kind_table.h"
+#include "party/party_records.h"
+#include "shell/reset.h"
+
 namespace kit {
 
 namespace {
 
-// Each sheet's figure height: the visualHeight of the kind followed over its kindFactor (the kind
-// tables of the areas). Where kinds of unlike heights share a sheet the one named is followed.
-constexpr CreatureSheetHeight kHeights[] = {
-    {"zang", "zang zangs", 64, "アングラール"},
-    {"zant", "zant", 88, "アント (44 at 0.5)"},
-    {"zbee", "zbee", 88, "ビー (44 at 0.5)"},
-    {"zbis", "zbis zbib", 144, "シービショップ (彫像 on the same sheet gives 544, its statue's hit column)"},
-    {"zbut", "zbut", 80, "ブタッポイー"},
-    {"zdea", "zdea", 200, "アークデーモン"},
-    {"zdem", "zdem", 144, "スカルデーモン"},
-    {"zdyu", "zdyu", 80, "デュラハン"},
-    {"zeat", "zeat zeab", 300, "マンイーター (its flower マンイーター花, 50, is cut from the same cells)"},
-    {"zelk", "zelk", 44, "エルク"},
-    {"zgar", "zgar", 144, "クラブデーモン"},
-    {"zgob", "zgob", 80, "ゴブリン"},
-    {"zgoc", "zgob", 80, "ゴブリン"},
-    {"zgre", "zgre", 144, "グリーンアイ"},
-    {"zgri", "zgri", 64, "グリフォン"},
-    {"zhar", "zhar har", 144, "ハーピー"},
-    {"zharb", "zhar harb", 144, "セイレーン"},
-    {"zheb", "zhel", 80, "ガーム"},
-    {"zhel", "zhel", 80, "ヘルハウンド"},
-    {"zhip", "zhip", 64, "ヒポグリフ"},
-    {"zhir", "zhir", 64, "リーチスライム"},
-    {"zhirb", "zhir", 64, "リーチスライム"},
-    {"zhit", "zhit", 64, "ヒツジッポイー"},
-    {"zhlb", "zhli", 144, "ネクロマンサー"},
-    {"zhli", "zhli", 144, "ネクロマンサー"},
-    {"zhop", "zhop", 55, "ホッパー (44 at 0.8)"},
-    {"zinu", "zinu", 64, "イヌッポイー"},
-    {"zjab", "zjab", 44, "さまようサーバル (迷子のサーバル on the same sheet is written 80)"},
-    {"zjag", "zjab", 44, "ジャガー"},
-    {"zjer", "zjfh", 64, "アイアンジェリー"},
-    {"zjfb", "zjfb", 44, "ビッグジェリー"},
-    {"zjfc", "zjfb", 37, "ビッグジェリー (44 at 1.2)"},
-    {"zjfh", "zjfh", 64, "ポイゾンジェリー"},
-    {"zjfi", "zjfh", 64, "ブラッドジェリー"},
-    {"zjfj", "zjfh", 64, "アイスジェリー"},
-    {"zjfk", "zjfh", 64, "スカイジェリー"},
-    {"zkob", "zkoc", 64, "コボルド"},
-    {"zkoc", "zkob zkoc", 64, "コボルド"},
-    {"zlib", "zlic", 128, "the lich companion (a companion's drawn height)"},
-    {"zlic", "zlic", 144, "リッチ"},
-    {"zlid", "zlic", 144, "リッチ"},
-    {"zlie", "zlic", 144, "リッチ"},
-    {"zlif", "zlic", 144, "リッチ"},
-    {"zlig", "zlic", 144, "リッチ"},
-    {"zlih", "zlic", 144, "リッチ"},
-    {"zlii", "zlic", 144, "シャドウリッチ"},
-    {"zlij", "zlic", 144, "スペクター"},
-    {"zloa", "zlos", 120, "ロストボディ"},
-    {"zmab", "zman", 44, "マンタ (小マンタ on the same sheet: 44 at 0.7)"},
-    {"zman", "zman", 44, "マンタ"},
-    {"zmil", "zmil", 64, "ミルメコレオアイアン (ミルメコレオ on the same sheet: 64 at 0.6)"},
-    {"zmin", "zmin", 144, "ミノタウロス"},
-    {"zminb", "zmin", 144, "アヌビス"},
-    {"zmos", "zmos", 55, "モスキート (44 at 0.8)"},
-    {"zmub", "zmub", 80, "マミー"},
-    {"zmum", "zmum", 80, "マミー"},
-    {"znek", "znek", 64, "ネコッポイー"},
-    {"zsab", "zsab zsac", 64, "サボテン"},
-    {"zscb", "zsco", 64, "メタルスコーピオン"},
-    {"zscc", "zscc", 64, "スコーピオン"},
-    {"zsco", "zsco", 64, "スコーピオンタンク"},
-    {"zseab", "zseab", 64, "ホース"},
-    {"zseah", "zsea", 85, "ホース (64 at 0.75)"},
-    {"zseb", "zseb", 80, "セクメト武器"},
-    {"zsek", "zsek", 80, "セクメト"},
-    {"zsik", "zsik", 64, "シカッポイー"},
-    {"zskl", "zskl", 80, "スカルファイター"},
-    {"zskp", "zskp", 80, "スカルパンジー"},
-    {"zsks", "zsks", 80, "スカルスパイダー"},
-    {"zslb", "zsll", 80, "スカルランサー"},
-    {"zsll", "zsll", 80, "スカルランサー"},
-    {"zsne", "zsne", 64, "スカルスネーク"},
-    {"zssl", "zssl", 80, "スカルソルジャー"},
-    {"ztou", "ztou", 64, "頭骨"},
-    {"ztyo", "ztyo", 64, "チョウッポイー"},
-    {"zvge", "zvge", 144, "ウジャト"},
-    {"zwil", "zwil", 120, "ウィルオーウィスプ"},
-    {"zwlp", "zwlp", 44, "ウォーターリーパー"},
-    {"zwog", "zwog", 64, "ウッドゴブリン"},
-    {"zwrb", "zwra", 144, "スカルレイス"},
-    {"zwyb", "zwyv", 80, "サラマンダー (アイスドラゴン on the same sheet: 80 at 0.5)"},
-    {"zwyc", "zwyv", 80, "ゴールドドラゴン"},
-    {"zwyv", "zwyv", 80, "ワイバーン"},
+// The blocks of creature cells, each on its sheet (the kind tables' sub-code) with the technique
+// codes that cut it. A block's figure stands as tall as the kinds drawing it are written
+// (visualHeight over kindFactor, in the sheet's pixels: KindVariants); where they are written at
+// several heights (one kind at several scale factors, or several kinds), the one most map sets
+// draw it at, or that of the kind named (kinds of unlike heights drawn from one kind's cells).
+// A sheet's first row is its block at the sheet's left; a second row of the sheet lies right of it
+// (the bomb beetle's cells beside the bomb bat's).
+constexpr CreatureBlockRow kBlocks[] = {
+    {"zang", "zang zangs", ""},
+    {"zant", "zant", ""},
+    {"zbee", "zbee", ""},
+    {"zbis", "zbis zbib", "シービショップ"},
+    {"zbut", "zbut", ""},
+    {"zdea", "zdea", ""},
+    {"zdem", "zdem", ""},
+    {"zdyu", "zdyu", ""},
+    {"zeat", "zeat zeab", "マンイーター"},
+    {"zelk", "zelk", ""},
+    {"zgar", "zgar", ""},
+    {"zgob", "zgob", ""},
+    {"zgoc", "zgob", ""},
+    {"zgre", "zgre", ""},
+    {"zgri", "zgri", ""},
+    {"zhar", "zhar har", ""},
+    {"zharb", "zhar harb", ""},
+    {"zheb", "zhel", ""},
+    {"zhel", "zhel", ""},
+    {"zhip", "zhip", ""},
+    {"zhir", "zhir", ""},
+    {"zhirb", "zhir", ""},
+    {"zhit", "zhit", ""},
+    {"zhlb", "zhli", ""},
+    {"zhli", "zhli", ""},
+    {"zhop", "zhop", ""},
+    {"zinu", "zinu", ""},
+    {"zjab", "zjab", "さまようサーバル"},
+    {"zjag", "zjab", ""},
+    {"zjer", "zjfh", ""},
+    {"zjfb", "zjfb", ""},
+    {"zjfc", "zjfb", ""},
+    {"zjfh", "zjfh", ""},
+    {"zjfi", "zjfh", ""},
+    {"zjfj", "zjfh", ""},
+    {"zjfk", "zjfh", ""},
+    {"zkob", "zkoc", ""},
+    {"zkoc", "zkob zkoc", ""},
+    {"zkom", "zkom", ""},
+    {"zkom", "zkomb", ""},
+    {"zkomb", "zkom", ""},
+    {"zlib", "zlic", ""},
+    {"zlic", "zlic", ""},
+    {"zlid", "zlic", ""},
+    {"zlie", "zlic", ""},
+    {"zlif", "zlic", ""},
+    {"zlig", "zlic", ""},
+    {"zlih", "zlic", ""},
+    {"zlii", "zlic", ""},
+    {"zlij", "zlic", ""},
+    {"zloa", "zlos", ""},
+    {"zmab", "zman", ""},
+    {"zman", "zman", ""},
+    {"zmil", "zmil", ""},
+    {"zmin", "zmin", ""},
+    {"zminb", "zmin", ""},
+    {"zmos", "zmos", ""},
+    {"zmub", "zmub", ""},
+    {"zmum", "zmum", ""},
+    {"znek", "znek", ""},
+    {"zsab", "zsab zsac", ""},
+    {"zscb", "zsco", ""},
+    {"zscc", "zscc", ""},
+    {"zsco", "zsco", ""},
+    {"zseab", "zseab", ""},
+    {"zseah", "zsea", ""},
+    {"zseb", "zseb", ""},
+    {"zsek", "zsek", ""},
+    {"zsik", "zsik", ""},
+    {"zskl", "zskl", ""},
+    {"zskp", "zskp", ""},
+    {"zsks", "zsks", ""},
+    {"zslb", "zsll", ""},
+    {"zsll", "zsll", ""},
+    {"zsne", "zsne", ""},
+    {"zssl", "zssl", ""},
+    {"ztou", "ztou", ""},
+    {"ztyo", "ztyo", ""},
+    {"zval", "zval", ""},
+    {"zvge", "zvge", ""},
+    {"zwil", "zwil", ""},
+    {"zwlp", "zwlp", ""},
+    {"zwog", "zwog", ""},
+    {"zwrb", "zwra", ""},
+    {"zwyb", "zwyv", ""},
+    {"zwyc", "zwyv", ""},
+    {"zwyv", "zwyv", ""},
 };
 
 // The spell objects, as tall as what they are: the pillars about a leader and a half, the ball
@@ -140,96 +155,197 @@ std::string SheetCode(std::string_view sheet) {
     return s;
 }
 
-const CreatureSheetHeight* HeightOfSheet(std::string_view code) {
-    for (const CreatureSheetHeight& h : kHeights)
-        if (h.sheet == code) return &h;
-    return nullptr;
+std::string FactorText(double f) {
+    std::ostringstream out;
+    out.precision(2);
+    out << std::fixed << f;
+    std::string t = out.str();
+    while (t.size() > 3 && t.back() == '0') t.pop_back();
+    return t;
 }
 
-// The sheets whose cells must be alike because some technique code cuts two of them (a code's
-// files cut every sheet its kinds draw from): the sheet's own and every sheet linked through a
-// code, as sub-codes.
-std::vector<std::string> LinkedSheets(std::string_view sheet) {
-    std::set<std::string> sheets{std::string(sheet)};
+// Each block's figure height from the kind tables: the kinds drawing its sheet with its codes
+// (those of the name the row gives, where it gives one), grouped by the height they need in the
+// sheet's pixels; the group drawn in the most map sets (where two tie, the one nearer the sheet's
+// own scale, then the taller). A sheet no kind table draws is a companion's: its drawn height.
+std::vector<CreatureSheetHeight> ComputeHeights() {
+    std::vector<CreatureSheetHeight> heights;
+    for (const CreatureBlockRow& row : kBlocks) {
+        struct Group {
+            std::set<int> mapSets;
+            double factor = 1;   // the factor nearest 1 among its variants
+            const KindVariant* first = nullptr;
+        };
+        std::map<int, Group> groups;   // pixels in the sheet -> its variants
+        for (const KindVariant& v : KindVariants()) {
+            if (v.subCode != row.sheet || !HasWord(row.codes, v.code)) continue;
+            if (!row.followed.empty() && v.name != row.followed) continue;
+            if (v.kindFactor <= 0) continue;
+            Group& g = groups[static_cast<int>(std::lround(v.visualHeight / v.kindFactor))];
+            g.mapSets.insert(v.mapSets.begin(), v.mapSets.end());
+            if (g.first == nullptr || std::abs(std::log(v.kindFactor)) < std::abs(std::log(g.factor))) {
+                g.factor = v.kindFactor;
+                g.first = &v;
+            }
+        }
+        CreatureSheetHeight h;
+        h.sheet = std::string(row.sheet);
+        h.codes = std::string(row.codes);
+        h.named = !row.followed.empty();
+        const Group* best = nullptr;
+        int bestPixels = 0;
+        for (const auto& [pixels, g] : groups) {
+            const bool better = best == nullptr || g.mapSets.size() > best->mapSets.size() ||
+                                (g.mapSets.size() == best->mapSets.size() &&
+                                 (std::abs(std::log(g.factor)) < std::abs(std::log(best->factor)) ||
+                                  (std::abs(std::log(g.factor)) == std::abs(std::log(best->factor)) && pixels > bestPixels)));
+            if (better) {
+                best = &g;
+                bestPixels = pixels;
+            }
+        }
+        if (best != nullptr) {
+            h.figureHeight = bestPixels;
+            h.kind = best->first->name;
+            h.kindFactor = best->factor;
+            h.followed = best->first->name + " at " + FactorText(best->factor) + " (" + std::to_string(best->mapSets.size()) + " map set" +
+                         (best->mapSets.size() == 1 ? "" : "s") + ")";
+        } else {
+            for (const KindVariant& c : CompanionVariants()) {
+                if (c.subCode != row.sheet || !HasWord(row.codes, c.code)) continue;
+                h.figureHeight = c.visualHeight;
+                h.kind = c.name;
+                h.kindFactor = 1;
+                h.followed = "the companion " + c.name;
+                break;
+            }
+        }
+        if (h.figureHeight <= 0) {
+            throw KitError("creature cells: no kind of the kind tables draws " + h.sheet + "1 with " + h.codes +
+                           (row.followed.empty() ? std::string() : " named " + std::string(row.followed)));
+        }
+        heights.push_back(std::move(h));
+    }
+    return heights;
+}
+
+const std::vector<CreatureSheetHeight>& Heights() {
+    static const std::vector<CreatureSheetHeight> heights = ComputeHeights();
+    return heights;
+}
+
+// The rows of a sheet's blocks, left to right.
+std::vector<size_t> RowsOfSheet(std::string_view code) {
+    std::vector<size_t> rows;
+    for (size_t k = 0; k < std::size(kBlocks); ++k)
+        if (kBlocks[k].sheet == code) rows.push_back(k);
+    return rows;
+}
+
+bool HasRow(std::string_view code) { return !RowsOfSheet(code).empty(); }
+
+// The blocks whose cells must be alike because some technique code cuts two of them (a code's
+// files cut every sheet its kinds draw from): the row's own and every row linked through a code.
+std::vector<size_t> LinkedRows(size_t row) {
+    std::set<size_t> rows{row};
     bool grew = true;
     while (grew) {
         grew = false;
-        for (const CreatureSheetHeight& h : kHeights) {
-            if (sheets.count(std::string(h.sheet)) != 0) continue;
-            for (const std::string& code : Words(h.codes)) {
-                const bool linked = std::any_of(sheets.begin(), sheets.end(), [&](const std::string& s) {
-                    const CreatureSheetHeight* o = HeightOfSheet(s);
-                    return o != nullptr && HasWord(o->codes, code);
-                });
+        for (size_t k = 0; k < std::size(kBlocks); ++k) {
+            if (rows.count(k) != 0) continue;
+            for (const std::string& code : Words(kBlocks[k].codes)) {
+                const bool linked = std::any_of(rows.begin(), rows.end(), [&](size_t r) { return HasWord(kBlocks[r].codes, code); });
                 if (linked) {
-                    sheets.insert(std::string(h.sheet));
+                    rows.insert(k);
                     grew = true;
                     break;
                 }
             }
         }
     }
-    return {sheets.begin(), sheets.end()};
+    return {rows.begin(), rows.end()};
 }
 
-// The box a sheet's figure is drawn in for its height, and how far the figure reaches.
+// The box a block's figure is drawn in for its height, and how far the figure reaches.
 struct Fitted {
     double box = 64;
     FigureReach reach;
 };
 
 std::mutex gLock;
-std::map<std::string, Fitted> gFitted;           // sheet code -> its figure's box
-std::map<std::string, CellBlock> gCreatureBlock;  // sheet code -> its creature block (no origin yet)
+std::map<size_t, Fitted> gFitted;           // block row -> its figure's box
+std::map<size_t, CellBlock> gCreatureBlock;  // block row -> its creature block
 
-Fitted FitSheet(const BuildOptions& options, const std::string& code) {
+// The kind whose look a block other than its sheet's first shows (its own body): the first kind
+// drawing it; "" for a sheet's first block (the sheet's own creature).
+std::string LookOfRow(size_t row) {
+    const std::vector<size_t> rows = RowsOfSheet(kBlocks[row].sheet);
+    if (rows.empty() || rows.front() == row) return {};
+    return Heights()[row].kind;
+}
+
+Fitted FitRow(const BuildOptions& options, size_t row) {
     {
         const std::lock_guard<std::mutex> hold(gLock);
-        const auto it = gFitted.find(code);
+        const auto it = gFitted.find(row);
         if (it != gFitted.end()) return it->second;
     }
-    const CreatureSheetHeight* h = HeightOfSheet(code);
+    const double height = Heights()[row].figureHeight;
+    const std::string sheet = std::string(kBlocks[row].sheet) + "1";
+    const std::string look = LookOfRow(row);
     Fitted f;
     // The figure's size grows with its box: measured in a box of 256, scaled to the height, then
     // measured again and set right (the outline and the rounding do not scale).
     constexpr double kTrial = 256;
-    FigureReach r = MeasureCreatureFigure(options, code + "1", kTrial);
-    f.box = r.stand > 0 ? kTrial * h->figureHeight / r.stand : kTrial;
-    r = MeasureCreatureFigure(options, code + "1", f.box);
-    if (r.stand > 0) f.box *= h->figureHeight / r.stand;
-    f.reach = MeasureCreatureFigure(options, code + "1", f.box);
+    FigureReach r = MeasureCreatureFigure(options, sheet, kTrial, look);
+    f.box = r.stand > 0 ? kTrial * height / r.stand : kTrial;
+    r = MeasureCreatureFigure(options, sheet, f.box, look);
+    if (r.stand > 0) f.box *= height / r.stand;
+    f.reach = MeasureCreatureFigure(options, sheet, f.box, look);
     const std::lock_guard<std::mutex> hold(gLock);
-    gFitted[code] = f;
+    gFitted[row] = f;
     return f;
 }
 
-// The creature block of a sheet: cells as large as the largest reach of the sheets linked to it,
-// the figure standing on the cell's floor, centred across.
-CellBlock CreatureBlockOf(const BuildOptions& options, const std::string& code) {
+// The creature block of a row: cells as large as the largest reach of the rows linked to it,
+// the figure standing on the cell's floor, centred across; right of the sheet's blocks before it.
+CellBlock CreatureBlockOf(const BuildOptions& options, size_t row) {
     {
         const std::lock_guard<std::mutex> hold(gLock);
-        const auto it = gCreatureBlock.find(code);
+        const auto it = gCreatureBlock.find(row);
         if (it != gCreatureBlock.end()) return it->second;
     }
     constexpr int kMargin = 3;
     double up = 0, side = 0;
-    for (const std::string& sheet : LinkedSheets(code)) {
-        const Fitted f = FitSheet(options, sheet);
+    for (const size_t linked : LinkedRows(row)) {
+        const Fitted f = FitRow(options, linked);
         up = std::max(up, f.reach.up);
         side = std::max({side, f.reach.left, f.reach.right});
     }
     CellBlock b;
+    for (const size_t before : RowsOfSheet(kBlocks[row].sheet)) {
+        if (before == row) break;
+        b.x = std::max(b.x, CreatureBlockOf(options, before).Right());
+    }
     b.w = 2 * (static_cast<int>(std::ceil(side)) + kMargin);
     b.h = static_cast<int>(std::ceil(up)) + kMargin;
-    b.box = FitSheet(options, code).box;
+    b.box = FitRow(options, row).box;
     b.twoBands = 8 * b.h > 2048;
+    b.look = LookOfRow(row);
     const std::lock_guard<std::mutex> hold(gLock);
-    gCreatureBlock[code] = b;
+    gCreatureBlock[row] = b;
     return b;
 }
 
-// The spell objects' blocks: right of the widest creature block of the sheets they are drawn
-// from, one beside the other in the table's order.
+// The right edge of a sheet's creature blocks (0 for none).
+int CreatureBlocksRight(const BuildOptions& options, std::string_view code) {
+    int right = 0;
+    for (const size_t row : RowsOfSheet(code)) right = std::max(right, CreatureBlockOf(options, row).Right());
+    return right;
+}
+
+// The spell objects' blocks: right of the creature blocks of the sheets they are drawn from, one
+// beside the other in the table's order.
 std::vector<std::pair<const SpellObjectCells*, CellBlock>> SpellBlocks(const BuildOptions& options) {
     std::vector<std::pair<const SpellObjectCells*, CellBlock>> blocks;
     std::map<std::string, int> right;   // sheet code -> the right edge taken so far
@@ -237,10 +353,7 @@ std::vector<std::pair<const SpellObjectCells*, CellBlock>> SpellBlocks(const Bui
         int x = 0;
         for (const std::string& sheet : Words(s.sheets)) {
             auto it = right.find(sheet);
-            if (it == right.end()) {
-                const int creature = HeightOfSheet(sheet) != nullptr ? CreatureBlockOf(options, sheet).Right() : 0;
-                it = right.emplace(sheet, creature).first;
-            }
+            if (it == right.end()) it = right.emplace(sheet, CreatureBlocksRight(options, sheet)).first;
             x = std::max(x, it->second);
         }
         CellBlock b;
@@ -255,45 +368,63 @@ std::vector<std::pair<const SpellObjectCells*, CellBlock>> SpellBlocks(const Bui
     return blocks;
 }
 
+// Every kind variant of the areas' kind tables: each area's map set built as the game builds it,
+// its kinds read; the game's state reset before and after.
+std::vector<KindVariant> ReadKindVariants() {
+    std::vector<KindVariant> variants;
+    for (const game::MapSetOfArea& area : game::kMapSetOfArea) {
+        game::ResetAllGameState();
+        game::AreaName = std::string(area.area);
+        game::BuildMapSet(area.mapSet);
+        for (const game::MonsterKindRecord& k : game::MonsterKinds) {
+            if (k.code.empty() || k.code == "non" || k.subCode.empty() || k.subCode == "non") continue;
+            const double factor = k.kindFactor;
+            auto it = std::find_if(variants.begin(), variants.end(), [&](const KindVariant& v) {
+                return v.name == k.name && v.code == k.code && v.subCode == k.subCode && v.visualHeight == k.visualHeight &&
+                       v.kindFactor == factor;
+            });
+            if (it == variants.end()) it = variants.insert(variants.end(), KindVariant{k.name, k.code, k.subCode, k.visualHeight, factor, {}});
+            if (std::find(it->mapSets.begin(), it->mapSets.end(), area.mapSet) == it->mapSets.end()) it->mapSets.push_back(area.mapSet);
+        }
+    }
+    game::ResetAllGameState();
+    return variants;
+}
+
 }  // namespace
 
-std::span<const CreatureSheetHeight> CreatureSheetHeights() { return kHeights; }
+const std::vector<KindVariant>& KindVariants() {
+    static const std::vector<KindVariant> variants = ReadKindVariants();
+    return variants;
+}
+
+const std::vector<KindVariant>& CompanionVariants() {
+    static const std::vector<KindVariant> companions = [] {
+        std::vector<KindVariant> all;
+        game::InitCompanions();
+        for (int kind = 1; kind <= game::kCompanionKinds; ++kind) {
+            const game::CompanionRecord& c = game::Companions[static_cast<size_t>(kind)];
+            all.push_back({c.code, c.code, c.subCode, c.geometry[2], 1.0, {}});
+        }
+        game::ResetAllGameState();
+        return all;
+    }();
+    return companions;
+}
+
+const std::vector<CreatureSheetHeight>& CreatureSheetHeights() { return Heights(); }
 
 namespace {
 
-// A hold row of the technique manifest: the codes it is written for, its seizing offsets and
-// whether it throws.
-struct HoldRow {
-    std::string codes;
-    int hx = 40, hz = -16;   // the hold template's defaults
-    bool throws = true;
-};
-
-// The manifest's hold rows in order, read once per content folder (the painters ask for every
+// The manifest's holds in order, read once per content folder (the painters ask for every
 // sheet and technique, from several threads).
-const std::vector<HoldRow>& HoldRowsOf(const BuildOptions& options) {
+const std::vector<TechniqueHold>& HoldsOf(const BuildOptions& options) {
     static std::mutex lock;
-    static std::map<std::string, std::vector<HoldRow>> read;
+    static std::map<std::string, std::vector<TechniqueHold>> read;
     const std::lock_guard<std::mutex> guard(lock);
-    const std::filesystem::path path = options.contentFolder / "techniques.tsv";
-    auto [it, fresh] = read.try_emplace(path.string());
-    if (!fresh) return it->second;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::vector<std::string> cells;
-        std::istringstream row(line);
-        for (std::string cell; std::getline(row, cell, '\t');) cells.push_back(cell);
-        if (cells.size() < 4 || (cells[1] != "hold" && cells[1] != "+hold")) continue;
-        HoldRow h;
-        h.codes = cells[2];
-        for (const std::string& token : Words(cells[3])) {
-            if (token.rfind("holdx=", 0) == 0) h.hx = std::stoi(token.substr(6));
-            if (token.rfind("holdz=", 0) == 0) h.hz = std::stoi(token.substr(6));
-            if (token.rfind("throw=", 0) == 0) h.throws = std::stoi(token.substr(6)) != 0;
-        }
-        it->second.push_back(h);
-    }
+    const std::string key = options.contentFolder.string();
+    auto [it, fresh] = read.try_emplace(key);
+    if (fresh) it->second = TechniqueHolds(options);
     return it->second;
 }
 
@@ -301,23 +432,24 @@ const std::vector<HoldRow>& HoldRowsOf(const BuildOptions& options) {
 // order (see HoldHandOf); with `lifts`, where each hold that throws lifts it before the throw.
 std::vector<HoldHand> HoldsOfCode(const BuildOptions& options, std::string_view code, bool lifts = false) {
     std::vector<HoldHand> holds;
-    for (const HoldRow& h : HoldRowsOf(options)) {
-        if (!HasWord(h.codes, code)) continue;
+    for (const TechniqueHold& h : HoldsOf(options)) {
+        if (h.code != code) continue;
         if (!lifts) {
-            holds.push_back({static_cast<double>(h.hx), h.hz - kHeldMiddle});
+            holds.push_back({static_cast<double>(h.holdx), h.holdz - kHeldMiddle});
         } else if (h.throws) {
-            holds.push_back({static_cast<double>(LiftAhead(h.hx)), h.hz - kLiftRise - kHeldMiddle});
+            holds.push_back({static_cast<double>(LiftAhead(h.holdx)), h.holdz - kLiftRise - kHeldMiddle});
         }
     }
     return holds;
 }
 
 // The technique codes that cut a sheet ("zmin1" or "zmin"), the grid holders' included.
-std::string_view CodesOfSheet(std::string_view sheet) {
+std::string CodesOfSheet(std::string_view sheet) {
     const std::string code = SheetCode(sheet);
-    if (const CreatureSheetHeight* h = HeightOfSheet(code)) return h->codes;
-    if (const GridHoldCells* g = GridHoldCellsOfSheet(code)) return g->codes;
-    return {};
+    std::string codes;
+    for (const size_t row : RowsOfSheet(code)) codes += std::string(kBlocks[row].codes) + " ";
+    if (const GridHoldCells* g = GridHoldCellsOfSheet(code)) codes += std::string(g->codes);
+    return codes;
 }
 
 // Each unlike place of the holds (or lifts) of the codes cutting the sheet.
@@ -387,7 +519,7 @@ SheetCell CellBlock::Cell(int row, int column) const {
 std::vector<CellBlock> CreatureBlocksOfSheet(const BuildOptions& options, std::string_view sheet) {
     const std::string code = SheetCode(sheet);
     std::vector<CellBlock> blocks;
-    if (HeightOfSheet(code) != nullptr) blocks.push_back(CreatureBlockOf(options, code));
+    for (const size_t row : RowsOfSheet(code)) blocks.push_back(CreatureBlockOf(options, row));
     for (const auto& [spell, block] : SpellBlocks(options)) {
         if (HasWord(spell->sheets, code)) blocks.push_back(block);
     }
@@ -404,15 +536,15 @@ bool CreatureBlockOfCode(const BuildOptions& options, std::string_view code, Cel
     // A creature code: the block of its own sheet (the sheet named as the code) or else the first
     // sheet it draws on. The sheets it links have cells alike; the figure's box is that sheet's
     // (where an armed code's weapon is laid).
-    for (const CreatureSheetHeight& h : kHeights) {
-        if (h.sheet == code && HasWord(h.codes, code)) {
-            block = CreatureBlockOf(options, std::string(h.sheet));
+    for (size_t row = 0; row < std::size(kBlocks); ++row) {
+        if (kBlocks[row].sheet == code && HasWord(kBlocks[row].codes, code)) {
+            block = CreatureBlockOf(options, row);
             return true;
         }
     }
-    for (const CreatureSheetHeight& h : kHeights) {
-        if (HasWord(h.codes, code)) {
-            block = CreatureBlockOf(options, std::string(h.sheet));
+    for (size_t row = 0; row < std::size(kBlocks); ++row) {
+        if (HasWord(kBlocks[row].codes, code)) {
+            block = CreatureBlockOf(options, row);
             return true;
         }
     }
@@ -425,7 +557,7 @@ std::string CreatureCodeOfTechnique(std::string_view name) {
         if (code.size() > best.size() && name.substr(0, code.size()) == code) best = std::string(code);
     };
     for (const SpellObjectCells& s : kSpellObjects) consider(s.code);
-    for (const CreatureSheetHeight& h : kHeights)
+    for (const CreatureBlockRow& h : kBlocks)
         for (const std::string& code : Words(h.codes)) consider(code);
     return best;
 }

@@ -1,10 +1,11 @@
 // kit/creature_cells.h: where a creature's cells lie on its sheet and how big they are. Each
 // creature stands as tall as its kind's drawn height: the sheets below are laid out for it (a
 // sheet's figure height in the sheet's pixels is the followed kind's visualHeight divided by its
-// kindFactor), their cells as large as the figure needs in every pose, and the technique files
-// cut those cells. The things the spells bring (a pillar of ice, a ball of light, a pillar of
-// fire, a whirlwind) have cells of their own beside their sheet's creature, painted as
-// themselves. Sheets the table does not name keep the 64 x 64 grid.
+// kindFactor, read from the game's own kind tables), their cells as large as the figure needs in
+// every pose, and the technique files cut those cells. The things the spells bring (a pillar of
+// ice, a ball of light, a pillar of fire, a whirlwind) have cells of their own beside their
+// sheet's creature, painted as themselves. Sheets the table does not name (the columns the
+// lightning and the vines strike in) keep the 64 x 64 grid.
 #pragma once
 #include <span>
 #include <string>
@@ -16,16 +17,42 @@
 
 namespace kit {
 
-// A sheet laid out for its creature's height: the technique codes that cut it, its figure's
-// standing height in sheet pixels, and the kind the height is that of (where kinds of unlike
-// heights share the sheet, the one followed).
-struct CreatureSheetHeight {
-    std::string_view sheet;   // "zmin1" without the 1: the kind tables' sub-code
-    std::string_view codes;   // the technique codes drawing on it, space-separated
-    int figureHeight;         // pixels in the sheet: visualHeight / kindFactor of the followed kind
-    std::string_view followed;
+// One kind variant of the areas' kind tables (a kind as a map set writes it: its names, its drawn
+// height and scale factor) and the map sets that write it so.
+struct KindVariant {
+    std::string name, code, subCode;
+    int visualHeight = 0;
+    double kindFactor = 1;
+    std::vector<int> mapSets;
 };
-std::span<const CreatureSheetHeight> CreatureSheetHeights();
+// Every kind variant of every area's kind table, read from the game's own area builders (each
+// area's map set built; the game's state reset afterwards).
+const std::vector<KindVariant>& KindVariants();
+// The companions' sheets as the companion records draw them (name and code the companion's code,
+// its drawn height; factor 1, no map set).
+const std::vector<KindVariant>& CompanionVariants();
+
+// A block of creature cells laid out by the kit: its sheet, the technique codes cutting it, and
+// where kinds of unlike written heights share it, the one it is drawn for.
+struct CreatureBlockRow {
+    std::string_view sheet;      // "zmin1" without the 1: the kind tables' sub-code
+    std::string_view codes;      // the technique codes drawing on it, space-separated
+    std::string_view followed;   // a kind name, or "" for the height most map sets draw it at
+};
+// A block laid out for its creature's height: its figure's standing height in sheet pixels (the
+// followed kind variant's visualHeight over its kindFactor) and which variant that is.
+struct CreatureSheetHeight {
+    std::string sheet;
+    std::string codes;
+    int figureHeight = 0;
+    std::string kind;        // the followed kind's name
+    double kindFactor = 1;   // and its scale factor
+    std::string followed;    // "アント at 1.0 (5 map sets)"
+    bool named = false;      // the kit's table names the kind (kinds of unlike heights share it)
+};
+// The blocks in the kit's order (a sheet's blocks left to right), their heights from the kind
+// tables; throws KitError for a block no kind or companion draws.
+const std::vector<CreatureSheetHeight>& CreatureSheetHeights();
 
 // The things the spells bring, each its own picture.
 enum class SpellObject { None, IcePillar, LightBall, FirePillar, Whirlwind };
@@ -47,6 +74,9 @@ struct CellBlock {
     // the cell's floor, centred across it (larger or smaller than the cell: the figure's size).
     double box = 64;
     SpellObject object = SpellObject::None;
+    // The kind whose body a sheet's second creature block shows (the bomb beetle beside the bomb
+    // bat); "" for the sheet's own creature.
+    std::string look;
     SheetCell Cell(int row, int column) const;
     int Right() const { return x + (twoBands ? 8 : 4) * w; }
     int Bottom() const { return y + (twoBands ? 4 : 8) * h; }
@@ -128,6 +158,7 @@ void DrawSpellObject(Canvas& cv, const CellBox& cell, SpellObject object, int ro
 struct FigureReach {
     double stand = 0, up = 0, down = 0, left = 0, right = 0;
 };
-FigureReach MeasureCreatureFigure(const BuildOptions& options, std::string_view sheet, double box);
+// `look`: the kind whose body to draw ("" for the sheet's own creature).
+FigureReach MeasureCreatureFigure(const BuildOptions& options, std::string_view sheet, double box, std::string_view look = {});
 
 }  // namespace kit

@@ -136,6 +136,17 @@ void BuildMusic(const BuildOptions& options, BuildStats& stats);
 // ---- technique and effect animation files (techniques.cpp) ----
 // Writes the .qln and .qlf files of content/techniques.tsv into data\stk\ and data\stk\ef\.
 void BuildTechniques(const BuildOptions& options, BuildStats& stats);
+// A hold the manifest writes (a file of the hold template): its file name, the code it is
+// written for, where it holds the seized leader's feet (holdx ahead, holdz high: the LOCK
+// offsets its file writes) and whether it throws her. Read as the builder reads the manifest.
+struct TechniqueHold {
+    std::string name, code;
+    int holdx = 0, holdz = 0;
+    bool throws = true;
+};
+// Every hold of the technique manifest, in the order of the rows that make them holds; empty
+// without a manifest.
+std::vector<TechniqueHold> TechniqueHolds(const BuildOptions& options);
 
 // ---- the whole kit (build.cpp) ----
 void BuildKit(const BuildOptions& options, BuildStats& stats);

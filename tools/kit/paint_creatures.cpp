@@ -640,6 +640,15 @@ std::vector<Point> HeldPointsOfCell(const SheetHands& hands, int row, int column
     return {};
 }
 
+// The look of a block's creature: the sheet's own, or for a block of another kind on the sheet
+// (creature_cells.h) that kind's body as its name says.
+CreatureLook BlockCreature(PaintJob& job, bool companion, const CreatureLook& sheet, std::string_view kind) {
+    if (kind.empty()) return sheet;
+    Body body{};
+    if (!BodyOfMonsterName(kind, body)) throw KitError(job.spec.row + ": no body plan for " + std::string(kind) + " on " + job.spec.name);
+    return CreatureLookOf(job, companion, body, {std::string(kind)});
+}
+
 // The square box of `size` pixels a figure is drawn in, standing on the floor of `cell` (its
 // shadow's soft edge kept off the cell's last row) and centred across it.
 CellBox BoxIn(const SheetCell& cell, double size) {
@@ -662,11 +671,12 @@ PictureSpec SpecOfSheet(const BuildOptions& options, std::string_view sheet) {
 
 }  // namespace
 
-FigureReach MeasureCreatureFigure(const BuildOptions& options, std::string_view sheet, double box) {
+FigureReach MeasureCreatureFigure(const BuildOptions& options, std::string_view sheet, double box, std::string_view kind) {
     const PictureSpec spec = SpecOfSheet(options, sheet);
     Canvas none(1, 1);
     PaintJob job{spec, none, Rng(NameHash(spec.folder + "\\" + spec.name + spec.form)), FromRgb(spec.colour), options};
-    const CreatureLook look = SheetCreature(job, spec.kind == "companion");
+    if (IsTallPersonSheet(spec.name)) return MeasureTallPersonFigure(job, box);
+    const CreatureLook look = BlockCreature(job, spec.kind == "companion", SheetCreature(job, spec.kind == "companion"), kind);
     // The trial figures are no figures of the sheet: their hands are not recorded.
     const size_t marked = RecordedMarks();
     const SheetHands hands = HandsOf(options, spec.name);
@@ -718,6 +728,7 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
                                std::to_string(job.spec.height) + ", its cells need " + std::to_string(b.Right()) + " x " +
                                std::to_string(b.Bottom()));
             }
+            const CreatureLook blockLook = b.object == SpellObject::None ? BlockCreature(job, companion, c, b.look) : c;
             for (int row = 0; row < 8; ++row) {
                 for (int column = 0; column < 4; ++column) {
                     const SheetCell r = b.Cell(row, column);
@@ -729,7 +740,7 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
                         // A hand recorded in the cell is the cell's (the box only sizes the figure).
                         const size_t marked = RecordedMarks();
                         const std::vector<Point> held = HeldPointsOfCell(hands, row, column, r.x + r.w / 2.0, r.y + r.h);
-                        PaintCreatureCell(job.canvas, BoxIn(r, b.box), cell, row, column, c, 0, held);
+                        PaintCreatureCell(job.canvas, BoxIn(r, b.box), cell, row, column, blockLook, 0, held);
                         SetMarkCellsFrom(marked, r);
                     }
                 }

@@ -3,12 +3,14 @@
 // lays the weapon: the technique cells' grips and the leaders' pose table (leader_pose_tables.h).
 // The companion drawn as a person and the walker sheets are posed cell by cell.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "kit/cast.h"
 #include "kit/census.h"
+#include "kit/creature_cells.h"
 #include "kit/figure_layout.h"
 #include "kit/leader_defeats.h"
 #include "leader_pose_tables.h"
@@ -158,6 +160,51 @@ WeaponGrip LeaderTechniqueGrip(int row, int column, bool facesRight) {
     return g;
 }
 
+namespace {
+
+// The poses of a tall person's cells (the companion アリーチェ, ヴァルガス), row by row as the
+// technique files cut them.
+Pose TallPersonPoseAt(int row, int column) {
+    static const int kRows[8][4] = {{0, 1, 0, 1}, {-1, -1, -1, -1}, {13, 14, 15, 14}, {20, 21, 20, 21},
+                                    {22, 23, 23, 23}, {24, 25, 24, 25}, {11, 12, 11, 12}, {19, 19, 19, 19}};
+    const int k = kRows[row % 8][column % 4];
+    return k < 0 ? WalkStep(column % 4, 4) : kPoses[static_cast<size_t>(k)];
+}
+
+}  // namespace
+
+FigureReach MeasureTallPersonFigure(PaintJob& job, double height) {
+    Looks looks = LooksFor(job);
+    const Person* person = PersonOfSheet(job.spec.name);
+    if (person != nullptr && !HoldsOwnWeapon(job.spec.name)) looks.weapon = Weapon::None;
+    // A box far larger than the figure, so nothing of it is made smaller to fit.
+    const int w = static_cast<int>(std::ceil(height * 2.2)), h = static_cast<int>(std::ceil(height * 1.8));
+    const double groundY = h, centreX = w / 2.0;
+    FigureReach reach;
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            Canvas cv(w, h);
+            PaintPersonInBox(cv, SheetCell{0, 0, w, h}, TallPersonPoseAt(row, column), looks, height);
+            int top = h, bottom = -1, left = w, right = -1;
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    if ((cv.At(x, y) >> 24) < 24) continue;
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+            if (bottom < 0) continue;
+            if (row == 0 && column == 0) reach.stand = groundY - top;
+            reach.up = std::max(reach.up, groundY - top);
+            reach.left = std::max(reach.left, centreX - left);
+            reach.right = std::max(reach.right, right + 1 - centreX);
+        }
+    }
+    return reach;
+}
+
 void PaintCharacterSheet(PaintJob& job, bool walker) {
     Looks looks = LooksFor(job);
     const Person* person = PersonOfSheet(job.spec.name);
@@ -241,15 +288,32 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
     // Another sheet of a person of the cast (the companion アリーチェ's zari1) is drawn under the
     // weapon the game lays over a kind that carries one (cast.h, HoldsOwnWeapon).
     if (person != nullptr && !walker && !HoldsOwnWeapon(job.spec.name)) looks.weapon = Weapon::None;
+    // ヴァルガス's fighting sheet is laid out for his kind's height (creature_cells.h): a whole
+    // figure that tall in each cell of his block, standing on the cell's floor.
+    const std::vector<CellBlock> blocks = IsTallPersonSheet(job.spec.name) ? CreatureBlocksOfSheet(job.options, job.spec.name)
+                                                                           : std::vector<CellBlock>{};
+    if (!blocks.empty()) {
+        for (const CellBlock& b : blocks) {
+            if (b.Right() > job.spec.width || b.Bottom() > job.spec.height) {
+                throw KitError(job.spec.row + ": " + job.spec.name + " is " + std::to_string(job.spec.width) + " x " +
+                               std::to_string(job.spec.height) + ", its cells need " + std::to_string(b.Right()) + " x " +
+                               std::to_string(b.Bottom()));
+            }
+            for (int row = 0; row < 8; ++row) {
+                for (int column = 0; column < 4; ++column) {
+                    const SheetCell c = b.Cell(row, column);
+                    PaintPersonInBox(job.canvas, SheetCell{c.x + 1, c.y + 1, c.w - 2, c.h - 2}, TallPersonPoseAt(row, column), looks, b.box);
+                }
+            }
+        }
+        return;
+    }
     // The companion アリーチェ: a whole figure as tall as the leaders' in each of her motions' cells.
-    static const int kRows[8][4] = {{0, 1, 0, 1}, {-1, -1, -1, -1}, {13, 14, 15, 14}, {20, 21, 20, 21},
-                                    {22, 23, 23, 23}, {24, 25, 24, 25}, {11, 12, 11, 12}, {19, 19, 19, 19}};
     if (IsTallPersonSheet(job.spec.name)) {
         for (int row = 0; row < 8; ++row) {
             for (int column = 0; column < 4; ++column) {
                 const SheetCell c = TallPersonCell(row, column);
-                const int k = kRows[row][column];
-                const Pose pose = k < 0 ? WalkStep(column, 4) : kPoses[static_cast<size_t>(k)];
+                const Pose pose = TallPersonPoseAt(row, column);
                 FigureMark mark;
                 PaintPersonInBox(job.canvas, SheetCell{c.x + 1, c.y + 1, c.w - 2, c.h - 2}, pose, looks, 100, nullptr,
                                  gMarks != nullptr || gTallGrips != nullptr ? &mark : nullptr);
@@ -273,8 +337,7 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
         if (!walker) {
             // One kind of pose per row of 64 x 64 cells, as the technique files cut them.
             const int row = (cell.y / std::max(1, job.spec.cellHeight)) % 8, column = (cell.x / std::max(1, job.spec.cellWidth)) % 4;
-            const int k = kRows[row][column];
-            walk = k < 0 ? WalkStep(column, 4) : kPoses[static_cast<size_t>(k)];
+            walk = TallPersonPoseAt(row, column);
             chosen = &walk;
         } else {
             const int row = cell.index / columns, column = cell.index % columns;

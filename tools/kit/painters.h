@@ -103,6 +103,10 @@ void OpenFrontCuts(PaintJob& job);
 
 // ---- the figures: paint_leaders.cpp, paint_people.cpp, paint_creatures.cpp, paint_faces.cpp ----
 void PaintCharacterSheet(PaintJob& job, bool walker);   // "character", "walker"
+// How far a tall person's figure (ヴァルガス's fighting sheet) drawn `height` tall reaches over
+// its ground point in its standing cell, and up and to either side in any of its cells.
+struct FigureReach;
+FigureReach MeasureTallPersonFigure(PaintJob& job, double height);
 void PaintCreatureSheet(PaintJob& job, bool companion);   // "monster", "companion"
 void PaintPeopleSheet(PaintJob& job);      // "people": the camp's shared body sheets (cast.h)
 void PaintFaces(PaintJob& job);            // "face"

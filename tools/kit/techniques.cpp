@@ -82,7 +82,7 @@ public:
         // A holder's posing row holds the leader in its cells after the first: its other motions
         // there (an entrance, a spell) keep to the first, so no grasp closes on nobody.
         if (holder_ && !holding_ && row == kPoseRow) column = 0;
-        SheetCell c{(column + columnShift_) * kCell, row * kCell, kCell, kCell};
+        SheetCell c{column * kCell, row * kCell, kCell, kCell};
         SheetCell own;
         if (gridHold_ != nullptr && gridHold_->Cell(row, column, own)) {
             c = own;
@@ -145,7 +145,6 @@ public:
     // weapon's place by the creature's grips.
     void ArmedCreature(WeaponGrip (*grip)(int row, int column)) { creatureGrip_ = grip; }
     // A kind that shares its sheet with another cuts its own cells, `columns` cells across.
-    void ColumnShift(int columns) { columnShift_ = columns; }
     // The leaders' sheets hold whole figures in 64 x 128 cells where no hand-set pose cuts:
     // their motions cut those (cast.h, LeaderTechniqueCell).
     void TallCells() { leader_ = true; }
@@ -236,7 +235,6 @@ private:
     bool tallPerson_ = false;
     bool tallArmed_ = false;
     WeaponGrip (*creatureGrip_)(int, int) = nullptr;
-    int columnShift_ = 0;
     const SharedSheetPerson* person_ = nullptr;
 };
 
@@ -564,17 +562,25 @@ void Attack(Script& s, const Numbers& n, const std::string& attackName, int row,
 // seize=1 takes hold as the motion starts, before any wait: for a follow-up over a leader
 // the motion before it has just struck, whose hurt state (and with it the record of who struck it)
 // runs out within a few frames, long before a grab of its own would land.
+// Where a hold holds the leader it seized (holdx, holdy, holdz) and whether it throws her.
+struct HoldPlace {
+    int x = 0, y = 0, z = 0;
+    bool throws = true;
+};
+HoldPlace HoldPlaceOf(const Numbers& n) { return {n.Int("holdx", 40), n.Int("holdy", 2), n.Int("holdz", -16), n.Int("throw", 1) != 0}; }
+
 void Hold(Script& s, const Numbers& n, const std::string& name) {
     const int f = n.Int("frames", 4);
     const int reach = n.Int("reach", 70);
     const int stun = n.Int("stun", 20);
     const double factor = n.Get("factor", 0.6);
     const int sound = n.Int("sound", 5);
-    const int hx = n.Int("holdx", 40), hy = n.Int("holdy", 2), hz = n.Int("holdz", -16);
+    const HoldPlace place = HoldPlaceOf(n);
+    const int hx = place.x, hy = place.y, hz = place.z;
     const std::string lock = n.Int("grip", 1) == 2 ? "LOCK2," : "LOCK,";
     const int carry = n.Int("carry", 0);
     const int squeezes = std::clamp(n.Int("squeezes", 1), 0, 6);
-    const bool throws = n.Int("throw", 1) != 0;
+    const bool throws = place.throws;
     const int check = n.Int("check", 0);
     Blow blow = ReadBlow(n);
     blow.guardable = n.Int("guard", 0);
@@ -819,12 +825,12 @@ std::string TechniqueText(const std::string& tmpl, const std::string& name, bool
     else if (IsTallPersonTechnique(name) && name.rfind("zari", 0) == 0) s.TallPerson();
     else if (IsTallPersonTechnique(name)) s.TallPerson(false);
     else s.SharedSheet(SharedSheetPersonOfTechnique(name));
-    s.ColumnShift(TechniqueColumnShift(name));
     // A creature laid out for its height and the spell objects cut their own blocks (only where
     // the kit has its pictures, which the layout is measured from).
     CellBlock block;
-    if (gPictures != nullptr && !IsLeaderTechnique(name) && !IsTallPersonTechnique(name) &&
-        SharedSheetPersonOfTechnique(name) == nullptr && CreatureBlockOfCode(*gPictures, CreatureCodeOfTechnique(name), block)) {
+    // (ヴァルガス's fighting sheet is laid out so too; the companion アリーチェ's keeps its tall cells.)
+    if (gPictures != nullptr && !IsLeaderTechnique(name) && SharedSheetPersonOfTechnique(name) == nullptr &&
+        CreatureBlockOfCode(*gPictures, CreatureCodeOfTechnique(name), block)) {
         s.CreatureBlock(block);
         double hx = 0, hy = 0;
         if (IsArmedGoblin(name.substr(0, 4)) && HoldHandOf(*gPictures, CreatureCodeOfTechnique(name), hx, hy)) s.HoldHand(hx, hy);
@@ -921,17 +927,21 @@ struct MoreSettings {
     bool used = false;
 };
 
-}  // namespace
+// One file the manifest writes: its name, its template and settings (a "+" row's merged in), the
+// code it is written for ("" for a plain name), whether that code has a hold, and the row that
+// gave it its template (the "+" row that changed it, else the writing row).
+struct ManifestFile {
+    const Table::Row* row = nullptr;
+    const Table::Row* templateRow = nullptr;
+    std::string name, tmpl, settings, code;
+    bool holder = false;
+};
 
-void BuildTechniques(const BuildOptions& options, BuildStats& stats) {
-    const fs::path manifest = options.contentFolder / "techniques.tsv";
-    if (!fs::is_regular_file(manifest)) return;
-    gPictures = fs::is_regular_file(options.contentFolder / "pictures.tsv") ? &options : nullptr;
-    struct Done {
-        ~Done() { gPictures = nullptr; }
-    } done;
-    const Table table = ReadTable(manifest);
-    std::map<std::string, int> written;   // file -> manifest line, to refuse a name given twice
+// Every file the technique manifest writes, in the manifest's order; a manifest fault (a name
+// given twice, a "+" row for no file, an unknown code set) stops the build.
+std::vector<ManifestFile> ManifestFiles(const Table& table) {
+    std::vector<ManifestFile> files;
+    std::map<std::string, int> written;   // name -> manifest line, to refuse a name given twice
     std::map<std::string, std::vector<std::string>> codeSets;   // "@name" -> its codes
     // The "+" rows first, wherever they stand, so that they reach the rows above them too.
     std::map<std::string, MoreSettings> more;
@@ -972,38 +982,77 @@ void BuildTechniques(const BuildOptions& options, BuildStats& stats) {
             continue;
         }
         for (size_t k = 0; k < names.size(); ++k) {
-            const std::string& name = names[k];
+            ManifestFile f;
+            f.row = &row;
+            f.templateRow = &row;
+            f.name = names[k];
+            const bool perCode = pattern.find("{code}") != std::string::npos;
+            f.code = perCode ? codes[k] : std::string();
             // A name written for each code of the row is that code's; a plain name is no code's.
             // A code cutting a holder's cells (the longest code of the sheets' table it begins
             // with: a code of no sheet of its own cuts that one's) is a holder's.
-            const bool holder = pattern.find("{code}") != std::string::npos &&
-                                (holders.count(codes[k]) != 0 || holders.count(CreatureCodeOfTechnique(name)) != 0);
-            if (!IsPlainName(name)) table.Fail(row, "not a plain file name: " + name);
-            std::string tmpl = rowTemplate;
-            std::string settings = table.Cell(row, "numbers", false);
-            if (auto m = more.find(name); m != more.end()) {
+            f.holder = perCode && (holders.count(codes[k]) != 0 || holders.count(CreatureCodeOfTechnique(f.name)) != 0);
+            if (!IsPlainName(f.name)) table.Fail(row, "not a plain file name: " + f.name);
+            f.tmpl = rowTemplate;
+            f.settings = table.Cell(row, "numbers", false);
+            if (auto m = more.find(f.name); m != more.end()) {
                 // Later keys take the place of earlier ones.
-                if (!m->second.tmpl.empty()) tmpl = m->second.tmpl;
-                settings += " " + m->second.numbers;
+                if (!m->second.tmpl.empty()) {
+                    f.tmpl = m->second.tmpl;
+                    f.templateRow = m->second.row;
+                }
+                f.settings += " " + m->second.numbers;
                 m->second.used = true;
             }
-            const Numbers numbers(table, row, settings);
-            const bool effect = tmpl == "effect";
-            const std::string file = effect ? "ef\\" + name + ".qlf" : name + ".qln";
-            // A hand-written file under content/stk of the same name would be overwritten.
-            const fs::path handWritten = options.contentFolder / "stk" / (effect ? "ef" : ".") / (name + (effect ? ".qlf" : ".qln"));
-            if (fs::exists(handWritten)) table.Fail(row, name + " is also written by hand in " + handWritten.string());
+            const std::string file = f.tmpl == "effect" ? "ef\\" + f.name : f.name;
             if (const auto [it, fresh] = written.emplace(file, row.line); !fresh) {
-                table.Fail(row, name + " is already written by line " + std::to_string(it->second));
+                table.Fail(row, f.name + " is already written by line " + std::to_string(it->second));
             }
-            const std::string text = effect ? Effect(numbers) : TechniqueText(tmpl, name, holder, numbers);
-            if (text.empty()) table.Fail(row, "unknown template: " + tmpl);
-            WriteIfChanged(GamePath(options.gameFolder, "data\\stk\\" + file),
-                           std::vector<uint8_t>(text.begin(), text.end()), stats);
+            files.push_back(std::move(f));
         }
     }
     for (const auto& [name, m] : more) {
         if (!m.used) table.Fail(*m.row, "more settings for " + name + ", which no row writes");
+    }
+    return files;
+}
+
+}  // namespace
+
+std::vector<TechniqueHold> TechniqueHolds(const BuildOptions& options) {
+    const fs::path manifest = options.contentFolder / "techniques.tsv";
+    if (!fs::is_regular_file(manifest)) return {};
+    const Table table = ReadTable(manifest);
+    std::vector<std::pair<int, TechniqueHold>> holds;   // the line that made it a hold, the hold
+    for (const ManifestFile& f : ManifestFiles(table)) {
+        if (f.tmpl != "hold") continue;
+        const HoldPlace place = HoldPlaceOf(Numbers(table, *f.row, f.settings));
+        holds.push_back({f.templateRow->line, {f.name, f.code, place.x, place.z, place.throws}});
+    }
+    std::stable_sort(holds.begin(), holds.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<TechniqueHold> out;
+    for (auto& [line, hold] : holds) out.push_back(std::move(hold));
+    return out;
+}
+
+void BuildTechniques(const BuildOptions& options, BuildStats& stats) {
+    const fs::path manifest = options.contentFolder / "techniques.tsv";
+    if (!fs::is_regular_file(manifest)) return;
+    gPictures = fs::is_regular_file(options.contentFolder / "pictures.tsv") ? &options : nullptr;
+    struct Done {
+        ~Done() { gPictures = nullptr; }
+    } done;
+    const Table table = ReadTable(manifest);
+    for (const ManifestFile& f : ManifestFiles(table)) {
+        const Numbers numbers(table, *f.row, f.settings);
+        const bool effect = f.tmpl == "effect";
+        const std::string file = effect ? "ef\\" + f.name + ".qlf" : f.name + ".qln";
+        // A hand-written file under content/stk of the same name would be overwritten.
+        const fs::path handWritten = options.contentFolder / "stk" / (effect ? "ef" : ".") / (f.name + (effect ? ".qlf" : ".qln"));
+        if (fs::exists(handWritten)) table.Fail(*f.row, f.name + " is also written by hand in " + handWritten.string());
+        const std::string text = effect ? Effect(numbers) : TechniqueText(f.tmpl, f.name, f.holder, numbers);
+        if (text.empty()) table.Fail(*f.row, "unknown template: " + f.tmpl);
+        WriteIfChanged(GamePath(options.gameFolder, "data\\stk\\" + file), std::vector<uint8_t>(text.begin(), text.end()), stats);
     }
 }
 
