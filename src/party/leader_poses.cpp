@@ -363,12 +363,17 @@ void LeaderJump(int character) {
         Draw(cut);
         return;
     }
-    // The jump cells write only the width and the anchor x; the height stays the frame's. Every
-    // kind but the upright one keeps the weapon behind the body.
+    // The jump cells write only the width and the anchor x; the height stays the frame's, as
+    // each frame advance writes it. Every kind but the upright one keeps the weapon behind the
+    // body.
     const PoseCut cut = JumpCutOf(table, jumpRow.kinds[static_cast<size_t>(kind)], kind, s, above);
     ActionFrameRecord& record = PoseRecord(PlayerPose);
     record.operand1 = cut.w;
     record.operand5 = cut.anchorX;
+    // A somersault writes its 64-row body into the frame it turns in; the jump cell that follows
+    // it in the same frame (the speed leaving -4..5 between two advances) would be cut at those
+    // 64 rows, its upper half drawn with the legs gone. The cell's whole height is drawn instead.
+    if (row.somersault) record.operand2 = cut.h;
     SetWeapon(row, kPoseJump, cut, kind != 1);
     Draw(cut);
 }

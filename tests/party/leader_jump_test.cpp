@@ -237,6 +237,31 @@ TEST_F(LeaderJumpPose, TheWeaponGoesBehindTheLeaningKindsAndBehindEveryKindWhere
     }
 }
 
+// Character 2's somersault writes a 64-row body into the frame it turns in. When the speed
+// leaves -4..5 before the frame advances, the jump cell drawn in that same frame is the whole
+// figure, 128 rows, not the top half of it.
+TEST_F(LeaderJumpPose, AJumpCellAfterTheSomersaultInTheSameFrameIsDrawnWhole) {
+    for (const int kind : {1, 2}) {
+        for (const double after : {5.5, -4.5}) {
+            Use(2);
+            FieldSubState = 1;   // no tick: the frame stays as between two advances
+            HoldKind(kind);
+            ActorJumpZ[1] = -200;
+            PlayerPose = 1;
+            PlayerJumpSpeed = 0;
+            LeaderJump(2);
+            ASSERT_EQ(PlayerPose, 1);
+            EXPECT_EQ(ActionFrames[1][1].operand2, 64) << "the somersault's body";
+            PlayerJumpSpeed = after;   // the next call, the frame not yet advanced
+            LeaderJump(2);
+            ASSERT_EQ(PlayerPose, 1);
+            const ActionFrameRecord& r = ActionFrames[1][1];
+            EXPECT_EQ(r.operand2, 128) << "kind " << kind << ", speed " << after;
+            EXPECT_EQ(r.operand6, -128) << "kind " << kind << ", speed " << after;
+        }
+    }
+}
+
 TEST_F(LeaderJumpPose, TheFrameAdvancesEveryTwoTicksOverTheCharactersFrames) {
     // Character 6 runs frames 0..4, the others 0..3.
     struct Case {
