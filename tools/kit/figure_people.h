@@ -80,8 +80,10 @@ void DrawHumanoid(Canvas& cv, const CellBox& cell, const Pose& pose, const Looks
 // figure size and the box allow, the front hand on `grip` (sheet pixels) when one is given, and
 // records where it went in `mark` when one is given. Nothing of it is cut off. A figure in the air
 // whose box the game also cuts at a water line `headTop` rows below the box's top (-1: none) rises
-// as far as the box lets it until its head reaches above that line.
+// as far as the box lets it until its head reaches above that line. `groundShadow` false: no
+// shadow painted under its feet (a figure the game also draws up in the air, where the game draws
+// its ground shadow on its own).
 void PaintPersonInBox(Canvas& cv, const SheetCell& box, const Pose& posed, const Looks& looks, double figureHeight,
-                      const Point* grip = nullptr, FigureMark* mark = nullptr, double headTop = -1);
+                      const Point* grip = nullptr, FigureMark* mark = nullptr, double headTop = -1, bool groundShadow = true);
 
 }  // namespace kit

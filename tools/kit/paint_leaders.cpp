@@ -274,9 +274,13 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
                 grip.y = std::clamp(grip.y, g.box.y + 4.0, g.box.y + g.box.h - 4.0);
                 gripped = true;
             }
+            // A leader a monster holds shows her hurt cells while it holds her up or lifts her
+            // (the census's "hurt"); the game draws her ground shadow on the floor on its own,
+            // so those cells paint none under her boots, which would hang in the air.
+            const bool held = g.what.find("hurt") != std::string::npos;
             FigureMark mark;
             PaintPersonInBox(job.canvas, g.box, PoseOfCut(g.what, index, count, g.box), looks, 104, gripped ? &grip : nullptr,
-                             gMarks != nullptr ? &mark : nullptr, HeadTopOf(job, g));
+                             gMarks != nullptr ? &mark : nullptr, HeadTopOf(job, g), !held);
             if (gMarks != nullptr) {
                 mark.cuts = g.rects;
                 mark.what = g.what;

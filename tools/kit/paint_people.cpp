@@ -653,7 +653,7 @@ Reach DrawnReach(const Canvas& cv) {
 // figure is drawn on a canvas of its own first and made smaller or moved across until every
 // drawn pixel of it (its outline and shadow too) lies inside the box; nothing is cut off.
 void PaintPersonInBox(Canvas& cv, const SheetCell& box, const Pose& posed, const Looks& looks, double figureHeight,
-                      const Point* grip, FigureMark* mark, double headTop) {
+                      const Point* grip, FigureMark* mark, double headTop, bool groundShadow) {
     Pose pose = posed;
     const bool lying = pose.lying > 0.5;
     // An upright pose in a box too low for the person standing goes down on one knee.
@@ -691,7 +691,7 @@ void PaintPersonInBox(Canvas& cv, const SheetCell& box, const Pose& posed, const
     for (int attempt = 0; attempt < 24; ++attempt) {
         scratch = Canvas(box.w + 2 * kPad, box.h + 2 * kPad);
         const CellBox floor{0, local.x, local.y - static_cast<int>(std::lround(raise)), local.w, local.h};
-        if (pose.lift == 0) GroundShadow(scratch, floor, std::min(box.w * 0.8, height * shadow));
+        if (pose.lift == 0 && groundShadow) GroundShadow(scratch, floor, std::min(box.w * 0.8, height * shadow));
         drawn = DrawHumanoidAt(scratch, local, pose, looks, height, grip != nullptr ? &localGrip : nullptr, shift, raise);
         scratch.OutlineShapes(0, 0, scratch.width(), scratch.height(), WithAlpha(kInk, 1.0));
         reach = DrawnReach(scratch);
