@@ -15,6 +15,8 @@ struct KeptFile {
 };
 // By the path's key (lower case, '\' separators, no leading separator).
 std::map<std::string, KeptFile> g_kept;
+// Read while the next list was planned, not kept yet.
+std::map<std::string, KeptFile> g_planned;
 std::map<std::string, std::vector<std::string>> g_listings;
 
 std::string PathKey(std::string_view gamePath) {
@@ -38,11 +40,16 @@ void PrepareGameFiles(const std::vector<std::string>& gamePaths) {
             kept.emplace(key, std::move(old->second));
             continue;
         }
+        if (auto read = g_planned.find(key); read != g_planned.end()) {
+            kept.emplace(key, std::move(read->second));
+            continue;
+        }
         std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(path);
         if (!bytes) continue;
         kept.emplace(std::move(key), KeptFile{path, std::move(*bytes)});
     }
     g_kept = std::move(kept);
+    g_planned.clear();
 }
 
 std::optional<std::vector<uint8_t>> ReadPreparedGameFile(std::string_view gamePath) {
@@ -50,6 +57,15 @@ std::optional<std::vector<uint8_t>> ReadPreparedGameFile(std::string_view gamePa
         if (auto it = g_kept.find(PathKey(gamePath)); it != g_kept.end()) return it->second.bytes;
     }
     return plat::ReadGameFile(gamePath);
+}
+
+std::optional<std::vector<uint8_t>> ReadGameFileToPrepare(std::string_view gamePath) {
+    std::string key = PathKey(gamePath);
+    if (auto it = g_kept.find(key); it != g_kept.end()) return it->second.bytes;
+    if (auto it = g_planned.find(key); it != g_planned.end()) return it->second.bytes;
+    std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(gamePath);
+    if (bytes) g_planned.emplace(std::move(key), KeptFile{std::string(gamePath), *bytes});
+    return bytes;
 }
 
 std::vector<std::string> PreparedFilePaths() {
@@ -67,6 +83,7 @@ const std::vector<std::string>& DataFolderListing(std::string_view gameFolder) {
 
 void ResetPreparedFilesState() {
     g_kept.clear();
+    g_planned.clear();
     g_listings.clear();
 }
 

@@ -16,6 +16,9 @@ namespace game {
 void PrepareGameFiles(const std::vector<std::string>& gamePaths);
 // The kept bytes of a file (letter case and a leading '\' aside), or else the file as read now.
 std::optional<std::vector<uint8_t>> ReadPreparedGameFile(std::string_view gamePath);
+// The same for the planning of the next list: a file read from the disk here is remembered until
+// the next PrepareGameFiles, which keeps it without reading it again if it is listed.
+std::optional<std::vector<uint8_t>> ReadGameFileToPrepare(std::string_view gamePath);
 // The paths kept now (tests and benchmarks).
 std::vector<std::string> PreparedFilePaths();
 // The names of the plain files of a game folder, read once for the run (the data folders do not

@@ -89,7 +89,7 @@ struct Planner {
     // reports it when the technique starts).
     void ScanTechnique(const std::string& name) {
         const std::string path = TechniqueFilePath(name);
-        const auto bytes = ReadPreparedGameFile(path);
+        const auto bytes = ReadGameFileToPrepare(path);
         if (!bytes) return;
         AddOnce(plan.files, path);
         base::TextReader in(std::string(bytes->begin(), bytes->end()));
@@ -127,7 +127,7 @@ void AddEffectFiles(Planner& p) {
         const bool animation = EndsWithIgnoringCase(file, ".qlf");
         if (!animation && !EndsWithIgnoringCase(file, ".qlp")) continue;
         const std::string path = std::string(kEffectFolder) + "\\" + file;
-        const auto bytes = ReadPreparedGameFile(path);
+        const auto bytes = ReadGameFileToPrepare(path);
         if (!bytes) continue;
         AddOnce(p.plan.files, path);
         base::TextReader in(std::string(bytes->begin(), bytes->end()));

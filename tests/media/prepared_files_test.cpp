@@ -46,6 +46,24 @@ TEST_F(PreparedFiles, KeptFilesReadOnceAndOnlyTheListStays) {
     EXPECT_EQ(ReadsOf(kStance), 1);
 }
 
+TEST_F(PreparedFiles, FilesReadWhilePlanningAreNotReadAgain) {
+    const std::string kStance = "data\\stk\\zzokkam1.qln";
+    const std::string kBlow = "data\\stk\\zzokwaz1.qln";
+    recorder().clear();
+    ASSERT_TRUE(game::ReadGameFileToPrepare(kStance).has_value());
+    ASSERT_TRUE(game::ReadGameFileToPrepare(kStance).has_value());
+    game::PrepareGameFiles({kStance, kBlow});
+    EXPECT_EQ(ReadsOf(kStance), 1);
+    EXPECT_EQ(ReadsOf(kBlow), 1);
+    // What was read for planning but not listed is not kept.
+    game::ReadGameFileToPrepare("data\\stk\\zzokwaz2.qln");
+    game::PrepareGameFiles({kStance, kBlow});
+    EXPECT_EQ(game::PreparedFilePaths().size(), 2u);
+    recorder().clear();
+    game::ReadPreparedGameFile("data\\stk\\zzokwaz2.qln");
+    EXPECT_EQ(FileReads(), 1);
+}
+
 TEST_F(PreparedFiles, FolderListingIsReadOnce) {
     const std::vector<std::string>& listing = game::DataFolderListing("data\\stk\\ef");
     EXPECT_NE(std::find(listing.begin(), listing.end(), "PRSDM2.qlp"), listing.end());
