@@ -6,7 +6,7 @@
 #include "base/text_file.h"
 #include "combat/technique_files.h"
 #include "media/picture_loader.h"
-#include "platform/files.h"
+#include "media/prepared_files.h"
 
 namespace game {
 
@@ -45,7 +45,7 @@ bool IsPlainImageFileName(std::string_view name) {
 bool LoadEffectAnimFile(int k, std::string_view name) {
     if (k < 1 || k >= kEffectAnimCount || !IsPlainTechniqueName(name)) return false;
     const std::string path = "data\\stk\\ef\\" + std::string(name) + ".qlf";
-    const auto bytes = plat::ReadGameFile(path);
+    const auto bytes = ReadPreparedGameFile(path);
     if (!bytes) return false;
     EffectAnimRecord& d = EffectAnims[static_cast<size_t>(k)];
     base::TextReader in(std::string(bytes->begin(), bytes->end()));

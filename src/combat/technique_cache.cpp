@@ -5,7 +5,7 @@
 
 #include "base/game_error.h"
 #include "base/text_file.h"
-#include "platform/files.h"
+#include "media/prepared_files.h"
 
 namespace game {
 
@@ -190,7 +190,7 @@ void LoadTechniqueCache(int& row, std::string_view name, int& kind, int& subRow)
         return;
     }
     const std::string path = TechniqueFilePath(name);
-    const auto bytes = plat::ReadGameFile(path);
+    const auto bytes = ReadPreparedGameFile(path);
     if (!bytes) {
         ReportTechniqueFileError(path, 0, "missing technique file");
         return;

@@ -11,7 +11,7 @@
 #include "field/screens.h"
 #include "party/actors.h"
 #include "party/leader_action.h"
-#include "platform/files.h"
+#include "media/prepared_files.h"
 #include "shell/call_trace.h"
 
 namespace game {
@@ -76,7 +76,7 @@ bool LoadActorTechnique(int actor, std::string_view name) {
         return false;
     }
     const std::string path = TechniqueFilePath(name);
-    const auto bytes = plat::ReadGameFile(path);
+    const auto bytes = ReadPreparedGameFile(path);
     if (!bytes) {
         AttackIndex[a] = 0;
         ReportTechniqueFileError(path, 0, "missing technique file");

@@ -22,6 +22,7 @@
 #include "media/sound.h"
 #include "media/tint.h"
 #include "media/weather.h"
+#include "monsters/screen_preparation.h"
 #include "monsters/spawning.h"
 #include "party/actors.h"
 #include "party/leader_action.h"
@@ -361,6 +362,9 @@ void EnterScreen(int mode) {
     if (mode == 0) PlayMusic(screen.music);
     ScreenSetAmbient(1);
     ScreenLoadGraphics();
+    // Everything the screen's monsters, spells and summons will show is read now, while the
+    // screen comes in, rather than in the frame one of them first appears.
+    PrepareScreenMonsters();
 
     BossPhase = screen.bossMark == -1 ? 2 : 0;
     SlowMotion = 0;

@@ -7,6 +7,7 @@
 #include "base/game_error.h"
 #include "field/screen_graphics.h"
 #include "field/screens.h"
+#include "media/picture_loader.h"
 #include "media/sound.h"
 #include "media/textures.h"
 #include "persist/config.h"
@@ -78,6 +79,7 @@ void ReleaseDirectX() {
         plat::ReleaseTexture(LayerTextures[static_cast<size_t>(k)]);
         LayerTextures[static_cast<size_t>(k)] = 0;
     }
+    ReleasePreparedPictures();
     for (int i = 1; i < kTextureSlotCount; ++i) {
         plat::ReleaseTexture(Textures[static_cast<size_t>(i)]);
         Textures[static_cast<size_t>(i)] = 0;

@@ -17,7 +17,7 @@
 #include "media/textures.h"
 #include "party/actors.h"
 #include "persist/config.h"
-#include "platform/files.h"
+#include "media/prepared_files.h"
 #include "shell/main_loop.h"
 
 namespace game {
@@ -130,7 +130,7 @@ constexpr int kSparkleCorners[4][2] = {{176, 208}, {160, 208}, {176, 192}, {160,
 // more frames than the table holds, or names a picture that cannot be loaded.
 bool ReadParticleFile(int slot, int owner, std::string_view name, double x, double y) {
     const std::string path = "data\\stk\\ef\\" + std::string(name) + ".qlp";
-    const auto bytes = plat::ReadGameFile(path);
+    const auto bytes = ReadPreparedGameFile(path);
     if (!bytes) return false;
     EmitterRecord& e = Emitters[static_cast<size_t>(slot)];
     EffectAnimRecord& fx = ParticleEffects[static_cast<size_t>(slot)];

@@ -39,6 +39,59 @@ plat::TextureHandle TextureFromStoredPicture(std::string_view gamePath) {
     return plat::CreateTextureFromImage(*bytes, plat::kPictureColourKey);
 }
 
+// One prepared picture: the path as asked for, its comparison key and its texture.
+struct PreparedPicture {
+    std::string path;
+    std::string key;
+    plat::TextureHandle texture = 0;
+};
+std::vector<PreparedPicture> g_prepared;
+
+// Paths name one file whatever their letter case and with or without the leading separator.
+std::string PathKey(std::string_view gamePath) {
+    while (!gamePath.empty() && (gamePath.front() == '\\' || gamePath.front() == '/')) gamePath.remove_prefix(1);
+    std::string key(gamePath);
+    for (char& c : key) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c == '/') c = '\\';
+    }
+    return key;
+}
+
+// The slot showing the texture, or -1.
+int SlotShowing(plat::TextureHandle texture, int except = -1) {
+    if (texture == 0) return -1;
+    for (int slot = 0; slot < kTextureSlotCount; ++slot) {
+        if (slot != except && Textures[static_cast<size_t>(slot)] == texture) return slot;
+    }
+    return -1;
+}
+
+// A resident picture of the path in some slot, to be taken over instead of read again.
+plat::TextureHandle ResidentPicture(const std::string& key) {
+    for (int slot = 0; slot < kTextureSlotCount; ++slot) {
+        const plat::TextureHandle texture = Textures[static_cast<size_t>(slot)];
+        if (texture != 0 && plat::TextureExists(texture) && !g_loadedPaths[static_cast<size_t>(slot)].empty() &&
+            PathKey(g_loadedPaths[static_cast<size_t>(slot)]) == key) {
+            return texture;
+        }
+    }
+    return 0;
+}
+
+// The texture for loading the path into the slot: the prepared picture itself, a copy of it when
+// another slot shows it already, or 0 when the path was not prepared.
+plat::TextureHandle TakePreparedPicture(int slot, std::string_view gamePath) {
+    if (g_prepared.empty()) return 0;
+    const std::string key = PathKey(gamePath);
+    for (const PreparedPicture& p : g_prepared) {
+        if (p.key != key || !plat::TextureExists(p.texture)) continue;
+        if (SlotShowing(p.texture, slot) >= 0) return plat::DuplicatePicture(p.texture);
+        return p.texture;
+    }
+    return 0;
+}
+
 void CheckActorIndex(int actor) {
     if (actor < 0 || actor >= kActorSlots) throw base::GameError("actor index out of range: " + std::to_string(actor));
 }
@@ -63,7 +116,8 @@ constexpr int kMaxSheetAttempts = 4 * kSheetCacheEntries;
 
 bool LoadScrambledTexture(int slot, std::string_view gamePath) {
     if (slot < 0 || slot >= kTextureSlotCount) return false;
-    const plat::TextureHandle texture = TextureFromStoredPicture(gamePath);
+    plat::TextureHandle texture = TakePreparedPicture(slot, gamePath);
+    if (texture == 0) texture = TextureFromStoredPicture(gamePath);
     if (texture == 0) return false;
     StoreTexture(slot, texture);
     g_loadedPaths[PathIndexOfTag(slot)] = std::string(gamePath);
@@ -138,7 +192,50 @@ void LoadActorSheetFile(int actor) {
     LoadScrambledTexture(record.sheetSlot, "data\\qlcg\\ch2\\" + record.subCode + "1.qas");
 }
 
+void PreparePictures(const std::vector<std::string>& gamePaths) {
+    std::vector<PreparedPicture> kept;
+    kept.reserve(gamePaths.size());
+    for (const std::string& path : gamePaths) {
+        std::string key = PathKey(path);
+        bool listed = false;
+        for (const PreparedPicture& p : kept) listed = listed || p.key == key;
+        if (listed) continue;
+        plat::TextureHandle texture = 0;
+        for (PreparedPicture& p : g_prepared) {
+            if (p.key == key && plat::TextureExists(p.texture)) {
+                texture = p.texture;
+                p.texture = 0;   // moved to the new list
+            }
+        }
+        if (texture == 0) texture = ResidentPicture(key);
+        if (texture == 0) texture = TextureFromStoredPicture(path);
+        if (texture == 0) continue;
+        kept.push_back(PreparedPicture{path, std::move(key), texture});
+    }
+    for (PreparedPicture& p : g_prepared) {
+        if (p.texture != 0 && SlotShowing(p.texture) < 0) plat::ReleaseTexture(p.texture);
+    }
+    g_prepared = std::move(kept);
+}
+
+bool IsPreparedPicture(plat::TextureHandle texture) {
+    if (texture == 0) return false;
+    for (const PreparedPicture& p : g_prepared) {
+        if (p.texture == texture) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> PreparedPicturePaths() {
+    std::vector<std::string> paths;
+    for (const PreparedPicture& p : g_prepared) paths.push_back(p.path);
+    return paths;
+}
+
+void ReleasePreparedPictures() { PreparePictures({}); }
+
 void ResetPictureLoaderState() {
+    g_prepared.clear();   // handles are forgotten, not released, like the slots' (ResetTextureState)
     SheetCacheNames.fill(std::string());
     SheetCacheAges.fill(0);
     for (std::string& path : g_loadedPaths) path.clear();

@@ -4,6 +4,9 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/texture.h"
 
 namespace game {
 
@@ -26,6 +29,22 @@ void LoadScrambledLayer(int layer, std::string_view gamePath);
 void LoadActorSheets(int actor);
 // Loads the actor's body sheet into its sheetSlot.
 void LoadActorSheetFile(int actor);
+
+// Pictures made ready before they are needed: a screen's entry prepares what its monsters and
+// their spells will show, so that the frame in which one first appears reads and decodes nothing.
+// The list given replaces the one before: pictures no longer listed are released unless a slot
+// shows them (then the slot keeps them as if loaded there); listed ones already resident in a
+// slot are taken over rather than read again. LoadScrambledTexture finds a prepared picture by
+// its path (letter case and a leading '\' aside) and stores it into the slot without reading the
+// file; a picture another slot already shows is copied. A missing or undecodable file is not
+// prepared (its load fails later as it always did). Memory: the listed pictures at most.
+void PreparePictures(const std::vector<std::string>& gamePaths);
+// True when the texture is a prepared picture (a slot that shows it does not release it).
+bool IsPreparedPicture(plat::TextureHandle texture);
+// The paths prepared now, in the order given (tests and benchmarks).
+std::vector<std::string> PreparedPicturePaths();
+// Releases every prepared picture no slot shows and forgets the list (shut-down).
+void ReleasePreparedPictures();
 
 // The game path of the picture last loaded under a recorder tag (a texture slot, or a layer
 // entry's tag 300 + k); "" for a tag nothing was loaded into. The picture census reads it to name

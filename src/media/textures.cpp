@@ -93,7 +93,8 @@ void SetAdditiveBlend(bool on) { DestBlend = on ? plat::Blend::Additive : plat::
 void StoreTexture(int slot, plat::TextureHandle texture) {
     if (slot < 0 || slot >= kTextureSlotCount) return;
     plat::TextureHandle& held = Textures[static_cast<size_t>(slot)];
-    if (held != texture) plat::ReleaseTexture(held);
+    // A prepared picture stays with the prepared list when the slot moves on to another picture.
+    if (held != texture && !IsPreparedPicture(held)) plat::ReleaseTexture(held);
     held = texture;
     if (texture != 0) plat::SetTextureTag(texture, slot);
 }

@@ -114,4 +114,24 @@ void ApplyDemonShrineVariant(int slot) {
     }
 }
 
+void AddDemonShrineVariantLooks(std::string_view code, std::vector<std::string>& sheets,
+                                std::vector<std::string>& weapons) {
+    const int deepLine = CurrentScreen().deepLine;
+    int first = 0;
+    int last = -1;
+    if (deepLine == -100) {
+        first = 1;
+        last = 6;
+    } else if (const int v = ScreenVariant(deepLine); v != 0) {
+        first = v;
+        last = v;
+    }
+    for (const VariantLooks& looks : kVariantLooks) {
+        if (code != looks.code) continue;
+        for (int v = first; v <= last; ++v) {
+            (looks.sheet ? sheets : weapons).push_back(std::string(looks.look[static_cast<size_t>(v - 1)]));
+        }
+    }
+}
+
 }  // namespace game

@@ -2,6 +2,9 @@
 // fighting monster with its level, stats and rewards, or a scripted character), putting a
 // screen's monsters on the field when it is entered, and staging boss fights.
 #pragma once
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace game {
 
@@ -34,6 +37,10 @@ void StartBossFight();
 void BossIconSelect();
 // The demon shrine's element variant of the monster in slot 5..10, chosen by the screen.
 void ApplyDemonShrineVariant(int slot);
+// The sheets and weapon pictures the element variants of the current screen may give a monster
+// of the code (all six looks where the screen draws the variant at random), added to the lists.
+void AddDemonShrineVariantLooks(std::string_view code, std::vector<std::string>& sheets,
+                                std::vector<std::string>& weapons);
 
 void ResetSpawningState();
 

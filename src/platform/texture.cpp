@@ -159,6 +159,48 @@ SDL_Surface* DecodePicture(std::span<const uint8_t> bytes) {
     return surface;
 }
 
+// The pixels of a decoded picture as ARGB, row by row, with the colour key made transparent.
+// The 32-bit layouts PNG pictures decode to are converted in one pass over the rows; any other
+// layout goes through SDL's conversion first. Empty when the pixels cannot be had.
+std::vector<uint32_t> ArgbPixelsOf(SDL_Surface* surface, uint32_t colourKey) {
+    const Uint32 format = surface->format->format;
+    const bool rgbaBytes = format == SDL_PIXELFORMAT_ABGR8888;   // R, G, B, A in memory order
+    const bool argbWords = format == SDL_PIXELFORMAT_ARGB8888;
+    SDL_Surface* source = surface;
+    if (!rgbaBytes && !argbWords) {
+        source = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (source == nullptr) {
+            return {};
+        }
+    }
+    const size_t width = static_cast<size_t>(source->w);
+    const size_t height = static_cast<size_t>(source->h);
+    std::vector<uint32_t> pixels(width * height);
+    SDL_LockSurface(source);
+    for (size_t row = 0; row < height; ++row) {
+        const auto* line = static_cast<const uint8_t*>(source->pixels) + static_cast<ptrdiff_t>(row) * source->pitch;
+        uint32_t* out = &pixels[row * width];
+        if (rgbaBytes) {
+            for (size_t x = 0; x < width; ++x) {
+                uint32_t v = 0;
+                std::memcpy(&v, line + x * 4, 4);   // the packed word 0xAABBGGRR
+                const uint32_t argb = (v & 0xFF00FF00u) | ((v & 0x000000FFu) << 16) | ((v & 0x00FF0000u) >> 16);
+                out[x] = argb == colourKey ? 0u : argb;
+            }
+        } else {
+            std::memcpy(out, line, width * 4);
+            for (size_t x = 0; x < width; ++x) {
+                if (out[x] == colourKey) out[x] = 0u;
+            }
+        }
+    }
+    SDL_UnlockSurface(source);
+    if (source != surface) {
+        SDL_FreeSurface(source);
+    }
+    return pixels;
+}
+
 }  // namespace
 
 namespace gfx {
@@ -251,31 +293,24 @@ TextureHandle CreateTextureFromImage(std::span<const uint8_t> bytes, uint32_t co
     if (decoded == nullptr) {
         return 0;
     }
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    const int width = decoded->w, height = decoded->h;
+    std::vector<uint32_t> pixels;
+    if (width > 0 && height > 0) {
+        pixels = ArgbPixelsOf(decoded, colourKey);
+    }
     SDL_FreeSurface(decoded);
-    if (argb == nullptr) {
+    if (pixels.empty()) {
         return 0;
-    }
-    const int width = argb->w, height = argb->h;
-    if (width <= 0 || height <= 0) {
-        SDL_FreeSurface(argb);
-        return 0;
-    }
-    std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-    SDL_LockSurface(argb);
-    for (int row = 0; row < height; ++row) {
-        const auto* source = static_cast<const uint8_t*>(argb->pixels) + static_cast<ptrdiff_t>(row) * argb->pitch;
-        std::memcpy(&pixels[static_cast<size_t>(row) * static_cast<size_t>(width)], source,
-                    static_cast<size_t>(width) * 4);
-    }
-    SDL_UnlockSurface(argb);
-    SDL_FreeSurface(argb);
-    for (uint32_t& pixel : pixels) {
-        if (pixel == colourKey) {
-            pixel = 0;
-        }
     }
     return AddPicture(width, height, std::move(pixels));
+}
+
+TextureHandle DuplicatePicture(TextureHandle picture) {
+    const gfx::TextureRecord* record = gfx::FindTexture(picture);
+    if (record == nullptr || record->renderTarget || record->pixels.empty()) {
+        return 0;
+    }
+    return AddPicture(record->width, record->height, record->pixels);
 }
 
 TextureHandle CreateTextureFromPixels(int width, int height, std::span<const uint32_t> argb) {

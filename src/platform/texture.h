@@ -17,6 +17,9 @@ inline constexpr uint32_t kPictureColourKey = 0xFF010010u;
 // colourKey (alpha included) become 0x00000000. Returns 0 when the bytes are not a picture.
 // The decoded pixels are kept, so the texture is made again after a device reset.
 TextureHandle CreateTextureFromImage(std::span<const uint8_t> bytes, uint32_t colourKey);
+// A second picture texture with the same pixels (a texture of its own: releasing one leaves the
+// other). 0 for a render target or an unknown handle.
+TextureHandle DuplicatePicture(TextureHandle picture);
 // Creates a texture from ARGB pixels (row by row). Returns 0 on failure.
 TextureHandle CreateTextureFromPixels(int width, int height, std::span<const uint32_t> argb);
 // A render-target texture of the given size, cleared to transparent black. Its contents are lost

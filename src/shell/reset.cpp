@@ -24,6 +24,7 @@
 #include "media/coded_text.h"
 #include "media/cursors.h"
 #include "media/device.h"
+#include "media/prepared_files.h"
 #include "media/music.h"
 #include "media/picture_loader.h"
 #include "media/sound.h"
@@ -117,6 +118,7 @@ void ResetAllGameState() {
     ResetDeviceState();
     ResetTextureState();
     ResetPictureLoaderState();
+    ResetPreparedFilesState();
     ResetCursorState();
     ResetSoundState();
     ResetMusicState();

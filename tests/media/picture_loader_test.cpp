@@ -81,6 +81,66 @@ TEST_F(PictureLoader, LayerPicturesRaiseOnFailure) {
     EXPECT_FALSE(plat::TextureExists(layer));   // replacing releases the old picture
 }
 
+// Pictures prepared ahead load into a slot without a read, each slot with a texture of its own;
+// a new list lets go of what it no longer names (a slot showing one keeps it), takes over what a
+// slot already shows, and skips what cannot be read.
+TEST_F(PictureLoader, PreparedPicturesLoadWithoutReadingAndOnlyTheListStays) {
+    const char* kCursors = "data\\qlcg\\ic2\\cur.qas";
+    const char* kWindow = "data\\qlcg\\ic2\\kaiwa3.qas";
+    const char* kIcons = "data\\qlcg\\ic2\\stsicon.qas";
+    std::vector<uint8_t> plain = ReadKitFile(kCursors);
+    base::ToggleScramble(plain);
+    const plat::TextureHandle reference = plat::CreateTextureFromImage(plain, plat::kPictureColourKey);
+    ASSERT_NE(reference, 0);
+
+    recorder().clear();
+    game::PreparePictures({kCursors, kWindow, "data\\qlcg\\ch2\\nosuch1.qas"});
+    EXPECT_EQ(ReadsOf(kCursors), 1);
+    EXPECT_EQ(ReadsOf(kWindow), 1);
+    EXPECT_EQ(game::PreparedPicturePaths(), (std::vector<std::string>{kCursors, kWindow}));
+
+    recorder().clear();
+    ASSERT_TRUE(game::LoadScrambledTexture(20, kCursors));
+    ASSERT_TRUE(game::LoadScrambledTexture(21, "\\DATA\\QLCG\\IC2\\CUR.QAS"));
+    EXPECT_EQ(FileReads(), 0);
+    EXPECT_NE(game::Textures[20], game::Textures[21]);   // the second slot has a copy
+    EXPECT_EQ(plat::GetTextureTag(game::Textures[20]), 20);
+    EXPECT_EQ(plat::GetTextureTag(game::Textures[21]), 21);
+    EXPECT_EQ(plat::ReadTexturePixels(game::Textures[20]), plat::ReadTexturePixels(reference));
+    EXPECT_EQ(plat::ReadTexturePixels(game::Textures[21]), plat::ReadTexturePixels(reference));
+    EXPECT_EQ(game::LoadedPicturePath(20), kCursors);
+
+    // The next list: the window stays without a read, the icons come; the cursors go from the
+    // list but slot 20 still shows them, until the slot moves on.
+    const plat::TextureHandle cursors = game::Textures[20];
+    recorder().clear();
+    game::PreparePictures({kWindow, kIcons});
+    EXPECT_EQ(ReadsOf(kWindow), 0);
+    EXPECT_EQ(ReadsOf(kIcons), 1);
+    EXPECT_TRUE(plat::TextureExists(cursors));
+    EXPECT_FALSE(game::IsPreparedPicture(cursors));
+    ASSERT_TRUE(game::LoadScrambledTexture(20, kIcons));
+    EXPECT_FALSE(plat::TextureExists(cursors));
+    // A prepared picture a slot moves away from stays prepared.
+    const plat::TextureHandle icons = game::Textures[20];
+    ASSERT_TRUE(game::LoadScrambledTexture(20, kWindow));
+    EXPECT_TRUE(plat::TextureExists(icons));
+    EXPECT_EQ(FileReads(), 1);
+
+    // A picture a slot shows already is taken over, not read again.
+    recorder().clear();
+    game::PreparePictures({kCursors});
+    EXPECT_EQ(FileReads(), 0);
+    EXPECT_TRUE(game::IsPreparedPicture(game::Textures[21]));
+    EXPECT_FALSE(plat::TextureExists(icons));   // neither listed nor shown: released
+
+    // Letting go of everything keeps what the slots show.
+    game::ReleasePreparedPictures();
+    EXPECT_TRUE(game::PreparedPicturePaths().empty());
+    EXPECT_TRUE(plat::TextureExists(game::Textures[20]));
+    EXPECT_TRUE(plat::TextureExists(game::Textures[21]));
+}
+
 class ActorSheets : public MediaTest {
 protected:
     // Actor 1 asks for sheet `name`; returns the texture slot it was given.

@@ -1,0 +1,30 @@
+// media/prepared_files.h: small data files (techniques, effect definitions) kept in memory from a
+// screen's entry, so that a monster's first technique, its spells and their effects read nothing
+// from the disk in the frame they start.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+// Keeps the listed files' bytes; the list replaces the one before (files still listed are not
+// read again, files no longer listed are forgotten). A missing file is not kept. Memory: the
+// listed files at most.
+void PrepareGameFiles(const std::vector<std::string>& gamePaths);
+// The kept bytes of a file (letter case and a leading '\' aside), or else the file as read now.
+std::optional<std::vector<uint8_t>> ReadPreparedGameFile(std::string_view gamePath);
+// The same for the planning of the next list: a file read from the disk here is remembered until
+// the next PrepareGameFiles, which keeps it without reading it again if it is listed.
+std::optional<std::vector<uint8_t>> ReadGameFileToPrepare(std::string_view gamePath);
+// The paths kept now (tests and benchmarks).
+std::vector<std::string> PreparedFilePaths();
+// The names of the plain files of a game folder, read once for the run (the data folders do not
+// change while the game runs).
+const std::vector<std::string>& DataFolderListing(std::string_view gameFolder);
+
+void ResetPreparedFilesState();
+
+}  // namespace game
