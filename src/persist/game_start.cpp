@@ -106,6 +106,10 @@ void ClearWorkingMapFiles() {
 void StartNewGame(int mode) {
     NewGameModes.push_back(mode);
     ClearWorkingMapFiles();
+    BeginNewGameState(mode);
+}
+
+void BeginNewGameState(int mode) {
     ResetInventoryAndFlags();
     ResetGameState();
     ClearLeaderFall();
