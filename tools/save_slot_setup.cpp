@@ -377,7 +377,14 @@ bool FootprintOnGround(float x, float y) {
     const int halfDepth = leader.hitDepth + kPlaceStep;
     for (const int dy : Samples(halfDepth)) {
         for (const int dx : Samples(halfWidth)) {
-            const int there = game::StandingFloorAt(x + static_cast<float>(dx), y + static_cast<float>(dy));
+            const float px = x + static_cast<float>(dx), py = y + static_cast<float>(dy);
+            // The cell under the point is walkable (no wall or pit among the cells around it: the
+            // floor probe's reach never stands in for ground under the body), and its floor holds
+            // the leader a step up or down at most.
+            if (!game::IsWalkableCell(static_cast<int>(std::floor(px / 10.0f)), static_cast<int>(std::floor(py / 10.0f)))) {
+                return false;
+            }
+            const int there = game::StandingFloorAt(px, py);
             if (!HoldsTheLeader(there) || there - floor >= game::kClimbableStep || floor - there >= game::kLeaderStepDown) {
                 return false;
             }
