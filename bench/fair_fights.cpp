@@ -62,6 +62,7 @@
 #include "combat/technique_opcodes.h"
 #include "items/item_table.h"
 #include "persist/config.h"
+#include "field/ground.h"
 #include "field/map_sets.h"
 #include "field/screens.h"
 #include "monsters/kind_table.h"
@@ -545,18 +546,9 @@ int GroundAt(float x, float y) {
     return HeightGrid[static_cast<size_t>(c)][static_cast<size_t>(r)];
 }
 
-// A 10-pixel cell the body can stand on: no wall and no pit around it.
-bool Walkable(int c, int r) {
-    for (int dc = -1; dc <= 1; ++dc) {
-        for (int dr = -1; dr <= 1; ++dr) {
-            const int cc = std::clamp(c + dc, 0, kHeightGridColumns - 1);
-            const int rr = std::clamp(r + dr, 0, kHeightGridRows - 1);
-            const int h = HeightGrid[static_cast<size_t>(cc)][static_cast<size_t>(rr)];
-            if (h > 400 || h < -400) return false;
-        }
-    }
-    return true;
-}
+// A 10-pixel cell the leader's body can stand on, by the game's own rule: no wall and no pit in
+// the cells around it.
+bool Walkable(int c, int r) { return IsWalkableCell(c, r); }
 
 // One fight: the game placed in the area at the level, the screen emptied, one monster of `kind`
 // 150 pixels (the stretch's `apart`) to the leader's left.

@@ -326,8 +326,17 @@ std::vector<std::pair<int, int>> ScreensOfTheirOwn() {
 // The leader saved on a screen of an area and loaded from the title, as a player continues.
 bool LoadAt(plat::Recorder& recorder, const std::string& area, int screenX, int screenY, int character) {
     StartGame();
+    std::vector<std::string> settings = {"leader=" + std::to_string(character), "2=2", "1=1", "level=40"};
+    // The fire shrine's lava halls without a bridge hold the leader only while it wears the float.
+    if (area == "炎神殿") {
+        try {
+            savetool::TryPlace(area, screenX, screenY, settings);
+        } catch (const std::exception&) {
+            settings.push_back("outfit=14.20");
+        }
+    }
     try {
-        savetool::PlaceNewGame(area, screenX, screenY, {"leader=" + std::to_string(character), "2=2", "1=1", "level=40"});
+        savetool::PlaceNewGame(area, screenX, screenY, settings);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "picture_census: %s: %s\n", area.c_str(), e.what());
         EndGame();

@@ -6,24 +6,42 @@
 //
 // Without an area the slot holds the game as a new game begins it (the camp, screen 0,0). With
 // one, the leader stands where a new game puts it (560, 280) on that screen, or at the nearest
-// point where it can walk when a wall, a pit or a solid thing is there, and each setting is
+// point where it can stand: its whole footprint and a step around it on ground, by the game's own
+// ground and movement rules (no wall, no pit, no floor that hurts it or takes it away at once, no
+// drop or climb of more than a step, no solid thing in the way). Each setting is
 // <flag>=<value>, a story flag (for a save at a point of the story: 2=2 after the founding), or
-// <category>.<entry>=<count>, an item owned that many times (18.11=1: a shrine door's key), or
+// <category>.<entry>=<count>, an item of the catalogue owned that many times (18.11=1: a shrine
+// door's key), or
 // level=<n>, the leader raised to level n (to survive the monsters of a later area), or
-// hp=<n>, the leader's hit points, n or its maximum when n is more (put it after level=; hp=1: a
-// leader one blow from defeat, to see what follows a defeat), or
-// exp=next-<n>, the leader's experience n points short of the next level (put it after level=;
-// the next monster the leader kills brings the level-up), or
+// hp=<n>, the leader's hit points, n or its maximum when n is more (hp=1: a leader one blow from
+// defeat, to see what follows a defeat), or
+// exp=next-<n>, the leader's experience n points short of its next level (the next monster the
+// leader kills brings the level-up), or
 // money=<n>, the party's money, or
 // companion=<kind>, the companion who walks beside the leader (1: the dog the founding brings), or
 // cast=<entry>, a member of the cast who has joined the party (the party members then sit at the
 // camp fire), or
-// leader=<1..8>, the character who leads (put it before level=, which raises the leader), or
-// technique=<n>, the leader's n-th technique learned and set into every charge slot (put it after
-// leader=; 5 with leader=5: the thief's steal), or
-// weapon=<category>.<entry>, a weapon owned once and held by the leader (to try a boss fight);
-// outfit=<category>.<entry>, an item owned once and worn by the leader in equipment cell B (14.29:
-// a costume of the characters that have them).
+// leader=<1..8>, the character who leads (8 when none is named), or
+// technique=<n>, the leader's n-th technique learned and set into every charge slot (5 with
+// leader=5: the thief's steal), or
+// weapon=<category>.<entry>, a weapon of the leader's kind owned once and held by the leader (to
+// try a boss fight), or
+// outfit=14.<entry>, an item of category 14 owned once and worn by the leader in equipment cell B
+// (14.29: a costume of the characters that have them; 14.20: the float, which holds the leader
+// over the fire shrine's lava).
+// The settings may come in any order: they are applied leader first, then the companion, flags,
+// money, cast and items, then the level, the weapon, the outfit and the technique, then the hit
+// points and the experience of the level reached.
+//
+// Refused with a message and status 2, before anything in the folder is touched (the saves and
+// the working set stay as they were): a slot or screen that is not a whole number, an unknown
+// area, a screen that is not one of the area's (the game's load refuses a save there), a setting
+// of no known form or out of its range, a setting given twice (level=99 level=99), an item
+// setting that names no item of the catalogue, a weapon of another leader's kind, a technique the
+// leader lacks, experience beyond the level reached, and a screen where the leader has no ground
+// to stand on (most screens of the fire shrine's lava halls, unless it wears the float). Where the
+// place saved is not the one asked, the output says so: 街道's map set is the camp's and is saved
+// as キャンプ, and a tower floor, laid out anew at each build, puts the leader in its arrival room.
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
@@ -37,6 +55,7 @@
 #include "base/utf8.h"
 #include "field/screens.h"
 #include "items/item_table.h"
+#include "party/actors.h"
 #include "persist/game_start.h"
 #include "persist/save_slots.h"
 #include "platform/files.h"
@@ -48,6 +67,11 @@
 #include "shell/startup.h"
 
 namespace {
+
+// A place refused before anything in the folder was touched.
+struct Refused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // Tries in QLT\MAP the two renames a save makes (a file written atomically, a folder swapped in);
 // what it makes there is removed again.
@@ -66,7 +90,7 @@ bool SavesCanBeFinished() {
 
 int main(int argc, char** argv) {
     if (argc != 3 && argc < 6) {
-        std::fprintf(stderr, "usage: saveslot <game folder> <slot 1..6> [<area> <screen x> <screen y> [<flag>=<value> | <category>.<entry>=<count> | leader=<1..8> | technique=<n> | level=<n> | hp=<n> | exp=next-<n> | money=<n> | companion=<kind> | cast=<entry> | weapon=<category>.<entry> | outfit=<category>.<entry> ...]]\n");
+        std::fprintf(stderr, "usage: saveslot <game folder> <slot 1..6> [<area> <screen x> <screen y> [<flag>=<value> | <category>.<entry>=<count> | leader=<1..8> | technique=<n> | level=<n> | hp=<n> | exp=next-<n> | money=<n> | companion=<kind> | cast=<entry> | weapon=<category>.<entry> | outfit=14.<entry> ...]] (any order)\n");
         return 2;
     }
     const std::optional<int> slot = savetool::ReadWholeNumber(argv[2], 1, 6);
@@ -112,6 +136,15 @@ int main(int argc, char** argv) {
     }
     int result = 0;
     try {
+        // The place is tried in memory first, the working set left as it is: a screen without
+        // ground for the leader is refused before the new game empties it.
+        if (argc >= 6) {
+            try {
+                savetool::TryPlace(argv[3], *screenX, *screenY, settings);
+            } catch (const std::exception& e) {
+                throw Refused(e.what());
+            }
+        }
         // The new game empties the working set before the save is written: a folder where the
         // save could not be finished (a file or folder rename refused) is left as it is.
         if (!SavesCanBeFinished()) throw std::runtime_error("files and folders cannot be renamed in the save folder: nothing was changed");
@@ -123,8 +156,16 @@ int main(int argc, char** argv) {
         game::SaveSlot = *slot;
         game::SaveToSlot(*slot);
         game::WriteLastSlot();
-        std::printf("saved slot %d at %s (%d, %d)\n", *slot, game::AreaName.c_str(), game::CurrentScreenX,
-                    game::CurrentScreenY);
+        std::printf("saved slot %d at %s (%d, %d), the leader at (%d, %d)\n", *slot, game::AreaName.c_str(),
+                    game::CurrentScreenX, game::CurrentScreenY, static_cast<int>(game::ActorX[1]),
+                    static_cast<int>(game::ActorY[1]));
+        if (argc >= 6) {
+            const std::string difference = savetool::PlaceDifference(argv[3], *screenX, *screenY);
+            if (!difference.empty()) std::printf("%s\n", difference.c_str());
+        }
+    } catch (const Refused& e) {
+        std::fprintf(stderr, "saveslot: %s\n", base::PrintableLine(e.what()).c_str());
+        result = 2;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "saveslot: %s\n", base::PrintableLine(e.what()).c_str());
         result = 1;

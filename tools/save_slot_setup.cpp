@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -16,12 +17,14 @@
 #include "field/ground.h"
 #include "field/level_up.h"
 #include "field/map_registry.h"
+#include "field/movement.h"
 #include "field/screen_entry.h"
 #include "field/screens.h"
 #include "items/item_table.h"
 #include "menus/cast.h"
 #include "party/actors.h"
 #include "party/character_setup.h"
+#include "party/leader_update.h"
 #include "party/party_records.h"
 #include "persist/game_start.h"
 #include "persist/game_state_file.h"
@@ -32,8 +35,16 @@ namespace savetool {
 
 namespace {
 
-// One setting read whole: what it sets and its numbers, every one within its range.
-enum class SettingKind { Leader, Weapon, Outfit, Technique, Companion, Cast, Money, Level, HitPoints, ShortOfNextLevel, Item, Flag };
+// The weapon categories, and the category worn in equipment cell B.
+constexpr int kLastWeaponCategory = 12;
+constexpr int kOutfitCategory = 14;
+
+// One setting read whole: what it sets and its numbers, every one within its range. The kinds in
+// the order their settings are applied: each may depend on the ones before it (a level raises the
+// leader chosen; the hit points and the experience are those of the level reached).
+enum class SettingKind {
+    Leader, Companion, Flag, Money, Cast, Item, Level, Weapon, Outfit, Technique, HitPoints, ShortOfNextLevel
+};
 struct Setting {
     SettingKind kind = SettingKind::Flag;
     int first = 0;    // the leader, the item's category, the technique, the amount, the flag, ...
@@ -75,14 +86,19 @@ Setting ParseSetting(const std::string& setting) {
         out.kind = SettingKind::Leader;
         out.first = number(value, 1, game::kPlayableCharacters, "not a leader");
     } else if (key == "weapon") {
-        // Weapons are the item categories 1..12; the entry must name an item.
+        // Weapons are the item categories 1..12; the entry must name an item. Whether the leader
+        // holds that kind is checked against the leader chosen (CheckAgainstLeader).
         out.kind = SettingKind::Weapon;
         std::tie(out.first, out.second) = pair(value, "not a weapon");
-        if (out.first > 12 || !NamesItem(out.first, out.second)) Refuse("not a weapon", setting);
+        if (out.first > kLastWeaponCategory || !NamesItem(out.first, out.second)) Refuse("not a weapon", setting);
     } else if (key == "outfit") {
+        // Equipment cell B holds the items of its own category only, as the equip menu puts them.
         out.kind = SettingKind::Outfit;
         std::tie(out.first, out.second) = pair(value, "not an item");
         if (!NamesItem(out.first, out.second)) Refuse("not an item", setting);
+        if (out.first != kOutfitCategory) {
+            Refuse("not an item worn in equipment cell B (category " + std::to_string(kOutfitCategory) + ")", setting);
+        }
     } else if (key == "technique") {
         out.kind = SettingKind::Technique;
         out.first = number(value, 1, game::kTechniques - 1, "not a technique entry");
@@ -113,10 +129,9 @@ Setting ParseSetting(const std::string& setting) {
         out.kind = SettingKind::Item;
         const char* what = "not an item setting";
         std::tie(out.first, out.second) = pair(key, what);
-        if (out.first >= static_cast<int>(game::Items.size()) || out.second >= static_cast<int>(game::Items[0].size())) {
-            Refuse(what, setting);
-        }
         out.third = number(value, 0, 32767, what);
+        // Only an item of the catalogue: a count kept for no item would be saved for nothing.
+        if (!NamesItem(out.first, out.second)) Refuse("not an item of the catalogue", setting);
     } else if (!key.empty() && key.find_first_not_of("0123456789") == std::string::npos) {
         // A story flag and its value (flags are 16-bit in the save).
         out.kind = SettingKind::Flag;
@@ -157,6 +172,15 @@ void CheckAgainstLeader(const Setting& s, const std::string& setting,
         break;
     case SettingKind::Technique:
         if (record.techniqueScript[static_cast<size_t>(s.first)].empty()) Refuse("not a technique of the leader", setting);
+        break;
+    case SettingKind::Weapon:
+        // Each leader holds one kind of weapon (its record's category): another kind's would be
+        // held by no move of its own.
+        if (s.first != record.weaponCategory) {
+            Refuse("not a weapon of leader " + std::to_string(leader) + "'s kind (category " +
+                       std::to_string(record.weaponCategory) + ")",
+                   setting);
+        }
         break;
     case SettingKind::ShortOfNextLevel:
         if (s.first > record.nextExp) Refuse("not a shortfall of experience", setting);
@@ -248,10 +272,40 @@ void ApplySaveSetting(const std::string& setting) { Apply(ParseSetting(setting),
 
 void CheckSaveSetting(const std::string& setting) { ParseSetting(setting); }
 
+namespace {
+
+// What a setting sets: two settings of one key would set one thing twice.
+std::tuple<SettingKind, int, int> SettingKey(const Setting& s) {
+    switch (s.kind) {
+    case SettingKind::Cast: return {s.kind, s.first, 0};
+    case SettingKind::Flag: return {s.kind, s.first, 0};
+    case SettingKind::Item: return {s.kind, s.first, s.second};
+    default: return {s.kind, 0, 0};
+    }
+}
+
+}  // namespace
+
 void CheckSaveSettings(const std::vector<std::string>& settings) {
+    std::map<std::tuple<SettingKind, int, int>, std::string> given;
+    for (const std::string& setting : settings) {
+        const auto [earlier, fresh] = given.emplace(SettingKey(ParseSetting(setting)), setting);
+        if (!fresh) Refuse("set twice (first by " + earlier->second + ")", setting);
+    }
     auto records = NewGameCharacters();
     int leader = game::kNewGameLeader;
-    for (const std::string& setting : settings) CheckAgainstLeader(ParseSetting(setting), setting, records, leader);
+    for (const std::string& setting : OrderedSettings(settings)) {
+        CheckAgainstLeader(ParseSetting(setting), setting, records, leader);
+    }
+}
+
+std::vector<std::string> OrderedSettings(const std::vector<std::string>& settings) {
+    std::vector<std::pair<SettingKind, std::string>> kinds;
+    for (const std::string& setting : settings) kinds.emplace_back(ParseSetting(setting).kind, setting);
+    std::stable_sort(kinds.begin(), kinds.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> ordered;
+    for (auto& [kind, setting] : kinds) ordered.push_back(std::move(setting));
+    return ordered;
 }
 
 std::optional<int> ReadWholeNumber(const std::string& text, int lowest, int highest) {
@@ -289,35 +343,103 @@ constexpr float kNewGameX = 560.0f;
 constexpr float kNewGameY = 280.0f;
 // The leader is put well inside the screen's edges, so that it stands clear of every crossing.
 constexpr int kPlaceLeft = 40, kPlaceRight = 980, kPlaceTop = 80, kPlaceBottom = 450;
+// The places tried lie on a grid of this spacing. It is also the margin kept around the leader's
+// footprint: a step, more than the leader walks (or dashes) in a frame.
 constexpr int kPlaceStep = 10;
+// The footprint's ground is read at points this far apart (half a height cell).
+constexpr int kGroundSampling = 5;
 
-// A solid thing of the screen entered (a prop or figure: a body of slots 5..10 that is no
-// monster) whose footprint the leader's would overlap at (x, y), or touch within one step (a
-// leader touching it could not step that way).
-bool OverlapsAThing(float x, float y) {
+// The floor of height `floor` holds the leader standing on it, on the screen entered: no wall of
+// the mover, no pit of the floor probe, no floor or fall exit that takes it away at once and no
+// damaging floor.
+bool HoldsTheLeader(int floor) {
+    return !game::IsWallCell(floor) && game::ProbeFloorKind(floor) == 1 && !game::FloorExitTakesLeader(floor) &&
+           !game::FallExitTakesLeader(static_cast<float>(-floor)) &&
+           !game::DamagingFloorHurtsLeader(static_cast<float>(-floor));
+}
+
+// Offsets -half..half, kGroundSampling apart, both ends among them.
+std::vector<int> Samples(int half) {
+    std::vector<int> offsets;
+    for (int d = -half; d < half; d += kGroundSampling) offsets.push_back(d);
+    offsets.push_back(half);
+    return offsets;
+}
+
+// Every point of the leader's footprint at (x, y), a step's margin around it, stands on a floor
+// that holds it, within a step up or down of the floor at (x, y): a step that way neither meets a
+// wall, nor drops, nor climbs.
+bool FootprintOnGround(float x, float y) {
+    const int floor = game::StandingFloorAt(x, y);
+    if (!HoldsTheLeader(floor)) return false;
     const game::ActorRecord& leader = game::Actors[1];
-    for (size_t k = 5; k <= 10; ++k) {
-        const game::ActorRecord& thing = game::Actors[k];
-        if (thing.state <= 0 || thing.maxHp != 0) continue;
-        if (std::fabs(game::ActorX[k] - x) < static_cast<float>(thing.moveWidth + leader.moveWidth + kPlaceStep) &&
-            std::fabs(game::ActorY[k] - y) < static_cast<float>(thing.hitDepth + leader.hitDepth + kPlaceStep)) {
-            return true;
+    const int halfWidth = leader.moveWidth + kPlaceStep;
+    const int halfDepth = leader.hitDepth + kPlaceStep;
+    for (const int dy : Samples(halfDepth)) {
+        for (const int dx : Samples(halfWidth)) {
+            const float px = x + static_cast<float>(dx), py = y + static_cast<float>(dy);
+            // The cell under the point is walkable (no wall or pit among the cells around it: the
+            // floor probe's reach never stands in for ground under the body), and its floor holds
+            // the leader a step up or down at most.
+            if (!game::IsWalkableCell(static_cast<int>(std::floor(px / 10.0f)), static_cast<int>(std::floor(py / 10.0f)))) {
+                return false;
+            }
+            const int there = game::StandingFloorAt(px, py);
+            if (!HoldsTheLeader(there) || there - floor >= game::kClimbableStep || floor - there >= game::kLeaderStepDown) {
+                return false;
+            }
         }
     }
-    return false;
+    return true;
+}
+
+// A solid thing of the screen entered (a prop or figure: a body of slots 5..10 that is no monster)
+// stands inside the leader's footprint at (x, y) or would stop one of its steps from there, in any
+// of eight directions, by the mover's body test.
+bool AThingInTheWay(float x, float y) {
+    const float keptX = game::ActorX[1], keptY = game::ActorY[1], keptZ = game::ActorZ[1], keptJump = game::ActorJumpZ[1];
+    game::ActorX[1] = x;
+    game::ActorY[1] = y;
+    game::ActorZ[1] = static_cast<float>(-game::StandingFloorAt(x, y));
+    game::ActorJumpZ[1] = 0;
+    const game::ActorRecord& leader = game::Actors[1];
+    bool inTheWay = false;
+    for (int k = 5; k <= 10 && !inTheWay; ++k) {
+        const game::ActorRecord& thing = game::Actors[static_cast<size_t>(k)];
+        if (thing.state <= 0 || thing.maxHp != 0) continue;
+        const float kx = game::ActorX[static_cast<size_t>(k)], ky = game::ActorY[static_cast<size_t>(k)];
+        inTheWay = std::fabs(kx - x) < static_cast<float>(thing.moveWidth + leader.moveWidth) &&
+                   std::fabs(ky - y) < static_cast<float>(thing.hitDepth + leader.hitDepth);
+        for (int sx = -1; sx <= 1 && !inTheWay; ++sx) {
+            for (int sy = -1; sy <= 1 && !inTheWay; ++sy) {
+                if (sx == 0 && sy == 0) continue;
+                inTheWay = game::BodyStopsStep(1, k, static_cast<float>(sx * kPlaceStep), static_cast<float>(sy * kPlaceStep));
+            }
+        }
+    }
+    game::ActorX[1] = keptX;
+    game::ActorY[1] = keptY;
+    game::ActorZ[1] = keptZ;
+    game::ActorJumpZ[1] = keptJump;
+    return inTheWay;
+}
+
+// Why the screen entered holds the leader nowhere, for the refusal's message.
+std::string NoGroundReason() {
+    std::string reason = "the leader has no ground to stand on at " + game::AreaName + " (" +
+                         std::to_string(game::CurrentScreenX) + ", " + std::to_string(game::CurrentScreenY) +
+                         "): every place there is a wall, a pit, a floor that hurts or takes it away, or too narrow";
+    if (game::AreaName == "炎神殿" && game::FloatEquipped == 0) reason += " (the float, outfit=14.20, holds a leader over the lava)";
+    return reason;
 }
 
 }  // namespace
 
-bool LeaderCanStandAt(float x, float y) {
-    int px = static_cast<int>(x);
-    int py = static_cast<int>(y);
-    return game::ProbeFloorAtPoint(px, py) == 1 && !OverlapsAThing(x, y);
-}
+bool LeaderCanStandAt(float x, float y) { return FootprintOnGround(x, y) && !AThingInTheWay(x, y); }
 
-std::pair<float, float> WalkableLeaderPlace() {
-    if (LeaderCanStandAt(kNewGameX, kNewGameY)) return {kNewGameX, kNewGameY};
-    // The nearest point of a 10-pixel grid inside the edges where the leader can stand.
+std::optional<std::pair<float, float>> WalkableLeaderPlace() {
+    if (LeaderCanStandAt(kNewGameX, kNewGameY)) return std::make_pair(kNewGameX, kNewGameY);
+    // The nearest point of the grid inside the edges where the leader can stand.
     std::optional<std::pair<float, float>> best;
     float bestDistance = 0;
     for (int y = kPlaceTop; y <= kPlaceBottom; y += kPlaceStep) {
@@ -330,21 +452,37 @@ std::pair<float, float> WalkableLeaderPlace() {
             bestDistance = distance;
         }
     }
-    return best.value_or(std::make_pair(kNewGameX, kNewGameY));
+    return best;
 }
 
-void PlaceNewGame(const std::string& area, int screenX, int screenY, const std::vector<std::string>& settings) {
-    // Everything is checked before the new game empties the working set.
-    CheckPlaceArguments(area, screenX, screenY, settings);
-    game::StartNewGame(0);
+namespace {
+
+// The game begun (its working set emptied or not) put at the place with the settings applied in
+// their order, the leader where it can walk.
+void SetUpPlace(const std::string& area, int screenX, int screenY, const std::vector<std::string>& settings) {
     game::AreaName = area;
     game::CurrentScreenX = screenX;
     game::CurrentScreenY = screenY;
     game::ActorX[1] = kNewGameX;
     game::ActorY[1] = kNewGameY;
-    for (const std::string& setting : settings) ApplySaveSetting(setting);
+    for (const std::string& setting : OrderedSettings(settings)) ApplySaveSetting(setting);
     game::RebuildCurrentMapSet();
     PutLeaderWhereItCanWalk();
+}
+
+}  // namespace
+
+void PlaceNewGame(const std::string& area, int screenX, int screenY, const std::vector<std::string>& settings) {
+    // Everything is checked before the new game empties the working set.
+    CheckPlaceArguments(area, screenX, screenY, settings);
+    game::StartNewGame(0);
+    SetUpPlace(area, screenX, screenY, settings);
+}
+
+void TryPlace(const std::string& area, int screenX, int screenY, const std::vector<std::string>& settings) {
+    CheckPlaceArguments(area, screenX, screenY, settings);
+    game::BeginNewGameState(0);
+    SetUpPlace(area, screenX, screenY, settings);
 }
 
 void PutLeaderWhereItCanWalk() {
@@ -355,11 +493,26 @@ void PutLeaderWhereItCanWalk() {
     const std::string kept = game::BuildGameStateText();
     const auto keptScreens = game::Screens;
     game::EnterScreen(1);
-    const auto [x, y] = WalkableLeaderPlace();
+    const std::optional<std::pair<float, float>> place = WalkableLeaderPlace();
+    const std::string noGround = place ? std::string() : NoGroundReason();
     game::ApplyGameState(game::ParseGameState(kept));
     game::Screens = keptScreens;
-    game::ActorX[1] = x;
-    game::ActorY[1] = y;
+    if (!place) throw std::runtime_error(noGround);
+    game::ActorX[1] = place->first;
+    game::ActorY[1] = place->second;
+}
+
+std::string PlaceDifference(const std::string& area, int screenX, int screenY) {
+    const bool sameArea = game::AreaName == area;
+    const bool sameScreen = game::CurrentScreenX == screenX && game::CurrentScreenY == screenY;
+    if (sameArea && sameScreen) return {};
+    std::string line = "saved at " + game::AreaName + " (" + std::to_string(game::CurrentScreenX) + ", " +
+                       std::to_string(game::CurrentScreenY) + "), not " + area + " (" + std::to_string(screenX) + ", " +
+                       std::to_string(screenY) + ") as asked:";
+    if (!sameArea) line += " the map set of " + area + " is built and loaded as " + game::AreaName;
+    if (!sameArea && !sameScreen) line += ";";
+    if (!sameScreen) line += " " + game::AreaName + " is laid out anew at each build and the leader arrives in its arrival room";
+    return line;
 }
 
 }  // namespace savetool

@@ -12,22 +12,30 @@ namespace savetool {
 // Applies one setting to the game begun by StartNewGame; throws std::runtime_error naming a bad
 // one. Settings:
 //   <flag>=<value>              a story flag (2=2 1=1: the founding is done)
-//   <category>.<entry>=<count>  an item owned that many times
+//   <category>.<entry>=<count>  an item of the catalogue owned that many times
 //   level=<n>                   the leader raised to level n (1..99)
 //   money=<n>                   the party's money
 //   companion=<kind>            the companion who walks beside the leader
-//   leader=<1..8>               the character who leads (put it before level= and weapon=)
-//   weapon=<category>.<entry>   a weapon owned once and held by the leader
+//   leader=<1..8>               the character who leads
+//   weapon=<category>.<entry>   a weapon of the leader's kind owned once and held by the leader
+// A single setting is applied as it stands: PlaceNewGame applies a whole list in the order
+// OrderedSettings gives it.
 void ApplySaveSetting(const std::string& setting);
 // Checks one setting as ApplySaveSetting reads it (its form, each number read whole within its
 // range, the items it names; the item table must be built) without changing anything; throws as
 // it does.
 void CheckSaveSetting(const std::string& setting);
-// Checks settings in their order, each also against the settings before it as they would be
-// applied to a new game: a technique the leader chosen by then has, experience short of the
-// level it has reached by then. Throws std::runtime_error naming the first bad one; changes
-// nothing.
+// Checks settings as a whole, each also against the others as they would be applied to a new
+// game (OrderedSettings): no setting given twice (two levels, one flag or item twice), a weapon of
+// the kind the chosen leader holds, a technique the chosen leader has, experience short of the
+// level it reaches. Throws std::runtime_error naming the first bad one; changes nothing.
 void CheckSaveSettings(const std::vector<std::string>& settings);
+// The settings in the order they are applied, whatever order they were given in: the leader,
+// the companion, the story flags, the money, the cast and the items first, then the level, the
+// weapon, the outfit and the technique, then the hit points and the experience (which depend on
+// the level and the equipment reached). Settings of one kind keep their order. Each setting must
+// read (CheckSaveSetting).
+std::vector<std::string> OrderedSettings(const std::vector<std::string>& settings);
 
 // A whole number written in decimal digits (an optional minus sign) within lowest..highest;
 // nothing for any other text ("abc", "3x", "4294967297").
@@ -38,22 +46,39 @@ std::optional<int> ReadWholeNumber(const std::string& text, int lowest, int high
 // area's or a bad setting. Needs the item table built; touches no file.
 void CheckPlaceArguments(const std::string& area, int screenX, int screenY, const std::vector<std::string>& settings);
 
-// True when the leader can stand at (x, y) of the screen entered: walkable ground (no wall, no
-// pit) and no solid thing put down there (a prop or figure that is no monster).
+// True when the leader can stand at (x, y) of the screen entered, with its whole footprint and a
+// step's margin around it on ground, by the game's own rules: under every point of it the floor
+// the ground test gives (StandingFloorAt) is no wall, no pit, takes no exit and hurts not, and
+// lies within a step up or down of the floor at (x, y); and no solid thing put down there (a prop
+// or figure that is no monster) stands inside that footprint or would stop a step of the leader
+// (the mover's body test).
 bool LeaderCanStandAt(float x, float y);
 // Where the leader is put on the screen entered: where a new game puts it on its first screen
-// (560, 280) when it can stand there, else the nearest point where it can.
-std::pair<float, float> WalkableLeaderPlace();
+// (560, 280) when it can stand there, else the nearest point where it can; nothing when it can
+// stand nowhere.
+std::optional<std::pair<float, float>> WalkableLeaderPlace();
 
 // Puts the leader of the game set up for a save at the WalkableLeaderPlace of its current screen
-// (the screen is entered to see it; what a save keeps is then put back as it was).
+// (the screen is entered to see it; what a save keeps is then put back as it was). Throws
+// std::runtime_error, the leader left where it was, when the screen has no ground for it.
 void PutLeaderWhereItCanWalk();
 
 // Begins a new game and puts its leader on the screen (x, y) of the named area, at the
-// WalkableLeaderPlace of that screen, with the settings applied in order. Throws
+// WalkableLeaderPlace of that screen, with the settings applied (OrderedSettings). Throws
 // std::runtime_error on an unknown area, a screen that is not one of the area's or a bad setting,
-// all of them checked before the new game begins (which empties the working set).
+// all of them checked before the new game begins (which empties the working set), and on a screen
+// where the leader has no ground to stand on (TryPlace finds that without emptying it).
 void PlaceNewGame(const std::string& area, int screenX, int screenY, const std::vector<std::string>& settings);
+// Does what PlaceNewGame does in memory only, the working set left as it is and no file written
+// (its map states are read as the floors load them): throws as PlaceNewGame would. For refusing a
+// place before the new game empties the working set. Needs the game started up.
+void TryPlace(const std::string& area, int screenX, int screenY, const std::vector<std::string>& settings);
+
+// When the place a game set up by PlaceNewGame stands at (AreaName, CurrentScreenX and Y) is not
+// the one asked: a line saying what was saved and why; else empty. A map set built under another
+// area name (街道 is the camp's) is saved under that name; a floor laid out anew at each build
+// (a tower floor) puts the leader in its arrival room.
+std::string PlaceDifference(const std::string& area, int screenX, int screenY);
 
 // Where a played stretch of the game left the party: what a save that carries the game on keeps.
 struct StoryPoint {

@@ -49,14 +49,38 @@ int NineCellHeight(float px, float py) {
     return best;
 }
 
+bool IsWallCell(int height) { return height > kWallCellAbove; }
+
+bool IsPitCell(int height) { return (height < kPitCellBelow && FloatEquipped == 0) || height == kMarkedPitCell; }
+
+bool IsWalkableCell(int c, int r) {
+    for (int cc = c - 1; cc <= c + 1; ++cc) {
+        for (int rr = r - 1; rr <= r + 1; ++rr) {
+            const int height = CellAt(cc, rr);
+            if (IsWallCell(height) || IsPitCell(height)) return false;
+        }
+    }
+    return true;
+}
+
+int StandingFloorAt(float x, float y) {
+    const int m = NineCellHeight(x, y);
+    // The float holds the leader over the lava at this height.
+    if (m == kProbeFloor && FloatEquipped == -1 && AreaName == "炎神殿") return -35;
+    return m;
+}
+
 int ProbeFloorAtPoint(int& x, int& y) {
     if (x < 0) x = 10;
     if (x > 1000) x = 1000;
     if (y < 0) y = 10;
     if (y > 500) y = 500;
-    const int m = NineCellHeight(static_cast<float>(x), static_cast<float>(y));
-    if (m > 500) return 0;
-    if (m < -400) return 2;
+    return ProbeFloorKind(NineCellHeight(static_cast<float>(x), static_cast<float>(y)));
+}
+
+int ProbeFloorKind(int height) {
+    if (height > 500) return 0;
+    if (height < -400) return 2;
     return 1;
 }
 
@@ -72,8 +96,7 @@ int CheckGround(int actor) {
     for (int attempt = 0;; ++attempt) {
         // An actor whose probe would leave the grid counts as standing; its floor is kept.
         if (ProbeLeavesGrid(ActorX[actor], ActorY[actor])) return 1;
-        m = NineCellHeight(ActorX[actor], ActorY[actor]);
-        if (m == kProbeFloor && FloatEquipped == -1 && AreaName == "炎神殿") m = -35;
+        m = StandingFloorAt(ActorX[actor], ActorY[actor]);
         FloorHeight[actor] = m;
         const bool insideWall = actor >= 1 && EventRunning == 0 && m > 450 && Actors[actor].hoverHeight >= 0;
         if (!insideWall || attempt >= kWallEscapeLimit) break;
@@ -89,7 +112,7 @@ int CheckGround(int actor) {
     if (z < floorZ) {
         const float gap = floorZ - z;
         if (actor == 1) {
-            if (gap < 23 && PlayerAirborne == 0) {
+            if (gap < kLeaderStepDown && PlayerAirborne == 0) {
                 ActorZ[1] = floorZ;
                 ActorJumpZ[1] = 0;
                 result = 1;

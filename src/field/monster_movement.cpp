@@ -54,7 +54,7 @@ bool ScanCell(int a, int c, int r, int& h) {
     }
     const int value = HeightGrid[c][r];
     h = value;
-    if (pitRule && ((value < -300 && FloatEquipped == 0) || value == -139)) h = 500;
+    if (pitRule && IsPitCell(value)) h = 500;
     return true;
 }
 

@@ -59,13 +59,22 @@ bool DepthOverlapForUpDown(int a, int k, double dx) {
     return R(k) > X(a) && L(k) < R(a);
 }
 
+bool BlocksUp(int a, int k, double dx) {
+    return Y(k) < B(a) && Y(k) + 0.5 * D(k) > B(a) && DepthOverlapForUpDown(a, k, dx);
+}
+
+bool BlocksDown(int a, int k, double dx) {
+    return Y(k) > F(a) && Y(k) - 0.5 * D(k) < F(a) && DepthOverlapForUpDown(a, k, dx);
+}
+
 }  // namespace movement_detail
 
 namespace {
 
+using movement_detail::BlocksDown;
 using movement_detail::BlocksLeft;
 using movement_detail::BlocksRight;
-using movement_detail::DepthOverlapForUpDown;
+using movement_detail::BlocksUp;
 
 float TotalZ(int s) { return ActorZ[s] + ActorJumpZ[s]; }
 
@@ -85,11 +94,6 @@ void RaiseContact(int a, int k) {
 // Blocks the step components that body k stands in the way of, in the order left, right, up,
 // down; each branch sees the components as the earlier ones left them.
 void BodyTests(int a, int k, float& dx, float& dy) {
-    const double ya = ActorY[a];
-    const double bA = ya - Actors[a].hitDepth;
-    const double fA = ya + Actors[a].hitDepth;
-    const double yk = ActorY[k];
-    const double halfK = 0.5 * Actors[k].hitDepth;
     if (dx < 0 && BlocksLeft(a, k, dy)) {
         dx = 0;
         RaiseContact(a, k);
@@ -98,11 +102,11 @@ void BodyTests(int a, int k, float& dx, float& dy) {
         dx = 0;
         RaiseContact(a, k);
     }
-    if (dy < 0 && yk < bA && yk + halfK > bA && DepthOverlapForUpDown(a, k, dx)) {
+    if (dy < 0 && BlocksUp(a, k, dx)) {
         dy = 0;
         RaiseContact(a, k);
     }
-    if (dy > 0 && yk > fA && yk - halfK < fA && DepthOverlapForUpDown(a, k, dx)) {
+    if (dy > 0 && BlocksDown(a, k, dx)) {
         dy = 0;
         RaiseContact(a, k);
     }
@@ -111,7 +115,7 @@ void BodyTests(int a, int k, float& dx, float& dy) {
 // Cell value as the path scans of the companion see it: pits it must not walk into count 500.
 int ScanHeight(int a, int value) {
     if (a == 4 && Actors[4].hoverHeight == 0) {
-        if ((value < -300 && FloatEquipped == 0) || value == -139) return 500;
+        if (IsPitCell(value)) return 500;
     }
     return value;
 }
@@ -122,6 +126,17 @@ constexpr double kFarthestCell = 1e6;
 int Trunc10(double p) { return base::IntegerPart(std::clamp(p / 10.0, -kFarthestCell, kFarthestCell)); }
 
 }  // namespace
+
+bool BodyStopsStep(int a, int k, float dx, float dy) {
+    if (!IsBodySlot(a) || k < 5 || k > 10 || !IsBodyCandidate(a, k)) return false;
+    const float wantedX = dx, wantedY = dy;
+    // The components as BodyTests leaves them, without its contact events.
+    if (dx < 0 && BlocksLeft(a, k, dy)) dx = 0;
+    if (dx > 0 && BlocksRight(a, k, dy)) dx = 0;
+    if (dy < 0 && BlocksUp(a, k, dx)) dy = 0;
+    if (dy > 0 && BlocksDown(a, k, dx)) dy = 0;
+    return dx != wantedX || dy != wantedY;
+}
 
 void MoveActor(int actor, float& dx, float& dy) {
     if (!IsBodySlot(actor)) throw base::GameError("mover slot out of range: " + std::to_string(actor));
@@ -153,7 +168,7 @@ void MoveActor(int actor, float& dx, float& dy) {
             const int col = std::clamp(c, 0, 112);
             for (int r = r0 - 1; r <= r0 + 1; ++r) {
                 const int value = HeightGrid[col][std::clamp(r, 0, kHeightGridRows - 1)];
-                if (value > 400) {
+                if (IsWallCell(value)) {
                     dx = 0;
                     wall = true;
                 }
@@ -161,7 +176,7 @@ void MoveActor(int actor, float& dx, float& dy) {
             }
         }
         if (best > -ActorZ[a]) {
-            if (best + ActorZ[a] < 25) {
+            if (best + ActorZ[a] < kClimbableStep) {
                 stepX = true;
                 dy = 0;
             } else {
@@ -182,7 +197,7 @@ void MoveActor(int actor, float& dx, float& dy) {
             const int row = std::clamp(r, 0, kHeightGridRows - 1);
             for (int c = c0 - 1; c <= c0 + 1; ++c) {
                 const int value = HeightGrid[std::clamp(c, 0, kHeightGridColumns - 1)][row];
-                if (value > 400) {
+                if (IsWallCell(value)) {
                     dy = 0;
                     wall = true;
                 }
@@ -190,7 +205,7 @@ void MoveActor(int actor, float& dx, float& dy) {
             }
         }
         if (best > -ActorZ[a]) {
-            if (best + ActorZ[a] < 25) stepY = true;
+            if (best + ActorZ[a] < kClimbableStep) stepY = true;
             else dy = 0;
         }
         if (dy == 0 && Actors[a].hoverHeight > 0 && best < 200) ActorZ[a] -= 2;

@@ -17,9 +17,18 @@ extern int BoundsRight;
 extern int BoundsTop;
 extern int BoundsBottom;
 
+// A floor this much above the one a walker stands on, or more, stops its step; a lower rise is
+// a step it climbs.
+inline constexpr int kClimbableStep = 25;
+
 // Moves the leader (1) or the companion (4) by (dx, dy) pixels; dx and dy come back as the step
 // actually applied. A slot outside 0..10 is a GameError.
 void MoveActor(int actor, float& dx, float& dy);
+
+// True when the body in slot k (5..10) would stop the step (dx, dy) of the mover in slot a where
+// both stand now: MoveActor's body test of k, without the contact event it raises. Any other k is
+// false.
+bool BodyStopsStep(int a, int k, float dx, float dy);
 
 void ResetMovementState();
 
@@ -29,6 +38,9 @@ namespace movement_detail {
 bool BlocksLeft(int a, int k, double dy);
 bool BlocksRight(int a, int k, double dy);
 bool DepthOverlapForUpDown(int a, int k, double dx);
+// The leader's and the companion's vertical body tests: k stops a step up (or down) of a.
+bool BlocksUp(int a, int k, double dx);
+bool BlocksDown(int a, int k, double dx);
 }  // namespace movement_detail
 
 }  // namespace game

@@ -42,21 +42,15 @@ void StepLeaderEffects(int phase) {
 // 1. Exits by floor or height, and the damaging floor. True when the floor exit fired.
 bool ScreenHazards() {
     if (EventRunning != 0) return false;
-    const ScreenRecord& screen = CurrentScreen();
     bool floorExit = false;
-    if (screen.exitFloorHeight != 0 && (PlayerState.empty() || PlayerState == "ID") &&
-        FloorHeight[kL] > screen.exitFloorHeight) {
+    if ((PlayerState.empty() || PlayerState == "ID") && FloorExitTakesLeader(FloorHeight[kL])) {
         TakeAreaExit(0);
         floorExit = true;
     }
-    if (!floorExit && screen.exitFallDepth != 0 && LeaderHeight() > static_cast<float>(-screen.exitFallDepth)) {
-        TakeAreaExit(0);
-    }
+    if (!floorExit && FallExitTakesLeader(LeaderHeight())) TakeAreaExit(0);
     const ScreenRecord& now = CurrentScreen();
     ActorRecord& leader = Actors[kL];
-    const bool floatsOverFire = AreaName == "炎神殿" && FloatEquipped == -1;
-    if (LeaderHeight() > static_cast<float>(-now.hazardLevel) && FieldSubState == 0 && Invulnerable[kL] == 0 &&
-        leader.hp > 0 && !floatsOverFire) {
+    if (DamagingFloorHurtsLeader(LeaderHeight()) && FieldSubState == 0 && Invulnerable[kL] == 0 && leader.hp > 0) {
         HazardTicks = base::Clamp16(static_cast<int64_t>(HazardTicks) + 1);
         if (HazardTicks >= now.hazardPeriod) {
             HazardTicks = 0;
@@ -67,6 +61,25 @@ bool ScreenHazards() {
     }
     return floorExit;
 }
+
+}  // namespace
+
+bool FloorExitTakesLeader(int floor) {
+    const ScreenRecord& screen = CurrentScreen();
+    return screen.exitFloorHeight != 0 && floor > screen.exitFloorHeight;
+}
+
+bool FallExitTakesLeader(float height) {
+    const ScreenRecord& screen = CurrentScreen();
+    return screen.exitFallDepth != 0 && height > static_cast<float>(-screen.exitFallDepth);
+}
+
+bool DamagingFloorHurtsLeader(float height) {
+    const bool floatsOverFire = AreaName == "炎神殿" && FloatEquipped == -1;
+    return height > static_cast<float>(-CurrentScreen().hazardLevel) && !floatsOverFire;
+}
+
+namespace {
 
 // 3. The leader follows the monster that holds it.
 void FollowHolder(int character) {

@@ -119,6 +119,10 @@ void ClearWorkingMapFiles() {
 void StartNewGame(int mode) {
     NewGameModes.push_back(mode);
     ClearWorkingMapFiles();
+    BeginNewGameState(mode);
+}
+
+void BeginNewGameState(int mode) {
     ResetInventoryAndFlags();
     ResetGameState();
     ClearLeaderFall();

@@ -16,6 +16,10 @@ inline constexpr int kNewGameLeader = 8;
 // in the camp, mode 0 on screen (0, 0), mode 1 on screen (0, 3). Requests game state 1. Errors
 // pass to the calling screen.
 void StartNewGame(int mode);
+// The new-game state StartNewGame begins once the working set is empty, made in memory with the
+// working set left as it is (its map states are read where the floors load them, never written):
+// a tool tries a place with it before anything is deleted.
+void BeginNewGameState(int mode);
 // Resumes the game named by SaveSlot (1..6 a slot, -1 the working set). The saved game is read
 // and checked before anything is cleared; every error is said in a message box naming the slot
 // and returns to the title (game state 2) with the working set as it was.

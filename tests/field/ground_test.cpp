@@ -146,6 +146,48 @@ TEST_F(Ground, FireShrinePitReadsAsAShallowStepWithTheFloatAccessory) {
     EXPECT_EQ(FloorHeight[1], -500);
 }
 
+// A cell a body can stand on has no wall (above 400) and no pit a walker keeps out of (below
+// -300 while the leader wears no float; the marked pit -139 always) among the nine cells around.
+TEST_F(Ground, AWalkableCellHasNoWallAndNoPitAroundIt) {
+    struct Case { int cell; int floatEquipped; bool walkable; } cases[] = {
+        {0, 0, true},      {400, 0, true},   {401, 0, false},  {1000, 0, false}, {-300, 0, true},
+        {-301, 0, false},  {-301, -1, true}, {-500, -1, true}, {-139, 0, false}, {-139, -1, false},
+        {-138, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cell << " float " << c.floatEquipped);
+        BuildTestScreen({{52, 52, 21, 21, c.cell}});
+        FloatEquipped = c.floatEquipped;
+        EXPECT_EQ(IsWalkableCell(52, 21), c.walkable);
+        EXPECT_EQ(IsWalkableCell(51, 20), c.walkable);   // the cell is one of its nine
+        EXPECT_TRUE(IsWalkableCell(50, 21));             // two columns off
+        EXPECT_TRUE(IsWalkableCell(52, 23));
+    }
+    FloatEquipped = 0;
+    // Past the grid the edge cells are read.
+    BuildTestScreen({{0, 0, 0, 52, 1000}});
+    EXPECT_FALSE(IsWalkableCell(-5, 10));
+    EXPECT_TRUE(IsWalkableCell(2, 10));
+}
+
+// The floor an actor standing at a point has is the one the ground test records there.
+TEST_F(Ground, StandingFloorIsTheFloorTheGroundTestRecords) {
+    struct Case { int cell; const char* area; int floatEquipped; int floor; } cases[] = {
+        {-600, "炎神殿", -1, -35}, {-600, "炎神殿", 0, -500}, {-600, "水神殿", -1, -500},
+        {-499, "炎神殿", -1, -499}, {40, "炎神殿", -1, 40},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cell << " " << c.area << " float " << c.floatEquipped);
+        BuildTestScreen({{0, 115, 0, 52, c.cell}});
+        AreaName = c.area;
+        FloatEquipped = c.floatEquipped;
+        EXPECT_EQ(StandingFloorAt(500, 300), c.floor);
+        Place(1, Body{.x = 500, .y = 300, .z = 0});
+        CheckGround(1);
+        EXPECT_EQ(FloorHeight[1], c.floor);
+    }
+}
+
 TEST_F(Ground, ActorInsideAWallIsPushedOutToOpenGround) {
     BuildTestScreen({{40, 60, 20, 35, 1000}});
     base::SeedRandom(7);

@@ -142,6 +142,41 @@ TEST_F(MoveActorTest, OneBodyCanRaiseItsEventOncePerComponent) {
     EXPECT_EQ(DispatchedAreaEvents[1], 7);
 }
 
+// The body test callers ask without moving: whatever stops a step of the mover stops it in
+// MoveActor too, and asking raises no contact event.
+TEST_F(MoveActorTest, BodyStopsStepAnswersAsTheMoverMovesAndRaisesNothing) {
+    struct Case { float bodyX, bodyY, z; float dx, dy; int slot; } cases[] = {
+        {470, 300, 0, -3, 0, 5},     // beside, stepped into
+        {470, 300, 0, 3, 0, 5},      // beside, stepped away from
+        {530, 300, 0, 3, 0, 9},
+        {500, 270, 0, 0, -3, 6},     // behind in depth
+        {500, 330, 0, 0, 3, 6},      // in front in depth
+        {500, 330, 0, 0, -3, 6},
+        {475, 285, 0, -3, -3, 7},    // stops both components
+        {470, 300, -150, -3, 0, 5},  // the mover far above it
+        {600, 300, 0, -3, 0, 5},     // far off
+        {500, 300, 0, 3, 0, 5},      // the mover inside it walks out
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bodyX << "," << c.bodyY << " z " << c.z << " step " << c.dx << "," << c.dy);
+        fieldtest::ResetFieldModules();
+        BuildTestScreen({});
+        Place(1, Body{.x = 500, .y = 300, .z = c.z});
+        Place(c.slot, Body{.x = c.bodyX, .y = c.bodyY, .hitDepth = 20, .maxHp = 0});
+        const bool stops = BodyStopsStep(1, c.slot, c.dx, c.dy);
+        EXPECT_TRUE(DispatchedAreaEvents.empty());
+        float dx = c.dx, dy = c.dy;
+        MoveActor(1, dx, dy);
+        EXPECT_EQ(stops, dx != c.dx || dy != c.dy);
+    }
+    // Only the body slots 5..10 stand in the way.
+    BuildTestScreen({});
+    Place(1, Body{.x = 500, .y = 300});
+    Place(4, Body{.x = 470, .y = 300});
+    EXPECT_FALSE(BodyStopsStep(1, 4, -3, 0));
+    EXPECT_FALSE(BodyStopsStep(1, 11, -3, 0));
+}
+
 TEST_F(MoveActorTest, BodiesAtAnotherHeightDoNotBlock) {
     struct Case { int visualHeight; bool blocked; } cases[] = {{170, false}, {171, true}};
     for (const auto& c : cases) {

@@ -25,7 +25,10 @@
 #include "field/screens.h"
 #include "party/actors.h"
 #include "party/character_setup.h"
+#include "party/leader_update.h"
 #include "party/party_records.h"
+#include "persist/game_start.h"
+#include "persist/game_state_file.h"
 #include "persist/save_slots.h"
 #include "platform/system.h"
 #include "save_slot_setup.h"
@@ -48,16 +51,24 @@ std::map<std::string, std::string> FilesBelow(const std::string& root) {
     return files;
 }
 
-// Runs the built saveslot on a game folder; its exit status, and what it said on stderr.
-int RunSaveSlot(const std::string& folder, const std::vector<std::string>& args, std::string& said) {
+// Runs the built saveslot on a game folder; its exit status, and what it said on stderr (and on
+// stdout, when `out` is given).
+int RunSaveSlot(const std::string& folder, const std::vector<std::string>& args, std::string& said,
+                std::string* out = nullptr) {
     const std::string errors = folder + "-saveslot.err";
+    const std::string output = folder + "-saveslot.out";
     std::string command = std::string("'") + SAVESLOT_PATH + "' '" + folder + "'";
     for (const std::string& arg : args) command += " '" + arg + "'";
-    command += " >/dev/null 2>'" + errors + "'";
+    command += " >'" + output + "' 2>'" + errors + "'";
     const int status = std::system(command.c_str());
     std::ifstream in(errors);
     said.assign(std::istreambuf_iterator<char>(in), {});
+    if (out != nullptr) {
+        std::ifstream printed(output);
+        out->assign(std::istreambuf_iterator<char>(printed), {});
+    }
     fs::remove(errors);
+    fs::remove(output);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -131,6 +142,65 @@ TEST_F(SaveSlotSetup, ExperienceShortOfTheNextLevelBringsTheLevelUpOnTheNextKill
     }
 }
 
+// The settings are applied in one order whatever order they come in: the leader chosen before its
+// level, weapon and technique, the hit points and experience after the level and equipment.
+TEST_F(SaveSlotSetup, SettingsInAnyOrderSaveTheSameGame) {
+    ASSERT_TRUE(StartGame());
+    const std::vector<std::vector<std::string>> orders[] = {
+        {{"leader=2", "level=10"}, {"level=10", "leader=2"}},
+        {{"leader=2", "level=30", "weapon=2.26", "hp=1", "2=2", "1=1", "15.1=9"},
+         {"hp=1", "15.1=9", "weapon=2.26", "1=1", "level=30", "2=2", "leader=2"}},
+        {{"leader=5", "technique=5", "level=4", "exp=next-3"}, {"exp=next-3", "technique=5", "level=4", "leader=5"}},
+    };
+    for (const auto& pair : orders) {
+        SCOPED_TRACE(pair[0][0] + " ... " + pair[1][0]);
+        std::vector<std::string> saved;
+        for (const auto& settings : pair) {
+            // Each from a fresh start: a new game keeps some things of the game before it (the
+            // areas' visit ages).
+            EndAndResetGame();
+            ASSERT_TRUE(StartGame());
+            base::SeedRandom(7);
+            savetool::PlaceNewGame("キャンプ", 0, 3, settings);
+            saved.push_back(game::BuildGameStateText());
+        }
+        EXPECT_TRUE(saved[0] == saved[1]);   // (the texts are long: not printed)
+    }
+    // The leader named after the level is the one raised.
+    savetool::PlaceNewGame("キャンプ", 0, 3, {"level=10", "leader=2"});
+    EXPECT_EQ(game::CurrentCharacter, 2);
+    EXPECT_EQ(game::LeaderRecord().level, 10);
+    EXPECT_EQ(game::Characters[static_cast<size_t>(game::kNewGameLeader)].level, 1);
+}
+
+// Where the map set's own name or its layout puts the party elsewhere than asked, the save says so.
+TEST_F(SaveSlotSetup, APlaceSavedElsewhereThanAskedIsSaid) {
+    ASSERT_TRUE(StartGame());
+    savetool::PlaceNewGame("キャンプ", 1, 2, {});
+    EXPECT_EQ(savetool::PlaceDifference("キャンプ", 1, 2), "");
+    savetool::PlaceNewGame("街道", 1, 2, {});
+    EXPECT_EQ(game::AreaName, "キャンプ");
+    EXPECT_EQ(savetool::PlaceDifference("街道", 1, 2),
+              "saved at キャンプ (1, 2), not 街道 (1, 2) as asked: the map set of 街道 is built and loaded as キャンプ");
+    // A tower floor is laid out anew at each build, its arrival room drawn at random.
+    bool elsewhere = false;
+    for (uint32_t seed = 1; seed <= 20 && !elsewhere; ++seed) {
+        base::SeedRandom(seed);
+        savetool::PlaceNewGame("光の塔2", 1, 1, {"2=2", "1=1", "level=40"});
+        const std::string said = savetool::PlaceDifference("光の塔2", 1, 1);
+        elsewhere = game::CurrentScreenX != 1 || game::CurrentScreenY != 1;
+        EXPECT_EQ(said.empty(), !elsewhere) << said;
+        if (!elsewhere) continue;
+        EXPECT_EQ(game::AreaName, "光の塔2");
+        EXPECT_NE(said.find("saved at 光の塔2 (" + std::to_string(game::CurrentScreenX) + ", " +
+                            std::to_string(game::CurrentScreenY) + "), not 光の塔2 (1, 1) as asked"),
+                  std::string::npos)
+            << said;
+        EXPECT_NE(said.find("arrival room"), std::string::npos) << said;
+    }
+    EXPECT_TRUE(elsewhere);
+}
+
 // hp= leaves the raised leader one blow from defeat: its hit points as asked, its maximum as the
 // level-ups drew it, both in the record the save writes and on the leader who walks; more than the
 // maximum is the maximum, and none at all is no setting.
@@ -170,6 +240,9 @@ TEST_F(SaveSlotSetup, ARefusedPlaceOrSettingLeavesTheWorkingSetAsItWas) {
         {"a leader read past its range", "キャンプ", 2, 3, {"leader=4294967297"}},
         {"a technique the chosen leader lacks", "キャンプ", 2, 3, {"leader=5", "technique=19"}},
         {"experience beyond the next level", "キャンプ", 2, 3, {"level=2", "exp=next-24"}},
+        {"a level given three times", "キャンプ", 2, 3, {"level=99", "level=99", "level=99"}},
+        {"an item setting that names no item", "キャンプ", 2, 3, {"0.0=5"}},
+        {"a weapon of another leader's kind", "キャンプ", 2, 3, {"leader=2", "weapon=1.2"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -178,14 +251,20 @@ TEST_F(SaveSlotSetup, ARefusedPlaceOrSettingLeavesTheWorkingSetAsItWas) {
         EXPECT_TRUE(std::filesystem::exists(working + "/data.qlm"));
         EXPECT_TRUE(std::filesystem::exists(working + "/MP7.qlm"));
     }
-    EXPECT_NO_THROW(savetool::CheckPlaceArguments("キャンプ", 2, 3, {"2=2", "level=10", "weapon=1.2", "exp=next-3"}));
+    EXPECT_NO_THROW(savetool::CheckPlaceArguments("キャンプ", 2, 3, {"2=2", "level=10", "leader=1", "weapon=1.2", "exp=next-3"}));
     EXPECT_TRUE(std::filesystem::exists(working + "/data.qlm"));
+    // A screen without ground for the leader is found by the place tried in memory.
+    EXPECT_NO_THROW(savetool::CheckPlaceArguments("炎神殿", 14, 3, {}));
+    EXPECT_THROW(savetool::TryPlace("炎神殿", 14, 3, {}), std::runtime_error);
+    EXPECT_TRUE(std::filesystem::exists(working + "/data.qlm"));
+    EXPECT_TRUE(std::filesystem::exists(working + "/MP7.qlm"));
 }
 
-// saveslot reads every setting whole and checks each against the leader and level chosen before
-// it, all before the game starts in the folder: a bad one ends it with a message naming that
-// setting, and the working set and every slot stay byte for byte as they were.
-TEST_F(SaveSlotSetup, SaveslotRefusesABadSettingBeforeItTouchesAnyFolder) {
+// saveslot's command lines. A refused one (a setting read whole and checked against the others,
+// a place where the leader has no ground) ends with a message naming what is wrong and status 2,
+// the working set and every slot byte for byte as they were; an accepted one saves, and says so
+// where the place saved is not the one asked.
+TEST_F(SaveSlotSetup, SaveslotRefusesABadCommandLineBeforeItTouchesAnyFolder) {
     ASSERT_TRUE(StartGame());
     savetool::PlaceNewGame("キャンプ", 2, 3, {"money=77"});
     game::SaveToSlot(2);
@@ -209,43 +288,79 @@ TEST_F(SaveSlotSetup, SaveslotRefusesABadSettingBeforeItTouchesAnyFolder) {
     ASSERT_TRUE(before.count("MAP/dat2/data.qlm") && before.count("MAP/dat-1/MP7.qlm"));
     const std::string technique = "technique=" + std::to_string(lacked);
     const std::string wrapped = "4294967297";   // 1 when read with 32-bit wrap-around
-    struct Case { std::vector<std::string> settings; std::string bad; } cases[] = {
-        {{"leader=" + std::to_string(lacking), technique}, technique},
-        {{"leader=" + std::to_string(lacking), "level=5", technique, "money=1"}, technique},
-        {{"level=3", "exp=next-60"}, "exp=next-60"},   // level 3 is 5 + 18 + 36 = 59 short of level 4
-        {{"exp=next-6"}, "exp=next-6"},                 // level 1 is 5 short of level 2
-        {{"leader=" + wrapped}, "leader=" + wrapped},
-        {{"technique=" + std::string("4294967301")}, "technique=4294967301"},
-        {{"level=" + wrapped}, "level=" + wrapped},
-        {{"exp=next-" + wrapped}, "exp=next-" + wrapped},
-        {{"2=" + wrapped}, "2=" + wrapped},
-        {{"4294967298=1"}, "4294967298=1"},
-        {{"18.11=" + wrapped}, "18.11=" + wrapped},
-        {{"4294967314.11=1"}, "4294967314.11=1"},
-        {{"companion=" + wrapped}, "companion=" + wrapped},
-        {{"weapon=4294967297.2"}, "weapon=4294967297.2"},
-        {{"outfit=14.4294967325"}, "outfit=14.4294967325"},
-        {{"cast=" + wrapped}, "cast=" + wrapped},
-        {{"money=" + wrapped}, "money=" + wrapped},
-        {{"money=-1"}, "money=-1"},
-        {{"2=2", "leader=+3"}, "leader=+3"},
-        {{"level= 3"}, "level= 3"},
-        {{"nonsense"}, "nonsense"},
+    const std::vector<std::string> camp = {"3", "キャンプ", "2", "3"};
+    auto at = [](std::vector<std::string> place, const std::vector<std::string>& settings) {
+        place.insert(place.end(), settings.begin(), settings.end());
+        return place;
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.bad);
-        std::vector<std::string> args = {"3", "キャンプ", "2", "3"};
-        args.insert(args.end(), c.settings.begin(), c.settings.end());
+    struct Refused { std::vector<std::string> args; std::string said; } refused[] = {
+        {at(camp, {"leader=" + std::to_string(lacking), technique}), technique},
+        {at(camp, {"leader=" + std::to_string(lacking), "level=5", technique, "money=1"}), technique},
+        {at(camp, {technique, "leader=" + std::to_string(lacking)}), technique},   // in any order
+        {at(camp, {"level=3", "exp=next-60"}), "exp=next-60"},   // level 3 is 5 + 18 + 36 = 59 short of level 4
+        {at(camp, {"exp=next-60", "level=3"}), "exp=next-60"},
+        {at(camp, {"exp=next-6"}), "exp=next-6"},                 // level 1 is 5 short of level 2
+        {at(camp, {"leader=" + wrapped}), "leader=" + wrapped},
+        {at(camp, {"technique=" + std::string("4294967301")}), "technique=4294967301"},
+        {at(camp, {"level=" + wrapped}), "level=" + wrapped},
+        {at(camp, {"exp=next-" + wrapped}), "exp=next-" + wrapped},
+        {at(camp, {"2=" + wrapped}), "2=" + wrapped},
+        {at(camp, {"4294967298=1"}), "4294967298=1"},
+        {at(camp, {"18.11=" + wrapped}), "18.11=" + wrapped},
+        {at(camp, {"4294967314.11=1"}), "4294967314.11=1"},
+        {at(camp, {"companion=" + wrapped}), "companion=" + wrapped},
+        {at(camp, {"weapon=4294967297.2"}), "weapon=4294967297.2"},
+        {at(camp, {"outfit=14.4294967325"}), "outfit=14.4294967325"},
+        {at(camp, {"cast=" + wrapped}), "cast=" + wrapped},
+        {at(camp, {"money=" + wrapped}), "money=" + wrapped},
+        {at(camp, {"money=-1"}), "money=-1"},
+        {at(camp, {"2=2", "leader=+3"}), "leader=+3"},
+        {at(camp, {"level= 3"}), "level= 3"},
+        {at(camp, {"nonsense"}), "nonsense"},
+        // Settings given twice: the second names the first.
+        {at(camp, {"level=99", "level=99", "level=99"}), "set twice (first by level=99): level=99"},
+        {at(camp, {"level=10", "leader=2", "level=20"}), "set twice (first by level=10): level=20"},
+        {at(camp, {"2=2", "money=5", "2=3"}), "set twice (first by 2=2): 2=3"},
+        {at(camp, {"18.11=1", "18.11=2"}), "18.11=2"},
+        {at(camp, {"leader=2", "leader=3"}), "leader=3"},
+        // Item settings that name no item of the catalogue.
+        {at(camp, {"0.0=5"}), "not an item of the catalogue: 0.0=5"},
+        {at(camp, {"1.0=1"}), "1.0=1"},
+        {at(camp, {"2.31=1"}), "2.31=1"},
+        // Weapons of another leader's kind: leader 2 holds category 2, the new game's leader 8
+        // category 9.
+        {at(camp, {"leader=2", "weapon=1.2"}), "weapon=1.2"},
+        {at(camp, {"weapon=2.26", "leader=2", "leader=1"}), "leader=1"},
+        {at(camp, {"weapon=2.26"}), "not a weapon of leader 8's kind (category 9): weapon=2.26"},
+        {at(camp, {"leader=1", "outfit=2.26"}), "outfit=2.26"},
+        // Screens without ground for the leader: the fire shrine's lava halls without the float.
+        {{"3", "炎神殿", "14", "3"}, "no ground to stand on at 炎神殿 (14, 3)"},
+        {{"3", "炎神殿", "14", "3", "leader=2", "level=99"}, "outfit=14.20"},
+    };
+    for (const Refused& c : refused) {
+        SCOPED_TRACE(c.said);
         std::string said;
-        EXPECT_NE(RunSaveSlot(folder, args, said), 0);
-        EXPECT_NE(said.find(c.bad), std::string::npos) << said;
+        EXPECT_EQ(RunSaveSlot(folder, c.args, said), 2);
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
         EXPECT_EQ(FilesBelow(folder + "/QLT"), before);
     }
-    // The same settings without the bad ones save.
-    std::string said;
-    EXPECT_EQ(RunSaveSlot(folder, {"3", "キャンプ", "2", "3", "leader=" + std::to_string(lacking), "level=3", "exp=next-59", "money=1"}, said), 0)
-        << said;
-    EXPECT_TRUE(fs::exists(folder + "/QLT/MAP/dat3/data.qlm"));
+    // Accepted ones save; what differs from the place asked is said.
+    struct Accepted { std::vector<std::string> args; std::string printed; } accepted[] = {
+        {at(camp, {"leader=" + std::to_string(lacking), "level=3", "exp=next-59", "money=1"}), "saved slot 3 at キャンプ (2, 3)"},
+        {at(camp, {"exp=next-59", "money=1", "level=3", "leader=" + std::to_string(lacking)}), "saved slot 3 at キャンプ (2, 3)"},
+        {at(camp, {"weapon=2.26", "leader=2", "2.26=3", "outfit=14.29"}), "saved slot 3 at キャンプ (2, 3)"},
+        {{"3", "炎神殿", "14", "3", "outfit=14.20"}, "saved slot 3 at 炎神殿 (14, 3)"},
+        {{"3", "炎神殿", "1", "5"}, "saved slot 3 at 炎神殿 (1, 5)"},
+        {{"3", "風神殿4", "10", "3", "leader=2", "level=99"}, "saved slot 3 at 風神殿4 (10, 3)"},
+        {{"3", "街道", "1", "2"}, "saved at キャンプ (1, 2), not 街道 (1, 2) as asked: the map set of 街道 is built and loaded as キャンプ"},
+    };
+    for (const Accepted& c : accepted) {
+        SCOPED_TRACE(c.printed);
+        std::string said, printed;
+        EXPECT_EQ(RunSaveSlot(folder, c.args, said, &printed), 0) << said;
+        EXPECT_NE(printed.find(c.printed), std::string::npos) << printed;
+        EXPECT_TRUE(fs::exists(folder + "/QLT/MAP/dat3/data.qlm"));
+    }
     const auto after = FilesBelow(folder + "/QLT");
     for (const auto& [path, bytes] : before) {
         if (path.rfind("MAP/dat2/", 0) != 0 && path.rfind("MAP/dat5/", 0) != 0) continue;
@@ -311,12 +426,32 @@ std::vector<std::string> BlockedSteps() {
     return blocked;
 }
 
+// The leader, entered where it stands, takes a step of `dx`, `dy` and stands on ground there: on
+// the floor (not falling, not sunk into a rise), no exit taking it away and no floor hurting it.
+// It is put back after.
+bool StepKeepsTheLeaderOnGround(float dx, float dy) {
+    const float x = game::ActorX[1], y = game::ActorY[1], z = game::ActorZ[1];
+    game::MoveActor(1, dx, dy);
+    const int onFloor = game::CheckGround(1);
+    const int floor = game::FloorHeight[1];
+    const bool ground = onFloor == 1 && !game::FloorExitTakesLeader(floor) &&
+                        !game::FallExitTakesLeader(game::ActorZ[1]) && !game::DamagingFloorHurtsLeader(game::ActorZ[1]);
+    game::ActorX[1] = x;
+    game::ActorY[1] = y;
+    game::ActorZ[1] = z;
+    game::CheckGround(1);
+    return ground;
+}
+
 // Saved on any screen of any area, later in the story (the camp fire's figures stand then), the
-// leader stands where the game can hold it after the load's entry, on walkable ground, and can
-// step away in every direction: no solid thing of the screen stands where it is.
+// leader stands where the game can hold it after the load's entry and can take a step (a dash's,
+// 10 pixels) in any of eight directions without falling, climbing, leaving or getting hurt; no
+// solid thing of the screen stands where it is. The screens that hold the leader nowhere are the
+// fire shrine's 49 lava halls without a bridge, and with the float worn there is ground on each.
 TEST_F(SaveSlotSetup, TheLeaderIsSavedWhereItCanWalkOnEveryScreenOfEveryArea) {
     ASSERT_TRUE(StartGame());
     int screens = 0;
+    std::vector<std::string> refused;
     for (const game::MapSetOfArea& row : game::kMapSetOfArea) {
         const std::string area(row.area);
         bool placed = false;
@@ -325,35 +460,37 @@ TEST_F(SaveSlotSetup, TheLeaderIsSavedWhereItCanWalkOnEveryScreenOfEveryArea) {
                 if (!game::IsScreenOfArea(area, x, y)) continue;
                 SCOPED_TRACE(testing::Message() << area << " (" << x << ", " << y << ")");
                 ++screens;
-                // A game set up in the area once; on each screen the leader is put as the set-up
-                // ends. The entry below draws the same random numbers as the set-up's own entry,
-                // so the things put down at random stand where they stood for it too.
+                // A game set up in the area once (on its first screen with ground); on each screen
+                // the leader is put as the set-up ends. The entry below draws the same random
+                // numbers as the set-up's own entry, so the things put down at random stand where
+                // they stood for it too.
                 if (!placed) {
-                    savetool::PlaceNewGame(area, x, y, {"2=2", "1=1"});
-                    placed = true;
+                    try {
+                        savetool::PlaceNewGame(area, x, y, {"2=2", "1=1"});
+                        placed = true;
+                    } catch (const std::runtime_error&) {
+                        refused.push_back(area + " " + std::to_string(x) + " " + std::to_string(y));
+                        continue;
+                    }
                 }
                 game::CurrentScreenX = x;
                 game::CurrentScreenY = y;
                 game::ActorX[1] = 560.0f;
                 game::ActorY[1] = 280.0f;
                 base::SeedRandom(static_cast<uint32_t>(screens));
-                savetool::PutLeaderWhereItCanWalk();
+                try {
+                    savetool::PutLeaderWhereItCanWalk();
+                } catch (const std::runtime_error& e) {
+                    EXPECT_NE(std::string(e.what()).find("no ground"), std::string::npos) << e.what();
+                    refused.push_back(area + " " + std::to_string(x) + " " + std::to_string(y));
+                    continue;
+                }
                 base::SeedRandom(static_cast<uint32_t>(screens));
                 const float savedX = game::ActorX[1], savedY = game::ActorY[1];
-                // The fire shrine's lava holds a leader only while it wears the float (the ground
-                // probe does not know that rule; the ground check and the mover do).
-                const bool lava = area == "炎神殿";
-                if (lava) game::FloatEquipped = -1;
                 game::EnterScreen(1);
                 // The entry's ground check kept the leader where it was saved: it stood in no wall.
                 EXPECT_EQ(game::ActorX[1], savedX);
                 EXPECT_EQ(game::ActorY[1], savedY);
-                int px = static_cast<int>(savedX), py = static_cast<int>(savedY);
-                if (!lava) {
-                    EXPECT_EQ(game::ProbeFloorAtPoint(px, py), 1) << "at " << savedX << ", " << savedY;
-                }
-                // The leader walks off: the ground may stop a step one way (a wall beside it), a
-                // thing of the screen stops none.
                 // (The monsters, put down at random, are set aside for this.)
                 auto setAside = [](bool monsters) {
                     std::vector<size_t> slots;
@@ -367,6 +504,15 @@ TEST_F(SaveSlotSetup, TheLeaderIsSavedWhereItCanWalkOnEveryScreenOfEveryArea) {
                     return slots;
                 };
                 const auto monsters = setAside(true);
+                for (int sx = -1; sx <= 1; ++sx) {
+                    for (int sy = -1; sy <= 1; ++sy) {
+                        if (sx == 0 && sy == 0) continue;
+                        EXPECT_TRUE(StepKeepsTheLeaderOnGround(10.0f * static_cast<float>(sx), 10.0f * static_cast<float>(sy)))
+                            << "a step " << sx << "," << sy << " from " << savedX << ", " << savedY;
+                    }
+                }
+                // The ground may hold a step a moment (a low rise climbed), a thing of the screen
+                // stops none.
                 const std::vector<std::string> blocked = BlockedSteps();
                 EXPECT_LT(blocked.size(), 4u) << "at " << savedX << ", " << savedY;
                 const auto things = setAside(false);
@@ -377,6 +523,17 @@ TEST_F(SaveSlotSetup, TheLeaderIsSavedWhereItCanWalkOnEveryScreenOfEveryArea) {
         }
     }
     EXPECT_GT(screens, 500);
+    // Only the fire shrine's lava halls without a bridge hold the leader nowhere, and the float
+    // holds it over each.
+    EXPECT_EQ(refused.size(), 49u);
+    for (const std::string& place : refused) {
+        SCOPED_TRACE(place);
+        EXPECT_EQ(place.rfind("炎神殿 ", 0), 0u);
+        std::istringstream in(place.substr(std::string("炎神殿 ").size()));
+        int x = 0, y = 0;
+        in >> x >> y;
+        EXPECT_NO_THROW(savetool::TryPlace("炎神殿", x, y, {"2=2", "1=1", "outfit=14.20"}));
+    }
 }
 
 // The two screens where a new game's place holds a solid thing: the camp fire's shopkeeper and

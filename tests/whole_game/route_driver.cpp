@@ -9,6 +9,7 @@
 #include <tuple>
 #include <sstream>
 
+#include "field/ground.h"
 #include "field/screen_graphics.h"
 #include "field/screens.h"
 #include "items/field_items.h"
@@ -61,18 +62,9 @@ constexpr int kConfigRowDifficulty = 8;
 constexpr int kConfigRowInstantItems = 11;
 constexpr std::array<int, 11> kLoggedFlags = {1, 2, 3, 4, 5, 6, 7, 8, 9, 52, 80};
 
-// A walkable 10-pixel cell for the leader's body: no wall and no pit in the cells around it.
-bool Walkable(int c, int r) {
-    for (int dc = -1; dc <= 1; ++dc) {
-        for (int dr = -1; dr <= 1; ++dr) {
-            const int cc = std::clamp(c + dc, 0, kHeightGridColumns - 1);
-            const int rr = std::clamp(r + dr, 0, kHeightGridRows - 1);
-            const int h = HeightGrid[static_cast<size_t>(cc)][static_cast<size_t>(rr)];
-            if (h > 400 || h < -400) return false;
-        }
-    }
-    return true;
-}
+// A 10-pixel cell the leader's body can stand on, by the game's own rule: no wall and no pit in
+// the cells around it.
+bool Walkable(int c, int r) { return IsWalkableCell(c, r); }
 
 constexpr int kCols = 103;   // x 0..1029
 constexpr int kRows = 48;    // depth 0..479
