@@ -7,4 +7,4 @@ bash scripts/setup.sh
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cmake --preset asan
 cmake --build --preset asan -j "$(nproc)"
-ctest --preset asan
+ctest --preset asan --parallel "$(nproc)"

@@ -143,7 +143,6 @@ TEST_F(CensusGame, EveryRectangleTheOpeningAndTheLeadersPosesDrawIsInTheCensus) 
 
 // ---- Whole things in every cut ----
 
-using kittest::Decode;
 using kittest::Surface;
 
 bool Drawn(SDL_Surface* s, int x, int y) { return kittest::Seen(kittest::Pixel(s, x, y)); }
@@ -200,10 +199,6 @@ TEST(Census, EveryCutOfASheetOfPeopleCreaturesOrFacesHoldsOneWholeThing) {
     std::map<std::string, std::vector<Cut>> cutsByFile;
     for (const Cut& c : ReadCensus()) cutsByFile[c.file].push_back(c);
 
-    kit::BuildOptions options;
-    options.contentFolder = kContent;
-    options.fontFile = GAME_TEXT_FONT_PATH;
-    options.glyphFontFile = GAME_GLYPH_FONT_PATH;
     int checked = 0, shared = 0;
     std::vector<std::string> faults;
     for (const auto& [file, cuts] : cutsByFile) {
@@ -215,7 +210,7 @@ TEST(Census, EveryCutOfASheetOfPeopleCreaturesOrFacesHoldsOneWholeThing) {
         // cells from it, of its own size, so cuts of every size overlap there and no one figure
         // can fill them all; it is blank (checked below).
         if (file == "znon1.qas") continue;
-        Surface picture = Decode(kit::EncodePicture(*row->second, options));
+        Surface picture = kittest::LoadBuilt(*row->second);
         ASSERT_NE(picture, nullptr) << file;
         for (const Cut& c : cuts) {
             // A figure wading in deep water is cut at the water line: the upper part of a taller
@@ -250,7 +245,8 @@ TEST(Census, EveryCutOfASheetOfPeopleCreaturesOrFacesHoldsOneWholeThing) {
 
 // ---- Every cut inside its picture and drawn; every face's talking cells painted ----
 
-// Every picture of the manifest by file name, drawn once for all the checks below.
+// Every picture of the manifest by file name, read once from the kit the build made for all the
+// checks below.
 class CensusPictures : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -264,13 +260,7 @@ protected:
     static SDL_Surface* Picture(const kit::PictureSpec& spec) {
         const std::string file = FileNameOf(spec.name + spec.form);
         auto [it, fresh] = drawn_.try_emplace(file);
-        if (fresh) {
-            kit::BuildOptions options;
-            options.contentFolder = kContent;
-            options.fontFile = GAME_TEXT_FONT_PATH;
-            options.glyphFontFile = GAME_GLYPH_FONT_PATH;
-            it->second = Decode(kit::EncodePicture(spec, options));
-        }
+        if (fresh) it->second = kittest::LoadBuilt(spec);
         return it->second.get();
     }
     static std::vector<kit::PictureSpec> pictures_;

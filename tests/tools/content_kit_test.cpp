@@ -222,21 +222,34 @@ TEST(ContentKit, InstallationFoldersAndFontExist) {
 }
 
 TEST(ContentKit, RebuildingWritesNothingWhenNothingChanged) {
-    // A second run of the builder into a scratch folder leaves every file as the first run wrote it.
-    fs::path out = fs::temp_directory_path() / ("kit_rebuild_" + std::to_string(::getpid()));
+    // The builder run again over the pictures the build's own run wrote (copied into a scratch
+    // folder) draws every one as that run did and leaves each file as it was; the one picture
+    // spoiled in the copy is the one file it writes, back to the build's bytes.
+    const fs::path out = fs::temp_directory_path() / ("kit_rebuild_" + std::to_string(::getpid()));
     fs::remove_all(out);   // a folder left by an earlier run with the same process number
+    const std::vector<kit::PictureSpec> pictures = kit::ReadPictureManifest(kContent / "pictures.tsv");
+    ASSERT_GT(pictures.size(), 20u);
+    auto stored = [&](const fs::path& folder, const kit::PictureSpec& spec) {
+        return kit::GamePath(folder, spec.folder) / (spec.name + spec.form);
+    };
+    for (const kit::PictureSpec& spec : pictures) {
+        fs::create_directories(stored(out, spec).parent_path());
+        fs::copy_file(stored(kKit, spec), stored(out, spec), fs::copy_options::overwrite_existing);
+    }
+    const kit::PictureSpec& spoiled = pictures[pictures.size() / 2];
+    fs::resize_file(stored(out, spoiled), fs::file_size(stored(out, spoiled)) / 2);
+
     kit::BuildOptions options;
     options.contentFolder = kContent;
     options.gameFolder = out;
     options.fontFile = GAME_TEXT_FONT_PATH;
     options.glyphFontFile = GAME_GLYPH_FONT_PATH;
-    kit::BuildStats first, second;
-    kit::BuildPictures(options, first);
-    kit::BuildPictures(options, second);
+    kit::BuildStats again;
+    kit::BuildPictures(options, again);
+    EXPECT_EQ(again.filesChecked, static_cast<int>(pictures.size()));
+    EXPECT_EQ(again.filesWritten, 1) << "the build's pictures drawn again differ from what it wrote, or a spoilt one was kept";
+    EXPECT_TRUE(kit::ReadWholeFile(stored(out, spoiled)) == kit::ReadWholeFile(stored(kKit, spoiled))) << spoiled.name;
     fs::remove_all(out);
-    EXPECT_GT(first.filesWritten, 20);
-    EXPECT_EQ(second.filesWritten, 0);
-    EXPECT_EQ(second.filesChecked, first.filesChecked);
 }
 
 TEST(ContentKit, AMissingFontStopsTheBuildNamingThePackageAndWritesNothing) {

@@ -79,16 +79,14 @@ std::vector<Hy> CellsOf(const std::string& technique) {
     return cells;
 }
 
-// The sheet as the kit paints it.
+// The sheet as the kit painted it (the build's game folder holds it).
 SDL_Surface* Sheet(const std::string& subCode) {
     static std::map<std::string, kittest::Surface> sheets;
     static const auto pictures = kit::ReadPictureManifest(kContent / "pictures.tsv");
     auto it = sheets.find(subCode);
     if (it == sheets.end()) {
-        kit::BuildOptions o;
-        o.contentFolder = kContent;
         const auto row = std::find_if(pictures.begin(), pictures.end(), [&](const auto& p) { return p.name == subCode + "1"; });
-        it = sheets.emplace(subCode, row == pictures.end() ? nullptr : kittest::Decode(kit::EncodePicture(*row, o))).first;
+        it = sheets.emplace(subCode, row == pictures.end() ? nullptr : kittest::LoadBuilt(*row)).first;
     }
     return it->second.get();
 }

@@ -131,7 +131,7 @@ TEST(FaceSheet, EveryCompanionsPortraitStaysClearOfTheMemberPanelsLabelPlates) {
     const std::vector<kit::PictureSpec> pictures = kit::ReadPictureManifest(options.contentFolder / "pictures.tsv");
     const auto face = std::find_if(pictures.begin(), pictures.end(), [](const kit::PictureSpec& p) { return p.name == "face"; });
     ASSERT_NE(face, pictures.end());
-    const kittest::Surface sheet = kittest::Decode(kit::EncodePicture(*face, options));
+    const kittest::Surface sheet = kittest::LoadBuilt(*face);
     ASSERT_NE(sheet, nullptr);
     int companions = 0;
     for (const kit::FaceSheetCell& f : kit::FaceSheetCells()) {
@@ -150,20 +150,16 @@ TEST(FaceSheet, EveryCompanionsPortraitStaysClearOfTheMemberPanelsLabelPlates) {
     EXPECT_EQ(companions, game::kCompanionKinds);
 }
 
-// The dialogue face sheets of the kit (<code>F<digit>..., 2 x 2 cells), each drawn.
+// The dialogue face sheets of the kit (<code>F<digit>..., 2 x 2 cells), each as the build drew it.
 struct FaceSheet {
     std::string name;
     kittest::Surface picture;
 };
 std::vector<FaceSheet> DrawFaceSheets() {
-    kit::BuildOptions options;
-    options.contentFolder = fs::path(GAME_SOURCE_FOLDER) / "content";
-    options.fontFile = GAME_TEXT_FONT_PATH;
-    options.glyphFontFile = GAME_GLYPH_FONT_PATH;
     std::vector<FaceSheet> sheets;
-    for (const kit::PictureSpec& spec : kit::ReadPictureManifest(options.contentFolder / "pictures.tsv")) {
+    for (const kit::PictureSpec& spec : kit::ReadPictureManifest(fs::path(GAME_SOURCE_FOLDER) / "content" / "pictures.tsv")) {
         if (spec.name.size() < 5 || spec.name[3] != 'F' || !std::isdigit(static_cast<unsigned char>(spec.name[4]))) continue;
-        sheets.push_back({spec.name, kittest::Decode(kit::EncodePicture(spec, options))});
+        sheets.push_back({spec.name, kittest::LoadBuilt(spec)});
     }
     return sheets;
 }

@@ -342,7 +342,7 @@ TEST(FigureSheets, EveryCellOfALeadersIdleLoopIsAPictureOfItsOwn) {
     std::vector<std::string> faults;
     for (int character = 2; character <= 8; ++character) {
         const std::string sheet = kTableSheets[character - 2];
-        kittest::Surface picture = kittest::Decode(kit::EncodePicture(SpecOf(sheet), Options()));
+        kittest::Surface picture = kittest::LoadBuilt(SpecOf(sheet));
         ASSERT_NE(picture, nullptr) << sheet;
         std::vector<game::PoseCut> cells;
         for (const game::PoseCut& c : game::LeaderPoseTableOf(character).idle) {

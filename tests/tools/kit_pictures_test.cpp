@@ -42,13 +42,13 @@ kit::BuildOptions Options() {
     return o;
 }
 
-// The picture of that name in the content manifest, drawn as the kit draws it; null when the
+// The picture of that name in the content manifest, as the build drew it; null when the
 // manifest has no such row or the picture does not decode.
 Surface DrawListedPicture(const std::string& name) {
     static const auto pictures = kit::ReadPictureManifest(kContent / "pictures.tsv");
     const auto row = std::find_if(pictures.begin(), pictures.end(), [&](const auto& p) { return p.name == name; });
     if (row == pictures.end()) return Surface();
-    return Decode(kit::EncodePicture(*row, Options()));
+    return kittest::LoadBuilt(*row);
 }
 
 kit::PictureSpec Spec(const std::string& folder, const std::string& name, const std::string& form, int w, int h, int cw,

@@ -1,13 +1,17 @@
 // tests/tools/kit_surface.h: a kit picture's bytes (PNG or JPEG, as the kit encodes them before
-// scrambling) decoded into an ARGB surface the tests read pixel by pixel.
+// scrambling) decoded into an ARGB surface the tests read pixel by pixel; or a picture of the kit
+// the build made, read from the game folder as the game reads it.
 #pragma once
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
+#include "base/scramble.h"
 #include "kit/kit.h"
 
 namespace kittest {
@@ -24,6 +28,16 @@ inline Surface Decode(const std::vector<uint8_t>& bytes) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
     return Surface(argb);
+}
+
+// The manifest's picture as the build stored it in the game folder (every build makes the kit
+// before the tests), restored and decoded: what the game loads. Null when it is missing or does
+// not decode.
+inline Surface LoadBuilt(const kit::PictureSpec& spec) {
+    std::optional<std::vector<uint8_t>> bytes = kit::TryReadWholeFile(kit::GamePath(GAME_KIT_FOLDER, spec.folder) / (spec.name + spec.form));
+    if (!bytes) return nullptr;
+    base::ToggleScramble(std::span<uint8_t>(*bytes));
+    return Decode(*bytes);
 }
 
 inline uint32_t Pixel(SDL_Surface* s, int x, int y) {

@@ -49,7 +49,7 @@ struct Cell {
 };
 
 Cell CellOf(const std::string& sheet, int x0, int y0, int w, int h) {
-    kittest::Surface s = kittest::Decode(kit::EncodePicture(SpecOf(sheet), Options()));
+    kittest::Surface s = kittest::LoadBuilt(SpecOf(sheet));
     if (!s) throw std::runtime_error(sheet + " does not decode");
     Cell c;
     c.w = w;
