@@ -298,9 +298,9 @@ TEST_F(MonsterHits, ArmourDecidesTheFlinchAndStunFallsWithTheCombo) {
         EXPECT_EQ(HitStun[5], c.stun) << c.what;
     }
     // The wyvern's own hurt motion runs instead (its cells are on the hurt row, the fourth of
-    // its sheet's 102-pixel rows: y 306).
-    EXPECT_EQ(ActionFrames[5][1].operand4, 306);
-    EXPECT_EQ(ActionFrames[5][2].operand4, 306);
+    // its sheet's 196-pixel rows: y 588).
+    EXPECT_EQ(ActionFrames[5][1].operand4, 588);
+    EXPECT_EQ(ActionFrames[5][2].operand4, 588);
 }
 
 TEST_F(MonsterHits, AParalysedMonsterFlinchesInPlaceAndAFaintEnds) {
