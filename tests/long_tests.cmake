@@ -5,6 +5,14 @@
 set_tests_properties(
   ContentKit.RebuildingWritesNothingWhenNothingChanged
   PROPERTIES COST 10000 TIMEOUT 1200)
+# These enter every screen of every area, or paint every figure sheet, once each: they start
+# early and have room for a busy machine.
+set_tests_properties(
+  SaveSlotSetup.TheLeaderIsSavedWhereItCanWalkOnEveryScreenOfEveryArea
+  FigureSheets.AnArmedMonstersWeaponLiesInItsHandInEveryStep
+  FigureSheets.EveryTechniqueStepLaysTheWeaponGripOnTheHandOfItsCell
+  PlaceGround.PiecesOverTheFiguresNeverHideMoreThanHalfTheLeader
+  PROPERTIES COST 8000 TIMEOUT 1800)
 set_tests_properties(
   Leg/WholeGameLeg.PlaysFromTheEndOfTheLegBeforeAndLogsWhatIsStored/1_mine
   Leg/WholeGameLeg.PlaysFromTheEndOfTheLegBeforeAndLogsWhatIsStored/2_first_visit
