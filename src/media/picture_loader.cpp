@@ -9,6 +9,7 @@
 #include "base/numbers.h"
 #include "base/scramble.h"
 #include "field/actors.h"
+#include "media/prepared_files.h"
 #include "media/textures.h"
 #include "platform/files.h"
 #include "platform/texture.h"
@@ -47,16 +48,6 @@ struct PreparedPicture {
 };
 std::vector<PreparedPicture> g_prepared;
 
-// Paths name one file whatever their letter case and with or without the leading separator.
-std::string PathKey(std::string_view gamePath) {
-    while (!gamePath.empty() && (gamePath.front() == '\\' || gamePath.front() == '/')) gamePath.remove_prefix(1);
-    std::string key(gamePath);
-    for (char& c : key) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c == '/') c = '\\';
-    }
-    return key;
-}
 
 // The slot showing the texture, or -1.
 int SlotShowing(plat::TextureHandle texture, int except = -1) {

@@ -19,6 +19,9 @@ std::map<std::string, KeptFile> g_kept;
 std::map<std::string, KeptFile> g_planned;
 std::map<std::string, std::vector<std::string>> g_listings;
 
+
+}  // namespace
+
 std::string PathKey(std::string_view gamePath) {
     while (!gamePath.empty() && (gamePath.front() == '\\' || gamePath.front() == '/')) gamePath.remove_prefix(1);
     std::string key(gamePath);
@@ -28,8 +31,6 @@ std::string PathKey(std::string_view gamePath) {
     }
     return key;
 }
-
-}  // namespace
 
 void PrepareGameFiles(const std::vector<std::string>& gamePaths) {
     std::map<std::string, KeptFile> kept;

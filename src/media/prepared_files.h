@@ -13,6 +13,9 @@ namespace game {
 // Keeps the listed files' bytes; the list replaces the one before (files still listed are not
 // read again, files no longer listed are forgotten). A missing file is not kept. Memory: the
 // listed files at most.
+// The key one file is known by: letter case and a leading separator ignored, `/` read as `\\`.
+std::string PathKey(std::string_view gamePath);
+
 void PrepareGameFiles(const std::vector<std::string>& gamePaths);
 // The kept bytes of a file (letter case and a leading '\' aside), or else the file as read now.
 std::optional<std::vector<uint8_t>> ReadPreparedGameFile(std::string_view gamePath);
