@@ -36,6 +36,7 @@
 #include "platform/files.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
+#include "support/continue_slot.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -240,10 +241,7 @@ TEST_F(SaveToSlotTest, ALoadThatCannotBeMadeReturnsToTheTitleWithTheWorkingSetIn
         if (!c.data.empty()) {
             ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat2\\data.qlm", c.data == "-" ? std::string() : c.data));
         }
-        SaveSlot = c.slot;
-        ContinueFlag = 0;
-        PendingState = 0;
-        ContinueGame();
+        testsupport::ContinueFromSlot(c.slot);
         EXPECT_EQ(PendingState, kStateTitle);
         EXPECT_EQ(Contents("\\QLT\\MAP\\dat-1"), working);
         EXPECT_EQ(Contents("\\QLT\\MAP\\dat5"), otherSlot);
@@ -337,10 +335,7 @@ TEST_F(SaveToSlotTest, ASaveFolderLinkedInFromElsewhereIsPlayedThroughAndKeepsTh
 
         // The load brings the save back.
         Money = 0;
-        SaveSlot = 3;
-        ContinueFlag = 0;
-        PendingState = 0;
-        ContinueGame();
+        testsupport::ContinueFromSlot(3);
         EXPECT_EQ(PendingState, kStateField);
         EXPECT_EQ(Money, 777);
         EXPECT_EQ(Text("\\QLT\\MAP\\dat-1\\MP10.qlm"), Text("\\QLT\\MAP\\dat3\\MP10.qlm"));
@@ -356,10 +351,7 @@ TEST_F(SaveToSlotTest, ASaveFolderLinkedInFromElsewhereIsPlayedThroughAndKeepsTh
         EXPECT_FALSE(plat::GameFileExists("\\QLT\\MAP\\dat-1\\MP10.qlm"));
         SaveToSlot(3);
         EXPECT_FALSE(plat::GameFileExists("\\QLT\\MAP\\dat3\\MP10.qlm"));
-        SaveSlot = 3;
-        ContinueFlag = 0;
-        PendingState = 0;
-        ContinueGame();
+        testsupport::ContinueFromSlot(3);
         EXPECT_EQ(PendingState, kStateField);
         // At the next start, temporaries a crash left of the game's own files are removed.
         std::vector<std::string> leftovers;
@@ -444,10 +436,7 @@ TEST_F(SaveToSlotTest, WithoutTheNoReplaceRenameSavesLoadsAndRecoveryKeepEverySl
         EXPECT_EQ(MoneyIn("dat2"), 100 + error);
         const auto saved = Contents("\\QLT\\MAP\\dat2");
         Money = 1;
-        SaveSlot = 2;
-        ContinueFlag = 0;
-        PendingState = 0;
-        ContinueGame();
+        testsupport::ContinueFromSlot(2);
         EXPECT_EQ(PendingState, kStateField);
         EXPECT_EQ(Money, 100 + error);
         EXPECT_EQ(Contents("\\QLT\\MAP\\dat-1"), saved);
@@ -482,11 +471,8 @@ TEST_F(SaveToSlotTest, WhenRenamesFailNoSaveIsLostAndTheNextStartBringsAMovedAsi
     EXPECT_THROW(SaveToSlot(2), base::GameError);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("could not be written"), std::string::npos);
     EXPECT_EQ(Contents("\\QLT\\MAP\\dat2"), slot2);
-    SaveSlot = 1;
-    ContinueFlag = 0;
-    PendingState = 0;
     testing::internal::CaptureStderr();
-    ContinueGame();
+    testsupport::ContinueFromSlot(1);
     EXPECT_NE(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(PendingState, kStateTitle);
     EXPECT_EQ(Contents("\\QLT\\MAP\\dat-1"), working);
@@ -678,12 +664,9 @@ TEST_F(SaveToSlotTest, AFileOrLinkNamedLikeASetAsideFolderIsThePlayersAndIsNamed
 
             const bool besideSlot = std::string(name).starts_with("dat3");
             // A load (of the slot it stands beside, or into the working set it stands beside).
-            SaveSlot = 2;
-            ContinueFlag = 0;
-            PendingState = 0;
             Money = 0;
             testing::internal::CaptureStderr();
-            ContinueGame();
+            testsupport::ContinueFromSlot(2);
             const std::string loadSaid = testing::internal::GetCapturedStderr();
             EXPECT_EQ(PendingState, kStateField) << loadSaid;
             EXPECT_EQ(Money, 222);
@@ -746,10 +729,7 @@ TEST_F(SaveToSlotTest, ALinkNamedLikeAMovedAsideFolderIsNotPutBackAndTheFolderIs
         StartNewGame(0);
         Money = 55;
         SaveToSlot(5);
-        SaveSlot = 5;
-        ContinueFlag = 0;
-        PendingState = 0;
-        ContinueGame();
+        testsupport::ContinueFromSlot(5);
         EXPECT_EQ(PendingState, kStateField);
         EXPECT_EQ(Money, 55);
         fs::remove(link);
@@ -790,11 +770,8 @@ TEST_F(SaveToSlotTest, ALeftoverHalfBuiltFolderThatCannotBeRemovedFailsTheSaveOr
     EXPECT_EQ(Contents("\\QLT\\MAP\\dat3"), slot3);
     EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat3/d")));
 
-    SaveSlot = 3;
-    ContinueFlag = 0;
-    PendingState = 0;
     testing::internal::CaptureStderr();
-    ContinueGame();
+    testsupport::ContinueFromSlot(3);
     const std::string loadBox = MessageBoxIn(testing::internal::GetCapturedStderr());
     EXPECT_EQ(PendingState, kStateTitle);
     EXPECT_NE(loadBox.find(Real("QLT/MAP/dat-1.new")), std::string::npos) << loadBox;

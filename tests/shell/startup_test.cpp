@@ -24,6 +24,7 @@
 #include "shell/main_loop.h"
 #include "shell/screen_mode.h"
 #include "shell/startup.h"
+#include "support/continue_slot.h"
 #include "support/game_loop.h"
 
 namespace {
@@ -170,10 +171,7 @@ TEST_F(StartUp, MissingSaveFoldersAreMadeAtStartAndTheGamePlaysNewSavesAndLoads)
         StartNewGame(0);
         SaveSlot = 3;
         SaveToSlot(3);
-        SaveSlot = 3;
-        ContinueFlag = 0;
-        PendingState = 0;
-        ContinueGame();
+        testsupport::ContinueFromSlot(3);
         EXPECT_EQ(PendingState, kStateField);
         EXPECT_TRUE(fs::exists(programFolder() + "/QLT/MAP/dat-1/MP1.qlm"));
         EXPECT_TRUE(fs::exists(programFolder() + "/QLT/MAP/dat3/data.qlm"));
@@ -281,11 +279,8 @@ TEST_F(StartUp, AnUnusableSlotFolderFailsOnlyASaveIntoIt) {
         EXPECT_FALSE(fs::exists(fs::symlink_status(map + "/dat4.new")));
         EXPECT_FALSE(fs::exists(fs::symlink_status(map + "/dat4.old")));
         // A load of slot 4 finds no saved game and goes back to the title; slot 3 loads.
-        SaveSlot = 4;
-        ContinueFlag = 0;
-        PendingState = 0;
         testing::internal::CaptureStderr();
-        ContinueGame();
+        testsupport::ContinueFromSlot(4);
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(PendingState, kStateTitle);
         SaveSlot = 3;
