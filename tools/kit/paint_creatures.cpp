@@ -549,7 +549,10 @@ CreatureLook SheetCreature(PaintJob& job, bool companion) {
 
 // One cell of a creature sheet: the creature of `c` in the pose of pose row `row`, column
 // `column`, drawn in `cell` (its size sets the figure's); `outline` is the cell of the sheet the
-// figure's outline stays in. `holds`: in a holder's hold and lift cells, where the leader it seized hangs.
+// figure's outline stays in. No shadow is painted under it: the game lays one on the ground under
+// every monster and companion on its own, at its ground point however high the body flies or
+// leaps; a shadow painted in the cell would rise with the body and read as a creature standing
+// deeper than it does. `holds`: in a holder's hold and lift cells, where the leader it seized hangs.
 void PaintCreatureCell(Canvas& cv, const CellBox& cell, const CellBox& outline, int row, int column, const CreatureLook& look,
                        int waterLine, std::span<const Point> holds = {}) {
     CreatureLook c = look;
@@ -570,7 +573,6 @@ void PaintCreatureCell(Canvas& cv, const CellBox& cell, const CellBox& outline, 
         // The minotaur stands a head taller than a goblin and twice as broad; a kobold is a
         // goblin's size. Either's fist closes where the technique files lay the weapon.
         const bool bull = body == Body::Minotaur;
-        GroundShadow(cv, cell, cell.w * 0.5);
         const WeaponGrip g = GoblinTechniqueGrip(row, column);
         const Point grip = hold != nullptr ? *hold : Point{cell.x + g.x * cell.w / 64.0, cell.y + g.y * cell.h / 64.0};
         const double height = bull ? std::min(cell.h, cell.w) * kMinotaurShare : GoblinHeight(cell);
@@ -582,13 +584,11 @@ void PaintCreatureCell(Canvas& cv, const CellBox& cell, const CellBox& outline, 
         return;
     }
     if (DrawnAsPerson(body)) {
-        GroundShadow(cv, cell, cell.w * 0.45);
         const DrawnFigure drawn = DrawHumanoidAt(cv, cell, person, c.person, GoblinHeight(cell), hold);
         RecordHand(cell, "goblin", drawn.hand);
         cv.OutlineShapes(outline.x, outline.y, outline.w, outline.h, kInk);
         return;
     }
-    GroundShadow(cv, cell, cell.w * 0.5);
     if (body == Body::Plant) {
         DrawBody(cv, cell, c, pose, 0.6);
     } else if (body == Body::BigCat) {

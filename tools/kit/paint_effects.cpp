@@ -3,6 +3,7 @@
 // shards, bolts, sparkles); a light sheet holds glows and beams; a magic-circle sheet turns a
 // circle frame by frame; particle sheets hold sparks and round glows, and streaks where bursts cut
 // them; the shadow is a soft ellipse.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -304,9 +305,27 @@ void PaintParticles(PaintJob& job) {
     });
 }
 
+// The ground shadow the game lays under every body (leader, companion, monster, dropped item).
+// Its draws put the ground point at the picture's (64, 118): a monster's or companion's shadow is
+// drawn at (x - 64, y - 118) whole or at (x - 38.4, y - 70.8) at 0.6, the leader's at (x - 40,
+// y - 77) at 0.7 x 0.6. So the ellipse is centred there, on the ground point, where it shows on
+// both sides of and in front of the feet instead of behind the legs; the picture's last rows
+// leave it little depth, so it is a flat, firm ellipse with a short soft rim, dark enough to read
+// on a dark forest floor once the game's own alpha (0xAA to 0xBB) is applied.
 void PaintShadow(PaintJob& job) {
     const double w = job.spec.width, h = job.spec.height;
-    job.canvas.SoftEllipse(w / 2, h * 7 / 8 - 4, w * 3 / 8 + 4, h / 10 + 3, FromRgb(0x000000, 0.62));
+    const double cx = w / 2, cy = h * 118 / 128;
+    const double rx = w * 3 / 8 + 4, ry = h - cy - 0.5;
+    const Colour shade = FromRgb(0x000000, 0.85);
+    for (int y = 0; y < job.spec.height; ++y) {
+        for (int x = 0; x < job.spec.width; ++x) {
+            const double q = std::hypot((x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry);
+            if (q >= 1) continue;
+            // Solid to 0.65 of the radius, then fading to nothing at the rim.
+            const double t = std::clamp((1 - q) / 0.35, 0.0, 1.0);
+            job.canvas.Blend(x, y, shade, t * t * (3 - 2 * t));
+        }
+    }
 }
 
 }  // namespace kit

@@ -184,7 +184,7 @@ FigureReach MeasureTallPersonFigure(PaintJob& job, double height) {
     for (int row = 0; row < 8; ++row) {
         for (int column = 0; column < 4; ++column) {
             Canvas cv(w, h);
-            PaintPersonInBox(cv, SheetCell{0, 0, w, h}, TallPersonPoseAt(row, column), looks, height);
+            PaintPersonInBox(cv, SheetCell{0, 0, w, h}, TallPersonPoseAt(row, column), looks, height, nullptr, nullptr, -1, false);
             int top = h, bottom = -1, left = w, right = -1;
             for (int y = 0; y < h; ++y) {
                 for (int x = 0; x < w; ++x) {
@@ -274,13 +274,12 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
                 grip.y = std::clamp(grip.y, g.box.y + 4.0, g.box.y + g.box.h - 4.0);
                 gripped = true;
             }
-            // A leader a monster holds shows her hurt cells while it holds her up or lifts her
-            // (the census's "hurt"); the game draws her ground shadow on the floor on its own,
-            // so those cells paint none under her boots, which would hang in the air.
-            const bool held = g.what.find("hurt") != std::string::npos;
+            // The game draws the leader's ground shadow on the floor on its own in every frame,
+            // at her ground point, so her cells paint none under her boots: one would hang in the
+            // air while a monster holds her up or she leaps, and double the game's on the ground.
             FigureMark mark;
             PaintPersonInBox(job.canvas, g.box, PoseOfCut(g.what, index, count, g.box), looks, 104, gripped ? &grip : nullptr,
-                             gMarks != nullptr ? &mark : nullptr, HeadTopOf(job, g), !held);
+                             gMarks != nullptr ? &mark : nullptr, HeadTopOf(job, g), false);
             if (gMarks != nullptr) {
                 mark.cuts = g.rects;
                 mark.what = g.what;
@@ -306,7 +305,9 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
             for (int row = 0; row < 8; ++row) {
                 for (int column = 0; column < 4; ++column) {
                     const SheetCell c = b.Cell(row, column);
-                    PaintPersonInBox(job.canvas, SheetCell{c.x + 1, c.y + 1, c.w - 2, c.h - 2}, TallPersonPoseAt(row, column), looks, b.box);
+                    // The game lays his shadow on the ground as for any monster: none painted.
+                    PaintPersonInBox(job.canvas, SheetCell{c.x + 1, c.y + 1, c.w - 2, c.h - 2}, TallPersonPoseAt(row, column), looks, b.box,
+                                     nullptr, nullptr, -1, false);
                 }
             }
         }
@@ -319,8 +320,9 @@ void PaintCharacterSheet(PaintJob& job, bool walker) {
                 const SheetCell c = TallPersonCell(row, column);
                 const Pose pose = TallPersonPoseAt(row, column);
                 FigureMark mark;
+                // The game lays a companion's shadow on the ground on its own: none painted.
                 PaintPersonInBox(job.canvas, SheetCell{c.x + 1, c.y + 1, c.w - 2, c.h - 2}, pose, looks, 100, nullptr,
-                                 gMarks != nullptr || gTallGrips != nullptr ? &mark : nullptr);
+                                 gMarks != nullptr || gTallGrips != nullptr ? &mark : nullptr, -1, false);
                 // The hand holds the weapon the game lays over a companion who carries one.
                 mark.holds = !HoldsOwnWeapon(job.spec.name);
                 mark.cuts = {c};
