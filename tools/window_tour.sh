@@ -38,9 +38,9 @@
 #             the magic forest's metal scorpions, the wasteland's kobolds, the water shrine's
 #             liches and sea bishop, the wind fort's water leapers at the water line, the fire and
 #             demon shrines' salamander, the sea cave's ice dragon
-#   ownlooks  the kinds with looks of their own where they live: the forests' man-eater flowers,
-#             cacti and their balls, wood goblins and ant-lions, the magic forest's shadow liches,
-#             the wasteland's scorpion tanks
+#   ownlooks  the kinds with looks of their own where they live: the north-east forest's man-eater
+#             and its flowers, its wood goblins, the south-east forest's cacti and their balls, the
+#             wasteland's scorpion tanks and ant-lions
 #   fighters  the story's armed アリーチェ and アルフ in the earth shrine's start scene, weapons in hand
 #   lookalikes the creatures once drawn alike, where they live: the fire shrine's lion-headed
 #             goddess, the demon shrine's skull wraith, the wind fort's griffins, the mine
@@ -1145,9 +1145,9 @@ EOF
 }
 
 # The kinds given looks of their own, where they live (screens whose spawn tables draw them):
-# the man-eater's flowers and the cacti with their balls in the forests, the wood goblins, the
-# ant-lions, the magic forest's shadow liches, the wasteland's scorpion tanks; a burst of shots
-# while they come and strike, the leader at level 60 standing still so the flowers seize her.
+# the man-eater's clearing with its flowers, the wood goblins, the cacti with their balls, the
+# wasteland's scorpion tanks and ant-lions; a burst of shots while they come and strike, the
+# leader at level 60 standing still.
 group_ownlooks() {
     local area x y name k extra
     while read -r name area x y extra; do
@@ -1162,16 +1162,12 @@ group_ownlooks() {
         for k in 1 2 3 4 5 6 7 8 9 10; do shot "$name-$k"; sleep 1; done
         stop_game
     done <<'EOF2'
-forest-ne 北東の森 1 7
+forest-ne-man-eater 北東の森 4 6
 forest-ne-goblins 北東の森 4 4
-forest-se 南東の森 3 3
-forest-se-2 南東の森 6 4
-forest-sw 南西の森 3 3
-magic-forest 魔法の森 2 4
-magic-forest-2 魔法の森 1 3
-magic-forest-3 魔法の森 3 2
-wasteland 荒地 11 10
-wasteland-2 荒地 5 5
+forest-se-cacti 南東の森 6 1
+forest-se-cacti-2 南東の森 2 2
+wasteland-tanks 荒地 5 1
+wasteland-ant-lions 荒地 4 5
 EOF2
 }
 
