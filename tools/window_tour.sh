@@ -38,6 +38,9 @@
 #             the magic forest's metal scorpions, the wasteland's kobolds, the water shrine's
 #             liches and sea bishop, the wind fort's water leapers at the water line, the fire and
 #             demon shrines' salamander, the sea cave's ice dragon
+#   ownlooks  the kinds with looks of their own where they live: the north-east forest's man-eater
+#             and its flowers, its wood goblins, the south-east forest's cacti and their balls, the
+#             wasteland's scorpion tanks and ant-lions
 #   fighters  the story's armed アリーチェ and アルフ in the earth shrine's start scene, weapons in hand
 #   lookalikes the creatures once drawn alike, where they live: the fire shrine's lion-headed
 #             goddess, the demon shrine's skull wraith, the wind fort's griffins, the mine
@@ -87,14 +90,14 @@
 set -u
 
 if [ $# -lt 3 ]; then
-    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders downs areas menus automap frontend cuts costume roster status title prologue book forests armed creatures fighters lookalikes spells holds steal fights won ...]" >&2
+    echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders downs areas menus automap frontend cuts costume roster status title prologue book forests armed creatures ownlooks fighters lookalikes spells holds steal fights won ...]" >&2
     exit 2
 fi
 GAME_DIR=$(cd "$1" && pwd) || exit 2
 DISPLAY_NUMBER=${2#:}
 OUT=$(mkdir -p "$3" && cd "$3" && pwd) || exit 2
 shift 3
-ALL_GROUPS=(opening prologue campfire book saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 downs1 downs2 downs3 downs4 downs5 downs6 downs7 downs8 costume areas forests menus automap frontend cuts roster status title armed creatures fighters lookalikes spells holds steal fights won)
+ALL_GROUPS=(opening prologue campfire book saves jaguar leader1 leader2 leader3 leader4 leader5 leader6 leader7 leader8 downs1 downs2 downs3 downs4 downs5 downs6 downs7 downs8 costume areas forests menus automap frontend cuts roster status title armed creatures ownlooks fighters lookalikes spells holds steal fights won)
 if [ $# -gt 0 ]; then TOUR_GROUPS=("$@"); else TOUR_GROUPS=("${ALL_GROUPS[@]}"); fi
 # "leaders" stands for the eight leader groups, "downs" for the eight downs groups.
 EXPANDED=()
@@ -1139,6 +1142,33 @@ EOF
             0.05 "somersault-$k-5" 0.05 "somersault-$k-6" 0.05 "somersault-$k-7" 0.05 "somersault-$k-8"
         sleep 1
     done
+}
+
+# The kinds given looks of their own, where they live (screens whose spawn tables draw them):
+# the man-eater's clearing with its flowers, the wood goblins, the cacti with their balls, the
+# wasteland's scorpion tanks and ant-lions; a burst of shots while they come and strike, the
+# leader at level 60 standing still.
+group_ownlooks() {
+    local area x y name k extra
+    while read -r name area x y extra; do
+        [ -z "$name" ] && continue
+        fresh_saves
+        # shellcheck disable=SC2086 # the settings are words of their own
+        slot 1 "$area" "$x" "$y" leader=2 1=1 2=2 4=1 level=60 $extra || continue
+        start_game || continue
+        load_last_slot
+        sleep 1
+        answer_scene
+        for k in 1 2 3 4 5 6 7 8 9 10; do shot "$name-$k"; sleep 1; done
+        stop_game
+    done <<'EOF2'
+forest-ne-man-eater 北東の森 4 6
+forest-ne-goblins 北東の森 4 4
+forest-se-cacti 南東の森 6 1
+forest-se-cacti-2 南東の森 2 2
+wasteland-tanks 荒地 5 1
+wasteland-ant-lions 荒地 4 5
+EOF2
 }
 
 # The earth shrine's first arrival plays the scene where アリーチェ and アルフ wait armed: shots

@@ -490,4 +490,98 @@ TEST(SpellObjects, EachIsCutFromCellsOfItsOwnPaintedAsWhatItsNameSays) {
     }
 }
 
+
+// ---- The kinds drawn from another creature's sheet that are something else ----
+
+bool Greyish(uint32_t p) { return std::max({R(p), G(p), B(p)}) - std::min({R(p), G(p), B(p)}) < 24; }
+bool Bloom(uint32_t p) { return R(p) > 200 && G(p) > 90 && B(p) < 120; }
+bool Green(uint32_t p) { return G(p) > R(p) + 20 && G(p) > B(p); }
+
+// The first kind variant of the tables of that name, code and sheet; null for none.
+const Kind* KindOf(const std::string& name, const std::string& code, const std::string& subCode) {
+    const auto k = std::find_if(AllKinds().begin(), AllKinds().end(),
+                                [&](const Kind& o) { return o.name == name && o.code == code && o.subCode == subCode; });
+    return k == AllKinds().end() ? nullptr : &*k;
+}
+
+// The man-eater's flower, the cactus's balls and the sea bishop's statue are drawn from the
+// man-eater's, the cactus's and the bishop's sheets, but are no man-eater, cactus or bishop: their
+// motions cut cells of their own there, which none of the sheet's creature's motions cut, and
+// those show a small flower (at its written height: the heights test above), a round ball and a
+// stone statue of the bishop on a plinth, as tall as the bishop (its own visualHeight, 544, is the
+// column it strikes in, not a figure).
+TEST(OwnFigures, EachIsCutFromCellsOfItsOwnShowingWhatItsNameSays) {
+    enum class Shape { Small, Round, Statue };
+    struct Case {
+        const char* name;
+        const char* code;
+        const char* subCode;
+        const char* creature;   // the sheet's own creature
+        const char* creatureCode;
+        Shape shape;
+    };
+    const Case cases[] = {
+        {"マンイーター花", "zeab", "zeat", "マンイーター", "zeat", Shape::Small},
+        {"サボテン玉", "zsac", "zsab", "サボテン", "zsab", Shape::Round},
+        {"彫像", "zbib", "zbis", "シービショップ", "zbis", Shape::Statue},
+    };
+    for (const Case& c : cases) {
+        const std::string at = std::string(c.name) + " (" + c.code + " on " + c.subCode + "1): ";
+        const Kind* kind = KindOf(c.name, c.code, c.subCode);
+        const Kind* creatureKind = KindOf(c.creature, c.creatureCode, c.subCode);
+        ASSERT_NE(kind, nullptr) << at << "no kind of the tables";
+        ASSERT_NE(creatureKind, nullptr) << at << c.creature << " is no kind of the tables";
+        // The cells of the sheet's own creature: every motion of its code.
+        std::vector<Hy> creature;
+        int motions = 0;
+        for (const fs::directory_entry& e : fs::directory_iterator(kKit / "data" / "stk")) {
+            const std::string name = e.path().stem().string();
+            if (e.path().extension() != ".qln") continue;
+            if (kit::CreatureCodeOfTechnique(name) == c.creatureCode)
+                for (const Hy& h : CellsOf(name)) creature.push_back(h);
+        }
+        ASSERT_FALSE(creature.empty()) << at;
+        for (const fs::directory_entry& e : fs::directory_iterator(kKit / "data" / "stk")) {
+            const std::string name = e.path().stem().string();
+            if (e.path().extension() != ".qln" || kit::CreatureCodeOfTechnique(name) != c.code) continue;
+            ++motions;
+            for (const Hy& h : CellsOf(name)) {
+                for (const Hy& o : creature)
+                    EXPECT_FALSE(h.Overlaps(o)) << at << name << " cuts " << h.x << "," << h.y << " over " << c.creature << "'s cell " << o.x << ","
+                                                << o.y;
+            }
+        }
+        EXPECT_GT(motions, 3) << at;
+        SDL_Surface* s = Sheet(c.subCode);
+        ASSERT_NE(s, nullptr) << at;
+        const Hy stand = CellsOf(std::string(c.code) + "kam1").front();
+        const Hy creatureStand = CellsOf(std::string(c.creatureCode) + "kam1").front();
+        const Reach r = ReachOf(s, stand), cr = ReachOf(s, creatureStand);
+        ASSERT_GT(r.height, 0) << at << "a blank cell";
+        switch (c.shape) {
+            case Shape::Small:
+                // A flower: a sixth of the man-eater's written height, in its bloom's colours.
+                EXPECT_LT(r.height, cr.height / 4) << at;
+                EXPECT_GT(ShareOf(s, stand, Bloom), 0.25) << at << "no bloom";
+                break;
+            case Shape::Round:
+                EXPECT_LT(std::abs(r.extent - r.width), r.width / 5) << at << r.width << " x " << r.extent;
+                EXPECT_GT(ShareOf(s, stand, Green), 0.4) << at << "not a cactus's green";
+                EXPECT_LT(r.height, cr.height) << at << "a ball as tall as the cactus";
+                break;
+            case Shape::Statue: {
+                // Grey stone; the living bishop it is a statue of is not. Drawn, plinth and all,
+                // as tall as the bishop is written (in the game's pixels, at the statue's scale).
+                EXPECT_GT(ShareOf(s, stand, Greyish), 0.75) << at << "not stone";
+                EXPECT_LT(ShareOf(s, creatureStand, Greyish), 0.5) << at << "the living bishop is grey";
+                const double drawn = r.height * kind->kindFactor;
+                const double want = creatureKind->visualHeight * kind->kindFactor / creatureKind->kindFactor;
+                EXPECT_NEAR(drawn, want, want / 10) << at << "the bishop is written " << creatureKind->visualHeight;
+                EXPECT_GE(kind->visualHeight, 400) << at << "its visualHeight is no strike column any more: draw it at that height";
+                break;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // Creatures that are different kinds look different: the painted stand cells of kinds that used to
 // share one picture (the lion-headed goddess and the jaguar, the griffin and the hippogriff, the
-// specter and the skull wraith, the bomb beetle and the bomb bat on their shared sheet) are
+// specter and the skull wraith, the shadow lich and the necromancer, the scorpion tank and the
+// scorpion, the ant-lion and the jaguar, the wood goblin and the goblin, the bomb beetle and the
+// bomb bat on their shared sheet) are
 // pictures of their own with outlines of their own, and character 2's four somersault cells show
 // the body turning over.
 #include <gtest/gtest.h>
@@ -103,6 +105,10 @@ TEST(Lookalikes, KindsThatSharedOnePictureNowHaveOutlinesOfTheirOwn) {
         {"zsek1", "zjag1", "セクメト / ジャガー"},
         {"zgri1", "zhip1", "グリフォン / ヒポグリフ"},
         {"zlij1", "zwrb1", "スペクター / スカルレイス"},
+        {"zlii1", "zhli1", "シャドウリッチ / ネクロマンサー"},
+        {"zsco1", "zscc1", "スコーピオンタンク / スコーピオン"},
+        {"zmil1", "zjag1", "ミルメコレオ / ジャガー"},
+        {"zwog1", "zgob1", "ウッドゴブリン / ゴブリン"},
     };
     for (const Pair& p : pairs) {
         const Cell a = StandCell(p.a), b = StandCell(p.b);

@@ -27,17 +27,22 @@ namespace {
 // several heights (one kind at several scale factors, or several kinds), the one most map sets
 // draw it at, or that of the kind named (kinds of unlike heights drawn from one kind's cells).
 // A sheet's first row is its block at the sheet's left; a second row of the sheet lies right of it
-// (the bomb beetle's cells beside the bomb bat's).
+// (the bomb beetle's cells beside the bomb bat's), with the body its kind's name says: the kinds
+// the tables draw from another creature's sheet that are something else than that creature (the
+// flower the man-eater grows, the balls the cactus throws, the stone statue of the sea bishop)
+// cut cells of their own there, each painted as what its name says.
 constexpr CreatureBlockRow kBlocks[] = {
     {"zang", "zang zangs", ""},
     {"zant", "zant", ""},
     {"zbee", "zbee", ""},
-    {"zbis", "zbis zbib", "シービショップ"},
+    {"zbis", "zbis", ""},
+    {"zbis", "zbib", "彫像", "シービショップ"},
     {"zbut", "zbut", ""},
     {"zdea", "zdea", ""},
     {"zdem", "zdem", ""},
     {"zdyu", "zdyu", ""},
-    {"zeat", "zeat zeab", "マンイーター"},
+    {"zeat", "zeat", ""},
+    {"zeat", "zeab", ""},
     {"zelk", "zelk", ""},
     {"zgar", "zgar", ""},
     {"zgob", "zgob", ""},
@@ -89,7 +94,8 @@ constexpr CreatureBlockRow kBlocks[] = {
     {"zmub", "zmub", ""},
     {"zmum", "zmum", ""},
     {"znek", "znek", ""},
-    {"zsab", "zsab zsac", ""},
+    {"zsab", "zsab", ""},
+    {"zsab", "zsac", ""},
     {"zscb", "zsco", ""},
     {"zscc", "zscc", ""},
     {"zsco", "zsco", ""},
@@ -165,9 +171,10 @@ std::string FactorText(double f) {
 }
 
 // Each block's figure height from the kind tables: the kinds drawing its sheet with its codes
-// (those of the name the row gives, where it gives one), grouped by the height they need in the
-// sheet's pixels; the group drawn in the most map sets (where two tie, the one nearer the sheet's
-// own scale, then the taller). A sheet no kind table draws is a companion's: its drawn height.
+// (those of the name the row gives, where it gives one; the kind of the sheet it is sized as,
+// where it names one), grouped by the height they need in the sheet's pixels; the group drawn in
+// the most map sets (where two tie, the one nearer the sheet's own scale, then the taller). A
+// sheet no kind table draws is a companion's: its drawn height.
 std::vector<CreatureSheetHeight> ComputeHeights() {
     std::vector<CreatureSheetHeight> heights;
     for (const CreatureBlockRow& row : kBlocks) {
@@ -178,8 +185,13 @@ std::vector<CreatureSheetHeight> ComputeHeights() {
         };
         std::map<int, Group> groups;   // pixels in the sheet -> its variants
         for (const KindVariant& v : KindVariants()) {
-            if (v.subCode != row.sheet || !HasWord(row.codes, v.code)) continue;
-            if (!row.followed.empty() && v.name != row.followed) continue;
+            if (v.subCode != row.sheet) continue;
+            if (!row.sizedAs.empty()) {
+                if (v.name != row.sizedAs) continue;
+            } else {
+                if (!HasWord(row.codes, v.code)) continue;
+                if (!row.followed.empty() && v.name != row.followed) continue;
+            }
             if (v.kindFactor <= 0) continue;
             Group& g = groups[static_cast<int>(std::lround(v.visualHeight / v.kindFactor))];
             g.mapSets.insert(v.mapSets.begin(), v.mapSets.end());
@@ -276,11 +288,12 @@ std::mutex gLock;
 std::map<size_t, Fitted> gFitted;           // block row -> its figure's box
 std::map<size_t, CellBlock> gCreatureBlock;  // block row -> its creature block
 
-// The kind whose look a block other than its sheet's first shows (its own body): the first kind
-// drawing it; "" for a sheet's first block (the sheet's own creature).
+// The kind whose look a block other than its sheet's first shows (its own body): the kind the row
+// names, else the first kind drawing it; "" for a sheet's first block (the sheet's own creature).
 std::string LookOfRow(size_t row) {
     const std::vector<size_t> rows = RowsOfSheet(kBlocks[row].sheet);
     if (rows.empty() || rows.front() == row) return {};
+    if (!kBlocks[row].followed.empty()) return std::string(kBlocks[row].followed);
     return Heights()[row].kind;
 }
 
@@ -293,15 +306,16 @@ Fitted FitRow(const BuildOptions& options, size_t row) {
     const double height = Heights()[row].figureHeight;
     const std::string sheet = std::string(kBlocks[row].sheet) + "1";
     const std::string look = LookOfRow(row);
+    const std::string_view codes = kBlocks[row].codes;
     Fitted f;
     // The figure's size grows with its box: measured in a box of 256, scaled to the height, then
     // measured again and set right (the outline and the rounding do not scale).
     constexpr double kTrial = 256;
-    FigureReach r = MeasureCreatureFigure(options, sheet, kTrial, look);
+    FigureReach r = MeasureCreatureFigure(options, sheet, kTrial, look, codes);
     f.box = r.stand > 0 ? kTrial * height / r.stand : kTrial;
-    r = MeasureCreatureFigure(options, sheet, f.box, look);
+    r = MeasureCreatureFigure(options, sheet, f.box, look, codes);
     if (r.stand > 0) f.box *= height / r.stand;
-    f.reach = MeasureCreatureFigure(options, sheet, f.box, look);
+    f.reach = MeasureCreatureFigure(options, sheet, f.box, look, codes);
     const std::lock_guard<std::mutex> hold(gLock);
     gFitted[row] = f;
     return f;
@@ -332,6 +346,7 @@ CellBlock CreatureBlockOf(const BuildOptions& options, size_t row) {
     b.box = FitRow(options, row).box;
     b.twoBands = 8 * b.h > 2048;
     b.look = LookOfRow(row);
+    b.codes = std::string(kBlocks[row].codes);
     const std::lock_guard<std::mutex> hold(gLock);
     gCreatureBlock[row] = b;
     return b;
@@ -443,19 +458,10 @@ std::vector<HoldHand> HoldsOfCode(const BuildOptions& options, std::string_view 
     return holds;
 }
 
-// The technique codes that cut a sheet ("zmin1" or "zmin"), the grid holders' included.
-std::string CodesOfSheet(std::string_view sheet) {
-    const std::string code = SheetCode(sheet);
-    std::string codes;
-    for (const size_t row : RowsOfSheet(code)) codes += std::string(kBlocks[row].codes) + " ";
-    if (const GridHoldCells* g = GridHoldCellsOfSheet(code)) codes += std::string(g->codes);
-    return codes;
-}
-
-// Each unlike place of the holds (or lifts) of the codes cutting the sheet.
-std::vector<HoldHand> HandsOfSheet(const BuildOptions& options, std::string_view sheet, bool lifts) {
+// Each unlike place of the holds (or lifts) of the codes.
+std::vector<HoldHand> HandsOfCodes(const BuildOptions& options, std::string_view codes, bool lifts) {
     std::vector<HoldHand> hands;
-    for (const std::string& c : Words(CodesOfSheet(sheet))) {
+    for (const std::string& c : Words(codes)) {
         for (const HoldHand& h : HoldsOfCode(options, c, lifts)) {
             const bool known = std::any_of(hands.begin(), hands.end(), [&](const HoldHand& o) { return o.x == h.x && o.y == h.y; });
             if (!known) hands.push_back(h);
@@ -503,11 +509,11 @@ const GridHoldCells* GridHoldCellsOfCode(std::string_view code) {
     return nullptr;
 }
 
-std::vector<HoldHand> HoldHandsOfSheet(const BuildOptions& options, std::string_view sheet) {
-    return HandsOfSheet(options, sheet, false);
+std::vector<HoldHand> HoldHandsOfCodes(const BuildOptions& options, std::string_view codes) {
+    return HandsOfCodes(options, codes, false);
 }
-std::vector<HoldHand> LiftHandsOfSheet(const BuildOptions& options, std::string_view sheet) {
-    return HandsOfSheet(options, sheet, true);
+std::vector<HoldHand> LiftHandsOfCodes(const BuildOptions& options, std::string_view codes) {
+    return HandsOfCodes(options, codes, true);
 }
 
 SheetCell CellBlock::Cell(int row, int column) const {

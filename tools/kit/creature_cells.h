@@ -38,6 +38,11 @@ struct CreatureBlockRow {
     std::string_view sheet;      // "zmin1" without the 1: the kind tables' sub-code
     std::string_view codes;      // the technique codes drawing on it, space-separated
     std::string_view followed;   // a kind name, or "" for the height most map sets draw it at
+    // A kind of the sheet whose written height the block's figure takes in place of its own kinds'
+    // (the sea bishop's statue: 彫像's visualHeight, 544, is the column it strikes in, and the
+    // statue stands, plinth and all, as tall as the bishop it shows); "" for none. With it,
+    // `followed` names the kind the block shows.
+    std::string_view sizedAs = {};
 };
 // A block laid out for its creature's height: its figure's standing height in sheet pixels (the
 // followed kind variant's visualHeight over its kindFactor) and which variant that is.
@@ -75,8 +80,11 @@ struct CellBlock {
     double box = 64;
     SpellObject object = SpellObject::None;
     // The kind whose body a sheet's second creature block shows (the bomb beetle beside the bomb
-    // bat); "" for the sheet's own creature.
+    // bat, the man-eater's flower beside the man-eater); "" for the sheet's own creature.
     std::string look;
+    // The technique codes cutting the block (space-separated; "" for a spell object's): its
+    // holders' hands are those of these codes' holds alone.
+    std::string codes;
     SheetCell Cell(int row, int column) const;
     int Right() const { return x + (twoBands ? 8 : 4) * w; }
     int Bottom() const { return y + (twoBands ? 4 : 8) * h; }
@@ -104,23 +112,22 @@ std::string CreatureCodeOfTechnique(std::string_view techniqueName);
 bool HoldHandOf(const BuildOptions& options, std::string_view code, double& x, double& y);
 // The half height of a held leader over its feet (the leaders are drawn 128 tall).
 inline constexpr double kHeldMiddle = 64;
-// Where the holders a sheet ("zeat1") is drawn for hold the leader, as HoldHandOf measures it:
-// each unlike place of every hold of each technique code that cuts the sheet, in the order the
-// sheet's codes and their holds are named (the man-eater's jaws, then its flower's vine on the
-// same cells; the minotaur's seizing hand, then the other hand that lifts); the sheets of the
-// table and those of the grid holders below. Empty for a sheet no holder cuts.
+// Where the holders the technique codes `codes` name (space-separated: a block's, CellBlock::codes,
+// or a grid holder's, GridHoldCells::codes) hold the leader, as HoldHandOf measures it: each unlike
+// place of every hold of each code, in the order the codes and their holds are named (the
+// minotaur's seizing hand, then the other hand that lifts). Empty for codes no holder carries.
 struct HoldHand {
     double x = 0, y = 0;
 };
-std::vector<HoldHand> HoldHandsOfSheet(const BuildOptions& options, std::string_view sheet);
+std::vector<HoldHand> HoldHandsOfCodes(const BuildOptions& options, std::string_view codes);
 // Before a hold's throw the holder lifts the leader over itself: the lift places the held leader's
 // feet half as far ahead as the hold did and kLiftRise higher (techniques.cpp, the hold).
 inline constexpr int kLiftRise = 40;
 inline int LiftAhead(int holdx) { return holdx / 2; }
-// Where the holders a sheet is drawn for hold the leader they lift before a throw (the holds that
-// throw, as HoldHandsOfSheet lists the holds): the hands of the lift cell. Empty for a sheet no
-// throwing holder cuts.
-std::vector<HoldHand> LiftHandsOfSheet(const BuildOptions& options, std::string_view sheet);
+// Where those holders hold the leader they lift before a throw (the holds that throw, as
+// HoldHandsOfCodes lists the holds): the hands of the lift cell. Empty for codes no throwing
+// holder carries.
+std::vector<HoldHand> LiftHandsOfCodes(const BuildOptions& options, std::string_view codes);
 // Where the first hold of the code that throws lifts the leader (as HoldHandOf); false for a code
 // with no such hold.
 bool LiftHandOf(const BuildOptions& options, std::string_view code, double& x, double& y);
@@ -158,7 +165,9 @@ void DrawSpellObject(Canvas& cv, const CellBox& cell, SpellObject object, int ro
 struct FigureReach {
     double stand = 0, up = 0, down = 0, left = 0, right = 0;
 };
-// `look`: the kind whose body to draw ("" for the sheet's own creature).
-FigureReach MeasureCreatureFigure(const BuildOptions& options, std::string_view sheet, double box, std::string_view look = {});
+// `look`: the kind whose body to draw ("" for the sheet's own creature); `codes`: the technique
+// codes cutting the block, whose holders' hands its hold cells show.
+FigureReach MeasureCreatureFigure(const BuildOptions& options, std::string_view sheet, double box, std::string_view look = {},
+                                  std::string_view codes = {});
 
 }  // namespace kit

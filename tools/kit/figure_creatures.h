@@ -52,6 +52,13 @@ struct CreatureLooks {
     bool metal = false;   // plated in bright steel (the metal scorpion)
     bool fiery = false;   // a dragon with a salamander's flames on its pale scales
     bool bomb = false;    // a bomb beetle: a lit fuse on its back
+    bool flower = false;  // a plant: the man-eater's flower, a small bloom on leaves with a vine
+    bool ball = false;    // a cactus: the round spiny ball a cactus throws
+    bool stone = false;   // a caster: a statue of it in stone on a plinth
+    bool tank = false;    // a scorpion: the armoured tank, a domed shell and a cannon for a sting
+    bool antLion = false; // a big cat: the ant-lion, a maned lion before an ant's body
+    bool shadow = false;  // a caster: the shadow lich, a spread cloak of shadow and a spiked crown
+    bool leafy = false;   // a goblin: the wood goblin, a great leaf over its head and a leaf skirt
 };
 
 // A creature's eye of radius `r` at (x, y), crossed out when hurt.

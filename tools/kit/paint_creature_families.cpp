@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "kit/figure_creatures.h"
 
@@ -38,6 +39,47 @@ void DrawCreature(Canvas& cv, const CellBox& cell, CreatureFamily family, const 
     switch (family) {
         case CreatureFamily::Beast: {
             const double by = -s * (0.42 * l.stance - p.down * 0.22) - p.bob * s;
+            if (l.antLion) {
+                // The ant-lion: behind a narrow waist an ant's great dark hind body on three pairs
+                // of jointed legs, before it a lion's chest on two thick forelegs and a maned head
+                // with an ant's feelers.
+                const Colour shell = l.accent, shellDark = Shade(l.accent, -0.3);
+                const Point gaster = rot(-0.42 * s, by - 0.02 * s);
+                for (int k = 0; k < 3; ++k) {
+                    for (int side = 0; side < 2; ++side) {
+                        const double lx = (-0.5 + 0.13 * k) * s;
+                        const double swing = ((k + side) % 2 ? 1 : -1) * p.flap * 0.08 * s * (1 - p.down);
+                        const Point knee = rot(lx + (side ? 0.06 : -0.06) * s, by - 0.2 * s);
+                        cv.Capsule(rot(lx, by + 0.02 * s), knee, s * 0.022, side ? shell : shellDark);
+                        cv.Capsule(knee, rot(lx + swing + (side ? 0.08 : -0.04) * s, -0.02 * s), s * 0.018, side ? shell : shellDark);
+                    }
+                }
+                cv.Ellipse(gaster.x, gaster.y, s * 0.3 * sq, s * 0.22, shell);
+                for (int k = 0; k < 3; ++k)
+                    cv.Capsule({gaster.x - s * (0.16 - 0.1 * k), gaster.y - s * 0.2}, {gaster.x - s * (0.16 - 0.1 * k), gaster.y + s * 0.2}, s * 0.014, shellDark);
+                cv.Capsule(rot(-0.14 * s, by), rot(0.0, by), s * 0.07, shellDark);   // the waist
+                for (int k = 0; k < 2; ++k) {
+                    const double lx = (0.12 + 0.1 * k) * s;
+                    const double swing = (k ? 1 : -1) * p.flap * 0.12 * s * (1 - p.down);
+                    cv.Capsule(rot(lx, by + 0.08 * s), rot(lx + swing, -0.03 * s), s * 0.075, k ? l.body : Shade(l.body, -0.25));
+                }
+                const Point chest = rot(0.12 * s, by);
+                cv.Ellipse(chest.x, chest.y, s * 0.2 * sq, s * 0.19, l.body);
+                const Point head = rot(0.34 * s + p.lunge * 0.2 * s, by - 0.2 * s + p.down * 0.15 * s);
+                for (int k = 0; k < 2; ++k)
+                    cv.Capsule({head.x - s * 0.04, head.y - s * 0.2}, {head.x + s * (0.04 + 0.12 * k), head.y - s * (0.46 - 0.04 * k)}, s * 0.014, shellDark);
+                for (int k = 0; k < 10; ++k) {
+                    const double a = k * kPi / 5;
+                    cv.Ellipse(head.x - s * 0.03 + std::cos(a) * s * 0.17, head.y + std::sin(a) * s * 0.17, s * 0.1, s * 0.1, Shade(shell, 0.15));
+                }
+                cv.Ellipse(head.x - s * 0.03, head.y, s * 0.2, s * 0.2, Shade(shell, 0.15));
+                cv.Ellipse(head.x + s * 0.04, head.y, s * 0.13, s * 0.12, l.body);
+                cv.Ellipse(head.x + s * 0.14, head.y + s * 0.05, s * 0.07, s * 0.06, l.belly);
+                cv.Ellipse(head.x + s * 0.2, head.y + s * 0.03, s * 0.022, s * 0.022, kInk);
+                if (p.lunge > 0.2) cv.Polygon({{head.x + s * 0.08, head.y + s * 0.08}, {head.x + s * 0.13, head.y + s * 0.16}, {head.x + s * 0.18, head.y + s * 0.08}}, FromRgb(0xF4F0E0));
+                Eye(cv, head.x + s * 0.08, head.y - s * 0.03, s * 0.03, l, p.hurt);
+                break;
+            }
             for (int k = 0; k < 4; ++k) {
                 const double lx = (k < 2 ? -0.28 : 0.24) * s + (k % 2) * 0.06 * s;
                 const double swing = (k % 2 ? 1 : -1) * p.flap * 0.12 * s * (1 - p.down);
@@ -246,21 +288,76 @@ void DrawCreature(Canvas& cv, const CellBox& cell, CreatureFamily family, const 
             break;
         }
         case CreatureFamily::Caster: {
+            // A statue stands on a plinth, its figure's ground the plinth's top.
+            const double plinth = l.stone ? s * 0.18 : 0;
+            if (l.stone) {
+                cv.Polygon({{cx - s * 0.3, ground}, {cx + s * 0.3, ground}, {cx + s * 0.26, ground - plinth}, {cx - s * 0.26, ground - plinth}},
+                           l.accent);
+                cv.Capsule({cx - s * 0.3, ground - plinth}, {cx + s * 0.3, ground - plinth}, s * 0.025, l.belly);
+                cv.Capsule({cx - s * 0.2, ground - plinth * 0.45}, {cx + s * 0.2, ground - plinth * 0.45}, s * 0.01, Shade(l.accent, -0.3));
+            }
+            const double base = ground - plinth;
             const double drop = p.down * s * 0.35;
-            const double top = ground - s * 0.8 + drop - p.bob * s;
-            const double hem = ground - p.bob * s;
+            const double bob = l.stone ? 0.0 : p.bob;   // a statue stays on its plinth
+            const double top = base - s * 0.8 + drop - bob * s;
+            const double hem = base - bob * s;
+            if (l.shadow) {
+                // The shadow lich's cloak spreads from its shoulders like wings to a ragged hem.
+                const double spread = 0.46 + p.flap * 0.04 + std::max(0.0, p.lunge) * 0.1;
+                std::vector<Point> cloak{{cx - s * 0.06, top + s * 0.12}, {cx + s * 0.06, top + s * 0.12}, {cx + s * spread, top + s * 0.02}};
+                for (int k = 0; k <= 6; ++k) {
+                    const double t = k / 6.0;
+                    const double x = cx + s * (spread - t * 2 * spread);
+                    const double y = hem - s * (k % 2 ? 0.16 : 0.0) - s * 0.38 * (1 - std::abs(2 * t - 1)) * (1 - std::abs(2 * t - 1)) * 0.3;
+                    cloak.push_back({x, k == 0 || k == 6 ? hem - s * 0.2 : y});
+                }
+                cloak.push_back({cx - s * spread, top + s * 0.02});
+                cv.Polygon(cloak, l.accent);
+            }
             cv.Polygon({{cx - s * 0.08, top + s * 0.15}, {cx + s * 0.08, top + s * 0.15}, {cx + s * 0.22, hem}, {cx - s * 0.24, hem}}, l.body);
             cv.Polygon({{cx - s * 0.05, top + s * 0.2}, {cx + s * 0.05, top + s * 0.2}, {cx + s * 0.08, hem}, {cx - s * 0.08, hem}}, l.accent);
+            if (l.shadow) {
+                // No staff: both clawed hands hold a violet orb of shadow before it.
+                const Point orb{cx + s * (0.2 + p.lunge * 0.25), top + s * (0.38 - p.lunge * 0.15)};
+                cv.Capsule({cx + s * 0.04, top + s * 0.24}, {orb.x - s * 0.05, orb.y + s * 0.04}, s * 0.035, Shade(l.body, -0.15));
+                cv.Capsule({cx - s * 0.02, top + s * 0.3}, {orb.x - s * 0.02, orb.y + s * 0.07}, s * 0.035, Shade(l.body, 0.1));
+                cv.Ellipse(orb.x, orb.y, s * (0.07 + p.lunge * 0.05), s * (0.07 + p.lunge * 0.05), FromRgb(0x301040));
+                cv.Glow(orb.x, orb.y, s * (0.08 + p.lunge * 0.12), WithAlpha(l.eye, 0.9), 1.1);
+                // A hood under a crown of five spikes.
+                cv.Polygon({{cx - s * 0.15, top + s * 0.2}, {cx + s * 0.15, top + s * 0.2}, {cx + s * 0.03, top - s * 0.04}}, Shade(l.body, -0.2));
+                for (int k = 0; k < 5; ++k) {
+                    const double x = cx - s * 0.12 + k * s * 0.06;
+                    const double tall = k == 2 ? 0.2 : (k % 2 ? 0.14 : 0.1);
+                    cv.Polygon({{x - s * 0.025, top + s * 0.04}, {x + s * 0.025, top + s * 0.04}, {x + s * 0.005, top - s * tall}}, FromRgb(0x9A8AB0));
+                }
+                cv.Capsule({cx - s * 0.13, top + s * 0.05}, {cx + s * 0.13, top + s * 0.05}, s * 0.022, FromRgb(0x9A8AB0));
+                cv.Ellipse(cx + s * 0.02, top + s * 0.13, s * 0.08, s * 0.07, FromRgb(0x0A0610));
+                if (!p.hurt) {
+                    cv.Glow(cx + s * 0.01, top + s * 0.13, s * 0.022, l.eye, 0.8);
+                    cv.Glow(cx + s * 0.07, top + s * 0.13, s * 0.022, l.eye, 0.8);
+                } else {
+                    Eye(cv, cx + s * 0.04, top + s * 0.13, s * 0.025, l, true);
+                }
+                break;
+            }
             // A sea bishop holds its crosier further ahead, clear of its long fish's head.
             const Point hand{cx + s * (0.18 + (l.fishHead ? 0.14 : 0) + p.lunge * 0.3), top + s * (0.35 - p.lunge * 0.2)};
             cv.Capsule({cx + s * 0.05, top + s * 0.25}, hand, s * 0.045, Shade(l.body, -0.15));
             const Point staffTop{hand.x + s * 0.04, hand.y - s * 0.3};
-            cv.Capsule({hand.x - s * 0.03, std::min(hand.y + s * 0.35, ground - s * 0.04)}, staffTop, s * 0.018, FromRgb(0x7A5030));
-            cv.Glow(staffTop.x, staffTop.y, s * (0.09 + p.lunge * 0.15), WithAlpha(l.eye, 0.95), 1.1);
+            cv.Capsule({hand.x - s * 0.03, std::min(hand.y + s * 0.35, base - s * 0.04)}, staffTop, s * 0.018, l.stone ? l.accent : FromRgb(0x7A5030));
+            if (l.stone) {
+                // A stone crosier's crook, no glow.
+                cv.Ring(staffTop.x + s * 0.03, staffTop.y, s * 0.04, s * 0.015, l.accent);
+            } else {
+                cv.Glow(staffTop.x, staffTop.y, s * (0.09 + p.lunge * 0.15), WithAlpha(l.eye, 0.95), 1.1);
+            }
             if (l.fishHead) {
                 // A sea bishop: a big fish's head in profile (a blunt snout, a wide down-turned
                 // mouth, a round staring eye, a gill slit and a red spiny fin behind) under a mitre.
-                const Colour scales = FromRgb(0x3E8C8C), cheek = FromRgb(0xC8E4D4), fin = FromRgb(0xE05A3A);
+                // Its statue: the same in grey stone.
+                const Colour scales = l.stone ? l.body : FromRgb(0x3E8C8C), cheek = l.stone ? l.belly : FromRgb(0xC8E4D4),
+                             fin = l.stone ? l.accent : FromRgb(0xE05A3A);
+                const Colour mitre = l.stone ? l.belly : FromRgb(0xF4F0E4), gold = l.stone ? l.accent : FromRgb(0xE0B040);
                 const Point h{cx + s * 0.06, top + s * 0.06};
                 cv.Polygon({{h.x - s * 0.12, h.y - s * 0.04}, {h.x - s * 0.3, h.y - s * 0.16}, {h.x - s * 0.26, h.y - s * 0.02},
                             {h.x - s * 0.3, h.y + s * 0.08}, {h.x - s * 0.12, h.y + s * 0.06}},
@@ -271,13 +368,17 @@ void DrawCreature(Canvas& cv, const CellBox& cell, CreatureFamily family, const 
                 cv.Ellipse(h.x + s * 0.04, h.y + s * 0.07, s * 0.14, s * 0.06, cheek);
                 const double gape = p.lunge > 0.2 ? 0.05 : 0.02;
                 cv.Polygon({{h.x + s * 0.1, h.y + s * 0.08}, {h.x + s * 0.26, h.y + s * (0.06 - gape)}, {h.x + s * 0.26, h.y + s * (0.08 + gape)}},
-                           FromRgb(0x3A1820));
+                           l.stone ? Shade(l.accent, -0.4) : FromRgb(0x3A1820));
                 cv.Capsule({h.x - s * 0.06, h.y - s * 0.08}, {h.x - s * 0.08, h.y + s * 0.08}, s * 0.012, Shade(scales, -0.45));   // the gill
                 // The mitre, tipped back on the crown, white with a gold band.
-                cv.Polygon({{h.x - s * 0.12, h.y - s * 0.09}, {h.x + s * 0.06, h.y - s * 0.12}, {h.x - s * 0.06, h.y - s * 0.38}}, FromRgb(0xF4F0E4));
-                cv.Capsule({h.x - s * 0.11, h.y - s * 0.11}, {h.x + s * 0.05, h.y - s * 0.135}, s * 0.02, FromRgb(0xE0B040));
-                cv.Capsule({h.x - s * 0.03, h.y - s * 0.13}, {h.x - s * 0.055, h.y - s * 0.33}, s * 0.014, FromRgb(0xE0B040));
-                if (p.hurt) {
+                cv.Polygon({{h.x - s * 0.12, h.y - s * 0.09}, {h.x + s * 0.06, h.y - s * 0.12}, {h.x - s * 0.06, h.y - s * 0.38}}, mitre);
+                cv.Capsule({h.x - s * 0.11, h.y - s * 0.11}, {h.x + s * 0.05, h.y - s * 0.135}, s * 0.02, gold);
+                cv.Capsule({h.x - s * 0.03, h.y - s * 0.13}, {h.x - s * 0.055, h.y - s * 0.33}, s * 0.014, gold);
+                if (l.stone) {
+                    // A carved eye, blank; a crack down the robe.
+                    cv.Ring(h.x + s * 0.1, h.y - s * 0.02, s * 0.045, s * 0.012, Shade(l.body, -0.4));
+                    cv.Capsule({cx - s * 0.06, top + s * 0.4}, {cx + s * 0.02, top + s * 0.6}, s * 0.01, Shade(l.body, -0.45));
+                } else if (p.hurt) {
                     Eye(cv, h.x + s * 0.1, h.y - s * 0.02, s * 0.05, l, true);
                 } else {
                     cv.Ellipse(h.x + s * 0.1, h.y - s * 0.02, s * 0.06, s * 0.06, FromRgb(0xF8F4D8));

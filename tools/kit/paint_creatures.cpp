@@ -271,6 +271,13 @@ CreatureLook CreatureLookOf(PaintJob& job, bool companion, Body body, const std:
             }
             looks.spots = true;
             looks.stance = 1.2;
+            // The ant-lion: a tawny maned lion's fore-body before an ant's dark hind body.
+            looks.antLion = AnyNameSays(names, "ミルメコレオ");
+            if (looks.antLion) {
+                looks.body = Lerp(FromRgb(0xC89040), job.family, 0.2);
+                looks.accent = FromRgb(0x5A3418);   // the mane
+                looks.spots = false;
+            }
             break;
         case Body::Hound:
             looks.body = Lerp(FromRgb(0x6A5A50), job.family, 0.3);
@@ -294,7 +301,11 @@ CreatureLook CreatureLookOf(PaintJob& job, bool companion, Body body, const std:
         case Body::Scorpion:
             // A metal scorpion is plated in bright steel; the others are a desert's browns.
             looks.metal = AnyNameSays(names, "メタル");
-            if (looks.metal) {
+            looks.tank = AnyNameSays(names, "タンク");
+            if (looks.tank) {
+                tone(0x5A6A3A, 0.2, 0xA8A878);   // an armour's drab olive
+                looks.accent = FromRgb(0x3A4028);
+            } else if (looks.metal) {
                 tone(0x9AA4B4, 0.1, 0xE8EEF6);
             } else {
                 tone(0x8A5A30, 0.45, 0xC0A080);
@@ -349,6 +360,15 @@ CreatureLook CreatureLookOf(PaintJob& job, bool companion, Body body, const std:
         case Body::Hippogriff: tone(0x5A3A2A, 0.1, 0xF0ECE0); looks.accent = FromRgb(0x1E1614); break;   // a dark bay horse
         case Body::Wraith: tone(0x3A3446, 0.1, 0xE8E0C8); looks.accent = FromRgb(0x141018); looks.eye = FromRgb(0x60F0F0); break;
         case Body::SeaBishop: looks.fishHead = true; break;
+        case Body::Caster:
+            // The shadow lich: a dark cloak of shadow, a violet glow in its hands.
+            looks.shadow = AnyNameSays(names, "シャドウ");
+            if (looks.shadow) {
+                looks.body = Lerp(FromRgb(0x241C34), job.family, 0.15);
+                looks.accent = FromRgb(0x120C1C);
+                looks.eye = FromRgb(0xC060F0);
+            }
+            break;
         case Body::Jellyfish:
             // The slime jellies' sea-blue cast over the kind's own colour (poison, blood, ice ...).
             looks.body = Lerp(job.family, FromRgb(0x60C0F0), 0.3);
@@ -371,6 +391,15 @@ CreatureLook CreatureLookOf(PaintJob& job, bool companion, Body body, const std:
     person.weapon = Weapon::Axe;
     person.build = kGoblinBuild;
     switch (body) {
+        case Body::Goblin:
+            // The wood goblin: bark-brown skin under a great leaf and a skirt of leaves.
+            c.looks.leafy = AnyNameSays(names, "ウッド");
+            if (c.looks.leafy) {
+                person.skin = FromRgb(0x8A6A3E);
+                person.hair = FromRgb(0x3A6A28);
+                person.cloth = FromRgb(0x4E8A34);
+            }
+            break;
         case Body::Kobold:
             person.skin = Lerp(FromRgb(0x9A7A58), job.family, 0.2);
             person.cloth = Lerp(FromRgb(0x3A5A6A), job.family, 0.2);   // a dark tunic apart from the fur
@@ -547,6 +576,24 @@ CreatureLook SheetCreature(PaintJob& job, bool companion) {
     return c;
 }
 
+// The wood goblin's leaves: a skirt of pointed leaves round its hips and one great leaf held
+// over its head like a hat, its stalk down to the crown.
+void DrawLeaves(Canvas& cv, const CellBox& cell, const DrawnFigure& drawn, double height, const Pose& pose) {
+    const Colour leaf = FromRgb(0x5AA83C), rib = FromRgb(0x2E6A22);
+    const double ground = cell.y + cell.h - std::max(2.0, cell.h * 0.06);
+    const double cx = drawn.shoulder.x - height * 0.04 * (drawn.hand.x < drawn.shoulder.x ? -1 : 1);
+    const double hips = ground - height * (0.42 - pose.crouch * 0.2);
+    for (int k = -2; k <= 2; ++k) {
+        const double x = cx + k * height * 0.07;
+        cv.Polygon({{x - height * 0.05, hips}, {x + height * 0.05, hips}, {x + k * height * 0.02, hips + height * 0.2}}, k % 2 ? leaf : Shade(leaf, -0.15));
+    }
+    const double top = drawn.headTop;
+    const Point tip{cx + height * 0.42, top - height * 0.16}, back{cx - height * 0.4, top - height * 0.04};
+    cv.Capsule({cx, top + height * 0.04}, {cx + height * 0.02, top - height * 0.12}, height * 0.015, rib);
+    cv.Polygon({back, {cx - height * 0.1, top - height * 0.24}, tip, {cx + height * 0.1, top - height * 0.04}}, leaf);
+    cv.Capsule(back, tip, height * 0.01, rib);
+}
+
 // One cell of a creature sheet: the creature of `c` in the pose of pose row `row`, column
 // `column`, drawn in `cell` (its size sets the figure's); `outline` is the cell of the sheet the
 // figure's outline stays in. No shadow is painted under it: the game lays one on the ground under
@@ -584,7 +631,9 @@ void PaintCreatureCell(Canvas& cv, const CellBox& cell, const CellBox& outline, 
         return;
     }
     if (DrawnAsPerson(body)) {
-        const DrawnFigure drawn = DrawHumanoidAt(cv, cell, person, c.person, GoblinHeight(cell), hold);
+        const double height = GoblinHeight(cell);
+        const DrawnFigure drawn = DrawHumanoidAt(cv, cell, person, c.person, height, hold);
+        if (c.looks.leafy && person.lying < 0.5) DrawLeaves(cv, cell, drawn, height, person);
         RecordHand(cell, "goblin", drawn.hand);
         cv.OutlineShapes(outline.x, outline.y, outline.w, outline.h, kInk);
         return;
@@ -626,12 +675,13 @@ std::vector<Point> HoldPointsIn(const std::vector<HoldHand>& hands, double x, do
     return points;
 }
 
-// A sheet's holders' hands: where they hold the leader and where they lift it.
+// A block's holders' hands (those of the technique codes cutting it): where they hold the leader
+// and where they lift it.
 struct SheetHands {
     std::vector<HoldHand> hold, lift;
 };
-SheetHands HandsOf(const BuildOptions& options, std::string_view sheet) {
-    return {HoldHandsOfSheet(options, sheet), LiftHandsOfSheet(options, sheet)};
+SheetHands HandsOf(const BuildOptions& options, std::string_view codes) {
+    return {HoldHandsOfCodes(options, codes), LiftHandsOfCodes(options, codes)};
 }
 // The points a cell (row, column) holds the leader at (its hold or lift cell), or none.
 std::vector<Point> HeldPointsOfCell(const SheetHands& hands, int row, int column, double x, double y) {
@@ -641,12 +691,34 @@ std::vector<Point> HeldPointsOfCell(const SheetHands& hands, int row, int column
 }
 
 // The look of a block's creature: the sheet's own, or for a block of another kind on the sheet
-// (creature_cells.h) that kind's body as its name says.
+// (creature_cells.h) that kind's body as its name says: a man-eater's flower ("花") is a small
+// bloom, a cactus's ball ("玉") the round spiny ball it throws, and a statue ("彫像") cut from a
+// creature's sheet is that creature in grey stone on a plinth.
 CreatureLook BlockCreature(PaintJob& job, bool companion, const CreatureLook& sheet, std::string_view kind) {
     if (kind.empty()) return sheet;
     Body body{};
-    if (!BodyOfMonsterName(kind, body)) throw KitError(job.spec.row + ": no body plan for " + std::string(kind) + " on " + job.spec.name);
-    return CreatureLookOf(job, companion, body, {std::string(kind)});
+    bool part = false;
+    if (!BodyOfMonsterName(kind, body, &part)) throw KitError(job.spec.row + ": no body plan for " + std::string(kind) + " on " + job.spec.name);
+    const auto says = [&](std::string_view word) { return kind.find(word) != std::string_view::npos; };
+    if (body == Body::Statue && part) {
+        CreatureLook c = sheet;
+        c.looks.stone = true;
+        c.looks.body = FromRgb(0x8E8C86);
+        c.looks.belly = FromRgb(0xB4B2AA);
+        c.looks.accent = FromRgb(0x6E6C68);
+        c.looks.eye = FromRgb(0x5A5854);
+        return c;
+    }
+    CreatureLook c = CreatureLookOf(job, companion, body, {std::string(kind)});
+    if (body == Body::Plant && says("花")) {
+        // A bright bloom over its leaves, its vine the man-eater's green.
+        c.looks.flower = true;
+        c.looks.body = FromRgb(0xF07838);
+        c.looks.belly = FromRgb(0xF8D848);
+        c.looks.accent = FromRgb(0x4A9A3C);
+    }
+    if (body == Body::Cactus && says("玉")) c.looks.ball = true;
+    return c;
 }
 
 // The square box of `size` pixels a figure is drawn in, standing on the floor of `cell` (its
@@ -671,7 +743,8 @@ PictureSpec SpecOfSheet(const BuildOptions& options, std::string_view sheet) {
 
 }  // namespace
 
-FigureReach MeasureCreatureFigure(const BuildOptions& options, std::string_view sheet, double box, std::string_view kind) {
+FigureReach MeasureCreatureFigure(const BuildOptions& options, std::string_view sheet, double box, std::string_view kind,
+                                  std::string_view codes) {
     const PictureSpec spec = SpecOfSheet(options, sheet);
     Canvas none(1, 1);
     PaintJob job{spec, none, Rng(NameHash(spec.folder + "\\" + spec.name + spec.form)), FromRgb(spec.colour), options};
@@ -679,7 +752,7 @@ FigureReach MeasureCreatureFigure(const BuildOptions& options, std::string_view 
     const CreatureLook look = BlockCreature(job, spec.kind == "companion", SheetCreature(job, spec.kind == "companion"), kind);
     // The trial figures are no figures of the sheet: their hands are not recorded.
     const size_t marked = RecordedMarks();
-    const SheetHands hands = HandsOf(options, spec.name);
+    const SheetHands hands = HandsOf(options, codes);
     const int size = static_cast<int>(std::lround(box));
     // Room above and to either side of the box for what reaches out of it.
     const int w = 3 * size, h = 2 * size + 4;
@@ -720,7 +793,6 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
     // A sheet laid out for its creature's height (creature_cells.h): its creature's block, drawn
     // at the figure's size, and the blocks of the things the spells bring.
     const std::vector<CellBlock> blocks = CreatureBlocksOfSheet(job.options, job.spec.name);
-    const SheetHands hands = HandsOf(job.options, job.spec.name);
     if (!blocks.empty()) {
         for (const CellBlock& b : blocks) {
             if (b.Right() > job.spec.width || b.Bottom() > job.spec.height) {
@@ -729,6 +801,7 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
                                std::to_string(b.Bottom()));
             }
             const CreatureLook blockLook = b.object == SpellObject::None ? BlockCreature(job, companion, c, b.look) : c;
+            const SheetHands hands = HandsOf(job.options, b.codes);
             for (int row = 0; row < 8; ++row) {
                 for (int column = 0; column < 4; ++column) {
                     const SheetCell r = b.Cell(row, column);
@@ -754,6 +827,7 @@ void PaintCreatureSheet(PaintJob& job, bool companion) {
     // the held leader and what winds round her need (creature_cells.h); the grid's cells in their
     // place stay blank and its own posing and guard rows show no grip.
     const GridHoldCells* holdCells = GridHoldCellsOfSheet(job.spec.name);
+    const SheetHands hands = HandsOf(job.options, holdCells != nullptr ? holdCells->codes : std::string_view{});
     if (holdCells != nullptr && (holdCells->Right() > job.spec.width || holdCells->Bottom() > job.spec.height)) {
         throw KitError(job.spec.row + ": " + job.spec.name + " is " + std::to_string(job.spec.width) + " x " + std::to_string(job.spec.height) +
                        ", its hold cells need " + std::to_string(holdCells->Right()) + " x " + std::to_string(holdCells->Bottom()));

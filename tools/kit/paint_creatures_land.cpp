@@ -262,6 +262,31 @@ Point DrawScorpion(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const 
     }
     cv.Ellipse(f.cx - s * 0.02, y, s * 0.26 * f.sq, s * 0.09, l.body);
     for (int k = 0; k < 3; ++k) cv.Capsule({f.cx - s * (0.18 - 0.1 * k), y - s * 0.08}, {f.cx - s * (0.18 - 0.1 * k), y + s * 0.08}, s * 0.01, dark);
+    if (l.tank) {
+        // The tank: a high domed shell of riveted plates over its back, a short thick tail
+        // ending in a cannon's muzzle that points ahead over the dome, and great pincers.
+        const Point dome{f.cx - s * 0.04, y - s * 0.08};
+        const double muzzle = std::max(0.0, p.lunge) * 0.08;
+        cv.Capsule({f.cx - s * 0.28, y - s * 0.04}, {f.cx - s * 0.34, y - s * 0.3}, s * 0.07, dark);
+        cv.Capsule({f.cx - s * 0.34, y - s * 0.3}, {f.cx + s * (0.1 + muzzle), y - s * 0.4}, s * 0.055, l.body);
+        cv.Ellipse(f.cx + s * (0.12 + muzzle), y - s * 0.4, s * 0.03, s * 0.06, kInk);
+        cv.Ellipse(dome.x, dome.y, s * 0.3 * f.sq, s * 0.2, l.body);
+        cv.Ellipse(dome.x, dome.y + s * 0.07, s * 0.3 * f.sq, s * 0.06, dark);
+        for (int k = 0; k < 5; ++k) {
+            const double a = kPi * (0.15 + 0.175 * k);
+            cv.Capsule({dome.x, dome.y + s * 0.05}, {dome.x + std::cos(a) * s * 0.28, dome.y - std::sin(a) * s * 0.18}, s * 0.008, dark);
+            cv.Ellipse(dome.x + std::cos(a) * s * 0.2, dome.y - std::sin(a) * s * 0.12, s * 0.012, s * 0.012, l.belly);
+        }
+        for (int k = 0; k < 2; ++k) {
+            const Point elbow{f.cx + s * (0.24 + 0.02 * k), y - s * (0.02 + 0.03 * k)};
+            const Point claw{elbow.x + s * (0.14 + p.lunge * 0.1), elbow.y - s * 0.04 * k};
+            cv.Capsule({f.cx + s * 0.16, y}, elbow, s * 0.035, k ? l.body : dark);
+            cv.Ellipse(claw.x, claw.y, s * 0.1, s * 0.06, k ? l.body : dark);
+            cv.Polygon({{claw.x + s * 0.03, claw.y - s * 0.03}, {claw.x + s * 0.16, claw.y - s * 0.05}, {claw.x + s * 0.05, claw.y + s * 0.01}}, k ? l.body : dark);
+        }
+        Eye(cv, f.cx + s * 0.2, y - s * 0.06, s * 0.025, l, p.hurt);
+        return {f.cx + s * 0.1, y - s * 0.05};
+    }
     // A metal scorpion's plates shine: a bright streak along the back, a rivet on each plate.
     const Colour gleam = FromRgb(0xFFFFFF, 0.9);
     if (l.metal) {
@@ -397,6 +422,58 @@ Point DrawSnake(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const Cre
     return {head.x - s * 0.1, head.y + s * 0.08};
 }
 
+namespace {
+
+// A vine from `root` arching out to `tip`, wound three times round what it holds there.
+void HoldingVine(Canvas& cv, const Point& root, const Point& tip, double s, const Colour& vine) {
+    const Point arch{(root.x + tip.x) / 2, std::min(root.y, tip.y) - s * 0.12};
+    Point from = root;
+    constexpr int kSteps = 8;
+    for (int k = 1; k <= kSteps; ++k) {
+        const double t = static_cast<double>(k) / kSteps, u = 1 - t;
+        const Point to{u * u * root.x + 2 * u * t * arch.x + t * t * tip.x, u * u * root.y + 2 * u * t * arch.y + t * t * tip.y};
+        cv.Capsule(from, to, s * 0.022, vine);
+        if (k % 3 == 1) cv.Ellipse(to.x, to.y - s * 0.03, s * 0.035, s * 0.018, Shade(vine, 0.15));
+        from = to;
+    }
+    for (int turn = -1; turn <= 1; ++turn) {
+        const double y = tip.y + turn * s * 0.09;
+        for (int k = 0; k < 12; ++k) {
+            const double a0 = k * kPi / 6, a1 = (k + 1) * kPi / 6;
+            cv.Capsule({tip.x + std::cos(a0) * s * 0.08, y + std::sin(a0) * s * 0.025 + k * s * 0.0015},
+                       {tip.x + std::cos(a1) * s * 0.08, y + std::sin(a1) * s * 0.025 + (k + 1) * s * 0.0015}, s * 0.013, Shade(vine, -0.1));
+        }
+    }
+}
+
+// The man-eater's flower: a bloom of eight petals round a small biting mouth, on a short stem
+// between two broad leaves; it seizes with a vine from its foot.
+void DrawFlower(Canvas& cv, const CellBox& cell, const CreaturePose& p, const CreatureLooks& l, double sizeShare) {
+    const double s = std::min(cell.w, cell.h) * sizeShare;
+    const double ground = cell.y + cell.h - std::max(2.0, cell.h * 0.06);
+    const double cx = cell.x + cell.w / 2.0;
+    const double sway = p.flap * s * 0.04 + p.lunge * s * 0.12;
+    const double tall = s * (0.5 - p.down * 0.3) * (1 + p.stretch * 0.4);
+    const Point head{cx + sway, ground - tall};
+    const Colour stem = l.accent;
+    cv.Taper({cx, ground}, head, s * 0.035, s * 0.025, Shade(stem, -0.15));
+    // Two broad leaves spread low on either side.
+    cv.Polygon({{cx, ground - s * 0.04}, {cx - s * 0.2, ground - s * 0.16}, {cx - s * 0.3, ground - s * 0.08}}, stem);
+    cv.Polygon({{cx, ground - s * 0.06}, {cx + s * 0.22, ground - s * 0.2}, {cx + s * 0.3, ground - s * 0.1}}, Shade(stem, 0.1));
+    if (p.holds > 0) HoldingVine(cv, {cx + s * 0.04, ground - s * 0.08}, p.hold[0], s, stem);
+    const double open = p.lunge > 0.1 || p.holds > 0 ? 1.15 : 1.0;
+    for (int k = 0; k < 8; ++k) {
+        const double a = k * kPi / 4 + p.flap * 0.1;
+        cv.Ellipse(head.x + std::cos(a) * s * 0.13 * open, head.y + std::sin(a) * s * 0.13 * open, s * 0.075, s * 0.075, l.body);
+    }
+    cv.Ellipse(head.x, head.y, s * 0.11, s * 0.11, l.belly);
+    cv.Ellipse(head.x + s * 0.03, head.y + s * 0.035, s * 0.05, s * (p.lunge > 0.1 || p.holds > 0 ? 0.04 : 0.015), FromRgb(0x401018));
+    Eye(cv, head.x - s * 0.03, head.y - s * 0.03, s * 0.022, l, p.hurt);
+    Eye(cv, head.x + s * 0.04, head.y - s * 0.03, s * 0.022, l, p.hurt);
+}
+
+}  // namespace
+
 // How far above its feet a plant's head may reach before its stem bows over: the man-eater stands
 // 270 down the screen, and the status panel reaches 75 down; its head, jaws and eye stay below it.
 constexpr double kPlantHeadRoom = 185;
@@ -405,6 +482,10 @@ constexpr double kPlantHeadRoom = 185;
 // taller than the head room keeps its height in its stem, which rises and arches over, the head
 // hanging from it in front.
 void DrawPlant(Canvas& cv, const CellBox& cell, const CreaturePose& p, const CreatureLooks& l, double sizeShare) {
+    if (l.flower) {
+        DrawFlower(cv, cell, p, l, sizeShare);
+        return;
+    }
     const double s = std::min(cell.w, cell.h) * sizeShare;
     const double ground = cell.y + cell.h - std::max(2.0, cell.h * 0.06);
     const double cx = cell.x + cell.w / 2.0;
@@ -455,35 +536,32 @@ void DrawPlant(Canvas& cv, const CellBox& cell, const CreaturePose& p, const Cre
     }
     cv.Ellipse(head.x + s * 0.08, head.y + s * 0.03, s * 0.08, s * (p.lunge > 0.1 || holding ? 0.07 : 0.025), FromRgb(0x401018));
     Eye(cv, head.x - s * 0.02, head.y - s * 0.07, s * 0.035, l, p.hurt);
-    if (p.holds > 1) {
-        // A second holder cut from the same cells (the flower's vine): a vine from the stem's foot,
-        // in front of the head, out to where it holds the leader, winding round it.
-        const Point root{cx + s * 0.05, ground - s * 0.22}, tip = p.hold[1];
-        const Point arch{(root.x + tip.x) / 2, std::min(root.y, tip.y) - s * 0.12};
-        Point from = root;
-        constexpr int kSteps = 8;
-        for (int k = 1; k <= kSteps; ++k) {
-            const double t = static_cast<double>(k) / kSteps, u = 1 - t;
-            const Point to{u * u * root.x + 2 * u * t * arch.x + t * t * tip.x, u * u * root.y + 2 * u * t * arch.y + t * t * tip.y};
-            cv.Capsule(from, to, s * 0.022, l.accent);
-            if (k % 3 == 1) cv.Ellipse(to.x, to.y - s * 0.03, s * 0.035, s * 0.018, Shade(l.accent, 0.15));
-            from = to;
-        }
-        // Three turns of it round the held leader's body, above, at and below the point.
-        for (int turn = -1; turn <= 1; ++turn) {
-            const double y = tip.y + turn * s * 0.09;
-            for (int k = 0; k < 12; ++k) {
-                const double a0 = k * kPi / 6, a1 = (k + 1) * kPi / 6;
-                cv.Capsule({tip.x + std::cos(a0) * s * 0.08, y + std::sin(a0) * s * 0.025 + k * s * 0.0015},
-                           {tip.x + std::cos(a1) * s * 0.08, y + std::sin(a1) * s * 0.025 + (k + 1) * s * 0.0015}, s * 0.013, Shade(l.accent, -0.1));
-            }
-        }
-    }
 }
 
-// A cactus on root feet: a ribbed column, two arms, spines and a flower on top.
+// A cactus on root feet: a ribbed column, two arms, spines and a flower on top. The ball it
+// throws: a round ribbed ball bristling with spines, rolling.
 Point DrawCactus(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
     const double s = f.s;
+    if (l.ball) {
+        const double r = s * 0.3 * (1 - p.down * 0.15);
+        const Point c{f.cx + p.lunge * s * 0.1, f.ground - r - p.bob * s * 0.5};
+        const Colour spine = FromRgb(0xF4F0D8);
+        for (int k = 0; k < 16; ++k) {
+            const double a = k * kPi / 8 + p.flap * 0.2;
+            cv.Capsule({c.x + std::cos(a) * r * 0.9, c.y + std::sin(a) * r * 0.9}, {c.x + std::cos(a) * r * 1.22, c.y + std::sin(a) * r * 1.22},
+                       s * 0.008, spine);
+        }
+        cv.Ellipse(c.x, c.y, r, r, l.body);
+        // Ribs curving over it, turned as it rolls.
+        for (int k = -1; k <= 1; ++k) {
+            const double w = r * (0.35 + 0.25 * (1 - std::abs(k))) ;
+            cv.Ring(c.x + k * r * 0.45 + p.flap * r * 0.1, c.y, w * 0.25, s * 0.008, Shade(l.body, -0.3));
+        }
+        cv.Capsule({c.x - r * 0.7, c.y}, {c.x + r * 0.7, c.y}, s * 0.008, Shade(l.body, -0.3));
+        Eye(cv, c.x + r * 0.25, c.y - r * 0.2, s * 0.035, l, p.hurt);
+        Eye(cv, c.x + r * 0.6, c.y - r * 0.2, s * 0.03, l, p.hurt);
+        return {c.x, c.y};
+    }
     const double tall = s * (0.72 - p.down * 0.3) * f.sq;
     const double base = f.ground - s * 0.06 - p.bob * s;
     const double x = f.cx + p.lunge * s * 0.1;
