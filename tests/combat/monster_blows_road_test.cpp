@@ -378,8 +378,9 @@ TEST_F(MonsterBlowsRoad, ANecromancersBurstAtItsHandsIsTakenOnAGuard) {
 // and a leader can take that burst on a guard: one that stands still loses hit points to it, while
 // one that was in the middle of its own blow as the cast began, and raises its guard as soon as it
 // can, takes none, since the cast winds up for longer than the leader's blow. The necromancer's
-// and the arch demon's casts wind up longer still: a leader who goes on with her blow for a
-// person's reaction (12 frames) after the hands go up, and guards only then, takes none either.
+// and the arch demon's casts wind up longer still: a leader who goes on drumming the attack key
+// for a person's reaction (12 frames) after the hands go up, and guards only then, takes none
+// either.
 TEST_F(MonsterBlowsRoad, ACastersBurstIsTakenOnAGuardRaisedFromTheMiddleOfABlow) {
     constexpr int kGuard = 67, kAttack = 90, kReaction = 12;
     enum { kStill, kFromABlow, kLate };
@@ -421,8 +422,10 @@ TEST_F(MonsterBlowsRoad, ACastersBurstIsTakenOnAGuardRaisedFromTheMiddleOfABlow)
             LoadActorTechnique(5, spell);
             const int hp = Actors[1].hp;
             for (int frame = 0; frame < cast.burstFrames; ++frame) {
-                const bool guards = way == kFromABlow || (way == kLate && frame >= kReaction);
-                ASSERT_TRUE(guards ? Pass({kGuard}) : Pass());
+                if (way == kStill) ASSERT_TRUE(Pass());
+                // Until she sees the hands go up she goes on drumming the attack key.
+                else if (way == kLate && frame < kReaction) ASSERT_TRUE(frame % 2 == 0 ? Pass({kAttack}) : Pass());
+                else ASSERT_TRUE(Pass({kGuard}));
             }
             lost[way] = hp - Actors[1].hp;
         }
