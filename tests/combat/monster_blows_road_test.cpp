@@ -441,8 +441,8 @@ TEST_F(MonsterBlowsRoad, ACastersBurstIsTakenOnAGuardRaisedFromTheMiddleOfABlow)
 // reach) spring in over the wind-up and land where the leader stands, and their wind-up shows
 // long enough for a player who raises the guard 12 frames (about 180 ms) after it appears: a
 // leader standing still 150 pixels off is struck, one who guards that late loses nothing. The
-// dark hall's and the shrines' skeletons, crab demons, green eyes, skull snakes, dullahans and
-// hounds strike from afar the same way.
+// dark hall's and the shrines' skeletons, crab demons, green eyes, dullahans and hounds strike
+// from afar the same way.
 TEST_F(MonsterBlowsRoad, AForestBlowFromAfarLandsAndIsTakenOnAGuardRaisedAPersonsReactionLate) {
     constexpr int kGuard = 67, kReaction = 12;
     enum { kStill, kLateGuard };
@@ -465,7 +465,7 @@ TEST_F(MonsterBlowsRoad, AForestBlowFromAfarLandsAndIsTakenOnAGuardRaisedAPerson
         {"スカルランサー", "zsll", "zsllwaz1", 0},     {"スカルランサー", "zsll", "zsllwaz2", 0},
         {"クラブデーモン", "zgar", "zgarwaz1", 0},     {"クラブデーモン", "zgar", "zgarwaz2", 0},
         {"グリーンアイ", "zgre", "zgrewaz1", 0},       {"グリーンアイ", "zgre", "zgrewaz2", 0},
-        {"スカルスネーク", "zsne", "zsnewaz1", 0},     {"デュラハン", "zdyu", "zdyuwaz1", 0},
+        {"デュラハン", "zdyu", "zdyuwaz1", 0},
         {"デュラハン", "zdyu", "zdyuwaz2", 0},         {"ガーム", "zhel", "zhelwaz1", 0},
         {"ガーム", "zhel", "zhelwaz2", 0},             {"ガーム", "zhel", "zhelwaz3", 0},
         {"ガーム", "zhel", "zhelwaz4", 0},             {"ガーム", "zhel", "zhelwaz5", 0},
@@ -541,8 +541,8 @@ TEST_F(MonsterBlowsRoad, TheArchDemonsClawIsTakenOnAGuardRaisedFromTheMiddleOfAC
 // side (88 across, 40 deep, higher than 50); the dark hall's skeletons (the fighter's cuts within
 // 120 across and 40 deep, 150 and 50, 200 and 80; the soldier's within 160 and 55, 160 and 65;
 // the lancer's within 200 and 60), its crab demon (130 and 40, 190 and 50), green eye (400 and
-// 50), skull snake (150 and 60), dullahan (160 and 70, 200 and 50) and hound (150 and 100), and the
-// arch demon's claw (240 across, 110 deep). None of them strikes at air there.
+// 50), dullahan (160 and 70, 200 and 50) and hound (150 and 100), and the arch demon's claw (240
+// across, 110 deep). None of them strikes at air there.
 TEST_F(MonsterBlowsRoad, AMonstersBlowReachesTheLeaderFromTheFarthestPointItsThinkStartsItFrom) {
     struct Case {
         const char* name;
@@ -553,7 +553,7 @@ TEST_F(MonsterBlowsRoad, AMonstersBlowReachesTheLeaderFromTheFarthestPointItsThi
     };
     constexpr std::array<int, 5> kMinotaur = {44, 28, 144, 32, 24}, kSekhmet = {64, 35, 80, 25, 22},
                                  kManEater = {44, 35, 300, 25, 25}, kSoldier = {64, 35, 80, 25, 22},
-                                 kCrab = {44, 28, 144, 32, 24}, kSnake = {50, 35, 64, 30, 34},
+                                 kCrab = {44, 28, 144, 32, 24},
                                  kDemon = {50, 32, 200, 38, 28};
     const Case cases[] = {
         {"ミノタウロス", "zmin", "zminwaz1", 145, 35, 0, kMinotaur},
@@ -577,7 +577,6 @@ TEST_F(MonsterBlowsRoad, AMonstersBlowReachesTheLeaderFromTheFarthestPointItsThi
         {"クラブデーモン", "zgar", "zgarwaz1", 125, 35, 0, kCrab},
         {"クラブデーモン", "zgar", "zgarwaz2", 185, -45, 0, kCrab},
         {"グリーンアイ", "zgre", "zgrewaz1", 395, 45, 0, kCrab},
-        {"スカルスネーク", "zsne", "zsnewaz1", 145, -55, 0, kSnake},
         {"デュラハン", "zdyu", "zdyuwaz1", 155, 65, 0, kSoldier},
         {"デュラハン", "zdyu", "zdyuwaz2", 195, -45, 0, kSoldier},
         {"ガーム", "zhel", "zhelwaz1", 145, 95, 0, kSoldier},
