@@ -377,39 +377,44 @@ TEST_F(MonsterBlowsRoad, ANecromancersBurstAtItsHandsIsTakenOnAGuard) {
 // necromancer's and the arch demon's two spells in the final battle burst at the caster's hands,
 // and a leader can take that burst on a guard: one that stands still loses hit points to it, while
 // one that was in the middle of its own blow as the cast began, and raises its guard as soon as it
-// can, takes none, since the cast winds up for longer than the leader's blow.
+// can, takes none, since the cast winds up for longer than the leader's blow. The necromancer's
+// and the arch demon's casts wind up longer still: a leader who goes on drumming the attack key
+// for a person's reaction (12 frames) after the hands go up, and guards only then, takes none
+// either.
 TEST_F(MonsterBlowsRoad, ACastersBurstIsTakenOnAGuardRaisedFromTheMiddleOfABlow) {
-    constexpr int kGuard = 67, kAttack = 90;
-    enum { kStill, kFromABlow };
+    constexpr int kGuard = 67, kAttack = 90, kReaction = 12;
+    enum { kStill, kFromABlow, kLate };
     struct Cast {
         const char* name;
         const char* code;
         const char* spell;
         int burstFrames;   // the cast's strike, before the objects it calls come down
+        bool late;         // taken on a guard raised a person's reaction after the cast began
     };
     const Cast casts[] = {
-        {"スペクター", "zlic", "zlicwazF1", 44}, {"スペクター", "zlic", "zlicwazW1", 44},
-        {"スペクター", "zlic", "zlicwazK1", 44}, {"スペクター", "zlic", "zlicwazE1", 44},
-        {"スペクター", "zlic", "zlicwazE2", 44}, {"スペクター", "zlic", "zlicwazE3", 44},
-        {"スペクター", "zlic", "zlicwazL1", 44}, {"スペクター", "zlic", "zlicwazL2", 44},
-        {"スペクター", "zlic", "zlicwazD1", 44}, {"アークデーモン", "zdea", "zdeawazF", 44},
-        {"アークデーモン", "zdea", "zdeawazT", 44}, {"ネクロマンサー", "zhli", "zhliwazF1", 44},
-        {"ネクロマンサー", "zhli", "zhliwazW1", 44}, {"ネクロマンサー", "zhli", "zhliwazK1", 44},
-        {"ネクロマンサー", "zhli", "zhliwazE1", 44}, {"ネクロマンサー", "zhli", "zhliwazL1", 44},
-        {"ネクロマンサー", "zhli", "zhliwazD1", 44},
+        {"スペクター", "zlic", "zlicwazF1", 44, false},     {"スペクター", "zlic", "zlicwazW1", 44, false},
+        {"スペクター", "zlic", "zlicwazK1", 44, false},     {"スペクター", "zlic", "zlicwazE1", 44, false},
+        {"スペクター", "zlic", "zlicwazE2", 44, false},     {"スペクター", "zlic", "zlicwazE3", 44, false},
+        {"スペクター", "zlic", "zlicwazL1", 44, false},     {"スペクター", "zlic", "zlicwazL2", 44, false},
+        {"スペクター", "zlic", "zlicwazD1", 44, false},     {"アークデーモン", "zdea", "zdeawazF", 60, true},
+        {"アークデーモン", "zdea", "zdeawazT", 60, true},   {"ネクロマンサー", "zhli", "zhliwazF1", 60, true},
+        {"ネクロマンサー", "zhli", "zhliwazW1", 60, true},  {"ネクロマンサー", "zhli", "zhliwazK1", 60, true},
+        {"ネクロマンサー", "zhli", "zhliwazE1", 60, true},  {"ネクロマンサー", "zhli", "zhliwazL1", 60, true},
+        {"ネクロマンサー", "zhli", "zhliwazD1", 60, true},
     };
     for (const Cast& cast : casts) {
         const char* spell = cast.spell;
-        int lost[2] = {0, 0};
-        for (int way : {kStill, kFromABlow}) {
-            SCOPED_TRACE(std::string(spell) + (way == kStill ? ", standing still" : ", guarding from a blow"));
+        int lost[3] = {0, 0, 0};
+        for (int way : {kStill, kFromABlow, kLate}) {
+            if (way == kLate && !cast.late) continue;
+            SCOPED_TRACE(std::string(spell) + (way == kStill ? ", standing still" : way == kLate ? ", guarding late" : ", guarding from a blow"));
             if (started_) EndAndResetGame();
             StartField(cast.name, cast.code);
             Actors[5].magic = 200;
             GuardGauge[kLeaderSlot] = 500;
             ActorX[5] = ActorX[1] - 40;   // within the shortest burst's reach
             ASSERT_TRUE(Pass());
-            if (way == kFromABlow) {
+            if (way != kStill) {
                 ASSERT_TRUE(Pass({kAttack}));
                 ASSERT_TRUE(Pass({kAttack}));
                 ASSERT_NE(PlayerState, "") << "the leader's blow is under way";
@@ -417,13 +422,17 @@ TEST_F(MonsterBlowsRoad, ACastersBurstIsTakenOnAGuardRaisedFromTheMiddleOfABlow)
             LoadActorTechnique(5, spell);
             const int hp = Actors[1].hp;
             for (int frame = 0; frame < cast.burstFrames; ++frame) {
-                ASSERT_TRUE(way == kStill ? Pass() : Pass({kGuard}));
+                if (way == kStill) ASSERT_TRUE(Pass());
+                // Until she sees the hands go up she goes on drumming the attack key.
+                else if (way == kLate && frame < kReaction) ASSERT_TRUE(frame % 2 == 0 ? Pass({kAttack}) : Pass());
+                else ASSERT_TRUE(Pass({kGuard}));
             }
             lost[way] = hp - Actors[1].hp;
         }
         SCOPED_TRACE(spell);
         EXPECT_GT(lost[kStill], 0) << "the burst strikes a leader who does not guard";
         EXPECT_EQ(lost[kFromABlow], 0) << "a guard raised after the blow takes it";
+        EXPECT_EQ(lost[kLate], 0) << "a guard raised a person's reaction after the cast began takes it";
     }
 }
 
@@ -431,7 +440,9 @@ TEST_F(MonsterBlowsRoad, ACastersBurstIsTakenOnAGuardRaisedFromTheMiddleOfABlow)
 // The forest's blows that start from afar (the think draws them well beyond a plain blow's
 // reach) spring in over the wind-up and land where the leader stands, and their wind-up shows
 // long enough for a player who raises the guard 12 frames (about 180 ms) after it appears: a
-// leader standing still 150 pixels off is struck, one who guards that late loses nothing.
+// leader standing still 150 pixels off is struck, one who guards that late loses nothing. The
+// dark hall's and the shrines' skeletons, crab demons, green eyes, dullahans and hounds strike
+// from afar the same way.
 TEST_F(MonsterBlowsRoad, AForestBlowFromAfarLandsAndIsTakenOnAGuardRaisedAPersonsReactionLate) {
     constexpr int kGuard = 67, kReaction = 12;
     enum { kStill, kLateGuard };
@@ -447,6 +458,17 @@ TEST_F(MonsterBlowsRoad, AForestBlowFromAfarLandsAndIsTakenOnAGuardRaisedAPerson
         {"ビー", "zbee", "zbeewaz1", -62},         {"エルク", "zelk", "zelkwaz1", 0},
         {"ウッドゴブリン", "zwog", "zwogwaz1", 0}, {"ウッドゴブリン", "zwog", "zwogwaz2", 0},
         {"ウッドゴブリン", "zwog", "zwogwaz1b", 0},
+        {"スカルファイター", "zskl", "zsklwaz1", 0},   {"スカルファイター", "zskl", "zsklwaz1b", 0},
+        {"スカルファイター", "zskl", "zsklwaz2", 0},   {"スカルファイター", "zskl", "zsklwaz4", 0},
+        {"スカルソルジャー", "zssl", "zsslwaz1", 0},   {"スカルソルジャー", "zssl", "zsslwaz1b", 0},
+        {"スカルソルジャー", "zssl", "zsslwaz2", 0},   {"スカルソルジャー", "zssl", "zsslwaz3", 0},
+        {"スカルランサー", "zsll", "zsllwaz1", 0},     {"スカルランサー", "zsll", "zsllwaz2", 0},
+        {"クラブデーモン", "zgar", "zgarwaz1", 0},     {"クラブデーモン", "zgar", "zgarwaz2", 0},
+        {"グリーンアイ", "zgre", "zgrewaz1", 0},       {"グリーンアイ", "zgre", "zgrewaz2", 0},
+        {"デュラハン", "zdyu", "zdyuwaz1", 0},
+        {"デュラハン", "zdyu", "zdyuwaz2", 0},         {"ガーム", "zhel", "zhelwaz1", 0},
+        {"ガーム", "zhel", "zhelwaz2", 0},             {"ガーム", "zhel", "zhelwaz3", 0},
+        {"ガーム", "zhel", "zhelwaz4", 0},             {"ガーム", "zhel", "zhelwaz5", 0},
     };
     for (const Blow& blow : blows) {
         int lost[2] = {0, 0};
@@ -473,23 +495,24 @@ TEST_F(MonsterBlowsRoad, AForestBlowFromAfarLandsAndIsTakenOnAGuardRaisedAPerson
     }
 }
 
-// The arch demon's claw and sweep wind up for longer than two steps of the leader's combo: a
-// leader who had pressed for her next blow just before the demon began (her combo goes on into it)
-// and holds the guard from then raises it in time and loses no hit points, while one standing still
-// is struck.
+// The arch demon's claw and sweep wind up for longer than two steps of the leader's combo and a
+// person's reaction: a leader who had pressed for her next blow just before the demon began (her
+// combo goes on into it) and holds the guard from then raises it in time and loses no hit points,
+// and so does one who goes on drumming the attack key for 12 frames (about 180 ms, until she sees
+// the claws drawn back) and guards only then; one standing still is struck.
 TEST_F(MonsterBlowsRoad, TheArchDemonsClawIsTakenOnAGuardRaisedFromTheMiddleOfACombo) {
-    constexpr int kGuard = 67, kAttack = 90, kBlowFrames = 60;
-    enum { kStill, kFromACombo };
+    constexpr int kGuard = 67, kAttack = 90, kBlowFrames = 80, kReaction = 12;
+    enum { kStill, kFromACombo, kLate };
     for (const char* blow : {"zdeawaz1", "zdeawaz4"}) {
-        int lost[2] = {0, 0};
-        for (int way : {kStill, kFromACombo}) {
-            SCOPED_TRACE(std::string(blow) + (way == kStill ? ", standing still" : ", guarding from a combo"));
+        int lost[3] = {0, 0, 0};
+        for (int way : {kStill, kFromACombo, kLate}) {
+            SCOPED_TRACE(std::string(blow) + (way == kStill ? ", standing still" : way == kLate ? ", guarding late" : ", guarding from a combo"));
             if (started_) EndAndResetGame();
             StartField("アークデーモン", "zdea");
             GuardGauge[kLeaderSlot] = 500;
             ActorX[5] = ActorX[1] - 60;   // within both blows' reach
             ASSERT_TRUE(Pass());
-            if (way == kFromACombo) {
+            if (way != kStill) {
                 // The attack key pressed every other frame, as a player drums it: the first
                 // blow, and the second pressed for.
                 for (int frame = 0; frame < 12; ++frame) ASSERT_TRUE(frame % 2 == 0 ? Pass({kAttack}) : Pass());
@@ -497,12 +520,17 @@ TEST_F(MonsterBlowsRoad, TheArchDemonsClawIsTakenOnAGuardRaisedFromTheMiddleOfAC
             }
             LoadActorTechnique(5, blow);
             const int hp = Actors[1].hp;
-            for (int frame = 0; frame < kBlowFrames; ++frame) ASSERT_TRUE(way == kStill ? Pass() : Pass({kGuard}));
+            for (int frame = 0; frame < kBlowFrames; ++frame) {
+                if (way == kStill) ASSERT_TRUE(Pass());
+                else if (way == kLate && frame < kReaction) ASSERT_TRUE(frame % 2 == 0 ? Pass({kAttack}) : Pass());
+                else ASSERT_TRUE(Pass({kGuard}));
+            }
             lost[way] = hp - Actors[1].hp;
         }
         SCOPED_TRACE(blow);
         EXPECT_GT(lost[kStill], 0) << "the blow strikes a leader who does not guard";
         EXPECT_EQ(lost[kFromACombo], 0) << "a guard raised after the combo takes it";
+        EXPECT_EQ(lost[kLate], 0) << "a guard raised a person's reaction after the claws are drawn back takes it";
     }
 }
 
@@ -510,7 +538,11 @@ TEST_F(MonsterBlowsRoad, TheArchDemonsClawIsTakenOnAGuardRaisedFromTheMiddleOfAC
 // minotaur's thrust (started within 150 across and 40 deep), its stamp (120 across, 70 deep) and
 // its charge (350 across, 250 deep, where it never walks); the lion-headed sekhmet's axe (280
 // across, 120 deep); the man-eater, which never turns, biting a leader who jumps at it from either
-// side (88 across, 40 deep, higher than 50). None of them strikes at air there.
+// side (88 across, 40 deep, higher than 50); the dark hall's skeletons (the fighter's cuts within
+// 120 across and 40 deep, 150 and 50, 200 and 80; the soldier's within 160 and 55, 160 and 65;
+// the lancer's within 200 and 60), its crab demon (130 and 40, 190 and 50), green eye (400 and
+// 50), dullahan (160 and 70, 200 and 50) and hound (150 and 100), and the arch demon's claw (240
+// across, 110 deep). None of them strikes at air there.
 TEST_F(MonsterBlowsRoad, AMonstersBlowReachesTheLeaderFromTheFarthestPointItsThinkStartsItFrom) {
     struct Case {
         const char* name;
@@ -520,7 +552,9 @@ TEST_F(MonsterBlowsRoad, AMonstersBlowReachesTheLeaderFromTheFarthestPointItsThi
         std::array<int, 5> body;            // hitWidth, hitHeight, visualHeight, moveWidth, hitDepth
     };
     constexpr std::array<int, 5> kMinotaur = {44, 28, 144, 32, 24}, kSekhmet = {64, 35, 80, 25, 22},
-                                 kManEater = {44, 35, 300, 25, 25};
+                                 kManEater = {44, 35, 300, 25, 25}, kSoldier = {64, 35, 80, 25, 22},
+                                 kCrab = {44, 28, 144, 32, 24},
+                                 kDemon = {50, 32, 200, 38, 28};
     const Case cases[] = {
         {"ミノタウロス", "zmin", "zminwaz1", 145, 35, 0, kMinotaur},
         {"ミノタウロス", "zmin", "zminwaz1", 145, -35, 0, kMinotaur},
@@ -533,6 +567,20 @@ TEST_F(MonsterBlowsRoad, AMonstersBlowReachesTheLeaderFromTheFarthestPointItsThi
         {"マンイーター", "zeat", "zeatwaz2", -85, 35, 60, kManEater},
         {"マンイーター", "zeat", "zeatwaz2", -85, 0, 130, kManEater},
         {"マンイーター", "zeat", "zeatwaz2", 85, -35, 130, kManEater},
+        {"スカルファイター", "zskl", "zsklwaz1", 115, 35, 0, kSoldier},
+        {"スカルファイター", "zskl", "zsklwaz1b", 145, -45, 0, kSoldier},
+        {"スカルファイター", "zskl", "zsklwaz2", 195, 75, 0, kSoldier},
+        {"スカルファイター", "zskl", "zsklwaz4", 195, -75, 0, kSoldier},
+        {"スカルソルジャー", "zssl", "zsslwaz1", 155, 50, 0, kSoldier},
+        {"スカルソルジャー", "zssl", "zsslwaz2", 155, -60, 0, kSoldier},
+        {"スカルランサー", "zsll", "zsllwaz1", 195, 55, 0, kSoldier},
+        {"クラブデーモン", "zgar", "zgarwaz1", 125, 35, 0, kCrab},
+        {"クラブデーモン", "zgar", "zgarwaz2", 185, -45, 0, kCrab},
+        {"グリーンアイ", "zgre", "zgrewaz1", 395, 45, 0, kCrab},
+        {"デュラハン", "zdyu", "zdyuwaz1", 155, 65, 0, kSoldier},
+        {"デュラハン", "zdyu", "zdyuwaz2", 195, -45, 0, kSoldier},
+        {"ガーム", "zhel", "zhelwaz1", 145, 95, 0, kSoldier},
+        {"アークデーモン", "zdea", "zdeawaz1", 235, 105, 0, kDemon},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.blow) + " at " + std::to_string(static_cast<int>(c.dx)) + ", " +
