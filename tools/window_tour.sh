@@ -1060,24 +1060,31 @@ coast 海岸 7 9
 EOF
 }
 
+# Reads lines "<name> <area> <screen x> <screen y> [<saveslot setting> ...]" and for each starts
+# leader 2 at that level on the screen after the founding (the dog along) and takes a burst of
+# <shots> shots, one a second, while the screen's monsters come.
+bursts_where_they_live() {   # bursts_where_they_live <level> <shots>
+    local level=$1 shots=$2 area x y name k extra
+    while read -r name area x y extra; do
+        [ -z "$name" ] && continue
+        fresh_saves
+        # shellcheck disable=SC2086 # the settings are words of their own
+        slot 1 "$area" "$x" "$y" leader=2 1=1 2=2 4=1 "level=$level" $extra || continue
+        start_game || continue
+        load_last_slot
+        sleep 1
+        answer_scene
+        for k in $(seq 1 "$shots"); do shot "$name-$k"; sleep 1; done
+        stop_game
+    done
+}
+
 # The creatures told apart by their names, where they live (screens whose spawn tables name them,
 # with the leader's start spot on firm ground; the minotaur walks beside the leader as the
 # companion it can be): a burst of shots while they come. A line's further words are saveslot
 # settings.
 group_creatures() {
-    local area x y name k extra
-    while read -r name area x y extra; do
-        [ -z "$name" ] && continue
-        fresh_saves
-        # shellcheck disable=SC2086 # the settings are words of their own
-        slot 1 "$area" "$x" "$y" leader=2 1=1 2=2 4=1 level=99 $extra || continue
-        start_game || continue
-        load_last_slot
-        sleep 1
-        answer_scene
-        for k in 1 2 3 4 5 6 7 8; do shot "$name-$k"; sleep 1; done
-        stop_game
-    done <<'EOF'
+    bursts_where_they_live 99 8 <<'EOF'
 camp-insects キャンプ 3 3
 camp-bees キャンプ 4 4
 forest-nw-insects 北西の森 1 1
@@ -1149,19 +1156,7 @@ EOF
 # wasteland's scorpion tanks and ant-lions; a burst of shots while they come and strike, the
 # leader at level 60 standing still.
 group_ownlooks() {
-    local area x y name k extra
-    while read -r name area x y extra; do
-        [ -z "$name" ] && continue
-        fresh_saves
-        # shellcheck disable=SC2086 # the settings are words of their own
-        slot 1 "$area" "$x" "$y" leader=2 1=1 2=2 4=1 level=60 $extra || continue
-        start_game || continue
-        load_last_slot
-        sleep 1
-        answer_scene
-        for k in 1 2 3 4 5 6 7 8 9 10; do shot "$name-$k"; sleep 1; done
-        stop_game
-    done <<'EOF2'
+    bursts_where_they_live 60 10 <<'EOF2'
 forest-ne-man-eater 北東の森 4 6
 forest-ne-goblins 北東の森 4 4
 forest-se-cacti 南東の森 6 1

@@ -249,6 +249,22 @@ Point DrawHippogriff(Canvas& cv, const BodyFrame& f, const CreaturePose& p, cons
     return {(d.body.x + d.head.x) / 2, (d.body.y + d.head.y) / 2};
 }
 
+// A scorpion's two pincers reaching ahead from the front of its body (`at`: its centre x, its
+// back's y), the far one dark and the near one in the body's colour, thrust out with the lunge.
+// `size` scales arms and claws (the tank's are heavier); a `gleam` lights a metal one's near claw.
+void DrawPincers(Canvas& cv, Point at, double size, const CreaturePose& p, Colour body, Colour dark, const Colour* gleam) {
+    const double s = size;
+    for (int k = 0; k < 2; ++k) {
+        const Colour c = k ? body : dark;
+        const Point elbow{at.x + s * (0.22 + 0.02 * k), at.y - s * (0.04 + 0.02 * k)};
+        const Point claw{elbow.x + s * (0.12 + p.lunge * 0.1), elbow.y - s * 0.03 * k};
+        cv.Capsule({at.x + s * 0.16, at.y}, elbow, s * 0.025, c);
+        cv.Ellipse(claw.x, claw.y, s * 0.07, s * 0.04, c);
+        cv.Polygon({{claw.x + s * 0.02, claw.y - s * 0.02}, {claw.x + s * 0.12, claw.y - s * 0.03}, {claw.x + s * 0.04, claw.y + s * 0.01}}, c);
+        if (gleam && k == 1) cv.Capsule({claw.x - s * 0.04, claw.y - s * 0.02}, {claw.x + s * 0.03, claw.y - s * 0.025}, s * 0.01, *gleam);
+    }
+}
+
 Point DrawScorpion(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
     const double s = f.s;
     const double y = f.ground - s * (0.14 - p.down * 0.05) - p.bob * s;
@@ -277,13 +293,7 @@ Point DrawScorpion(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const 
             cv.Capsule({dome.x, dome.y + s * 0.05}, {dome.x + std::cos(a) * s * 0.28, dome.y - std::sin(a) * s * 0.18}, s * 0.008, dark);
             cv.Ellipse(dome.x + std::cos(a) * s * 0.2, dome.y - std::sin(a) * s * 0.12, s * 0.012, s * 0.012, l.belly);
         }
-        for (int k = 0; k < 2; ++k) {
-            const Point elbow{f.cx + s * (0.24 + 0.02 * k), y - s * (0.02 + 0.03 * k)};
-            const Point claw{elbow.x + s * (0.14 + p.lunge * 0.1), elbow.y - s * 0.04 * k};
-            cv.Capsule({f.cx + s * 0.16, y}, elbow, s * 0.035, k ? l.body : dark);
-            cv.Ellipse(claw.x, claw.y, s * 0.1, s * 0.06, k ? l.body : dark);
-            cv.Polygon({{claw.x + s * 0.03, claw.y - s * 0.03}, {claw.x + s * 0.16, claw.y - s * 0.05}, {claw.x + s * 0.05, claw.y + s * 0.01}}, k ? l.body : dark);
-        }
+        DrawPincers(cv, {f.cx - s * 0.04, y}, s * 1.2, p, l.body, dark, nullptr);
         Eye(cv, f.cx + s * 0.2, y - s * 0.06, s * 0.025, l, p.hurt);
         return {f.cx + s * 0.1, y - s * 0.05};
     }
@@ -305,14 +315,7 @@ Point DrawScorpion(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const 
     }
     cv.Polygon({{at.x - s * 0.03, at.y - s * 0.02}, {at.x + s * 0.08, at.y + s * 0.06}, {at.x + s * 0.02, at.y + s * 0.04}}, FromRgb(0xE8E0C0));
     // The pincers reaching ahead.
-    for (int k = 0; k < 2; ++k) {
-        const Point elbow{f.cx + s * (0.22 + 0.02 * k), y - s * (0.04 + 0.02 * k)};
-        const Point claw{elbow.x + s * (0.12 + p.lunge * 0.1), elbow.y - s * 0.03 * k};
-        cv.Capsule({f.cx + s * 0.16, y}, elbow, s * 0.025, k ? l.body : dark);
-        cv.Ellipse(claw.x, claw.y, s * 0.07, s * 0.04, k ? l.body : dark);
-        cv.Polygon({{claw.x + s * 0.02, claw.y - s * 0.02}, {claw.x + s * 0.12, claw.y - s * 0.03}, {claw.x + s * 0.04, claw.y + s * 0.01}}, k ? l.body : dark);
-        if (l.metal && k == 1) cv.Capsule({claw.x - s * 0.04, claw.y - s * 0.02}, {claw.x + s * 0.03, claw.y - s * 0.025}, s * 0.01, gleam);
-    }
+    DrawPincers(cv, {f.cx, y}, s, p, l.body, dark, l.metal ? &gleam : nullptr);
     Eye(cv, f.cx + s * 0.18, y - s * 0.06, s * 0.025, l, p.hurt);
     return {f.cx + s * 0.1, y - s * 0.05};
 }
