@@ -123,6 +123,9 @@ struct RoadStretch {
     // How long a fight may go on before it counts as lasted: a boss with thousands of hit points
     // takes the leader's blade longer than a minute.
     int limitSeconds = 60;
+    // The leader who fights: the road's own (2) unless a room is played with another, as a new
+    // player meets it with the first leader.
+    int leader = 2;
 };
 // The whole-game route: the camp at the first levels; the north-east forest at level 2, where the
 // road's first crossing (levels 1 to 2) passes its monsters by, guarding, and at level 99, where
@@ -161,6 +164,10 @@ const RoadStretch kRooms[] = {
     {"キャンプ", 5, 1, 2, "", "", 1, 0, "", 150, 120},
     {"北東の森", 1, 7, 2, "", "", 1, 0, "", 150, 120},
     {"北東の森", 6, 1, 2, "", "", 1, 0, "", 150, 120},
+    // The same cats and cacti met by the first leader at level 2, and the man-eater's clearing by
+    // the first leader at level 10, as a player who takes that leader there meets them.
+    {"北東の森", 6, 1, 2, "", "", 1, 0, "", 150, 120, 1},
+    {"北東の森", 4, 5, 10, "2=2", "", 1, 0, "", 150, 120, 1},
     {"北東の森", 1, 7, 10, "", "", 1, 0, "", 150, 120},
     {"北東の森", 1, 7, 99, "", "weapon=2.26", 0, 0, "", 150, 120},
     {"坑道2", 1, 1, 99, "", "weapon=2.26", 0, 0, "", 150, 120},
@@ -430,7 +437,11 @@ std::vector<int> Keys(Way way, Driver& driver) {
     // side) is drawn into the screen: the leader walks back towards the middle for a while and
     // the monster follows.
     const bool atSide = (dx < 0 && ActorX[1] < kSideMargin) || (dx > 0 && ActorX[1] > kScreenWidth - kSideMargin);
-    if (atSide && std::fabs(dx) > reach && driver.lure == 0) driver.lure = kLureFrames;
+    // A monster knocked or drifted out past the screen's side is not chased there either (her
+    // combo's steps would carry her through the exit): she draws it back in from near the side.
+    const bool offSide = (dx < 0 && foe.x < 0 && ActorX[1] < 2 * kSideMargin) ||
+                         (dx > 0 && foe.x > kScreenWidth && ActorX[1] > kScreenWidth - 2 * kSideMargin);
+    if (((atSide && std::fabs(dx) > reach) || offSide) && driver.lure == 0) driver.lure = kLureFrames;
     if (driver.lure > 0) {
         --driver.lure;
         keys.push_back(dx > 0 ? kLeft : kRight);
@@ -563,7 +574,7 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
     if (std::getenv("FAIR_HITS") != nullptr) std::fprintf(stderr, "way %d seed %u\n", static_cast<int>(way), seed);
     base::SeedRandom(seed);
     Difficulty = road.difficulty;
-    std::vector<std::string> settings = {"leader=2", "level=" + std::to_string(road.level)};
+    std::vector<std::string> settings = {"leader=" + std::to_string(road.leader), "level=" + std::to_string(road.level)};
     if (*road.weapon != '\0') settings.push_back(road.weapon);
     {
         std::istringstream in(road.flags);
@@ -891,10 +902,20 @@ void PlayRow(const RoadStretch& road, int kind, int seeds, bool met, bool boss, 
         else std::snprintf(text, sizeof text, "%5.1f %d/%d", total / count, count, seeds);
         return std::string(text);
     };
+    // The shortest an idle leader lasted, where it fell (the idle count is of rows where it is 10 s
+    // or more).
+    auto shortest = [](double secs) {
+        if (secs < 0) return std::string();
+        char text[24];
+        std::snprintf(text, sizeof text, " min %4.1f", secs);
+        return std::string(text);
+    };
     std::string where = road.area;
     if (kind == 0) where += " " + std::to_string(road.screenX) + "," + std::to_string(road.screenY);
+    if (road.leader != 2) where += " L" + std::to_string(road.leader);
     std::printf("%-10s %3d %2d %-18s %-6s %3d %5d | %s (%2d/%d) | %s (%2d/%d) | %d/%d %5.1f s %3d%% %3d%% (%d/%d) | air %d/%d%s%s%s%s%s\n",
-                where.c_str(), road.level, kind, name.c_str(), code.c_str(), level, hp, fell(idle, idleFell).c_str(),
+                where.c_str(), road.level, kind, name.c_str(), code.c_str(), level, hp,
+                (fell(idle, idleFell) + shortest(idleFell > 0 ? idleShortest : -1)).c_str(),
                 chained[0], chainedSame[0], fell(guard, guardFell).c_str(), chained[1], chainedSame[1], wins, runs,
                 fightS / runs, hpLeft / runs, mhpLeft / runs, chained[2], chainedSame[2], rowAir, rowBlows,
                 left > 0 ? ("  left the fight alive " + std::to_string(left) + "x").c_str() : "",
@@ -920,7 +941,7 @@ int main(int argc, char** argv) {
     std::printf("%d seeds a case; seconds of %d frames; a fight is stopped at %d s (a boss's at its own limit)%s\n",
                 seeds, kSecond, LimitFrames(kRoad[0]) / kSecond, kWindow ? "; in a window: the fight way only" : "");
     std::printf("%-10s %3s %2s %-18s %-6s %3s %5s | %-17s | %-17s | %-28s\n", "area", "lv", "k", "name", "code", "mlv",
-                "mhp", "idle: s fell (ch/same)", "guard: s fell (ch/same)", "fight: won, s, hp% left, its hp% (ch/same)");
+                "mhp", "idle: s fell (ch/same) min s", "guard: s fell (ch/same)", "fight: won, s, hp% left, its hp% (ch/same)");
     Totals totals;
     for (const RoadStretch& road : kRoad) {
         if (!only.empty() && only != road.area) continue;

@@ -437,12 +437,15 @@ TEST_F(MonsterBlowsRoad, ACastersBurstIsTakenOnAGuardRaisedFromTheMiddleOfABlow)
 }
 
 
-// The forest's blows that start from afar (the think draws them well beyond a plain blow's
-// reach) spring in over the wind-up and land where the leader stands, and their wind-up shows
-// long enough for a player who raises the guard 12 frames (about 180 ms) after it appears: a
-// leader standing still 150 pixels off is struck, one who guards that late loses nothing. The
-// dark hall's and the shrines' skeletons, crab demons, green eyes, dullahans and hounds strike
-// from afar the same way.
+// The forest's, the camp's and the mine's blows that start from afar (the think draws them well
+// beyond a plain blow's reach) spring in over the wind-up (or, for the ghosts, appear beside the
+// leader before it) and land where the leader stands, and their wind-up shows long enough for a
+// player who raises the guard 12 frames (about 180 ms) after it appears: a leader standing still
+// where the think starts the blow (150 pixels off unless the row says) is struck, one who guards
+// that late loses nothing. Blows started from nearer but deeper than a lunge moves for (within 50
+// pixels of the point it aims at) reach as deep as their thinks start them. The dark hall's and
+// the shrines' skeletons, crab demons, green eyes, dullahans and hounds strike from afar the same
+// way.
 TEST_F(MonsterBlowsRoad, AForestBlowFromAfarLandsAndIsTakenOnAGuardRaisedAPersonsReactionLate) {
     constexpr int kGuard = 67, kReaction = 12;
     enum { kStill, kLateGuard };
@@ -450,7 +453,9 @@ TEST_F(MonsterBlowsRoad, AForestBlowFromAfarLandsAndIsTakenOnAGuardRaisedAPerson
         const char* name;
         const char* code;
         const char* technique;
-        float height;   // the attacker's base: a flier's blow from above
+        float height;      // the attacker's base: a flier's blow from above
+        float dx = 150;    // how far across from the leader the blow starts
+        float dy = 0;      // and how much deeper (negative: farther back)
     };
     const Blow blows[] = {
         {"ジャガー", "zjab", "zjabwaz1", 0},       {"ジャガー", "zjab", "zjabwaz2", 0},
@@ -458,6 +463,33 @@ TEST_F(MonsterBlowsRoad, AForestBlowFromAfarLandsAndIsTakenOnAGuardRaisedAPerson
         {"ビー", "zbee", "zbeewaz1", -62},         {"エルク", "zelk", "zelkwaz1", 0},
         {"ウッドゴブリン", "zwog", "zwogwaz1", 0}, {"ウッドゴブリン", "zwog", "zwogwaz2", 0},
         {"ウッドゴブリン", "zwog", "zwogwaz1b", 0},
+        // The camp's ant (within 130 across), and its mosquito hovering 45 deep at 40 across.
+        {"アント", "zant", "zantwaz1", 0, 130},
+        {"モスキート", "zmos", "zmoswaz1", -62, 40, -45},
+        // The jellies' blows within 80 across and 50 deep.
+        {"ブラッドジェリー", "zjfh", "zjfhwaz1", 0, 40, 45},
+        {"ポイゾンジェリー", "zjfh", "zjfhwaz2", 0, 40, -45},
+        // The cactus from afar (its think strikes at any distance), the man-eater's flower's vine
+        // from 200 across.
+        {"サボテン", "zsab", "zsabwaz2", 0, 250},
+        {"サボテン", "zsab", "zsabwaz1", 0, 250},
+        {"マンイーター花", "zeab", "zeabwaz1", 0, 200, 40},
+        // The mine's kinds at the edge of their thinks' windows.
+        {"コボルド", "zkoc", "zkocwaz1", 0, 150, 55},
+        {"コボルド", "zkob", "zkobwaz2", 0, 215, -110},
+        {"コボルド", "zkob", "zkobwaz3", 0, 340, 50},
+        {"スコーピオン", "zscc", "zsccwaz1", 0, 205, 65},
+        {"スコーピオンタンク", "zsco", "zscowaz1", 0, 205, -45},
+        {"スカルスパイダー", "zsks", "zskswaz1", 0, 205, 65},
+        {"スカルスパイダー", "zsks", "zskswaz1", 0, 42, -46},
+        {"スカルスネーク", "zsne", "zsnewaz1", 0, 145, 55},
+        {"スカルスネーク", "zsne", "zsnewaz2", 0, 135, -55},
+        {"マミー", "zmum", "zmumwaz1", 0, 148, 35},
+        {"ホース", "zsea", "zseawaz2", 0, 480, 45},
+        {"バット", "zkom", "zkomwaz1", -100, 75},
+        // The ghosts strike from anywhere on the screen: the lost body and the light lich.
+        {"ロストボディ", "zlos", "zloswaz2", 0, 400, 110},
+        {"スペクター", "zlic", "zlicwazL1", 0, 300, -70},
         {"スカルファイター", "zskl", "zsklwaz1", 0},   {"スカルファイター", "zskl", "zsklwaz1b", 0},
         {"スカルファイター", "zskl", "zsklwaz2", 0},   {"スカルファイター", "zskl", "zsklwaz4", 0},
         {"スカルソルジャー", "zssl", "zsslwaz1", 0},   {"スカルソルジャー", "zssl", "zsslwaz1b", 0},
@@ -477,7 +509,9 @@ TEST_F(MonsterBlowsRoad, AForestBlowFromAfarLandsAndIsTakenOnAGuardRaisedAPerson
             if (started_) EndAndResetGame();
             StartField(blow.name, blow.code);
             GuardGauge[kLeaderSlot] = 500;
-            ActorX[5] = ActorX[1] - 150;
+            ActorX[1] = std::max(ActorX[1], blow.dx + 80);   // room for the farthest start
+            ActorX[5] = ActorX[1] - blow.dx;
+            ActorY[5] = ActorY[1] - blow.dy;
             ActorZ[5] = blow.height;
             ASSERT_TRUE(Pass());
             LoadActorTechnique(5, blow.technique);

@@ -666,8 +666,25 @@ void Call(Script& s, const Numbers& n, const std::string& attackName, int row, c
           const std::string& fallbackSound, int fallbackGuard) {
     const int f = n.Int("frames", 6);
     const int reach = n.Int("reach", 0);
+    // A caster or thrower that starts from afar may first close in: warp= makes it appear that far
+    // from its target, on its own side (MOVA), before its wind-up, so the warning shows where the
+    // blow will come from; lunge= carries it after the wind-up, as an attack's lunge does, over
+    // `lungeframes` frames to that many pixels short of its target.
+    const int lunge = n.Int("lunge", 0);
+    const int warp = n.Int("warp", 0);
+    if (warp != 0) {
+        // A loaded motion rests on its first step: a one-frame cell first, then the warp.
+        s.Cell(0, row, 1);
+        s.Line("MOVA,1," + std::to_string(warp) + ",0");
+    }
     // The wind-up: the warning a blow of the motion gives (warn= frames).
     s.Cell(0, row, n.Int("warn", f + 2));
+    if (lunge > 0) {
+        const int lungeFrames = std::max(1, n.Int("lungeframes", f));
+        s.Line("MOVB,1," + std::to_string(-lunge) + ",0," + std::to_string(lungeFrames));
+        s.Cell(0, row, lungeFrames);
+        s.Line("MOVEND");
+    }
     s.Line("WAV,\"" + n.Text("swing", fallbackSound) + "\"");
     const std::string glow = n.Text("glow", row == kPoseRow ? "EFFKem2" : "-");
     if (glow != "-") s.Line("EFP,\"" + glow + "\",24,-48,2,0");
