@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <new>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -224,11 +226,19 @@ void PreparePictures(const std::vector<std::string>& gamePaths) {
     std::atomic<size_t> next{0};
     auto decode = [&] {
         for (size_t i = next++; i < reads.size(); i = next++) {
-            reads[i].pixels = plat::DecodePictureOffThread(reads[i].bytes, plat::kPictureColourKey);
+            try {
+                reads[i].pixels = plat::DecodePictureOffThread(reads[i].bytes, plat::kPictureColourKey);
+            } catch (const std::bad_alloc&) {
+                // left to the main thread's decode, which meets the shortage as any load does
+            }
         }
     };
     std::vector<std::thread> threads;
-    for (size_t w = 1; w < workers; ++w) threads.emplace_back(decode);
+    try {
+        for (size_t w = 1; w < workers; ++w) threads.emplace_back(decode);
+    } catch (const std::system_error&) {
+        // no more threads to be had: those running and this one share the rest
+    }
     decode();
     for (std::thread& t : threads) t.join();
     for (ToDecode& read : reads) {
