@@ -13,8 +13,10 @@
 // first-appearance frame against the median field frame.
 //
 //   bench_picture_loads [rounds] [area] [screen x] [screen y]
+//   bench_picture_loads [rounds] [area] boss
 // Without a screen: the area's first screen (column by column) where a monster that casts a
-// spell or throws an object can come; the dark hall unless told.
+// spell or throws an object can come; the dark hall unless told. With `boss`: the area's first
+// screen with a boss.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -208,6 +210,7 @@ int main(int argc, char** argv) {
     const std::string area = argc > 2 ? argv[2] : "闇の間";
     int screenX = argc > 4 ? std::atoi(argv[3]) : -1;
     int screenY = argc > 4 ? std::atoi(argv[4]) : -1;
+    const bool bossScreen = argc == 4 && std::string(argv[3]) == "boss";
     const std::string folder = MakeProgramFolder();
     plat::SetProgramFolder(folder);
     if (folder.empty() || !plat::InitPlatform(plat::Backend::Headless) || !plat::CreateDisplay()) {
@@ -226,6 +229,13 @@ int main(int argc, char** argv) {
         for (int x = 0; x < kScreenGridSize && screenX < 0; ++x) {
             for (int y = 0; y < kScreenGridSize && screenX < 0; ++y) {
                 const ScreenRecord& s = Screens[static_cast<size_t>(x)][static_cast<size_t>(y)];
+                if (bossScreen) {
+                    if (Named(s.bossKind)) {
+                        screenX = x;
+                        screenY = y;
+                    }
+                    continue;
+                }
                 for (int e = 1; e <= std::min(s.spawnEntries, kSpawnEntries - 1) && screenX < 0; ++e) {
                     const int kind = s.spawnKind[static_cast<size_t>(e)];
                     if (Named(kind) && Casts(kind)) {
@@ -238,7 +248,8 @@ int main(int argc, char** argv) {
         RendEnding();
         FormLoadFinish();
         if (screenX < 0) {
-            std::fprintf(stderr, "no screen of %s brings a monster that casts\n", area.c_str());
+            std::fprintf(stderr, bossScreen ? "no screen of %s has a boss\n" : "no screen of %s brings a monster that casts\n",
+                         area.c_str());
             return 1;
         }
     }

@@ -9,6 +9,7 @@ packages=(
   fonts-ipafont-mincho fonts-ipafont-gothic
   libgtest-dev libbenchmark-dev
   libpixman-1-dev
+  libdeflate-dev
 )
 
 missing=()

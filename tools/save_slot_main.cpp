@@ -55,6 +55,7 @@
 #include "base/utf8.h"
 #include "field/screens.h"
 #include "items/item_table.h"
+#include "monsters/screen_preparation.h"
 #include "party/actors.h"
 #include "persist/game_start.h"
 #include "persist/save_slots.h"
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
     plat::SetProgramFolder(argv[1]);
     plat::InitPlatform(plat::Backend::Headless);
     game::ResetAllGameState();
+    // The tool enters screens to place the leader and save, and draws none of them.
+    game::SetScreenPreparation(false);
     // Every argument is checked before the game's start-up touches a folder of the game: a refused
     // place or setting leaves the saves and the working set as they were.
     if (argc >= 6) {

@@ -1,8 +1,13 @@
 // media/picture_loader.cpp: restoring stored pictures into textures, and the actor sheet cache.
 #include "media/picture_loader.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <new>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "base/game_error.h"
@@ -186,6 +191,13 @@ void LoadActorSheetFile(int actor) {
 void PreparePictures(const std::vector<std::string>& gamePaths) {
     std::vector<PreparedPicture> kept;
     kept.reserve(gamePaths.size());
+    // Pictures to read: their place in `kept`, their restored bytes and, once decoded, pixels.
+    struct ToDecode {
+        size_t entry;
+        std::vector<uint8_t> bytes;
+        std::optional<plat::ArgbPicture> pixels;
+    };
+    std::vector<ToDecode> reads;
     for (const std::string& path : gamePaths) {
         std::string key = PathKey(path);
         bool listed = false;
@@ -199,10 +211,43 @@ void PreparePictures(const std::vector<std::string>& gamePaths) {
             }
         }
         if (texture == 0) texture = ResidentPicture(key);
-        if (texture == 0) texture = TextureFromStoredPicture(path);
-        if (texture == 0) continue;
+        if (texture == 0) {
+            std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(path);
+            if (!bytes || bytes->empty()) continue;
+            base::ToggleScramble(*bytes);
+            reads.push_back(ToDecode{kept.size(), std::move(*bytes), std::nullopt});
+        }
         kept.push_back(PreparedPicture{path, std::move(key), texture});
     }
+
+    // The pictures read are decoded side by side on worker threads (the decode touches nothing
+    // but its own bytes); the textures are made here, in the list's order.
+    const size_t workers = std::min<size_t>(reads.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::atomic<size_t> next{0};
+    auto decode = [&] {
+        for (size_t i = next++; i < reads.size(); i = next++) {
+            try {
+                reads[i].pixels = plat::DecodePictureOffThread(reads[i].bytes, plat::kPictureColourKey);
+            } catch (const std::bad_alloc&) {
+                // left to the main thread's decode, which meets the shortage as any load does
+            }
+        }
+    };
+    std::vector<std::thread> threads;
+    try {
+        for (size_t w = 1; w < workers; ++w) threads.emplace_back(decode);
+    } catch (const std::system_error&) {
+        // no more threads to be had: those running and this one share the rest
+    }
+    decode();
+    for (std::thread& t : threads) t.join();
+    for (ToDecode& read : reads) {
+        kept[read.entry].texture = read.pixels ? plat::CreateTextureFromArgb(std::move(*read.pixels))
+                                               : plat::CreateTextureFromImage(read.bytes, plat::kPictureColourKey);
+    }
+    // A missing or undecodable file is not prepared.
+    std::erase_if(kept, [](const PreparedPicture& p) { return p.texture == 0; });
+
     for (PreparedPicture& p : g_prepared) {
         if (p.texture != 0 && SlotShowing(p.texture) < 0) plat::ReleaseTexture(p.texture);
     }

@@ -2,11 +2,13 @@
 #include "media/sound.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <vector>
 
 #include "base/game_error.h"
 #include "base/numbers.h"
+#include "media/prepared_files.h"
 #include "persist/config.h"
 #include "platform/files.h"
 
@@ -19,6 +21,22 @@ plat::SoundHandle LoopSoundBuffer = 0;
 
 namespace {
 
+constexpr std::string_view kSoundEffectFolder = "data\\def";
+constexpr std::string_view kSoundExtension = ".qlw";
+
+// The kept sound effect files by their path's key (PathKey), once KeepSoundEffectFiles ran.
+std::map<std::string, std::vector<uint8_t>> g_keptSounds;
+bool g_soundsKept = false;
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
+    if (text.size() < suffix.size()) return false;
+    for (size_t i = 0; i < suffix.size(); ++i) {
+        auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+        if (lower(text[text.size() - suffix.size() + i]) != lower(suffix[i])) return false;
+    }
+    return true;
+}
+
 void ReleaseBuffer(plat::SoundHandle& sound) {
     if (sound == 0) return;
     plat::StopSoundBuffer(sound);
@@ -29,6 +47,11 @@ void ReleaseBuffer(plat::SoundHandle& sound) {
 // A buffer from a wave file; 0 when the file is missing or not a wave.
 plat::SoundHandle CreateBufferFromFile(std::string_view file) {
     if (file.empty()) return 0;
+    if (!g_keptSounds.empty()) {
+        if (auto kept = g_keptSounds.find(PathKey(file)); kept != g_keptSounds.end()) {
+            return plat::CreateSoundBuffer(kept->second);
+        }
+    }
     const std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(file);
     if (!bytes) return 0;
     return plat::CreateSoundBuffer(*bytes);
@@ -113,7 +136,21 @@ void ReleaseSoundBuffers() {
 
 void ReleaseDirectSound() { plat::ShutdownAudio(); }
 
+void KeepSoundEffectFiles() {
+    if (g_soundsKept) return;
+    g_soundsKept = true;
+    for (const std::string& name : DataFolderListing(kSoundEffectFolder)) {
+        if (!EndsWithIgnoringCase(name, kSoundExtension)) continue;
+        const std::string path = std::string(kSoundEffectFolder) + "\\" + name;
+        if (std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(path)) {
+            g_keptSounds.emplace(PathKey(path), std::move(*bytes));
+        }
+    }
+}
+
 void ResetSoundState() {
+    g_keptSounds.clear();
+    g_soundsKept = false;
     SoundBuffers.fill(0);
     for (auto& channel : SoundNames) channel.fill(std::string());
     LoopSoundPath.clear();

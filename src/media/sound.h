@@ -32,8 +32,12 @@ bool InitDirectSound();
 // EffectVolume, 2 VoiceVolume, any other full volume. A channel outside 0..15 throws GameError;
 // a missing file or a failed play is quiet.
 void PlaySoundEffect(int channel, std::string_view name, double x, int volumeKind);
-// (Re)fills one buffer from a wave file (game path with extension); a missing or unreadable file
-// leaves the buffer empty.
+// Reads every sound effect file (the wave files of data\def) once and keeps its bytes for the
+// rest of the run: a sound first played in a fight then reads nothing from the disk. Later calls
+// do nothing. Memory: the folder's wave files.
+void KeepSoundEffectFiles();
+// (Re)fills one buffer from a wave file (game path with extension; a kept one is not read
+// again); a missing or unreadable file leaves the buffer empty.
 void LoadSoundBuffer(int index, std::string_view file);
 // Sets volume and pan of a filled buffer and plays it once. An empty buffer or a volume the
 // device rejects ends the routine and nothing plays.

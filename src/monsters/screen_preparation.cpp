@@ -13,6 +13,7 @@
 #include "field/screens.h"
 #include "media/picture_loader.h"
 #include "media/prepared_files.h"
+#include "media/sound.h"
 #include "monsters/kind_table.h"
 #include "monsters/spawning.h"
 #include "monsters/spells.h"
@@ -189,7 +190,16 @@ ScreenPreparation PlanScreenPreparation() {
     return p.plan;
 }
 
+namespace {
+bool g_preparationOn = true;   // a tool's setting for the run, not game state: no reset clears it
+}  // namespace
+
+void SetScreenPreparation(bool on) { g_preparationOn = on; }
+bool ScreenPreparationOn() { return g_preparationOn; }
+
 void PrepareScreenMonsters() {
+    if (!g_preparationOn) return;
+    KeepSoundEffectFiles();   // the first entry reads them; they stay for the run
     const ScreenPreparation plan = PlanScreenPreparation();
     PrepareGameFiles(plan.files);
     PreparePictures(plan.pictures);

@@ -19,7 +19,15 @@ struct ScreenPreparation {
 // those these chain to), and the effect files with their pictures.
 ScreenPreparation PlanScreenPreparation();
 // Makes the plan's pictures and files ready (PreparePictures, PrepareGameFiles); what the screen
-// before prepared and this one does not need is let go.
+// before prepared and this one does not need is let go. The first entry also keeps the sound
+// effect files for the run (KeepSoundEffectFiles). Does nothing while the preparation is
+// off (SetScreenPreparation).
 void PrepareScreenMonsters();
+// On (the game's own setting) or off. A tool or test that enters screens only to look at them,
+// playing and drawing no frame there, turns it off: its entries then read and decode nothing
+// for the monsters, whose pictures and files load when a frame first needs them, as they would
+// without the preparation. What was prepared before stays until the next prepared entry.
+void SetScreenPreparation(bool on);
+bool ScreenPreparationOn();
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <cstdint>
 #include <vector>
+#include "platform/pixel_memory.h"
 #include "platform/raster.h"
 #include "platform/texture.h"
 
@@ -18,7 +19,7 @@ struct TextureRecord {
     int width = 0, height = 0;
     bool renderTarget = false;
     int tag = 0;
-    std::vector<uint32_t> pixels;
+    PixelBuffer pixels;
     // The state last given to SDL for this texture, so a draw only changes what differs.
     uint32_t appliedColour = 0xFFFFFFFFu;
     SDL_BlendMode appliedBlend = SDL_BLENDMODE_BLEND;

@@ -103,7 +103,7 @@ bool MakeObject(gfx::TextureRecord& record) {
     return true;
 }
 
-TextureHandle AddPicture(int width, int height, std::vector<uint32_t> pixels) {
+TextureHandle AddPicture(int width, int height, PixelBuffer pixels) {
     gfx::TextureRecord* record = NewRecord();
     if (record == nullptr) {
         return 0;
@@ -162,7 +162,7 @@ SDL_Surface* DecodePicture(std::span<const uint8_t> bytes) {
 // The pixels of a decoded picture as ARGB, row by row, with the colour key made transparent.
 // The 32-bit layouts PNG pictures decode to are converted in one pass over the rows; any other
 // layout goes through SDL's conversion first. Empty when the pixels cannot be had.
-std::vector<uint32_t> ArgbPixelsOf(SDL_Surface* surface, uint32_t colourKey) {
+PixelBuffer ArgbPixelsOf(SDL_Surface* surface, uint32_t colourKey) {
     const Uint32 format = surface->format->format;
     const bool rgbaBytes = format == SDL_PIXELFORMAT_ABGR8888;   // R, G, B, A in memory order
     const bool argbWords = format == SDL_PIXELFORMAT_ARGB8888;
@@ -175,7 +175,7 @@ std::vector<uint32_t> ArgbPixelsOf(SDL_Surface* surface, uint32_t colourKey) {
     }
     const size_t width = static_cast<size_t>(source->w);
     const size_t height = static_cast<size_t>(source->h);
-    std::vector<uint32_t> pixels(width * height);
+    PixelBuffer pixels(width * height);
     SDL_LockSurface(source);
     for (size_t row = 0; row < height; ++row) {
         const auto* line = static_cast<const uint8_t*>(source->pixels) + static_cast<ptrdiff_t>(row) * source->pitch;
@@ -251,7 +251,7 @@ void MakeTextureObjects() {
 void DestroyTextureObjects() {
     for (TextureRecord& record : g_textures) {
         if (record.renderTarget) {
-            record.pixels = std::vector<uint32_t>();
+            record.pixels = PixelBuffer();
         }
         if (record.sdl != nullptr) {
             SDL_DestroyTexture(record.sdl);
@@ -288,13 +288,28 @@ void ReleaseAllTextures() {
 
 }  // namespace gfx
 
+std::optional<ArgbPicture> DecodePictureOffThread(std::span<const uint8_t> bytes, uint32_t colourKey) {
+    return DecodeCommonPng(bytes, colourKey);
+}
+
+TextureHandle CreateTextureFromArgb(ArgbPicture picture) {
+    if (picture.width <= 0 || picture.height <= 0 ||
+        static_cast<int64_t>(picture.width) * picture.height != static_cast<int64_t>(picture.pixels.size())) {
+        return 0;
+    }
+    return AddPicture(picture.width, picture.height, std::move(picture.pixels));
+}
+
 TextureHandle CreateTextureFromImage(std::span<const uint8_t> bytes, uint32_t colourKey) {
+    if (std::optional<ArgbPicture> common = DecodeCommonPng(bytes, colourKey)) {
+        return CreateTextureFromArgb(std::move(*common));
+    }
     SDL_Surface* decoded = DecodePicture(bytes);
     if (decoded == nullptr) {
         return 0;
     }
     const int width = decoded->w, height = decoded->h;
-    std::vector<uint32_t> pixels;
+    PixelBuffer pixels;
     if (width > 0 && height > 0) {
         pixels = ArgbPixelsOf(decoded, colourKey);
     }
@@ -317,7 +332,7 @@ TextureHandle CreateTextureFromPixels(int width, int height, std::span<const uin
     if (width <= 0 || height <= 0 || static_cast<int64_t>(width) * height != static_cast<int64_t>(argb.size())) {
         return 0;
     }
-    return AddPicture(width, height, std::vector<uint32_t>(argb.begin(), argb.end()));
+    return AddPicture(width, height, PixelBuffer(argb.begin(), argb.end()));
 }
 
 TextureHandle CreateRenderTarget(int width, int height) {
@@ -421,7 +436,8 @@ std::vector<uint32_t> ReadTexturePixels(TextureHandle texture) {
     }
     if (record->sdl == nullptr || renderer == nullptr) {
         // Pictures keep their pixels; drawing in memory, so do render targets (none without a display).
-        return record->renderTarget && renderer == nullptr ? pixels : record->pixels;
+        if (!(record->renderTarget && renderer == nullptr)) pixels.assign(record->pixels.begin(), record->pixels.end());
+        return pixels;
     }
     pixels.resize(static_cast<size_t>(record->width) * static_cast<size_t>(record->height));
     int rc = 0;

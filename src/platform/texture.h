@@ -2,8 +2,11 @@
 // which of them (or the back buffer) receives the draws.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
+
+#include "platform/png_fast.h"
 
 namespace plat {
 
@@ -17,6 +20,13 @@ inline constexpr uint32_t kPictureColourKey = 0xFF010010u;
 // colourKey (alpha included) become 0x00000000. Returns 0 when the bytes are not a picture.
 // The decoded pixels are kept, so the texture is made again after a device reset.
 TextureHandle CreateTextureFromImage(std::span<const uint8_t> bytes, uint32_t colourKey);
+// The pixels CreateTextureFromImage makes a texture of, without making it: a PNG of the common
+// form (platform/png_fast.h) on the fast decoder, nothing for any other picture (whose texture
+// CreateTextureFromImage makes). Safe to call from any thread, so pictures can be decoded side by
+// side; the texture is made on the main thread (CreateTextureFromArgb).
+std::optional<ArgbPicture> DecodePictureOffThread(std::span<const uint8_t> bytes, uint32_t colourKey);
+// A picture texture of decoded pixels (they are moved into it). 0 on failure.
+TextureHandle CreateTextureFromArgb(ArgbPicture picture);
 // A second picture texture with the same pixels (a texture of its own: releasing one leaves the
 // other). 0 for a render target or an unknown handle.
 TextureHandle DuplicatePicture(TextureHandle picture);

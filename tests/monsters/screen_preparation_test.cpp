@@ -12,6 +12,8 @@
 #include "field/screens.h"
 #include "items/item_table.h"
 #include "media/picture_loader.h"
+#include "media/prepared_files.h"
+#include "media/sound.h"
 #include "media/textures.h"
 #include "monsters/kind_table.h"
 #include "monsters/screen_preparation.h"
@@ -55,7 +57,7 @@ protected:
         }
         return false;
     }
-    // The pictures, technique and effect files read since the recorder was cleared.
+    // The pictures, technique, effect and sound files read since the recorder was cleared.
     std::vector<std::string> DataReads() {
         std::vector<std::string> reads;
         for (const std::string& call : recorder().callsStartingWith("FileRead ")) {
@@ -63,7 +65,7 @@ protected:
             if (!path.empty() && path.front() == '\\') path.erase(0, 1);
             for (char& c : path) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             if (path.rfind("data\\qlcg\\", 0) == 0 || path.rfind("data\\bcag\\", 0) == 0 ||
-                path.rfind("data\\stk\\", 0) == 0) {
+                path.rfind("data\\stk\\", 0) == 0 || path.rfind("data\\def\\", 0) == 0) {
                 reads.push_back(call);
             }
         }
@@ -109,6 +111,16 @@ TEST_F(ScreenPreparationTest, EveryKindOfTheScreenFirstAppearsWithoutReadingAFil
                 EXPECT_EQ(LoadedPicturePath(a.sheetSlot), "data\\qlcg\\ch2\\" + a.subCode + "1.qas");
             }
         }
+        // Every sound effect, first played on this screen, plays from what the entry kept.
+        recorder().clear();
+        int sounds = 0;
+        for (const std::string& file : DataFolderListing("data\\def")) {
+            if (file.size() < 4 || file.substr(file.size() - 4) != ".qlw") continue;
+            PlaySoundEffect(2, "\\data\\def\\" + file.substr(0, file.size() - 4), 512, 1);
+            ++sounds;
+        }
+        EXPECT_GT(sounds, 20);
+        EXPECT_EQ(DataReads(), std::vector<std::string>{}) << "sound effects";
         recorder().clear();
     }
 }

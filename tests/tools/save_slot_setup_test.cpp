@@ -23,6 +23,7 @@
 #include "field/movement.h"
 #include "field/screen_entry.h"
 #include "field/screens.h"
+#include "monsters/screen_preparation.h"
 #include "party/actors.h"
 #include "party/character_setup.h"
 #include "party/leader_update.h"
@@ -449,6 +450,12 @@ bool StepKeepsTheLeaderOnGround(float dx, float dy) {
 // solid thing of the screen stands where it is. The screens that hold the leader nowhere are the
 // fire shrine's 49 lava halls without a bridge, and with the float worn there is ground on each.
 TEST_F(SaveSlotSetup, TheLeaderIsSavedWhereItCanWalkOnEveryScreenOfEveryArea) {
+    // The screens are entered to be looked at, not drawn or played: as in the save tool, their
+    // monsters' pictures are not made ready.
+    game::SetScreenPreparation(false);
+    struct PreparationBackOn {
+        ~PreparationBackOn() { game::SetScreenPreparation(true); }
+    } backOn;
     ASSERT_TRUE(StartGame());
     int screens = 0;
     std::vector<std::string> refused;

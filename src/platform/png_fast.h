@@ -1,0 +1,29 @@
+// platform/png_fast.h: the PNG form the game's pictures take (8 bits per sample, RGB or RGBA, not
+// interlaced) decoded in one go: libdeflate inflates the whole image data at once and the rows
+// are unfiltered straight into ARGB words. The general decoder (SDL_image on libpng, which
+// inflates through zlib at a tenth of the speed) is left every other form and every file this one
+// does not take whole.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/pixel_memory.h"
+
+namespace plat {
+
+struct ArgbPicture {
+    int width = 0;
+    int height = 0;
+    PixelBuffer pixels;   // ARGB row by row
+};
+
+// The picture's pixels as the general decoder gives them (RGB opaque), with every pixel equal to
+// colourKey (alpha included) made 0x00000000. Nothing for any other form (palette, grey, 16-bit,
+// interlaced, a transparency chunk), for a side outside 1..kMaxPictureSide, and for any damage
+// (a checksum that does not match, image data short or long, chunks out of order): the general
+// decoder then decides, as it always did. Safe to call from any thread.
+std::optional<ArgbPicture> DecodeCommonPng(std::span<const uint8_t> bytes, uint32_t colourKey);
+
+}  // namespace plat
