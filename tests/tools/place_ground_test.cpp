@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -239,7 +240,7 @@ TEST_F(PlaceGround, PiecesOverTheFiguresNeverHideMoreThanHalfTheLeader) {
     // order the screen lays them) whose drawn pixel there hides what is under it, or -1.
     struct Cover {
         int left = 0, top = 0, width = 0, height = 0;
-        std::vector<int16_t> first;
+        std::unique_ptr<int16_t[]> first;
         int At(int x, int y) const {
             if (x < left || y < top || x >= left + width || y >= top + height) return -1;
             return first[static_cast<size_t>((y - top) * width + (x - left))];
@@ -265,7 +266,9 @@ TEST_F(PlaceGround, PiecesOverTheFiguresNeverHideMoreThanHalfTheLeader) {
         }
         screenCover.width = any ? right - screenCover.left : 0;
         screenCover.height = any ? bottom - screenCover.top : 0;
-        screenCover.first.assign(static_cast<size_t>(screenCover.width) * static_cast<size_t>(screenCover.height), -1);
+        const size_t area = static_cast<size_t>(screenCover.width) * static_cast<size_t>(screenCover.height);
+        screenCover.first.reset(new int16_t[area]);
+        std::memset(screenCover.first.get(), 0xFF, area * sizeof(int16_t));   // -1: nothing hides it
         // Laid from the last piece to the first, so the first piece that hides a pixel holds it.
         for (int i = static_cast<int>(laid.size()) - 1; i >= 0; --i) {
             const placetest::LaidCut& c = laid[static_cast<size_t>(i)];
@@ -281,12 +284,22 @@ TEST_F(PlaceGround, PiecesOverTheFiguresNeverHideMoreThanHalfTheLeader) {
     };
     struct Worst { double share = 0; int x = 0, y = 0; std::string sheet; int left = 0, top = 0; };
     std::map<std::tuple<int, int, int>, Worst> worst;   // per screen, the most hidden standing point
+    struct Visited {
+        int mapSet = -1, screenX = -1, screenY = -1;
+        std::vector<placetest::LaidCut>* laid = nullptr;
+        Worst* worst = nullptr;
+    } visited;
     placetest::ForEachStandingPoint(
         [&](const placetest::StandingPoint& p, bool opaqueSheet) {
             if (!opaqueSheet) return;
-            const auto key = std::make_tuple(p.mapSet, p.screenX, p.screenY);
-            const std::vector<placetest::LaidCut>& laid = fronts[key];
+            // The screen's pieces over the actors and its worst point, looked up once per screen.
+            if (p.mapSet != visited.mapSet || p.screenX != visited.screenX || p.screenY != visited.screenY) {
+                visited = {p.mapSet, p.screenX, p.screenY, &fronts[std::make_tuple(p.mapSet, p.screenX, p.screenY)], nullptr};
+            }
+            const std::vector<placetest::LaidCut>& laid = *visited.laid;
             if (laid.empty()) return;
+            const auto key = std::make_tuple(p.mapSet, p.screenX, p.screenY);
+            if (visited.worst == nullptr) visited.worst = &worst[key];
             const Cover& cover = coverOf(key, laid);
             int samples = 0, hidden = 0, most = -1;
             std::vector<int> perCut(laid.size(), 0);
@@ -300,7 +313,7 @@ TEST_F(PlaceGround, PiecesOverTheFiguresNeverHideMoreThanHalfTheLeader) {
                 }
             }
             const double share = static_cast<double>(hidden) / samples;
-            Worst& w = worst[key];
+            Worst& w = *visited.worst;
             if (share > w.share && most >= 0) {
                 const placetest::LaidCut& c = laid[static_cast<size_t>(most)];
                 w = {share, p.feetX, p.feetY, c.sheet, c.left, c.top};
