@@ -3,7 +3,6 @@
 // leader's technique files lays the weapon the game draws over the figure with its grip on the
 // hand the painter drew in that step's cell.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 const fs::path kContent = fs::path(GAME_SOURCE_FOLDER) / "content";
+// The technique files the build wrote (every build makes the kit before the tests).
+const fs::path kBuiltTechniques = fs::path(GAME_KIT_FOLDER) / "data" / "stk";
 
 kit::BuildOptions Options() {
     kit::BuildOptions options;
@@ -192,16 +193,11 @@ const Track* TrackAt(const Section& s, int start) {
 }
 
 TEST(FigureSheets, EveryTechniqueStepLaysTheWeaponGripOnTheHandOfItsCell) {
-    // The kit's technique files: the templates' ones built afresh, and the hand-written ones.
-    const fs::path game = fs::temp_directory_path() / ("figure_grips_" + std::to_string(::getpid()));
-    fs::remove_all(game);
-    kit::BuildStats stats;
-    kit::BuildTechniques({kContent, game, "", false, {}, {}}, stats);
+    // The kit's technique files as the build wrote them into the game folder: the templates' ones
+    // and the hand-written ones it copies there.
     std::vector<fs::path> files;
-    for (const fs::path& folder : {game / "data" / "stk", kContent / "stk"}) {
-        for (const auto& e : fs::directory_iterator(folder))
-            if (e.path().extension() == ".qln") files.push_back(e.path());
-    }
+    for (const auto& e : fs::directory_iterator(kBuiltTechniques))
+        if (e.path().extension() == ".qln") files.push_back(e.path());
     int checked = 0;
     std::vector<std::string> faults;
     for (const fs::path& file : files) {
@@ -242,7 +238,6 @@ TEST(FigureSheets, EveryTechniqueStepLaysTheWeaponGripOnTheHandOfItsCell) {
             }
         }
     }
-    fs::remove_all(game);
     EXPECT_GT(checked, 500);
     std::string list;
     for (size_t i = 0; i < faults.size() && i < 40; ++i) list += "\n  " + faults[i];
@@ -425,14 +420,10 @@ TEST(FigureSheets, AnArmedMonstersWeaponLiesInItsHandInEveryStep) {
     // cell's top-left corner plus (64, 128) plus the step's weapon offset; the skeletons',
     // goblins' and kobolds' cells are 64 x 64, the companion アリーチェ's and the story fighters'
     // (アリーチェ, アルフ on the fighters' sheet) 64 x 128, and each shows its painted hand.
-    const fs::path game = fs::temp_directory_path() / ("skeleton_grips_" + std::to_string(::getpid()));
-    fs::remove_all(game);
-    kit::BuildStats stats;
-    kit::BuildTechniques({kContent, game, "", false, {}, {}}, stats);
     std::map<std::string, int> checked;
     int held = 0, all = 0;
     std::vector<std::string> faults;
-    for (const auto& e : fs::directory_iterator(game / "data" / "stk")) {
+    for (const auto& e : fs::directory_iterator(kBuiltTechniques)) {
         const std::string name = e.path().filename().string();
         const std::string code = name.substr(0, 4);
         const bool skeleton = kit::IsArmedSkeleton(code), goblin = kit::IsArmedGoblin(code);
@@ -483,7 +474,6 @@ TEST(FigureSheets, AnArmedMonstersWeaponLiesInItsHandInEveryStep) {
             }
         }
     }
-    fs::remove_all(game);
     for (const char* code : {"zskl", "zsll", "zssl", "zdyu", "zgob", "zwog", "zkob", "zkoc", "zmin", "zvge", "zari", "zarb"}) EXPECT_GT(checked[code], 30) << code;
     EXPECT_GT(checked["zalf"], 10);
     EXPECT_GT(held, all / 2);

@@ -8,11 +8,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "kit/kit.h"
@@ -233,36 +236,88 @@ TEST_F(PlaceGround, PiecesOverTheFiguresNeverHideMoreThanHalfTheLeader) {
     constexpr int kLeaderWidth = 28, kLeaderHeight = 92, kStep = 4;
     std::map<std::string, Surface> drawn;
     std::map<std::tuple<int, int, int>, std::vector<placetest::LaidCut>> fronts;
+    // Per screen, for each screen pixel the pieces over the actors reach: the first of them (in the
+    // order the screen lays them) whose drawn pixel there hides what is under it, or -1.
+    struct Cover {
+        int left = 0, top = 0, width = 0, height = 0;
+        std::unique_ptr<int16_t[]> first;
+        int At(int x, int y) const {
+            if (x < left || y < top || x >= left + width || y >= top + height) return -1;
+            return first[static_cast<size_t>((y - top) * width + (x - left))];
+        }
+    };
+    // The screens are visited one after another: the cover of the one being visited.
+    std::tuple<int, int, int> coveredScreen{-1, -1, -1};
+    Cover screenCover;
+    auto coverOf = [&](const std::tuple<int, int, int>& key, const std::vector<placetest::LaidCut>& laid) -> const Cover& {
+        if (key == coveredScreen) return screenCover;
+        coveredScreen = key;
+        screenCover = Cover{};
+        int right = 0, bottom = 0;
+        bool any = false;
+        for (const placetest::LaidCut& c : laid) {
+            const int w = c.right - c.left, h = c.bottom - c.top;
+            if (w <= 0 || h <= 0) continue;
+            screenCover.left = any ? std::min(screenCover.left, c.x) : c.x;
+            screenCover.top = any ? std::min(screenCover.top, c.y) : c.y;
+            right = any ? std::max(right, c.x + w) : c.x + w;
+            bottom = any ? std::max(bottom, c.y + h) : c.y + h;
+            any = true;
+        }
+        screenCover.width = any ? right - screenCover.left : 0;
+        screenCover.height = any ? bottom - screenCover.top : 0;
+        const size_t area = static_cast<size_t>(screenCover.width) * static_cast<size_t>(screenCover.height);
+        screenCover.first.reset(new int16_t[area]);
+        std::memset(screenCover.first.get(), 0xFF, area * sizeof(int16_t));   // -1: nothing hides it
+        // Laid from the last piece to the first, so the first piece that hides a pixel holds it.
+        for (int i = static_cast<int>(laid.size()) - 1; i >= 0; --i) {
+            const placetest::LaidCut& c = laid[static_cast<size_t>(i)];
+            if (!drawn.count(c.sheet)) drawn.emplace(c.sheet, Drawn(c.sheet));
+            SDL_Surface* s = drawn[c.sheet].get();
+            if (s == nullptr) continue;
+            for (int sy = c.y; sy < c.y + c.bottom - c.top; ++sy)
+                for (int bx = c.x; bx < c.x + c.right - c.left; ++bx)
+                    if (Alpha(s, c.left + bx - c.x, c.top + sy - c.y) > 128)
+                        screenCover.first[static_cast<size_t>((sy - screenCover.top) * screenCover.width + (bx - screenCover.left))] = static_cast<int16_t>(i);
+        }
+        return screenCover;
+    };
     struct Worst { double share = 0; int x = 0, y = 0; std::string sheet; int left = 0, top = 0; };
     std::map<std::tuple<int, int, int>, Worst> worst;   // per screen, the most hidden standing point
+    struct Visited {
+        int mapSet = -1, screenX = -1, screenY = -1;
+        std::vector<placetest::LaidCut>* laid = nullptr;
+        Worst* worst = nullptr;
+    } visited;
     placetest::ForEachStandingPoint(
         [&](const placetest::StandingPoint& p, bool opaqueSheet) {
             if (!opaqueSheet) return;
-            const auto key = std::make_tuple(p.mapSet, p.screenX, p.screenY);
-            const std::vector<placetest::LaidCut>& laid = fronts[key];
+            // The screen's pieces over the actors and its worst point, looked up once per screen.
+            if (p.mapSet != visited.mapSet || p.screenX != visited.screenX || p.screenY != visited.screenY) {
+                visited = {p.mapSet, p.screenX, p.screenY, &fronts[std::make_tuple(p.mapSet, p.screenX, p.screenY)], nullptr};
+            }
+            const std::vector<placetest::LaidCut>& laid = *visited.laid;
             if (laid.empty()) return;
-            int samples = 0, hidden = 0;
-            const placetest::LaidCut* most = nullptr;
-            std::map<const placetest::LaidCut*, int> perCut;
+            const auto key = std::make_tuple(p.mapSet, p.screenX, p.screenY);
+            if (visited.worst == nullptr) visited.worst = &worst[key];
+            const Cover& cover = coverOf(key, laid);
+            int samples = 0, hidden = 0, most = -1;
+            std::vector<int> perCut(laid.size(), 0);
             for (int dy = kStep / 2; dy < kLeaderHeight; dy += kStep) {
                 for (int dx = -kLeaderWidth / 2 + kStep / 2; dx < kLeaderWidth / 2; dx += kStep) {
                     ++samples;
-                    const int bx = p.feetX + dx, sy = p.feetY - dy;
-                    for (const placetest::LaidCut& c : laid) {
-                        if (bx < c.x || sy < c.y || bx >= c.x + c.right - c.left || sy >= c.y + c.bottom - c.top) continue;
-                        if (!drawn.count(c.sheet)) drawn.emplace(c.sheet, Drawn(c.sheet));
-                        SDL_Surface* s = drawn[c.sheet].get();
-                        if (s != nullptr && Alpha(s, c.left + bx - c.x, c.top + sy - c.y) > 128) {
-                            ++hidden;
-                            if (++perCut[&c] > (most ? perCut[most] : 0)) most = &c;
-                            break;
-                        }
-                    }
+                    const int i = cover.At(p.feetX + dx, p.feetY - dy);
+                    if (i < 0) continue;
+                    ++hidden;
+                    if (++perCut[static_cast<size_t>(i)] > (most >= 0 ? perCut[static_cast<size_t>(most)] : 0)) most = i;
                 }
             }
             const double share = static_cast<double>(hidden) / samples;
-            Worst& w = worst[key];
-            if (share > w.share && most != nullptr) w = {share, p.feetX, p.feetY, most->sheet, most->left, most->top};
+            Worst& w = *visited.worst;
+            if (share > w.share && most >= 0) {
+                const placetest::LaidCut& c = laid[static_cast<size_t>(most)];
+                w = {share, p.feetX, p.feetY, c.sheet, c.left, c.top};
+            }
         },
         Opaque,
         [&](const placetest::LaidCut& c) {
