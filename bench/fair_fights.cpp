@@ -91,6 +91,7 @@
 #include "shell/main_loop.h"
 #include "shell/reset.h"
 #include "shell/startup.h"
+#include "program_folder.h"
 
 namespace {
 
@@ -194,20 +195,6 @@ struct Outcome {
     int hpLeftPercent = 0;
     int monsterHpLeftPercent = 0;   // a fight that lasts shows whether the leader's blows tell
 };
-
-std::string MakeProgramFolder() {
-    std::string pattern = (fs::temp_directory_path() / "fairfights-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return "";
-    // FAIR_KIT=<game folder>: another built kit's data, to compare its numbers with these.
-    const fs::path kit = std::getenv("FAIR_KIT") != nullptr ? std::getenv("FAIR_KIT") : GAME_KIT_FOLDER, root = pattern;
-    fs::create_directory_symlink(kit / "data", root / "data");
-    if (fs::exists(kit / "fonts")) fs::create_directory_symlink(kit / "fonts", root / "fonts");
-    for (const char* f : {"QLT/MAP/dat-1", "QLT/MAP/dat1", "QLT/MAP/dat2", "QLT/MAP/dat3", "QLT/MAP/dat4",
-                          "QLT/MAP/dat5", "QLT/MAP/dat6", "templ/ic", "templ/ch", "templ/ef"}) {
-        fs::create_directories(root / f);
-    }
-    return pattern;
-}
 
 bool Pass(const std::vector<int>& keys) {
     plat::ReleaseAllScriptedKeys();
@@ -930,7 +917,9 @@ void PlayRow(const RoadStretch& road, int kind, int seeds, bool met, bool boss, 
 int main(int argc, char** argv) {
     const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     const std::string only = argc > 2 ? argv[2] : "";
-    const std::string folder = MakeProgramFolder();
+    // FAIR_KIT=<game folder>: another built kit's data, to compare its numbers with these.
+    const std::string folder = std::getenv("FAIR_KIT") != nullptr ? benchsupport::MakeProgramFolder("fairfights", std::getenv("FAIR_KIT"))
+                                                                  : benchsupport::MakeProgramFolder("fairfights");
     plat::SetProgramFolder(folder);
     if (folder.empty() || !plat::InitPlatform(kWindow ? plat::Backend::Sdl : plat::Backend::Headless) ||
         !plat::CreateDisplay()) {

@@ -55,6 +55,7 @@
 #include "shell/main_loop.h"
 #include "shell/reset.h"
 #include "shell/startup.h"
+#include "program_folder.h"
 
 #if __has_include("media/prepared_files.h")
 #include "media/prepared_files.h"
@@ -67,19 +68,6 @@ namespace {
 using namespace game;
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-std::string MakeProgramFolder() {
-    std::string pattern = (fs::temp_directory_path() / "pictureloads-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return "";
-    const fs::path kit = GAME_KIT_FOLDER, root = pattern;
-    fs::create_directory_symlink(kit / "data", root / "data");
-    if (fs::exists(kit / "fonts")) fs::create_directory_symlink(kit / "fonts", root / "fonts");
-    for (const char* f : {"QLT/MAP/dat-1", "QLT/MAP/dat1", "QLT/MAP/dat2", "QLT/MAP/dat3", "QLT/MAP/dat4",
-                          "QLT/MAP/dat5", "QLT/MAP/dat6", "templ/ic", "templ/ch", "templ/ef"}) {
-        fs::create_directories(root / f);
-    }
-    return pattern;
-}
 
 // One pass of the main loop, the leader kept standing (it is not what is measured).
 bool Pass() {
@@ -211,7 +199,7 @@ int main(int argc, char** argv) {
     int screenX = argc > 4 ? std::atoi(argv[3]) : -1;
     int screenY = argc > 4 ? std::atoi(argv[4]) : -1;
     const bool bossScreen = argc == 4 && std::string(argv[3]) == "boss";
-    const std::string folder = MakeProgramFolder();
+    const std::string folder = benchsupport::MakeProgramFolder("pictureloads");
     plat::SetProgramFolder(folder);
     if (folder.empty() || !plat::InitPlatform(plat::Backend::Headless) || !plat::CreateDisplay()) {
         std::fprintf(stderr, "cannot start the headless platform\n");

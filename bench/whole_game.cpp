@@ -21,24 +21,11 @@
 #include "shell/reset.h"
 #include "whole_game/route.h"
 #include "whole_game/route_driver.h"
+#include "program_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A program folder as an installation has it: the kit's data and fonts, the empty QLT folders.
-std::string MakeProgramFolder() {
-    std::string pattern = (fs::temp_directory_path() / "gamebench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return "";
-    const fs::path kit = GAME_KIT_FOLDER, root = pattern;
-    fs::create_directory_symlink(kit / "data", root / "data");
-    if (fs::exists(kit / "fonts")) fs::create_directory_symlink(kit / "fonts", root / "fonts");
-    for (const char* f : {"QLT/MAP/dat-1", "QLT/MAP/dat1", "QLT/MAP/dat2", "QLT/MAP/dat3", "QLT/MAP/dat4",
-                          "QLT/MAP/dat5", "QLT/MAP/dat6", "templ/ic", "templ/ch", "templ/ef"}) {
-        fs::create_directories(root / f);
-    }
-    return pattern;
-}
 
 void BM_WholeGameRoute(benchmark::State& state) {
     std::ifstream in(std::string(GAME_SOURCE_FOLDER) + "/tests/whole_game/route.txt");
@@ -53,7 +40,7 @@ void BM_WholeGameRoute(benchmark::State& state) {
     int64_t frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const std::string folder = MakeProgramFolder();
+        const std::string folder = benchsupport::MakeProgramFolder("gamebench");
         plat::SetProgramFolder(folder);
         if (folder.empty() || !plat::InitPlatform(plat::Backend::Headless) || !plat::CreateDisplay()) {
             state.SkipWithError("cannot start the headless platform");
