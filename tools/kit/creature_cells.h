@@ -165,6 +165,10 @@ void DrawSpellObject(Canvas& cv, const CellBox& cell, SpellObject object, int ro
 struct FigureReach {
     double stand = 0, up = 0, down = 0, left = 0, right = 0;
 };
+// Widens `reach` to the pixels a keyed sheet keeps of `cv` (alpha 24 and more: pictures.cpp)
+// round the ground point (centreX, groundY); the standing cell's also set its stand height.
+// Nothing for an empty canvas.
+void WidenReachToCell(const Canvas& cv, double centreX, double groundY, bool standing, FigureReach& reach);
 // `look`: the kind whose body to draw ("" for the sheet's own creature); `codes`: the technique
 // codes cutting the block, whose holders' hands its hold cells show.
 FigureReach MeasureCreatureFigure(const BuildOptions& options, std::string_view sheet, double box, std::string_view look = {},

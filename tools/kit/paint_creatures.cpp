@@ -743,6 +743,26 @@ PictureSpec SpecOfSheet(const BuildOptions& options, std::string_view sheet) {
 
 }  // namespace
 
+void WidenReachToCell(const Canvas& cv, double centreX, double groundY, bool standing, FigureReach& reach) {
+    const int w = cv.width(), h = cv.height();
+    int top = h, bottom = -1, left = w, right = -1;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if ((cv.At(x, y) >> 24) < 24) continue;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    if (bottom < 0) return;
+    if (standing) reach.stand = groundY - top;
+    reach.up = std::max(reach.up, groundY - top);
+    reach.down = std::max(reach.down, bottom + 1 - groundY);
+    reach.left = std::max(reach.left, centreX - left);
+    reach.right = std::max(reach.right, right + 1 - centreX);
+}
+
 FigureReach MeasureCreatureFigure(const BuildOptions& options, std::string_view sheet, double box, std::string_view kind,
                                   std::string_view codes) {
     const PictureSpec spec = SpecOfSheet(options, sheet);
@@ -766,22 +786,7 @@ FigureReach MeasureCreatureFigure(const BuildOptions& options, std::string_view 
             const CellBox cell = BoxIn(whole, box);
             const std::vector<Point> held = HeldPointsOfCell(hands, row, column, centreX, groundY);
             PaintCreatureCell(cv, cell, CellBox{0, 0, 0, w, h}, row, column, look, 0, held);
-            int top = h, bottom = -1, left = w, right = -1;
-            for (int y = 0; y < h; ++y) {
-                for (int x = 0; x < w; ++x) {
-                    if ((cv.At(x, y) >> 24) < 24) continue;   // what a keyed sheet keeps (pictures.cpp)
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
-            }
-            if (bottom < 0) continue;
-            if (row == 0 && column == 0) reach.stand = groundY - top;
-            reach.up = std::max(reach.up, groundY - top);
-            reach.down = std::max(reach.down, bottom + 1 - groundY);
-            reach.left = std::max(reach.left, centreX - left);
-            reach.right = std::max(reach.right, right + 1 - centreX);
+            WidenReachToCell(cv, centreX, groundY, row == 0 && column == 0, reach);
         }
     }
     DropMarksFrom(marked);

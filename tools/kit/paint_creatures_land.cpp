@@ -504,29 +504,24 @@ void DrawPlant(Canvas& cv, const CellBox& cell, const CreaturePose& p, const Cre
     Point head = holding ? Point{p.hold[0].x - s * 0.08, p.hold[0].y - s * 0.03} : Point{cx + sway, ground - tall};
     if (bows) head = Point{cx + sway, feet - kPlantHeadRoom + headTop};
     const Colour stem = Shade(l.body, -0.2);
+    // A stem from the base up to the head, tapering as it goes, along a curve drawn toward `bow`.
+    const auto bentStem = [&](Point bow) {
+        Point from = base;
+        constexpr int kSteps = 10;
+        for (int k = 1; k <= kSteps; ++k) {
+            const double t = static_cast<double>(k) / kSteps, u = 1 - t;
+            const Point to{u * u * base.x + 2 * u * t * bow.x + t * t * head.x, u * u * base.y + 2 * u * t * bow.y + t * t * head.y};
+            cv.Taper(from, to, s * (0.09 - 0.03 * (t - 1.0 / kSteps)), s * (0.09 - 0.03 * t), stem);
+            from = to;
+        }
+    };
     if (bows) {
         // Up to the height the straight stem would have, then over and down to the head.
         const double top = ground - tall - headTop;
-        const Point bow{cx - s * 0.1, 2 * top - 0.5 * (base.y + head.y)};
-        Point from = base;
-        constexpr int kSteps = 10;
-        for (int k = 1; k <= kSteps; ++k) {
-            const double t = static_cast<double>(k) / kSteps, u = 1 - t;
-            const Point to{u * u * base.x + 2 * u * t * bow.x + t * t * head.x, u * u * base.y + 2 * u * t * bow.y + t * t * head.y};
-            cv.Taper(from, to, s * (0.09 - 0.03 * (t - 1.0 / kSteps)), s * (0.09 - 0.03 * t), stem);
-            from = to;
-        }
+        bentStem({cx - s * 0.1, 2 * top - 0.5 * (base.y + head.y)});
     } else if (holding) {
         // The neck arches up and back behind the head, then down to it.
-        const Point bow{cx - s * 0.32, std::min(head.y, ground - s * 0.45) - s * 0.6};
-        Point from = base;
-        constexpr int kSteps = 10;
-        for (int k = 1; k <= kSteps; ++k) {
-            const double t = static_cast<double>(k) / kSteps, u = 1 - t;
-            const Point to{u * u * base.x + 2 * u * t * bow.x + t * t * head.x, u * u * base.y + 2 * u * t * bow.y + t * t * head.y};
-            cv.Taper(from, to, s * (0.09 - 0.03 * (t - 1.0 / kSteps)), s * (0.09 - 0.03 * t), stem);
-            from = to;
-        }
+        bentStem({cx - s * 0.32, std::min(head.y, ground - s * 0.45) - s * 0.6});
     } else {
         cv.Taper(base, head, s * 0.09, s * 0.06, stem);
     }

@@ -185,21 +185,8 @@ FigureReach MeasureTallPersonFigure(PaintJob& job, double height) {
         for (int column = 0; column < 4; ++column) {
             Canvas cv(w, h);
             PaintPersonInBox(cv, SheetCell{0, 0, w, h}, TallPersonPoseAt(row, column), looks, height, nullptr, nullptr, -1, false);
-            int top = h, bottom = -1, left = w, right = -1;
-            for (int y = 0; y < h; ++y) {
-                for (int x = 0; x < w; ++x) {
-                    if ((cv.At(x, y) >> 24) < 24) continue;
-                    top = std::min(top, y);
-                    bottom = std::max(bottom, y);
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
-            }
-            if (bottom < 0) continue;
-            if (row == 0 && column == 0) reach.stand = groundY - top;
-            reach.up = std::max(reach.up, groundY - top);
-            reach.left = std::max(reach.left, centreX - left);
-            reach.right = std::max(reach.right, right + 1 - centreX);
+            // Standing on the box's bottom row, the figure reaches nothing below its ground point.
+            WidenReachToCell(cv, centreX, groundY, row == 0 && column == 0, reach);
         }
     }
     return reach;
