@@ -92,6 +92,7 @@
 #include "shell/reset.h"
 #include "shell/startup.h"
 #include "program_folder.h"
+#include "support/scene_show.h"
 
 namespace {
 
@@ -583,11 +584,7 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
         StoryFlags[2] = 2;
         CurrentScreenX = road.screenX;
         CurrentScreenY = road.screenY;
-        while (FadeFrames > 0) FadeStep();
-        EventPictureMode = 0;
-        PictureFadeStep = 0;
-        PictureFadeTimer = 0;
-        CaptionTimer = 0;
+        testsupport::EndSceneShow();
         EnterScreen(0);
         FreezeFlag = 0;
         PlayerEndAction();   // the scene's pose on the leader ends

@@ -56,6 +56,7 @@
 #include "shell/reset.h"
 #include "shell/startup.h"
 #include "program_folder.h"
+#include "support/scene_show.h"
 
 #if __has_include("media/prepared_files.h")
 #include "media/prepared_files.h"
@@ -179,11 +180,7 @@ bool Place(const std::string& area, int x, int y) {
         ScriptPos = 0;
         CurrentScreenX = x;
         CurrentScreenY = y;
-        while (FadeFrames > 0) FadeStep();
-        EventPictureMode = 0;
-        PictureFadeStep = 0;
-        PictureFadeTimer = 0;
-        CaptionTimer = 0;
+        testsupport::EndSceneShow();
         EnterScreen(1);
         FreezeFlag = 0;
         Pass();

@@ -17,6 +17,7 @@
 #include "script/event_script.h"
 #include "script/script_commands.h"
 #include "shell/startup.h"
+#include "support/scene_show.h"
 
 namespace testsupport {
 
@@ -109,11 +110,7 @@ void SkipNewGameOpening() {
     ActorZ[1] = 0.0f;
     // What the scene's first lines started: the warp's fade, the picture shown over the field, the
     // caption.
-    while (FadeFrames > 0) FadeStep();
-    EventPictureMode = 0;
-    PictureFadeStep = 0;
-    PictureFadeTimer = 0;
-    CaptionTimer = 0;
+    testsupport::EndSceneShow();
     EnterScreen(0);
 }
 
