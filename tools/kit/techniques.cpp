@@ -691,7 +691,10 @@ void Call(Script& s, const Numbers& n, const std::string& attackName, int row, c
     s.Cell(1, row, f);
     for (const std::string& step : CallSteps(n, fallbackSteps)) s.Line(step);
     if (reach > 0) {
-        s.Line("DAM," + std::to_string(-n.Int("behind", 10)) + "," + std::to_string(reach) + ",-30,30," + std::to_string(-kCell - 16) + ",0," +
+        // depth= (30): how far nearer and farther than the caster the window reaches.
+        const std::string depth = std::to_string(n.Int("depth", 30));
+        s.Line("DAM," + std::to_string(-n.Int("behind", 10)) + "," + std::to_string(reach) + ",-" + depth + "," + depth + "," +
+               std::to_string(-kCell - 16) + ",0," +
                std::to_string(f + 2) + "," + std::to_string(n.Int("stun", 14)) + "," + std::to_string(n.Int("magic", row == kPoseRow ? 1 : 0)) +
                "," + std::to_string(n.Int("element", 0)) + "," + std::to_string(n.Int("guard", fallbackGuard)) + "," +
                Fixed(n.Get("factor", 1.0)) + "," + std::to_string(n.Int("sound", 1)) + "," + Fixed(n.Get("knock", 2.0)) +
