@@ -157,6 +157,13 @@ const RoadStretch kRoad[] = {
     {"水神殿", 12, 5, 99, "1=1 2=2 4=1", "weapon=2.26", 0, 34, "the water shrine's boss", 60},
     {"炎神殿", 10, 7, 99, "1=1 2=2 4=1", "weapon=2.26", 0, 34, "the fire shrine's boss", 60},
     {"風神殿", 13, 3, 99, "1=1 2=2 4=1", "weapon=2.26", 0, 34, "the wind shrine's boss", 60},
+    // Two shrine fights as a player meets them with another leader: the earth shrine's second
+    // floor, where the necromancer stands among its thunderclouds (the third leader at level 60),
+    // and the fire shrine's lion-headed セクメト at (17,10), whose screen raises it to level 65
+    // (the fourth leader at level 40 with her first axe: five to eight a blow against its 1,582
+    // hit points, so it takes her about two minutes).
+    {"地神殿2", 6, 2, 60, "2=2", "", 1, 34, "the earth shrine's second floor", 60, 60, 3},
+    {"炎神殿", 17, 10, 40, "2=2 35=1", "", 1, 18, "the fire shrine's (17,10)", 150, 180, 4},
 };
 
 // The rooms of the road as they spawn (kind 0 rows): each stretch's fighting screen with its own
