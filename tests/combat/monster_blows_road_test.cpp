@@ -239,6 +239,33 @@ TEST_F(MonsterBlowsRoad, ALeaderWhoWalksAwayFromASpellObjectOnItIsNotStruck) {
     }
 }
 
+// The earth shrine's thundercloud strikes with the bolt drawn beneath it: a leader under the cloud
+// is struck and held, while one a hand's breadth off its side, or with its shadow a step nearer
+// or farther than her feet, sees the bolt fall beside her and is neither struck nor held.
+TEST_F(MonsterBlowsRoad, TheThundercloudsBoltStrikesOnlyALeaderUnderIt) {
+    struct Place {
+        float dx, dy;   // the leader's offset from the cloud's ground point
+        bool struck;
+    };
+    const Place places[] = {{0, 0, true}, {20, 10, true}, {70, 0, false}, {-70, 0, false}, {0, 40, false}, {0, -40, false}};
+    for (const Place& p : places) {
+        SCOPED_TRACE("leader at " + std::to_string(static_cast<int>(p.dx)) + ", " + std::to_string(static_cast<int>(p.dy)));
+        if (started_) EndAndResetGame();
+        StartField("雷", "zzok-E");
+        ActorX[1] = ActorX[5] + p.dx;
+        ActorY[1] = ActorY[5] + p.dy;
+        LoadActorTechnique(5, "zzok-Esta1");
+        const int hp = Actors[1].hp;
+        bool held = false;
+        for (int frame = 1; frame <= 120 && Actors[5].state != 0; ++frame) {
+            ASSERT_TRUE(Pass());
+            held = held || GrabHolder == 5;
+        }
+        EXPECT_EQ(Actors[1].hp < hp, p.struck);
+        EXPECT_EQ(held, p.struck);
+    }
+}
+
 // A manta keeps about 200 pixels off the leader's side and starts a sting from as far as 250;
 // its bobbing takes it a hundred pixels and more above the ground. Its sting still reaches a
 // leader standing on the ground from there, and a leader who guards it takes a small part of it
@@ -353,7 +380,7 @@ TEST_F(MonsterBlowsRoad, TheForestMantaStaysLowAfterItsStingForAGuardingLeaderTo
 // their own warning), while a leader who does not loses hit points to it.
 TEST_F(MonsterBlowsRoad, ANecromancersBurstAtItsHandsIsTakenOnAGuard) {
     constexpr int kGuard = 67;
-    constexpr int kBurstFrames = 44;   // the cast's strike; the objects' warning is 40 frames after it
+    constexpr int kBurstFrames = 56;   // the cast's strike; the objects come down 48 frames after it
     int lost[2] = {0, 0};
     for (int guards = 0; guards <= 1; ++guards) {
         SCOPED_TRACE(guards ? "guarded" : "not guarded");
