@@ -597,7 +597,9 @@ void Hold(Script& s, const Numbers& n, const std::string& name) {
         s.Cell(0, kAttackRow, 1);
         s.Line(lock + std::to_string(hx) + "," + std::to_string(hy) + "," + std::to_string(hz));
     }
-    s.Cell(0, kAttackRow, f + 2);
+    // The reach for the leader: the wind-up cell stands `warn` frames (frames+2 unless given), the
+    // warning a player sees before the grab.
+    s.Cell(0, kAttackRow, n.Int("warn", f + 2));
     BlowOpening(s, blow);
     s.Line(swing);
     s.Cell(1, kAttackRow, 1);
