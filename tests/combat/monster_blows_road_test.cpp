@@ -445,7 +445,8 @@ TEST_F(MonsterBlowsRoad, ACastersBurstIsTakenOnAGuardRaisedFromTheMiddleOfABlow)
 // that late loses nothing. Blows started from nearer but deeper than a lunge moves for (within 50
 // pixels of the point it aims at) reach as deep as their thinks start them. The dark hall's and
 // the shrines' skeletons, crab demons, green eyes, dullahans and hounds strike from afar the same
-// way.
+// way. The dark hall's minotaur never seizes by surprise: its openers and its grab wind up as
+// long, and so do the crab demon's follow-ups.
 TEST_F(MonsterBlowsRoad, AForestBlowFromAfarLandsAndIsTakenOnAGuardRaisedAPersonsReactionLate) {
     constexpr int kGuard = 67, kReaction = 12;
     enum { kStill, kLateGuard };
@@ -501,6 +502,15 @@ TEST_F(MonsterBlowsRoad, AForestBlowFromAfarLandsAndIsTakenOnAGuardRaisedAPerson
         {"デュラハン", "zdyu", "zdyuwaz2", 0},         {"ガーム", "zhel", "zhelwaz1", 0},
         {"ガーム", "zhel", "zhelwaz2", 0},             {"ガーム", "zhel", "zhelwaz3", 0},
         {"ガーム", "zhel", "zhelwaz4", 0},             {"ガーム", "zhel", "zhelwaz5", 0},
+        // The dark hall's minotaur: its thrust (within 150 across) and its stamp (120 across, 65
+        // deep) open its holds, and the grab that follows an opener that landed is taken on a
+        // guard raised as late.
+        {"ミノタウロス", "zmin", "zminwaz1", 0, 145},
+        {"ミノタウロス", "zmin", "zminwaz5", 0, 115, 65},
+        {"ミノタウロス", "zmin", "zminwazMTH", 0, 100},
+        // The crab demon's follow-ups of a nip that landed, where the nip left the leader.
+        {"クラブデーモン", "zgar", "zgarwaz2b", 0, 60},
+        {"クラブデーモン", "zgar", "zgarwaz2c", 0, 60},
     };
     for (const Blow& blow : blows) {
         int lost[2] = {0, 0};
@@ -516,11 +526,14 @@ TEST_F(MonsterBlowsRoad, AForestBlowFromAfarLandsAndIsTakenOnAGuardRaisedAPerson
             ASSERT_TRUE(Pass());
             LoadActorTechnique(5, blow.technique);
             const int hp = Actors[1].hp;
+            // A blow that lands may go on into its species' follow-ups (the minotaur's holds and
+            // throw): the motions end within ten seconds.
+            constexpr int kLongest = 670;
             int frame = 0;
-            for (; frame < 300 && Actors[5].state == 5; ++frame) {
+            for (; frame < kLongest && Actors[5].state == 5; ++frame) {
                 ASSERT_TRUE(way == kLateGuard && frame >= kReaction ? Pass({kGuard}) : Pass());
             }
-            ASSERT_LT(frame, 300) << "the blow ends";
+            ASSERT_LT(frame, kLongest) << "the blow ends";
             lost[way] = hp - Actors[1].hp;
         }
         SCOPED_TRACE(blow.technique);
