@@ -396,11 +396,11 @@ TEST_F(MonsterBlowsRoad, ACastersBurstIsTakenOnAGuardRaisedFromTheMiddleOfABlow)
         {"スペクター", "zlic", "zlicwazK1", 44, false},     {"スペクター", "zlic", "zlicwazE1", 44, false},
         {"スペクター", "zlic", "zlicwazE2", 44, false},     {"スペクター", "zlic", "zlicwazE3", 44, false},
         {"スペクター", "zlic", "zlicwazL1", 44, false},     {"スペクター", "zlic", "zlicwazL2", 44, false},
-        {"スペクター", "zlic", "zlicwazD1", 44, false},     {"アークデーモン", "zdea", "zdeawazF", 60, true},
+        {"スペクター", "zlic", "zlicwazD1", 64, false},     {"アークデーモン", "zdea", "zdeawazF", 60, true},
         {"アークデーモン", "zdea", "zdeawazT", 60, true},   {"ネクロマンサー", "zhli", "zhliwazF1", 60, true},
         {"ネクロマンサー", "zhli", "zhliwazW1", 60, true},  {"ネクロマンサー", "zhli", "zhliwazK1", 60, true},
         {"ネクロマンサー", "zhli", "zhliwazE1", 60, true},  {"ネクロマンサー", "zhli", "zhliwazL1", 60, true},
-        {"ネクロマンサー", "zhli", "zhliwazD1", 60, true},
+        {"ネクロマンサー", "zhli", "zhliwazD1", 80, true},
     };
     for (const Cast& cast : casts) {
         const char* spell = cast.spell;
@@ -587,9 +587,11 @@ TEST_F(MonsterBlowsRoad, TheArchDemonsClawIsTakenOnAGuardRaisedFromTheMiddleOfAC
 // across, 120 deep); the man-eater, which never turns, biting a leader who jumps at it from either
 // side (88 across, 40 deep, higher than 50); the dark hall's skeletons (the fighter's cuts within
 // 120 across and 40 deep, 150 and 50, 200 and 80; the soldier's within 160 and 55, 160 and 65;
-// the lancer's within 200 and 60), its crab demon (130 and 40, 190 and 50), green eye (400 and
-// 50), dullahan (160 and 70, 200 and 50) and hound (150 and 100), and the arch demon's claw (240
-// across, 110 deep). None of them strikes at air there.
+// the lancer's within 200 and 60, its charge within 200 and 90), its crab demon (130 and 40, 190
+// and 50), green eye (400 and 50), dullahan (160 and 70, 200 and 50) and hound (150 and 100),
+// ヴァルガス's heavy cut (230 across, 120 deep), the burst of the dark lich's and the dark
+// necromancer's cast from across the screen (where no orbiting skull answers the test's call), and
+// the arch demon's claw (240 across, 110 deep). None of them strikes at air there.
 TEST_F(MonsterBlowsRoad, AMonstersBlowReachesTheLeaderFromTheFarthestPointItsThinkStartsItFrom) {
     struct Case {
         const char* name;
@@ -621,6 +623,11 @@ TEST_F(MonsterBlowsRoad, AMonstersBlowReachesTheLeaderFromTheFarthestPointItsThi
         {"スカルソルジャー", "zssl", "zsslwaz1", 155, 50, 0, kSoldier},
         {"スカルソルジャー", "zssl", "zsslwaz2", 155, -60, 0, kSoldier},
         {"スカルランサー", "zsll", "zsllwaz1", 195, 55, 0, kSoldier},
+        {"スカルランサー", "zsll", "zsllwaz3", 195, 85, 0, kSoldier},
+        {"スカルランサー", "zsll", "zsllwaz3", 195, -85, 0, kSoldier},
+        {"ヴァルガス", "zval", "zvalwaz3", 225, 115, 0, kSoldier},
+        {"リッチ", "zlic", "zlicwazD1", 340, 0, 0, kSoldier},
+        {"ネクロマンサー", "zhli", "zhliwazD1", 300, 40, 0, kSoldier},
         {"クラブデーモン", "zgar", "zgarwaz1", 125, 35, 0, kCrab},
         {"クラブデーモン", "zgar", "zgarwaz2", 185, -45, 0, kCrab},
         {"グリーンアイ", "zgre", "zgrewaz1", 395, 45, 0, kCrab},
