@@ -501,7 +501,10 @@ public:
                         blow_[m] = blow.substr(0, blow.find(' '));
                     }
                     const std::array<float, 4> now = {ActorX[1], ActorY[1], ActorZ[1], ActorJumpZ[1]};
-                    if (moved_[m] < 0) moved_[m] = std::fabs(now[0] - at_[m][0]) + std::fabs(now[1] - at_[m][1]);
+                    if (moved_[m] < 0) {
+                        moved_[m] = std::fabs(now[0] - at_[m][0]) + std::fabs(now[1] - at_[m][1]);
+                        went_[m] = {ActorX[m] - ActorX[1], ActorY[m] - ActorY[1]};
+                    }
                     ActorX[1] = at_[m][0], ActorY[1] = at_[m][1], ActorZ[1] = at_[m][2], ActorJumpZ[1] = at_[m][3];
                     if (MonsterAttackReaches(static_cast<int>(m), 1, 50)) reached_[m] = true;
                     ActorX[1] = now[0], ActorY[1] = now[1], ActorZ[1] = now[2], ActorJumpZ[1] = now[3];
@@ -531,9 +534,9 @@ private:
             if (std::getenv("FAIR_AIR") != nullptr) {
                 std::fprintf(stderr,
                              "air: %s slot %zu %s began %.0f px across, %.0f in depth from the leader; reach box %d..%d; "
-                             "the leader moved %.0f px by the strike\n",
+                             "the leader moved %.0f px by the strike, where it stood %.0f across and %.0f deep from her\n",
                              kind_[m].c_str(), m, blow_[m].c_str(), from_[m][0] - at_[m][0], from_[m][1] - at_[m][1],
-                             box_[m][0], box_[m][1], moved_[m]);
+                             box_[m][0], box_[m][1], moved_[m], went_[m][0], went_[m][1]);
             }
         }
     }
@@ -543,6 +546,7 @@ private:
     std::array<std::array<float, 4>, kLastMonsterSlot + 1> at_{};
     std::array<std::array<float, 2>, kLastMonsterSlot + 1> from_{};
     std::array<std::array<int, 2>, kLastMonsterSlot + 1> box_{};
+    std::array<std::array<float, 2>, kLastMonsterSlot + 1> went_{};   // the attacker from the leader at the strike
     std::array<float, kLastMonsterSlot + 1> moved_{};   // how far the leader went from the blow's start to its strike
 };
 BlowWatch TheBlows;

@@ -583,7 +583,8 @@ TEST_F(MonsterBlowsRoad, TheArchDemonsClawIsTakenOnAGuardRaisedFromTheMiddleOfAC
 
 // A monster's blow reaches the leader from the farthest point its think starts it from: the
 // minotaur's thrust (started within 150 across and 40 deep), its stamp (120 across, 70 deep) and
-// its charge (350 across, 250 deep, where it never walks); the lion-headed sekhmet's axe (280
+// its charge (350 across, 250 deep, where it never walks, and from beside her but deeper, where her
+// body keeps it out of her lane); the lion-headed sekhmet's axe (280
 // across, 120 deep); the man-eater, which never turns, biting a leader who jumps at it from either
 // side (88 across, 40 deep, higher than 50); the dark hall's skeletons (the fighter's cuts within
 // 120 across and 40 deep, 150 and 50, 200 and 80; the soldier's within 160 and 55, 160 and 65;
@@ -611,6 +612,7 @@ TEST_F(MonsterBlowsRoad, AMonstersBlowReachesTheLeaderFromTheFarthestPointItsThi
         {"ミノタウロス", "zmin", "zminwaz5", 115, -65, 0, kMinotaur},
         {"ミノタウロス", "zmin", "zminwaz2", 340, 110, 0, kMinotaur},
         {"ミノタウロス", "zmin", "zminwaz2", 340, -110, 0, kMinotaur},
+        {"ミノタウロス", "zmin", "zminwaz2", 50, 55, 0, kMinotaur},   // beside her, deeper: it cannot step past her
         {"セクメト", "zsek", "zsekwaz2", 275, 110, 0, kSekhmet},
         {"セクメト", "zsek", "zsekwaz2", 275, -110, 0, kSekhmet},
         {"マンイーター", "zeat", "zeatwaz2", -85, 35, 60, kManEater},
