@@ -491,6 +491,7 @@ public:
             if (begins) {
                 open_[m] = true;
                 windowed_[m] = reached_[m] = called_[m] = false;
+                moved_[m] = -1;
                 at_[m] = {ActorX[1], ActorY[1], ActorZ[1], ActorJumpZ[1]};
                 from_[m] = {ActorX[m], ActorY[m]};
                 spells_[m] = spells;
@@ -503,8 +504,14 @@ public:
                     windowed_[m] = true;
                     if (const int k = CurrentAttackOf(static_cast<int>(m)); k >= 0) {
                         box_[m] = {AttackBoxX1[m][static_cast<size_t>(k)], AttackBoxX2[m][static_cast<size_t>(k)]};
+                        const std::string& blow = AttackName[m][static_cast<size_t>(k)];
+                        blow_[m] = blow.substr(0, blow.find(' '));
                     }
                     const std::array<float, 4> now = {ActorX[1], ActorY[1], ActorZ[1], ActorJumpZ[1]};
+                    if (moved_[m] < 0) {
+                        moved_[m] = std::fabs(now[0] - at_[m][0]) + std::fabs(now[1] - at_[m][1]);
+                        went_[m] = {ActorX[m] - ActorX[1], ActorY[m] - ActorY[1]};
+                    }
                     ActorX[1] = at_[m][0], ActorY[1] = at_[m][1], ActorZ[1] = at_[m][2], ActorJumpZ[1] = at_[m][3];
                     if (MonsterAttackReaches(static_cast<int>(m), 1, 50)) reached_[m] = true;
                     ActorX[1] = now[0], ActorY[1] = now[1], ActorZ[1] = now[2], ActorJumpZ[1] = now[3];
@@ -532,17 +539,22 @@ private:
             ++it->second.air;
             // FAIR_AIR=1: each blow at air, where the attacker began it from the leader.
             if (std::getenv("FAIR_AIR") != nullptr) {
-                std::fprintf(stderr, "air: %s slot %zu began %.0f px across, %.0f in depth from the leader; reach box %d..%d\n",
-                             kind_[m].c_str(), m, from_[m][0] - at_[m][0], from_[m][1] - at_[m][1], box_[m][0], box_[m][1]);
+                std::fprintf(stderr,
+                             "air: %s slot %zu %s began %.0f px across, %.0f in depth from the leader; reach box %d..%d; "
+                             "the leader moved %.0f px by the strike, where it stood %.0f across and %.0f deep from her\n",
+                             kind_[m].c_str(), m, blow_[m].c_str(), from_[m][0] - at_[m][0], from_[m][1] - at_[m][1],
+                             box_[m][0], box_[m][1], moved_[m], went_[m][0], went_[m][1]);
             }
         }
     }
     std::array<int, kLastMonsterSlot + 1> state_{}, step_{}, spells_{};
-    std::array<std::string, kLastMonsterSlot + 1> code_{}, kind_{};
+    std::array<std::string, kLastMonsterSlot + 1> code_{}, kind_{}, blow_{};
     std::array<bool, kLastMonsterSlot + 1> open_{}, windowed_{}, reached_{}, called_{};
     std::array<std::array<float, 4>, kLastMonsterSlot + 1> at_{};
     std::array<std::array<float, 2>, kLastMonsterSlot + 1> from_{};
     std::array<std::array<int, 2>, kLastMonsterSlot + 1> box_{};
+    std::array<std::array<float, 2>, kLastMonsterSlot + 1> went_{};   // the attacker from the leader at the strike
+    std::array<float, kLastMonsterSlot + 1> moved_{};   // how far the leader went from the blow's start to its strike
 };
 BlowWatch TheBlows;
 // The height of the ground under a point (10-pixel cells).

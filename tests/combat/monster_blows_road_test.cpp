@@ -423,11 +423,11 @@ TEST_F(MonsterBlowsRoad, ACastersBurstIsTakenOnAGuardRaisedFromTheMiddleOfABlow)
         {"スペクター", "zlic", "zlicwazK1", 44, false},     {"スペクター", "zlic", "zlicwazE1", 44, false},
         {"スペクター", "zlic", "zlicwazE2", 44, false},     {"スペクター", "zlic", "zlicwazE3", 44, false},
         {"スペクター", "zlic", "zlicwazL1", 44, false},     {"スペクター", "zlic", "zlicwazL2", 44, false},
-        {"スペクター", "zlic", "zlicwazD1", 44, false},     {"アークデーモン", "zdea", "zdeawazF", 60, true},
+        {"スペクター", "zlic", "zlicwazD1", 64, false},     {"アークデーモン", "zdea", "zdeawazF", 60, true},
         {"アークデーモン", "zdea", "zdeawazT", 60, true},   {"ネクロマンサー", "zhli", "zhliwazF1", 60, true},
         {"ネクロマンサー", "zhli", "zhliwazW1", 60, true},  {"ネクロマンサー", "zhli", "zhliwazK1", 60, true},
         {"ネクロマンサー", "zhli", "zhliwazE1", 60, true},  {"ネクロマンサー", "zhli", "zhliwazL1", 60, true},
-        {"ネクロマンサー", "zhli", "zhliwazD1", 60, true},
+        {"ネクロマンサー", "zhli", "zhliwazD1", 80, true},
     };
     for (const Cast& cast : casts) {
         const char* spell = cast.spell;
@@ -472,7 +472,8 @@ TEST_F(MonsterBlowsRoad, ACastersBurstIsTakenOnAGuardRaisedFromTheMiddleOfABlow)
 // that late loses nothing. Blows started from nearer but deeper than a lunge moves for (within 50
 // pixels of the point it aims at) reach as deep as their thinks start them. The dark hall's and
 // the shrines' skeletons, crab demons, green eyes, dullahans and hounds strike from afar the same
-// way.
+// way. The dark hall's minotaur never seizes by surprise: its openers and its grab wind up as
+// long, and so do the crab demon's follow-ups.
 TEST_F(MonsterBlowsRoad, AForestBlowFromAfarLandsAndIsTakenOnAGuardRaisedAPersonsReactionLate) {
     constexpr int kGuard = 67, kReaction = 12;
     enum { kStill, kLateGuard };
@@ -528,6 +529,15 @@ TEST_F(MonsterBlowsRoad, AForestBlowFromAfarLandsAndIsTakenOnAGuardRaisedAPerson
         {"デュラハン", "zdyu", "zdyuwaz2", 0},         {"ガーム", "zhel", "zhelwaz1", 0},
         {"ガーム", "zhel", "zhelwaz2", 0},             {"ガーム", "zhel", "zhelwaz3", 0},
         {"ガーム", "zhel", "zhelwaz4", 0},             {"ガーム", "zhel", "zhelwaz5", 0},
+        // The dark hall's minotaur: its thrust (within 150 across) and its stamp (120 across, 65
+        // deep) open its holds, and the grab that follows an opener that landed is taken on a
+        // guard raised as late.
+        {"ミノタウロス", "zmin", "zminwaz1", 0, 145},
+        {"ミノタウロス", "zmin", "zminwaz5", 0, 115, 65},
+        {"ミノタウロス", "zmin", "zminwazMTH", 0, 100},
+        // The crab demon's follow-ups of a nip that landed, where the nip left the leader.
+        {"クラブデーモン", "zgar", "zgarwaz2b", 0, 60},
+        {"クラブデーモン", "zgar", "zgarwaz2c", 0, 60},
     };
     for (const Blow& blow : blows) {
         int lost[2] = {0, 0};
@@ -543,11 +553,14 @@ TEST_F(MonsterBlowsRoad, AForestBlowFromAfarLandsAndIsTakenOnAGuardRaisedAPerson
             ASSERT_TRUE(Pass());
             LoadActorTechnique(5, blow.technique);
             const int hp = Actors[1].hp;
+            // A blow that lands may go on into its species' follow-ups (the minotaur's holds and
+            // throw): the motions end within ten seconds.
+            constexpr int kLongest = 670;
             int frame = 0;
-            for (; frame < 300 && Actors[5].state == 5; ++frame) {
+            for (; frame < kLongest && Actors[5].state == 5; ++frame) {
                 ASSERT_TRUE(way == kLateGuard && frame >= kReaction ? Pass({kGuard}) : Pass());
             }
-            ASSERT_LT(frame, 300) << "the blow ends";
+            ASSERT_LT(frame, kLongest) << "the blow ends";
             lost[way] = hp - Actors[1].hp;
         }
         SCOPED_TRACE(blow.technique);
@@ -597,13 +610,16 @@ TEST_F(MonsterBlowsRoad, TheArchDemonsClawIsTakenOnAGuardRaisedFromTheMiddleOfAC
 
 // A monster's blow reaches the leader from the farthest point its think starts it from: the
 // minotaur's thrust (started within 150 across and 40 deep), its stamp (120 across, 70 deep) and
-// its charge (350 across, 250 deep, where it never walks); the lion-headed sekhmet's axe (280
+// its charge (350 across, 250 deep, where it never walks, and from beside her but deeper, where her
+// body keeps it out of her lane); the lion-headed sekhmet's axe (280
 // across, 120 deep); the man-eater, which never turns, biting a leader who jumps at it from either
 // side (88 across, 40 deep, higher than 50); the dark hall's skeletons (the fighter's cuts within
 // 120 across and 40 deep, 150 and 50, 200 and 80; the soldier's within 160 and 55, 160 and 65;
-// the lancer's within 200 and 60), its crab demon (130 and 40, 190 and 50), green eye (400 and
-// 50), dullahan (160 and 70, 200 and 50) and hound (150 and 100), and the arch demon's claw (240
-// across, 110 deep). None of them strikes at air there.
+// the lancer's within 200 and 60, its charge within 200 and 90), its crab demon (130 and 40, 190
+// and 50), green eye (400 and 50), dullahan (160 and 70, 200 and 50) and hound (150 and 100),
+// ヴァルガス's heavy cut (230 across, 120 deep), the burst of the dark lich's and the dark
+// necromancer's cast from across the screen (where no orbiting skull answers the test's call), and
+// the arch demon's claw (240 across, 110 deep). None of them strikes at air there.
 TEST_F(MonsterBlowsRoad, AMonstersBlowReachesTheLeaderFromTheFarthestPointItsThinkStartsItFrom) {
     struct Case {
         const char* name;
@@ -623,6 +639,7 @@ TEST_F(MonsterBlowsRoad, AMonstersBlowReachesTheLeaderFromTheFarthestPointItsThi
         {"ミノタウロス", "zmin", "zminwaz5", 115, -65, 0, kMinotaur},
         {"ミノタウロス", "zmin", "zminwaz2", 340, 110, 0, kMinotaur},
         {"ミノタウロス", "zmin", "zminwaz2", 340, -110, 0, kMinotaur},
+        {"ミノタウロス", "zmin", "zminwaz2", 50, 55, 0, kMinotaur},   // beside her, deeper: it cannot step past her
         {"セクメト", "zsek", "zsekwaz2", 275, 110, 0, kSekhmet},
         {"セクメト", "zsek", "zsekwaz2", 275, -110, 0, kSekhmet},
         {"マンイーター", "zeat", "zeatwaz2", -85, 35, 60, kManEater},
@@ -635,6 +652,11 @@ TEST_F(MonsterBlowsRoad, AMonstersBlowReachesTheLeaderFromTheFarthestPointItsThi
         {"スカルソルジャー", "zssl", "zsslwaz1", 155, 50, 0, kSoldier},
         {"スカルソルジャー", "zssl", "zsslwaz2", 155, -60, 0, kSoldier},
         {"スカルランサー", "zsll", "zsllwaz1", 195, 55, 0, kSoldier},
+        {"スカルランサー", "zsll", "zsllwaz3", 195, 85, 0, kSoldier},
+        {"スカルランサー", "zsll", "zsllwaz3", 195, -85, 0, kSoldier},
+        {"ヴァルガス", "zval", "zvalwaz3", 225, 115, 0, kSoldier},
+        {"リッチ", "zlic", "zlicwazD1", 340, 0, 0, kSoldier},
+        {"ネクロマンサー", "zhli", "zhliwazD1", 300, 40, 0, kSoldier},
         {"クラブデーモン", "zgar", "zgarwaz1", 125, 35, 0, kCrab},
         {"クラブデーモン", "zgar", "zgarwaz2", 185, -45, 0, kCrab},
         {"グリーンアイ", "zgre", "zgrewaz1", 395, 45, 0, kCrab},

@@ -597,7 +597,9 @@ void Hold(Script& s, const Numbers& n, const std::string& name) {
         s.Cell(0, kAttackRow, 1);
         s.Line(lock + std::to_string(hx) + "," + std::to_string(hy) + "," + std::to_string(hz));
     }
-    s.Cell(0, kAttackRow, f + 2);
+    // The reach for the leader: the wind-up cell stands `warn` frames (frames+2 unless given), the
+    // warning a player sees before the grab.
+    s.Cell(0, kAttackRow, n.Int("warn", f + 2));
     BlowOpening(s, blow);
     s.Line(swing);
     s.Cell(1, kAttackRow, 1);
@@ -615,10 +617,12 @@ void Hold(Script& s, const Numbers& n, const std::string& name) {
         s.Line("MOVEND");
     }
     // Each squeeze a blow of its own (a held leader takes every one), 16 frames apart so the
-    // invulnerability of the one before has run out.
+    // invulnerability of the one before has run out. The squeezes, the shove and the throw of a
+    // grab that can be guarded can be guarded too: a held leader cannot guard and takes them,
+    // while one whose guard took the grab is not held and takes none of them.
     for (int k = 1; k <= squeezes; ++k) {
         s.Cell(2, kPoseRow, 8);
-        s.Line(DamLine(box, 0, 6, 6, 0, 0, 0, factor * 0.5, sound, 0.0, 0.0, name + "-" + std::to_string(k), hz));
+        s.Line(DamLine(box, 0, 6, 6, 0, 0, blow.guardable, factor * 0.5, sound, 0.0, 0.0, name + "-" + std::to_string(k), hz));
         s.Cell(3, kPoseRow, 8);
     }
     if (check == 2) s.Line("CHECK");
@@ -628,7 +632,7 @@ void Hold(Script& s, const Numbers& n, const std::string& name) {
         s.Cell(1, kPoseRow, 2 * f);
         s.Line("UNLOCK");
         s.Cell(1, kAttackRow, 1);
-        s.Line(DamLine(box, 0, f + 2, 12, 0, 0, 0, factor * 0.5, sound, 4.0, -2.0, name + "-shove"));
+        s.Line(DamLine(box, 0, f + 2, 12, 0, 0, blow.guardable, factor * 0.5, sound, 4.0, -2.0, name + "-shove"));
         s.Cell(1, kAttackRow, f + 1);
         s.Cell(0, kStandRow, f);
         BlowEnd(s, blow);
@@ -642,7 +646,7 @@ void Hold(Script& s, const Numbers& n, const std::string& name) {
     s.Cell(1, kAttackRow, 1);
     // The throw's box reaches from the ground to above the lifted leader, wherever it drops to
     // over the window.
-    s.Line(DamLine(box, 0, f + 2, n.Int("throwstun", kFelledStun), 0, 0, 0, factor, sound, n.Get("throwx", 16.0),
+    s.Line(DamLine(box, 0, f + 2, n.Int("throwstun", kFelledStun), 0, 0, blow.guardable, factor, sound, n.Get("throwx", 16.0),
                    n.Get("throwy", -8.0), name + "-throw", hz - 40));
     BlowStrike(s, blow, reach);
     s.Cell(1, kAttackRow, f + 1);
