@@ -11,8 +11,10 @@
 //             the first picture of a motion (its wind-up) and lets go once the picture has moved
 //             on (the blow came), otherwise walks up and strikes. It steps round a body that
 //             stands between it and the monster's depth, strikes first what the monster put in
-//             its way, jumps at a monster flying above a blade's height and never walks out of
-//             the screen (a monster that hangs beyond the side is drawn in by stepping back). A
+//             its way, jumps at a monster flying above a blade's height, walks round to where a
+//             passage between walls opens to a monster standing up it, and never walks out of
+//             the screen, at its sides, top or foot (a monster that hangs beyond the side is
+//             drawn in by stepping back). A
 //             guard raised the wrong way is let go to turn round; a spell object (a pillar, a
 //             cloud, an icicle) showing its warning where she stands, or drifting to where she
 //             will stand, is stepped out of, not guarded, once no blow is winding up close by.
@@ -23,10 +25,11 @@
 // having got up, and of those the ones by the monster that felled it last (a crowd's members
 // taking turns are not one monster keeping it down), and the monsters' blows at air: blows whose
 // hit window, where the attacker then stands, would not meet the leader where she stood as the
-// motion began (a cast that calls a spell object is not at air). Several seeds a case; prints
+// motion began nor where she stands then (a cast that calls a spell object is not at air). Several seeds a case; prints
 // one table, ending with the line "road: won W/R rows, idle>=10s I/R rows, blows at air A%,
 // reaction N frames" (a row is won at two fights of three; the idle count is of the ordinary
-// monsters' rows, not the bosses'). A fight that leaves the screen ends unfinished. Kinds on
+// monsters' rows, not the bosses', and an idle fight the monster ended itself, spent by its own
+// blow or gone, counts as lasted). A fight that leaves the screen ends unfinished. Kinds on
 // none of the area's screens (another's summons, a scene's) are listed but not counted; the
 // final battle's two bosses have rows of their own (the second, with its 4,596 hit points,
 // fights for up to two minutes).
@@ -39,6 +42,8 @@
 // the screens of each area whose boss is fixed; FAIR_LEVEL=<n> keeps the rows of one level;
 // FAIR_SEED=<k> starts at the k-th seed (0 the first), so one fight of the table plays alone;
 // FAIR_KIND=0 plays the rooms alone.
+// FAIR_AIR=1 prints each blow at air (where it began, its reach box and its name); FAIR_GRID=1
+// the screen's walkable floor as each fight starts.
 // FAIR_WINDOW=1 plays the fights in a real window (the SDL backend: every frame drawn and shown at
 // the game's own pace, so a minute's fight takes a minute), the fight way only, for watching the
 // driver win; tools/window_tour.sh's group `won` takes its shots. Without it nothing opens a
@@ -76,6 +81,7 @@
 #include "platform/platform.h"
 #include "platform/sound.h"
 #include "platform/system.h"
+#include "field/screen_edges.h"
 #include "field/screen_entry.h"
 #include "field/screen_graphics.h"
 #include "media/field_background.h"
@@ -333,6 +339,43 @@ std::vector<int> WithinBounds(const std::vector<int>& keys) {
     return out;
 }
 
+// Keys less those that would take the leader out through an exit at the screen's top or foot: the
+// game crosses to the next screen when she walks on past its edge line there (a monster up a
+// passage at the top is struck from just below the line).
+std::vector<int> OffTheExits(std::vector<int> keys) {
+    constexpr float kMargin = 12;
+    std::erase_if(keys, [](int k) {
+        return (k == kUp && ActorY[1] <= kEdgeTopY + kMargin) || (k == kDown && ActorY[1] >= kEdgeBottomY - kMargin);
+    });
+    return keys;
+}
+
+// Whether the leader's body can walk straight up or down from (x, from) to the depth `to`: every
+// 10-pixel cell on the way is one it can stand on.
+bool DepthWayOpen(float x, float from, float to) {
+    const int c = static_cast<int>(x / 10);
+    const int a = static_cast<int>(std::min(from, to) / 10), b = static_cast<int>(std::max(from, to) / 10);
+    if (c < 0 || c >= kHeightGridColumns) return false;
+    for (int r = std::max(a, 0); r <= std::min(b, kHeightGridRows - 1); ++r) {
+        if (!IsWalkableCell(c, r)) return false;
+    }
+    return true;
+}
+
+// Where the leader, at depth `from`, can walk up or down to a monster at (x, to) standing in a
+// passage between walls (the forest's ways out between its trees, which the game spawns monsters
+// in): the nearest point `gap` or more beside the monster, on either side, from which the way in
+// depth is open, within the screen's sides; -1 when there is none.
+float OpenColumn(float x, float gap, float from, float to) {
+    for (float off = gap; off <= gap + 300; off += 10) {
+        for (float at : {x + off, x - off}) {
+            if (at < 2 * kSideMargin || at > kScreenWidth - 2 * kSideMargin) continue;
+            if (DepthWayOpen(at, from, to)) return at;
+        }
+    }
+    return -1;
+}
+
 // FAIR_TRACE=<n>: the trace every n frames (1 or 0: every second).
 const int kTraceEvery = std::getenv("FAIR_TRACE") && std::atoi(std::getenv("FAIR_TRACE")) > 1 ? std::atoi(std::getenv("FAIR_TRACE")) : 60;
 constexpr uint32_t kAreaBuilds = 12;
@@ -440,12 +483,19 @@ std::vector<int> Keys(Way way, Driver& driver) {
     if (driver.lure > 0) {
         --driver.lure;
         keys.push_back(dx > 0 ? kLeft : kRight);
-        return keys;
+        return OffTheExits(keys);
     }
     // Off the monster's depth and in front of or behind its body, which the leader cannot walk
     // through: a step aside first, then up or down to its depth.
     const float bodyGap = std::max(static_cast<float>(foe.hitWidth) / 2,
                                    static_cast<float>(foe.moveWidth + Actors[1].moveWidth)) + 20;
+    // A monster up or down a passage between walls (a jelly spawned in the forest's way out
+    // between its trees never walks out of it): walls stand between her and its depth, so she
+    // walks first along her own depth to where the passage opens beside it, then up or down.
+    if (std::fabs(dy) >= 10 && !DepthWayOpen(ActorX[1], ActorY[1], foe.y)) {
+        const float x = OpenColumn(foe.x, bodyGap + 10, ActorY[1], foe.y);
+        if (x >= 0) return {x > ActorX[1] ? kRight : kLeft};
+    }
     if (std::fabs(dy) >= 10 && std::fabs(dx) < bodyGap && !atSide) {
         keys.push_back(dx > 0 ? kLeft : kRight);
     } else if ((std::fabs(dx) > reach - 30 && !atSide) ||
@@ -458,13 +508,14 @@ std::vector<int> Keys(Way way, Driver& driver) {
         const bool high = foe.z < -kBladeHeight;
         keys.push_back(high && ActorZ[1] > -1 ? kSpace : kZ);
     }
-    return keys;
+    return OffTheExits(keys);
 }
 
 // ---- Blows at air (a measure of the monsters, read from the game's own state) ----
 // A blow begins at air when the leader, where she stood as its motion began, is out of its
 // reach: no frame of its hit window (the box where the attacker is then, its lunge included)
-// would meet her there, and it called no spell object. Counted per kind.
+// would meet her there, none meets her where she then stands, and it called no spell object.
+// Counted per kind.
 struct BlowCount {
     int blows = 0, air = 0;
 };
@@ -507,6 +558,10 @@ public:
                         const std::string& blow = AttackName[m][static_cast<size_t>(k)];
                         blow_[m] = blow.substr(0, blow.find(' '));
                     }
+                    // A blow that meets her where she now stands is not at air either: a lunge
+                    // springs at where she is as it springs, and one she walked into during the
+                    // wind-up stops against her body short of where she began.
+                    if (MonsterAttackReaches(static_cast<int>(m), 1, 50)) reached_[m] = true;
                     const std::array<float, 4> now = {ActorX[1], ActorY[1], ActorZ[1], ActorJumpZ[1]};
                     if (moved_[m] < 0) {
                         moved_[m] = std::fabs(now[0] - at_[m][0]) + std::fabs(now[1] - at_[m][1]);
@@ -689,6 +744,23 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
                      shield, Actors[1].attack, Actors[1].magic, Actors[1].defense, Actors[1].maxHp, weapon ? weapon->effAttack : 0,
                      weapon ? weapon->effMagic : 0, Actors[5].attack, Actors[5].magic, Actors[5].defense, Actors[5].maxHp, Actors[5].element);
     }
+    // FAIR_GRID=1: the screen's floor as the walk tests it ('.' a cell the leader's body can stand
+    // on, '#' not), ten pixels a cell, with the leader (L) and the monsters (digits, their slots).
+    if (std::getenv("FAIR_GRID") != nullptr) {
+        for (int r = 0; r < kHeightGridRows; ++r) {
+            std::string line;
+            for (int c = 0; c < kHeightGridColumns; ++c) {
+                char ch = Walkable(c, r) ? '.' : '#';
+                for (size_t m = 1; m <= kLastMonsterSlot; ++m) {
+                    if ((m == 1 || Actors[m].state > 0) && static_cast<int>(ActorX[m] / 10) == c && static_cast<int>(ActorY[m] / 10) == r) {
+                        ch = m == 1 ? 'L' : static_cast<char>('0' + m);
+                    }
+                }
+                line += ch;
+            }
+            std::fprintf(stderr, "%3d %s\n", r * 10, line.c_str());
+        }
+    }
     Driver driver;
     driver.room = room;
     TheEyes.Reset();
@@ -716,9 +788,9 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
             break;
         }
         if (std::getenv("FAIR_TRACE") != nullptr && frame % kTraceEvery < 3) {
-            std::fprintf(stderr, "f%d h%d/%d L1st %d pend %d cc %d mv %d gs %d fss %d ev %d L(%.0f,%.0f) hp %d ps '%s' | m st %d (%.0f,%.0f,z%.0f) hp %d sa %d sb %d air %d stun %d range %d code %s\n", frame, GroundAt(ActorX[1], ActorY[1]), GroundAt(ActorX[5], ActorY[5]), Actors[1].state, PendingState, CurrentCharacter, ActorMoveMode[1],
+            std::fprintf(stderr, "f%d h%d/%d L1st %d pend %d cc %d mv %d gs %d fss %d ev %d L(%.0f,%.0f) hp %d ps '%s' | m st %d (%.0f,%.0f,z%.0f) hp %d sa %d sb %d air %d stun %d range %d aw %d code %s\n", frame, GroundAt(ActorX[1], ActorY[1]), GroundAt(ActorX[5], ActorY[5]), Actors[1].state, PendingState, CurrentCharacter, ActorMoveMode[1],
                          GameState, FieldSubState, EventRunning, ActorX[1], ActorY[1], Actors[1].hp, PlayerState.c_str(),
-                         Actors[5].state, ActorX[5], ActorY[5], ActorZ[5], Actors[5].hp, StatusA[5], StatusB[5], MonAirborne[5], HitStun[5], Actors[5].actionRange, Actors[5].code.c_str());
+                         Actors[5].state, ActorX[5], ActorY[5], ActorZ[5], Actors[5].hp, StatusA[5], StatusB[5], MonAirborne[5], HitStun[5], Actors[5].actionRange, AttackWindow[5], Actors[5].code.c_str());
         }
         if (std::getenv("FAIR_SLOTS") != nullptr && frame % kTraceEvery == 0) {
             std::fprintf(stderr, "f%d leader inv %d last '%s' slots:", frame, Invulnerable[1], LastHitName[1].c_str());
@@ -844,7 +916,10 @@ void PlayRow(const RoadStretch& road, int kind, int seeds, bool met, bool boss, 
             chained[static_cast<size_t>(way)] += o.chained;
             chainedSame[static_cast<size_t>(way)] += o.chainedSame;
             if (way == Way::Idle) {
-                idleShortest = std::min(idleShortest, secs);
+                // How long she lasted: a fight the monster ended itself (spent by its own blow, as
+                // the bee's sting spends the bee, or gone off the screen) leaves her standing, so
+                // it lasted as long as the monster did and cuts no idle time short.
+                if (!o.monsterDied && !o.monsterLeft) idleShortest = std::min(idleShortest, secs);
                 if (o.leaderDied) {
                     idle += secs;
                     ++idleFell;

@@ -465,8 +465,8 @@ TEST_F(MonsterBlowsRoad, ACastersBurstIsTakenOnAGuardRaisedFromTheMiddleOfABlow)
 
 
 // The forest's, the camp's and the mine's blows that start from afar (the think draws them well
-// beyond a plain blow's reach) spring in over the wind-up (or, for the ghosts, appear beside the
-// leader before it) and land where the leader stands, and their wind-up shows long enough for a
+// beyond a plain blow's reach) spring in over the wind-up (or, for the ghosts and the liches' casts,
+// appear beside the leader before it) and land where the leader stands, and their wind-up shows long enough for a
 // player who raises the guard 12 frames (about 180 ms) after it appears: a leader standing still
 // where the think starts the blow (150 pixels off unless the row says) is struck, one who guards
 // that late loses nothing. Blows started from nearer but deeper than a lunge moves for (within 50
@@ -491,6 +491,10 @@ TEST_F(MonsterBlowsRoad, AForestBlowFromAfarLandsAndIsTakenOnAGuardRaisedAPerson
         {"ビー", "zbee", "zbeewaz1", -62},         {"エルク", "zelk", "zelkwaz1", 0},
         {"ウッドゴブリン", "zwog", "zwogwaz1", 0}, {"ウッドゴブリン", "zwog", "zwogwaz2", 0},
         {"ウッドゴブリン", "zwog", "zwogwaz1b", 0},
+        // The bee already beside the leader, hovering 45 deeper or nearer (its sting springs in
+        // only from beyond a lunge's stopping distance).
+        {"ビー", "zbee", "zbeewaz1", -62, 40, 45},
+        {"ビー", "zbee", "zbeewaz1", -62, 40, -45},
         // The camp's ant (within 130 across), and its mosquito hovering 45 deep at 40 across.
         {"アント", "zant", "zantwaz1", 0, 130},
         {"モスキート", "zmos", "zmoswaz1", -62, 40, -45},
@@ -518,6 +522,11 @@ TEST_F(MonsterBlowsRoad, AForestBlowFromAfarLandsAndIsTakenOnAGuardRaisedAPerson
         // The ghosts strike from anywhere on the screen: the lost body and the light lich.
         {"ロストボディ", "zlos", "zloswaz2", 0, 400, 110},
         {"スペクター", "zlic", "zlicwazL1", 0, 300, -70},
+        // The light lich casts every element's spell from anywhere, the other liches their own.
+        {"スペクター", "zlic", "zlicwazL2", 0, 300, -70},  {"スペクター", "zlic", "zlicwazF1", 0, 300, -70},
+        {"スペクター", "zlic", "zlicwazW1", 0, 300, 70},   {"スペクター", "zlic", "zlicwazK1", 0, 300, -70},
+        {"スペクター", "zlic", "zlicwazE1", 0, 300, 70},   {"スペクター", "zlic", "zlicwazE2", 0, 300, -70},
+        {"スペクター", "zlic", "zlicwazE3", 0, 300, 70},   {"リッチ", "zlic", "zlicwazD1", 0, 300, -70},
         {"スカルファイター", "zskl", "zsklwaz1", 0},   {"スカルファイター", "zskl", "zsklwaz1b", 0},
         {"スカルファイター", "zskl", "zsklwaz2", 0},   {"スカルファイター", "zskl", "zsklwaz4", 0},
         {"スカルソルジャー", "zssl", "zsslwaz1", 0},   {"スカルソルジャー", "zssl", "zsslwaz1b", 0},

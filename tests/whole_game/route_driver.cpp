@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "field/ground.h"
+#include "field/screen_edges.h"
 #include "field/screen_graphics.h"
 #include "field/screens.h"
 #include "items/field_items.h"
@@ -57,6 +58,20 @@ constexpr int32_t kHerbPrice = 120;
 constexpr int kHealerSlot = 6;
 // Frames a fight may go on without hurting its monster before the monster is passed by.
 constexpr int kUnhurtFightFrames = 900;
+
+// A fight's keys less those that would carry the leader on through the screen's edge (a guard
+// pushed back to the edge, a monster that appears beside her out at the side): a fight never
+// takes the party off the screen.
+std::vector<int> KeepOnTheScreen(std::vector<int> keys) {
+    constexpr float kMargin = 12;
+    std::erase_if(keys, [](int k) {
+        return (k == kLeft && ActorX[1] <= game::kEdgeLeftX + kMargin) ||
+               (k == kRight && ActorX[1] >= game::kEdgeRightX - kMargin) ||
+               (k == kUp && ActorY[1] <= game::kEdgeTopY + kMargin) ||
+               (k == kDown && ActorY[1] >= game::kEdgeBottomY - kMargin);
+    });
+    return keys;
+}
 // The options screen's rows of the difficulty and of instant item use.
 constexpr int kConfigRowDifficulty = 8;
 constexpr int kConfigRowInstantItems = 11;
@@ -827,7 +842,7 @@ std::vector<int> RouteDriver::FightKeys(int m) {
     if (!open(side) && open(-side)) side = -side;
     const float dx = ActorX[k] - ActorX[1], dy = ActorY[k] - ActorY[1];
     std::vector<int> guard;
-    if (GuardKeys(guard)) return guard;
+    if (GuardKeys(guard)) return KeepOnTheScreen(guard);
     if (m != fightTarget_ || Actors[k].hp != fightTargetHp_) {
         fightTarget_ = m;
         fightTargetHp_ = Actors[k].hp;
@@ -843,9 +858,9 @@ std::vector<int> RouteDriver::FightKeys(int m) {
             keys.push_back(dx > 0 ? kRight : kLeft);
         }
         if (++attackPhase_ % 2 == 0) keys.push_back(kZ);
-        return keys;
+        return KeepOnTheScreen(keys);
     }
-    return WalkKeys(ActorX[k] + side, ActorY[k], false);
+    return KeepOnTheScreen(WalkKeys(ActorX[k] + side, ActorY[k], false));
 }
 
 bool RouteDriver::EdgeTarget(int side, float& x, float& y) const {
