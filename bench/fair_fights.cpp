@@ -188,6 +188,9 @@ const RoadStretch kRooms[] = {
     {"坑道2", 1, 1, 99, "", "weapon=2.26", 0, 0, "", 150, 120},
     {"闇の間", 9, 3, 99, "1=1 2=2 4=1 8=7 9=5", "weapon=2.26", 0, 0, "", 150, 120},
     {"闇の間", 13, 1, 99, "1=1 2=2 3=1 4=1 8=6", "weapon=2.26", 0, 0, "", 150, 120},
+    // The same room as a player reaches it from a save with fewer story flags and her own weapon:
+    // the minotaur, the crab demons and a green eye spawn together there.
+    {"闇の間", 13, 1, 99, "2=2 3=1 8=6", "", 1, 0, "", 150, 120},
 };
 
 // FAIR_LIMIT=<frames>: every fight's limit in place of its stretch's.
