@@ -44,6 +44,8 @@
 // FAIR_KIND=0 plays the rooms alone.
 // FAIR_AIR=1 prints each blow at air (where it began, its reach box and its name); FAIR_GRID=1
 // the screen's walkable floor as each fight starts.
+// FAIR_LEADER=<1..8> plays the kinds' rows with that leader in place of
+// the road's (the rooms keep their own), as a player who brings another leader meets them.
 // FAIR_WINDOW=1 plays the fights in a real window (the SDL backend: every frame drawn and shown at
 // the game's own pace, so a minute's fight takes a minute), the fight way only, for watching the
 // driver win; tools/window_tour.sh's group `won` takes its shots. Without it nothing opens a
@@ -1085,7 +1087,9 @@ int main(int argc, char** argv) {
             // A kind is a boss where a screen fixes it as its boss and no spawn table draws it, or
             // where a scene brings it.
             const bool boss = road.sceneKind != 0 || (bossOnly[static_cast<size_t>(kind)] && !spawned[static_cast<size_t>(kind)]);
-            PlayRow(road, kind, seeds, onScreens[static_cast<size_t>(kind)], boss, totals);
+            RoadStretch played = road;
+            if (std::getenv("FAIR_LEADER") != nullptr) played.leader = std::clamp(std::atoi(std::getenv("FAIR_LEADER")), 1, 8);
+            PlayRow(played, kind, seeds, onScreens[static_cast<size_t>(kind)], boss, totals);
         }
     }
     // The rooms of the road as they spawn: each stretch's own screen with its group, and the rooms
