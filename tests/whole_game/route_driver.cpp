@@ -547,7 +547,12 @@ bool WorthPickingUp(size_t k, bool all) {
 
 std::vector<int> RouteDriver::WalkKeys(float tx, float ty, bool attackOnTheWay) {
     std::vector<int> keys;
-    if (guardOnTheWay_ && GuardKeys(keys)) return keys;
+    // A guard pushed back to the screen's edge, with the way on across the screen, is let go: each
+    // blow taken on it would carry the party back through the edge, and the walk on ends there.
+    constexpr float kPushedBack = 60;
+    const bool atTheEdgeBehind = (ActorX[1] <= game::kEdgeLeftX + kPushedBack && tx > ActorX[1]) ||
+                                 (ActorX[1] >= game::kEdgeRightX - kPushedBack && tx < ActorX[1]);
+    if (guardOnTheWay_ && !atTheEdgeBehind && GuardKeys(keys)) return keys;
     // While fighting the way through, what the fallen monsters left is picked up on the way.
     if (attackOnTheWay && NearestMonster() == 0) {
         for (size_t k = kFirstMonsterSlot; k <= kLastMonsterSlot; ++k) {
