@@ -15,6 +15,7 @@
 #include "combat/technique_loading.h"
 #include "field/ground.h"
 #include "field/screens.h"
+#include "field/screen_graphics.h"
 #include "items/item_table.h"
 #include "party/actors.h"
 #include "party/character_setup.h"
@@ -621,7 +622,7 @@ TEST_F(MonsterBlowsRoad, TheArchDemonsClawIsTakenOnAGuardRaisedFromTheMiddleOfAC
 // minotaur's thrust (started within 150 across and 40 deep), its stamp (120 across, 70 deep) and
 // its charge (350 across, 250 deep, where it never walks, and from beside her but deeper, where her
 // body keeps it out of her lane); the lion-headed sekhmet's axe (280
-// across, 120 deep); the man-eater, which never turns, biting a leader who jumps at it from either
+// across, 120 deep, and from the raised walk beside the leader's in the fire shrine); the man-eater, which never turns, biting a leader who jumps at it from either
 // side (88 across, 40 deep, higher than 50); the dark hall's skeletons (the fighter's cuts within
 // 120 across and 40 deep, 150 and 50, 200 and 80; the soldier's within 160 and 55, 160 and 65;
 // the lancer's within 200 and 60, its charge within 200 and 90), its crab demon (130 and 40, 190
@@ -636,6 +637,7 @@ TEST_F(MonsterBlowsRoad, AMonstersBlowReachesTheLeaderFromTheFarthestPointItsThi
         const char* blow;
         float dx, dy, height;               // the leader from the monster; height above the ground
         std::array<int, 5> body;            // hitWidth, hitHeight, visualHeight, moveWidth, hitDepth
+        float monsterUp = 0;                // the monster's floor above hers (a raised walk beside hers)
     };
     constexpr std::array<int, 5> kMinotaur = {44, 28, 144, 32, 24}, kSekhmet = {64, 35, 80, 25, 22},
                                  kManEater = {44, 35, 300, 25, 25}, kSoldier = {64, 35, 80, 25, 22},
@@ -651,6 +653,9 @@ TEST_F(MonsterBlowsRoad, AMonstersBlowReachesTheLeaderFromTheFarthestPointItsThi
         {"ミノタウロス", "zmin", "zminwaz2", 50, 55, 0, kMinotaur},   // beside her, deeper: it cannot step past her
         {"セクメト", "zsek", "zsekwaz2", 275, 110, 0, kSekhmet},
         {"セクメト", "zsek", "zsekwaz2", 275, -110, 0, kSekhmet},
+        // From the fire shrine's raised walk at (17,10), 50 above the floor she stands on.
+        {"セクメト", "zsek", "zsekwaz2", 70, 0, 0, kSekhmet, 50},
+        {"セクメト", "zsek", "zsekwaz2", 70, 20, 0, kSekhmet, 50},
         {"マンイーター", "zeat", "zeatwaz2", -85, 35, 60, kManEater},
         {"マンイーター", "zeat", "zeatwaz2", -85, 0, 130, kManEater},
         {"マンイーター", "zeat", "zeatwaz2", 85, -35, 130, kManEater},
@@ -697,6 +702,13 @@ TEST_F(MonsterBlowsRoad, AMonstersBlowReachesTheLeaderFromTheFarthestPointItsThi
                 ActorJumpZ[1] = 0;
             }
         };
+        // A raised walk under the monster (the cells round it) and the monster standing on it.
+        if (c.monsterUp > 0) {
+            for (int col = 25; col <= 35; ++col) {
+                for (int row = 22; row <= 34; ++row) HeightGrid[static_cast<size_t>(col)][static_cast<size_t>(row)] = static_cast<int>(c.monsterUp);
+            }
+            ActorZ[5] = -c.monsterUp;
+        }
         keepUp();
         LoadActorTechnique(5, c.blow);
         bool landed = false;
