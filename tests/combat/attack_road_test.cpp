@@ -97,11 +97,11 @@ TEST_F(AttackRoad, TheAttackKeyHurtsTheMonsterWithNumberEffectAndSound) {
         }
     }
     ASSERT_GT(hitFrame, 0) << "the attack never reached the monster";
-    // 10 + 20 - 9 with the first combo attack's factor 1.
-    EXPECT_EQ(Actors[5].hp, 315);
+    // (10 + 20 - 9) times the first combo attack's factor, 2 in the kit.
+    EXPECT_EQ(Actors[5].hp, 294);
     EXPECT_EQ(LastHitName[5].rfind("tiawaz10-1 1 ", 0), 0u);
     EXPECT_EQ(ComboHits[5], 1);
-    EXPECT_EQ(ComboDamage[5], 21);
+    EXPECT_EQ(ComboDamage[5], 42);
     EXPECT_EQ(ComboShown, 5);
     EXPECT_EQ(LastAttacker[5], 0);
     EXPECT_LT(KnockSpeedX[5], 0.0);          // pushed away from the leader, toward smaller x
@@ -110,17 +110,17 @@ TEST_F(AttackRoad, TheAttackKeyHurtsTheMonsterWithNumberEffectAndSound) {
     bool effect = false;
     for (const EffectStartCall& e : EffectStartCalls) effect |= e.actor == 5 && e.name == "EFFdam3";
     EXPECT_TRUE(effect);
-    // The damage number was drawn in the same frame: "21" in translucent white, ten pixels apart.
+    // The damage number was drawn in the same frame: "42" in translucent white, ten pixels apart.
     ASSERT_EQ(digits.size(), 2u);
-    EXPECT_EQ(digits[0].src.left, 20);
-    EXPECT_EQ(digits[1].src.left, 10);
+    EXPECT_EQ(digits[0].src.left, 40);
+    EXPECT_EQ(digits[1].src.left, 20);
     EXPECT_EQ(digits[1].x - digits[0].x, 10);
     EXPECT_EQ(digits[0].colour, 0xBBFFFFFFu);
     EXPECT_EQ(digits[0].y, 250 - 50 - 14);
 
     // The window stays open, but the same attack never strikes the monster twice.
     Passes(10);
-    EXPECT_EQ(Actors[5].hp, 315);
+    EXPECT_EQ(Actors[5].hp, 294);
 }
 
 TEST_F(AttackRoad, AnAttackSwungTheOtherWayMisses) {

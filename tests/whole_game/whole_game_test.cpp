@@ -287,7 +287,7 @@ TEST_F(WholeGame, ALegThatGoesWrongNamesTheLegTheCheckpointAndWhereThePartyStood
     const Case cases[] = {
         {"the save does not load", true, text, "at checkpoint 10 ", "area "},
         {"a checkpoint over its budget", false,
-         text.substr(0, text.find("checkpoint 12")) + "checkpoint 12 a walk too short\nbudget 300\nwalk fight\ngo 9,7\n",
+         text.substr(0, text.find("checkpoint 12")) + "checkpoint 12 a walk too short\nbudget 150\nwalk fight\ngo 9,7\n",
          "at checkpoint 12 ", "area 坑道2 screen (1,1)"},
     };
     for (const Case& c : cases) {
