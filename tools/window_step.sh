@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# window_step.sh: plays a fight by hand in a real window, a step at a time. The game runs on a
+# virtual X server and is stopped (SIGSTOP) between steps, so a player who looks at each shot
+# before choosing the keys of the next step plays at the pace of a person reacting to what the
+# screen shows, whatever the time taken to look. A maintainer's tool; CI does not run it.
+#
+#   tools/window_step.sh start <game folder> <display number> <saveslot settings ...>
+#       copies the game folder's program, data/, fonts/ and templ/ to $STEP_DIR (default
+#       /tmp/window_step), writes slot 1 there with saveslot (e.g. "北東の森 6 1 leader=1
+#       level=2"), starts the game in a window, loads slot 1 from the title and stops the game as
+#       the screen shows; the shot is $STEP_DIR/shot.png
+#   tools/window_step.sh step "<keys>" [<step ms> [<reaction ms>]]
+#       lets the game run for the step (400 ms unless given); the keys take effect after the
+#       reaction (100 ms unless given); then the game stops again and shot.png shows the frame
+#   tools/window_step.sh stop
+#       ends the game (and the X server the start began)
+#
+# Keys: words run in order, "tap <key> [seconds]" (press and release, 0.05 s unless given),
+# "hold <key>", "rel <key>" (release a held key) and "sleep <seconds>"; keys are X key names:
+# z (attack), c (guard), x (charge), space (jump), Left, Right, Up, Down. A held key stays held
+# into the next steps until released. Example, a guard then a combo:
+#   tools/window_step.sh step "hold c" 350
+#   tools/window_step.sh step "rel c sleep 0.04 tap z 0.03 sleep 0.06 tap z 0.03 sleep 0.06 tap z 0.03" 700
+# The combo's next attack is taken while the one before plays: taps about 90 ms apart chain
+# it, taps 200 ms apart start the first attack again each time.
+set -euo pipefail
+
+dir=${STEP_DIR:-/tmp/window_step}
+state="$dir/state"   # the game's pid, the display and the X server's pid
+
+die() { echo "window_step.sh: $*" >&2; exit 1; }
+
+load_state() {
+    [ -f "$state" ] || die "no game started (run: $0 start ...)"
+    # shellcheck source=/dev/null
+    . "$state"
+    export DISPLAY=":$display"
+}
+
+window() { xdotool search --onlyvisible --pid "$game" 2>/dev/null | tail -1; }
+
+# The window's picture, 640 x 480: the window itself, or the middle of the screen when the game
+# runs full screen (its picture scaled to the screen's height).
+shot() {
+    local w
+    w=$(window)
+    [ -n "$w" ] || die "the game's window is gone"
+    local width
+    width=$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
+    if [ "${width:-0}" -gt 700 ]; then
+        import -window root -resize 50% -crop 640x480+0+16 +repage "$dir/shot.png"
+    else
+        import -window "$w" "$dir/shot.png"
+    fi
+}
+
+run_keys() {
+    local words=($1) i=0
+    while [ $i -lt ${#words[@]} ]; do
+        local word=${words[$i]}
+        i=$((i + 1))
+        case "$word" in
+        tap)
+            local key=${words[$i]} length=0.05
+            i=$((i + 1))
+            if [[ $i -lt ${#words[@]} && ${words[$i]} =~ ^[0-9.]+$ ]]; then length=${words[$i]}; i=$((i + 1)); fi
+            xdotool keydown "$key"; sleep "$length"; xdotool keyup "$key" ;;
+        hold) xdotool keydown "${words[$i]}"; i=$((i + 1)) ;;
+        rel) xdotool keyup "${words[$i]}"; i=$((i + 1)) ;;
+        sleep) sleep "${words[$i]}"; i=$((i + 1)) ;;
+        *) die "unknown key word '$word'" ;;
+        esac
+    done
+}
+
+case "${1:-}" in
+start)
+    [ $# -ge 6 ] || die "usage: $0 start <game folder> <display number> <area> <x> <y> [settings ...]"
+    folder=$2 display=$3
+    shift 3
+    for tool in Xvfb xdotool import; do command -v "$tool" >/dev/null || die "$tool is not installed"; done
+    rm -rf "$dir" && mkdir -p "$dir/QLT" "$dir/MAP"
+    cp -r "$folder/game" "$folder/data" "$folder/fonts" "$folder/templ" "$dir/"
+    "$folder/tools/saveslot" "$dir" 1 "$@"
+    export DISPLAY=":$display"
+    Xvfb "$DISPLAY" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+    xserver=$!
+    sleep 1
+    # No hang-up: a game stopped between steps is not ended with the shell that started it.
+    (cd "$dir" || exit 1
+     SDL_AUDIODRIVER=dummy nohup ./game >"$dir/game.log" 2>&1 &
+     echo $! >"$dir/game.pid")
+    game=$(cat "$dir/game.pid")
+    printf 'game=%s\ndisplay=%s\nxserver=%s\n' "$game" "$display" "$xserver" >"$state"
+    sleep 3
+    # The screen mode's window choice, the title's continue, slot 1 and its confirmation.
+    for key in Down Return Return Return Return; do
+        xdotool keydown "$key"; sleep 0.1; xdotool keyup "$key"; sleep 1.2
+    done
+    sleep 1
+    kill -STOP "$game"
+    shot
+    echo "$dir/shot.png"
+    ;;
+step)
+    load_state
+    step=${3:-400} reaction=${4:-100}
+    start=$(date +%s%N)
+    kill -CONT "$game"
+    sleep "$(awk -v ms="$reaction" 'BEGIN { printf "%.3f", ms / 1000 }')"
+    run_keys "${2:-}"
+    left=$((step - ($(date +%s%N) - start) / 1000000))
+    [ "$left" -gt 0 ] && sleep "$(awk -v ms="$left" 'BEGIN { printf "%.3f", ms / 1000 }')"
+    kill -STOP "$game"
+    sleep 0.05
+    shot
+    echo "$dir/shot.png"
+    ;;
+stop)
+    load_state
+    xdotool keyup z c x space Left Right Up Down 2>/dev/null || true
+    kill -CONT "$game" 2>/dev/null || true
+    kill "$game" 2>/dev/null || true
+    kill "$xserver" 2>/dev/null || true
+    rm -f "$state"
+    ;;
+*)
+    sed -n '2,24p' "$0" | sed 's/^# \{0,1\}//'
+    exit 2
+    ;;
+esac
