@@ -501,13 +501,17 @@ std::vector<int> Keys(Way way, Driver& driver) {
         const float x = OpenColumn(foe.x, bodyGap + 10, ActorY[1], foe.y);
         if (x >= 0) return {x > ActorX[1] ? kRight : kLeft};
     }
-    if (std::fabs(dy) >= 10 && std::fabs(dx) < bodyGap && !atSide) {
+    // On an exit's line she cannot step on to the depth of a monster standing past it: she strikes
+    // it from there when it stands within her blade's depth (25 pixels nearer or farther), rather
+    // than stepping aside to go round a body she cannot get past.
+    const bool atLine = std::fabs(dy) >= 10 && OffTheExits({dy > 0 ? kDown : kUp}).empty();
+    if (std::fabs(dy) >= 10 && std::fabs(dx) < bodyGap && !atSide && !atLine) {
         keys.push_back(dx > 0 ? kLeft : kRight);
     } else if ((std::fabs(dx) > reach - 30 && !atSide) ||
                (Actors[1].facing != towards && PlayerState.rfind("ATK", 0) != 0)) {
         keys.push_back(dx > 0 ? kRight : kLeft);
     }
-    if (std::fabs(dy) < 14 && std::fabs(dx) < reach && ++driver.phase % 2 == 0) {
+    if (std::fabs(dy) < (atLine ? 25 : 14) && std::fabs(dx) < reach && ++driver.phase % 2 == 0) {
         // A monster flying above a blade's height is struck from a jump: the jump key on the
         // ground, the attack key in the air.
         const bool high = foe.z < -kBladeHeight;
