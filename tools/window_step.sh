@@ -25,8 +25,10 @@
 # it, taps 200 ms apart start the first attack again each time.
 set -euo pipefail
 
+. "$(dirname "$0")/window_lib.sh"
+
 dir=${STEP_DIR:-/tmp/window_step}
-state="$dir/state"   # the game's pid, the display and the X server's pid
+state="$dir/state"   # the game's pid, its window, the display and the X server's pid
 
 die() { echo "window_step.sh: $*" >&2; exit 1; }
 
@@ -37,22 +39,8 @@ load_state() {
     export DISPLAY=":$display"
 }
 
-window() { xdotool search --onlyvisible --pid "$game" 2>/dev/null | tail -1; }
-
-# The window's picture, 640 x 480: the window itself, or the middle of the screen when the game
-# runs full screen (its picture scaled to the screen's height).
-shot() {
-    local w
-    w=$(window)
-    [ -n "$w" ] || die "the game's window is gone"
-    local width
-    width=$(xdotool getwindowgeometry "$w" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p')
-    if [ "${width:-0}" -gt 700 ]; then
-        import -window root -resize 50% -crop 640x480+0+16 +repage "$dir/shot.png"
-    else
-        import -window "$w" "$dir/shot.png"
-    fi
-}
+# The game's picture: the X server is the window's size, so a shot of its window is all of it.
+shot() { import -window "$window" "$dir/shot.png" || die "the game's window is gone"; }
 
 run_keys() {
     local words=($1) i=0
@@ -79,25 +67,25 @@ start)
     folder=$2 display=$3
     shift 3
     for tool in Xvfb xdotool import; do command -v "$tool" >/dev/null || die "$tool is not installed"; done
-    rm -rf "$dir" && mkdir -p "$dir/QLT" "$dir/MAP"
-    cp -r "$folder/game" "$folder/data" "$folder/fonts" "$folder/templ" "$dir/"
-    "$folder/tools/saveslot" "$dir" 1 "$@"
+    rm -rf "$dir"
+    window_copy_game "$folder" "$dir" || die "no game in $folder"
+    window_fresh_saves "$folder" "$dir"
+    "$folder/tools/saveslot" "$dir" 1 "$@" || die "saveslot could not write the slot"
+    window_start_x "$display" "$dir/xvfb.log" || exit 1
+    xserver=$WINDOW_XVFB_PID
     export DISPLAY=":$display"
-    Xvfb "$DISPLAY" -screen 0 1280x1024x24 >/dev/null 2>&1 &
-    xserver=$!
-    sleep 1
     # No hang-up: a game stopped between steps is not ended with the shell that started it.
-    (cd "$dir" || exit 1
-     SDL_AUDIODRIVER=dummy nohup ./game >"$dir/game.log" 2>&1 &
-     echo $! >"$dir/game.pid")
-    game=$(cat "$dir/game.pid")
-    printf 'game=%s\ndisplay=%s\nxserver=%s\n' "$game" "$display" "$xserver" >"$state"
+    (cd "$dir" && SDL_AUDIODRIVER=dummy exec nohup ./game) >"$dir/game.log" 2>&1 &
+    game=$!
+    window=$(window_of "$game")
+    [ -n "$window" ] || { kill "$game" "$xserver" 2>/dev/null; die "the game's window did not appear"; }
+    printf 'game=%s\nwindow=%s\ndisplay=%s\nxserver=%s\n' "$game" "$window" "$display" "$xserver" >"$state"
+    # The first question's window choice, then the title's load and the slot written.
+    sleep 1.5
+    for key in Down Return; do xdotool keydown "$key"; sleep 0.08; xdotool keyup "$key"; sleep 0.25; done
     sleep 3
-    # The screen mode's window choice, the title's continue, slot 1 and its confirmation.
-    for key in Down Return Return Return Return; do
-        xdotool keydown "$key"; sleep 0.1; xdotool keyup "$key"; sleep 1.2
-    done
-    sleep 1
+    for key in Return Return; do xdotool keydown "$key"; sleep 0.08; xdotool keyup "$key"; sleep 2.5; done
+    sleep 2.5
     kill -STOP "$game"
     shot
     echo "$dir/shot.png"

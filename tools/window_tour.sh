@@ -88,6 +88,7 @@
 # contact page, labelled with the shot names. A shot that cannot be taken is named on stderr and
 # the tour goes on; the exit status is 1 when any shot or group failed.
 set -u
+. "$(dirname "$0")/window_lib.sh"
 
 if [ $# -lt 3 ]; then
     echo "usage: $0 <game folder> <display number> <output folder> [opening campfire saves jaguar leaders downs areas menus automap frontend cuts costume roster status title prologue book forests armed creatures ownlooks fighters lookalikes spells holds steal fights won ...]" >&2
@@ -142,19 +143,11 @@ fail() {
 
 # --- the game folder copy and its saves ---------------------------------------------------
 
-cp "$GAME_DIR/game" "$WORK/game"
-for folder in data fonts templ; do
-    [ -d "$GAME_DIR/$folder" ] && cp -r "$GAME_DIR/$folder" "$WORK/$folder"
-done
+window_copy_game "$GAME_DIR" "$WORK"
 
-# Empty save folders (the game's own layout, without the files), no settings: the first
-# question's cursor then stands on full screen and the title's on the new game, or on the load
-# once a slot is written.
-fresh_saves() {
-    rm -rf "$WORK/QLT"
-    (cd "$GAME_DIR" && find QLT -type d) | while read -r d; do mkdir -p "$WORK/$d"; done
-    mkdir -p "$WORK/QLT"
-}
+# Empty save folders: the first question's cursor then stands on full screen and the title's on
+# the new game, or on the load once a slot is written.
+fresh_saves() { window_fresh_saves "$GAME_DIR" "$WORK"; }
 
 # slot <n> <area> <screen x> <screen y> [<setting> ...]: a save slot written by the game's own
 # save writer (see tools/save_slot_main.cpp for the settings).
@@ -169,19 +162,10 @@ slot() {
 # --- the X server and the game ------------------------------------------------------------
 
 start_x() {
-    if [ -e "/tmp/.X11-unix/X$DISPLAY_NUMBER" ] || [ -e "/tmp/.X$DISPLAY_NUMBER-lock" ]; then
-        echo "window_tour: display :$DISPLAY_NUMBER is in use" >&2
-        exit 2
-    fi
-    Xvfb ":$DISPLAY_NUMBER" -screen 0 640x480x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    for _ in $(seq 1 50); do
-        xdotool getmouselocation >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    echo "window_tour: Xvfb did not start on :$DISPLAY_NUMBER" >&2
-    cat "$WORK/xvfb.log" >&2
-    exit 2
+    window_start_x "$DISPLAY_NUMBER" "$WORK/xvfb.log"
+    local started=$?
+    XVFB_PID=${WINDOW_XVFB_PID:-}
+    [ "$started" = 0 ] || exit 2
 }
 
 # Key presses as a player makes them: down, held a few frames (the game reads the keyboard's
@@ -218,7 +202,7 @@ start_game() {
     (cd "$WORK" && exec ./game) >>"$WORK/game.log" 2>&1 &
     GAME_PID=$!
     local window
-    window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$GAME_PID" 2>/dev/null | head -n 1)
+    window=$(window_of "$GAME_PID")
     if [ -z "$window" ]; then
         fail "the game's window did not appear"
         stop_game
