@@ -109,6 +109,7 @@ using namespace game;
 
 constexpr int kLeft = 37, kRight = 39, kUp = 38, kDown = 40, kZ = 90, kC = 67, kSpace = 32;
 constexpr float kBladeHeight = 50;   // how high above the ground a standing blow reaches, about
+constexpr float kBladeDepth = 25;   // how far nearer or farther than the leader her blow reaches
 constexpr double kFramesPerSecond = 1000.0 / kFrameMs;
 constexpr int kSecond = static_cast<int>(kFramesPerSecond + 0.5);
 const bool kWindow = std::getenv("FAIR_WINDOW") != nullptr && std::atoi(std::getenv("FAIR_WINDOW")) != 0;
@@ -502,7 +503,7 @@ std::vector<int> Keys(Way way, Driver& driver) {
         if (x >= 0) return {x > ActorX[1] ? kRight : kLeft};
     }
     // On an exit's line she cannot step on to the depth of a monster standing past it: she strikes
-    // it from there when it stands within her blade's depth (25 pixels nearer or farther), rather
+    // it from there when it stands within her blade's depth, rather
     // than stepping aside to go round a body she cannot get past.
     const bool atLine = std::fabs(dy) >= 10 && OffTheExits({dy > 0 ? kDown : kUp}).empty();
     if (std::fabs(dy) >= 10 && std::fabs(dx) < bodyGap && !atSide && !atLine) {
@@ -511,7 +512,7 @@ std::vector<int> Keys(Way way, Driver& driver) {
                (Actors[1].facing != towards && PlayerState.rfind("ATK", 0) != 0)) {
         keys.push_back(dx > 0 ? kRight : kLeft);
     }
-    if (std::fabs(dy) < (atLine ? 25 : 14) && std::fabs(dx) < reach && ++driver.phase % 2 == 0) {
+    if (std::fabs(dy) < (atLine ? kBladeDepth : 14) && std::fabs(dx) < reach && ++driver.phase % 2 == 0) {
         // A monster flying above a blade's height is struck from a jump: the jump key on the
         // ground, the attack key in the air.
         const bool high = foe.z < -kBladeHeight;
