@@ -93,10 +93,12 @@ void ContinueSteps() {
 }
 
 // A load refused: the player, who pressed a key and sees the title come back, is told which save
-// could not be loaded and why, in the message box a failed save shows.
+// could not be loaded and why, in the message box a failed save shows. A game-state file that
+// failed is named itself; any other failure (a folder set aside, a copy) names the save's folder.
 void SayLoadFailed(const std::exception& e) {
     const std::string folder = SaveSlot == -1 ? std::string(kWorkingSetFolder) : SlotFolderPath(SaveSlot);
-    const std::string shown = plat::ResolveGamePath(folder).value_or(folder);
+    const auto* fileError = dynamic_cast<const GameStateFileError*>(&e);
+    const std::string shown = fileError != nullptr ? fileError->file() : plat::ResolveGamePath(folder).value_or(folder);
     const std::string what = SaveSlot == -1 ? "The game could not be continued from the working set"
                                             : "The saved game in slot " + std::to_string(SaveSlot) + " could not be loaded";
     // One part a line: a message box does not wrap a long one.

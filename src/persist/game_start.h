@@ -22,7 +22,8 @@ void StartNewGame(int mode);
 void BeginNewGameState(int mode);
 // Resumes the game named by SaveSlot (1..6 a slot, -1 the working set). The saved game is read
 // and checked before anything is cleared; every error is said in a message box naming the slot
-// and returns to the title (game state 2) with the working set as it was.
+// and the game-state file that failed (the save's folder when the failure is no file's) and
+// returns to the title (game state 2) with the working set as it was.
 void ContinueGame();
 // Deletes every plain file of the working set folder; the folder stays; errors are ignored. In a
 // working set reached through a link only the game's own files (data.qlm and the map states) go.

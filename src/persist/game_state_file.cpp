@@ -343,9 +343,22 @@ ParsedGameState ParseGameState(std::string_view text) {
 
 ParsedGameState ReadGameStateOf(std::string_view folder) {
     if (!IsStateFolder(folder)) throw base::GameError("no game-state folder " + std::string(folder));
-    const auto bytes = plat::ReadGameFile(GameStateFilePath(folder));
-    if (!bytes) throw base::GameError("no saved game in " + std::string(folder));
-    return ParseGameState(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    const std::string path = GameStateFilePath(folder);
+    const std::string shown = plat::ResolveGamePath(path).value_or(path);
+    const auto bytes = plat::ReadGameFile(path);
+    if (!bytes) {
+        // Nothing under the name is a folder never saved into; something there that cannot be
+        // read (no plain file, no permission, a link that leads nowhere) is a save gone bad.
+        if (plat::GameNameKind(path) == plat::NameKind::Missing) {
+            throw GameStateFileError(shown, "no saved game in " + std::string(folder));
+        }
+        throw GameStateFileError(shown, "data.qlm in " + std::string(folder) + " cannot be read");
+    }
+    try {
+        return ParseGameState(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    } catch (const base::GameError& e) {
+        throw GameStateFileError(shown, e.what());
+    }
 }
 
 void ApplyGameState(const ParsedGameState& state) {

@@ -9,8 +9,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
+
+#include "base/game_error.h"
 
 namespace game {
 
@@ -42,7 +45,18 @@ struct ParsedGameState {
 // companion, screens, areas, items, time of day, roster status, technique slots). A short,
 // garbled or out-of-range file is a GameError naming the line; nothing in the game changes.
 ParsedGameState ParseGameState(std::string_view text);
-// Reads and checks the file of a folder ("dat-1", "dat1".."dat6"); a missing file is a GameError.
+// A game-state file that is missing, cannot be read, or holds no game the checks let in. `file`
+// is its real path, so a message can name the file and not only its folder.
+class GameStateFileError : public base::GameError {
+public:
+    GameStateFileError(std::string file, const std::string& what) : base::GameError(what), file_(std::move(file)) {}
+    const std::string& file() const { return file_; }
+
+private:
+    std::string file_;
+};
+// Reads and checks the file of a folder ("dat-1", "dat1".."dat6"). A missing, unreadable, short,
+// garbled or out-of-range file is a GameStateFileError naming it.
 ParsedGameState ReadGameStateOf(std::string_view folder);
 // Puts checked values into the globals and records.
 void ApplyGameState(const ParsedGameState& state);
