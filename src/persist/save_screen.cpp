@@ -23,6 +23,7 @@
 #include "persist/game_start.h"
 #include "persist/game_state_file.h"
 #include "persist/save_slots.h"
+#include "platform/files.h"
 #include "platform/sprite.h"
 #include "platform/texture.h"
 #include "script/event_scene.h"
@@ -37,6 +38,7 @@ int SaveScreenMode = 0;
 int SaveCursorColumn = 1;
 int SaveCursorRow = 4;
 std::array<int, 7> SlotLeader{};
+std::array<bool, 7> SlotDamaged{};
 std::array<int, 7> PanelSourceX{}, PanelSourceY{};
 std::array<int, 7> PanelScreenX{}, PanelScreenY{};
 int SummaryHours = 0, SummaryMinutes = 0, SummarySeconds = 0, SummaryLevel = 0;
@@ -58,6 +60,7 @@ constexpr std::string_view kColumnSound = "\\data\\def\\kira2";
 constexpr std::string_view kBeepSound = "\\data\\def\\beep1";
 constexpr std::string_view kEmptySlotCaption = base::GlyphText<"まだデータなし">();
 static_assert(kEmptySlotCaption.size() == 3 * 7);
+constexpr std::string_view kDamagedSlotCaption = base::GlyphText<"データが壊れています">();
 
 struct PanelPlace { int sourceX, sourceY, screenX, screenY; };
 constexpr PanelPlace kPanels[7] = {
@@ -95,6 +98,12 @@ constexpr Voice kLeaderVoices[9] = {
 uint32_t TintColour(uint32_t alpha) { return (alpha << 24) | (static_cast<uint32_t>(WorldTint) & 0xFFFFFFu); }
 
 int SlotOfCursor() { return SaveCursorRow + 3 * (SaveCursorColumn - 1); }
+
+void ClearSummary() {
+    SummaryHours = SummaryMinutes = SummarySeconds = SummaryLevel = 0;
+    SummaryExp = SummaryHp = SummaryMaxHp = 0;
+    SummaryArea.clear();
+}
 
 void StepPhases() {
     AnimPhase += 1.0f;
@@ -146,7 +155,10 @@ void DrawSlotSummary(int slot) {
     const int sy = PanelSourceY[static_cast<size_t>(slot)];
     const int leader = SlotLeader[static_cast<size_t>(slot)];
     if (leader == 0) {
-        DrawCodedText(kEmptySlotCaption, sx + 20, sy + 56, 12, 1);
+        // A slot that holds a save the game cannot read says so: the player must not take it for
+        // an empty one and save over it unaware.
+        const bool damaged = SlotDamaged[static_cast<size_t>(slot)];
+        DrawCodedText(damaged ? kDamagedSlotCaption : kEmptySlotCaption, sx + 20, sy + 56, 12, 1);
         return;
     }
     constexpr uint32_t kWhite = 0xFFFFFFFFu;
@@ -173,6 +185,7 @@ void DrawSlotSummary(int slot) {
 
 void StartSaveScreen() {
     SlotLeader.fill(0);
+    SlotDamaged.fill(false);
     SaveCursorColumn = 1;
     SaveCursorRow = kBackRow;
     GameState = kStateSaveScreen;
@@ -205,10 +218,17 @@ void LoadSavePortrait() {
 
 void ReadSlotSummary(int slot) {
     // Nothing of one slot may show in another: the summary starts empty for each.
-    SummaryHours = SummaryMinutes = SummarySeconds = SummaryLevel = 0;
-    SummaryExp = SummaryHp = SummaryMaxHp = 0;
-    SummaryArea.clear();
+    ClearSummary();
     SlotLeader[static_cast<size_t>(slot)] = 0;
+    SlotDamaged[static_cast<size_t>(slot)] = false;
+    // A slot folder an earlier failure left moved aside comes back before it is read, as a load
+    // brings it back; one that cannot come back holds a save that cannot be reached.
+    if (!PutBackSaveFolder(slot)) {
+        SlotDamaged[static_cast<size_t>(slot)] = true;
+        return;
+    }
+    // No folder, or a folder without the file: a slot never saved into.
+    if (plat::GameNameKind(GameStateFilePath(SlotFolderName(slot))) == plat::NameKind::Missing) return;
     try {
         const ParsedGameState state = ReadGameStateOf(SlotFolderName(slot));
         const auto number = [&state](size_t index) { return std::get<int32_t>(state.values.at(index)); };
@@ -230,10 +250,10 @@ void ReadSlotSummary(int slot) {
         SummaryHp = number(block + 10);
         SlotLeader[static_cast<size_t>(slot)] = leader;
     } catch (const std::exception&) {
-        SummaryHours = SummaryMinutes = SummarySeconds = SummaryLevel = 0;
-        SummaryExp = SummaryHp = SummaryMaxHp = 0;
-        SummaryArea.clear();
+        // The file is there but holds no game the load would take.
+        ClearSummary();
         SlotLeader[static_cast<size_t>(slot)] = 0;
+        SlotDamaged[static_cast<size_t>(slot)] = true;
     }
 }
 
@@ -339,6 +359,9 @@ void ConfirmSlot() {
         const int leader = SlotLeader[static_cast<size_t>(slot)];
         if (leader == 0) {
             PlaySoundEffect(1, kBeepSound, 500, 1);
+            // A damaged slot is loaded like a used one: the screen closes and the load, which
+            // cannot read it, says which slot and which file failed, then goes back to the title.
+            if (SlotDamaged[static_cast<size_t>(slot)]) FadeOut();
             return;
         }
         FadeOut();
@@ -394,6 +417,7 @@ void ResetSaveScreenState() {
     SaveCursorColumn = 1;
     SaveCursorRow = kBackRow;
     SlotLeader.fill(0);
+    SlotDamaged.fill(false);
     PanelSourceX.fill(0);
     PanelSourceY.fill(0);
     PanelScreenX.fill(0);

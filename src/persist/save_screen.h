@@ -16,7 +16,11 @@ inline constexpr int kSaveScreenSave = 2;
 extern int SaveScreenMode;
 extern int SaveCursorColumn;   // 1 = slots 1..3, 2 = slots 4..6
 extern int SaveCursorRow;      // 1..3 a slot row, 4 the back row
-extern std::array<int, 7> SlotLeader;      // 1..6: leader id found in the slot; 0 empty or unreadable
+extern std::array<int, 7> SlotLeader;      // 1..6: leader id found in the slot; 0 empty or damaged
+// 1..6: the slot holds a data.qlm (or something under that name) that cannot be read as a saved
+// game, or its folder is set aside and cannot come back. Its leader is 0, but it is no empty slot:
+// its panel says the data is damaged, and choosing it to load says why it cannot be loaded.
+extern std::array<bool, 7> SlotDamaged;
 extern std::array<int, 7> PanelSourceX, PanelSourceY;   // panel corner inside AreaTargetC
 extern std::array<int, 7> PanelScreenX, PanelScreenY;   // panel corner on the screen
 extern int SummaryHours, SummaryMinutes, SummarySeconds, SummaryLevel;
@@ -33,8 +37,11 @@ void CancelSaveScreen();
 void FinishSaveScreen();
 void LoadSavePortrait();
 void RenderSlotPanels();
-// Reads the summary of slot 1..6 into the Summary* globals (reset first) and SlotLeader; a
-// missing, short or damaged file leaves the slot empty (leader 0).
+// Reads the summary of slot 1..6 into the Summary* globals (reset first), SlotLeader and
+// SlotDamaged. No slot folder or no data.qlm in it: an empty slot (leader 0). A data.qlm that is
+// there but cannot be read or checked (short, garbled, empty, no plain file): leader 0 and
+// damaged. A slot folder an earlier failure left moved aside is put back first, as a load does;
+// one that cannot come back is damaged too.
 void ReadSlotSummary(int slot);
 
 void ResetSaveScreenState();

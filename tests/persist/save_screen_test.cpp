@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "base/glyph_text.h"
 #include "items/item_table.h"
 #include "media/sound.h"
 #include "media/textures.h"
@@ -18,6 +22,7 @@
 #include "shell/title.h"
 #include "shell/front_end_fixture.h"
 #include "support/drawn_pixels.h"
+#include "support/stderr_watch.h"
 
 namespace {
 
@@ -25,6 +30,7 @@ using namespace game;
 using namespace frontend;
 
 constexpr int kVkZ = 90;
+constexpr int kGlyphSheetTag = 9;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -78,6 +84,22 @@ protected:
         ASSERT_EQ(GameState, kStateSaveScreen);
         ASSERT_EQ(SaveScreenMode, kSaveScreenLoad);
         ASSERT_EQ(FadeFrames, 0);
+    }
+    // The glyphs drawn on a slot's caption line (56 below its panel's corner, where the empty-slot
+    // caption stands) while the panels were composed, read back into text through the glyph table.
+    std::string CaptionOf(int slot) {
+        const int sx = PanelSourceX[static_cast<size_t>(slot)];
+        const int sy = PanelSourceY[static_cast<size_t>(slot)];
+        std::string codes;
+        for (const auto& d : recorder().draws()) {
+            if (d.tag != kGlyphSheetTag || d.target != AreaTargetC || d.y != static_cast<float>(sy + 56)) continue;
+            if (d.x < static_cast<float>(sx) || d.x >= static_cast<float>(sx + 256)) continue;
+            const int column = d.src.left / 16 + 1;
+            const int row = d.src.top / 16;
+            const int code = column == 31 ? 961 + row : row * 30 + column;
+            codes += std::to_string(1000 + code).substr(1);
+        }
+        return base::DecodeGlyphText(codes);
     }
     // Draws of the panels (render target AreaTargetC) onto the screen, as (x, y).
     std::vector<std::pair<float, float>> PanelDraws() {
@@ -294,44 +316,209 @@ TEST_F(SaveScreen, TheSlotsWordsLieOnTheBackdropGround) {
     EXPECT_EQ(seen.onFrame, 0);
 }
 
-TEST_F(SaveScreen, AnEmptyOrDamagedSlotOnlyBeepsInLoadMode) {
-    // Slot 2 is saved, then cut short; slot 1 never saved.
+// What each state of a slot's folder shows on its panel and what confirming it in load mode does.
+// A slot never saved into (no folder, or no data.qlm in it) says "まだデータなし" and only beeps; one
+// whose data.qlm is there but cannot be read says "データが壊れています", and confirming it closes
+// the screen, names the slot and the file in the failed-load message, leaves the working set as it
+// was and comes back to the title. A good file shows its summary and loads.
+TEST_F(SaveScreen, EachSlotStateShowsItsCaptionAndConfirmingItInLoadModeActsOnIt) {
+    enum class Shows { Empty, Damaged, Saved };
+    struct SlotCase {
+        const char* state;
+        std::function<void(const std::string& folder, const std::string& good)> make;   // game path of the slot folder
+        Shows shows;
+        const char* said;   // in the failed-load message, after the file
+    };
+    const std::string kData = "\\data.qlm";
+    const std::vector<SlotCase> cases = {
+        {"no folder", [](const std::string& folder, const std::string&) { ASSERT_TRUE(plat::RemoveGameFolder(folder)); },
+         Shows::Empty, ""},
+        {"folder without data file",
+         [](const std::string& folder, const std::string&) {
+             ASSERT_TRUE(plat::WriteGameFileAtomic(folder + "\\MP1.qlm", std::string_view("0\r\n0\r\n1\r\n")));
+         },
+         Shows::Empty, ""},
+        {"empty file",
+         [&](const std::string& folder, const std::string&) {
+             ASSERT_TRUE(plat::WriteGameFileAtomic(folder + kData, std::string_view("")));
+         },
+         Shows::Damaged, "data.qlm, line 1"},
+        {"truncated file",
+         [&](const std::string& folder, const std::string& good) {
+             ASSERT_TRUE(plat::WriteGameFileAtomic(folder + kData, good.substr(0, good.size() / 2)));
+         },
+         Shows::Damaged, "data.qlm, line"},
+        {"garbage file",
+         [&](const std::string& folder, const std::string&) {
+             ASSERT_TRUE(plat::WriteGameFileAtomic(folder + kData, std::string("\x00\x01\xff garbage\r\n", 13)));
+         },
+         Shows::Damaged, "data.qlm, line 1"},
+        {"a folder named data.qlm",
+         [&](const std::string& folder, const std::string&) { ASSERT_TRUE(plat::MakeGameFolder(folder + kData)); },
+         Shows::Damaged, "cannot be read"},
+        {"a link named data.qlm that leads nowhere",
+         [&](const std::string& folder, const std::string&) {
+             const std::string real = *plat::ResolveGamePath(folder);
+             std::filesystem::create_symlink(real + "/gone.qlm", real + "/data.qlm");
+         },
+         Shows::Damaged, "cannot be read"},
+        {"good file",
+         [&](const std::string& folder, const std::string& good) {
+             ASSERT_TRUE(plat::WriteGameFileAtomic(folder + kData, good));
+         },
+         Shows::Saved, ""},
+    };
+
+    // A good save to copy from.
+    StartAtTitle();
+    Tap(kVkEnter);
+    Passes(5);
+    SaveToSlot(6);
+    const std::string good = Text("\\QLT\\MAP\\dat6\\data.qlm");
+    ASSERT_GT(good.size(), 1000u);
+
+    // Six slots a round; the good file, which ends a round in the field, comes last.
+    for (size_t first = 0; first < cases.size(); first += kSaveSlots) {
+        const size_t count = std::min(cases.size() - first, static_cast<size_t>(kSaveSlots));
+        EndAndResetGame();
+        StartAtTitle();
+        for (int slot = 1; slot <= kSaveSlots; ++slot) ASSERT_TRUE(plat::RemoveGameFolder(SlotFolderPath(slot)));
+        for (size_t i = 0; i < count; ++i) {
+            const std::string folder = SlotFolderPath(static_cast<int>(i) + 1);
+            ASSERT_TRUE(plat::MakeGameFolder(folder));
+            cases[first + i].make(folder, good);
+        }
+        const auto working = Contents("\\QLT\\MAP\\dat-1");
+        TitleRow = kTitleRowLoad;
+        recorder().clear();
+        OpenLoadScreenFromTitle();
+        for (size_t i = 0; i < count; ++i) {
+            const SlotCase& c = cases[first + i];
+            const int slot = static_cast<int>(i) + 1;
+            SCOPED_TRACE(c.state);
+            const char* caption = c.shows == Shows::Empty ? "まだデータなし" : c.shows == Shows::Damaged ? "データが壊れています" : "";
+            EXPECT_EQ(CaptionOf(slot), caption);
+            EXPECT_EQ(SlotLeader[static_cast<size_t>(slot)] != 0, c.shows == Shows::Saved);
+            EXPECT_EQ(SlotDamaged[static_cast<size_t>(slot)], c.shows == Shows::Damaged);
+        }
+        for (size_t i = 0; i < count; ++i) {
+            const SlotCase& c = cases[first + i];
+            const int slot = static_cast<int>(i) + 1;
+            SCOPED_TRACE(c.state);
+            if (GameState != kStateSaveScreen) {
+                TitleRow = kTitleRowLoad;
+                OpenLoadScreenFromTitle();
+            }
+            SaveCursorColumn = 1 + (slot - 1) / 3;
+            SaveCursorRow = (slot - 1) % 3 + 1;
+            SoundNames[1].fill("");
+            testsupport::StderrWatch watch;
+            Tap(kVkZ);
+            const bool beeped = Played(1, "\\data\\def\\beep1");
+            Passes(32);
+            const std::string said = watch.Take();
+            switch (c.shows) {
+            case Shows::Empty:
+                EXPECT_TRUE(beeped);
+                EXPECT_EQ(GameState, kStateSaveScreen);
+                EXPECT_EQ(FadeFrames, 0);
+                EXPECT_EQ(said.find("could not be loaded"), std::string::npos) << said;
+                break;
+            case Shows::Damaged: {
+                EXPECT_TRUE(beeped);
+                EXPECT_EQ(GameState, kStateTitle);
+                EXPECT_EQ(QuitRequest, 0);
+                const std::string file = programFolder() + "/QLT/MAP/dat" + std::to_string(slot) + "/data.qlm";
+                const size_t named = said.find("The saved game in slot " + std::to_string(slot) + " could not be loaded.");
+                EXPECT_NE(named, std::string::npos) << said;
+                EXPECT_NE(said.find(file, named), std::string::npos) << said;
+                EXPECT_NE(said.find(c.said, said.find(file)), std::string::npos) << said;
+                EXPECT_EQ(Contents("\\QLT\\MAP\\dat-1"), working);
+                Passes(40);
+                ASSERT_EQ(FadeFrames, 0);
+                break;
+            }
+            case Shows::Saved:
+                EXPECT_FALSE(beeped);
+                EXPECT_EQ(GameState, kStateField);
+                EXPECT_EQ(said.find("could not be loaded"), std::string::npos) << said;
+                break;
+            }
+        }
+    }
+}
+
+// A slot folder an earlier failure left moved aside is put back when the screen reads it, and
+// shows its save. One that cannot come back is shown damaged, and confirming it names the slot and
+// the folder set aside: the save there is never taken for an empty slot.
+TEST_F(SaveScreen, ASlotSetAsideComesBackOrIsShownDamaged) {
+    StartAtTitle();
+    Tap(kVkEnter);
+    Passes(5);
+    SaveToSlot(4);
+    EndAndResetGame();
+    StartAtTitle();
+    ASSERT_TRUE(plat::RenameGameFolder(SlotFolderPath(4), SlotFolderPath(4) + ".old"));
+    TitleRow = kTitleRowLoad;
+    OpenLoadScreenFromTitle();
+    EXPECT_EQ(SlotLeader[4], 8);
+    EXPECT_TRUE(plat::GameFileExists("\\QLT\\MAP\\dat4\\data.qlm"));
+
+    Tap(kVkEscape);
+    Passes(40);
+    ASSERT_EQ(GameState, kStateTitle);
+    ASSERT_TRUE(plat::RenameGameFolder(SlotFolderPath(4), SlotFolderPath(4) + ".old"));
+    plat::SetRenameFaults({EACCES, EACCES, 0});
+    testsupport::StderrWatch watch;
+    TitleRow = kTitleRowLoad;
+    recorder().clear();
+    OpenLoadScreenFromTitle();
+    EXPECT_EQ(SlotLeader[4], 0);
+    EXPECT_TRUE(SlotDamaged[4]);
+    EXPECT_EQ(CaptionOf(4), "データが壊れています");
+    SaveCursorColumn = 2;
+    SaveCursorRow = 1;
+    Tap(kVkZ);
+    Passes(32);
+    plat::SetRenameFaults({});
+    const std::string said = watch.Take();
+    EXPECT_EQ(GameState, kStateTitle);
+    const size_t named = said.find("The saved game in slot 4 could not be loaded.");
+    EXPECT_NE(named, std::string::npos) << said;
+    EXPECT_NE(said.find("set aside", named), std::string::npos) << said;
+    EXPECT_TRUE(plat::GameFileExists("\\QLT\\MAP\\dat4.old\\data.qlm"));
+}
+
+// In save mode a damaged slot is one the player may save over, seeing it damaged: the new save
+// replaces the file and the panel then shows its summary.
+TEST_F(SaveScreen, ADamagedSlotCanBeSavedOver) {
+    NewGameFromTitle();
+    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat1\\data.qlm", std::string_view("3\r\n")));
+    recorder().clear();
+    OpenSaveScreenFromField();
+    EXPECT_EQ(CaptionOf(1), "データが壊れています");
+    Tap(kVkDown);
+    ASSERT_EQ(SaveCursorRow, 1);
+    Tap(kVkEnter);
+    EXPECT_EQ(QuitRequest, 0);
+    EXPECT_EQ(SaveSlot, 1);
+    EXPECT_EQ(SlotLeader[1], 8);
+    EXPECT_FALSE(SlotDamaged[1]);
+    EXPECT_EQ(Text("\\QLT\\MAP\\cont.txt"), "1\r\n");
+}
+
+// Confirm and cancel together on a used slot in load mode: the cancel wins, back to the title.
+TEST_F(SaveScreen, ConfirmAndCancelTogetherOnAUsedSlotGoBackToTheTitle) {
     StartAtTitle();
     Tap(kVkEnter);
     Passes(5);
     SaveToSlot(2);
-    const std::string full = Text("\\QLT\\MAP\\dat2\\data.qlm");
-    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat2\\data.qlm", full.substr(0, full.size() - 40)));
-    SaveSlot = 2;
     ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\cont.txt", std::string_view("2\r\n")));
-    EndAndResetGame();
-    recorder().clear();
-    StartAtTitle();
-    OpenLoadScreenFromTitle();
-    EXPECT_EQ(SlotLeader[2], 0);
-    EXPECT_EQ(SaveCursorRow, 2);
-    // The cut slot shows the empty-slot caption in its panel (glyph sheet, slot 9, at the
-    // panel's corner + (20, 56)), and no portrait is drawn.
-    bool caption = false;
-    for (const auto& d : recorder().draws()) {
-        EXPECT_NE(d.tag, 35);
-        caption = caption || (d.tag == 9 && d.target == AreaTargetC && d.x == 20.0f && d.y == 184.0f);
-    }
-    EXPECT_TRUE(caption);
-    for (int slot : {1, 2}) {
-        SoundNames[1].fill("");
-        SaveCursorRow = slot;
-        Tap(kVkZ);
-        EXPECT_TRUE(Played(1, "\\data\\def\\beep1")) << slot;
-        EXPECT_EQ(FadeFrames, 0) << slot;
-        EXPECT_EQ(GameState, kStateSaveScreen);
-    }
-    // Confirm and cancel together on a used slot: the cancel wins, back to the title.
-    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat2\\data.qlm", full));
     EndAndResetGame();
     StartAtTitle();
     OpenLoadScreenFromTitle();
     EXPECT_EQ(SlotLeader[2], 8);
+    EXPECT_EQ(SaveCursorRow, 2);
     Pass({kVkEnter, kVkEscape});
     Passes(32);
     EXPECT_EQ(GameState, kStateTitle);
