@@ -4,11 +4,13 @@
 //
 //   saveslot <game folder> <slot 1..6> [<area name> <screen x> <screen y> [<setting> ...]]
 //
-// Without an area the slot holds the game as a new game begins it (the camp, screen 0,0). With
-// one, the leader stands where a new game puts it (560, 280) on that screen, or at the nearest
-// point where it can stand: its whole footprint and a step around it on ground, by the game's own
-// ground and movement rules (no wall, no pit, no floor that hurts it or takes it away at once, no
-// drop or climb of more than a step, no solid thing in the way). Each setting is
+// Without an area the slot holds the game as a new game begins it, before its opening plays: the
+// camp's first screen (0, 0), the leader at (560, 280), no story flag set; its load plays the
+// opening as the title's new game does. With an area, the leader stands where a new game puts it
+// (560, 280) on that screen, or at the nearest point where it can stand: its whole footprint and
+// a step around it on ground, by the game's own ground and movement rules (no wall, no pit, no
+// floor that hurts it or takes it away at once, no drop or climb of more than a step, no solid
+// thing in the way). Each setting is
 // <flag>=<value>, a story flag (for a save at a point of the story: 2=2 after the founding), or
 // <category>.<entry>=<count>, an item of the catalogue owned that many times (18.11=1: a shrine
 // door's key), or
@@ -33,15 +35,25 @@
 // money, cast and items, then the level, the weapon, the outfit and the technique, then the hit
 // points and the experience of the level reached.
 //
-// Refused with a message and status 2, before anything in the folder is touched (the saves and
-// the working set stay as they were): a slot or screen that is not a whole number, an unknown
-// area, a screen that is not one of the area's (the game's load refuses a save there), a setting
-// of no known form or out of its range, a setting given twice (level=99 level=99), an item
-// setting that names no item of the catalogue, a weapon of another leader's kind, a technique the
-// leader lacks, experience beyond the level reached, and a screen where the leader has no ground
-// to stand on (most screens of the fire shrine's lava halls, unless it wears the float). Where the
-// place saved is not the one asked, the output says so: 街道's map set is the camp's and is saved
-// as キャンプ, and a tower floor, laid out anew at each build, puts the leader in its arrival room.
+// The same command writes the same slot, byte for byte: the draws of the set-up (the level-ups'
+// gains, a floor laid out anew, things put down at random) start from one fixed seed.
+//
+// Refused with a message and status 2, every file of the folder's QLT as it was: a slot or screen
+// that is not a whole number, an unknown area, a screen that is not one of the area's (the game's
+// load refuses a save there), a setting of no known form or out of its range, a setting given
+// twice (level=99 level=99), an item setting that names no item of the catalogue, a weapon of
+// another leader's kind, a technique the leader lacks, experience beyond the level reached, and a
+// screen where the leader has no ground to stand on (most screens of the fire shrine's lava halls,
+// unless it wears the float). All but the last are refused before the game's start-up runs in the
+// folder. The last is found after it, by a trial of the place that writes no file (the map states
+// it saves are kept in memory); a configuration the start-up wrote in place of a missing or
+// damaged one is then put back as it was. (The start-up's own mends stay: a write or a save cut
+// short by a crash is cleared away or finished, as the game's next start would.)
+//
+// The output names the place the load will put the leader on, and says where it is not the one
+// asked: 街道's map set is the camp's and is saved and loaded as キャンプ, and a tower floor is
+// laid out anew by the load, which puts the leader in the arrival room it draws then.
+#include <cstdint>
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
@@ -52,11 +64,13 @@
 #include <string>
 #include <vector>
 
+#include "base/random.h"
 #include "base/utf8.h"
 #include "field/screens.h"
 #include "items/item_table.h"
 #include "monsters/screen_preparation.h"
 #include "party/actors.h"
+#include "persist/config.h"
 #include "persist/game_start.h"
 #include "persist/save_slots.h"
 #include "platform/files.h"
@@ -69,10 +83,32 @@
 
 namespace {
 
-// A place refused before anything in the folder was touched.
+// A place refused: nothing is saved, and the call ends with status 2.
 struct Refused : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// The seed of every draw the set-up makes: the same command writes the same slot.
+constexpr uint32_t kSetUpSeed = 1;
+
+// The configuration as the tool found it, read while it holds the game's instance lock (no game
+// runs in the folder meanwhile): nothing when there was none.
+struct ConfigFound {
+    std::optional<std::vector<uint8_t>> bytes;
+};
+
+// The game's start-up writes the configuration with its defaults where it finds none or a
+// damaged one; a call that saves nothing puts back what it found.
+void PutBackConfig(const ConfigFound& found) {
+    const auto now = plat::ReadGameFile(game::kConfigFilePath);
+    if (now == found.bytes) return;
+    const bool putBack = found.bytes ? plat::WriteGameFileAtomic(game::kConfigFilePath, *found.bytes)
+                                     : plat::DeleteGameFile(game::kConfigFilePath);
+    if (!putBack) {
+        std::fprintf(stderr, "saveslot: the configuration %s could not be put back as it was\n",
+                     std::string(game::kConfigFilePath).c_str());
+    }
+}
 
 // Tries in QLT\MAP the two renames a save makes (a file written atomically, a folder swapped in);
 // what it makes there is removed again.
@@ -128,6 +164,13 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // The lock the start-up takes is taken first, so that the configuration is read while no game
+    // runs in the folder. Where it cannot be taken the start-up says why.
+    std::optional<ConfigFound> configFound;
+    const std::string lock = plat::ProgramFolder() + "/" + std::string(game::kInstanceLockName);
+    if (plat::AcquireSingleInstanceLock(lock) == plat::LockResult::Acquired) {
+        configFound = ConfigFound{plat::ReadGameFile(game::kConfigFilePath)};
+    }
     int exitCode = 0;
     if (!game::FormLoadSetUp(&exitCode)) {
         // The game's own start-up: it refuses quietly while the game itself runs in that folder,
@@ -137,33 +180,39 @@ int main(int argc, char** argv) {
                      argv[1]);
         return 1;
     }
+    // Without an area, the place a new game begins at.
+    const bool placed = argc >= 6;
+    const std::string area = placed ? std::string(argv[3]) : std::string(savetool::kGameStartArea);
+    const int x = placed ? *screenX : 0;
+    const int y = placed ? *screenY : 0;
     int result = 0;
     try {
-        // The place is tried in memory first, the working set left as it is: a screen without
-        // ground for the leader is refused before the new game empties it.
-        if (argc >= 6) {
-            try {
-                savetool::TryPlace(argv[3], *screenX, *screenY, settings);
-            } catch (const std::exception& e) {
-                throw Refused(e.what());
-            }
+        // The place is tried first, writing nothing: a screen without ground for the leader is
+        // refused before the new game empties the working set. The trial and the set-up draw the
+        // same numbers, so the trial finds what the set-up will.
+        base::SeedRandom(kSetUpSeed);
+        try {
+            savetool::TryPlace(area, x, y, placed ? settings : std::vector<std::string>{});
+        } catch (const std::exception& e) {
+            throw Refused(e.what());
         }
         // The new game empties the working set before the save is written: a folder where the
         // save could not be finished (a file or folder rename refused) is left as it is.
         if (!SavesCanBeFinished()) throw std::runtime_error("files and folders cannot be renamed in the save folder: nothing was changed");
-        if (argc >= 6) {
-            savetool::PlaceNewGame(argv[3], *screenX, *screenY, settings);
+        base::SeedRandom(kSetUpSeed);
+        if (placed) {
+            savetool::PlaceNewGame(area, x, y, settings);
         } else {
-            game::StartNewGame(0);
+            savetool::PlaceGameStart();
         }
         game::SaveSlot = *slot;
         game::SaveToSlot(*slot);
         game::WriteLastSlot();
-        std::printf("saved slot %d at %s (%d, %d), the leader at (%d, %d)\n", *slot, game::AreaName.c_str(),
-                    game::CurrentScreenX, game::CurrentScreenY, static_cast<int>(game::ActorX[1]),
-                    static_cast<int>(game::ActorY[1]));
-        if (argc >= 6) {
-            const std::string difference = savetool::PlaceDifference(argv[3], *screenX, *screenY);
+        std::printf("saved slot %d at %s, the leader at (%d, %d)%s\n", *slot, savetool::SavedPlace().c_str(),
+                    static_cast<int>(game::ActorX[1]), static_cast<int>(game::ActorY[1]),
+                    placed ? "" : ", before the new game's opening (the load plays it)");
+        if (placed) {
+            const std::string difference = savetool::PlaceDifference(area, x, y);
             if (!difference.empty()) std::printf("%s\n", difference.c_str());
         }
     } catch (const Refused& e) {
@@ -173,6 +222,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "saveslot: %s\n", base::PrintableLine(e.what()).c_str());
         result = 1;
     }
+    if (result != 0 && configFound) PutBackConfig(*configFound);
     game::RendEnding();
     game::FormLoadFinish();
     plat::ShutdownPlatform();

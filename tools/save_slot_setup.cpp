@@ -13,6 +13,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "areas/tower_of_light.h"
 #include "field/area_screens.h"
 #include "field/ground.h"
 #include "field/level_up.h"
@@ -28,6 +29,7 @@
 #include "party/party_records.h"
 #include "persist/game_start.h"
 #include "persist/game_state_file.h"
+#include "persist/map_state.h"
 #include "script/event_script.h"
 #include "shell/main_loop.h"
 
@@ -481,8 +483,25 @@ void PlaceNewGame(const std::string& area, int screenX, int screenY, const std::
 
 void TryPlace(const std::string& area, int screenX, int screenY, const std::vector<std::string>& settings) {
     CheckPlaceArguments(area, screenX, screenY, settings);
+    // The new game's entry of the camp saves the camp's map state, and every floor built reads
+    // its own: they are kept in memory, read as from the working set the new game empties, so the
+    // trial sees what PlaceNewGame will and writes no file.
+    const game::MapStatesHeldInMemory held;
     game::BeginNewGameState(0);
     SetUpPlace(area, screenX, screenY, settings);
+}
+
+void PlaceGameStart() {
+    PlaceNewGame(std::string(kGameStartArea), 0, 0, {});
+    // The new game's entry of that screen has begun its opening, and its flag says so: a load
+    // would skip the opening and stand the leader in a camp where nothing has begun. The story is
+    // put back as a new game begins it, no flag set, so that the load plays the opening.
+    for (size_t flag = 1; flag < game::StoryFlags.size(); ++flag) game::StoryFlags[flag] = 0;
+}
+
+bool ArrivalRoomDrawnAtEachBuild(const std::string& area) {
+    const auto floors = game::TowerFloors();
+    return std::any_of(floors.begin(), floors.end(), [&](const game::TowerFloor& f) { return f.areaName == area; });
 }
 
 void PutLeaderWhereItCanWalk() {
@@ -502,16 +521,26 @@ void PutLeaderWhereItCanWalk() {
     game::ActorY[1] = place->second;
 }
 
+std::string SavedPlace() {
+    if (ArrivalRoomDrawnAtEachBuild(game::AreaName)) return game::AreaName + " (the room the load draws)";
+    return game::AreaName + " (" + std::to_string(game::CurrentScreenX) + ", " + std::to_string(game::CurrentScreenY) + ")";
+}
+
 std::string PlaceDifference(const std::string& area, int screenX, int screenY) {
+    const std::string asked = area + " (" + std::to_string(screenX) + ", " + std::to_string(screenY) + ")";
+    // The load lays such a floor out anew and puts the leader in the arrival room it draws then:
+    // the room the save names is not kept, whichever it is.
+    if (ArrivalRoomDrawnAtEachBuild(game::AreaName)) {
+        return "not " + asked + " as asked: the load lays " + game::AreaName +
+               " out anew and puts the leader in the arrival room it draws then, which no save can choose";
+    }
     const bool sameArea = game::AreaName == area;
     const bool sameScreen = game::CurrentScreenX == screenX && game::CurrentScreenY == screenY;
     if (sameArea && sameScreen) return {};
-    std::string line = "saved at " + game::AreaName + " (" + std::to_string(game::CurrentScreenX) + ", " +
-                       std::to_string(game::CurrentScreenY) + "), not " + area + " (" + std::to_string(screenX) + ", " +
-                       std::to_string(screenY) + ") as asked:";
+    std::string line = "saved at " + SavedPlace() + ", not " + asked + " as asked:";
     if (!sameArea) line += " the map set of " + area + " is built and loaded as " + game::AreaName;
     if (!sameArea && !sameScreen) line += ";";
-    if (!sameScreen) line += " " + game::AreaName + " is laid out anew at each build and the leader arrives in its arrival room";
+    if (!sameScreen) line += " its build puts the party on " + SavedPlace();
     return line;
 }
 

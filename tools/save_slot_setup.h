@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -69,15 +70,32 @@ void PutLeaderWhereItCanWalk();
 // all of them checked before the new game begins (which empties the working set), and on a screen
 // where the leader has no ground to stand on (TryPlace finds that without emptying it).
 void PlaceNewGame(const std::string& area, int screenX, int screenY, const std::vector<std::string>& settings);
-// Does what PlaceNewGame does in memory only, the working set left as it is and no file written
-// (its map states are read as the floors load them): throws as PlaceNewGame would. For refusing a
-// place before the new game empties the working set. Needs the game started up.
+// Does what PlaceNewGame does without writing any file: the working set is left as it is, and
+// the map states the new game saves and its floors read are kept in memory, read as from the
+// working set the new game empties (MapStatesHeldInMemory), so that it finds what PlaceNewGame
+// will find under the same random draws. Throws as PlaceNewGame would. For refusing a place
+// before the new game empties the working set. Needs the game started up.
 void TryPlace(const std::string& area, int screenX, int screenY, const std::vector<std::string>& settings);
 
-// When the place a game set up by PlaceNewGame stands at (AreaName, CurrentScreenX and Y) is not
-// the one asked: a line saying what was saved and why; else empty. A map set built under another
-// area name (街道 is the camp's) is saved under that name; a floor laid out anew at each build
-// (a tower floor) puts the leader in its arrival room.
+// Where a new game begins: the camp's first screen (0, 0).
+inline constexpr std::string_view kGameStartArea = "キャンプ";
+// The game as a new game begins it, before its opening plays: PlaceNewGame at the camp's first
+// screen (0, 0), the leader where a new game puts it (560, 280), and no story flag set, so that
+// a load of the save plays the opening as the title's new game does.
+void PlaceGameStart();
+
+// True for an area whose build lays it out anew and draws the room the party arrives in (the
+// tower's floors): a load of a save there puts the leader in the room it draws then, whatever
+// room the save names.
+bool ArrivalRoomDrawnAtEachBuild(const std::string& area);
+// The place a game set up by PlaceNewGame is saved at, as the load will take it: the area and
+// the screen ("キャンプ (2, 3)"), or for a floor whose arrival room each build draws, the area and
+// that the load draws the room ("光の塔2 (the room the load draws)").
+std::string SavedPlace();
+// When the place a game set up by PlaceNewGame is loaded at differs from the one asked: a line
+// saying what and why; else empty. A map set built under another area name (街道 is the camp's)
+// is saved and loaded under that name; a floor whose arrival room each build draws (a tower
+// floor) puts the leader in the room the load draws.
 std::string PlaceDifference(const std::string& area, int screenX, int screenY);
 
 // Where a played stretch of the game left the party: what a save that carries the game on keeps.

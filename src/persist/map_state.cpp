@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ constexpr int kUnsavedObjectCategory = 19;
 constexpr int kMaxItemCategory = 20;
 constexpr int kMaxItemEntry = 30;
 constexpr int kValuesPerScreen = 9;
+
+// The map states saved while a MapStatesHeldInMemory lives, by file path; none while none does.
+std::optional<std::map<std::string, std::string>> HeldStates;
 
 // Loops over the saved screens never leave the grid, whatever the bounds say.
 int LastColumn() { return std::clamp(MapSetMaxX, -1, kScreenGridSize - 1); }
@@ -137,8 +141,14 @@ std::string MapStateFilePath(std::string_view name) {
 void LoadAreaMapState(std::string_view name) {
     PutDefaults();
 
-    if (const std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(MapStateFilePath(name))) {
-        const std::vector<int> values = ReadValues(std::string(bytes->begin(), bytes->end()));
+    std::optional<std::string> text;
+    if (HeldStates) {
+        if (const auto held = HeldStates->find(MapStateFilePath(name)); held != HeldStates->end()) text = held->second;
+    } else if (const std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(MapStateFilePath(name))) {
+        text.emplace(bytes->begin(), bytes->end());
+    }
+    if (text) {
+        const std::vector<int> values = ReadValues(std::move(*text));
         if (ValuesInRange(values)) ApplyValues(values);
     }
 
@@ -186,8 +196,19 @@ void SaveAreaMapState(std::string_view name) {
         }
     }
     const std::string path = MapStateFilePath(name);
+    if (HeldStates) {
+        (*HeldStates)[path] = out.Text();
+        return;
+    }
     if (!plat::WriteGameFileAtomic(path, out.Text())) FailPlayerDataWrite(path);
 }
+
+MapStatesHeldInMemory::MapStatesHeldInMemory() {
+    if (HeldStates) throw base::GameError("map states are already held in memory");
+    HeldStates.emplace();
+}
+
+MapStatesHeldInMemory::~MapStatesHeldInMemory() { HeldStates.reset(); }
 
 void FailPlayerDataWrite(std::string_view gamePath, std::string_view why) {
     const std::string shown = plat::ResolveGamePath(gamePath).value_or(std::string(gamePath));
@@ -198,6 +219,6 @@ void FailPlayerDataWrite(std::string_view gamePath, std::string_view why) {
     throw base::GameError("could not write " + std::string(gamePath) + (why.empty() ? "" : " (" + std::string(why) + ")"));
 }
 
-void ResetMapStateState() {}
+void ResetMapStateState() { HeldStates.reset(); }
 
 }  // namespace game

@@ -23,6 +23,18 @@ void LoadAreaMapState(std::string_view name);
 // it and is a GameError (the frame's handler ends the game cleanly).
 void SaveAreaMapState(std::string_view name);
 
+// While one lives, the map states stay in memory and the working set is left as it is: a save
+// keeps its text in memory, and a load reads only what was kept there (a map set not saved
+// meanwhile reads as missing, as from the working set a new game empties). For trying out a new
+// game's place without writing a file of the player's. One at a time.
+class MapStatesHeldInMemory {
+public:
+    MapStatesHeldInMemory();
+    ~MapStatesHeldInMemory();
+    MapStatesHeldInMemory(const MapStatesHeldInMemory&) = delete;
+    MapStatesHeldInMemory& operator=(const MapStatesHeldInMemory&) = delete;
+};
+
 // A file of the player's data could not be written: says so in a message box naming the file
 // (the old file, if any, is still whole) and, when given, why, then throws the GameError that
 // ends the game.

@@ -448,6 +448,23 @@ void DestroyDisplay() {
 
 bool HasDisplay() { return g_renderer != nullptr; }
 
+std::string VideoDriverName() {
+    const char* name = SDL_WasInit(SDL_INIT_VIDEO) != 0 ? SDL_GetCurrentVideoDriver() : nullptr;
+    return name != nullptr ? std::string(name) : std::string();
+}
+
+bool NoDisplayReached(const char* askedDriver, std::string_view pickedDriver) {
+    if (askedDriver != nullptr && askedDriver[0] != '\0') return false;
+    // SDL matches driver names ignoring case.
+    auto is = [&](std::string_view name) {
+        return pickedDriver.size() == name.size() &&
+               std::equal(name.begin(), name.end(), pickedDriver.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               });
+    };
+    return is("offscreen") || is("dummy");
+}
+
 void SetDrawingPath(DrawingPath path) { g_requestedPath = path; }
 
 void SetBackBufferDrawing(bool on) { g_backBufferDrawing = on; }

@@ -17,6 +17,15 @@ bool CreateDisplay();
 void DestroyDisplay();
 bool HasDisplay();
 
+// The video driver SDL runs on ("x11", "wayland", "offscreen", "dummy", ...); empty while SDL's
+// video is not started.
+std::string VideoDriverName();
+// True when a window of the game would be shown on no screen: no driver was asked for by name
+// (`askedDriver`, SDL_VIDEODRIVER's value, is null or empty) and the one SDL then picked draws
+// off screen (offscreen or dummy), as it does when no display can be reached. A driver asked for
+// by name is taken as meant: the tests and benchmarks ask for dummy.
+bool NoDisplayReached(const char* askedDriver, std::string_view pickedDriver);
+
 // How frames are drawn. Memory: this layer draws every sprite, text line and fill into the
 // 640x480 back buffer held in memory and shows each frame with one texture upload; the pixels
 // are the same with every renderer and SDL version. Renderer: SDL's renderer draws each sprite

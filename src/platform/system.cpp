@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "base/utf8.h"
@@ -24,6 +25,7 @@ int64_t g_virtualMs = 0;
 
 int g_lockFd = -1;
 std::string g_lockPath;
+std::string g_lockFailure;
 
 std::string g_programFolder;
 bool g_programFolderKnown = false;
@@ -113,11 +115,13 @@ void ShowMessageBox(std::string_view text, std::string_view caption, MessageIcon
 }
 
 LockResult AcquireSingleInstanceLock(const std::string& lockFilePath) {
+    g_lockFailure.clear();
     if (g_lockFd >= 0) {
         return lockFilePath == g_lockPath ? LockResult::Acquired : LockResult::HeldByAnother;
     }
     const int fd = ::open(lockFilePath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
+        g_lockFailure = std::strerror(errno);
         return LockResult::CannotCreate;
     }
     // The lock belongs to this open file: it lasts while the file stays open and the system
@@ -127,14 +131,18 @@ LockResult AcquireSingleInstanceLock(const std::string& lockFilePath) {
         rc = ::flock(fd, LOCK_EX | LOCK_NB);
     } while (rc != 0 && errno == EINTR);
     if (rc != 0) {
-        const bool heldElsewhere = errno == EWOULDBLOCK;
+        const int error = errno;
         ::close(fd);
-        return heldElsewhere ? LockResult::HeldByAnother : LockResult::CannotCreate;
+        if (error == EWOULDBLOCK) return LockResult::HeldByAnother;
+        g_lockFailure = std::strerror(error);
+        return LockResult::CannotCreate;
     }
     g_lockFd = fd;
     g_lockPath = lockFilePath;
     return LockResult::Acquired;
 }
+
+const std::string& LockFailureReason() { return g_lockFailure; }
 
 void ReleaseSingleInstanceLock() {
     if (g_lockFd < 0) {

@@ -27,6 +27,9 @@ void ShowMessageBox(std::string_view text, std::string_view caption, MessageIcon
 // CannotCreate, which says nothing about other instances.
 enum class LockResult { Acquired, HeldByAnother, CannotCreate };
 LockResult AcquireSingleInstanceLock(const std::string& lockFilePath);
+// Why the last AcquireSingleInstanceLock gave CannotCreate, in the system's words ("Permission
+// denied", "Is a directory"); empty after one that gave anything else.
+const std::string& LockFailureReason();
 void ReleaseSingleInstanceLock();
 
 // The folder the game's paths are relative to: the executable's folder unless a test set another.

@@ -43,6 +43,35 @@ void ProcessMessagesWhileEnding() { ProcessWindowMessages(); }
 
 }  // namespace
 
+std::string LockFileFault(const std::string& folder, const std::string& lockPath, const std::string& reason) {
+    const std::string why = reason.empty() ? std::string() : " (" + reason + ")";
+    // Nothing under the name: the folder would not let the file be made, and nothing could be
+    // saved there either.
+    if (plat::GameNameKind(kInstanceLockName) == plat::NameKind::Missing) {
+        return "The game folder cannot be written: " + folder + "\nIts lock file cannot be made: " + lockPath + why;
+    }
+    // Something under the name that the game cannot open (another user's file, a folder, a link
+    // that leads nowhere): the folder itself may well be writable.
+    return "The lock file cannot be opened: " + lockPath + why;
+}
+
+std::string NoDisplayMessage(const char* display, const char* waylandDisplay, std::string_view pickedDriver) {
+    auto set = [](const char* value) { return value != nullptr && value[0] != '\0'; };
+    std::string why;
+    if (set(display)) why += "the display DISPLAY=" + std::string(display) + " could not be opened";
+    if (set(waylandDisplay)) {
+        why += (why.empty() ? "" : ", and ");
+        why += "the display WAYLAND_DISPLAY=" + std::string(waylandDisplay) + " could not be opened";
+    }
+    if (why.empty()) why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    const std::string fallback = pickedDriver.empty()
+                                     ? "SDL could start no video driver"
+                                     : "SDL could only start its " + std::string(pickedDriver) + " video driver, which shows nothing";
+    return "No display was found to show the game's window: " + why + " (" + fallback +
+           ").\n"
+           "Run the game in a desktop session, or with DISPLAY set to a running X server (e.g. DISPLAY=:0).\n";
+}
+
 namespace {
 
 // What start-up can no longer undo: an error in it is shown, and what was made is released.
@@ -104,14 +133,15 @@ bool SetUpServices(int* exitCode) {
 bool FormLoadSetUp(int* exitCode) {
     *exitCode = 0;
     const std::string& folder = plat::ProgramFolder();
-    switch (plat::AcquireSingleInstanceLock(folder + "/" + std::string(kInstanceLockName))) {
+    const std::string lockPath = folder + "/" + std::string(kInstanceLockName);
+    switch (plat::AcquireSingleInstanceLock(lockPath)) {
     case plat::LockResult::Acquired:
         break;
     case plat::LockResult::HeldByAnother:
         return false;   // a second instance ends at once, silently
     case plat::LockResult::CannotCreate:
-        // Not another instance: a folder the game cannot write, where nothing could be saved.
-        plat::ShowMessageBox("The game folder cannot be written: " + folder, kMainWindowCaption,
+        // Not another instance: the lock file, or the folder it is made in, cannot be used.
+        plat::ShowMessageBox(LockFileFault(folder, lockPath, plat::LockFailureReason()), kMainWindowCaption,
                              plat::MessageIcon::Critical);
         *exitCode = 1;
         return false;

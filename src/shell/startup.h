@@ -1,6 +1,7 @@
 // shell/startup.h: the life of the program: start-up of every service in a fixed order, the main
 // loop, the shut-down of the services and the closing window.
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -27,6 +28,16 @@ int Form_Load();
 bool FormLoadSetUp(int* exitCode);
 // What follows the main loop: the DirectX objects are released again (harmless when done).
 void FormLoadFinish();
+
+// The message of a start-up whose instance lock cannot be taken (the lock file `lockPath` in the
+// program folder `folder` could not be opened, for `reason`, the system's words): the lock file
+// named, as one that cannot be opened where something stands under its name, or as one that
+// cannot be made in a folder that cannot be written where nothing does.
+std::string LockFileFault(const std::string& folder, const std::string& lockPath, const std::string& reason);
+// What the program says when it finds no display to show its window on (plat::NoDisplayReached),
+// before it ends: why, as DISPLAY and WAYLAND_DISPLAY (their values, null when unset) tell, the
+// driver SDL fell back to (empty: none could start), and how to run the game.
+std::string NoDisplayMessage(const char* display, const char* waylandDisplay, std::string_view pickedDriver);
 
 void Shoki();          // the fixed textures, the screen-mode choice, the item table
 void EndShori();       // the shut-down of the services

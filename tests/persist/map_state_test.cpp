@@ -150,6 +150,39 @@ TEST_F(MapStateTest, ReadsBackEverySavedFieldInsideTheBounds) {
     EXPECT_EQ(Screens[21][4].objectX, 100 + 5000 + 2104);
 }
 
+// While map states are held in memory the working set is neither written nor read: a save is
+// read back from memory, a map set not saved meanwhile reads as missing (the file on disk is not
+// looked at), and once the hold ends the files are written and read again.
+TEST_F(MapStateTest, MapStatesHeldInMemoryLeaveTheWorkingSetAlone) {
+    AreaName = "海岸";
+    WriteWorking("MP7.qlm", "2,2,9\r\n");
+    {
+        const MapStatesHeldInMemory held;
+        FillGrid(0);
+        MapSetMaxX = 4;
+        MapSetMaxY = 3;
+        MinMonsterLevel = 18;
+        SaveAreaMapState("MP10");
+        EXPECT_FALSE(std::filesystem::exists(WorkingFile("MP10.qlm")));
+        FillGrid(5000);
+        LoadAreaMapState("MP10");
+        EXPECT_EQ(MapSetMaxX, 4);
+        EXPECT_EQ(MinMonsterLevel, 18);
+        EXPECT_EQ(Screens[2][1].objectX, 100 + 201);
+        LoadAreaMapState("MP7");   // on disk, but not held: as from an emptied working set
+        EXPECT_EQ(MinMonsterLevel, 0);
+        ExpectDefaultObject(2, 1);
+        EXPECT_THROW(MapStatesHeldInMemory(), base::GameError);   // one hold at a time
+    }
+    EXPECT_EQ(ReadWorking("MP7.qlm"), "2,2,9\r\n");
+    LoadAreaMapState("MP7");
+    EXPECT_EQ(MinMonsterLevel, 9);
+    LoadAreaMapState("MP10");   // what was held is gone with the hold
+    EXPECT_EQ(MinMonsterLevel, 0);
+    SaveAreaMapState("MP10");
+    EXPECT_TRUE(std::filesystem::exists(WorkingFile("MP10.qlm")));
+}
+
 TEST_F(MapStateTest, MissingFileLeavesTheDefaultsAndClearsTheMapSetsAge) {
     FillGrid(0);
     MapSetMaxX = 20;

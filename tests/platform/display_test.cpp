@@ -402,3 +402,35 @@ TEST_F(DisplayTest, WithBackBufferDrawingOffOnlyRenderTargetsAreDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game says it found no display only where SDL fell back by itself to a driver that shows
+// nothing; a driver asked for by name (the tests' and benchmarks' dummy) is taken as meant.
+TEST(NoDisplay, OnlyADriverThatShowsNothingPickedUnaskedMeansNoDisplay) {
+    struct Case { const char* asked; const char* picked; bool noDisplay; } cases[] = {
+        {nullptr, "offscreen", true},
+        {nullptr, "dummy", true},
+        {"", "offscreen", true},          // an empty SDL_VIDEODRIVER asks for nothing
+        {nullptr, "OFFSCREEN", true},     // SDL matches names ignoring case
+        {nullptr, "x11", false},
+        {nullptr, "wayland", false},
+        {nullptr, "KMSDRM", false},
+        {nullptr, "offscreen2", false},
+        {"offscreen", "offscreen", false},
+        {"dummy", "dummy", false},
+        {"x11,offscreen", "offscreen", false},
+        {"x11", "x11", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.asked ? c.asked : "(unset)") << " -> " << c.picked);
+        EXPECT_EQ(plat::NoDisplayReached(c.asked, c.picked), c.noDisplay);
+    }
+}
+
+TEST_F(DisplayTest, TheDriverRunningIsNamed) {
+    // The headless platform runs on SDL's dummy driver.
+    EXPECT_EQ(plat::VideoDriverName(), "dummy");
+}
+
+}  // namespace

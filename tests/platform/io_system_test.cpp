@@ -90,8 +90,18 @@ TEST_F(System, ALockFileThatCannotBeMadeIsNotAnotherInstance) {
     // A folder that does not exist, and a lock path the game cannot open for writing (a folder
     // stands in for a read-only one, which the superuser running tests could still write).
     EXPECT_EQ(plat::AcquireSingleInstanceLock(real("no/such/folder/game.lock")), LockResult::CannotCreate);
+    EXPECT_EQ(plat::LockFailureReason(), "No such file or directory");
     std::filesystem::create_directories(real("taken.lock"));
     EXPECT_EQ(plat::AcquireSingleInstanceLock(real("taken.lock")), LockResult::CannotCreate);
+    EXPECT_EQ(plat::LockFailureReason(), "Is a directory");
+    // A link that leads to itself.
+    std::filesystem::create_symlink("looped.lock", real("looped.lock"));
+    EXPECT_EQ(plat::AcquireSingleInstanceLock(real("looped.lock")), LockResult::CannotCreate);
+    EXPECT_EQ(plat::LockFailureReason(), "Too many levels of symbolic links");
+    // A lock taken says no reason.
+    EXPECT_EQ(plat::AcquireSingleInstanceLock(real("good.lock")), LockResult::Acquired);
+    EXPECT_EQ(plat::LockFailureReason(), "");
+    plat::ReleaseSingleInstanceLock();
 }
 
 TEST_F(System, TheProgramFolderIsTheOneSet) {

@@ -6,9 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "base/game_error.h"
 #include "media/device.h"
@@ -35,13 +39,14 @@ using namespace game;
 // File access by this thread as an unprivileged user, whom folder permissions stop as they stop a
 // player (the superuser running the tests passes them by). The program folder is given to that
 // user first. `works()` is false where the permissions would not hold (no right to change the
-// file-system user).
+// file-system user). Paths in `keptBySuperuser` keep their owner: files of another user.
 class AsPlainUser {
 public:
     static constexpr uid_t kUser = 65534;
-    explicit AsPlainUser(const std::string& folder) {
+    explicit AsPlainUser(const std::string& folder, const std::vector<std::string>& keptBySuperuser = {}) {
         namespace fs = std::filesystem;
         for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            if (std::find(keptBySuperuser.begin(), keptBySuperuser.end(), entry.path().string()) != keptBySuperuser.end()) continue;
             ::lchown(entry.path().c_str(), kUser, kUser);   // a link itself, never what it leads to
         }
         ::lchown(folder.c_str(), kUser, kUser);
@@ -130,16 +135,87 @@ TEST_F(StartUp, TheWholeLifeEndsWhenTheScreenModeChoiceIsLeftWithEscape) {
     EXPECT_FALSE(recorder().callsStartingWith("MusicEnd").empty());
 }
 
-TEST_F(StartUp, AFolderTheGameCannotWriteIsSaidAndEndsWithStatusOne) {
-    // The lock file cannot be made (a folder in its place stands in for a read-only game folder,
-    // which the superuser running the tests could still write): not another instance.
-    std::filesystem::create_directories(programFolder() + "/" + std::string(kInstanceLockName));
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(Form_Load(), 1);
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("cannot be written: " + programFolder()), std::string::npos) << said;
-    EXPECT_FALSE(ClosingWindowShown);
-    EXPECT_TRUE(recorder().draws().empty());
+// A lock file the game cannot open is named as such, not taken for a folder that cannot be
+// written: a folder or a loop of links under its name, or another user's file that the player may
+// not open in a folder the player can write. Where nothing stands under its name, it is the folder
+// that cannot be written. Either ends the start-up with status 1, nothing drawn or written.
+TEST_F(StartUp, ALockFileTheGameCannotOpenIsNamed) {
+    namespace fs = std::filesystem;
+    const std::string folder = programFolder();
+    const std::string lockPath = folder + "/" + std::string(kInstanceLockName);
+    const std::string lockNamed = "The lock file cannot be opened: " + lockPath;
+    struct Case {
+        const char* what;
+        bool asPlainUser;
+        std::function<void()> make;
+        std::vector<std::string> said;
+        bool folderNamed;
+    } cases[] = {
+        {"a folder under its name", false, [&] { fs::create_directories(lockPath); }, {lockNamed + " (Is a directory)"}, false},
+        {"a link to itself", false, [&] { fs::create_symlink(std::string(kInstanceLockName), lockPath); },
+         {lockNamed + " (Too many levels of symbolic links)"}, false},
+        {"another user's lock file in a folder the player can write", true,
+         [&] {
+             std::ofstream(lockPath) << "";
+             ::chmod(lockPath.c_str(), 0600);
+         },
+         {lockNamed + " (Permission denied)"}, false},
+        {"a folder the player cannot write, with no lock file", true, [&] { ::chmod(folder.c_str(), 0555); },
+         {"The game folder cannot be written: " + folder, "cannot be made: " + lockPath + " (Permission denied)"}, true},
+    };
+    std::vector<std::string> unheld;   // cases that need permissions that do not hold here
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        std::string said;
+        {
+            std::optional<AsPlainUser> user;
+            if (c.asPlainUser) {
+                user.emplace(folder, std::vector<std::string>{lockPath});
+                if (!user->works()) {
+                    user.reset();
+                    ::chmod(folder.c_str(), 0755);
+                    fs::remove_all(lockPath);
+                    unheld.push_back(c.what);
+                    continue;
+                }
+            }
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(Form_Load(), 1);
+            said = testing::internal::GetCapturedStderr();
+        }
+        for (const std::string& part : c.said) EXPECT_NE(said.find(part), std::string::npos) << said;
+        EXPECT_EQ(said.find("The game folder cannot be written") != std::string::npos, c.folderNamed) << said;
+        EXPECT_FALSE(fs::exists(folder + "/QLT/config.ine"));
+        EXPECT_FALSE(ClosingWindowShown);
+        EXPECT_TRUE(recorder().draws().empty());
+        ::chmod(folder.c_str(), 0755);
+        fs::remove_all(lockPath);
+    }
+    if (!unheld.empty()) GTEST_SKIP() << "folder permissions do not hold for this test's user: " << unheld.size() << " cases not tried";
+}
+
+// What the game says when it finds no display: that none was found, why as the environment tells,
+// and how to run it.
+TEST(NoDisplayMessage, SaysWhyAndHowToRunTheGame) {
+    struct Case { const char* display; const char* wayland; std::string why; } cases[] = {
+        {nullptr, nullptr, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {"", "", "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {":7", nullptr, "the display DISPLAY=:7 could not be opened"},
+        {nullptr, "wayland-1", "the display WAYLAND_DISPLAY=wayland-1 could not be opened"},
+        {":7", "wayland-1", "DISPLAY=:7 could not be opened, and the display WAYLAND_DISPLAY=wayland-1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string message = NoDisplayMessage(c.display, c.wayland, "offscreen");
+        EXPECT_EQ(message.rfind("No display was found", 0), 0u) << message;
+        EXPECT_NE(message.find(c.why), std::string::npos) << message;
+        EXPECT_NE(message.find("offscreen video driver"), std::string::npos) << message;
+        EXPECT_NE(message.find("desktop session, or with DISPLAY set"), std::string::npos) << message;
+    }
+    // An SDL that could start no driver at all.
+    const std::string none = NoDisplayMessage(nullptr, nullptr, "");
+    EXPECT_NE(none.find("neither DISPLAY nor WAYLAND_DISPLAY is set (SDL could start no video driver)"), std::string::npos) << none;
 }
 
 TEST_F(StartUp, MissingSaveFoldersAreMadeAtStartAndTheGamePlaysNewSavesAndLoads) {

@@ -10,6 +10,8 @@
 #include <map>
 #include <optional>
 #include <cmath>
+#include <cstdio>
+#include <set>
 #include <sstream>
 #include <tuple>
 #include <stdexcept>
@@ -32,7 +34,11 @@
 #include "persist/game_state_file.h"
 #include "persist/save_slots.h"
 #include "platform/system.h"
+#include "script/event_script.h"
 #include "save_slot_setup.h"
+#include "shell/main_loop.h"
+#include "support/continue_slot.h"
+#include "support/game_fixture.h"
 #include "support/game_loop.h"
 
 namespace {
@@ -183,23 +189,21 @@ TEST_F(SaveSlotSetup, APlaceSavedElsewhereThanAskedIsSaid) {
     EXPECT_EQ(game::AreaName, "キャンプ");
     EXPECT_EQ(savetool::PlaceDifference("街道", 1, 2),
               "saved at キャンプ (1, 2), not 街道 (1, 2) as asked: the map set of 街道 is built and loaded as キャンプ");
-    // A tower floor is laid out anew at each build, its arrival room drawn at random.
-    bool elsewhere = false;
-    for (uint32_t seed = 1; seed <= 20 && !elsewhere; ++seed) {
-        base::SeedRandom(seed);
-        savetool::PlaceNewGame("光の塔2", 1, 1, {"2=2", "1=1", "level=40"});
-        const std::string said = savetool::PlaceDifference("光の塔2", 1, 1);
-        elsewhere = game::CurrentScreenX != 1 || game::CurrentScreenY != 1;
-        EXPECT_EQ(said.empty(), !elsewhere) << said;
-        if (!elsewhere) continue;
-        EXPECT_EQ(game::AreaName, "光の塔2");
-        EXPECT_NE(said.find("saved at 光の塔2 (" + std::to_string(game::CurrentScreenX) + ", " +
-                            std::to_string(game::CurrentScreenY) + "), not 光の塔2 (1, 1) as asked"),
-                  std::string::npos)
-            << said;
-        EXPECT_NE(said.find("arrival room"), std::string::npos) << said;
+    // A tower floor is laid out anew at each build, the room the party arrives in drawn then: the
+    // load draws its own, so no room is named as the leader's, not even when the build drew the
+    // room asked.
+    savetool::PlaceNewGame("光の塔2", 1, 1, {"2=2", "1=1", "level=40"});
+    EXPECT_EQ(game::AreaName, "光の塔2");
+    const std::string drawnAnew =
+        "not 光の塔2 (1, 1) as asked: the load lays 光の塔2 out anew and puts the leader in the arrival room it draws "
+        "then, which no save can choose";
+    for (const auto& [x, y] : {std::pair{game::CurrentScreenX, game::CurrentScreenY}, std::pair{1, 1}}) {
+        SCOPED_TRACE(testing::Message() << "the build's room (" << x << ", " << y << ")");
+        game::CurrentScreenX = x;
+        game::CurrentScreenY = y;
+        EXPECT_EQ(savetool::SavedPlace(), "光の塔2 (the room the load draws)");
+        EXPECT_EQ(savetool::PlaceDifference("光の塔2", 1, 1), drawnAnew);
     }
-    EXPECT_TRUE(elsewhere);
 }
 
 // hp= leaves the raised leader one blow from defeat: its hit points as asked, its maximum as the
@@ -254,11 +258,18 @@ TEST_F(SaveSlotSetup, ARefusedPlaceOrSettingLeavesTheWorkingSetAsItWas) {
     }
     EXPECT_NO_THROW(savetool::CheckPlaceArguments("キャンプ", 2, 3, {"2=2", "level=10", "leader=1", "weapon=1.2", "exp=next-3"}));
     EXPECT_TRUE(std::filesystem::exists(working + "/data.qlm"));
-    // A screen without ground for the leader is found by the place tried in memory.
+    // A screen without ground for the leader is found by the place tried without writing a file:
+    // the new game's camp entry, which saves the camp's map state, and the floors it builds keep
+    // their map states in memory. Every file of QLT stays as it was, tried place refused or not.
+    const auto before = FilesBelow(programFolder() + "/QLT");
     EXPECT_NO_THROW(savetool::CheckPlaceArguments("炎神殿", 14, 3, {}));
     EXPECT_THROW(savetool::TryPlace("炎神殿", 14, 3, {}), std::runtime_error);
-    EXPECT_TRUE(std::filesystem::exists(working + "/data.qlm"));
-    EXPECT_TRUE(std::filesystem::exists(working + "/MP7.qlm"));
+    EXPECT_NO_THROW(savetool::TryPlace("キャンプ", 2, 3, {"level=10"}));
+    EXPECT_NO_THROW(savetool::TryPlace("光の塔2", 1, 1, {}));
+    EXPECT_EQ(FilesBelow(programFolder() + "/QLT"), before);
+    // The map states are written again once the trial is over.
+    game::SaveCurrentMapSet();
+    EXPECT_TRUE(std::filesystem::exists(working + "/MP37.qlm"));
 }
 
 // saveslot's command lines. A refused one (a setting read whole and checked against the others,
@@ -367,6 +378,133 @@ TEST_F(SaveSlotSetup, SaveslotRefusesABadCommandLineBeforeItTouchesAnyFolder) {
         if (path.rfind("MAP/dat2/", 0) != 0 && path.rfind("MAP/dat5/", 0) != 0) continue;
         EXPECT_EQ(after.at(path), bytes) << path;
     }
+}
+
+// A refused call leaves every file of the folder's QLT as it was, byte for byte, in a folder the
+// game has never started in (no configuration yet), in one whose configuration is damaged and in
+// one where a game is being played: the place tried writes no map state, and the configuration
+// the game's start-up writes in place of a missing or damaged one is put back as it was found.
+TEST_F(SaveSlotSetup, ARefusedCallLeavesEveryFileOfQltAsItWas) {
+    struct Folder { const char* what; std::map<std::string, std::string> files; } folders[] = {
+        {"never started in", {}},
+        {"a damaged configuration", {{"config.ine", "not a configuration"}}},
+        {"a game being played", {{"MAP/dat-1/data.qlm", "the game being played"}, {"MAP/dat-1/MP7.qlm", "its forest"},
+                                 {"MAP/dat2/data.qlm", "a save"}, {"config.ine", "20\r\n"}}},
+    };
+    const std::vector<std::string> refusals[] = {
+        {"3", "炎神殿", "14", "3"},                 // no ground, found by the trial after the start-up
+        {"3", "炎神殿", "14", "3", "leader=2", "level=99"},
+        {"3", "キャンプ", "2", "3", "level=100"},   // refused before the start-up
+    };
+    for (const Folder& f : folders) {
+        SCOPED_TRACE(f.what);
+        testsupport::TempProgramFolder folder;
+        for (const auto& [path, bytes] : f.files) std::ofstream(folder.file("QLT/" + path), std::ios::binary) << bytes;
+        const auto before = FilesBelow(folder.file("QLT"));
+        for (const auto& args : refusals) {
+            SCOPED_TRACE(args[1] + " " + args[2] + " " + args[3]);
+            std::string said;
+            EXPECT_EQ(RunSaveSlot(folder.path(), args, said), 2) << said;
+            EXPECT_EQ(FilesBelow(folder.file("QLT")), before);
+        }
+    }
+}
+
+// The same command writes the same slot, byte for byte (and the same working set and last slot):
+// the level-ups' gains, a tower floor's layout and the things put down at random are drawn alike.
+TEST_F(SaveSlotSetup, TheSameCommandWritesTheSameSlot) {
+    const std::vector<std::string> commands[] = {
+        {"3", "水神殿", "12", "5", "leader=2", "level=30"},
+        {"3", "光の塔2", "1", "1", "2=2", "1=1", "level=40"},
+        {"3", "北東の森", "10", "4", "2=2", "1=1", "leader=1", "level=12", "hp=1"},
+        {"3"},
+    };
+    for (const auto& args : commands) {
+        SCOPED_TRACE(args.size() > 1 ? args[1] : "no area");
+        std::vector<std::map<std::string, std::string>> written;
+        for (int run = 0; run < 2; ++run) {
+            testsupport::TempProgramFolder folder;
+            std::string said;
+            ASSERT_EQ(RunSaveSlot(folder.path(), args, said), 0) << said;
+            written.push_back(FilesBelow(folder.file("QLT")));
+        }
+        ASSERT_TRUE(written[0].count("MAP/dat3/data.qlm"));
+        EXPECT_TRUE(written[0] == written[1]);   // (the files are long: not printed)
+    }
+}
+
+// What saveslot prints is where the load puts the leader: the area, the screen and the leader's
+// place for a screen of an area (later in the story, so that no scene staged on the way in moves
+// the leader), the camp for 街道. A tower floor is laid out anew by the load,
+// which draws the arrival room then (loads of one slot arrive in different rooms): no room is
+// printed for it, only the leader's place in whichever room it arrives in.
+TEST_F(SaveSlotSetup, TheLoadPutsTheLeaderWherePrinted) {
+    struct Case { std::vector<std::string> args; std::string printed; } cases[] = {
+        {{"3", "キャンプ", "2", "3", "2=2", "1=1"}, "saved slot 3 at キャンプ (2, 3), the leader at ("},
+        {{"3", "北東の森", "10", "4", "2=2", "1=1"}, "saved slot 3 at 北東の森 (10, 4), the leader at ("},
+        {{"3", "街道", "1", "2", "2=2", "1=1"}, "saved slot 3 at キャンプ (1, 2), the leader at ("},
+        {{"3", "光の塔2", "1", "1", "2=2", "1=1", "level=40"}, "saved slot 3 at 光の塔2 (the room the load draws), the leader at ("},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printed);
+        std::string said, printed;
+        ASSERT_EQ(RunSaveSlot(programFolder(), c.args, said, &printed), 0) << said;
+        ASSERT_EQ(printed.rfind(c.printed, 0), 0u) << printed;
+        int leaderX = 0, leaderY = 0;
+        ASSERT_EQ(std::sscanf(printed.c_str() + c.printed.size(), "%d, %d)", &leaderX, &leaderY), 2) << printed;
+        const bool roomDrawn = c.args[1] == "光の塔2";
+        std::set<std::pair<int, int>> rooms;
+        for (uint32_t seed = 1; seed <= (roomDrawn ? 8u : 1u); ++seed) {
+            ASSERT_TRUE(StartGame());
+            base::SeedRandom(seed);
+            testsupport::ContinueFromSlot(3);
+            ASSERT_EQ(game::PendingState, game::kStateField);
+            EXPECT_EQ(printed.find("saved slot 3 at " + game::AreaName + " ("), 0u) << printed;
+            if (!roomDrawn) {
+                EXPECT_NE(printed.find(" (" + std::to_string(game::CurrentScreenX) + ", " + std::to_string(game::CurrentScreenY) +
+                                       "), the leader"),
+                          std::string::npos)
+                    << printed;
+            }
+            rooms.emplace(game::CurrentScreenX, game::CurrentScreenY);
+            EXPECT_EQ(static_cast<int>(game::ActorX[1]), leaderX);
+            EXPECT_EQ(static_cast<int>(game::ActorY[1]), leaderY);
+            EndAndResetGame();
+            plat::ReleaseSingleInstanceLock();   // the next saveslot runs the start-up in this folder
+        }
+        if (roomDrawn) {
+            EXPECT_GT(rooms.size(), 1u);
+        }
+    }
+}
+
+// Without an area the slot holds the game as a new game begins it, before its opening: its load
+// plays the opening as the title's new game does, and stands the party as the new game does.
+TEST_F(SaveSlotSetup, ASlotWithoutAnAreaLoadsAsANewGameBegins) {
+    std::string said, printed;
+    ASSERT_EQ(RunSaveSlot(programFolder(), {"3"}, said, &printed), 0) << said;
+    EXPECT_EQ(printed, "saved slot 3 at キャンプ (0, 0), the leader at (560, 280), before the new game's opening (the load plays it)\n");
+    struct Begun { std::string area; int screenX, screenY, leaderX, leaderY, eventRunning, openingFlag; };
+    auto begun = [] {
+        return Begun{game::AreaName, game::CurrentScreenX, game::CurrentScreenY, static_cast<int>(game::ActorX[1]),
+                     static_cast<int>(game::ActorY[1]), game::EventRunning, game::StoryFlags[4]};
+    };
+    ASSERT_TRUE(StartGame());
+    game::StartNewGame(0);
+    const Begun newGame = begun();
+    EXPECT_EQ(newGame.eventRunning, 1);   // the opening plays
+    EndAndResetGame();
+    ASSERT_TRUE(StartGame());
+    testsupport::ContinueFromSlot(3);
+    ASSERT_EQ(game::PendingState, game::kStateField);
+    const Begun loaded = begun();
+    EXPECT_EQ(loaded.area, newGame.area);
+    EXPECT_EQ(loaded.screenX, newGame.screenX);
+    EXPECT_EQ(loaded.screenY, newGame.screenY);
+    EXPECT_EQ(loaded.leaderX, newGame.leaderX);
+    EXPECT_EQ(loaded.leaderY, newGame.leaderY);
+    EXPECT_EQ(loaded.eventRunning, newGame.eventRunning);
+    EXPECT_EQ(loaded.openingFlag, newGame.openingFlag);
 }
 
 TEST_F(SaveSlotSetup, NumbersAreWholeDecimalNumbersInTheirRange) {
