@@ -38,9 +38,9 @@
 //   - every blow with a wind-up a player sees: the blows that struck the leader or were guarded
 //     whose motion's first picture showed under 16 frames before the blow came (its hit window
 //     opened or the picture moved on), per kind;
-//   - no chain of blows on a leader standing in a monster's body (within its blocking width and
-//     depth) without a wind-up: two or more such blows of one monster, each within a second of the
-//     last, make a chain, counted per way (idle/guard/fight).
+//   - no chain of blows on a leader standing in a monster's body (her feet within its blocking width,
+//     the two bodies' depths overlapping) without a wind-up: two or more such blows of one monster,
+//     each within a second of the last, make a chain, counted per way (idle/guard/fight).
 // It also counts the knock-downs chained on a getting up: the leader knocked off her feet again
 // within a second of having got up, and of those the ones by the monster that felled her last.
 // Several seeds a case; prints one table, then the marks, then a line per group of rows, "areas:"
@@ -438,13 +438,12 @@ std::vector<int> Search(Driver& driver, const View& seen) {
     std::vector<int> keys;
     if (driver.remembered) {
         const float dx = driver.lastX - ActorX[1], dy = driver.lastY - ActorY[1];
-        if (std::fabs(dx) <= 30 && std::fabs(dy) < 10) {
-            driver.remembered = false;   // it is not where it went out of sight
-        } else {
-            if (std::fabs(dy) >= 10) keys.push_back(dy > 0 ? kDown : kUp);
-            if (std::fabs(dx) > 30) keys.push_back(dx > 0 ? kRight : kLeft);
-            return OffTheExits(WithinBounds(keys));
-        }
+        if (std::fabs(dy) >= 10) keys.push_back(dy > 0 ? kDown : kUp);
+        if (std::fabs(dx) > 30) keys.push_back(dx > 0 ? kRight : kLeft);
+        keys = OffTheExits(WithinBounds(keys));
+        if (!keys.empty()) return keys;
+        // There, or as near as the screen's sides let her go: it is not where it went out of sight.
+        driver.remembered = false;
     }
     // The view scrolls with her over the 1024-pixel screen: the side it has further to go shows
     // what she has not seen.
@@ -945,9 +944,10 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
             if (m < kFirstMonsterSlot || m > kLastMonsterSlot || Actors[m].maxHp <= 0 || Actors[m].code.rfind("zzok-", 0) == 0) {
                 continue;
             }
-            // She stands in its body: within its blocking width across and its depth.
+            // She stands in its body: her feet within its blocking width across, and the two bodies'
+            // depths overlapping (the picture of it drawn over her).
             const bool inBody = std::fabs(ActorX[1] - ActorX[m]) < static_cast<float>(Actors[m].moveWidth) &&
-                                std::fabs(ActorY[1] - ActorY[m]) < static_cast<float>(Actors[m].hitDepth);
+                                std::fabs(ActorY[1] - ActorY[m]) < static_cast<float>(Actors[m].hitDepth + Actors[1].hitDepth);
             if (!inBody || TheBlows.WindUpOf(m) >= kWindUpFrames) {
                 chainLength = 0;
                 continue;
