@@ -57,11 +57,12 @@
 // nothing.
 // FAIR_KIND=<kind> keeps one kind; FAIR_LIMIT=<frames> stops every fight there; FAIR_TRACE=1 prints
 // the leader and the monster every second (FAIR_TRACE=<n>: every n frames); FAIR_HITS=1 prints
-// each change of the leader's hit points with the blow that made it, each knock-down and each
-// chain of blows in a body; FAIR_KEYS=1 the keys pressed each frame; FAIR_SLOTS=1 the other
-// monster slots (spell objects) with the trace; FAIR_BOSSES=1 the screens of each area whose boss
-// is fixed; FAIR_LEVEL=<n> keeps the rows of one level; FAIR_SEED=<k> starts at the k-th seed (0
-// the first), so one fight of the table plays alone; FAIR_KIND=0 plays the rooms alone.
+// each change of the leader's hit points with the blow that made it, each knock-down, each room
+// monster that left the room alive and each chain of blows in a body; FAIR_KEYS=1 the keys
+// pressed each frame; FAIR_SLOTS=1 the other monster slots (spell objects) with the trace;
+// FAIR_BOSSES=1 the screens of each area whose boss is fixed; FAIR_LEVEL=<n> keeps the rows of
+// one level; FAIR_SEED=<k> starts at the k-th seed (0 the first), so one fight of the table plays
+// alone; FAIR_KIND=0 plays the rooms alone.
 // FAIR_AIR=1 prints each blow at air (where it began, its reach box and its name); FAIR_WINDUP=1
 // each blow that struck or was guarded after a wind-up under 16 frames; FAIR_GRID=1 the screen's
 // walkable floor as each fight starts.
@@ -970,8 +971,12 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
                 if (a.name == inPlay[m] && a.hp > 0) {
                     // Dying with hit points left, or gone from the middle of its own motion: its own
                     // blow spent it; otherwise its slot was freed with hit points left: it left.
-                    if (a.state == -1 || lastStates[m] == 5) ++roomSpent;
-                    else ++roomLeft;
+                    const bool spentIt = a.state == -1 || lastStates[m] == 5;
+                    ++(spentIt ? roomSpent : roomLeft);
+                    if (std::getenv("FAIR_HITS") != nullptr) {
+                        std::fprintf(stderr, "f%d %s (slot %zu) left the room alive: %s, %d hit points left\n", frame,
+                                     a.code.c_str(), m, spentIt ? "spent by its own blow" : "gone", a.hp);
+                    }
                 }
                 inPlay[m].clear();
             }
