@@ -95,6 +95,7 @@
 #include "items/item_table.h"
 #include "persist/config.h"
 #include "field/ground.h"
+#include "field/movement.h"
 #include "field/map_sets.h"
 #include "field/screens.h"
 #include "monsters/kind_table.h"
@@ -372,13 +373,15 @@ std::vector<int> OffTheExits(std::vector<int> keys) {
 }
 
 // Whether the leader's body can walk straight up or down from (x, from) to the depth `to`: every
-// 10-pixel cell on the way is one it can stand on.
+// 10-pixel cell on the way is one it can stand on, and none rises a step too high to climb above
+// the floor she starts from (a raised block in the tower's rooms).
 bool DepthWayOpen(float x, float from, float to) {
     const int c = static_cast<int>(x / 10);
     const int a = static_cast<int>(std::min(from, to) / 10), b = static_cast<int>(std::max(from, to) / 10);
     if (c < 0 || c >= kHeightGridColumns) return false;
+    const int floor = StandingFloorAt(x, from);
     for (int r = std::max(a, 0); r <= std::min(b, kHeightGridRows - 1); ++r) {
-        if (!IsWalkableCell(c, r)) return false;
+        if (!IsWalkableCell(c, r) || StandingFloorAt(x, static_cast<float>(r * 10 + 5)) - floor >= kClimbableStep) return false;
     }
     return true;
 }
@@ -414,6 +417,8 @@ struct Driver {
     bool remembered = false;
     float lastX = 0, lastY = 0;
     int sweep = 0;
+    float sweptX = 0;   // where she stood the frame before, walking along the screen
+    int stuck = 0;      // frames she has not moved across while walking along it
 };
 
 // A spell object in its warning close round the leader: a blow no guard takes, to be stepped
@@ -447,10 +452,19 @@ std::vector<int> Search(Driver& driver, const View& seen) {
         driver.remembered = false;
     }
     // The view scrolls with her over the 1024-pixel screen: the side it has further to go shows
-    // what she has not seen.
+    // what she has not seen. She walks along the middle of the screen's depth (out of a passage
+    // she followed a monster up), and turns round at the screen's side or where a wall stops her.
     if (driver.sweep == 0) driver.sweep = kCameraMaxX - seen.cameraX >= seen.cameraX ? 1 : -1;
-    if (driver.sweep > 0 && ActorX[1] > kScreenWidth - 2 * kSideMargin) driver.sweep = -1;
-    if (driver.sweep < 0 && ActorX[1] < 2 * kSideMargin) driver.sweep = 1;
+    driver.stuck = std::fabs(ActorX[1] - driver.sweptX) < 0.5f ? driver.stuck + 1 : 0;
+    driver.sweptX = ActorX[1];
+    if ((driver.sweep > 0 && ActorX[1] > kScreenWidth - 2 * kSideMargin) || (driver.sweep > 0 && driver.stuck > kSecond / 2)) {
+        driver.sweep = -1;
+        driver.stuck = 0;
+    } else if ((driver.sweep < 0 && ActorX[1] < 2 * kSideMargin) || (driver.sweep < 0 && driver.stuck > kSecond / 2)) {
+        driver.sweep = 1;
+        driver.stuck = 0;
+    }
+    if (ActorY[1] < kDepthTop || ActorY[1] > kDepthFoot) keys.push_back(ActorY[1] < kDepthTop ? kDown : kUp);
     keys.push_back(driver.sweep > 0 ? kRight : kLeft);
     return OffTheExits(WithinBounds(keys));
 }
@@ -551,21 +565,25 @@ std::vector<int> Keys(Way way, Driver& driver) {
     // A monster up or down a passage between walls (a jelly spawned in the forest's way out
     // between its trees never walks out of it): walls stand between her and its depth, so she
     // walks first along her own depth to where the passage opens beside it, then up or down.
+    // A passage too narrow to walk up beside the monster: she walks up under it and strikes it
+    // from there, within her blade's depth.
+    const bool narrow = std::fabs(dy) >= 10 && OpenColumn(foe.x, bodyGap + 10, ActorY[1], foe.y) < 0 &&
+                        OpenColumn(foe.x, 0, ActorY[1], foe.y) >= 0;
     if (std::fabs(dy) >= 10 && !DepthWayOpen(ActorX[1], ActorY[1], foe.y)) {
-        const float x = OpenColumn(foe.x, bodyGap + 10, ActorY[1], foe.y);
+        const float x = OpenColumn(foe.x, narrow ? 0 : bodyGap + 10, ActorY[1], foe.y);
         if (x >= 0) return {x > ActorX[1] ? kRight : kLeft};
     }
     // On an exit's line she cannot step on to the depth of a monster standing past it: she strikes
     // it from there when it stands within her blade's depth, rather
     // than stepping aside to go round a body she cannot get past.
     const bool atLine = std::fabs(dy) >= 10 && OffTheExits({dy > 0 ? kDown : kUp}).empty();
-    if (std::fabs(dy) >= 10 && std::fabs(dx) < bodyGap && !atSide && !atLine) {
+    if (std::fabs(dy) >= 10 && std::fabs(dx) < bodyGap && !atSide && !atLine && !narrow) {
         keys.push_back(dx > 0 ? kLeft : kRight);
     } else if ((std::fabs(dx) > reach - 30 && !atSide) ||
                (Actors[1].facing != towards && PlayerState.rfind("ATK", 0) != 0)) {
         keys.push_back(dx > 0 ? kRight : kLeft);
     }
-    if (std::fabs(dy) < (atLine ? kBladeDepth : 14) && std::fabs(dx) < reach && ++driver.phase % 2 == 0) {
+    if (std::fabs(dy) < (atLine || narrow ? kBladeDepth : 14) && std::fabs(dx) < reach && ++driver.phase % 2 == 0) {
         // A monster flying above a blade's height is struck from a jump: the jump key on the
         // ground, the attack key in the air.
         const bool high = foe.z < -kBladeHeight;
