@@ -1,49 +1,71 @@
-// bench/fair_fights.cpp: how fights on the main road go, headless. The leader (the road's leader,
-// at the level the road reaches in each area) meets each fighting kind of the road's areas one on
-// one on an emptied screen of that area, and then the road's rooms as they spawn (their whole
-// group), through the real main loop with keys pressed as a player presses them, three ways:
+// bench/fair_fights.cpp: how fights go in every area with monsters, headless. The leader (the
+// road's leader, at the level a player reaches each area with: bench/fair_fight_rows.h says how
+// each was chosen) meets each fighting kind of the area one on one on an emptied screen of it, and
+// then the area's rooms as they spawn (their whole group), through the real main loop with keys
+// pressed as a player presses them, three ways:
 //   idle      no key at all: how long the leader lasts;
 //   guard     turned towards the monster, the guard key held: how long the leader lasts;
-//   fight     plays as a person: acts only on what the screen shows (where each figure stands,
-//             which picture of its motion is drawn, a spell object once it shows, a body's size)
-//             and sees it 12 frames late (FAIR_REACTION=<frames>), never a hit window, a random
-//             draw or a state the screen does not show. It guards while a monster close by shows
-//             the first picture of a motion (its wind-up) and lets go once the picture has moved
-//             on (the blow came), otherwise walks up and strikes. It steps round a body that
-//             stands between it and the monster's depth, strikes first what the monster put in
-//             its way, jumps at a monster flying above a blade's height, walks round to where a
-//             passage between walls opens to a monster standing up it, and never walks out of
-//             the screen, at its sides, top or foot (a monster that hangs beyond the side is
-//             drawn in by stepping back). A
-//             guard raised the wrong way is let go to turn round; a spell object (a pillar, a
-//             cloud, an icicle) showing its warning where she stands, or drifting to where she
-//             will stand, is stepped out of, not guarded, once no blow is winding up close by.
-// A fight is won only when the monster dies (in a room: when the room stands empty and its
-// screen has nothing left to spawn); a monster whose slot is freed with hit points left (a flier
-// gone off the screen) has left the fight alive, which is not won. For each it also counts the
-// knock-downs chained on a getting up: the leader knocked off its feet again within a second of
-// having got up, and of those the ones by the monster that felled it last (a crowd's members
-// taking turns are not one monster keeping it down), and the monsters' blows at air: blows whose
-// hit window, where the attacker then stands, would not meet the leader where she stood as the
-// motion began nor where she stands then (a cast that calls a spell object is not at air). Several seeds a case; prints
-// one table, ending with the line "road: won W/R rows, idle>=10s I/R rows, blows at air A%,
-// reaction N frames" (a row is won at two fights of three; the idle count is of the ordinary
-// monsters' rows, not the bosses', and an idle fight the monster ended itself, spent by its own
-// blow or gone, counts as lasted). A fight that leaves the screen ends unfinished. Kinds on
-// none of the area's screens (another's summons, a scene's) are listed but not counted; the
-// final battle's two bosses have rows of their own (the second, with its 4,596 hit points,
-// fights for up to two minutes).
+//   fight     plays as a person: acts only on what the 640-pixel view shows (where each figure in
+//             it stands, which picture it draws, a spell object once it shows, a body's size) and
+//             sees it 12 frames late (FAIR_REACTION=<frames>), never a hit window, a random draw,
+//             a state or a figure the view does not show. A figure outside the view is not chosen,
+//             chased or guarded against: with nothing in view she walks to where a monster was
+//             last seen, then on along the screen towards the part the view has not shown. It
+//             knows each kind's wind-up pictures as a player learns them (the picture a blow of
+//             the kind opens with, when none of its motions without a blow shows it: read from the
+//             kit's technique files), guards while a monster close by draws one and lets go once
+//             the picture has moved on (the blow came), otherwise walks up and strikes. It steps
+//             round a body that stands between it and the monster's depth, strikes first what the
+//             monster put in its way, jumps at a monster flying above a blade's height, walks round
+//             to where a passage between walls opens to a monster standing up it, and never walks
+//             out of the screen, at its sides, top or foot (a monster that hangs at the side is
+//             drawn in by stepping back). A guard raised the wrong way is let go to turn round; a
+//             spell object (a pillar, a cloud, an icicle) showing its warning where she stands, or
+//             drifting to where she will stand, is stepped out of, not guarded, once no blow is
+//             winding up close by.
+// A fight is won, as a person counts it, only when the monster dies: a monster spent by its own
+// blow (the bee's sting) or gone from the screen with hit points left is counted apart, not won; a
+// room is won when it stands empty with nothing left to spawn and every monster its spawning
+// brought died. For each row it measures the marks of fair fights, and the summary names the rows
+// and kinds that miss them:
+//   - every row won by the driver (two fights in three);
+//   - an idle leader lasting 10 s or more against any one ordinary monster (a fight the monster
+//     ended itself, spent or gone, counts as lasted);
+//   - blows at air at most 10% of each kind's blows: blows whose hit window, where the attacker
+//     then stands, would not meet the leader where she stood as the motion began nor where she
+//     stands then (a cast that calls a spell object, and a blow that struck or was guarded, is not
+//     at air); the orbiting skull, which replays its blow whenever it idles, is shown apart;
+//   - every blow with a wind-up a player sees: the blows that struck the leader or were guarded
+//     whose motion's first picture showed under 16 frames before the blow came (its hit window
+//     opened or the picture moved on), per kind;
+//   - no chain of blows on a leader standing in a monster's body (her feet within its blocking width,
+//     the two bodies' depths overlapping) without a wind-up: two or more such blows of one monster,
+//     each within a second of the last, make a chain, counted per way (idle/guard/fight).
+// It also counts the knock-downs chained on a getting up: the leader knocked off her feet again
+// within a second of having got up, and of those the ones by the monster that felled her last.
+// Several seeds a case; prints one table, then the marks, then a line per group of rows, "areas:"
+// for the other areas' rows and, last, "road: won W/R rows, idle>=10s I/R rows, blows at air A%,
+// reaction N frames" for the main road's (the camp, the north-east forest, the mine's second
+// floor, the dark hall, the shrines' bosses); the idle count is of the ordinary monsters' rows,
+// not the bosses'. A fight that leaves the screen ends unfinished. Kinds on none of the area's
+// screens (another's summons, a scene's) are listed but not counted; the final battle's two bosses
+// have rows of their own (the second, with its 4,596 hit points, fights for up to two minutes).
 //
-//   bench_fair_fights [seeds] [area filter]
+//   bench_fair_fights [seeds] [area]
+// FAIR_ROWS=road keeps the main road's rows, FAIR_ROWS=areas the other areas'; FAIR_SCREENS=1 lists
+// each screen of the chosen areas with its spawn table and boss (to choose the screens) and plays
+// nothing.
 // FAIR_KIND=<kind> keeps one kind; FAIR_LIMIT=<frames> stops every fight there; FAIR_TRACE=1 prints
 // the leader and the monster every second (FAIR_TRACE=<n>: every n frames); FAIR_HITS=1 prints
-// each change of the leader's hit points with the blow that made it, and each knock-down;
-// FAIR_KEYS=1 the keys pressed each frame; FAIR_SLOTS=1 the other monster slots (spell objects) with the trace; FAIR_BOSSES=1
-// the screens of each area whose boss is fixed; FAIR_LEVEL=<n> keeps the rows of one level;
-// FAIR_SEED=<k> starts at the k-th seed (0 the first), so one fight of the table plays alone;
-// FAIR_KIND=0 plays the rooms alone.
-// FAIR_AIR=1 prints each blow at air (where it began, its reach box and its name); FAIR_GRID=1
-// the screen's walkable floor as each fight starts.
+// each change of the leader's hit points with the blow that made it, each knock-down, each room
+// monster that left the room alive and each chain of blows in a body; FAIR_KEYS=1 the keys
+// pressed each frame; FAIR_SLOTS=1 the other monster slots (spell objects) with the trace;
+// FAIR_BOSSES=1 the screens of each area whose boss is fixed; FAIR_LEVEL=<n> keeps the rows of
+// one level; FAIR_SEED=<k> starts at the k-th seed (0 the first), so one fight of the table plays
+// alone; FAIR_KIND=0 plays the rooms alone.
+// FAIR_AIR=1 prints each blow at air (where it began, its reach box and its name); FAIR_WINDUP=1
+// each blow that struck or was guarded after a wind-up under 16 frames; FAIR_GRID=1 the screen's
+// walkable floor as each fight starts.
 // FAIR_LEADER=<1..8> plays the kinds' rows with that leader in place of
 // the road's (the rooms keep their own), as a player who brings another leader meets them.
 // FAIR_WINDOW=1 plays the fights in a real window (the SDL backend: every frame drawn and shown at
@@ -57,6 +79,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -70,6 +95,7 @@
 #include "items/item_table.h"
 #include "persist/config.h"
 #include "field/ground.h"
+#include "field/movement.h"
 #include "field/map_sets.h"
 #include "field/screens.h"
 #include "monsters/kind_table.h"
@@ -83,6 +109,7 @@
 #include "platform/platform.h"
 #include "platform/sound.h"
 #include "platform/system.h"
+#include "field/area_screens.h"
 #include "field/screen_edges.h"
 #include "field/screen_entry.h"
 #include "field/screen_graphics.h"
@@ -96,9 +123,11 @@
 #include "script/event_scene.h"
 #include "script/event_script.h"
 #include "script/script_commands.h"
+#include "shell/call_trace.h"
 #include "shell/main_loop.h"
 #include "shell/reset.h"
 #include "shell/startup.h"
+#include "fair_fight_rows.h"
 #include "program_folder.h"
 #include "support/scene_show.h"
 
@@ -106,6 +135,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace game;
+using namespace fairfights;
 
 constexpr int kLeft = 37, kRight = 39, kUp = 38, kDown = 40, kZ = 90, kC = 67, kSpace = 32;
 constexpr float kBladeHeight = 50;   // how high above the ground a standing blow reaches, about
@@ -113,88 +143,6 @@ constexpr float kBladeDepth = 25;   // how far nearer or farther than the leader
 constexpr double kFramesPerSecond = 1000.0 / kFrameMs;
 constexpr int kSecond = static_cast<int>(kFramesPerSecond + 0.5);
 const bool kWindow = std::getenv("FAIR_WINDOW") != nullptr && std::atoi(std::getenv("FAIR_WINDOW")) != 0;
-
-// A stretch of the main road: the area, a screen of it to fight on, the leader's level there.
-struct RoadStretch {
-    const char* area;
-    int screenX, screenY;
-    int level;
-    const char* flags;   // story flags as the road has them there, so the screen starts no event
-    // What the party brings there beyond its level: the weapon (the first leg keeps the leader's
-    // own) and the difficulty the road's options set (the later legs choose the easiest).
-    const char* weapon = "";
-    int difficulty = 1;
-    // A fight a scene of the road places, not a screen's spawn table: that kind only, and the
-    // scene's name for the table.
-    int sceneKind = 0;
-    const char* scene = "";
-    // How far to the leader's side the monster starts: a caster whose spells fall round itself
-    // is met close by, among them.
-    float apart = 150;
-    // How long a fight may go on before it counts as lasted: a boss with thousands of hit points
-    // takes the leader's blade longer than a minute.
-    int limitSeconds = 60;
-    // The leader who fights: the road's own (2) unless a room is played with another, as a new
-    // player meets it with the first leader.
-    int leader = 2;
-};
-// The whole-game route: the camp at the first levels; the north-east forest at level 2, where the
-// road's first crossing (levels 1 to 2) passes its monsters by, guarding, and at level 99, where
-// the walk back from the dark hall crosses it (level 10 too, where its jaguars grow their second
-// pounce); the mine's second floor and the dark hall at the level, with the weapon and at the
-// difficulty, the later legs' saves and options give.
-const RoadStretch kRoad[] = {
-    {"キャンプ", 5, 1, 2, ""},
-    {"北東の森", 1, 7, 2, ""},
-    {"北東の森", 1, 7, 10, ""},
-    {"北東の森", 1, 7, 99, "", "weapon=2.26", 0},
-    {"坑道2", 1, 1, 99, "", "weapon=2.26", 0},
-    {"闇の間", 9, 3, 99, "1=1 2=2 4=1 8=7 9=5", "weapon=2.26", 0},
-    // The final battle's first boss, with the finale ahead (the final leg's story flags).
-    {"闇の間", 9, 3, 99, "1=1 2=2 3=5 4=1 7=1 8=7 9=5", "weapon=2.26", 0, 20, "the final battle"},
-    // Its second boss, which the scene brings when the first falls: 4,596 hit points.
-    {"闇の間", 9, 3, 99, "1=1 2=2 3=5 4=1 7=1 8=7 9=5", "weapon=2.26", 0, 21, "the final battle's second boss", 150,
-     120},
-    // The shrines' bosses, the necromancers (kind 34 in each shrine's table) on their boss
-    // screens among their spells: the earth shrine's thunderclouds, the water shrine's pillars of
-    // ice, the fire shrine's pillars of fire, the wind shrine's whirlwinds. The main road passes
-    // no shrine: they are met off it, at the level and with the weapon the road's end gives
-    // (level 99, the dark staff) and at a middle level with the leader's own weapon.
-    {"地神殿3", 3, 3, 60, "1=1 2=2 4=1", "", 1, 34, "the earth shrine's boss", 60},
-    {"地神殿3", 3, 3, 99, "1=1 2=2 4=1", "weapon=2.26", 0, 34, "the earth shrine's boss", 60},
-    {"水神殿", 12, 5, 60, "1=1 2=2 4=1", "", 1, 34, "the water shrine's boss", 60},
-    {"水神殿", 12, 5, 99, "1=1 2=2 4=1", "weapon=2.26", 0, 34, "the water shrine's boss", 60},
-    {"炎神殿", 10, 7, 99, "1=1 2=2 4=1", "weapon=2.26", 0, 34, "the fire shrine's boss", 60},
-    {"風神殿", 13, 3, 99, "1=1 2=2 4=1", "weapon=2.26", 0, 34, "the wind shrine's boss", 60},
-    // Two shrine fights as a player meets them with another leader: the earth shrine's second
-    // floor, where the necromancer stands among its thunderclouds (the third leader at level 60),
-    // and the fire shrine's lion-headed セクメト at (17,10), whose screen raises it to level 65
-    // (the fourth leader at level 40 with her first axe: five to eight a blow against its 1,582
-    // hit points, so it takes her about two minutes).
-    {"地神殿2", 6, 2, 60, "2=2", "", 1, 34, "the earth shrine's second floor", 60, 60, 3},
-    {"炎神殿", 17, 10, 40, "2=2 35=1", "", 1, 18, "the fire shrine's (17,10)", 150, 180, 4},
-};
-
-// The rooms of the road as they spawn (kind 0 rows): each stretch's fighting screen with its own
-// group, and the rooms where the road's fights are hardest: the north-east forest's cats at
-// (6,1) on the first crossing, and the dark hall's crab demons at (13,1).
-const RoadStretch kRooms[] = {
-    {"キャンプ", 5, 1, 2, "", "", 1, 0, "", 150, 120},
-    {"北東の森", 1, 7, 2, "", "", 1, 0, "", 150, 120},
-    {"北東の森", 6, 1, 2, "", "", 1, 0, "", 150, 120},
-    // The same cats and cacti met by the first leader at level 2, and the man-eater's clearing by
-    // the first leader at level 10, as a player who takes that leader there meets them.
-    {"北東の森", 6, 1, 2, "", "", 1, 0, "", 150, 120, 1},
-    {"北東の森", 4, 5, 10, "2=2", "", 1, 0, "", 150, 120, 1},
-    {"北東の森", 1, 7, 10, "", "", 1, 0, "", 150, 120},
-    {"北東の森", 1, 7, 99, "", "weapon=2.26", 0, 0, "", 150, 120},
-    {"坑道2", 1, 1, 99, "", "weapon=2.26", 0, 0, "", 150, 120},
-    {"闇の間", 9, 3, 99, "1=1 2=2 4=1 8=7 9=5", "weapon=2.26", 0, 0, "", 150, 120},
-    {"闇の間", 13, 1, 99, "1=1 2=2 3=1 4=1 8=6", "weapon=2.26", 0, 0, "", 150, 120},
-    // The same room as a player reaches it from a save with fewer story flags and her own weapon:
-    // the minotaur, the crab demons and a green eye spawn together there.
-    {"闇の間", 13, 1, 99, "2=2 3=1 8=6", "", 1, 0, "", 150, 120},
-};
 
 // FAIR_LIMIT=<frames>: every fight's limit in place of its stretch's.
 int LimitFrames(const RoadStretch& road) {
@@ -206,9 +154,10 @@ enum class Way { Idle, Guard, Fight };
 struct Outcome {
     int frames = 0;        // until the leader fell, or the monster did, or the limit
     bool leaderDied = false;
-    bool monsterDied = false;
-    bool monsterLeft = false;   // its slot freed with hit points left (not won)
-    bool monsterSpent = false;  // spent by its own blow (won by that rule)
+    bool monsterDied = false;   // won: the monster died (a room: every monster it spawned)
+    bool monsterLeft = false;   // its slot freed with hit points left: gone, not won
+    bool monsterSpent = false;  // spent by its own blow (the bee's sting): not won
+    int bodyChains = 0;    // chains of blows on the leader standing in the striker's body, none with a wind-up
     int chained = 0;       // knock-downs within a second of a getting up
     int chainedSame = 0;   // of those, by the monster whose blow felled the leader before
     int downs = 0;
@@ -232,21 +181,11 @@ bool Pass(const std::vector<int>& keys) {
 // pressed.
 const int kReaction = std::getenv("FAIR_REACTION") != nullptr ? std::max(0, std::atoi(std::getenv("FAIR_REACTION"))) : 12;
 
-// One monster slot as a frame shows it.
-struct Seen {
-    bool shown = false;      // a figure drawn in play
-    bool standing = false;   // not in its dying motion
-    bool body = false;       // a creature that takes blows (not a spell object or a prop)
-    bool spell = false;      // a spell object (a pillar, a cloud, an icicle)
-    float x = 0, y = 0, z = 0;
-    int hitWidth = 0, moveWidth = 0;
-    bool acting = false;     // showing a motion of its own (a wind-up, a blow, a cast)
-    bool swung = false;      // that motion's picture has moved on from its first cell: the blow came
-};
-using View = std::array<Seen, kLastMonsterSlot + 1>;
+// A picture of a sprite sheet: where the cell lies on its sheet and its size.
+using Cell = std::array<int, 4>;   // sheet x, sheet y, width, height
 
-// The picture a slot's motion draws now: the last cell step at or before its running step.
-const ActionFrameRecord* DrawnCell(size_t m) {
+// The cell a slot's motion draws now: the last cell step at or before its running step.
+const ActionFrameRecord* DrawnStep(size_t m) {
     if (m >= kTechniqueActors) return nullptr;
     for (int i = std::min(Actors[m].frame, kTechniqueSteps - 1); i >= 0; --i) {
         const ActionFrameRecord& step = ActionFrames[m][static_cast<size_t>(i)];
@@ -254,29 +193,119 @@ const ActionFrameRecord* DrawnCell(size_t m) {
     }
     return nullptr;
 }
-bool SameCell(const ActionFrameRecord* a, const ActionFrameRecord* b) {
-    if (a == nullptr || b == nullptr) return a == b;
-    return a->operand1 == b->operand1 && a->operand2 == b->operand2 && a->operand3 == b->operand3 &&
-           a->operand4 == b->operand4;
+Cell DrawnCell(size_t m) {
+    const ActionFrameRecord* step = DrawnStep(m);
+    return step == nullptr ? Cell{-1, -1, 0, 0} : Cell{step->operand3, step->operand4, step->operand1, step->operand2};
+}
+
+// What a player learns of each kind by watching it fight: the picture each of its motions opens
+// with. A picture that opens a blow (a motion that strikes) and shows in none of the kind's
+// motions without a blow is its wind-up: seeing it drawn, a player knows a blow is coming; a blow
+// that opens on a picture its standing or walking also shows gives no warning at all. Read once
+// from the kit's technique files (data/stk/<code><motion>.qln, a cell line "HY,x,y,w,h,...");
+// a file belongs to the longest code its name begins with (every code has its standing motion,
+// <code>kam1).
+class MotionLooks {
+public:
+    void Open(const fs::path& folder) {
+        folder_ = folder / "data" / "stk";
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(folder_, ec)) {
+            const fs::path& file = entry.path();
+            if (file.extension() != ".qln") continue;
+            const std::string stem = file.stem().string();
+            stems_.push_back(stem);
+            if (stem.size() > 4 && stem.ends_with("kam1")) codes_.push_back(stem.substr(0, stem.size() - 4));
+        }
+    }
+    // True when `cell` drawn by a figure of `code` is one of the kind's wind-up pictures.
+    bool WindUp(const std::string& code, const Cell& cell) {
+        const std::vector<Cell>& windUps = Of(code);
+        return std::find(windUps.begin(), windUps.end(), cell) != windUps.end();
+    }
+
+private:
+    const std::vector<Cell>& Of(const std::string& code) {
+        auto it = looks_.find(code);
+        if (it != looks_.end()) return it->second;
+        std::vector<Cell> blowOpeners, plain;
+        for (const std::string& stem : stems_) {
+            if (!stem.starts_with(code) || stem.size() == code.size()) continue;
+            // A longer code that the name also begins with owns it ("zseab" is not "zsea"'s).
+            const bool other = std::any_of(codes_.begin(), codes_.end(), [&](const std::string& c) {
+                return c.size() > code.size() && stem.starts_with(c);
+            });
+            if (other) continue;
+            std::ifstream in(folder_ / (stem + ".qln"));
+            std::vector<Cell> cells;
+            bool blow = false;
+            for (std::string line; std::getline(in, line);) {
+                if (line.starts_with("DAM,")) blow = true;
+                Cell c{};
+                if (line.starts_with("HY,") && std::sscanf(line.c_str() + 3, "%d,%d,%d,%d", &c[0], &c[1], &c[2], &c[3]) == 4) {
+                    cells.push_back(c);
+                }
+            }
+            if (cells.empty()) continue;
+            if (blow) {
+                blowOpeners.push_back(cells.front());
+            } else {
+                plain.insert(plain.end(), cells.begin(), cells.end());
+            }
+        }
+        std::erase_if(blowOpeners, [&](const Cell& c) { return std::find(plain.begin(), plain.end(), c) != plain.end(); });
+        return looks_.emplace(code, std::move(blowOpeners)).first->second;
+    }
+    fs::path folder_;
+    std::vector<std::string> stems_, codes_;
+    std::map<std::string, std::vector<Cell>> looks_;
+};
+MotionLooks TheLooks;
+
+// One monster slot as a frame shows it: nothing of a figure outside the 640-pixel view.
+struct Seen {
+    bool shown = false;      // a figure drawn in play, within the view
+    bool standing = false;   // not in its dying motion
+    bool body = false;       // a creature that takes blows (not a spell object or a prop)
+    bool spell = false;      // a spell object (a pillar, a cloud, an icicle)
+    float x = 0, y = 0, z = 0;
+    int hitWidth = 0, moveWidth = 0;
+    bool windingUp = false;  // its picture is one of its kind's wind-ups: a blow is coming
+};
+struct View {
+    std::array<Seen, kLastMonsterSlot + 1> slots{};
+    float cameraX = 0;       // where the view stood over the 1024-pixel screen
+    const Seen& operator[](size_t m) const { return slots[m]; }
+};
+
+// Whether the picture a monster slot draws meets the 640 x 480 view with the camera at
+// `cameraX`: its cell placed as the monster drawing places it (mirrored when facing left, scaled
+// by the kind's size, lifted by its height).
+bool InView(size_t m, float cameraX) {
+    const ActionFrameRecord* step = DrawnStep(m);
+    if (step == nullptr) return false;
+    const ActorRecord& a = Actors[m];
+    const float k = a.kindFactor > 0 ? a.kindFactor : 1.0f;
+    const float ox = static_cast<float>(step->operand5), oy = static_cast<float>(step->operand6);
+    const float w = static_cast<float>(step->operand1), h = static_cast<float>(step->operand2);
+    const float left = a.facing == 1 ? ActorX[m] - k * (ox + w) : ActorX[m] + k * ox;
+    const float top = ActorY[m] + ActorZ[m] + ActorJumpZ[m] + k * oy;
+    return left + k * w > cameraX && left < cameraX + kFieldViewWidth && top + k * h > 0 && top < 480;
 }
 
 // The screen frame by frame, kept long enough to be seen late.
 class Eyes {
 public:
-    void Reset() {
-        frames_ = 0;
-        state_.fill(0);
-        step_.fill(0);
-        first_.fill(ActionFrameRecord{});
-        swung_.fill(false);
-    }
+    void Reset() { frames_ = 0; }
     // After each frame: what it shows.
     void Look() {
         View v{};
+        v.cameraX = static_cast<float>(CameraX);
         for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
             const ActorRecord& a = Actors[m];
-            Seen& s = v[m];
-            s.shown = a.state != 0;
+            Seen& s = v.slots[m];
+            s.shown = a.state != 0 && a.subCode != "non" && InView(m, v.cameraX);
+            if (!s.shown) continue;
             s.standing = a.state > 0 && a.hp > 0;
             s.spell = a.code.rfind("zzok-", 0) == 0;
             s.body = !s.spell && a.maxHp > 0;
@@ -285,19 +314,9 @@ public:
             s.z = ActorZ[m];
             s.hitWidth = a.hitWidth;
             s.moveWidth = a.moveWidth;
-            s.acting = a.state == 5;
-            // A new motion shows a new first cell (its step count starts over); the blow has come
-            // once the picture changes from it.
-            const ActionFrameRecord* cell = DrawnCell(m);
-            if (s.acting && (state_[m] != 5 || a.frame < step_[m])) {
-                first_[m] = cell != nullptr ? *cell : ActionFrameRecord{};
-                swung_[m] = false;
-            } else if (s.acting && !SameCell(cell, &first_[m])) {
-                swung_[m] = true;
-            }
-            s.swung = s.acting && swung_[m];
-            state_[m] = a.state;
-            step_[m] = a.frame;
+            // The picture drawn has changed to (or still shows) a wind-up: a blow is coming; once
+            // the picture moves on, the blow came.
+            s.windingUp = TheLooks.WindUp(a.code, DrawnCell(m));
         }
         ring_[static_cast<size_t>(frames_ % kKept)] = v;
         ++frames_;
@@ -315,19 +334,16 @@ private:
     static constexpr int kKept = 64;
     int frames_ = 0;
     std::array<View, kKept> ring_{};
-    std::array<int, kLastMonsterSlot + 1> state_{}, step_{};
-    std::array<ActionFrameRecord, kLastMonsterSlot + 1> first_{};
-    std::array<bool, kLastMonsterSlot + 1> swung_{};
 };
 Eyes TheEyes;
 
 // A body seen winding up a blow close by (not a spell object's: those are stepped out of).
 bool Winding(const Seen& s) {
-    return s.shown && s.standing && s.body && s.acting && !s.swung && std::fabs(s.x - ActorX[1]) < 170 &&
+    return s.shown && s.standing && s.body && s.windingUp && std::fabs(s.x - ActorX[1]) < 170 &&
            std::fabs(s.y - ActorY[1]) < 40;
 }
-// A spell object seen in its warning: its first picture still shows.
-bool Flaring(const Seen& s) { return s.shown && s.spell && s.acting && !s.swung; }
+// A spell object seen in its warning: the picture that opens its strike still shows.
+bool Flaring(const Seen& s) { return s.shown && s.spell && s.windingUp; }
 
 constexpr float kScreenWidth = 1024, kSideMargin = 70, kDepthTop = 190, kDepthFoot = 390;
 
@@ -357,13 +373,15 @@ std::vector<int> OffTheExits(std::vector<int> keys) {
 }
 
 // Whether the leader's body can walk straight up or down from (x, from) to the depth `to`: every
-// 10-pixel cell on the way is one it can stand on.
+// 10-pixel cell on the way is one it can stand on, and none rises a step too high to climb above
+// the floor she starts from (a raised block in the tower's rooms).
 bool DepthWayOpen(float x, float from, float to) {
     const int c = static_cast<int>(x / 10);
     const int a = static_cast<int>(std::min(from, to) / 10), b = static_cast<int>(std::max(from, to) / 10);
     if (c < 0 || c >= kHeightGridColumns) return false;
+    const int floor = StandingFloorAt(x, from);
     for (int r = std::max(a, 0); r <= std::min(b, kHeightGridRows - 1); ++r) {
-        if (!IsWalkableCell(c, r)) return false;
+        if (!IsWalkableCell(c, r) || StandingFloorAt(x, static_cast<float>(r * 10 + 5)) - floor >= kClimbableStep) return false;
     }
     return true;
 }
@@ -394,6 +412,13 @@ struct Driver {
     std::vector<int> dodge;  // and the keys that step out of it
     size_t foe = 5;          // the monster fought (in a room: the nearest)
     bool room = false;       // a room as it spawns: every monster in it is fought
+    // Where a monster to fight was last seen (a player remembers where it went out of the view),
+    // and the way she walks along the screen looking for one (-1 left, 1 right, 0 not yet).
+    bool remembered = false;
+    float lastX = 0, lastY = 0;
+    int sweep = 0;
+    float sweptX = 0;   // where she stood the frame before, walking along the screen
+    int stuck = 0;      // frames she has not moved across while walking along it
 };
 
 // A spell object in its warning close round the leader: a blow no guard takes, to be stepped
@@ -412,6 +437,38 @@ int FlaringSpellObject(const View& now, const View& before) {
     return 0;
 }
 
+// Nothing to fight in view: she walks to where a monster was last seen, then on along the screen
+// towards the side the view has not shown yet, turning at the screen's side, as a player looks
+// for what she knows is there.
+std::vector<int> Search(Driver& driver, const View& seen) {
+    std::vector<int> keys;
+    if (driver.remembered) {
+        const float dx = driver.lastX - ActorX[1], dy = driver.lastY - ActorY[1];
+        if (std::fabs(dy) >= 10) keys.push_back(dy > 0 ? kDown : kUp);
+        if (std::fabs(dx) > 30) keys.push_back(dx > 0 ? kRight : kLeft);
+        keys = OffTheExits(WithinBounds(keys));
+        if (!keys.empty()) return keys;
+        // There, or as near as the screen's sides let her go: it is not where it went out of sight.
+        driver.remembered = false;
+    }
+    // The view scrolls with her over the 1024-pixel screen: the side it has further to go shows
+    // what she has not seen. She walks along the middle of the screen's depth (out of a passage
+    // she followed a monster up), and turns round at the screen's side or where a wall stops her.
+    if (driver.sweep == 0) driver.sweep = kCameraMaxX - seen.cameraX >= seen.cameraX ? 1 : -1;
+    driver.stuck = std::fabs(ActorX[1] - driver.sweptX) < 0.5f ? driver.stuck + 1 : 0;
+    driver.sweptX = ActorX[1];
+    if ((driver.sweep > 0 && ActorX[1] > kScreenWidth - 2 * kSideMargin) || (driver.sweep > 0 && driver.stuck > kSecond / 2)) {
+        driver.sweep = -1;
+        driver.stuck = 0;
+    } else if ((driver.sweep < 0 && ActorX[1] < 2 * kSideMargin) || (driver.sweep < 0 && driver.stuck > kSecond / 2)) {
+        driver.sweep = 1;
+        driver.stuck = 0;
+    }
+    if (ActorY[1] < kDepthTop || ActorY[1] > kDepthFoot) keys.push_back(ActorY[1] < kDepthTop ? kDown : kUp);
+    keys.push_back(driver.sweep > 0 ? kRight : kLeft);
+    return OffTheExits(WithinBounds(keys));
+}
+
 std::vector<int> Keys(Way way, Driver& driver) {
     if (way == Way::Idle) return {};
     View seen{}, before{};
@@ -419,24 +476,28 @@ std::vector<int> Keys(Way way, Driver& driver) {
     if (!TheEyes.Sees(kReaction + 1, before)) before = seen;
     auto far = [&](size_t a) { return std::hypot(seen[a].x - ActorX[1], seen[a].y - ActorY[1]); };
     auto fightable = [&](size_t a) { return seen[a].shown && seen[a].standing && seen[a].body; };
-    // In a room the nearest monster is fought; one on one, slot 5's, and what it puts in play (a
-    // thrown seed, a summoned orb) that stands in the way, nearer on the same side, is struck first.
-    size_t m = driver.foe;
-    if (driver.room) {
-        m = 0;
-        for (size_t o = kFirstMonsterSlot; o <= kLastMonsterSlot; ++o) {
-            if (fightable(o) && (m == 0 || far(o) < far(m))) m = o;
-        }
-        if (m == 0) return {};   // the room stands empty as far as she sees
-    } else {
+    // In a room the nearest monster in view is fought; one on one, slot 5's, and what it puts in
+    // play (a thrown seed, a summoned orb) that stands in the way, nearer on the same side, is
+    // struck first; with slot 5's out of view, the nearest that shows.
+    size_t m = 0;
+    if (!driver.room && fightable(driver.foe)) {
+        m = driver.foe;
         for (size_t o = kFirstMonsterSlot; o <= kLastMonsterSlot; ++o) {
             if (!fightable(o) || o == m) continue;
             const bool sameSide = (seen[o].x > ActorX[1]) == (seen[driver.foe].x > ActorX[1]);
             if (sameSide && far(o) < far(m)) m = o;
         }
+    } else {
+        for (size_t o = kFirstMonsterSlot; o <= kLastMonsterSlot; ++o) {
+            if (fightable(o) && (m == 0 || far(o) < far(m))) m = o;
+        }
     }
-    const Seen& foe = seen[m];
-    const int towards = foe.x > ActorX[1] ? 1 : 0;   // facing 1: to the right
+    if (m != 0) {
+        driver.remembered = true;
+        driver.lastX = seen[m].x;
+        driver.lastY = seen[m].y;
+        driver.sweep = 0;
+    }
     auto guard = [&](float x) -> std::vector<int> {
         const int face = x > ActorX[1] ? 1 : 0;
         // A guard raised the wrong way is let go to turn round.
@@ -445,7 +506,10 @@ std::vector<int> Keys(Way way, Driver& driver) {
         }
         return {kC};
     };
-    if (way == Way::Guard) return guard(foe.x);
+    if (way == Way::Guard) {
+        if (m != 0) return guard(seen[m].x);
+        return driver.remembered ? guard(driver.lastX) : std::vector<int>{kC};
+    }
     // A blow to be guarded first (a caster's burst comes at once, its spell objects after): the
     // nearest body seen winding up close by.
     {
@@ -468,6 +532,9 @@ std::vector<int> Keys(Way way, Driver& driver) {
         return WithinBounds(driver.dodge);
     }
     driver.dodging = 0;
+    if (m == 0) return Search(driver, seen);
+    const int towards = seen[m].x > ActorX[1] ? 1 : 0;   // facing 1: to the right
+    const Seen& foe = seen[m];
     const float dx = foe.x - ActorX[1], dy = foe.y - ActorY[1];
     std::vector<int> keys;
     if (std::fabs(dy) >= 10) keys.push_back(dy > 0 ? kDown : kUp);
@@ -498,21 +565,25 @@ std::vector<int> Keys(Way way, Driver& driver) {
     // A monster up or down a passage between walls (a jelly spawned in the forest's way out
     // between its trees never walks out of it): walls stand between her and its depth, so she
     // walks first along her own depth to where the passage opens beside it, then up or down.
+    // A passage too narrow to walk up beside the monster: she walks up under it and strikes it
+    // from there, within her blade's depth.
+    const bool narrow = std::fabs(dy) >= 10 && OpenColumn(foe.x, bodyGap + 10, ActorY[1], foe.y) < 0 &&
+                        OpenColumn(foe.x, 0, ActorY[1], foe.y) >= 0;
     if (std::fabs(dy) >= 10 && !DepthWayOpen(ActorX[1], ActorY[1], foe.y)) {
-        const float x = OpenColumn(foe.x, bodyGap + 10, ActorY[1], foe.y);
+        const float x = OpenColumn(foe.x, narrow ? 0 : bodyGap + 10, ActorY[1], foe.y);
         if (x >= 0) return {x > ActorX[1] ? kRight : kLeft};
     }
     // On an exit's line she cannot step on to the depth of a monster standing past it: she strikes
     // it from there when it stands within her blade's depth, rather
     // than stepping aside to go round a body she cannot get past.
     const bool atLine = std::fabs(dy) >= 10 && OffTheExits({dy > 0 ? kDown : kUp}).empty();
-    if (std::fabs(dy) >= 10 && std::fabs(dx) < bodyGap && !atSide && !atLine) {
+    if (std::fabs(dy) >= 10 && std::fabs(dx) < bodyGap && !atSide && !atLine && !narrow) {
         keys.push_back(dx > 0 ? kLeft : kRight);
     } else if ((std::fabs(dx) > reach - 30 && !atSide) ||
                (Actors[1].facing != towards && PlayerState.rfind("ATK", 0) != 0)) {
         keys.push_back(dx > 0 ? kRight : kLeft);
     }
-    if (std::fabs(dy) < (atLine ? kBladeDepth : 14) && std::fabs(dx) < reach && ++driver.phase % 2 == 0) {
+    if (std::fabs(dy) < (atLine || narrow ? kBladeDepth : 14) && std::fabs(dx) < reach && ++driver.phase % 2 == 0) {
         // A monster flying above a blade's height is struck from a jump: the jump key on the
         // ground, the attack key in the air.
         const bool high = foe.z < -kBladeHeight;
@@ -528,6 +599,15 @@ std::vector<int> Keys(Way way, Driver& driver) {
 // Counted per kind.
 struct BlowCount {
     int blows = 0, air = 0;
+    int landed = 0;   // blows that struck the leader or were guarded
+    int short_ = 0;   // of those, the ones whose wind-up picture showed under kWindUpFrames frames
+};
+// The frames a blow's wind-up picture must show for a player to see it coming and guard.
+constexpr int kWindUpFrames = 16;
+// What the leader met in a frame: the monster slots whose blow struck her, and those whose blow
+// she guarded (read from the game's call trace of the frame).
+struct Contact {
+    std::vector<size_t> struck, guarded;
 };
 class BlowWatch {
 public:
@@ -536,7 +616,10 @@ public:
         step_.fill(0);
         open_.fill(false);
     }
-    void Watch(std::vector<std::pair<std::string, BlowCount>>& counts) {
+    // The frames the running motion of slot m has shown its wind-up picture before its blow (so
+    // far, while the blow has not come).
+    int WindUpOf(size_t m) const { return windUp_[m]; }
+    void Watch(std::vector<std::pair<std::string, BlowCount>>& counts, const Contact& contact) {
         // The slots in play: a motion that puts something new in play (a spell object, a thrown
         // seed, a summons) is a cast or a throw, not judged by its own box.
         int spells = 0;
@@ -557,8 +640,24 @@ public:
                 from_[m] = {ActorX[m], ActorY[m]};
                 spells_[m] = spells;
                 kind_[m] = a.code;
+                firstCell_[m] = DrawnCell(m);
+                blow_[m].clear();
+                windUp_[m] = 0;
+                windingUp_[m] = true;
+                landed_[m] = false;
             }
             if (open_[m]) {
+                // The wind-up: the frames the motion's first picture shows before the blow comes
+                // (its hit window opens) or the picture moves on.
+                if (windingUp_[m] && (AttackWindow[m] > 0 || DrawnCell(m) != firstCell_[m])) windingUp_[m] = false;
+                if (windingUp_[m]) ++windUp_[m];
+                const bool met = std::find(contact.struck.begin(), contact.struck.end(), m) != contact.struck.end() ||
+                                 std::find(contact.guarded.begin(), contact.guarded.end(), m) != contact.guarded.end();
+                if (met) {
+                    landed_[m] = true;
+                    windowed_[m] = true;   // a guarded blow's window closes within the frame it opened
+                    windingUp_[m] = false;
+                }
                 if ((spells & ~spells_[m]) != 0) called_[m] = true;
                 spells_[m] = spells;
                 if (AttackWindow[m] > 0) {
@@ -600,7 +699,17 @@ private:
         auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == kind_[m]; });
         if (it == counts.end()) it = counts.insert(counts.end(), {kind_[m], BlowCount{}});
         ++it->second.blows;
-        if (!reached_[m] && !called_[m]) {
+        if (landed_[m]) {
+            ++it->second.landed;
+            if (windUp_[m] < kWindUpFrames) {
+                ++it->second.short_;
+                if (std::getenv("FAIR_WINDUP") != nullptr) {
+                    std::fprintf(stderr, "wind-up: %s slot %zu %s showed its first picture %d frames before the blow\n",
+                                 kind_[m].c_str(), m, blow_[m].c_str(), windUp_[m]);
+                }
+            }
+        }
+        if (!reached_[m] && !called_[m] && !landed_[m]) {
             ++it->second.air;
             // FAIR_AIR=1: each blow at air, where the attacker began it from the leader.
             if (std::getenv("FAIR_AIR") != nullptr) {
@@ -614,7 +723,9 @@ private:
     }
     std::array<int, kLastMonsterSlot + 1> state_{}, step_{}, spells_{};
     std::array<std::string, kLastMonsterSlot + 1> code_{}, kind_{}, blow_{};
-    std::array<bool, kLastMonsterSlot + 1> open_{}, windowed_{}, reached_{}, called_{};
+    std::array<bool, kLastMonsterSlot + 1> open_{}, windowed_{}, reached_{}, called_{}, windingUp_{}, landed_{};
+    std::array<Cell, kLastMonsterSlot + 1> firstCell_{};
+    std::array<int, kLastMonsterSlot + 1> windUp_{};
     std::array<std::array<float, 4>, kLastMonsterSlot + 1> at_{};
     std::array<std::array<float, 2>, kLastMonsterSlot + 1> from_{};
     std::array<std::array<int, 2>, kLastMonsterSlot + 1> box_{};
@@ -705,6 +816,16 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
         }
         return false;
     };
+    // The names of the monsters the screen's spawning brings (its spawn table and its boss): a room
+    // is won when every monster of these that came into play died.
+    std::vector<std::string> roomKinds;
+    for (int e = 1; e <= screen.spawnEntries && e < kSpawnEntries; ++e) {
+        const int k = screen.spawnKind[static_cast<size_t>(e)];
+        if (k > 0 && k < static_cast<int>(MonsterKinds.size())) roomKinds.push_back(MonsterKinds[static_cast<size_t>(k)].name);
+    }
+    if (screen.bossKind > 0 && screen.bossKind < static_cast<int>(MonsterKinds.size())) {
+        roomKinds.push_back(MonsterKinds[static_cast<size_t>(screen.bossKind)].name);
+    }
     if (room) {
         // The room's group, named by its kinds as they stand when the fight begins.
         name.clear();
@@ -727,11 +848,30 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
             FormLoadFinish();
             return false;
         }
-        // 150 pixels to the leader's side where the floor is open.
+        // 150 pixels to the leader's side where the floor is open, on the ground she stands on. A
+        // leader placed on a raised block (the tower's rooms) first steps down to the nearest open
+        // floor: a monster put beside her would stand inside the block, out of her blade's height.
         auto open = [](float x, float y) {
             return x > 40 && x < 984 && Walkable(static_cast<int>(x / 10), static_cast<int>(y / 10));
         };
-        ActorX[5] = open(ActorX[1] - road.apart, ActorY[1]) ? ActorX[1] - road.apart : ActorX[1] + road.apart;
+        if (StandingFloorAt(ActorX[1], ActorY[1]) != 0) {
+            bool moved = false;
+            for (float r = 10; r <= 400 && !moved; r += 10) {
+                for (const auto& [dx, dy] : {std::pair{-r, 0.0f}, {r, 0.0f}, {0.0f, -r}, {0.0f, r}}) {
+                    const float x = ActorX[1] + dx, y = ActorY[1] + dy;
+                    if (open(x, y) && y > kDepthTop && y < kDepthFoot && StandingFloorAt(x, y) == 0 &&
+                        (open(x - road.apart, y) || open(x + road.apart, y))) {
+                        ActorX[1] = x;
+                        ActorY[1] = y;
+                        ActorZ[1] = 0;
+                        moved = true;
+                        break;
+                    }
+                }
+            }
+        }
+        auto beside = [&](float x, float y) { return open(x, y) && StandingFloorAt(x, y) == StandingFloorAt(ActorX[1], ActorY[1]); };
+        ActorX[5] = beside(ActorX[1] - road.apart, ActorY[1]) ? ActorX[1] - road.apart : ActorX[1] + road.apart;
         ActorY[5] = ActorY[1];
         ActorTarget[5] = 1;
         // The row's name and code are the kind's own, read as it comes into play.
@@ -781,6 +921,26 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
     int knocked = 0, upAt = -1000, lastHp = Actors[1].hp;
     std::string lastFeller;   // the slot whose blow last knocked the leader down
     const int screenX = CurrentScreenX, screenY = CurrentScreenY;
+    // Each room monster's end: the slot's occupant while it is in play, and the room's monsters
+    // that left it alive (gone from the screen or spent by their own blow).
+    std::array<std::string, kLastMonsterSlot + 1> inPlay{};
+    std::array<int, kLastMonsterSlot + 1> lastStates{};
+    int roomLeft = 0, roomSpent = 0;
+    auto roomMonster = [&](size_t m) {
+        const ActorRecord& a = Actors[m];
+        return a.maxHp > 0 && a.code.rfind("zzok-", 0) != 0 &&
+               std::find(roomKinds.begin(), roomKinds.end(), a.name) != roomKinds.end();
+    };
+    for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
+        if (Actors[m].state > 0 && roomMonster(m)) inPlay[m] = Actors[m].name;
+        lastStates[m] = Actors[m].state;
+    }
+    // Blows that strike the leader standing in the striker's body, one after another with no
+    // wind-up a player sees: the slot of the chain, its length, the frame of its last blow.
+    size_t chainSlot = 0;
+    int chainLength = 0, chainAt = -1000;
+    CallTrace.clear();
+    CallTraceOn = true;
     for (int frame = 1; frame <= LimitFrames(road); ++frame) {
         const std::vector<int> keys = Keys(way, driver);
         if (std::getenv("FAIR_KEYS") != nullptr) {
@@ -790,7 +950,57 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
         }
         if (!Pass(keys)) break;
         TheEyes.Look();
-        TheBlows.Watch(blows);
+        Contact contact;
+        for (const std::string& call : CallTrace) {
+            size_t slot = 0;
+            if (std::sscanf(call.c_str(), "PlayerTakeHit %zu", &slot) == 1) contact.struck.push_back(slot);
+            if (std::sscanf(call.c_str(), "PlayerGuardHit %zu", &slot) == 1) contact.guarded.push_back(slot);
+        }
+        CallTrace.clear();
+        TheBlows.Watch(blows, contact);
+        for (size_t m : contact.struck) {
+            // A monster's body (a spell object that holds her is no body she stands in).
+            if (m < kFirstMonsterSlot || m > kLastMonsterSlot || Actors[m].maxHp <= 0 || Actors[m].code.rfind("zzok-", 0) == 0) {
+                continue;
+            }
+            // She stands in its body: her feet within its blocking width across, and the two bodies'
+            // depths overlapping (the picture of it drawn over her).
+            const bool inBody = std::fabs(ActorX[1] - ActorX[m]) < static_cast<float>(Actors[m].moveWidth) &&
+                                std::fabs(ActorY[1] - ActorY[m]) < static_cast<float>(Actors[m].hitDepth + Actors[1].hitDepth);
+            if (!inBody || TheBlows.WindUpOf(m) >= kWindUpFrames) {
+                chainLength = 0;
+                continue;
+            }
+            chainLength = chainSlot == m && frame - chainAt <= kSecond ? chainLength + 1 : 1;
+            chainSlot = m;
+            chainAt = frame;
+            if (chainLength == 2) {
+                ++out.bodyChains;
+                if (std::getenv("FAIR_HITS") != nullptr) {
+                    std::fprintf(stderr, "f%d a chain of blows by slot %zu (%s) on the leader in its body\n", frame, m,
+                                 Actors[m].code.c_str());
+                }
+            }
+        }
+        // The room's monsters that went out of play: died, or left it alive.
+        for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
+            const ActorRecord& a = Actors[m];
+            if (!inPlay[m].empty() && (a.state <= 0 || a.name != inPlay[m])) {
+                if (a.name == inPlay[m] && a.hp > 0) {
+                    // Dying with hit points left, or gone from the middle of its own motion: its own
+                    // blow spent it; otherwise its slot was freed with hit points left: it left.
+                    const bool spentIt = a.state == -1 || lastStates[m] == 5;
+                    ++(spentIt ? roomSpent : roomLeft);
+                    if (std::getenv("FAIR_HITS") != nullptr) {
+                        std::fprintf(stderr, "f%d %s (slot %zu) left the room alive: %s, %d hit points left\n", frame,
+                                     a.code.c_str(), m, spentIt ? "spent by its own blow" : "gone", a.hp);
+                    }
+                }
+                inPlay[m].clear();
+            }
+            if (inPlay[m].empty() && a.state > 0 && roomMonster(m)) inPlay[m] = a.name;
+            lastStates[m] = a.state;
+        }
         out.frames = frame;
         if (CurrentScreenX != screenX || CurrentScreenY != screenY || AreaName != road.area) {
             // Off the screen (knocked or walked through an exit): the fight is unfinished.
@@ -798,9 +1008,9 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
             break;
         }
         if (std::getenv("FAIR_TRACE") != nullptr && frame % kTraceEvery < 3) {
-            std::fprintf(stderr, "f%d h%d/%d L1st %d pend %d cc %d mv %d gs %d fss %d ev %d L(%.0f,%.0f) hp %d ps '%s' | m st %d (%.0f,%.0f,z%.0f) hp %d sa %d sb %d air %d stun %d range %d aw %d code %s\n", frame, GroundAt(ActorX[1], ActorY[1]), GroundAt(ActorX[5], ActorY[5]), Actors[1].state, PendingState, CurrentCharacter, ActorMoveMode[1],
-                         GameState, FieldSubState, EventRunning, ActorX[1], ActorY[1], Actors[1].hp, PlayerState.c_str(),
-                         Actors[5].state, ActorX[5], ActorY[5], ActorZ[5], Actors[5].hp, StatusA[5], StatusB[5], MonAirborne[5], HitStun[5], Actors[5].actionRange, AttackWindow[5], Actors[5].code.c_str());
+            std::fprintf(stderr, "f%d h%d/%d L1st %d pend %d cc %d mv %d gs %d fss %d ev %d L(%.0f,%.0f,z%.0f f%d) hp %d ps '%s' | m st %d (%.0f,%.0f,z%.0f f%d) hp %d sa %d sb %d air %d stun %d range %d aw %d code %s\n", frame, GroundAt(ActorX[1], ActorY[1]), GroundAt(ActorX[5], ActorY[5]), Actors[1].state, PendingState, CurrentCharacter, ActorMoveMode[1],
+                         GameState, FieldSubState, EventRunning, ActorX[1], ActorY[1], ActorZ[1], FloorHeight[1], Actors[1].hp,
+                         PlayerState.c_str(), Actors[5].state, ActorX[5], ActorY[5], ActorZ[5], FloorHeight[5], Actors[5].hp, StatusA[5], StatusB[5], MonAirborne[5], HitStun[5], Actors[5].actionRange, AttackWindow[5], Actors[5].code.c_str());
         }
         if (std::getenv("FAIR_SLOTS") != nullptr && frame % kTraceEvery == 0) {
             std::fprintf(stderr, "f%d leader inv %d last '%s' slots:", frame, Invulnerable[1], LastHitName[1].c_str());
@@ -841,9 +1051,12 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
         lastState = Actors[5].state;
         if (room) {
             // Won once the room stands empty with nothing left to spawn, for a second.
+            // Won only when every monster it spawned died; one that left it alive is counted apart.
             emptyFor = alive() || screen.monstersLeft > 0 ? 0 : emptyFor + 1;
             if (emptyFor >= kSecond) {
-                out.monsterDied = true;
+                out.monsterDied = roomLeft == 0 && roomSpent == 0;
+                out.monsterLeft = roomLeft > 0;
+                out.monsterSpent = roomLeft == 0 && roomSpent > 0;
                 break;
             }
         } else if (Actors[5].hp <= 0) {
@@ -852,8 +1065,7 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
             break;
         } else if (Actors[5].state == -1 || (Actors[5].state == 0 && stateBefore == 5)) {
             // Dying with hit points left, or gone from the middle of its own motion: its own blow
-            // spent it (SINI, the bee's sting). It leaves by that rule, and the fight counts as won.
-            out.monsterDied = true;
+            // spent it (SINI, the bee's sting). It ends the fight, which is not won.
             out.monsterSpent = true;
             break;
         } else if (Actors[5].state == 0) {
@@ -863,6 +1075,8 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
             break;
         }
     }
+    CallTraceOn = false;
+    CallTrace.clear();
     out.hpLeftPercent = Actors[1].maxHp > 0 ? std::max(0, Actors[1].hp) * 100 / Actors[1].maxHp : 0;
     TheBlows.Finish(blows);
     if (room) {
@@ -884,23 +1098,48 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
     return true;
 }
 
-// The table's sums: the losses and chains of the counted rows, the rows won (at least two
-// fights in three), the ordinary monsters' rows where the idle leader lasts 10 s, the blows.
+// The table's sums over a group of rows (the main road's, the other areas'): the losses and
+// knock-down chains of the counted rows, the rows won (at least two fights in three), the
+// ordinary monsters' rows where the idle leader lasts 10 s, the blows by kind.
 struct Totals {
     int losses = 0, chained = 0, chainedSame = 0;
     int rows = 0, wonRows = 0, ordinaryRows = 0, idleRows = 0;
     std::vector<std::pair<std::string, BlowCount>> blows;
 };
+void AddBlows(std::vector<std::pair<std::string, BlowCount>>& to, const std::vector<std::pair<std::string, BlowCount>>& from) {
+    for (const auto& [k, c] : from) {
+        auto it = std::find_if(to.begin(), to.end(), [&](const auto& t) { return t.first == k; });
+        if (it == to.end()) it = to.insert(to.end(), {k, BlowCount{}});
+        it->second.blows += c.blows;
+        it->second.air += c.air;
+        it->second.landed += c.landed;
+        it->second.short_ += c.short_;
+    }
+}
+
+// The rows that miss a mark of fair fights, over the whole table: rows not won, rows where the
+// idle leader fell within 10 s to an ordinary monster, rows with chains of blows on the leader
+// standing in the striker's body without a wind-up; and every counted row's blows by kind.
+struct Misses {
+    std::vector<std::string> notWon, idleShort, chains;
+    int chainCount = 0;
+    std::vector<std::pair<std::string, BlowCount>> blows;
+};
+
+// The orbiting skull replays its blow whenever it idles, as its kind is written: its blows at
+// air are shown apart from the mark.
+constexpr const char* kOrbitingSkull = "ztou";
 
 // One row of the table: a kind (or kind 0, the stretch's room as it spawns) met `seeds` times
 // each way.
-void PlayRow(const RoadStretch& road, int kind, int seeds, bool met, bool boss, Totals& totals) {
+void PlayRow(const RoadStretch& road, int kind, int seeds, bool met, bool boss, Totals& totals, Misses& misses) {
     std::string name, code;
     int level = 0, hp = 0;
     double idle = 0, guard = 0, fightS = 0, idleShortest = 1e9;
     int wins = 0, spent = 0, left = 0, hpLeft = 0, mhpLeft = 0, runs = 0, idleFell = 0, guardFell = 0;
-    // Knock-downs chained on a getting up, and of those by the same monster, per way.
-    std::array<int, 3> chained{}, chainedSame{};
+    // Knock-downs chained on a getting up, and of those by the same monster, per way; chains of
+    // blows in a monster's body without a wind-up, per way.
+    std::array<int, 3> chained{}, chainedSame{}, bodyChains{};
     std::vector<std::pair<std::string, BlowCount>> blows;
     bool ok = true;
     const int firstSeed = std::getenv("FAIR_SEED") != nullptr ? std::max(0, std::atoi(std::getenv("FAIR_SEED"))) : 0;
@@ -925,11 +1164,12 @@ void PlayRow(const RoadStretch& road, int kind, int seeds, bool met, bool boss, 
             const double secs = o.frames / kFramesPerSecond;
             chained[static_cast<size_t>(way)] += o.chained;
             chainedSame[static_cast<size_t>(way)] += o.chainedSame;
+            bodyChains[static_cast<size_t>(way)] += o.bodyChains;
             if (way == Way::Idle) {
                 // How long she lasted: a fight the monster ended itself (spent by its own blow, as
                 // the bee's sting spends the bee, or gone off the screen) leaves her standing, so
                 // it lasted as long as the monster did and cuts no idle time short.
-                if (!o.monsterDied && !o.monsterLeft) idleShortest = std::min(idleShortest, secs);
+                if (!o.monsterDied && !o.monsterLeft && !o.monsterSpent) idleShortest = std::min(idleShortest, secs);
                 if (o.leaderDied) {
                     idle += secs;
                     ++idleFell;
@@ -958,6 +1198,11 @@ void PlayRow(const RoadStretch& road, int kind, int seeds, bool met, bool boss, 
     // not counted.
     const bool staged = hp > 5000 && kind != 0;
     const bool counted = !staged && met;
+    std::string where = road.area;
+    if (kind == 0) where += " " + std::to_string(road.screenX) + "," + std::to_string(road.screenY);
+    if (road.leader != 2) where += " L" + std::to_string(road.leader);
+    const std::string rowName = where + " " + std::to_string(road.level) + " k" + std::to_string(kind) + " " + name;
+    const int allChains = bodyChains[0] + bodyChains[1] + bodyChains[2];
     if (counted) {
         totals.losses += runs - wins;
         for (size_t w = 0; w < chained.size(); ++w) {
@@ -965,22 +1210,37 @@ void PlayRow(const RoadStretch& road, int kind, int seeds, bool met, bool boss, 
             totals.chainedSame += chainedSame[w];
         }
         ++totals.rows;
-        if (3 * wins >= 2 * runs) ++totals.wonRows;
+        if (3 * wins >= 2 * runs) {
+            ++totals.wonRows;
+        } else {
+            std::string why = " (" + std::to_string(wins) + "/" + std::to_string(runs);
+            if (left > 0) why += ", gone " + std::to_string(left);
+            if (spent > 0) why += ", spent " + std::to_string(spent);
+            misses.notWon.push_back(rowName + why + ")");
+        }
         if (!boss && kind != 0) {
             ++totals.ordinaryRows;
-            if (idleShortest >= 10.0) ++totals.idleRows;
+            if (idleShortest >= 10.0) {
+                ++totals.idleRows;
+            } else {
+                char text[24];
+                std::snprintf(text, sizeof text, " (%.1f s)", idleShortest);
+                misses.idleShort.push_back(rowName + text);
+            }
         }
-        for (const auto& [k, c] : blows) {
-            auto it = std::find_if(totals.blows.begin(), totals.blows.end(), [&](const auto& t) { return t.first == k; });
-            if (it == totals.blows.end()) it = totals.blows.insert(totals.blows.end(), {k, BlowCount{}});
-            it->second.blows += c.blows;
-            it->second.air += c.air;
+        if (allChains > 0) {
+            misses.chainCount += allChains;
+            misses.chains.push_back(rowName + " (" + std::to_string(allChains) + ")");
         }
+        AddBlows(totals.blows, blows);
+        AddBlows(misses.blows, blows);
     }
-    int rowBlows = 0, rowAir = 0;
+    int rowBlows = 0, rowAir = 0, rowLanded = 0, rowShort = 0;
     for (const auto& [k, c] : blows) {
         rowBlows += c.blows;
         rowAir += c.air;
+        rowLanded += c.landed;
+        rowShort += c.short_;
     }
     // Seconds until the leader fell, averaged over the runs where it fell (how many of them in
     // brackets); "-" when it stood every time (the monster spent or the minute out).
@@ -998,14 +1258,13 @@ void PlayRow(const RoadStretch& road, int kind, int seeds, bool met, bool boss, 
         std::snprintf(text, sizeof text, " min %4.1f", secs);
         return std::string(text);
     };
-    std::string where = road.area;
-    if (kind == 0) where += " " + std::to_string(road.screenX) + "," + std::to_string(road.screenY);
-    if (road.leader != 2) where += " L" + std::to_string(road.leader);
-    std::printf("%-10s %3d %2d %-18s %-6s %3d %5d | %s (%2d/%d) | %s (%2d/%d) | %d/%d %5.1f s %3d%% %3d%% (%d/%d) | air %d/%d%s%s%s%s%s\n",
+    std::printf("%-10s %3d %2d %-18s %-6s %3d %5d | %s (%2d/%d) | %s (%2d/%d) | %d/%d %5.1f s %3d%% %3d%% (%d/%d) | air %d/%d"
+                " | wind<%d %d/%d | body chains %d/%d/%d%s%s%s%s%s\n",
                 where.c_str(), road.level, kind, name.c_str(), code.c_str(), level, hp,
                 (fell(idle, idleFell) + shortest(idleFell > 0 ? idleShortest : -1)).c_str(),
                 chained[0], chainedSame[0], fell(guard, guardFell).c_str(), chained[1], chainedSame[1], wins, runs,
-                fightS / runs, hpLeft / runs, mhpLeft / runs, chained[2], chainedSame[2], rowAir, rowBlows,
+                fightS / runs, hpLeft / runs, mhpLeft / runs, chained[2], chainedSame[2], rowAir, rowBlows, kWindUpFrames,
+                rowShort, rowLanded, bodyChains[0], bodyChains[1], bodyChains[2],
                 left > 0 ? ("  left the fight alive " + std::to_string(left) + "x").c_str() : "",
                 spent > 0 ? ("  spent by its own blow " + std::to_string(spent) + "x").c_str() : "", boss ? "  boss" : "",
                 staged ? "  staged, not counted" : !met ? "  on none of its screens, not counted" : "",
@@ -1013,11 +1272,156 @@ void PlayRow(const RoadStretch& road, int kind, int seeds, bool met, bool boss, 
     std::fflush(stdout);
 }
 
+// The summary line of a group of rows.
+void PrintSummary(const char* group, const Totals& totals) {
+    int blowsAll = 0, airAll = 0;
+    for (const auto& [kindCode, c] : totals.blows) {
+        blowsAll += c.blows;
+        airAll += c.air;
+    }
+    std::printf("%s: won %d/%d rows, idle>=10s %d/%d rows, blows at air %d%%, reaction %d frames\n", group, totals.wonRows,
+                totals.rows, totals.idleRows, totals.ordinaryRows, blowsAll > 0 ? (airAll * 100 + blowsAll / 2) / blowsAll : 0,
+                kReaction);
+}
+
+// The marks of fair fights, one line each, naming what misses them.
+void PrintMisses(const Misses& misses) {
+    auto list = [](const std::vector<std::string>& rows) {
+        std::string text;
+        for (const std::string& r : rows) text += (text.empty() ? " " : "; ") + r;
+        return text;
+    };
+    std::printf("mark every row won: %zu rows not won%s\n", misses.notWon.size(), list(misses.notWon).c_str());
+    std::printf("mark idle>=10s: %zu rows where the idle leader fell sooner%s\n", misses.idleShort.size(),
+                list(misses.idleShort).c_str());
+    std::vector<std::string> air, apart, windUps;
+    for (const auto& [kindCode, c] : misses.blows) {
+        char text[64];
+        if (c.blows > 0 && c.air * 10 > c.blows) {
+            std::snprintf(text, sizeof text, "%s %d/%d (%d%%)", kindCode.c_str(), c.air, c.blows, (c.air * 100 + c.blows / 2) / c.blows);
+            (kindCode == kOrbitingSkull ? apart : air).push_back(text);
+        }
+        if (c.short_ > 0) {
+            std::snprintf(text, sizeof text, "%s %d/%d", kindCode.c_str(), c.short_, c.landed);
+            windUps.push_back(text);
+        }
+    }
+    std::printf("mark blows at air <=10%% a kind: %zu kinds over%s%s%s\n", air.size(), list(air).c_str(),
+                apart.empty() ? "" : "; apart, the orbiting skull:", list(apart).c_str());
+    std::printf("mark wind-up >=%d frames: %zu kinds with blows that struck or were guarded after a shorter one%s\n",
+                kWindUpFrames, windUps.size(), list(windUps).c_str());
+    std::printf("mark no chain of blows in a monster's body without a wind-up: %d chains in %zu rows%s\n", misses.chainCount,
+                misses.chains.size(), list(misses.chains).c_str());
+}
+
 }  // namespace
+
+// The kinds rows of a stretch: each fighting kind of the area's kind table met one on one.
+bool PlayStretch(const RoadStretch& road, int seeds, Totals& totals, Misses& misses) {
+    // The area's fighting kinds, as its kind table gives them at the road's level, and those
+    // its screens put in play (their spawn tables and their bosses): a kind on none of them is
+    // only ever another's summons or a scene's, and its fight is listed but not counted.
+    // The screens draw some of their monsters as the area is built (the dark hall's rooms take
+    // the necromancer on one draw in fifty each): the union over several builds.
+    std::vector<int> kinds;
+    std::vector<bool> onScreens(MonsterKinds.size(), false), bossOnly(MonsterKinds.size(), false),
+        spawned(MonsterKinds.size(), false);
+    for (uint32_t build = 0; build < kAreaBuilds; ++build) {
+        ResetAllGameState();
+        int exitCode = 0;
+        if (!FormLoadSetUp(&exitCode)) return false;
+        Difficulty = road.difficulty;
+        std::vector<std::string> settings = {"leader=2", "level=" + std::to_string(road.level)};
+        std::istringstream in(road.flags);
+        for (std::string f; in >> f;) settings.push_back(f);
+        base::SeedRandom(7u + build * 104729u);
+        savetool::PlaceNewGame(road.area, road.screenX, road.screenY, settings);
+        for (int k = 1; k < static_cast<int>(MonsterKinds.size()) && build == 0; ++k) {
+            const MonsterKindRecord& r = MonsterKinds[static_cast<size_t>(k)];
+            if (r.code.empty() || r.code[0] != 'z' || r.baseHp <= 0 || r.code.rfind("zzok-", 0) == 0 ||
+                r.code == "zwrt" || r.code == "zsac") {
+                continue;
+            }
+            if (road.sceneKind != 0 && k != road.sceneKind) continue;
+            kinds.push_back(k);
+        }
+        auto mark = [&](int k) {
+            if (k > 0 && k < static_cast<int>(onScreens.size())) onScreens[static_cast<size_t>(k)] = true;
+        };
+        for (int x = 0; x <= std::min(MapSetMaxX, kScreenGridSize - 1); ++x) {
+            for (int y = 0; y <= std::min(MapSetMaxY, kScreenGridSize - 1); ++y) {
+                const ScreenRecord& screen = Screens[static_cast<size_t>(x)][static_cast<size_t>(y)];
+                mark(screen.bossKind);
+                if (screen.bossKind > 0 && screen.bossKind < static_cast<int>(bossOnly.size())) {
+                    bossOnly[static_cast<size_t>(screen.bossKind)] = true;
+                }
+                if (std::getenv("FAIR_BOSSES") != nullptr && screen.bossKind > 0 && build == 0) {
+                    std::fprintf(stderr, "%s boss screen %d,%d kind %d\n", road.area, x, y, screen.bossKind);
+                }
+                for (int e = 1; e <= screen.spawnEntries && e < kSpawnEntries; ++e) {
+                    const int k = screen.spawnKind[static_cast<size_t>(e)];
+                    mark(k);
+                    if (k > 0 && k < static_cast<int>(spawned.size())) spawned[static_cast<size_t>(k)] = true;
+                }
+            }
+        }
+        if (road.sceneKind != 0) mark(road.sceneKind);
+        RendEnding();
+        FormLoadFinish();
+    }
+    for (int kind : kinds) {
+        if (std::getenv("FAIR_KIND") != nullptr && std::atoi(std::getenv("FAIR_KIND")) != kind) continue;
+        // A kind is a boss where a screen fixes it as its boss and no spawn table draws it, or
+        // where a scene brings it.
+        const bool boss = road.sceneKind != 0 || (bossOnly[static_cast<size_t>(kind)] && !spawned[static_cast<size_t>(kind)]);
+        RoadStretch played = road;
+        if (std::getenv("FAIR_LEADER") != nullptr) played.leader = std::clamp(std::atoi(std::getenv("FAIR_LEADER")), 1, 8);
+        PlayRow(played, kind, seeds, onScreens[static_cast<size_t>(kind)], boss, totals, misses);
+    }
+    return true;
+}
+
+// FAIR_SCREENS=1: each screen of the stretch's area with its spawn table (the kinds it brings, by
+// weight, how many at once) and its boss, as the area is built at the stretch's level, to choose
+// the screens the rows fight on.
+void ListScreens(const RoadStretch& road) {
+    ResetAllGameState();
+    int exitCode = 0;
+    if (!FormLoadSetUp(&exitCode)) return;
+    std::vector<std::string> settings = {"leader=2", "level=" + std::to_string(road.level)};
+    std::istringstream in(road.flags);
+    for (std::string f; in >> f;) settings.push_back(f);
+    base::SeedRandom(7u);
+    savetool::PlaceNewGame(road.area, road.screenX, road.screenY, settings);
+    std::printf("%s at level %d (monsters from level %d):\n", road.area, road.level, MinMonsterLevel);
+    for (int x = 0; x < kScreenGridSize; ++x) {
+        for (int y = 0; y < kScreenGridSize; ++y) {
+            if (!IsScreenOfArea(road.area, x, y)) continue;
+            const ScreenRecord& screen = Screens[static_cast<size_t>(x)][static_cast<size_t>(y)];
+            if (screen.spawnEntries <= 0 && screen.bossKind <= 0) continue;
+            std::printf("  %2d,%-2d max %d init %d:", x, y, screen.maxMonsters, screen.initialMonsters);
+            for (int e = 1; e <= screen.spawnEntries && e < kSpawnEntries; ++e) {
+                const int k = screen.spawnKind[static_cast<size_t>(e)];
+                if (k > 0 && k < static_cast<int>(MonsterKinds.size())) {
+                    std::printf(" %d %s(%s) %d", k, MonsterKinds[static_cast<size_t>(k)].name.c_str(),
+                                MonsterKinds[static_cast<size_t>(k)].code.c_str(), screen.spawnWeight[static_cast<size_t>(e)]);
+                }
+            }
+            if (screen.bossKind > 0 && screen.bossKind < static_cast<int>(MonsterKinds.size())) {
+                std::printf(" | boss %d %s", screen.bossKind, MonsterKinds[static_cast<size_t>(screen.bossKind)].name.c_str());
+            }
+            std::printf("\n");
+        }
+    }
+    RendEnding();
+    FormLoadFinish();
+}
 
 int main(int argc, char** argv) {
     const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     const std::string only = argc > 2 ? argv[2] : "";
+    // FAIR_ROWS=road: the main road's rows only; FAIR_ROWS=areas: the other areas' only.
+    const std::string group = std::getenv("FAIR_ROWS") != nullptr ? std::getenv("FAIR_ROWS") : "";
     // FAIR_KIT=<game folder>: another built kit's data, to compare its numbers with these.
     const std::string folder = std::getenv("FAIR_KIT") != nullptr ? benchsupport::MakeProgramFolder("fairfights", std::getenv("FAIR_KIT"))
                                                                   : benchsupport::MakeProgramFolder("fairfights");
@@ -1028,98 +1432,69 @@ int main(int argc, char** argv) {
         return 1;
     }
     plat::InitAudio();
+    TheLooks.Open(folder);
+    auto chosen = [&](const RoadStretch& road) {
+        if (!only.empty() && only != road.area) return false;
+        return std::getenv("FAIR_LEVEL") == nullptr || std::atoi(std::getenv("FAIR_LEVEL")) == road.level;
+    };
+    if (std::getenv("FAIR_SCREENS") != nullptr) {
+        std::vector<std::string> listed;
+        for (std::span<const RoadStretch> rows : {std::span<const RoadStretch>(kRoad), std::span<const RoadStretch>(kAreaKinds)}) {
+            for (const RoadStretch& road : rows) {
+                if (!chosen(road) || std::find(listed.begin(), listed.end(), road.area) != listed.end()) continue;
+                listed.push_back(road.area);
+                ListScreens(road);
+            }
+        }
+        plat::ShutdownPlatform();
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+        return 0;
+    }
     std::printf("%d seeds a case; seconds of %d frames; a fight is stopped at %d s (a boss's at its own limit)%s\n",
                 seeds, kSecond, LimitFrames(kRoad[0]) / kSecond, kWindow ? "; in a window: the fight way only" : "");
-    std::printf("%-10s %3s %2s %-18s %-6s %3s %5s | %-17s | %-17s | %-28s\n", "area", "lv", "k", "name", "code", "mlv",
-                "mhp", "idle: s fell (ch/same) min s", "guard: s fell (ch/same)", "fight: won, s, hp% left, its hp% (ch/same)");
-    Totals totals;
-    for (const RoadStretch& road : kRoad) {
-        if (!only.empty() && only != road.area) continue;
-        if (std::getenv("FAIR_LEVEL") != nullptr && std::atoi(std::getenv("FAIR_LEVEL")) != road.level) continue;
-        // The area's fighting kinds, as its kind table gives them at the road's level, and those
-        // its screens put in play (their spawn tables and their bosses): a kind on none of them is
-        // only ever another's summons or a scene's, and its fight is listed but not counted.
-        // The screens draw some of their monsters as the area is built (the dark hall's rooms take
-        // the necromancer on one draw in fifty each): the union over several builds.
-        std::vector<int> kinds;
-        std::vector<bool> onScreens(MonsterKinds.size(), false), bossOnly(MonsterKinds.size(), false),
-            spawned(MonsterKinds.size(), false);
-        for (uint32_t build = 0; build < kAreaBuilds; ++build) {
-            ResetAllGameState();
-            int exitCode = 0;
-            if (!FormLoadSetUp(&exitCode)) return 1;
-            Difficulty = road.difficulty;
-            std::vector<std::string> settings = {"leader=2", "level=" + std::to_string(road.level)};
-            std::istringstream in(road.flags);
-            for (std::string f; in >> f;) settings.push_back(f);
-            base::SeedRandom(7u + build * 104729u);
-            savetool::PlaceNewGame(road.area, road.screenX, road.screenY, settings);
-            for (int k = 1; k < static_cast<int>(MonsterKinds.size()) && build == 0; ++k) {
-                const MonsterKindRecord& r = MonsterKinds[static_cast<size_t>(k)];
-                if (r.code.empty() || r.code[0] != 'z' || r.baseHp <= 0 || r.code.rfind("zzok-", 0) == 0 ||
-                    r.code == "zwrt" || r.code == "zsac") {
-                    continue;
-                }
-                if (road.sceneKind != 0 && k != road.sceneKind) continue;
-                kinds.push_back(k);
-            }
-            auto mark = [&](int k) {
-                if (k > 0 && k < static_cast<int>(onScreens.size())) onScreens[static_cast<size_t>(k)] = true;
-            };
-            for (int x = 0; x <= std::min(MapSetMaxX, kScreenGridSize - 1); ++x) {
-                for (int y = 0; y <= std::min(MapSetMaxY, kScreenGridSize - 1); ++y) {
-                    const ScreenRecord& screen = Screens[static_cast<size_t>(x)][static_cast<size_t>(y)];
-                    mark(screen.bossKind);
-                    if (screen.bossKind > 0 && screen.bossKind < static_cast<int>(bossOnly.size())) {
-                        bossOnly[static_cast<size_t>(screen.bossKind)] = true;
-                    }
-                    if (std::getenv("FAIR_BOSSES") != nullptr && screen.bossKind > 0 && build == 0) {
-                        std::fprintf(stderr, "%s boss screen %d,%d kind %d\n", road.area, x, y, screen.bossKind);
-                    }
-                    for (int e = 1; e <= screen.spawnEntries && e < kSpawnEntries; ++e) {
-                        const int k = screen.spawnKind[static_cast<size_t>(e)];
-                        mark(k);
-                        if (k > 0 && k < static_cast<int>(spawned.size())) spawned[static_cast<size_t>(k)] = true;
-                    }
-                }
-            }
-            if (road.sceneKind != 0) mark(road.sceneKind);
-            RendEnding();
-            FormLoadFinish();
+    std::printf("%-10s %3s %2s %-18s %-6s %3s %5s | %-17s | %-17s | %-28s | %-9s | %-9s | %s\n", "area", "lv", "k", "name", "code", "mlv",
+                "mhp", "idle: s fell (ch/same) min s", "guard: s fell (ch/same)", "fight: won, s, hp% left, its hp% (ch/same)",
+                "air: blows at air", "wind-up: short/struck or guarded", "body chains idle/guard/fight");
+    Totals road, areas;
+    Misses misses;
+    const bool kinds = std::getenv("FAIR_KIND") == nullptr || std::atoi(std::getenv("FAIR_KIND")) != 0;
+    const bool rooms = std::getenv("FAIR_KIND") == nullptr || std::atoi(std::getenv("FAIR_KIND")) == 0;
+    // The main road's stretches and rooms, then the other areas'.
+    struct Group {
+        const char* name;
+        std::span<const RoadStretch> stretches, rooms;
+        Totals& totals;
+    };
+    const Group groups[] = {{"road", kRoad, kRooms, road}, {"areas", kAreaKinds, kAreaRooms, areas}};
+    for (const Group& g : groups) {
+        if (!group.empty() && group != g.name) continue;
+        for (const RoadStretch& stretch : g.stretches) {
+            if (kinds && chosen(stretch) && !PlayStretch(stretch, seeds, g.totals, misses)) return 1;
         }
-        for (int kind : kinds) {
-            if (std::getenv("FAIR_KIND") != nullptr && std::atoi(std::getenv("FAIR_KIND")) != kind) continue;
-            // A kind is a boss where a screen fixes it as its boss and no spawn table draws it, or
-            // where a scene brings it.
-            const bool boss = road.sceneKind != 0 || (bossOnly[static_cast<size_t>(kind)] && !spawned[static_cast<size_t>(kind)]);
-            RoadStretch played = road;
-            if (std::getenv("FAIR_LEADER") != nullptr) played.leader = std::clamp(std::atoi(std::getenv("FAIR_LEADER")), 1, 8);
-            PlayRow(played, kind, seeds, onScreens[static_cast<size_t>(kind)], boss, totals);
+        // The rooms as they spawn: each stretch's own screen with its group, and the rooms where
+        // the fights are hardest.
+        for (const RoadStretch& room : g.rooms) {
+            if (rooms && chosen(room)) PlayRow(room, 0, seeds, true, false, g.totals, misses);
         }
     }
-    // The rooms of the road as they spawn: each stretch's own screen with its group, and the rooms
-    // where the road's fights are hardest.
-    if (std::getenv("FAIR_KIND") == nullptr || std::atoi(std::getenv("FAIR_KIND")) == 0) {
-        for (const RoadStretch& road : kRooms) {
-            if (!only.empty() && only != road.area) continue;
-            if (std::getenv("FAIR_LEVEL") != nullptr && std::atoi(std::getenv("FAIR_LEVEL")) != road.level) continue;
-            PlayRow(road, 0, seeds, true, false, totals);
-        }
+    const Totals* all[] = {&road, &areas};
+    int losses = 0, chained = 0, chainedSame = 0;
+    for (const Totals* t : all) {
+        losses += t->losses;
+        chained += t->chained;
+        chainedSame += t->chainedSame;
     }
     std::printf("fights lost or unfinished: %d; knock-downs chained on a getting up: %d, by the monster that felled it before: %d\n",
-                totals.losses, totals.chained, totals.chainedSame);
+                losses, chained, chainedSame);
     std::printf("blows at air by kind:");
-    for (const auto& [kindCode, c] : totals.blows) {
+    for (const auto& [kindCode, c] : misses.blows) {
         std::printf(" %s %d/%d%s", kindCode.c_str(), c.air, c.blows, c.blows > 0 && c.air * 10 > c.blows ? "!" : "");
     }
-    int blowsAll = 0, airAll = 0;
-    for (const auto& [kindCode, c] : totals.blows) {
-        blowsAll += c.blows;
-        airAll += c.air;
-    }
-    std::printf("\nroad: won %d/%d rows, idle>=10s %d/%d rows, blows at air %d%%, reaction %d frames\n", totals.wonRows,
-                totals.rows, totals.idleRows, totals.ordinaryRows, blowsAll > 0 ? (airAll * 100 + blowsAll / 2) / blowsAll : 0,
-                kReaction);
+    std::printf("\n");
+    PrintMisses(misses);
+    if (areas.rows > 0) PrintSummary("areas", areas);
+    PrintSummary("road", road);
     plat::ShutdownPlatform();
     std::error_code ec;
     fs::remove_all(folder, ec);
