@@ -8,6 +8,20 @@ namespace game {
 
 namespace {
 
+// "M<command> (<a>, <b>) side <c>": a message line's placement, built by appending (GCC 12 at -O3
+// reports a false overlap in a chain of "literal" + std::string).
+std::string PlacementKey(const SceneRow& row) {
+    std::string key = "M";
+    key += std::to_string(row.command);
+    key += " (";
+    key += std::to_string(row.a);
+    key += ", ";
+    key += std::to_string(row.b);
+    key += ") side ";
+    key += std::to_string(row.c);
+    return key;
+}
+
 void Tally(const std::vector<SceneRow>& rows, std::map<std::string, int>& counts) {
     for (size_t i = 0; i < rows.size(); ++i) {
         const SceneRow& row = rows[i];
@@ -22,10 +36,7 @@ void Tally(const std::vector<SceneRow>& rows, std::map<std::string, int>& counts
         }
         if (sameLineAsBefore) continue;
         const bool page = row.command == 1 && row.name.empty() && row.a == 0 && row.b == 0;
-        const std::string key = page ? "M1 page"
-                                     : "M" + std::to_string(row.command) + " (" + std::to_string(row.a) + ", " +
-                                           std::to_string(row.b) + ") side " + std::to_string(row.c);
-        counts[key] += 1;
+        counts[page ? std::string("M1 page") : PlacementKey(row)] += 1;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "script/event_script.h"
 #include "shell/call_trace.h"
 #include "shell/field_test_support.h"
+#include "support/numbered_name.h"
 
 namespace camptest {
 
@@ -26,7 +27,7 @@ inline std::string KindCode(int kind) {
         case 28: return "plas";
         case 29: return "pam";
         case 33: return "pwana";
-        default: return "k" + std::to_string(kind);
+        default: return testsupport::NumberedName("k", kind);
     }
 }
 

@@ -79,7 +79,7 @@ TEST_F(DarkHallMap, TheRoomsAreMirroredAndAllReachedFromTheEntranceWithTenSolid)
         for (int y = 1; y <= 5; ++y) {
             const ScreenRecord& s = At(x, y);
             const RoomCell& c = DarkHallRooms()[static_cast<size_t>(y - 1)][static_cast<size_t>(x - 1)];
-            SCOPED_TRACE("(" + std::to_string(x) + "," + std::to_string(y) + ")");
+            SCOPED_TRACE(testing::Message() << "(" << x << "," << y << ")");
             EXPECT_EQ(s.exitUp, c.up);
             EXPECT_EQ(s.exitLeft, c.left);
             EXPECT_EQ(s.exitDown, c.down);
@@ -109,7 +109,7 @@ TEST_F(DarkHallMap, RoomsDrawTheirWallsByTheirExitsAndTheLastRoomHasItsOwnLayout
     };
     for (const Case& c : cases) {
         const ScreenRecord& s = At(c.x, c.y);
-        SCOPED_TRACE("(" + std::to_string(c.x) + "," + std::to_string(c.y) + ")");
+        SCOPED_TRACE(testing::Message() << "(" << c.x << "," << c.y << ")");
         EXPECT_EQ(s.pieceCount1, c.back);
         EXPECT_EQ(s.pieceCount2, c.front);
         EXPECT_EQ(s.terrainCount, c.terrain);

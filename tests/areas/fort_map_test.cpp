@@ -125,7 +125,7 @@ TEST_F(FortMap, TheGridIsMirroredAndSplitIntoTwoWingsAndSixClosedScreens) {
     EXPECT_EQ(FortGrid().size(), 136u);
     for (const FortCell& c : FortGrid()) {
         const ScreenRecord& s = At(c.x, c.y);
-        SCOPED_TRACE("(" + std::to_string(c.x) + "," + std::to_string(c.y) + ")");
+        SCOPED_TRACE(testing::Message() << "(" << c.x << "," << c.y << ")");
         EXPECT_LE(s.pieceCount1 + s.pieceCount2, 15);
         EXPECT_LE(s.terrainCount, 25);
         for (int code : {s.exitUp, s.exitLeft, s.exitDown, s.exitRight}) {

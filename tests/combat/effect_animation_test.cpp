@@ -15,6 +15,7 @@
 #include "party/actors.h"
 #include "platform/recorder.h"
 #include "support/stored_picture.h"
+#include "support/numbered_name.h"
 
 namespace {
 
@@ -128,8 +129,8 @@ TEST_F(EffectFiles, AHundredFrameEffectEndsAfterItsLastFrame) {
 }
 
 TEST_F(EffectFiles, TheFiftyFirstAnimationForgetsTwentyToFifty) {
-    for (int n = 1; n <= 51; ++n) WriteFrames("e" + std::to_string(n), "x.png", 1);
-    for (int n = 1; n <= 51; ++n) EXPECT_GT(FindOrLoadEffectAnim("e" + std::to_string(n)), 0) << n;
+    for (int n = 1; n <= 51; ++n) WriteFrames(testsupport::NumberedName("e", n), "x.png", 1);
+    for (int n = 1; n <= 51; ++n) EXPECT_GT(FindOrLoadEffectAnim(testsupport::NumberedName("e", n)), 0) << n;
     EXPECT_EQ(EffectAnims[30].key, "e51");
     EXPECT_EQ(EffectAnims[19].key, "e19");
     EXPECT_EQ(EffectAnims[1].key, "e1");

@@ -14,6 +14,7 @@
 #include "media_fixture.h"
 #include "platform/texture.h"
 #include "shell/main_loop.h"
+#include "support/numbered_name.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(FaceCache, EleventhFaceReplacesTheLongestUnused) {
     std::set<int> slots;
     int slotOfF1 = 0, slotOfF2 = 0;
     for (int i = 1; i <= 10; ++i) {
-        const int slot = game::LoadFaceTexture("f" + std::to_string(i));
+        const int slot = game::LoadFaceTexture(testsupport::NumberedName("f", i));
         slots.insert(slot);
         if (i == 1) slotOfF1 = slot;
         if (i == 2) slotOfF2 = slot;

@@ -13,6 +13,7 @@
 #include "media_fixture.h"
 #include "platform/files.h"
 #include "platform/texture.h"
+#include "support/numbered_name.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ protected:
     // Fills the cache with sheets s1..s8 in entries 1..8.
     void FillCache() {
         for (int i = 1; i <= 8; ++i) {
-            ASSERT_EQ(Request(1, "s" + std::to_string(i)), 19 + i);
+            ASSERT_EQ(Request(1, testsupport::NumberedName("s", i)), 19 + i);
         }
         recorder().clear();
     }

@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/sound.h"
 #include "support/game_fixture.h"
+#include "support/numbered_name.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ protected:
 
 TEST_F(SoundTest, NewSoundsFillAChannelFromItsLastEntryAndThenReuseEntryOne) {
     std::vector<std::string> names;
-    for (int i = 1; i <= 12; ++i) names.push_back(MakeSound("s" + std::to_string(i)));
+    for (int i = 1; i <= 12; ++i) names.push_back(MakeSound(testsupport::NumberedName("s", i)));
 
     PlaySoundEffect(3, names[0], 512, 1);
     EXPECT_EQ(SoundNames[3][10], names[0]);
@@ -221,7 +222,7 @@ TEST_F(SoundTest, TheAmbientLoopAndChannel14Entry6KeepTheirOwnBuffers) {
     const plat::SoundHandle loopSound = LoopSoundBuffer;
 
     // Four sounds fill entries 10..7 of channel 14; the fifth lands in entry 6, buffer 146.
-    for (int i = 0; i < 5; ++i) PlaySoundEffect(14, MakeSound("c" + std::to_string(i)), 512, 1);
+    for (int i = 0; i < 5; ++i) PlaySoundEffect(14, MakeSound(testsupport::NumberedName("c", i)), 512, 1);
     ASSERT_EQ(SoundNames[14][6], "\\snd\\c4");
     const plat::SoundHandle entrySound = SoundBuffers[146];
     ASSERT_NE(entrySound, 0);

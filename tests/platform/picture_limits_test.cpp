@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "io_helpers.h"
@@ -16,24 +17,28 @@ using Bytes = std::vector<uint8_t>;
 void PutBe(Bytes& out, uint32_t value, int bytes) {
     for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
+// Byte by byte: GCC 12 at -O3 warns of a false overrun in a vector's insert of a brace list.
+void PutBytes(Bytes& out, std::initializer_list<uint8_t> bytes) {
+    for (uint8_t byte : bytes) out.push_back(byte);
+}
 
 // A PNG signature and image header chunk; nothing after it.
 Bytes PngHeader(uint32_t width, uint32_t height) {
     Bytes b = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
     PutBe(b, width, 4);
     PutBe(b, height, 4);
-    b.insert(b.end(), {8, 6, 0, 0, 0, 0, 0, 0, 0});
+    PutBytes(b, {8, 6, 0, 0, 0, 0, 0, 0, 0});
     return b;
 }
 
 // A JPEG with an application segment (and a restart-free fill byte) before its frame header.
 Bytes JpegHeader(uint32_t width, uint32_t height, uint8_t frameMarker = 0xC0) {
     Bytes b = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 0, 1, 1, 0, 0, 1, 0, 1, 0, 0};
-    b.insert(b.end(), {0xFF, 0xC4, 0x00, 0x04, 0x00, 0x00});   // a table segment, not a frame
-    b.insert(b.end(), {0xFF, 0xFF, frameMarker, 0x00, 0x11, 0x08});
+    PutBytes(b, {0xFF, 0xC4, 0x00, 0x04, 0x00, 0x00});   // a table segment, not a frame
+    PutBytes(b, {0xFF, 0xFF, frameMarker, 0x00, 0x11, 0x08});
     PutBe(b, height, 2);
     PutBe(b, width, 2);
-    b.insert(b.end(), {3, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1});
+    PutBytes(b, {3, 1, 0x22, 0, 2, 0x11, 1, 3, 0x11, 1});
     return b;
 }
 
@@ -44,7 +49,7 @@ Bytes TgaHeader(uint32_t width, uint32_t height) {
     b.push_back(static_cast<uint8_t>(width >> 8));
     b.push_back(static_cast<uint8_t>(height));
     b.push_back(static_cast<uint8_t>(height >> 8));
-    b.insert(b.end(), {32, 8});
+    PutBytes(b, {32, 8});
     b.resize(55, 0xFF);
     return b;
 }

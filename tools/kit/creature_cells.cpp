@@ -254,8 +254,6 @@ std::vector<size_t> RowsOfSheet(std::string_view code) {
     return rows;
 }
 
-bool HasRow(std::string_view code) { return !RowsOfSheet(code).empty(); }
-
 // The blocks whose cells must be alike because some technique code cuts two of them (a code's
 // files cut every sheet its kinds draw from): the row's own and every row linked through a code.
 std::vector<size_t> LinkedRows(size_t row) {

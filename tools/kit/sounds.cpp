@@ -28,12 +28,19 @@ void PutLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
 }
 
+// A chunk's four-letter tag.
+void PutTag(std::vector<uint8_t>& out, std::string_view tag) {
+    for (char c : tag) out.push_back(static_cast<uint8_t>(c));
+}
+
 std::vector<uint8_t> Wave(const std::vector<double>& samples) {
     std::vector<uint8_t> out;
     const auto dataBytes = static_cast<uint32_t>(samples.size() * 2);
-    out.insert(out.end(), {'R', 'I', 'F', 'F'});
+    out.reserve(44 + size_t{dataBytes});
+    PutTag(out, "RIFF");
     PutLe(out, 36 + dataBytes, 4);
-    out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+    PutTag(out, "WAVE");
+    PutTag(out, "fmt ");
     PutLe(out, 16, 4);
     PutLe(out, 1, 2);          // PCM
     PutLe(out, 1, 2);          // mono
@@ -41,7 +48,7 @@ std::vector<uint8_t> Wave(const std::vector<double>& samples) {
     PutLe(out, kRate * 2, 4);  // bytes per second
     PutLe(out, 2, 2);          // block align
     PutLe(out, 16, 2);         // bits per sample
-    out.insert(out.end(), {'d', 'a', 't', 'a'});
+    PutTag(out, "data");
     PutLe(out, dataBytes, 4);
     for (double v : samples) {
         auto s = static_cast<int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 30000.0));

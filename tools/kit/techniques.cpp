@@ -739,7 +739,9 @@ void LeaderAttacks(Script& s, const Numbers& n, const std::string& name) {
 void LeaderJumpAttacks(Script& s, const Numbers& n, const std::string& name) {
     s.TallCells();
     for (int k = 1; k <= 7; ++k) {
-        s.Heading("J" + std::to_string(k));
+        std::string heading = "J";   // appended: GCC 12 at -O3 warns of a false overlap in "J" + std::string
+        heading += std::to_string(k);
+        s.Heading(heading);
         Attack(s, n, name + "-J" + std::to_string(k), kJumpRow, -24, 1.0 + 0.1 * (k - 1), false, true);
     }
 }
