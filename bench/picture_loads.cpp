@@ -10,7 +10,9 @@
 //   spell object     the frame in which the spell object with the biggest sheet first appears.
 // Each is played several rounds from a fresh placement; the table gives the median and the worst
 // frame of each, and the last line `first appearance: worst X ms, field frame Y ms` the worst
-// first-appearance frame against the median field frame.
+// first-appearance frame against the median field frame. The row `sheet decode` is the decode
+// alone of the bigger of the two sheets (bytes to ARGB pixels, as a worker thread does it), timed
+// 20 times on this thread.
 //
 //   bench_picture_loads [rounds] [area] [screen x] [screen y]
 //   bench_picture_loads [rounds] [area] boss
@@ -46,6 +48,7 @@
 #include "platform/picture_limits.h"
 #include "platform/platform.h"
 #include "platform/system.h"
+#include "platform/texture.h"
 #include "save_slot_setup.h"
 #include "script/dialogue.h"
 #include "script/event_scene.h"
@@ -84,13 +87,19 @@ double TimedMs(Work&& work) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// The pixels of a kind's sheet, from its file's header (0 when it has none).
-int64_t SheetPixels(const MonsterKindRecord& k) {
-    if (k.subCode.empty() || k.subCode == "non") return 0;
+// The restored bytes of a kind's sheet (empty when it has none).
+std::vector<uint8_t> SheetBytes(int kind) {
+    const MonsterKindRecord& k = MonsterKinds[static_cast<size_t>(kind)];
+    if (kind == 0 || k.subCode.empty() || k.subCode == "non") return {};
     std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile("data\\qlcg\\ch2\\" + k.subCode + "1.qas");
-    if (!bytes) return 0;
+    if (!bytes) return {};
     base::ToggleScramble(*bytes);
-    const std::optional<plat::PictureSize> size = plat::ReadPictureSize(*bytes);
+    return std::move(*bytes);
+}
+
+// The pixels of a kind's sheet, from its file's header (0 when it has none).
+int64_t SheetPixels(int kind) {
+    const std::optional<plat::PictureSize> size = plat::ReadPictureSize(SheetBytes(kind));
     return size ? int64_t{size->width} * size->height : 0;
 }
 
@@ -99,7 +108,7 @@ int BiggestSheetKind(const std::vector<int>& kinds) {
     int best = 0;
     int64_t bestPixels = 0;
     for (int kind : kinds) {
-        const int64_t pixels = SheetPixels(MonsterKinds[static_cast<size_t>(kind)]);
+        const int64_t pixels = SheetPixels(kind);
         if (pixels > bestPixels) {
             best = kind;
             bestPixels = pixels;
@@ -203,6 +212,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     Row entry{"entry", {}}, field{"field frame", {}}, biggest{"biggest sheet", {}}, spell{"spell object", {}};
+    Row decode{"sheet decode", {}};
+    int decodedKind = 0;
     std::string biggestName, spellName, kindsText;
     size_t preparedPictures = 0, preparedFiles = 0;
     if (screenX < 0) {
@@ -297,10 +308,21 @@ int main(int argc, char** argv) {
                 Pass();
             }));
         };
+        decodedKind = SheetPixels(spellKind) > SheetPixels(bigKind) ? spellKind : bigKind;
         firstAppearance(spellKind, spell);
         firstAppearance(bigKind, biggest);
         RendEnding();
         FormLoadFinish();
+    }
+    const std::vector<uint8_t> sheet = SheetBytes(decodedKind);
+    for (int i = 0; i < 20 && !sheet.empty(); ++i) {
+        bool decoded = false;
+        decode.ms.push_back(TimedMs([&] { decoded = plat::DecodePictureOffThread(sheet, plat::kPictureColourKey).has_value(); }));
+        if (!decoded) {
+            std::fprintf(stderr, "the sheet is not of the fast decoder's form: no decode timed\n");
+            decode.ms.clear();
+            break;
+        }
     }
     std::printf("%s %d,%d, %d rounds; the screen's kinds:%s\nbiggest sheet %s, spell object %s", area.c_str(), screenX,
                 screenY, rounds, kindsText.c_str(), biggestName.c_str(), spellName.c_str());
@@ -311,7 +333,7 @@ int main(int argc, char** argv) {
     (void)preparedFiles;
 #endif
     std::printf("\n%-14s %10s %10s\n", "frame", "median ms", "worst ms");
-    for (const Row* row : {&entry, &field, &biggest, &spell}) {
+    for (const Row* row : {&entry, &field, &biggest, &spell, &decode}) {
         std::printf("%-14s %10.2f %10.2f\n", row->name, row->Median(), row->Worst());
     }
     std::printf("first appearance: worst %.1f ms, field frame %.1f ms\n", std::max(biggest.Worst(), spell.Worst()),
