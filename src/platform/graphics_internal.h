@@ -3,6 +3,7 @@
 #pragma once
 #include <SDL.h>
 #include <cstdint>
+#include <span>
 #include <vector>
 #include "platform/pixel_memory.h"
 #include "platform/raster.h"
@@ -50,5 +51,12 @@ void ForgetCurrentRenderTarget();   // draws go to the back buffer again
 
 // Text drawing keeps rendered lines as SDL textures; they go when the renderer does.
 void DropTextCache();
+
+// A read-only SDL stream over picture bytes for SDL_image's decoders (closed with SDL_RWclose;
+// null when SDL cannot make one). A read that reaches the end counts only the whole objects read
+// and fills the rest of the caller's buffer with zeros: the PNG reader ignores the count, and
+// zeros are a chunk type it refuses, where a buffer left as it was may still hold the last chunk
+// header read, to be read again for ever.
+SDL_RWops* OpenPictureStream(std::span<const uint8_t> bytes);
 
 }  // namespace plat::gfx

@@ -1,4 +1,4 @@
-// platform/picture_limits.cpp: reading a picture's size from its header.
+// platform/picture_limits.cpp: reading a picture's size from its header, and walking a PNG's chunks.
 #include "platform/picture_limits.h"
 
 #include <cstring>
@@ -64,6 +64,36 @@ std::optional<PictureSize> TgaSize(std::span<const uint8_t> b) {
     return ClampedSize(Le16(b.data() + 12), Le16(b.data() + 14));
 }
 
+// Samples per pixel of each PNG colour type: grey, -, RGB, palette, grey with alpha, -, RGBA.
+int PngChannels(int colourType) {
+    switch (colourType) {
+        case 0: return 1;
+        case 2: return 3;
+        case 3: return 1;
+        case 4: return 2;
+        case 6: return 4;
+        default: return 0;
+    }
+}
+
+// The bytes of filtered rows (each row a filter byte and its pixels' bits rounded up to bytes)
+// that inflating a picture's data must give. An interlaced picture has seven passes, each a
+// smaller picture of every so many pixels; an empty pass has no rows.
+uint64_t PngFilteredBytes(uint64_t width, uint64_t height, uint64_t bitsPerPixel, bool interlaced) {
+    auto rows = [&](uint64_t w, uint64_t h) { return w == 0 || h == 0 ? 0 : h * (1 + (w * bitsPerPixel + 7) / 8); };
+    if (!interlaced) return rows(width, height);
+    struct Pass { uint64_t x0, y0, dx, dy; };
+    constexpr Pass kPasses[] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    uint64_t total = 0;
+    for (const Pass& p : kPasses) {
+        const uint64_t w = width > p.x0 ? (width - p.x0 + p.dx - 1) / p.dx : 0;
+        const uint64_t h = height > p.y0 ? (height - p.y0 + p.dy - 1) / p.dy : 0;
+        total += rows(w, h);
+    }
+    return total;
+}
+
 }  // namespace
 
 std::optional<PictureSize> ReadPictureSize(std::span<const uint8_t> bytes) {
@@ -76,6 +106,38 @@ bool PictureSizeAcceptable(std::span<const uint8_t> bytes) {
     const std::optional<PictureSize> size = ReadPictureSize(bytes);
     return size && size->width >= 1 && size->height >= 1 && size->width <= kMaxPictureSide &&
            size->height <= kMaxPictureSide;
+}
+
+bool PngChunksSound(std::span<const uint8_t> bytes) {
+    if (!IsPng(bytes)) return false;
+    uint64_t width = 0, height = 0, bitsPerPixel = 0, imageData = 0;
+    bool interlaced = false;
+    for (size_t at = 8;;) {
+        if (bytes.size() - at < 12) return false;   // no room for a chunk's length, type and checksum
+        const uint32_t length = Be32(bytes.data() + at);
+        if (length > 0x7FFFFFFFu || length > bytes.size() - at - 12) return false;
+        const uint8_t* type = bytes.data() + at + 4;
+        const uint8_t* body = type + 4;
+        const bool header = std::memcmp(type, "IHDR", 4) == 0;
+        if (header != (at == 8)) return false;   // the image header first, and only there
+        if (header) {
+            if (length != 13) return false;
+            width = Be32(body);
+            height = Be32(body + 4);
+            bitsPerPixel = uint64_t{body[8]} * static_cast<uint64_t>(PngChannels(body[9]));
+            interlaced = body[12] != 0;
+            if (width < 1 || height < 1 || width > static_cast<uint64_t>(kMaxPictureSide) ||
+                height > static_cast<uint64_t>(kMaxPictureSide) || bitsPerPixel == 0) {
+                return false;
+            }
+        } else if (std::memcmp(type, "IDAT", 4) == 0) {
+            imageData += length;
+        } else if (std::memcmp(type, "IEND", 4) == 0) {
+            break;
+        }
+        at += size_t{length} + 12;
+    }
+    return imageData * kDeflateMostExpansion >= PngFilteredBytes(width, height, bitsPerPixel, interlaced);
 }
 
 }  // namespace plat

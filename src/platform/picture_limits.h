@@ -1,5 +1,6 @@
 // platform/picture_limits.h: the size a picture file claims, read from its header before it is
-// decoded, so that a damaged or hostile file cannot make the decoder allocate gigabytes.
+// decoded, so that a damaged or hostile file cannot make the decoder allocate gigabytes; and for
+// a PNG, whether its chunks are whole and its image data could fill what its header claims.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -22,5 +23,15 @@ std::optional<PictureSize> ReadPictureSize(std::span<const uint8_t> bytes);
 
 // True when the header can be read and both sides are 1..kMaxPictureSide.
 bool PictureSizeAcceptable(std::span<const uint8_t> bytes);
+
+// The most bytes deflate can make of one compressed byte: a 258-byte copy coded in two bits.
+inline constexpr uint64_t kDeflateMostExpansion = 1032;
+
+// True when the bytes are a PNG whose chunks run whole from the image header (the first chunk) to
+// the end chunk, every length inside the bytes, whose sides are 1..kMaxPictureSide, and whose image
+// data, inflated at deflate's most, could fill the filtered rows its header claims (every pass of
+// an interlaced picture counted). A file that fails would make a decoder read past its end or
+// commit memory that its data cannot fill.
+bool PngChunksSound(std::span<const uint8_t> bytes);
 
 }  // namespace plat

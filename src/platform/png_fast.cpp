@@ -28,6 +28,8 @@ struct DecompressorDeleter {
     void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
 };
 
+bool IsLetter(uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
 // One decompressor per thread, made on its first use.
 libdeflate_decompressor* ThreadDecompressor() {
     thread_local std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> decompressor(
@@ -135,17 +137,22 @@ bool UnfilterToArgb(uint8_t* data, size_t width, size_t height, uint32_t colourK
 std::optional<ArgbPicture> DecodeCommonPng(std::span<const uint8_t> bytes, uint32_t colourKey) {
     if (bytes.size() < 8 + 25 || std::memcmp(bytes.data(), kSignature, 8) != 0) return std::nullopt;
     // The chunks: IHDR first, the image data in one run, IEND last; each checksum must match.
+    // What the general decoder refuses is refused here too: a chunk length beyond 2^31 - 1, a
+    // chunk type that is not four letters, a second palette.
     size_t at = 8;
-    std::vector<uint8_t> compressed;
+    std::vector<std::span<const uint8_t>> dataChunks;
     uint32_t width = 0, height = 0;
     int colourType = -1;
-    bool dataSeen = false, dataEnded = false, ended = false;
+    bool dataEnded = false, paletteSeen = false, ended = false;
     while (!ended) {
         if (bytes.size() - at < 12) return std::nullopt;
         const uint32_t length = BigEndian32(&bytes[at]);
-        if (length > bytes.size() - at - 12) return std::nullopt;
+        if (length > 0x7FFFFFFFu || length > bytes.size() - at - 12) return std::nullopt;
         const uint8_t* type = &bytes[at + 4];
         const uint8_t* body = &bytes[at + 8];
+        for (int i = 0; i < 4; ++i) {
+            if (!IsLetter(type[i])) return std::nullopt;
+        }
         const uint32_t crc = static_cast<uint32_t>(libdeflate_crc32(0, type, size_t{length} + 4));
         if (crc != BigEndian32(body + length)) return std::nullopt;
         const std::string_view name(reinterpret_cast<const char*>(type), 4);
@@ -167,23 +174,46 @@ std::optional<ArgbPicture> DecodeCommonPng(std::span<const uint8_t> bytes, uint3
             }
         } else if (name == "IDAT") {
             if (dataEnded) return std::nullopt;
-            dataSeen = true;
-            compressed.insert(compressed.end(), body, body + length);
+            dataChunks.emplace_back(body, length);
         } else if (name == "IEND") {
             ended = true;
         } else {
-            if (dataSeen) dataEnded = true;
+            if (!dataChunks.empty()) dataEnded = true;
+            if (name == "PLTE") {
+                if (paletteSeen) return std::nullopt;
+                paletteSeen = true;
+            }
             // A transparent colour, or any critical chunk but a suggested palette, is the general
             // decoder's to read.
             if (name == "tRNS" || ((type[0] & 0x20) == 0 && name != "PLTE")) return std::nullopt;
         }
         at += size_t{length} + 12;
     }
-    if (!dataSeen) return std::nullopt;
+    if (dataChunks.empty()) return std::nullopt;
 
     const size_t bpp = colourType == 6 ? 4 : 3;
     const size_t rowBytes = size_t{width} * bpp + 1;
-    std::vector<uint8_t, PixelAllocator<uint8_t>> filtered(rowBytes * height);
+    const size_t filteredBytes = rowBytes * height;
+    // The image data in one piece (the chunks' own bytes when there is one chunk).
+    size_t compressedBytes = 0;
+    for (std::span<const uint8_t> chunk : dataChunks) compressedBytes += chunk.size();
+    std::vector<uint8_t> joined;
+    std::span<const uint8_t> compressed = dataChunks.front();
+    if (dataChunks.size() > 1) {
+        joined.reserve(compressedBytes);
+        for (std::span<const uint8_t> chunk : dataChunks) joined.insert(joined.end(), chunk.begin(), chunk.end());
+        compressed = joined;
+    }
+    // Data too short to fill the rows even at deflate's most is refused before their memory is
+    // taken. The zlib header declares the window the stream's copies reach back within: 32 kB
+    // holds every distance deflate can code, but a smaller window, shorter than the rows, leaves
+    // room for copies from farther back than it allows, which the general decoder refuses and
+    // libdeflate does not look for; such a file is left to the general decoder.
+    if (compressed.size() < 2 || compressed.size() * kDeflateMostExpansion < filteredBytes) return std::nullopt;
+    const int windowBits = (compressed[0] >> 4) + 8;
+    if (windowBits < 15 && (size_t{1} << windowBits) < filteredBytes) return std::nullopt;
+
+    std::vector<uint8_t, PixelAllocator<uint8_t>> filtered(filteredBytes);
     size_t produced = 0;
     libdeflate_decompressor* decompressor = ThreadDecompressor();
     if (decompressor == nullptr ||

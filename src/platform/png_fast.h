@@ -21,9 +21,12 @@ struct ArgbPicture {
 
 // The picture's pixels as the general decoder gives them (RGB opaque), with every pixel equal to
 // colourKey (alpha included) made 0x00000000. Nothing for any other form (palette, grey, 16-bit,
-// interlaced, a transparency chunk), for a side outside 1..kMaxPictureSide, and for any damage
-// (a checksum that does not match, image data short or long, chunks out of order): the general
-// decoder then decides, as it always did. Safe to call from any thread.
+// interlaced, a transparency chunk), for a side outside 1..kMaxPictureSide, for any damage (a
+// checksum that does not match, image data short or long, chunks out of order or cut, a chunk
+// type that is not four letters, a second palette), for a zlib window shorter than the rows under
+// the 32 kB one, and for image data too short to fill the rows: the general decoder then decides,
+// as it always did. Memory for the rows is taken only once the data could fill them. Safe to call
+// from any thread.
 std::optional<ArgbPicture> DecodeCommonPng(std::span<const uint8_t> bytes, uint32_t colourKey);
 
 }  // namespace plat

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/graphics_internal.h"
@@ -137,19 +138,71 @@ bool TgaIsShort(std::span<const uint8_t> bytes) {
     return bytes.size() < 18 + bytes[0] + mapEntries * mapEntryBytes + width * height * pixelBytes;
 }
 
+// The bytes an OpenPictureStream reads and where it is in them.
+struct PictureStream {
+    std::span<const uint8_t> bytes;
+    size_t at = 0;
+};
+
+PictureStream& StreamOf(SDL_RWops* rw) { return *static_cast<PictureStream*>(rw->hidden.unknown.data1); }
+
+Sint64 SDLCALL PictureStreamSize(SDL_RWops* rw) { return static_cast<Sint64>(StreamOf(rw).bytes.size()); }
+
+Sint64 SDLCALL PictureStreamSeek(SDL_RWops* rw, Sint64 offset, int whence) {
+    PictureStream& s = StreamOf(rw);
+    const Sint64 size = static_cast<Sint64>(s.bytes.size());
+    Sint64 base = 0;
+    switch (whence) {
+        case RW_SEEK_SET: base = 0; break;
+        case RW_SEEK_CUR: base = static_cast<Sint64>(s.at); break;
+        case RW_SEEK_END: base = size; break;
+        default: return SDL_SetError("Unknown value for 'whence'");
+    }
+    // Kept inside the bytes, as SDL's own memory streams do.
+    const Sint64 to = offset < -base ? 0 : offset > size - base ? size : base + offset;
+    s.at = static_cast<size_t>(to);
+    return to;
+}
+
+size_t SDLCALL PictureStreamRead(SDL_RWops* rw, void* ptr, size_t size, size_t maxnum) {
+    PictureStream& s = StreamOf(rw);
+    if (size == 0 || maxnum == 0) return 0;
+    const size_t wanted = size * maxnum;
+    if (wanted / size != maxnum) return 0;   // no buffer is that large
+    const size_t copied = std::min(wanted, s.bytes.size() - s.at);
+    auto* out = static_cast<uint8_t*>(ptr);
+    std::memcpy(out, s.bytes.data() + s.at, copied);
+    std::memset(out + copied, 0, wanted - copied);
+    s.at += copied;
+    return copied / size;
+}
+
+size_t SDLCALL PictureStreamWrite(SDL_RWops*, const void*, size_t, size_t) {
+    SDL_SetError("A picture stream is read-only");
+    return 0;
+}
+
+int SDLCALL PictureStreamClose(SDL_RWops* rw) {
+    delete &StreamOf(rw);
+    SDL_FreeRW(rw);
+    return 0;
+}
+
 // PNG and JPEG are known by their signatures; TGA has none, so bytes that are neither are given
-// to the TGA reader, which checks the header and refuses what is not a TGA picture.
+// to the TGA reader, which checks the header and refuses what is not a TGA picture. A PNG whose
+// chunks are not whole, or whose data could not fill its rows, is refused before: the PNG reader
+// would read past its end or commit memory for rows it cannot fill.
 SDL_Surface* DecodePicture(std::span<const uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX) || !PictureSizeAcceptable(bytes)) {
         return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_RWops* rw = gfx::OpenPictureStream(bytes);
     if (rw == nullptr) {
         return nullptr;
     }
     SDL_Surface* surface = nullptr;
     if (IMG_isPNG(rw) != 0) {
-        surface = IMG_LoadPNG_RW(rw);
+        if (PngChunksSound(bytes)) surface = IMG_LoadPNG_RW(rw);
     } else if (IMG_isJPG(rw) != 0) {
         surface = IMG_LoadJPG_RW(rw);
     } else if (!TgaIsShort(bytes)) {
@@ -204,6 +257,22 @@ PixelBuffer ArgbPixelsOf(SDL_Surface* surface, uint32_t colourKey) {
 }  // namespace
 
 namespace gfx {
+
+SDL_RWops* OpenPictureStream(std::span<const uint8_t> bytes) {
+    auto stream = std::make_unique<PictureStream>(PictureStream{bytes, 0});
+    SDL_RWops* rw = SDL_AllocRW();
+    if (rw == nullptr) {
+        return nullptr;
+    }
+    rw->size = PictureStreamSize;
+    rw->seek = PictureStreamSeek;
+    rw->read = PictureStreamRead;
+    rw->write = PictureStreamWrite;
+    rw->close = PictureStreamClose;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = stream.release();
+    return rw;
+}
 
 TextureRecord* FindTexture(TextureHandle handle) {
     if (handle <= 0) {

@@ -1,5 +1,6 @@
-// Picture sizes read from the headers of PNG, JPEG and TGA files before anything is decoded, and
-// the refusal of pictures larger than the game can use.
+// Picture sizes read from the headers of PNG, JPEG and TGA files before anything is decoded, the
+// refusal of pictures larger than the game can use, and of PNG files whose chunks are not whole or
+// whose image data could not fill the rows their header claims.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -89,6 +90,58 @@ TEST(PictureLimits, OnlyReadableSizesUpToTheLimitAreAccepted) {
         {"a few bytes", Bytes{1, 2, 3}, false},
     };
     for (const auto& c : cases) EXPECT_EQ(plat::PictureSizeAcceptable(c.bytes), c.ok) << c.what;
+}
+
+// A PNG of the given header whose image data is chunks of the given sizes (their bytes and every
+// checksum zero: only the chunks' frame is looked at), then an end chunk unless told.
+Bytes PngOfChunks(uint32_t width, uint32_t height, uint8_t colourType, uint8_t interlace, std::vector<uint32_t> data,
+                  bool end = true) {
+    Bytes b = PngHeader(width, height);
+    b[25] = colourType;
+    b[28] = interlace;
+    for (uint32_t size : data) {
+        PutBe(b, size, 4);
+        b.insert(b.end(), {'I', 'D', 'A', 'T'});
+        b.resize(b.size() + size + 4, 0);
+    }
+    if (end) b.insert(b.end(), {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82});
+    return b;
+}
+
+Bytes Appended(Bytes b, const Bytes& more) {
+    b.insert(b.end(), more.begin(), more.end());
+    return b;
+}
+
+// Deflate makes at most 1032 bytes of one. A 4096 x 4096 RGBA picture's rows are 4096 x (1 + 16384)
+// = 67,112,960 bytes: 65,032 bytes of data (67,113,024 at most) can fill them, 65,031 (67,111,992)
+// cannot. Interlaced, its seven passes' rows are 67,116,544 bytes (passes of 512 x 512, 512 x 512,
+// 1024 x 512, 1024 x 1024, 2048 x 1024, 2048 x 2048 and 4096 x 2048 pixels, each row with its filter
+// byte): 65,036 bytes are needed.
+TEST(PictureLimits, PngChunksMustBeWholeAndTheirDataAbleToFillTheRows) {
+    const Bytes whole = PngOfChunks(4096, 4096, 6, 0, {65032});
+    struct Case { const char* what; Bytes bytes; bool sound; } cases[] = {
+        {"data that can just fill the rows", whole, true},
+        {"one byte less", PngOfChunks(4096, 4096, 6, 0, {65031}), false},
+        {"the data in two chunks", PngOfChunks(4096, 4096, 6, 0, {30000, 35032}), true},
+        {"interlaced, as much data", PngOfChunks(4096, 4096, 6, 1, {65035}), false},
+        {"interlaced, enough for its passes", PngOfChunks(4096, 4096, 6, 1, {65036}), true},
+        {"1 x 1 RGB (4 bytes of rows) from one byte", PngOfChunks(1, 1, 2, 0, {1}), true},
+        {"no image data", PngOfChunks(1, 1, 2, 0, {}), false},
+        {"bytes after the end chunk", Appended(whole, {1, 2, 3}), true},
+        {"no end chunk", PngOfChunks(4096, 4096, 6, 0, {65032}, false), false},
+        {"the end chunk's checksum cut", Cut(whole, whole.size() - 1), false},
+        {"a chunk length running past the end", Cut(whole, whole.size() - 13), false},
+        {"the header only", PngHeader(16, 16), false},
+        {"4097 wide", PngOfChunks(4097, 1, 6, 0, {100}), false},
+        {"an unknown colour type", PngOfChunks(16, 16, 5, 0, {100}), false},
+        {"not a PNG", TgaHeader(16, 16), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(plat::PngChunksSound(c.bytes), c.sound) << c.what;
+
+    Bytes headerSecond = whole;   // a chunk before the image header
+    headerSecond.insert(headerSecond.begin() + 8, {0, 0, 0, 0, 't', 'I', 'M', 'E', 0, 0, 0, 0});
+    EXPECT_FALSE(plat::PngChunksSound(headerSecond));
 }
 
 class PictureRefusal : public iotest::HeadlessFolder {};

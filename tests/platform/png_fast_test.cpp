@@ -1,13 +1,16 @@
 // The fast decode of the common PNG form gives exactly the pixels SDL_image's general decode
 // gives, for every picture of the built kit and for RGB and RGBA pictures SDL_image encodes; it
-// leaves damaged files and other forms to the general decoder.
+// leaves damaged files and other forms to the general decoder, and refuses, as the whole picture
+// path does, the damaged files the general decoder refuses or would hang on.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <libdeflate.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,6 +136,122 @@ TEST(PngFast, DamagedFilesAndOtherFormsAreLeftToTheGeneralDecoder) {
     SDL_FreeSurface(paletted);
     for (const Case& c : cases) {
         EXPECT_FALSE(plat::DecodeCommonPng(c.bytes, plat::kPictureColourKey).has_value()) << c.what;
+    }
+}
+
+// A PNG built chunk by chunk: each chunk's length and checksum are made on assembly.
+struct Chunk {
+    std::string type;
+    std::vector<uint8_t> body;
+};
+
+uint32_t Crc32(const std::vector<uint8_t>& bytes) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (uint8_t b : bytes) {
+        crc ^= b;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void PutBe32(std::vector<uint8_t>& out, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
+}
+
+std::vector<uint8_t> Assemble(const std::vector<Chunk>& chunks) {
+    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    for (const Chunk& c : chunks) {
+        PutBe32(out, static_cast<uint32_t>(c.body.size()));
+        std::vector<uint8_t> typed(c.type.begin(), c.type.end());
+        typed.insert(typed.end(), c.body.begin(), c.body.end());
+        out.insert(out.end(), typed.begin(), typed.end());
+        PutBe32(out, Crc32(typed));
+    }
+    return out;
+}
+
+Chunk Header(uint32_t width, uint32_t height, uint8_t colourType) {
+    Chunk c{"IHDR", {}};
+    PutBe32(c.body, width);
+    PutBe32(c.body, height);
+    c.body.insert(c.body.end(), {8, colourType, 0, 0, 0});
+    return c;
+}
+
+std::vector<uint8_t> Zlib(const std::vector<uint8_t>& data) {
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(6);
+    std::vector<uint8_t> out(libdeflate_zlib_compress_bound(compressor, data.size()));
+    out.resize(libdeflate_zlib_compress(compressor, data.data(), data.size(), out.data(), out.size()));
+    libdeflate_free_compressor(compressor);
+    return out;
+}
+
+// The same zlib stream under a header that declares a 2^windowBits-byte window.
+std::vector<uint8_t> WithWindow(std::vector<uint8_t> stream, int windowBits) {
+    stream[0] = static_cast<uint8_t>(((windowBits - 8) << 4) | 8);
+    stream[1] &= 0xE0;   // the compression level kept, the check bits made again
+    stream[1] = static_cast<uint8_t>(stream[1] + (31 - (stream[0] * 256 + stream[1]) % 31) % 31);
+    return stream;
+}
+
+// Damaged files that the general decoder refuses (or, for the first, read past its end for ever):
+// the fast decoder refuses each, and the whole picture path gives no texture for it, at once. Where
+// a sound file differs from the damaged one only in the damage, the sound one decodes, the same on
+// both decoders: what is refused is the damage.
+TEST(PngFast, DamagedFilesTheGeneralDecoderRefusesAreRefusedOnEveryPath) {
+    // 100 x 24 RGB; every row unfiltered and the same 300 bytes of noise, so the compressed stream
+    // copies each row from the one before, 301 bytes back.
+    std::vector<uint8_t> row = {0};
+    uint32_t seed = 99;
+    for (int i = 0; i < 300; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        row.push_back(static_cast<uint8_t>(seed >> 16));
+    }
+    std::vector<uint8_t> rows;
+    for (int y = 0; y < 24; ++y) rows.insert(rows.end(), row.begin(), row.end());
+    const std::vector<uint8_t> stream = Zlib(rows);
+    ASSERT_EQ(stream[0], 0x78) << "a 32 kB window";
+    auto picture = [&](std::vector<Chunk> before, const std::vector<uint8_t>& data, bool end = true) {
+        std::vector<Chunk> chunks = {Header(100, 24, 2)};
+        chunks.insert(chunks.end(), before.begin(), before.end());
+        chunks.push_back({"IDAT", data});
+        if (end) chunks.push_back({"IEND", {}});
+        return Assemble(chunks);
+    };
+    const Chunk palette{"PLTE", {0, 0, 0, 255, 255, 255}};
+    std::vector<uint8_t> runningPast = picture({}, stream);
+    runningPast[33] = 0x40;   // the image data chunk's length (after the signature and header): 1 GB
+
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> damaged;
+        std::optional<std::vector<uint8_t>> sound;
+    };
+    const std::vector<Case> cases = {
+        {"a stream cut, an empty IDAT and the end of the file",
+         {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+          0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00, 0x00, 0x90,
+          0x77, 0x53, 0xde, 0x00, 0x00, 0x00, 0x03, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xaa,
+          0x67, 0x82, 0xbe, 0x00, 0x00, 0x00, 0x00, 0x49, 0x44, 0x41, 0x54, 0x35, 0xaf, 0x06, 0x1e},
+         std::nullopt},
+        {"no end chunk", picture({}, stream, false), picture({}, stream)},
+        {"a chunk length running past the end", runningPast, std::nullopt},
+        {"a chunk type with a digit", picture({{"li7e", {1, 2}}}, stream), picture({{"liTe", {1, 2}}}, stream)},
+        {"a second palette", picture({palette, palette}, stream), picture({palette}, stream)},
+        {"a 256-byte window under copies from 301 bytes back", picture({}, WithWindow(stream, 8)),
+         picture({}, WithWindow(stream, 15))},
+        {"a 4096 x 4096 header over 11 bytes of image data",
+         Assemble({Header(4096, 4096, 2), {"IDAT", Zlib(std::vector<uint8_t>(2, 0))}, {"IEND", {}}}), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(plat::DecodeCommonPng(c.damaged, plat::kPictureColourKey).has_value());
+        EXPECT_EQ(plat::CreateTextureFromImage(c.damaged, plat::kPictureColourKey), 0);
+        if (!c.sound) continue;
+        const std::vector<uint32_t> fast = FastDecode(*c.sound, plat::kPictureColourKey);
+        ASSERT_EQ(fast.size(), 100u * 24u);
+        EXPECT_EQ(fast, GeneralDecode(*c.sound, plat::kPictureColourKey));
+        EXPECT_EQ(fast[0], 0xFF000000u | uint32_t{row[1]} << 16 | uint32_t{row[2]} << 8 | row[3]);
     }
 }
 

@@ -1,11 +1,13 @@
 // Textures: decoding pictures (PNG, TGA, JPEG) with the colour key, refusing bytes that are not a
-// picture, handles, and render targets drawn into and read back.
+// picture, the stream the decoders read, handles, and render targets drawn into and read back.
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <array>
 #include <string>
 
 #include "platform/display_fixture.h"
+#include "platform/graphics_internal.h"
 
 using namespace gfxtest;
 
@@ -100,6 +102,46 @@ TEST_F(TextureTest, BytesThatAreNotAPictureGiveNoTexture) {
     for (const Case& c : cases) {
         EXPECT_EQ(plat::CreateTextureFromImage(c.bytes, plat::kPictureColourKey), 0) << c.name;
     }
+}
+
+// A read reaching the end counts only whole objects and gives zeros for what is missing; the PNG
+// reader, which ignores the count, then meets a chunk type of zeros and stops, where it used to
+// read the last chunk header again for ever.
+TEST_F(TextureTest, ThePictureStreamReadsZerosPastItsEndSoThePngReaderStops) {
+    const std::vector<uint8_t> five = {1, 2, 3, 4, 5};
+    SDL_RWops* rw = plat::gfx::OpenPictureStream(five);
+    ASSERT_NE(rw, nullptr);
+    EXPECT_EQ(SDL_RWsize(rw), 5);
+    std::array<uint8_t, 4> got{};
+    EXPECT_EQ(SDL_RWread(rw, got.data(), 4, 1), 1u);
+    EXPECT_EQ(got, (std::array<uint8_t, 4>{1, 2, 3, 4}));
+    got.fill(0xEE);
+    EXPECT_EQ(SDL_RWread(rw, got.data(), 4, 1), 0u) << "one byte is left, not a whole object";
+    EXPECT_EQ(got, (std::array<uint8_t, 4>{5, 0, 0, 0}));
+    got.fill(0xEE);
+    EXPECT_EQ(SDL_RWread(rw, got.data(), 1, 4), 0u);
+    EXPECT_EQ(got, (std::array<uint8_t, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(SDL_RWseek(rw, -2, RW_SEEK_END), 3);
+    EXPECT_EQ(SDL_RWread(rw, got.data(), 1, 4), 2u) << "bytes are counted one by one";
+    EXPECT_EQ(got, (std::array<uint8_t, 4>{4, 5, 0, 0}));
+    EXPECT_EQ(SDL_RWseek(rw, 10, RW_SEEK_SET), 5) << "kept inside the bytes";
+    EXPECT_EQ(SDL_RWseek(rw, -10, RW_SEEK_CUR), 0);
+    EXPECT_EQ(SDL_RWwrite(rw, five.data(), 1, 1), 0u);
+    SDL_RWclose(rw);
+
+    // A 1 x 1 picture whose compressed data is cut and followed by an empty IDAT and the end of
+    // the file, handed to the PNG reader as it is.
+    const std::vector<uint8_t> cut = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+        0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x02, 0x00, 0x00, 0x00, 0x90,
+        0x77, 0x53, 0xde, 0x00, 0x00, 0x00, 0x03, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xaa,
+        0x67, 0x82, 0xbe, 0x00, 0x00, 0x00, 0x00, 0x49, 0x44, 0x41, 0x54, 0x35, 0xaf, 0x06, 0x1e};
+    rw = plat::gfx::OpenPictureStream(cut);
+    ASSERT_NE(rw, nullptr);
+    SDL_Surface* surface = IMG_LoadPNG_RW(rw);
+    EXPECT_EQ(surface, nullptr);
+    SDL_FreeSurface(surface);
+    SDL_RWclose(rw);
 }
 
 TEST_F(TextureTest, HandlesTagsAndRelease) {
