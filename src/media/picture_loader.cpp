@@ -17,6 +17,7 @@
 #include "media/prepared_files.h"
 #include "media/textures.h"
 #include "platform/files.h"
+#include "platform/system.h"
 #include "platform/texture.h"
 
 namespace game {
@@ -220,9 +221,10 @@ void PreparePictures(const std::vector<std::string>& gamePaths) {
         kept.push_back(PreparedPicture{path, std::move(key), texture});
     }
 
-    // The pictures read are decoded side by side on worker threads (the decode touches nothing
-    // but its own bytes); the textures are made here, in the list's order.
-    const size_t workers = std::min<size_t>(reads.size(), std::max(1u, std::thread::hardware_concurrency()));
+    // The pictures read are decoded side by side on worker threads, one for each processor the
+    // game may run on (the decode touches nothing but its own bytes); the textures are made here,
+    // in the list's order.
+    const size_t workers = std::min<size_t>(reads.size(), plat::UsableProcessorCount());
     std::atomic<size_t> next{0};
     auto decode = [&] {
         for (size_t i = next++; i < reads.size(); i = next++) {

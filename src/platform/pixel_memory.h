@@ -2,10 +2,14 @@
 // on its own and asked to be backed by huge pages, so that filling it costs a page fault every
 // 2 MB rather than every 4 kB: on a virtual machine a fault is costly (about 30 microseconds on
 // the build machine, which made the first fill of a 9 MB sheet take 60-80 ms against 3 ms for
-// the decode itself). Smaller buffers come from the ordinary heap.
+// the decode itself). Smaller buffers come from the ordinary heap. Sizing a buffer leaves its
+// elements unset: its user writes them.
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -22,6 +26,17 @@ struct PixelAllocator {
     PixelAllocator(const PixelAllocator<U>&) noexcept {}
     T* allocate(size_t n) { return static_cast<T*>(AllocatePixelMemory(n * sizeof(T))); }
     void deallocate(T* p, size_t n) noexcept { FreePixelMemory(p, n * sizeof(T)); }
+    // An element made without a value (vector(n), resize(n)) is left unset: whoever sizes a
+    // buffer so writes every element before reading it, and setting them first would touch every
+    // page of a big picture once more. An element made from a value is made as usual.
+    template <typename U>
+    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
     template <typename U>
     bool operator==(const PixelAllocator<U>&) const noexcept { return true; }
 };

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/picture_limits.h"
+#include "platform/pixel_memory.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -213,6 +214,8 @@ std::optional<ArgbPicture> DecodeCommonPng(std::span<const uint8_t> bytes, uint3
     const int windowBits = (compressed[0] >> 4) + 8;
     if (windowBits < 15 && (size_t{1} << windowBits) < filteredBytes) return std::nullopt;
 
+    // Neither buffer is set before it is written: inflating fills every byte of the rows (a
+    // shorter output is refused), and unfiltering writes every pixel before any is read.
     std::vector<uint8_t, PixelAllocator<uint8_t>> filtered(filteredBytes);
     size_t produced = 0;
     libdeflate_decompressor* decompressor = ThreadDecompressor();

@@ -1,16 +1,19 @@
 // platform/system.cpp: the clock, sleeping, the message pump, message boxes, the single-instance
-// lock and the program folder.
+// lock, the program folder and the processors the program may use.
 #include "platform/system.h"
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "base/utf8.h"
 #include "platform/internal.h"
@@ -173,6 +176,16 @@ void SetProgramFolder(std::string folder) {
     }
     g_programFolder = std::move(folder);
     g_programFolderKnown = true;
+}
+
+unsigned UsableProcessorCount() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0) {
+        const int count = CPU_COUNT(&allowed);
+        if (count > 0) return static_cast<unsigned>(count);
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 }  // namespace plat

@@ -1,5 +1,5 @@
 // platform/system.h: the clock, sleeping, window messages, message boxes, the single-instance
-// lock and the program folder.
+// lock, the program folder and the processors the program may use.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -35,5 +35,9 @@ void ReleaseSingleInstanceLock();
 // The folder the game's paths are relative to: the executable's folder unless a test set another.
 const std::string& ProgramFolder();
 void SetProgramFolder(std::string folder);
+
+// How many processors this process may run on (its affinity: a container or `taskset` may give it
+// fewer than the machine has); the machine's count when that cannot be read; at least 1.
+unsigned UsableProcessorCount();
 
 }  // namespace plat
