@@ -286,6 +286,8 @@ Focus HeadOf(Body body) {
         case Body::Jellyfish: return {0.08, 0.78, 0.32};
         case Body::Hippogriff: return {0.34, 0.78, 0.28};
         case Body::Wraith: return {0.06, 0.98, 0.26};
+        case Body::Necromancer: return {0.03, 0.7, 0.26};
+        case Body::Serval: return {0.33, 0.74, 0.26};
         case Body::Goblin: case Body::Kobold: case Body::Minotaur: case Body::Jackal: case Body::Lioness:
             return {0.0, 0.0, 0.0};   // drawn as a person's head
     }
