@@ -55,6 +55,7 @@
 #include "platform/files.h"
 #include "combat/technique_cache.h"
 #include "combat/technique_files.h"
+#include "combat/technique_opcodes.h"
 #include "party/actors.h"
 #include "party/character_setup.h"
 #include "party/leader_action.h"
@@ -137,8 +138,28 @@ bool RunningCachedPose(int pose) {
     return true;
 }
 
-// The leader's pose by its action state.
-std::string LeaderPose() {
+// True when a step of the leader's running technique cuts the cell `cut` of the leader's sheet.
+bool RunningStepsCut(const Cut& cut) {
+    const auto& running = game::ActionFrames[game::kLeaderSlot];
+    for (size_t i = 1; i < running.size(); ++i) {
+        if (running[i].opcode == 0) break;
+        if (running[i].opcode == game::kOpHY && running[i].operand3 == cut.x && running[i].operand4 == cut.y) return true;
+    }
+    return false;
+}
+
+// True when the leader's running steps are a cached hurt pose's and, for a draw `drawn`, those
+// steps cut the cell drawn (a hand-set pose draws cells of its own while old steps stay loaded).
+bool DrawsHurtSteps(const Cut* drawn) {
+    if (drawn != nullptr && !RunningStepsCut(*drawn)) return false;
+    for (const int pose : kHurtPoses)
+        if (RunningCachedPose(pose)) return true;
+    return false;
+}
+
+// The leader's pose by its action state (`drawn`: the cell drawn, where the pose is asked for a
+// draw).
+std::string LeaderPose(const Cut* drawn = nullptr) {
     const std::string& s = game::PlayerState;
     // A leader dropped from a hold or thrown down is hurt by its state but plays the down motion:
     // the steps running are the cached down pose's.
@@ -147,17 +168,14 @@ std::string LeaderPose() {
     if (game::GrabHolder > 4) return "hurt";
     // The frame a stun runs out (a hold let go of the leader up in the air, say) clears the state
     // before the next motion starts: the hurt steps still running are what is drawn.
-    if (s.empty()) {
-        for (const int pose : kHurtPoses)
-            if (RunningCachedPose(pose)) return "hurt";
-        return "stand";
-    }
+    if (s.empty()) return DrawsHurtSteps(drawn) ? "hurt" : "stand";
     if (s == "ID") return "walk";
     if (s == "DEF") return "guard";
     if (s == "JUMP" || s == "JUMB") return "jump";
     if (s == "DAM" || s == "J-DAM") return "hurt";
     if (s == "DOWN") return "down";
-    if (s == "SIN") return "fall";
+    // A leader felled mid-blow starts its collapse on the hurt cell the blow left it in.
+    if (s == "SIN") return drawn != nullptr && DrawsHurtSteps(drawn) ? "hurt" : "fall";
     if (s.rfind("J-A", 0) == 0) return "jump attack";
     if (s == "ATKREC" || s == "ATKREC2") return "item use";
     if (s == "ATKPOSE" || s == "ATKWIN") return "pose";
@@ -189,7 +207,7 @@ bool RunningStepCuts(int slot, const Cut& cut) {
     const game::ActorRecord& a = game::Actors[static_cast<size_t>(slot)];
     const int step = std::clamp(a.frame, 0, game::kTechniqueSteps - 1);
     const game::ActionFrameRecord& r = game::ActionFrames[static_cast<size_t>(slot)][static_cast<size_t>(step)];
-    return r.operand3 == cut.x && r.operand4 == cut.y && r.operand1 == cut.w && cut.h <= r.operand2;
+    return r.opcode == game::kOpHY && r.operand3 == cut.x && r.operand4 == cut.y && r.operand1 == cut.w && cut.h <= r.operand2;
 }
 
 // Who drew `cut` from a slot, and what the cut shows when the slot says it (`index`: the draw's
@@ -559,10 +577,11 @@ int main(int argc, char** argv) {
         plat::Recorder recorder;
         plat::DrawWatcher = [&recorder](const plat::RecordedDraw& d) {
             const size_t index = recorder.draws().size() - 1;
-            if (d.tag == game::kLeaderSheetSlot) {
-                g_leaderDrawn[index] = g_poseLabel.empty() ? LeaderPose() : g_poseLabel;
-            }
             Cut cut;
+            if (d.tag == game::kLeaderSheetSlot) {
+                const bool cuts = CutOf(d, cut);
+                g_leaderDrawn[index] = !g_poseLabel.empty() ? g_poseLabel : LeaderPose(cuts ? &cut : nullptr);
+            }
             if (IsMonsterSheetDraw(d) && CutOf(d, cut)) {
                 auto& [who, what] = g_monsterDrawn[index];
                 Attribute(d.tag, index, d.x + (cut.w * d.scaleX) / 2.0, cut, who, what);
