@@ -356,7 +356,7 @@ void PaintCreatureFace(Canvas& cv, const CellBox& cell, const SheetLook& look, b
     } else {
         const Focus f = HeadOf(look.creature.body);
         DrawCreatureAt(head, look.creature, small / f.reach, f.u, f.v, frame.cx, frame.cy);
-        // A dark creature (the black jaguar, the headless knight) on a pale ground, others on a dark one.
+        // A dark creature (the headless knight, the necromancer) on a pale ground, others on a dark one.
         const Colour body = look.creature.looks.body;
         const bool dark = 0.3 * body.r + 0.59 * body.g + 0.11 * body.b < 0.3;
         ground = dark ? FromRgb(0xA8B0C0) : Lerp(FromRgb(0x202030), look.creature.looks.belly, 0.25);
