@@ -55,6 +55,7 @@
 #include "platform/files.h"
 #include "combat/technique_cache.h"
 #include "combat/technique_files.h"
+#include "combat/technique_opcodes.h"
 #include "party/actors.h"
 #include "party/character_setup.h"
 #include "party/leader_action.h"
@@ -137,8 +138,28 @@ bool RunningCachedPose(int pose) {
     return true;
 }
 
-// The leader's pose by its action state.
-std::string LeaderPose() {
+// True when a step of the leader's running technique cuts the cell `cut` of the leader's sheet.
+bool RunningStepsCut(const Cut& cut) {
+    const auto& running = game::ActionFrames[game::kLeaderSlot];
+    for (size_t i = 1; i < running.size(); ++i) {
+        if (running[i].opcode == 0) break;
+        if (running[i].opcode == game::kOpHY && running[i].operand3 == cut.x && running[i].operand4 == cut.y) return true;
+    }
+    return false;
+}
+
+// True when the leader's running steps are a cached hurt pose's and, for a draw `drawn`, those
+// steps cut the cell drawn (a hand-set pose draws cells of its own while old steps stay loaded).
+bool DrawsHurtSteps(const Cut* drawn) {
+    if (drawn != nullptr && !RunningStepsCut(*drawn)) return false;
+    for (const int pose : kHurtPoses)
+        if (RunningCachedPose(pose)) return true;
+    return false;
+}
+
+// The leader's pose by its action state (`drawn`: the cell drawn, where the pose is asked for a
+// draw).
+std::string LeaderPose(const Cut* drawn = nullptr) {
     const std::string& s = game::PlayerState;
     // A leader dropped from a hold or thrown down is hurt by its state but plays the down motion:
     // the steps running are the cached down pose's.
@@ -147,17 +168,14 @@ std::string LeaderPose() {
     if (game::GrabHolder > 4) return "hurt";
     // The frame a stun runs out (a hold let go of the leader up in the air, say) clears the state
     // before the next motion starts: the hurt steps still running are what is drawn.
-    if (s.empty()) {
-        for (const int pose : kHurtPoses)
-            if (RunningCachedPose(pose)) return "hurt";
-        return "stand";
-    }
+    if (s.empty()) return DrawsHurtSteps(drawn) ? "hurt" : "stand";
     if (s == "ID") return "walk";
     if (s == "DEF") return "guard";
     if (s == "JUMP" || s == "JUMB") return "jump";
     if (s == "DAM" || s == "J-DAM") return "hurt";
     if (s == "DOWN") return "down";
-    if (s == "SIN") return "fall";
+    // A leader felled mid-blow starts its collapse on the hurt cell the blow left it in.
+    if (s == "SIN") return drawn != nullptr && DrawsHurtSteps(drawn) ? "hurt" : "fall";
     if (s.rfind("J-A", 0) == 0) return "jump attack";
     if (s == "ATKREC" || s == "ATKREC2") return "item use";
     if (s == "ATKPOSE" || s == "ATKWIN") return "pose";
@@ -183,9 +201,18 @@ std::string ActorPose(int state) {
 // leader was drawn striking), and the cut shows what the leader did when it was drawn.
 std::map<size_t, std::string> g_leaderDrawn;
 
-// Who drew from a slot, and what the cut shows when the slot says it (`index`: the draw's place in
-// the recorder).
-void Attribute(int tag, size_t index, double drawX, std::string& who, std::string& what) {
+// True when the running step of the actor in `slot` names the cell `cut` of its sheet (the
+// water line may cut the cell's foot off).
+bool RunningStepCuts(int slot, const Cut& cut) {
+    const game::ActorRecord& a = game::Actors[static_cast<size_t>(slot)];
+    const int step = std::clamp(a.frame, 0, game::kTechniqueSteps - 1);
+    const game::ActionFrameRecord& r = game::ActionFrames[static_cast<size_t>(slot)][static_cast<size_t>(step)];
+    return r.opcode == game::kOpHY && r.operand3 == cut.x && r.operand4 == cut.y && r.operand1 == cut.w && cut.h <= r.operand2;
+}
+
+// Who drew `cut` from a slot, and what the cut shows when the slot says it (`index`: the draw's
+// place in the recorder).
+void Attribute(int tag, size_t index, double drawX, const Cut& cut, std::string& who, std::string& what) {
     what = "-";
     if (tag == game::kLeaderSheetSlot) {
         who = "leader";
@@ -194,16 +221,22 @@ void Attribute(int tag, size_t index, double drawX, std::string& who, std::strin
         return;
     }
     if (tag >= 20 && tag <= 27 && game::GameState == game::kStateField) {
-        // Several actors may wear one sheet (the camp's people all wear pam1): the one standing
-        // nearest the place drawn.
+        // Several actors may wear one sheet (the camp's people all wear pam1, a cactus and the
+        // balls it throws wear zsab1) and stand close: of those whose running step names the cell
+        // drawn, else of all of them, the one standing nearest the place drawn.
         const game::ActorRecord* best = nullptr;
+        bool bestCuts = false;
         double bestDistance = 1e18;
         for (int s = 0; s < game::kActorSlots; ++s) {
             const game::ActorRecord& a = game::Actors[static_cast<size_t>(s)];
-            if (a.sheetSlot != tag || a.state == 0) continue;
+            if (a.sheetSlot != tag) continue;
+            // A slot freed in this frame (a thrown ball that burst) is still drawn once.
+            const bool cuts = RunningStepCuts(s, cut);
+            if (a.state == 0 && !cuts) continue;
             const double dx = game::ActorX[static_cast<size_t>(s)] - game::CameraX - drawX;
             const double distance = std::abs(dx);
-            if (distance < bestDistance) {
+            if ((cuts && !bestCuts) || (cuts == bestCuts && distance < bestDistance)) {
+                bestCuts = cuts;
                 bestDistance = distance;
                 best = &a;
                 const bool party = s >= 1 && s <= 4;
@@ -211,7 +244,7 @@ void Attribute(int tag, size_t index, double drawX, std::string& who, std::strin
             }
         }
         if (best != nullptr) {
-            what = ActorPose(best->state);
+            what = best->state == 0 ? "-" : ActorPose(best->state);
             return;
         }
         who = "actor";
@@ -224,24 +257,42 @@ void Attribute(int tag, size_t index, double drawX, std::string& who, std::strin
     who = StateName() + " slot " + std::to_string(tag);
 }
 
+// The file and rectangle a recorded draw cuts; false for a draw of no picture file (render
+// targets, text and the font) or of nothing.
+bool CutOf(const plat::RecordedDraw& d, Cut& cut) {
+    std::string path = game::LoadedPicturePath(d.tag);
+    if (path.empty()) return false;
+    if (path.front() == '\\') path.erase(0, 1);   // the game names some files from the root
+    if (d.wholeTexture) {
+        int w = 0, h = 0;
+        plat::GetTextureSize(d.texture, w, h);
+        cut = {path, 0, 0, w, h};
+    } else {
+        cut = {path, d.src.left, d.src.top, d.src.right - d.src.left, d.src.bottom - d.src.top};
+    }
+    return cut.w > 0 && cut.h > 0;
+}
+
+// Who drew each draw from the field's monster sheet slots and what it shows, named as the draw
+// was made (by the end of the frame the actor that drew it may be gone or on its next step), by
+// the draw's place in the recorder.
+std::map<size_t, std::pair<std::string, std::string>> g_monsterDrawn;
+
+bool IsMonsterSheetDraw(const plat::RecordedDraw& d) { return d.tag >= 20 && d.tag <= 27 && game::GameState == game::kStateField; }
+
 void Drain(plat::Recorder& recorder) {
     for (size_t index = 0; index < recorder.draws().size(); ++index) {
         const plat::RecordedDraw& d = recorder.draws()[index];
-        std::string path = game::LoadedPicturePath(d.tag);
-        if (path.empty()) continue;   // render targets, text and the font
-        if (path.front() == '\\') path.erase(0, 1);   // the game names some files from the root
         Cut cut;
-        cut.file = path;
-        if (d.wholeTexture) {
-            int w = 0, h = 0;
-            plat::GetTextureSize(d.texture, w, h);
-            cut = {path, 0, 0, w, h};
-        } else {
-            cut = {path, d.src.left, d.src.top, d.src.right - d.src.left, d.src.bottom - d.src.top};
-        }
-        if (cut.w <= 0 || cut.h <= 0) continue;
+        if (!CutOf(d, cut)) continue;
         std::string who, what;
-        Attribute(d.tag, index, d.x + (cut.w * d.scaleX) / 2.0, who, what);
+        const auto drawn = g_monsterDrawn.find(index);
+        if (drawn != g_monsterDrawn.end()) {
+            who = drawn->second.first;
+            what = drawn->second.second;
+        } else {
+            Attribute(d.tag, index, d.x + (cut.w * d.scaleX) / 2.0, cut, who, what);
+        }
         Seen& seen = g_census[cut];
         if (seen.who.size() < 6) seen.who.insert(who);
         if (seen.what.size() < 6) seen.what.insert(what);
@@ -250,6 +301,7 @@ void Drain(plat::Recorder& recorder) {
     }
     recorder.clear();
     g_leaderDrawn.clear();
+    g_monsterDrawn.clear();
 }
 
 std::string ReadFile(const std::string& path) {
@@ -524,8 +576,15 @@ int main(int argc, char** argv) {
     try {
         plat::Recorder recorder;
         plat::DrawWatcher = [&recorder](const plat::RecordedDraw& d) {
+            const size_t index = recorder.draws().size() - 1;
+            Cut cut;
             if (d.tag == game::kLeaderSheetSlot) {
-                g_leaderDrawn[recorder.draws().size() - 1] = g_poseLabel.empty() ? LeaderPose() : g_poseLabel;
+                const bool cuts = CutOf(d, cut);
+                g_leaderDrawn[index] = !g_poseLabel.empty() ? g_poseLabel : LeaderPose(cuts ? &cut : nullptr);
+            }
+            if (IsMonsterSheetDraw(d) && CutOf(d, cut)) {
+                auto& [who, what] = g_monsterDrawn[index];
+                Attribute(d.tag, index, d.x + (cut.w * d.scaleX) / 2.0, cut, who, what);
             }
         };
         g_source = "route";

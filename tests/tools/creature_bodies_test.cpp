@@ -95,7 +95,9 @@ TEST(CreatureBodies, ANamePicksThePlanItDescribesAndANameOfNoCreatureNone) {
         {"ヒポグリフ", true, B::Hippogriff, false},     {"グリフォン", true, B::Griffin, false},
         {"スペクター", true, B::Ghost, false},          {"ジャガー", true, B::BigCat, false},        {"シービショップ", true, B::SeaBishop, false},
         {"ポイゾンジェリー", true, B::Jellyfish, false}, {"リーチスライム", true, B::Jelly, false},
-        {"火柱", true, B::Caster, true},                {"アングラール触角", true, B::Angler, true},
+        {"リッチ", true, B::Caster, false},             {"ネクロマンサー", true, B::Necromancer, false},
+        {"さまようサーバル", true, B::Serval, false},   {"迷子のサーバル", true, B::Serval, false},
+        {"火柱", true, B::Necromancer, true},           {"アングラール触角", true, B::Angler, true},
         {"ヴァルガス", false, B::Bones, false},         {"旅の少女", false, B::Bones, false},
         {"", false, B::Bones, false},
     };
@@ -149,13 +151,15 @@ TEST(CreatureBodies, AnInsectsNameSaysWhichInsectItIs) {
 
 // Each companion's field sheet shows what its name and roster words say (こいぬのポチ a small
 // dog, ちょうのリリィ a butterfly, ひつじのメエメ a sheep ...), and the dog companion is not one of
-// the hounds the roads are full of.
+// the hounds the roads are full of. The one exception is the jaguar: its sheet zjab1 is also the
+// sheet of the south-east forest's servals (さまようサーバル, 迷子のサーバル), the same technique
+// code cutting the same cells for all three, and it shows the serval those kinds are named.
 TEST(CreatureBodies, EachCompanionsSheetShowsTheCreatureItsRosterWordsTellOf) {
     using B = kit::Body;
     const std::map<std::string, B> expected = {
         {"zinu", B::Dog},    {"znek", B::Cat},      {"ztyo", B::Butterfly}, {"zhit", B::Sheep},  {"zbut", B::Pig},
         {"zhar", B::Harpy},  {"zharb", B::Harpy},   {"zgob", B::Goblin},    {"zskl", B::Bones},  {"zlib", B::Caster},
-        {"zmin", B::Minotaur}, {"zvge", B::Floater}, {"zwrb", B::Wraith},    {"zjab", B::BigCat}, {"zdyu", B::Knight},
+        {"zmin", B::Minotaur}, {"zvge", B::Floater}, {"zwrb", B::Wraith},    {"zjab", B::Serval}, {"zdyu", B::Knight},
     };
     kit::BuildOptions options;
     options.contentFolder = kContent;

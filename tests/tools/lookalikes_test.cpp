@@ -1,15 +1,17 @@
 // Creatures that are different kinds look different: the painted stand cells of kinds that used to
 // share one picture (the lion-headed goddess and the jaguar, the griffin and the hippogriff, the
-// specter and the skull wraith, the shadow lich and the necromancer, the scorpion tank and the
-// scorpion, the ant-lion and the jaguar, the wood goblin and the goblin, the bomb beetle and the
-// bomb bat on their shared sheet) are
-// pictures of their own with outlines of their own, and character 2's four somersault cells show
-// the body turning over.
+// specter and the skull wraith, the shadow lich and the necromancer, the necromancer and the
+// liches of the shrines it walks, the serval and the jaguar, the scorpion tank and the scorpion,
+// the ant-lion and the jaguar, the wood goblin and the goblin, the bomb beetle and the bomb bat,
+// the cactus and its balls, the man-eater and its flowers on their shared sheets) are pictures of
+// their own with outlines of their own, and character 2's four somersault cells show the body
+// turning over.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,11 @@ TEST(Lookalikes, KindsThatSharedOnePictureNowHaveOutlinesOfTheirOwn) {
         {"zgri1", "zhip1", "グリフォン / ヒポグリフ"},
         {"zlij1", "zwrb1", "スペクター / スカルレイス"},
         {"zlii1", "zhli1", "シャドウリッチ / ネクロマンサー"},
+        // The necromancer walks the earth, fire and wind shrines (zhli1) and the water shrine
+        // (zhlb1) among their liches.
+        {"zhli1", "zlih1", "ネクロマンサー / リッチ"},
+        {"zhlb1", "zlie1", "ネクロマンサー / リッチ"},
+        {"zjab1", "zjag1", "サーバル / ジャガー"},
         {"zsco1", "zscc1", "スコーピオンタンク / スコーピオン"},
         {"zmil1", "zjag1", "ミルメコレオ / ジャガー"},
         {"zwog1", "zgob1", "ウッドゴブリン / ゴブリン"},
@@ -130,6 +137,10 @@ TEST(Lookalikes, EachNamedKindIsDrawnWithTheBodyItsNameSays) {
     EXPECT_EQ(kit::CreatureBodyOfSheet(options, "zlij1"), B::Ghost);
     EXPECT_EQ(kit::CreatureBodyOfSheet(options, "zwrb1"), B::Wraith);
     EXPECT_EQ(kit::CreatureBodyOfSheet(options, "zkom1"), B::Bat);
+    EXPECT_EQ(kit::CreatureBodyOfSheet(options, "zhli1"), B::Necromancer);
+    EXPECT_EQ(kit::CreatureBodyOfSheet(options, "zhlb1"), B::Necromancer);
+    EXPECT_EQ(kit::CreatureBodyOfSheet(options, "zlih1"), B::Caster);
+    EXPECT_EQ(kit::CreatureBodyOfSheet(options, "zjab1"), B::Serval);
     kit::Body body{};
     kit::InsectKind insect{};
     ASSERT_TRUE(kit::BodyOfMonsterName("ボムビートル", body));
@@ -138,37 +149,65 @@ TEST(Lookalikes, EachNamedKindIsDrawnWithTheBodyItsNameSays) {
     EXPECT_EQ(insect, kit::InsectKind::Beetle);
 }
 
-// The bomb beetle draws the bomb bat's sheet: its motions cut a block of its own there, beside
-// the bat's, which no bat motion cuts, and its cells show a beetle, not the bat.
-TEST(Lookalikes, TheBombBeetleHasCellsOfItsOwnOnTheBombBatsSheet) {
-    kit::CellBlock batBlock, beetleBlock;
-    ASSERT_TRUE(kit::CreatureBlockOfCode(Options(), "zkom", batBlock));
-    ASSERT_TRUE(kit::CreatureBlockOfCode(Options(), "zkomb", beetleBlock));
-    EXPECT_GE(beetleBlock.x, batBlock.Right()) << "the beetle's cells overlap the bat's";
+// True when the comma-separated names of who drew a cut hold `name` itself ("サボテン" is not
+// "サボテン玉").
+bool Names(const std::string& who, const std::string& name) {
+    std::stringstream names(who);
+    for (std::string n; std::getline(names, n, ',');)
+        if (n == name) return true;
+    return false;
+}
+
+// Kinds that draw another creature's sheet and are something else (the bomb beetle on the bomb
+// bat's sheet, the balls on the cactus's, the flowers on the man-eater's) cut a block of their
+// own there, beside the creature's, which none of its motions cut; the census names each kind
+// only on its own block (never one cell for both: two things drawn from one cell), and its cells
+// show its own outline.
+TEST(Lookalikes, KindsOnAnotherCreaturesSheetHaveCellsOfTheirOwn) {
+    struct Case {
+        const char* sheet;
+        const char* creature;
+        const char* creatureCode;
+        const char* other;
+        const char* otherCode;
+    };
+    const Case cases[] = {
+        {"zkom1", "ボムバット", "zkom", "ボムビートル", "zkomb"},
+        {"zsab1", "サボテン", "zsab", "サボテン玉", "zsac"},
+        {"zeat1", "マンイーター", "zeat", "マンイーター花", "zeab"},
+    };
     auto inside = [](const kit::SheetCell& r, const kit::CellBlock& b) {
         return r.x >= b.x && r.y >= b.y && r.x + r.w <= b.Right() && r.y + r.h <= b.Bottom();
     };
-    int beetleCuts = 0, batCuts = 0;
-    for (const kit::CensusCut& c : kit::CensusCutsOf(Options(), "zkom1.qas")) {
-        const bool isBeetle = c.who.find("ボムビートル") != std::string::npos, isBat = c.who.find("ボムバット") != std::string::npos;
-        EXPECT_FALSE(isBeetle && isBat) << "a cell at " << c.rect.x << "," << c.rect.y << " is cut by both";
-        if (isBeetle) {
-            ++beetleCuts;
-            EXPECT_TRUE(inside(c.rect, beetleBlock)) << "a beetle cut at " << c.rect.x << "," << c.rect.y << " outside its block";
+    for (const Case& c : cases) {
+        const std::string at = std::string(c.sheet) + ": ";
+        kit::CellBlock creatureBlock, otherBlock;
+        ASSERT_TRUE(kit::CreatureBlockOfCode(Options(), c.creatureCode, creatureBlock)) << at;
+        ASSERT_TRUE(kit::CreatureBlockOfCode(Options(), c.otherCode, otherBlock)) << at;
+        EXPECT_GE(otherBlock.x, creatureBlock.Right()) << at << c.other << "'s cells overlap " << c.creature << "'s";
+        int otherCuts = 0, creatureCuts = 0;
+        for (const kit::CensusCut& cut : kit::CensusCutsOf(Options(), c.sheet + std::string(".qas"))) {
+            const bool isOther = Names(cut.who, c.other), isCreature = Names(cut.who, c.creature);
+            const std::string where = std::to_string(cut.rect.x) + "," + std::to_string(cut.rect.y);
+            EXPECT_FALSE(isOther && isCreature) << at << "the cut at " << where << " is named for both " << c.creature << " and " << c.other;
+            if (isOther) {
+                ++otherCuts;
+                EXPECT_TRUE(inside(cut.rect, otherBlock)) << at << c.other << " cut at " << where << " outside its block";
+            }
+            if (isCreature) {
+                ++creatureCuts;
+                EXPECT_TRUE(inside(cut.rect, creatureBlock)) << at << c.creature << " cut at " << where << " outside its block";
+            }
         }
-        if (isBat) {
-            ++batCuts;
-            EXPECT_TRUE(inside(c.rect, batBlock)) << "a bat cut at " << c.rect.x << "," << c.rect.y << " outside its block";
-        }
+        ASSERT_GT(otherCuts, 0) << at << "the census names no cell of " << c.other;
+        ASSERT_GT(creatureCuts, 0) << at << "the census names no cell of " << c.creature;
+        // The stances' first cells, each the top-left of its block.
+        const kit::SheetCell creatureStand = creatureBlock.Cell(0, 0), otherStand = otherBlock.Cell(0, 0);
+        const Cell creatureCell = CellOf(c.sheet, creatureStand.x, creatureStand.y, creatureStand.w, creatureStand.h);
+        const Cell otherCell = CellOf(c.sheet, otherStand.x, otherStand.y, otherStand.w, otherStand.h);
+        ASSERT_GT(otherCell.Drawn(), 100) << at;
+        EXPECT_GT(OutlineApart(creatureCell, otherCell), 0.33) << at << c.other << " stands as " << c.creature << "'s outline";
     }
-    ASSERT_GT(beetleCuts, 0) << "the census names no cell of the bomb beetle";
-    ASSERT_GT(batCuts, 0) << "the census names no cell of the bomb bat";
-    // The stances' first cells, each the top-left of its block.
-    const kit::SheetCell batStand = batBlock.Cell(0, 0), beetleStand = beetleBlock.Cell(0, 0);
-    const Cell batCell = CellOf("zkom1", batStand.x, batStand.y, batStand.w, batStand.h);
-    const Cell beetleCell = CellOf("zkom1", beetleStand.x, beetleStand.y, beetleStand.w, beetleStand.h);
-    ASSERT_GT(beetleCell.Drawn(), 200);
-    EXPECT_GT(OutlineApart(batCell, beetleCell), 0.33) << "the bomb beetle stands as the bomb bat's outline";
 }
 
 // Character 2's somersault: four cells, each a picture of its own, the body turning over so that

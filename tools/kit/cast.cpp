@@ -252,12 +252,14 @@ constexpr BodyRow kBodies[] = {
     {Body::Lioness,    "lioness",     "a woman with a lioness's maned head, a red dress, a sun disc over her head, an axe in hand"},
     {Body::Hippogriff, "hippogriff",  "an eagle's white head, wings and breast on a dark horse's body, hooves and a long hair tail"},
     {Body::Wraith,     "wraith",      "a bare skull in a tall black hood, a tattered cloak with a jagged hem, bony clawed arms"},
+    {Body::Necromancer, "necromancer", "a skull face in a hood with two hooked horns, a tall collar of bone spikes, a red-lined cape flaring wide behind, a horned skull on a staff held high, bone ribs and a necklace of skulls"},
+    {Body::Serval,     "serval",      "a slim tan cat spotted and striped black, tall ears, long legs, a short ringed tail"},
 };
 // clang-format on
 constexpr bool RowsInEnumOrder() {
     for (size_t k = 0; k < std::size(kBodies); ++k)
         if (static_cast<size_t>(kBodies[k].body) != k) return false;
-    return std::size(kBodies) == static_cast<size_t>(Body::Wraith) + 1;
+    return std::size(kBodies) == static_cast<size_t>(Body::Serval) + 1;
 }
 static_assert(RowsInEnumOrder(), "every body has one row, in the order of the enum");
 
@@ -290,7 +292,7 @@ bool BodyOfMonsterName(std::string_view name, Body& body, bool* part) {
         {"スペクター", Body::Ghost},      {"ウィスプ", Body::Wisp},         {"頭骨", Body::Skull},
         {"デュラハン", Body::Knight},     {"マミー", Body::Mummy},          {"スカル", Body::Bones},
         {"スケルトン", Body::Bones},      {"ボーン", Body::Bones},          {"ロストボディ", Body::Bones},
-        {"セクメト武器", Body::Blade},    {"ジャガー", Body::BigCat},       {"サーバル", Body::BigCat},
+        {"セクメト武器", Body::Blade},    {"ジャガー", Body::BigCat},       {"サーバル", Body::Serval},
         {"セクメト", Body::Lioness},
         {"ミルメコレオ", Body::BigCat},   {"ガーム", Body::Hound},          {"ハウンド", Body::Hound},
         {"イヌ", Body::Dog},              {"ネコ", Body::Cat},              {"チョウ", Body::Butterfly},
@@ -301,9 +303,9 @@ bool BodyOfMonsterName(std::string_view name, Body& body, bool* part) {
         {"セイレーン", Body::Harpy},      {"グリフォン", Body::Griffin},    {"ヒポグリフ", Body::Hippogriff},
         {"ドラゴン", Body::Dragon},       {"ワイバーン", Body::Dragon},     {"サラマンダー", Body::Dragon},
         {"ウジャト", Body::Floater},      {"アイ", Body::Floater},          {"触角", Body::Angler, true},
-        {"アングラール", Body::Angler},   {"リッチ", Body::Caster},         {"ネクロマンサー", Body::Caster},
-        {"ビショップ", Body::SeaBishop},     {"火柱", Body::Caster, true},     {"氷柱", Body::Caster, true},
-        {"つむじ風", Body::Caster, true}, {"アント", Body::Insect},         {"スコーピオン", Body::Scorpion},
+        {"アングラール", Body::Angler},   {"リッチ", Body::Caster},         {"ネクロマンサー", Body::Necromancer},
+        {"ビショップ", Body::SeaBishop},     {"火柱", Body::Necromancer, true}, {"氷柱", Body::Necromancer, true},
+        {"つむじ風", Body::Necromancer, true}, {"アント", Body::Insect},         {"スコーピオン", Body::Scorpion},
         {"モスキート", Body::Insect},     {"ホッパー", Body::Insect},       {"ビートル", Body::Insect},
         {"ビー", Body::Insect},           {"サボテン", Body::Cactus},       {"マンイーター", Body::Plant},
         {"バット", Body::Bat},            {"マンタ", Body::Ray},            {"ホース", Body::Seahorse},

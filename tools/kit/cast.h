@@ -86,7 +86,7 @@ enum class Body {
     BigCat, Hound, Goblin, Bones, Jelly, Dragon, Floater, Statue, Caster, Insect, Plant, Bat, Dog, Cat,
     Butterfly, Sheep, Pig, Deer, Ray, Seahorse, Leaper, Angler, Scorpion, Spider, Crab, Snake, Demon,
     SkullDemon, Ghost, Wisp, Skull, Mummy, Knight, Harpy, Cactus, Thunder, Minotaur, Jackal, Kobold,
-    Blade, Griffin, SeaBishop, Jellyfish, Lioness, Hippogriff, Wraith,
+    Blade, Griffin, SeaBishop, Jellyfish, Lioness, Hippogriff, Wraith, Necromancer, Serval,
 };
 const char* BodyName(Body body);
 // Every body, in the order of the enum.

@@ -124,6 +124,7 @@ BodyFrame FrameOf(const CellBox& cell, const CreaturePose& p, double sizeShare);
 void DrawPlant(Canvas& cv, const CellBox& cell, const CreaturePose& p, const CreatureLooks& l, double sizeShare);
 Point DrawDog(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
 Point DrawCat(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
+Point DrawServal(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
 Point DrawSheep(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
 Point DrawPig(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
 Point DrawDeer(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
@@ -159,5 +160,6 @@ Point DrawWisp(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const Crea
 Point DrawFlyingSkull(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
 Point DrawMummy(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
 Point DrawHeadlessKnight(Canvas& cv, const CellBox& cell, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
+Point DrawNecromancer(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
 
 }  // namespace kit

@@ -167,17 +167,6 @@ BodyFrame FrameOf(const CellBox& cell, const CreaturePose& p, double sizeShare) 
     return f;
 }
 
-namespace {
-
-// True for the field sheet of a companion ("<subCode>1" of a companion's face cell).
-bool IsCompanionSheet(std::string_view sheet) {
-    for (const FaceSheetCell& f : FaceSheetCells())
-        if (!f.boss && sheet.size() == f.subCode.size() + 1 && sheet.substr(0, f.subCode.size()) == f.subCode && sheet.back() == '1') return true;
-    return false;
-}
-
-}  // namespace
-
 bool DrawnAsPerson(Body body) {
     return body == Body::Goblin || body == Body::Kobold || body == Body::Minotaur || body == Body::Jackal || body == Body::Lioness;
 }
@@ -263,12 +252,6 @@ CreatureLook CreatureLookOf(PaintJob& job, bool companion, Body body, const std:
         case Body::BigCat:
             looks.body = Lerp(FromRgb(0xD8A838), job.family, 0.2);
             looks.belly = FromRgb(0xF4E4C0);
-            // The jaguar who joins the party (a companion's sheet, whatever else the sheet's row
-            // says) is the big black beast its roster words tell of.
-            if (companion || IsCompanionSheet(job.spec.name)) {
-                looks.body = FromRgb(0x2A2830);
-                looks.belly = FromRgb(0x4A4650);
-            }
             looks.spots = true;
             looks.stance = 1.2;
             // The ant-lion: a tawny maned lion's fore-body before an ant's dark hind body.
@@ -359,6 +342,19 @@ CreatureLook CreatureLookOf(PaintJob& job, bool companion, Body body, const std:
         case Body::Griffin: tone(0xC8A060, 0.3, 0xF0E0C0); break;
         case Body::Hippogriff: tone(0x5A3A2A, 0.1, 0xF0ECE0); looks.accent = FromRgb(0x1E1614); break;   // a dark bay horse
         case Body::Wraith: tone(0x3A3446, 0.1, 0xE8E0C8); looks.accent = FromRgb(0x141018); looks.eye = FromRgb(0x60F0F0); break;
+        case Body::Necromancer:
+            // A robe of deep violet nearly black, a cape lined blood red, bones and a skull's
+            // green fire.
+            tone(0x2C2036, 0.1, 0xE8E0C8);
+            looks.accent = FromRgb(0x8A1E2A);
+            looks.eye = FromRgb(0x70F070);
+            break;
+        case Body::Serval:
+            // A tawny gold coat, a cream throat and belly, black spots and ear backs.
+            tone(0xD8A050, 0.1, 0xF6EAD0);
+            looks.accent = FromRgb(0x2A2018);
+            looks.eye = FromRgb(0xE8D040);
+            break;
         case Body::SeaBishop: looks.fishHead = true; break;
         case Body::Caster:
             // The shadow lich: a dark cloak of shadow, a violet glow in its hands.
@@ -556,6 +552,8 @@ void DrawBody(Canvas& cv, const CellBox& cell, const CreatureLook& c, const Crea
         case Body::Griffin: neck = DrawGriffin(cv, f, p, l); break;
         case Body::Hippogriff: neck = DrawHippogriff(cv, f, p, l); break;
         case Body::Wraith: neck = DrawWraith(cv, f, p, l); break;
+        case Body::Necromancer: neck = DrawNecromancer(cv, f, p, l); break;
+        case Body::Serval: neck = DrawServal(cv, f, p, l); break;
         case Body::Jellyfish: neck = DrawJellyfish(cv, f, p, l); break;
         default: throw KitError(std::string("no painter for the body ") + BodyName(c.body));
     }

@@ -1,5 +1,5 @@
 // kit/paint_creatures_land.cpp: body plans of their own on the ground: beasts on four legs (the
-// dog, the cat, the sheep, the pig, the deer, the griffin), crawlers (the scorpion, the spider,
+// dog, the cat, the serval, the sheep, the pig, the deer, the griffin), crawlers (the scorpion, the spider,
 // the crab, the snake) and plants (the biting plant, the cactus).
 #include <algorithm>
 #include <cmath>
@@ -99,6 +99,62 @@ Point DrawCat(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const Creat
         cv.Capsule({d.body.x + s * 0.2, d.body.y}, {d.head.x + s * 0.12, d.head.y + s * 0.2}, s * 0.04, l.body);
     }
     Eye(cv, d.head.x + s * 0.05, d.head.y - s * 0.03, s * 0.035, l, p.hurt);
+    return {(d.body.x + d.head.x) / 2, (d.body.y + d.head.y) / 2 - s * 0.02};
+}
+
+// A serval: a slim tawny cat high on long legs, a small head under two tall round-tipped ears
+// (black behind, with a white spot), solid black spots on the body and legs, black stripes down
+// the neck, a short tail ringed black. It pounces with a forepaw raised.
+Point DrawServal(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const FourLegs k{0.26, 0.13, 0.33, 0.055, 0.1, 0.15, 0.04};
+    const Colour coat = l.body, spot = l.accent, cream = l.belly;
+    const auto d = DrawFourLegs(cv, f, p, k, coat, coat, coat, [&](const FourLegsDrawn& b) {
+        // The short tail hanging back and down, three black rings and a black tip.
+        const Point tip{b.tailRoot.x - s * 0.15, b.tailRoot.y + s * 0.13 + p.flap * s * 0.02};
+        cv.Taper(b.tailRoot, tip, s * 0.03, s * 0.024, coat);
+        for (int r = 1; r <= 3; ++r) {
+            const double t = 0.25 * r;
+            const Point at{b.tailRoot.x + (tip.x - b.tailRoot.x) * t, b.tailRoot.y + (tip.y - b.tailRoot.y) * t};
+            cv.Capsule({at.x - s * 0.02, at.y - s * 0.018}, {at.x + s * 0.02, at.y + s * 0.018}, s * 0.01, spot);
+        }
+        cv.Ellipse(tip.x, tip.y, s * 0.026, s * 0.026, spot);
+    });
+    cv.Ellipse(d.body.x + s * 0.02, d.body.y + s * 0.05, s * 0.18, s * 0.045, cream);   // the pale belly
+    // Solid spots in rows along the body, stripes down the neck.
+    for (int r = 0; r < 2; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            const double sx = d.body.x + s * (-0.19 + 0.09 * c + 0.045 * r) * f.sq, sy = d.body.y - s * (0.055 - 0.055 * r);
+            cv.Ellipse(sx, sy, s * 0.022, s * 0.02, spot);
+        }
+    }
+    for (int c = 0; c < 3; ++c) {
+        const double t = 0.25 + 0.22 * c;
+        const Point from{d.body.x + s * k.bodyW * 0.6 + (d.head.x - d.body.x - s * k.bodyW * 0.6) * t, d.body.y + (d.head.y - d.body.y) * t};
+        cv.Capsule({from.x - s * 0.03, from.y - s * 0.02}, {from.x + s * 0.005, from.y + s * 0.04}, s * 0.01, spot);
+    }
+    // The tall round-tipped ears: the far one showing its dark back and white spot, the near one
+    // its pale inside.
+    const Point farBase{d.head.x - s * 0.075, d.head.y - s * 0.04}, farTip{d.head.x - s * 0.1, d.head.y - s * 0.18};
+    cv.Taper(farBase, farTip, s * 0.055, s * 0.042, Shade(coat, -0.45));
+    cv.Ellipse(farTip.x, farTip.y + s * 0.03, s * 0.018, s * 0.022, FromRgb(0xF4F0E6));
+    const Point nearBase{d.head.x - s * 0.01, d.head.y - s * 0.06}, nearTip{d.head.x - s * 0.02, d.head.y - s * 0.19};
+    cv.Taper(nearBase, nearTip, s * 0.056, s * 0.044, coat);
+    cv.Taper({nearBase.x + s * 0.006, nearBase.y - s * 0.012}, {nearTip.x + s * 0.006, nearTip.y + s * 0.014}, s * 0.032, s * 0.024, cream);
+    cv.Ellipse(d.head.x, d.head.y, s * k.headR, s * k.headR * 0.9, coat);
+    cv.Ellipse(d.head.x + s * 0.07, d.head.y + s * 0.035, s * 0.05, s * 0.038, cream);   // the muzzle
+    cv.Ellipse(d.head.x + s * 0.11, d.head.y + s * 0.02, s * 0.016, s * 0.013, kInk);   // the nose
+    cv.Capsule({d.head.x + s * 0.04, d.head.y - s * 0.0}, {d.head.x + s * 0.06, d.head.y + s * 0.04}, s * 0.006, spot);   // the tear line
+    for (int w = -1; w <= 1; w += 2) cv.Capsule({d.head.x + s * 0.06, d.head.y + s * 0.05}, {d.head.x + s * 0.12, d.head.y + s * (0.05 + 0.025 * w)}, s * 0.004, FromRgb(0xF8F4EC));
+    if (p.lunge > 0.2) {
+        // A forepaw raised to strike, claws out.
+        const Point paw{d.head.x + s * 0.1, d.head.y + s * 0.16};
+        cv.Capsule({d.body.x + s * 0.18, d.body.y}, paw, s * 0.03, coat);
+        for (int c = -1; c <= 1; ++c) cv.Capsule(paw, {paw.x + s * 0.04, paw.y + c * s * 0.018}, s * 0.006, FromRgb(0xF4F0E0));
+        cv.Polygon({{d.head.x + s * 0.06, d.head.y + s * 0.06}, {d.head.x + s * 0.1, d.head.y + s * 0.11}, {d.head.x + s * 0.13, d.head.y + s * 0.05}},
+                   FromRgb(0xF4F0E0));   // bared teeth
+    }
+    Eye(cv, d.head.x + s * 0.035, d.head.y - s * 0.02, s * 0.026, l, p.hurt);
     return {(d.body.x + d.head.x) / 2, (d.body.y + d.head.y) / 2 - s * 0.02};
 }
 

@@ -1,6 +1,6 @@
 // kit/paint_creatures_undead.cpp: body plans of their own for the dead and the demons: the
-// demon (horned or skull-headed), the ghost, the skull wraith, the will-o'-the-wisp, the flying skull, the mummy and
-// the headless knight.
+// demon (horned or skull-headed), the ghost, the skull wraith, the will-o'-the-wisp, the flying skull, the mummy,
+// the headless knight and the necromancer who raises them.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -279,6 +279,125 @@ Point DrawHeadlessKnight(Canvas& cv, const CellBox& cell, const BodyFrame& f, co
     cv.Ellipse(stump.x, stump.y, s * 0.05, s * 0.02, kInk);
     cv.Capsule({stump.x, stump.y - s * 0.02}, {stump.x - s * 0.02, stump.y - s * 0.08}, s * 0.012, FromRgb(0x9A80D0, 0.7));
     return {stump.x, stump.y + s * 0.04};
+}
+
+// A necromancer: a summoner of the dead, as tall as a lich but nothing like its plain hooded
+// robe. A bare skull looks out of a hood with two hooked horns rising from it; a tall collar of
+// bone spikes stands up behind the head; its far hand, raised behind it with a green ghost-fire
+// in it, holds out a cape lined blood red that spreads from there down to a scalloped hem on the
+// ground; a necklace of small skulls and ribs of bone lie on its narrow robe; its near hand holds
+// high a staff crowned with a horned skull whose eyes burn green, the fire growing as it casts.
+Point DrawNecromancer(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    const double s = f.s;
+    const double x = f.cx;
+    const double drop = p.down * s * 0.35;
+    const double top = f.ground - s * 0.8 + drop - p.bob * s;
+    const double hem = f.ground - p.bob * s;
+    const Colour robe = l.body, dark = Shade(l.body, -0.35), lining = l.accent, bone = l.belly, horn = Shade(l.belly, -0.2);
+    const double cast = std::max(0.0, p.lunge);
+
+    // The cape: its edge held up and out behind by the raised far hand, spread wide from there
+    // down to a hem of scallops along the ground, wider as it strides and casts; dark outside,
+    // its red lining showing within in folds. A green ghost-fire burns in the raised hand.
+    const double spread = 0.47 + p.flap * 0.03 + cast * 0.04;
+    const double capeTop = top + s * 0.16;
+    const Point raised{x - s * (0.3 + cast * 0.04), top + s * (0.14 - cast * 0.06 + p.flap * 0.015)};
+    std::vector<Point> cape{{x + s * 0.04, capeTop}, {x - s * 0.08, capeTop - s * 0.01}, raised, {x - s * spread, hem - s * 0.06}};
+    constexpr int kScallops = 5;
+    for (int k = 1; k <= 2 * kScallops; ++k) {
+        const double t = static_cast<double>(k) / (2 * kScallops);
+        cape.push_back({x - s * spread + (s * spread - s * 0.04) * t, k % 2 ? hem - s * 0.005 : hem - s * 0.055});
+    }
+    cv.Polygon(cape, dark);
+    cv.Polygon({{x - s * 0.05, capeTop + s * 0.05}, {raised.x + s * 0.05, raised.y + s * 0.07}, {x - s * (spread - 0.05), hem - s * 0.08},
+                {x - s * 0.07, hem - s * 0.07}},
+               lining);
+    for (int k = 0; k < 3; ++k) {
+        const Point from{raised.x + s * (0.07 + 0.04 * k), raised.y + s * (0.1 + 0.02 * k)};
+        cv.Capsule(from, {x - s * (spread - 0.1 - 0.11 * k) + p.flap * s * 0.01, hem - s * 0.09}, s * 0.009, Shade(lining, -0.3));
+    }
+    cv.Taper({x - s * 0.06, top + s * 0.22}, raised, s * 0.045, s * 0.03, Shade(robe, -0.15));   // the far arm
+    if (!p.hurt) cv.Glow(raised.x, raised.y - s * 0.02, s * (0.05 + cast * 0.05), WithAlpha(l.eye, 0.8), 1.3);
+    cv.Ellipse(raised.x, raised.y, s * 0.025, s * 0.024, bone);
+
+    // The collar: a fan of bone spikes standing up behind the head, on a dark band.
+    const Point collar{x - s * 0.06, top + s * 0.18};
+    const double spikes[][3] = {{-0.2, -0.02, 0.05}, {-0.14, -0.13, 0.045}, {-0.05, -0.16, 0.04}, {0.03, -0.06, 0.035}};
+    for (const auto& sp : spikes) {
+        const Point tip{x + s * sp[0], top + s * sp[1]};
+        cv.Polygon({{collar.x - s * sp[2] + (tip.x - collar.x) * 0.15, collar.y}, tip, {collar.x + s * sp[2] + (tip.x - collar.x) * 0.15, collar.y}}, bone);
+    }
+    cv.Ellipse(collar.x, collar.y, s * 0.14, s * 0.06, dark);
+
+    // The robe, narrow and dark, falling straight to the ground.
+    cv.Polygon({{x - s * 0.09, top + s * 0.16}, {x + s * 0.09, top + s * 0.16}, {x + s * 0.17, hem}, {x - s * 0.18, hem}}, robe);
+    cv.Polygon({{x + s * 0.02, top + s * 0.2}, {x + s * 0.08, top + s * 0.2}, {x + s * 0.13, hem}, {x + s * 0.04, hem}}, Shade(robe, 0.12));
+    // Ribs of bone over the chest and a belt of bone with a skull for a buckle.
+    for (int k = 0; k < 3; ++k) {
+        const double y = top + s * (0.27 + 0.055 * k);
+        cv.Capsule({x - s * (0.05 - 0.01 * k), y}, {x + s * (0.07 - 0.01 * k), y + s * 0.012}, s * 0.011, bone);
+    }
+    cv.Capsule({x + s * 0.01, top + s * 0.25}, {x + s * 0.01, top + s * 0.39}, s * 0.01, bone);
+    const double belt = top + s * 0.46;
+    cv.Capsule({x - s * 0.11, belt}, {x + s * 0.12, belt + s * 0.01}, s * 0.018, Shade(lining, -0.2));
+    cv.Ellipse(x + s * 0.05, belt, s * 0.03, s * 0.028, bone);
+    cv.Ellipse(x + s * 0.04, belt - s * 0.004, s * 0.008, s * 0.009, kInk);
+    cv.Ellipse(x + s * 0.062, belt - s * 0.004, s * 0.008, s * 0.009, kInk);
+
+    // The head: a bare skull in a dark hood, two dark horns rising from its crown, bending back
+    // and hooking forward at their tips.
+    const Point head{x + s * 0.03, top + s * 0.1};
+    const Colour hornDark = FromRgb(0x4A3A2E);
+    for (int k = 0; k < 2; ++k) {
+        const double off = k ? 0.03 : -0.03;
+        const Point root{head.x + s * off, head.y - s * 0.07};
+        const Point bend{root.x - s * 0.06, root.y - s * 0.1};
+        const Point tip{bend.x + s * 0.05, bend.y - s * 0.07};
+        const Colour c = k ? hornDark : Shade(hornDark, -0.35);
+        cv.Taper(root, bend, s * 0.026, s * 0.018, c);
+        cv.Taper(bend, tip, s * 0.018, s * 0.004, c);
+    }
+    cv.Ellipse(head.x - s * 0.01, head.y, s * 0.1, s * 0.105, dark);   // the hood
+    cv.Ellipse(head.x + s * 0.03, head.y + s * 0.005, s * 0.06, s * 0.065, bone);
+    cv.RoundRect(head.x + s * 0.0, head.y + s * 0.04, s * 0.065, s * 0.04, s * 0.012, bone);   // the jaw
+    for (int k = 0; k < 3; ++k) cv.Capsule({head.x + s * (0.012 + 0.02 * k), head.y + s * 0.055}, {head.x + s * (0.012 + 0.02 * k), head.y + s * 0.075}, s * 0.004, kInk);
+    if (p.hurt) {
+        Eye(cv, head.x + s * 0.045, head.y - s * 0.005, s * 0.02, l, true);
+    } else {
+        cv.Ellipse(head.x + s * 0.015, head.y - s * 0.005, s * 0.016, s * 0.018, kInk);
+        cv.Ellipse(head.x + s * 0.06, head.y - s * 0.005, s * 0.016, s * 0.018, kInk);
+        cv.Glow(head.x + s * 0.015, head.y - s * 0.005, s * 0.014, l.eye, 1.0);
+        cv.Glow(head.x + s * 0.06, head.y - s * 0.005, s * 0.014, l.eye, 1.0);
+    }
+    // A necklace of three small skulls under the chin.
+    for (int k = 0; k < 3; ++k) {
+        const Point at{x - s * 0.04 + k * s * 0.05, top + s * (0.21 + (k == 1 ? 0.015 : 0.0))};
+        cv.Ellipse(at.x, at.y, s * 0.02, s * 0.02, bone);
+        cv.Ellipse(at.x + s * 0.006, at.y - s * 0.002, s * 0.005, s * 0.006, kInk);
+    }
+
+    // The near arm holding the staff high; casting, it thrusts the staff ahead and up.
+    const Point shoulder{x + s * 0.05, top + s * 0.22};
+    const Point hand{x + s * (0.2 + cast * 0.25), top + s * (0.34 - cast * 0.16)};
+    cv.Taper(shoulder, hand, s * 0.05, s * 0.035, Shade(robe, 0.06));
+    const Point staffTop{hand.x + s * 0.03, hand.y - s * 0.3};
+    cv.Capsule({hand.x - s * 0.025, std::min(hand.y + s * 0.38, hem - s * 0.04)}, staffTop, s * 0.016, FromRgb(0x4A3A2A));
+    cv.Ellipse(hand.x, hand.y, s * 0.028, s * 0.026, bone);
+    // The staff's horned skull, its eyes burning green, the fire gathering round it as it casts.
+    const Point skull{staffTop.x, staffTop.y - s * 0.05};
+    if (!p.hurt) cv.Glow(skull.x, skull.y, s * (0.06 + cast * 0.1), WithAlpha(l.eye, 0.7), 1.4);
+    for (int side = -1; side <= 1; side += 2) {
+        cv.Taper({skull.x + side * s * 0.03, skull.y - s * 0.02}, {skull.x + side * s * 0.075, skull.y - s * 0.065}, s * 0.014, s * 0.004, horn);
+    }
+    cv.Ellipse(skull.x, skull.y, s * 0.045, s * 0.042, bone);
+    cv.RoundRect(skull.x - s * 0.025, skull.y + s * 0.02, s * 0.05, s * 0.03, s * 0.01, bone);
+    cv.Ellipse(skull.x - s * 0.016, skull.y, s * 0.012, s * 0.014, kInk);
+    cv.Ellipse(skull.x + s * 0.016, skull.y, s * 0.012, s * 0.014, kInk);
+    if (!p.hurt) {
+        cv.Glow(skull.x - s * 0.016, skull.y, s * 0.012, l.eye, 1.0);
+        cv.Glow(skull.x + s * 0.016, skull.y, s * 0.012, l.eye, 1.0);
+    }
+    return {head.x, head.y + s * 0.12};
 }
 
 }  // namespace kit
