@@ -1,7 +1,7 @@
 // Every creature is painted as what its name says: each name the game draws a creature sheet for
 // has a body plan (a name none fits fails here instead of falling back to some other beast), the
 // names the players meet pick the plans they describe, and each companion's sheet shows what its
-// roster words tell of.
+// roster words tell of, whatever other kinds the tables draw from it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -51,11 +51,15 @@ std::map<std::string, std::set<std::string>> CreatureSheetNames() {
     return names;
 }
 
+// A sheet a companion walks whose companion's words decide it (the jaguar's zjab1, which the
+// lost servals share) shows that companion: the names of the kinds sharing it paint nothing.
 TEST(CreatureBodies, EveryKindNameThatDrawsACreatureSheetHasABodyPlan) {
     const auto names = CreatureSheetNames();
     int checked = 0;
     std::vector<std::string> faults;
     for (const auto& [file, who] : names) {
+        kit::Body companion{};
+        if (kit::BodyOfCompanionSheet(file.substr(0, file.find('.')), companion)) continue;
         for (const std::string& name : who) {
             if (kit::PersonOfName(name) != nullptr) continue;   // a person of the cast, painted as one
             ++checked;
@@ -96,7 +100,8 @@ TEST(CreatureBodies, ANamePicksThePlanItDescribesAndANameOfNoCreatureNone) {
         {"スペクター", true, B::Ghost, false},          {"ジャガー", true, B::BigCat, false},        {"シービショップ", true, B::SeaBishop, false},
         {"ポイゾンジェリー", true, B::Jellyfish, false}, {"リーチスライム", true, B::Jelly, false},
         {"リッチ", true, B::Caster, false},             {"ネクロマンサー", true, B::Necromancer, false},
-        {"さまようサーバル", true, B::Serval, false},   {"迷子のサーバル", true, B::Serval, false},
+        // No plan of their own: they are drawn on the jaguar companion's sheet, as its panther.
+        {"さまようサーバル", false, B::Bones, false},   {"迷子のサーバル", false, B::Bones, false},
         {"火柱", true, B::Necromancer, true},           {"アングラール触角", true, B::Angler, true},
         {"ヴァルガス", false, B::Bones, false},         {"旅の少女", false, B::Bones, false},
         {"", false, B::Bones, false},
@@ -151,15 +156,17 @@ TEST(CreatureBodies, AnInsectsNameSaysWhichInsectItIs) {
 
 // Each companion's field sheet shows what its name and roster words say (こいぬのポチ a small
 // dog, ちょうのリリィ a butterfly, ひつじのメエメ a sheep ...), and the dog companion is not one of
-// the hounds the roads are full of. The one exception is the jaguar: its sheet zjab1 is also the
-// sheet of the south-east forest's servals (さまようサーバル, 迷子のサーバル), the same technique
-// code cutting the same cells for all three, and it shows the serval those kinds are named.
+// the hounds the roads are full of. The jaguar's roster words call it a fast, strong, big black
+// beast: its sheet zjab1 shows a black panther, not the tawny spotted jaguar of the forests
+// (zjag1), though its name is theirs. The south-east forest's lost servals (さまようサーバル,
+// 迷子のサーバル) share that sheet, the same technique code cutting the same cells, and no rule
+// places them: the jaguar is the one the player sees, beside its roster words.
 TEST(CreatureBodies, EachCompanionsSheetShowsTheCreatureItsRosterWordsTellOf) {
     using B = kit::Body;
     const std::map<std::string, B> expected = {
         {"zinu", B::Dog},    {"znek", B::Cat},      {"ztyo", B::Butterfly}, {"zhit", B::Sheep},  {"zbut", B::Pig},
         {"zhar", B::Harpy},  {"zharb", B::Harpy},   {"zgob", B::Goblin},    {"zskl", B::Bones},  {"zlib", B::Caster},
-        {"zmin", B::Minotaur}, {"zvge", B::Floater}, {"zwrb", B::Wraith},    {"zjab", B::Serval}, {"zdyu", B::Knight},
+        {"zmin", B::Minotaur}, {"zvge", B::Floater}, {"zwrb", B::Wraith},    {"zjab", B::Panther}, {"zdyu", B::Knight},
     };
     kit::BuildOptions options;
     options.contentFolder = kContent;
@@ -177,6 +184,7 @@ TEST(CreatureBodies, EachCompanionsSheetShowsTheCreatureItsRosterWordsTellOf) {
     }
     EXPECT_EQ(checked, static_cast<int>(expected.size()));
     EXPECT_NE(kit::CreatureBodyOfSheet(options, "zinu1"), kit::CreatureBodyOfSheet(options, "zhel1"));
+    EXPECT_NE(kit::CreatureBodyOfSheet(options, "zjab1"), kit::CreatureBodyOfSheet(options, "zjag1"));
 }
 
 TEST(CreatureBodies, ASheetNoneOfWhoseNamesHasAPlanIsRefused) {

@@ -1,11 +1,11 @@
 // Creatures that are different kinds look different: the painted stand cells of kinds that used to
 // share one picture (the lion-headed goddess and the jaguar, the griffin and the hippogriff, the
 // specter and the skull wraith, the shadow lich and the necromancer, the necromancer and the
-// liches of the shrines it walks, the serval and the jaguar, the scorpion tank and the scorpion,
-// the ant-lion and the jaguar, the wood goblin and the goblin, the bomb beetle and the bomb bat,
-// the cactus and its balls, the man-eater and its flowers on their shared sheets) are pictures of
-// their own with outlines of their own, and character 2's four somersault cells show the body
-// turning over.
+// liches of the shrines it walks, the jaguar companion's black panther and the forests' jaguar,
+// the scorpion tank and the scorpion, the ant-lion and the jaguar, the wood goblin and the goblin,
+// the bomb beetle and the bomb bat, the cactus and its balls, the man-eater and its flowers on
+// their shared sheets) are pictures of their own with outlines of their own, and character 2's
+// four somersault cells show the body turning over.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,7 +112,7 @@ TEST(Lookalikes, KindsThatSharedOnePictureNowHaveOutlinesOfTheirOwn) {
         // (zhlb1) among their liches.
         {"zhli1", "zlih1", "ネクロマンサー / リッチ"},
         {"zhlb1", "zlie1", "ネクロマンサー / リッチ"},
-        {"zjab1", "zjag1", "サーバル / ジャガー"},
+        {"zjab1", "zjag1", "仲間のジャガー / ジャガー"},
         {"zsco1", "zscc1", "スコーピオンタンク / スコーピオン"},
         {"zmil1", "zjag1", "ミルメコレオ / ジャガー"},
         {"zwog1", "zgob1", "ウッドゴブリン / ゴブリン"},
@@ -140,7 +140,7 @@ TEST(Lookalikes, EachNamedKindIsDrawnWithTheBodyItsNameSays) {
     EXPECT_EQ(kit::CreatureBodyOfSheet(options, "zhli1"), B::Necromancer);
     EXPECT_EQ(kit::CreatureBodyOfSheet(options, "zhlb1"), B::Necromancer);
     EXPECT_EQ(kit::CreatureBodyOfSheet(options, "zlih1"), B::Caster);
-    EXPECT_EQ(kit::CreatureBodyOfSheet(options, "zjab1"), B::Serval);
+    EXPECT_EQ(kit::CreatureBodyOfSheet(options, "zjab1"), B::Panther);
     kit::Body body{};
     kit::InsectKind insect{};
     ASSERT_TRUE(kit::BodyOfMonsterName("ボムビートル", body));
@@ -208,6 +208,33 @@ TEST(Lookalikes, KindsOnAnotherCreaturesSheetHaveCellsOfTheirOwn) {
         ASSERT_GT(otherCell.Drawn(), 100) << at;
         EXPECT_GT(OutlineApart(creatureCell, otherCell), 0.33) << at << c.other << " stands as " << c.creature << "'s outline";
     }
+}
+
+// The jaguar who joins the party is the big black beast its roster words tell of: its field
+// sheet's stand cell and its status portrait are drawn mostly in black, where the forests' jaguar,
+// whose name it shares, stands tawny (the game tints that sheet for the black jaguar; the sheet
+// itself is not black).
+TEST(Lookalikes, TheJaguarCompanionIsABlackBeastUnlikeTheForestsTawnyJaguar) {
+    // The share of a cell's drawn pixels that are dark: a luminance under a quarter.
+    auto darkShare = [](const Cell& c) {
+        int drawn = 0, dark = 0;
+        for (size_t k = 0; k < c.mask.size(); ++k) {
+            if (!c.mask[k]) continue;
+            const uint32_t p = c.colour[k];
+            ++drawn;
+            dark += 0.3 * ((p >> 16) & 0xFF) + 0.59 * ((p >> 8) & 0xFF) + 0.11 * (p & 0xFF) < 64;
+        }
+        return drawn == 0 ? 0.0 : static_cast<double>(dark) / drawn;
+    };
+    const Cell companion = StandCell("zjab1"), jaguar = StandCell("zjag1");
+    ASSERT_GT(companion.Drawn(), 300);
+    ASSERT_GT(jaguar.Drawn(), 300);
+    EXPECT_GT(darkShare(companion), 0.7) << "the jaguar companion's figure is not black";
+    EXPECT_LT(darkShare(jaguar), 0.3) << "the forests' jaguar is drawn black on its own sheet";
+    const kit::PictureSpec& portrait = SpecOf("stszjab");
+    const Cell whole = CellOf("stszjab", 0, 0, portrait.width, portrait.height);
+    ASSERT_GT(whole.Drawn(), 2000);
+    EXPECT_GT(darkShare(whole), 0.6) << "the jaguar companion's status portrait is not black";
 }
 
 // Character 2's somersault: four cells, each a picture of its own, the body turning over so that

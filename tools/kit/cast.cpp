@@ -253,13 +253,13 @@ constexpr BodyRow kBodies[] = {
     {Body::Hippogriff, "hippogriff",  "an eagle's white head, wings and breast on a dark horse's body, hooves and a long hair tail"},
     {Body::Wraith,     "wraith",      "a bare skull in a tall black hood, a tattered cloak with a jagged hem, bony clawed arms"},
     {Body::Necromancer, "necromancer", "a skull face in a hood with two hooked horns, a tall collar of bone spikes, a red-lined cape flaring wide behind, a horned skull on a staff held high, bone ribs and a necklace of skulls"},
-    {Body::Serval,     "serval",      "a slim tan cat spotted and striped black, tall ears, long legs, a short ringed tail"},
+    {Body::Panther,    "panther",     "a black panther: a long low black cat with heavy shoulders, a sheen and faint rosettes, small round ears, a long thick tail curling up at its tip"},
 };
 // clang-format on
 constexpr bool RowsInEnumOrder() {
     for (size_t k = 0; k < std::size(kBodies); ++k)
         if (static_cast<size_t>(kBodies[k].body) != k) return false;
-    return std::size(kBodies) == static_cast<size_t>(Body::Serval) + 1;
+    return std::size(kBodies) == static_cast<size_t>(Body::Panther) + 1;
 }
 static_assert(RowsInEnumOrder(), "every body has one row, in the order of the enum");
 
@@ -275,6 +275,32 @@ constexpr std::array<Body, std::size(kBodies)> kBodyList = MakeBodies();
 const char* BodyName(Body body) { return kBodies[static_cast<size_t>(body)].name; }
 const char* BodyLook(Body body) { return kBodies[static_cast<size_t>(body)].look; }
 std::span<const Body> Bodies() { return kBodyList; }
+
+namespace {
+
+// The companions whose own words decide their sheet. The jaguar who joins the party (ジャガー,
+// "森の中を走る速く強い大きな黒い獣" on its roster: a fast, strong, big black beast running in the
+// forest) is a black panther. Its sheet zjab1 is also the sheet of the south-east forest's lost
+// servals (迷子のサーバル, さまようサーバル): the kind tables give them its technique code and
+// its sheet, one code, one sheet, so they are drawn as this panther too. The jaguar is the one the
+// player sees, beside its roster words; no rule places a serval.
+constexpr std::pair<std::string_view, Body> kCompanionCreatures[] = {
+    {"zjab", Body::Panther},
+};
+
+}  // namespace
+
+bool BodyOfCompanionSheet(std::string_view sheet, Body& body) {
+    if (sheet.empty() || sheet.back() != '1') return false;
+    sheet.remove_suffix(1);
+    for (const auto& [code, creature] : kCompanionCreatures) {
+        if (sheet == code) {
+            body = creature;
+            return true;
+        }
+    }
+    return false;
+}
 
 bool BodyOfMonsterName(std::string_view name, Body& body, bool* part) {
     struct Word {
@@ -292,7 +318,7 @@ bool BodyOfMonsterName(std::string_view name, Body& body, bool* part) {
         {"スペクター", Body::Ghost},      {"ウィスプ", Body::Wisp},         {"頭骨", Body::Skull},
         {"デュラハン", Body::Knight},     {"マミー", Body::Mummy},          {"スカル", Body::Bones},
         {"スケルトン", Body::Bones},      {"ボーン", Body::Bones},          {"ロストボディ", Body::Bones},
-        {"セクメト武器", Body::Blade},    {"ジャガー", Body::BigCat},       {"サーバル", Body::Serval},
+        {"セクメト武器", Body::Blade},    {"ジャガー", Body::BigCat},
         {"セクメト", Body::Lioness},
         {"ミルメコレオ", Body::BigCat},   {"ガーム", Body::Hound},          {"ハウンド", Body::Hound},
         {"イヌ", Body::Dog},              {"ネコ", Body::Cat},              {"チョウ", Body::Butterfly},

@@ -86,7 +86,7 @@ enum class Body {
     BigCat, Hound, Goblin, Bones, Jelly, Dragon, Floater, Statue, Caster, Insect, Plant, Bat, Dog, Cat,
     Butterfly, Sheep, Pig, Deer, Ray, Seahorse, Leaper, Angler, Scorpion, Spider, Crab, Snake, Demon,
     SkullDemon, Ghost, Wisp, Skull, Mummy, Knight, Harpy, Cactus, Thunder, Minotaur, Jackal, Kobold,
-    Blade, Griffin, SeaBishop, Jellyfish, Lioness, Hippogriff, Wraith, Necromancer, Serval,
+    Blade, Griffin, SeaBishop, Jellyfish, Lioness, Hippogriff, Wraith, Necromancer, Panther,
 };
 const char* BodyName(Body body);
 // Every body, in the order of the enum.
@@ -106,6 +106,10 @@ std::span<const FaceSheetCell> FaceSheetCells();
 // game cuts from that creature's sheet ("火柱" from the necromancer's, "アングラール触角" from the
 // angler's): a sheet takes the body of its creature over the body of such a part.
 bool BodyOfMonsterName(std::string_view name, Body& body, bool* part = nullptr);
+// The body of a companion's field sheet ("zjab1") where the companion's own words decide it over
+// the names of the kinds the tables also draw from that sheet (cast.cpp says which share it);
+// false for a sheet no such companion walks.
+bool BodyOfCompanionSheet(std::string_view sheet, Body& body);
 // What a sheet of the body shows, in a few words ("a seahorse: a curled tail, a snout, a fin").
 const char* BodyLook(Body body);
 

@@ -124,7 +124,7 @@ BodyFrame FrameOf(const CellBox& cell, const CreaturePose& p, double sizeShare);
 void DrawPlant(Canvas& cv, const CellBox& cell, const CreaturePose& p, const CreatureLooks& l, double sizeShare);
 Point DrawDog(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
 Point DrawCat(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
-Point DrawServal(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
+Point DrawPanther(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
 Point DrawSheep(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
 Point DrawPig(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);
 Point DrawDeer(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l);

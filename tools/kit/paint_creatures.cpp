@@ -113,13 +113,16 @@ constexpr double kMinotaurShare = 0.72;
 constexpr double kMinotaurBulk = 1.55;
 
 // A monster sheet's body: what the monsters the game names on it are ("ボスジャガー" on zjag1: a
-// big cat), from the census's names of who drew the sheet. A creature's own name decides over a
-// thing it summons or carries that the game cuts from its sheet ("火柱" from the necromancer's).
+// big cat), from the census's names of who drew the sheet; a companion's sheet whose companion's
+// words decide it (the jaguar companion's zjab1: a black panther, cast.cpp) is that companion's,
+// whatever kinds share it. A creature's own name decides over a thing it summons or carries that
+// the game cuts from its sheet ("火柱" from the necromancer's).
 // The three sheets the census never saw drawn go by the kind their code names; any other sheet
 // whose names say nothing the body table knows is refused, never drawn as some other creature.
 Body BodyOfSheet(PaintJob& job) {
     bool found = false, foundPart = false;
     Body body{}, partBody{};
+    if (BodyOfCompanionSheet(job.spec.name, body)) return body;
     std::string names;
     for (const CensusCut& c : CensusCutsOf(job.options, job.spec.name + job.spec.form)) {
         size_t from = 0;
@@ -349,11 +352,13 @@ CreatureLook CreatureLookOf(PaintJob& job, bool companion, Body body, const std:
             looks.accent = FromRgb(0x8A1E2A);
             looks.eye = FromRgb(0x70F070);
             break;
-        case Body::Serval:
-            // A tawny gold coat, a cream throat and belly, black spots and ear backs.
-            tone(0xD8A050, 0.1, 0xF6EAD0);
-            looks.accent = FromRgb(0x2A2018);
-            looks.eye = FromRgb(0xE8D040);
+        case Body::Panther:
+            // A black coat with a cold blue-grey sheen (the look's light colour, where other
+            // bodies keep a belly), rosettes only a shade darker than the coat, amber eyes.
+            looks.body = FromRgb(0x26242C);
+            looks.belly = FromRgb(0x5A6278);
+            looks.accent = FromRgb(0x121016);
+            looks.eye = FromRgb(0xE8C838);
             break;
         case Body::SeaBishop: looks.fishHead = true; break;
         case Body::Caster:
@@ -553,7 +558,7 @@ void DrawBody(Canvas& cv, const CellBox& cell, const CreatureLook& c, const Crea
         case Body::Hippogriff: neck = DrawHippogriff(cv, f, p, l); break;
         case Body::Wraith: neck = DrawWraith(cv, f, p, l); break;
         case Body::Necromancer: neck = DrawNecromancer(cv, f, p, l); break;
-        case Body::Serval: neck = DrawServal(cv, f, p, l); break;
+        case Body::Panther: neck = DrawPanther(cv, f, p, l); break;
         case Body::Jellyfish: neck = DrawJellyfish(cv, f, p, l); break;
         default: throw KitError(std::string("no painter for the body ") + BodyName(c.body));
     }

@@ -1,6 +1,6 @@
 // kit/paint_creatures_land.cpp: body plans of their own on the ground: beasts on four legs (the
-// dog, the cat, the serval, the sheep, the pig, the deer, the griffin), crawlers (the scorpion, the spider,
-// the crab, the snake) and plants (the biting plant, the cactus).
+// dog, the cat, the black panther, the sheep, the pig, the deer, the griffin), crawlers (the
+// scorpion, the spider, the crab, the snake) and plants (the biting plant, the cactus).
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -102,60 +102,131 @@ Point DrawCat(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const Creat
     return {(d.body.x + d.head.x) / 2, (d.body.y + d.head.y) / 2 - s * 0.02};
 }
 
-// A serval: a slim tawny cat high on long legs, a small head under two tall round-tipped ears
-// (black behind, with a white spot), solid black spots on the body and legs, black stripes down
-// the neck, a short tail ringed black. It pounces with a forepaw raised.
-Point DrawServal(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
-    const double s = f.s;
-    const FourLegs k{0.26, 0.13, 0.33, 0.055, 0.1, 0.15, 0.04};
-    const Colour coat = l.body, spot = l.accent, cream = l.belly;
-    const auto d = DrawFourLegs(cv, f, p, k, coat, coat, coat, [&](const FourLegsDrawn& b) {
-        // The short tail hanging back and down, three black rings and a black tip.
-        const Point tip{b.tailRoot.x - s * 0.15, b.tailRoot.y + s * 0.13 + p.flap * s * 0.02};
-        cv.Taper(b.tailRoot, tip, s * 0.03, s * 0.024, coat);
-        for (int r = 1; r <= 3; ++r) {
-            const double t = 0.25 * r;
-            const Point at{b.tailRoot.x + (tip.x - b.tailRoot.x) * t, b.tailRoot.y + (tip.y - b.tailRoot.y) * t};
-            cv.Capsule({at.x - s * 0.02, at.y - s * 0.018}, {at.x + s * 0.02, at.y + s * 0.018}, s * 0.01, spot);
+// A black panther: a long, low body with deep, heavy shoulders, a tucked belly and a rounded
+// rump on short legs with broad paws; a small broad head carried low and forward on a thick
+// neck, with small round ears; a long, thick tail falling low behind the hind legs and curling up
+// at its tip. The coat is black with a cold sheen along the back and brow and faint darker
+// rosettes. It springs with its fore-body stretched low, a forepaw raised and its jaws open;
+// lying, its head sinks over its forepaws.
+Point DrawPanther(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {
+    // The unit it is drawn in: standing, its ears' tips are 0.86 of it over the ground.
+    const double h = f.s * 0.7;
+    const Colour coat = l.body, sheen = l.belly, rosette = l.accent, far = Shade(coat, -0.35);
+    const double down = p.down, pounce = std::max(0.0, p.lunge), shrink = std::max(0.0, -p.lunge);
+    const bool springs = pounce >= 0.2;
+    // The frame carries a lunge forward; the spring stays inside the panther's own outline (the
+    // hind legs gather under it as the fore-body reaches), so it is taken back out here.
+    const double x0 = f.cx + h * 0.07 - p.lunge * f.s * 0.15 - pounce * h * 0.1;
+    // A small bob stretches the legs; a leap lifts the whole panther off the ground, its forelegs
+    // reaching ahead and its hind legs trailing.
+    const double ground = f.ground, lift = p.bob * h * 1.15, air = std::max(0.0, lift - h * 0.06);
+    const double leap = std::clamp(air / (h * 0.15), 0.0, 1.0);
+    const double belly = ground - h * 0.28 * (1 - 0.8 * down) - lift;   // the underline
+    const double along = std::clamp(f.sq, 0.94, 1.04);   // squash and stretch along the back, a little
+    const Point haunch{x0 - h * 0.3 * along + pounce * h * 0.08, belly - h * 0.22};
+    const Point chest{x0 + h * 0.17 * along, belly - h * 0.27 + pounce * h * 0.1};
+    const Point head{x0 + h * (0.39 + 0.1 * pounce - 0.08 * shrink), belly - h * (0.44 - 0.28 * down) + pounce * h * 0.18};
+    // The tail, behind everything: from the top of the rump it falls back and down in a long
+    // curve clear of the hind legs nearly to the ground, and its tip curls up (higher as the
+    // panther springs, lying on the ground as it lies).
+    {
+        const Point root{haunch.x - h * 0.1, haunch.y - h * 0.12};
+        const double low = std::min(ground - h * 0.08 - air, root.y + h * 0.5);
+        const double curl = h * (0.2 + 0.2 * pounce + 0.04 * p.flap) * (1 - 0.7 * down);
+        const Point c1{root.x - h * 0.22, root.y - h * 0.02}, c2{root.x - h * 0.17, low + h * 0.1};
+        const Point tip{root.x - h * 0.26, low - curl};
+        Point last = root;
+        constexpr int kSteps = 16;
+        for (int k = 1; k <= kSteps; ++k) {
+            const double t = static_cast<double>(k) / kSteps, u = 1 - t, t0 = t - 1.0 / kSteps;
+            const Point at{u * u * u * root.x + 3 * u * u * t * c1.x + 3 * u * t * t * c2.x + t * t * t * tip.x,
+                           u * u * u * root.y + 3 * u * u * t * c1.y + 3 * u * t * t * c2.y + t * t * t * tip.y};
+            cv.Taper(last, at, h * (0.055 - 0.02 * t0), h * (0.055 - 0.02 * t), coat);
+            last = at;
         }
-        cv.Ellipse(tip.x, tip.y, s * 0.026, s * 0.026, spot);
-    });
-    cv.Ellipse(d.body.x + s * 0.02, d.body.y + s * 0.05, s * 0.18, s * 0.045, cream);   // the pale belly
-    // Solid spots in rows along the body, stripes down the neck.
+        cv.Ellipse(tip.x, tip.y, h * 0.036, h * 0.036, coat);
+    }
+    // A leg from its top to its paw: tapering, a broad paw on the ground.
+    const double pawY = ground - h * 0.04 - air;
+    const auto legTo = [&](const Point& top, const Point& paw, double r, const Colour& c) {
+        cv.Taper(top, paw, r, r * 0.65, c);
+        cv.Ellipse(paw.x + r * 0.35, paw.y, r * 1.0, r * 0.6, c);
+    };
+    const double stride = p.flap * h * 0.09 * (1 - down);
+    // The hind legs: a muscled thigh from the haunch down and back to the hock, the shank forward
+    // and down to the paw; the far legs darker, behind the body.
+    const auto hindLeg = [&](double dx, double swing, const Colour& c) {
+        const Point hip{haunch.x + dx, haunch.y + h * 0.02};
+        const Point paw{hip.x + h * 0.04 + swing + down * h * 0.12 + pounce * h * 0.06 - leap * h * 0.1, pawY - leap * h * 0.04};
+        const Point hock{paw.x - h * 0.09, paw.y - h * 0.15 * (1 - 0.6 * down)};
+        cv.Taper(hip, hock, h * 0.12, h * 0.045, c);
+        legTo(hock, paw, h * 0.045, c);
+    };
+    const auto foreLeg = [&](double dx, double swing, const Colour& c) {
+        const Point top{chest.x + dx, chest.y + h * 0.06};
+        legTo(top, {top.x + swing + down * h * 0.16 + leap * h * 0.12, pawY - leap * h * 0.06}, h * 0.07, c);
+    };
+    hindLeg(h * 0.06, -stride, far);
+    if (!springs) foreLeg(h * 0.05, stride, far);
+    // The body: a long barrel from rump to chest, slung low, the shoulders deep.
+    cv.Taper({haunch.x, haunch.y - h * 0.03}, {chest.x, chest.y - h * 0.03}, h * 0.13, h * 0.16, coat);
+    cv.Ellipse(haunch.x, haunch.y, h * 0.14, h * 0.18, coat);
+    cv.Ellipse(chest.x, chest.y, h * 0.15, h * 0.25, coat);
+    // The neck, thick, reaching forward and down into the head.
+    cv.Taper({chest.x + h * 0.04, chest.y - h * 0.1}, head, h * 0.13, h * 0.09, coat);
+    // The sheen along the back up over the shoulder, and faint rosettes on the flank.
+    cv.Taper({haunch.x - h * 0.06, haunch.y - h * 0.15}, {chest.x - h * 0.02, chest.y - h * 0.22}, h * 0.02, h * 0.03, sheen);
+    // Each rosette a broken ring of small spots, on the flank between the legs.
     for (int r = 0; r < 2; ++r) {
-        for (int c = 0; c < 5; ++c) {
-            const double sx = d.body.x + s * (-0.19 + 0.09 * c + 0.045 * r) * f.sq, sy = d.body.y - s * (0.055 - 0.055 * r);
-            cv.Ellipse(sx, sy, s * 0.022, s * 0.02, spot);
+        for (int c = 0; c < 3 - r; ++c) {
+            const double t = 0.3 + 0.2 * c + 0.1 * r;
+            const Point at{haunch.x + (chest.x - haunch.x) * t, haunch.y + (chest.y - haunch.y) * t - h * (0.06 - 0.1 * r)};
+            for (int k = 0; k < 5; ++k) {
+                const double a = kPi * (0.25 + 0.4 * k);
+                cv.Ellipse(at.x + std::cos(a) * h * 0.036, at.y + std::sin(a) * h * 0.032, h * 0.014, h * 0.012, Lerp(coat, rosette, 0.7));
+            }
         }
     }
-    for (int c = 0; c < 3; ++c) {
-        const double t = 0.25 + 0.22 * c;
-        const Point from{d.body.x + s * k.bodyW * 0.6 + (d.head.x - d.body.x - s * k.bodyW * 0.6) * t, d.body.y + (d.head.y - d.body.y) * t};
-        cv.Capsule({from.x - s * 0.03, from.y - s * 0.02}, {from.x + s * 0.005, from.y + s * 0.04}, s * 0.01, spot);
+    hindLeg(-h * 0.02, stride, coat);
+    // The far forepaw planted under the chest as the panther springs, the near one raised in
+    // front of it (drawn over the head, below).
+    if (springs) {
+        foreLeg(h * 0.02, -h * 0.04, far);
+    } else {
+        foreLeg(-h * 0.03, -stride, coat);
     }
-    // The tall round-tipped ears: the far one showing its dark back and white spot, the near one
-    // its pale inside.
-    const Point farBase{d.head.x - s * 0.075, d.head.y - s * 0.04}, farTip{d.head.x - s * 0.1, d.head.y - s * 0.18};
-    cv.Taper(farBase, farTip, s * 0.055, s * 0.042, Shade(coat, -0.45));
-    cv.Ellipse(farTip.x, farTip.y + s * 0.03, s * 0.018, s * 0.022, FromRgb(0xF4F0E6));
-    const Point nearBase{d.head.x - s * 0.01, d.head.y - s * 0.06}, nearTip{d.head.x - s * 0.02, d.head.y - s * 0.19};
-    cv.Taper(nearBase, nearTip, s * 0.056, s * 0.044, coat);
-    cv.Taper({nearBase.x + s * 0.006, nearBase.y - s * 0.012}, {nearTip.x + s * 0.006, nearTip.y + s * 0.014}, s * 0.032, s * 0.024, cream);
-    cv.Ellipse(d.head.x, d.head.y, s * k.headR, s * k.headR * 0.9, coat);
-    cv.Ellipse(d.head.x + s * 0.07, d.head.y + s * 0.035, s * 0.05, s * 0.038, cream);   // the muzzle
-    cv.Ellipse(d.head.x + s * 0.11, d.head.y + s * 0.02, s * 0.016, s * 0.013, kInk);   // the nose
-    cv.Capsule({d.head.x + s * 0.04, d.head.y - s * 0.0}, {d.head.x + s * 0.06, d.head.y + s * 0.04}, s * 0.006, spot);   // the tear line
-    for (int w = -1; w <= 1; w += 2) cv.Capsule({d.head.x + s * 0.06, d.head.y + s * 0.05}, {d.head.x + s * 0.12, d.head.y + s * (0.05 + 0.025 * w)}, s * 0.004, FromRgb(0xF8F4EC));
-    if (p.lunge > 0.2) {
-        // A forepaw raised to strike, claws out.
-        const Point paw{d.head.x + s * 0.1, d.head.y + s * 0.16};
-        cv.Capsule({d.body.x + s * 0.18, d.body.y}, paw, s * 0.03, coat);
-        for (int c = -1; c <= 1; ++c) cv.Capsule(paw, {paw.x + s * 0.04, paw.y + c * s * 0.018}, s * 0.006, FromRgb(0xF4F0E0));
-        cv.Polygon({{d.head.x + s * 0.06, d.head.y + s * 0.06}, {d.head.x + s * 0.1, d.head.y + s * 0.11}, {d.head.x + s * 0.13, d.head.y + s * 0.05}},
-                   FromRgb(0xF4F0E0));   // bared teeth
+    // The head: a round crown, a short broad muzzle, small round ears set on the back of it.
+    cv.Ellipse(head.x - h * 0.09, head.y - h * 0.09, h * 0.045, h * 0.042, far);     // the far ear
+    cv.Ellipse(head.x - h * 0.03, head.y - h * 0.1, h * 0.045, h * 0.042, coat);     // the near ear
+    cv.Ellipse(head.x, head.y, h * 0.11, h * 0.095, coat);
+    cv.Ellipse(head.x + h * 0.09, head.y + h * 0.03, h * 0.065, h * 0.052, coat);   // the muzzle
+    cv.Capsule({head.x - h * 0.07, head.y - h * 0.07}, {head.x + h * 0.04, head.y - h * 0.075}, h * 0.014, sheen);   // the brow
+    cv.Ellipse(head.x + h * 0.145, head.y + h * 0.01, h * 0.022, h * 0.018, FromRgb(0x4A4450));   // the nose
+    if (springs) {
+        // The jaws open: a red mouth behind white fangs.
+        cv.Polygon({{head.x + h * 0.04, head.y + h * 0.05}, {head.x + h * 0.16, head.y + h * 0.045}, {head.x + h * 0.11, head.y + h * 0.14}},
+                   FromRgb(0x7A1E28));
+        for (int k = 0; k < 2; ++k) {
+            const double tx = head.x + h * (0.085 + 0.05 * k);
+            cv.Polygon({{tx - h * 0.014, head.y + h * 0.045}, {tx + h * 0.014, head.y + h * 0.045}, {tx, head.y + h * 0.09}}, FromRgb(0xF4F0E4));
+        }
     }
-    Eye(cv, d.head.x + s * 0.035, d.head.y - s * 0.02, s * 0.026, l, p.hurt);
-    return {(d.body.x + d.head.x) / 2, (d.body.y + d.head.y) / 2 - s * 0.02};
+    if (springs) {
+        // The near forepaw raised to strike under the open jaws, claws out, the sheen along it.
+        const Point shoulder{chest.x + h * 0.04, chest.y - h * 0.02}, paw{head.x + h * 0.06, head.y + h * 0.2};
+        cv.Taper(shoulder, paw, h * 0.075, h * 0.05, coat);
+        cv.Capsule({shoulder.x + h * 0.02, shoulder.y - h * 0.05}, {paw.x - h * 0.01, paw.y - h * 0.045}, h * 0.012, sheen);
+        cv.Ellipse(paw.x + h * 0.02, paw.y, h * 0.06, h * 0.045, coat);
+        for (int k = -1; k <= 1; ++k) {
+            cv.Capsule({paw.x + h * 0.05, paw.y + k * h * 0.026}, {paw.x + h * 0.09, paw.y + k * h * 0.03 + h * 0.02}, h * 0.01,
+                       FromRgb(0xE8E4DA));
+        }
+    }
+    for (int w = -1; w <= 1; w += 2) {
+        cv.Capsule({head.x + h * 0.12, head.y + h * 0.05}, {head.x + h * 0.18, head.y + h * (0.045 + 0.025 * w)}, h * 0.005, FromRgb(0x8A8894));
+    }
+    Eye(cv, head.x + h * 0.05, head.y - h * 0.02, h * 0.028, l, p.hurt);
+    return {(chest.x + head.x) / 2, (chest.y + head.y) / 2 - h * 0.05};
 }
 
 Point DrawSheep(Canvas& cv, const BodyFrame& f, const CreaturePose& p, const CreatureLooks& l) {

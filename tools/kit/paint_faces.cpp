@@ -287,7 +287,7 @@ Focus HeadOf(Body body) {
         case Body::Hippogriff: return {0.34, 0.78, 0.28};
         case Body::Wraith: return {0.06, 0.98, 0.26};
         case Body::Necromancer: return {0.03, 0.7, 0.26};
-        case Body::Serval: return {0.33, 0.74, 0.26};
+        case Body::Panther: return {0.31, 0.52, 0.16};
         case Body::Goblin: case Body::Kobold: case Body::Minotaur: case Body::Jackal: case Body::Lioness:
             return {0.0, 0.0, 0.0};   // drawn as a person's head
     }
@@ -356,7 +356,8 @@ void PaintCreatureFace(Canvas& cv, const CellBox& cell, const SheetLook& look, b
     } else {
         const Focus f = HeadOf(look.creature.body);
         DrawCreatureAt(head, look.creature, small / f.reach, f.u, f.v, frame.cx, frame.cy);
-        // A dark creature (the headless knight, the necromancer) on a pale ground, others on a dark one.
+        // A dark creature (the headless knight, the necromancer, the black panther) on a pale ground,
+        // others on a dark one.
         const Colour body = look.creature.looks.body;
         const bool dark = 0.3 * body.r + 0.59 * body.g + 0.11 * body.b < 0.3;
         ground = dark ? FromRgb(0xA8B0C0) : Lerp(FromRgb(0x202030), look.creature.looks.belly, 0.25);
