@@ -410,6 +410,59 @@ TEST_F(CombatKit, AMonsterThatFellsTheLeaderLetsItGetUpAndActFirst) {
     EXPECT_GT(felling, 10);
 }
 
+// Every blow a monster strikes the party with shows its wind-up before it lands: the first picture
+// of the motion stays on screen at least 16 frames before the motion's first hit window opens (a
+// person sees a new picture some 12 frames after it shows and needs a few more to answer it). The
+// first step shows up to two frames fewer than it stands: the pass that starts a motion takes the
+// first, and the CHECK that starts a follow-up in the blow before it a second.
+// That holds for each technique of a kind that some area's kind table fields (the leaders' own
+// blows strike monsters and are not held to it), whether its behaviour starts it, a follow-up
+// takes over with it or a blow chains into it: a leader it has just struck sees the next one come.
+// A motion that takes hold of the leader before its first hit window (a follow-up over a leader
+// another blow has just struck or killed) strikes one who cannot guard, as a hold's squeezes do.
+TEST_F(CombatKit, EveryMonsterBlowShowsItsWindUpForSixteenFramesBeforeItStrikes) {
+    constexpr int kSeenWindUp = 16;
+    const fs::path folder = fs::path(programFolder()) / "data" / "stk";
+    std::set<std::string> monsterCodes;
+    for (const std::string& code : CodesInPlay()) {
+        if (code[0] == 'z') monsterCodes.insert(code);
+    }
+    int blows = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (entry.path().extension() != ".qln") continue;
+        const std::string name = entry.path().stem().string();
+        if (std::none_of(monsterCodes.begin(), monsterCodes.end(), [&](const std::string& c) { return OfCode(name, c); })) {
+            continue;
+        }
+        ResetTechniqueFilesState();
+        ResetTechniqueCacheState();
+        if (LoadAsTheGameDoes(name) != "") continue;   // the reading tests report it
+        const auto bytes = plat::ReadGameFile(TechniqueFilePath(name));
+        if (CacheKindOf(std::string(bytes->begin(), bytes->end())) != 0) continue;
+        const auto& f = ActionFrames[5];
+        const ActionFrameRecord* windUp = nullptr;
+        int shown = 0;
+        bool strikes = false;
+        for (int s = 1; s <= kLoadClearedSteps && f[s].opcode != kOpEmpty; ++s) {
+            if (f[s].opcode == kOpLOCK || f[s].opcode == kOpLOCK2) break;   // a held leader
+            if (f[s].opcode == kOpDAM) {
+                strikes = true;
+                break;
+            }
+            if (f[s].opcode != kOpHY) continue;
+            if (windUp == nullptr) windUp = &f[s];
+            const bool samePicture = f[s].operand1 == windUp->operand1 && f[s].operand2 == windUp->operand2 &&
+                                     f[s].operand3 == windUp->operand3 && f[s].operand4 == windUp->operand4;
+            if (samePicture) shown += f[s].duration;
+        }
+        if (!strikes) continue;
+        ++blows;
+        shown -= 2;   // the starting passes
+        EXPECT_GE(shown, kSeenWindUp) << name << ": its wind-up shows " << shown << " frames before its first hit window";
+    }
+    EXPECT_GT(blows, 300);
+}
+
 // The sizes of the creature sheets ("z..." pictures) in the kit's manifest, by the sheet's name
 // less its form digit: the largest width and height among its forms.
 std::map<std::string, std::pair<int, int>> CreatureSheetSizes() {

@@ -132,14 +132,78 @@ TEST_F(TechniqueKit, ALungeCarriesTheAttackerToItsTargetOverTheWindUpOnly) {
     Manifest("{code}waz1\tattack\tzaaa\tlunge=40\n");
     Build();
     const std::string attack = Read("zaaawaz1.qln");
-    // A two-frame cell first (the motion's first step is only entered), then the movement aimed
-    // 40 pixels short of the target by the attacker's facing, over the four frames left of the
-    // wind-up; it ends before the swing, so the strike lands where the lunge stopped.
-    EXPECT_EQ(attack.rfind("HY,0,128,64,64,-32,-64,2,0,0\r\nMOVB,1,-40,0,4\r\nHY,0,128,64,64,-32,-64,4,0,0\r\nMOVEND\r\n"
+    // The wind-up cell first (the motion's first step is only entered: the passes that start a
+    // motion take up to two of its frames), then the movement aimed 40 pixels short of the target
+    // by the attacker's facing, over the wind-up's four frames that follow (with them a monster's
+    // wind-up shows 16 frames in all); it ends before the swing, so the strike lands where the
+    // lunge stopped.
+    EXPECT_EQ(attack.rfind("HY,0,128,64,64,-32,-64,14,0,0\r\nMOVB,1,-40,0,4\r\nHY,0,128,64,64,-32,-64,4,0,0\r\nMOVEND\r\n"
                            "WAV,",
                            0),
               0u);
     EXPECT_LT(attack.find("MOVEND"), attack.find("DAM,"));
+}
+
+// The frames a technique file stands on its first picture before its first hit window opens:
+// the HY lines that cut the first HY line's rectangle, up to the first DAM line (or the whole
+// file). The picture shows up to two frames fewer: the pass that starts a motion takes the first,
+// and the CHECK that starts a follow-up a second.
+constexpr int kStartingPasses = 2;
+int WindUpShown(const std::string& text) {
+    std::istringstream in(text);
+    std::string rect;
+    int shown = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("DAM,", 0) == 0) break;
+        if (line.rfind("HY,", 0) != 0) continue;
+        std::vector<std::string> fields;
+        std::istringstream items(line);
+        for (std::string item; std::getline(items, item, ',');) fields.push_back(item);
+        if (fields.size() < 8) continue;
+        const std::string here = fields[1] + "," + fields[2] + "," + fields[3] + "," + fields[4];
+        if (rect.empty()) rect = here;
+        if (here == rect) shown += std::stoi(fields[7]);
+    }
+    return shown - kStartingPasses;
+}
+
+// A monster's blow shows its wind-up picture 16 frames in all unless its row says otherwise (a
+// person sees a new picture some 12 frames after it shows and needs a few more to answer it),
+// counting the frames a lunge, a rush or a warp keeps that picture; a longer wind-up of its own
+// stays. A leader's blows, a motion without a hit window and a hold that takes hold of a leader
+// at once (over one another blow has just struck, who has no guard to raise) keep the short
+// wind-up of their frames (frames+2).
+TEST_F(TechniqueKit, AMonstersBlowWindsUpSixteenFramesUnlessItsRowSaysOtherwise) {
+    Manifest("zaaawaz1\tattack\t-\t-\n"
+             "zaaawaz2\tattack\t-\tframes=20\n"
+             "zaaawaz3\tattack\t-\tlunge=40\n"
+             "zaaawaz4\tattack\t-\tlunge=40 lungeframes=24\n"
+             "zaaawaz5\tattack\t-\trush=6\n"
+             "zaaawaz6\tattack\t-\twarp=-60\n"
+             "zaaawaz7\tattack\t-\twarn=9\n"
+             "zaaawaz8\tjumpattack\t-\t-\n"
+             "zaaawazH\thold\t-\t-\n"
+             "zaaawazI\thold\t-\tseize=1\n"
+             "zaaawazF\tspell\t-\treach=120\n"
+             "zaaawazG\tthrow\t-\treach=60 lunge=40 lungeframes=12\n"
+             "zaaawazU\tsummon\t-\t-\n"
+             "{code}waz10\tleaderattacks\ttia\t-\n");
+    Build();
+    const std::pair<const char*, int> cases[] = {
+        {"zaaawaz1", 16}, {"zaaawaz2", 22},   // frames+2 when that is longer
+        {"zaaawaz3", 16}, {"zaaawaz4", 26},   // 2 frames at the least before a long lunge
+        {"zaaawaz5", 16}, {"zaaawaz6", 16}, {"zaaawaz7", 9}, {"zaaawaz8", 16},
+        {"zaaawazH", 16},
+        {"zaaawazI", 7 - kStartingPasses},    // a hold that seizes at once: its first frame and frames+2
+        {"zaaawazF", 16}, {"zaaawazG", 20},   // a throw's frames+2, then its lunge's 12
+        {"zaaawazU", 8 - kStartingPasses},    // no hit window: a cell of frames+2 of the spell's 6
+    };
+    for (const auto& [file, frames] : cases) {
+        EXPECT_EQ(WindUpShown(Read(std::string(file) + ".qln")), frames) << file;
+    }
+    // The first of the leader's combo attacks, after its heading: a cell of frames+2 of its 4.
+    const std::string combo = Read("tiawaz10.qln");
+    EXPECT_EQ(WindUpShown(combo.substr(combo.find("#,1\r\n") + 5)), 6 - kStartingPasses);
 }
 
 // The motions that call on the rest of the game take their steps between their cells, at the

@@ -446,6 +446,24 @@ void BlowEnd(Script& s, const Blow& b) {
     s.Line(b.chain.empty() ? "END" : "CHAIN,\"" + b.chain + "\"");
 }
 
+// The frames a monster's blow shows its wind-up picture at the least, unless its row says (warn=):
+// a person sees a new picture some 12 frames after it shows, and needs a few more to answer it,
+// so a blow that winds up for fewer catches a player who watches. The leaders' own blows keep
+// their short wind-up (frames+2).
+constexpr int kSeenWindUp = 16;
+
+// The frames a monster's wind-up cell shows: `warn` if its row says, else so many that the wind-up
+// picture shows kSeenWindUp frames in all with the `moving` frames that follow it in the same
+// picture (a lunge, a rush, a turn, a warp), and at least `least`.
+int WindUpFrames(const Numbers& n, int least, int moving = 0) {
+    return n.Int("warn", std::max(least, kSeenWindUp - moving));
+}
+// The first cell of a motion shows fewer frames than it stands: the pass that starts the motion
+// takes the first of its frames, and a follow-up that the CHECK of the blow before it starts
+// loses a second in that blow's pass. A wind-up that opens the motion stands two frames more than
+// it is to show.
+constexpr int kStartingPasses = 2;
+
 // How far nearer and farther than the attacker a blow's box reaches unless its row says
 // (depth=); with the leader's own depth this takes in a leader up to 40 pixels deeper.
 constexpr int kBoxDepth = 25;
@@ -512,16 +530,22 @@ void Attack(Script& s, const Numbers& n, const std::string& attackName, int row,
     s.WeaponBehind(blow.behind);
     const bool moves = lunge > 0 || blow.rush > 0;
     const bool longWindUp = moves || blow.turn || blow.warp != 0;
-    // The wind-up cell before a lunge, a rush, a turn or a warp stands 2 frames unless `warn`
-    // holds it longer: the warning a player sees before the attacker moves in.
-    s.Cell(0, row, n.Int("warn", longWindUp ? 2 : f + 2), lift);
+    // A rush runs for twice the wind-up's frames.
+    const int moving = lunge > 0 ? lungeFrames : blow.rush > 0 ? 2 * f : f;
+    // The wind-up cell before a lunge, a rush, a turn or a warp stands at least 2 frames, `warn`
+    // if given: the warning a player sees before the attacker moves in. A monster's wind-up shows
+    // kSeenWindUp frames in all, the moving frames that keep its picture included (its cell, which
+    // opens the motion, stands the starting passes' frames more); a leader's blow winds up for
+    // frames+2.
+    const int least = longWindUp ? 2 : f + 2;
+    const int windUp = leader ? n.Int("warn", least) : kStartingPasses + WindUpFrames(n, least, longWindUp ? moving : 0);
+    s.Cell(0, row, windUp, lift);
     BlowOpening(s, blow);
     if (lunge > 0) s.Line("MOVB,1," + std::to_string(-lunge) + ",0," + std::to_string(lungeFrames));
     else if (blow.rush > 0) s.Line("MOVC,1,-40,0," + std::to_string(blow.rush));
     // A turn shows its back for the rest of the wind-up and comes round with the strike.
     if (blow.turn) s.Line("MUKI");
-    // A rush runs for twice the wind-up's frames.
-    if (longWindUp) s.Cell(0, row, lunge > 0 ? lungeFrames : blow.rush > 0 ? 2 * f : f, lift);
+    if (longWindUp) s.Cell(0, row, moving, lift);
     if (blow.turn) s.Line("MUKI");
     if (moves) s.Line("MOVEND");
     s.WeaponBehind(false);
@@ -591,15 +615,18 @@ void Hold(Script& s, const Numbers& n, const std::string& name) {
     const std::string box = std::to_string(-n.Int("back", kBoxBack)) + "," + std::to_string(reach);
     const int grabUp = std::max(0, n.Int("up", 0));
     s.Holding();
-    if (n.Int("seize", 0) != 0) {
+    const bool seizesAtOnce = n.Int("seize", 0) != 0;
+    if (seizesAtOnce) {
         // A loaded motion rests on its first step and acts from its second: a one-frame cell
         // first, passed in the very pass that loaded the motion.
         s.Cell(0, kAttackRow, 1);
         s.Line(lock + std::to_string(hx) + "," + std::to_string(hy) + "," + std::to_string(hz));
     }
-    // The reach for the leader: the wind-up cell stands `warn` frames (frames+2 unless given), the
-    // warning a player sees before the grab.
-    s.Cell(0, kAttackRow, n.Int("warn", f + 2));
+    // The reach for the leader: the wind-up cell stands `warn` frames (frames+2 unless given, and
+    // never fewer than kSeenWindUp), the warning a player sees before the grab; it opens the motion
+    // unless the hold seizes at once. A hold that seizes at once has a leader in its grip already,
+    // who has no guard to raise: frames+2.
+    s.Cell(0, kAttackRow, seizesAtOnce ? n.Int("warn", f + 2) : kStartingPasses + WindUpFrames(n, f + 2));
     BlowOpening(s, blow);
     s.Line(swing);
     s.Cell(1, kAttackRow, 1);
@@ -681,10 +708,15 @@ void Call(Script& s, const Numbers& n, const std::string& attackName, int row, c
         s.Cell(0, row, 1);
         s.Line("MOVA,1," + std::to_string(warp) + ",0");
     }
-    // The wind-up: the warning a blow of the motion gives (warn= frames).
-    s.Cell(0, row, n.Int("warn", f + 2));
+    // The wind-up: the warning a blow of the motion gives (warn= frames; frames+2 unless given, and
+    // for a motion with a hit window never fewer than kSeenWindUp, the lunge after it that keeps
+    // its picture included).
+    const int lungeFrames = std::max(1, n.Int("lungeframes", f));
+    // It opens the motion unless a warp's one-frame cell comes first, which takes the starting
+    // pass's frame.
+    const int starting = warp != 0 ? kStartingPasses - 1 : kStartingPasses;
+    s.Cell(0, row, reach > 0 ? starting + WindUpFrames(n, f + 2, lunge > 0 ? lungeFrames : 0) : n.Int("warn", f + 2));
     if (lunge > 0) {
-        const int lungeFrames = std::max(1, n.Int("lungeframes", f));
         s.Line("MOVB,1," + std::to_string(-lunge) + ",0," + std::to_string(lungeFrames));
         s.Cell(0, row, lungeFrames);
         s.Line("MOVEND");
