@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -364,17 +365,15 @@ TEST_F(CombatKit, EveryStepKindATechniqueMayCarryIsCarriedByATechniqueTheGameLoa
     }
 }
 
-// A monster that knocks the leader off its feet does not catch it as it gets up: its motion lasts
-// until the felled leader has lain for the blow's stun and had the 40 frames of protection a
-// leader gets up with, so the leader acts before that monster's next blow can come.
-TEST_F(CombatKit, AMonsterThatFellsTheLeaderLetsItGetUpAndActFirst) {
-    const fs::path folder = fs::path(programFolder()) / "data" / "stk";
-    constexpr int kGetUpProtection = 40;
+// Visits every technique of a monster kind that some area's kind table fields, loaded as the
+// game loads it into the actor row it plays in, that is a blow (not a spell object's cache):
+// its name and its steps.
+void ForEachMonsterBlowTechnique(const fs::path& folder,
+                                 const std::function<void(const std::string&, const TechniqueStepRow&)>& visit) {
     std::set<std::string> monsterCodes;
     for (const std::string& code : CodesInPlay()) {
         if (code[0] == 'z') monsterCodes.insert(code);
     }
-    int felling = 0;
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (entry.path().extension() != ".qln") continue;
         const std::string name = entry.path().stem().string();
@@ -386,7 +385,17 @@ TEST_F(CombatKit, AMonsterThatFellsTheLeaderLetsItGetUpAndActFirst) {
         if (LoadAsTheGameDoes(name) != "") continue;   // the reading tests report it
         const auto bytes = plat::ReadGameFile(TechniqueFilePath(name));
         if (CacheKindOf(std::string(bytes->begin(), bytes->end())) != 0) continue;
-        const auto& f = ActionFrames[5];
+        visit(name, ActionFrames[5]);
+    }
+}
+
+// A monster that knocks the leader off its feet does not catch it as it gets up: its motion lasts
+// until the felled leader has lain for the blow's stun and had the 40 frames of protection a
+// leader gets up with, so the leader acts before that monster's next blow can come.
+TEST_F(CombatKit, AMonsterThatFellsTheLeaderLetsItGetUpAndActFirst) {
+    constexpr int kGetUpProtection = 40;
+    int felling = 0;
+    ForEachMonsterBlowTechnique(fs::path(programFolder()) / "data" / "stk", [&](const std::string& name, const TechniqueStepRow& f) {
         int definition = 0;
         for (int s = 1; s <= kLoadClearedSteps && f[s].opcode != kOpEmpty; ++s) {
             if (f[s].opcode != kOpDAM) continue;
@@ -406,7 +415,7 @@ TEST_F(CombatKit, AMonsterThatFellsTheLeaderLetsItGetUpAndActFirst) {
             EXPECT_GE(after, AttackStun[5][k] + kGetUpProtection)
                 << name << " DAM " << definition << ": stun " << AttackStun[5][k] << ", then only " << after << " frames";
         }
-    }
+    });
     EXPECT_GT(felling, 10);
 }
 
@@ -422,24 +431,8 @@ TEST_F(CombatKit, AMonsterThatFellsTheLeaderLetsItGetUpAndActFirst) {
 // another blow has just struck or killed) strikes one who cannot guard, as a hold's squeezes do.
 TEST_F(CombatKit, EveryMonsterBlowShowsItsWindUpForSixteenFramesBeforeItStrikes) {
     constexpr int kSeenWindUp = 16;
-    const fs::path folder = fs::path(programFolder()) / "data" / "stk";
-    std::set<std::string> monsterCodes;
-    for (const std::string& code : CodesInPlay()) {
-        if (code[0] == 'z') monsterCodes.insert(code);
-    }
     int blows = 0;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        if (entry.path().extension() != ".qln") continue;
-        const std::string name = entry.path().stem().string();
-        if (std::none_of(monsterCodes.begin(), monsterCodes.end(), [&](const std::string& c) { return OfCode(name, c); })) {
-            continue;
-        }
-        ResetTechniqueFilesState();
-        ResetTechniqueCacheState();
-        if (LoadAsTheGameDoes(name) != "") continue;   // the reading tests report it
-        const auto bytes = plat::ReadGameFile(TechniqueFilePath(name));
-        if (CacheKindOf(std::string(bytes->begin(), bytes->end())) != 0) continue;
-        const auto& f = ActionFrames[5];
+    ForEachMonsterBlowTechnique(fs::path(programFolder()) / "data" / "stk", [&](const std::string& name, const TechniqueStepRow& f) {
         const ActionFrameRecord* windUp = nullptr;
         int shown = 0;
         bool strikes = false;
@@ -455,11 +448,11 @@ TEST_F(CombatKit, EveryMonsterBlowShowsItsWindUpForSixteenFramesBeforeItStrikes)
                                      f[s].operand3 == windUp->operand3 && f[s].operand4 == windUp->operand4;
             if (samePicture) shown += f[s].duration;
         }
-        if (!strikes) continue;
+        if (!strikes) return;
         ++blows;
         shown -= 2;   // the starting passes
         EXPECT_GE(shown, kSeenWindUp) << name << ": its wind-up shows " << shown << " frames before its first hit window";
-    }
+    });
     EXPECT_GT(blows, 300);
 }
 
