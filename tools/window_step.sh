@@ -8,7 +8,8 @@
 #       copies the game folder's program, data/, fonts/ and templ/ to $STEP_DIR (default
 #       /tmp/window_step), writes slot 1 there with saveslot (e.g. "北東の森 6 1 leader=1
 #       level=2"), starts the game in a window, loads slot 1 from the title and stops the game as
-#       the screen shows; the shot is $STEP_DIR/shot.png
+#       the field has faded in (STEP_LOAD_WAIT seconds after the slot is chosen, 1.2 unless
+#       given); the shot is $STEP_DIR/shot.png
 #   tools/window_step.sh step "<keys>" [<step ms> [<reaction ms>]]
 #       lets the game run for the step (400 ms unless given); the keys take effect after the
 #       reaction (100 ms unless given); then the game stops again and shot.png shows the frame
@@ -84,8 +85,11 @@ start)
     sleep 1.5
     for key in Down Return; do xdotool keydown "$key"; sleep 0.08; xdotool keyup "$key"; sleep 0.25; done
     sleep 3
-    for key in Return Return; do xdotool keydown "$key"; sleep 0.08; xdotool keyup "$key"; sleep 2.5; done
-    sleep 2.5
+    xdotool keydown Return; sleep 0.08; xdotool keyup Return; sleep 2.5
+    # The slot's load: stopped as soon as the field has faded in (about a second), so that no
+    # fight runs unwatched before the first step.
+    xdotool keydown Return; sleep 0.08; xdotool keyup Return
+    sleep "${STEP_LOAD_WAIT:-1.2}"
     kill -STOP "$game"
     shot
     echo "$dir/shot.png"
