@@ -99,6 +99,7 @@
 #include "field/map_sets.h"
 #include "field/screens.h"
 #include "monsters/kind_table.h"
+#include "monsters/monster_drawing.h"
 #include "monsters/spawning.h"
 #include "party/actors.h"
 #include "party/leader_action.h"
@@ -615,6 +616,7 @@ public:
         state_.fill(0);
         step_.fill(0);
         open_.fill(false);
+        watching_ = false;
     }
     // The frames the running motion of slot m has shown its wind-up picture before its blow (so
     // far, while the blow has not come).
@@ -645,6 +647,9 @@ public:
                 windUp_[m] = 0;
                 windingUp_[m] = true;
                 landed_[m] = false;
+                // A motion already under way as the fight begins (started in the frames the screen
+                // was entered in) showed part of its wind-up unwatched: its wind-up is not judged.
+                unwatched_[m] = !watching_;
             }
             if (open_[m]) {
                 // The wind-up: the frames the motion's first picture shows before the blow comes
@@ -685,6 +690,7 @@ public:
             step_[m] = a.frame;
             code_[m] = a.code;
         }
+        watching_ = true;
     }
     void Finish(std::vector<std::pair<std::string, BlowCount>>& counts) {
         for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
@@ -701,7 +707,7 @@ private:
         ++it->second.blows;
         if (landed_[m]) {
             ++it->second.landed;
-            if (windUp_[m] < kWindUpFrames) {
+            if (windUp_[m] < kWindUpFrames && !unwatched_[m]) {
                 ++it->second.short_;
                 if (std::getenv("FAIR_WINDUP") != nullptr) {
                     std::fprintf(stderr, "wind-up: %s slot %zu %s showed its first picture %d frames before the blow\n",
@@ -723,7 +729,8 @@ private:
     }
     std::array<int, kLastMonsterSlot + 1> state_{}, step_{}, spells_{};
     std::array<std::string, kLastMonsterSlot + 1> code_{}, kind_{}, blow_{};
-    std::array<bool, kLastMonsterSlot + 1> open_{}, windowed_{}, reached_{}, called_{}, windingUp_{}, landed_{};
+    std::array<bool, kLastMonsterSlot + 1> open_{}, windowed_{}, reached_{}, called_{}, windingUp_{}, landed_{}, unwatched_{};
+    bool watching_ = false;   // the fight's first frame has been watched
     std::array<Cell, kLastMonsterSlot + 1> firstCell_{};
     std::array<int, kLastMonsterSlot + 1> windUp_{};
     std::array<std::array<float, 4>, kLastMonsterSlot + 1> at_{};
@@ -986,7 +993,10 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
         for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
             const ActorRecord& a = Actors[m];
             if (!inPlay[m].empty() && (a.state <= 0 || a.name != inPlay[m])) {
-                if (a.name == inPlay[m] && a.hp > 0) {
+                // A boss's minions fall with it (the man-eater's flowers): they die with hit points
+                // left, playing their dying motion, not faded out by a step of their own.
+                const bool fellWithBoss = a.state == -1 && MonsterFadeMode[m] != 2 && m != 5 && Actors[5].hp <= 0;
+                if (a.name == inPlay[m] && a.hp > 0 && !fellWithBoss) {
                     // Dying with hit points left, or gone from the middle of its own motion: its own
                     // blow spent it; otherwise its slot was freed with hit points left: it left.
                     const bool spentIt = a.state == -1 || lastStates[m] == 5;
