@@ -470,6 +470,20 @@ std::vector<int> Search(Driver& driver, const View& seen) {
     return OffTheExits(WithinBounds(keys));
 }
 
+// A monster on ground higher than hers by more than a step she walks up, and no lower way to it
+// (a pool's bank above the water she wades in): she jumps up on to it, holding the way towards
+// its depth, as a person does; the jump key is let go every other frame so each press jumps.
+std::vector<int> UpToALedge(const Seen& foe, float dy, Driver& driver) {
+    constexpr int kJumpableLedge = 100;   // well under a standing jump's height
+    const int mine = StandingFloorAt(ActorX[1], ActorY[1]);
+    const int rise = StandingFloorAt(foe.x, foe.y) - mine;
+    if (rise < kClimbableStep || rise > kJumpableLedge) return {};
+    const bool onGround = ActorZ[1] >= static_cast<float>(-mine) - 1;
+    std::vector<int> keys{dy > 0 ? kDown : kUp};
+    if (onGround && ++driver.phase % 2 == 0) keys.push_back(kSpace);
+    return OffTheExits(keys);
+}
+
 std::vector<int> Keys(Way way, Driver& driver) {
     if (way == Way::Idle) return {};
     View seen{}, before{};
@@ -573,6 +587,7 @@ std::vector<int> Keys(Way way, Driver& driver) {
     if (std::fabs(dy) >= 10 && !DepthWayOpen(ActorX[1], ActorY[1], foe.y)) {
         const float x = OpenColumn(foe.x, narrow ? 0 : bodyGap + 10, ActorY[1], foe.y);
         if (x >= 0) return {x > ActorX[1] ? kRight : kLeft};
+        if (const std::vector<int> up = UpToALedge(foe, dy, driver); !up.empty()) return up;
     }
     // On an exit's line she cannot step on to the depth of a monster standing past it: she strikes
     // it from there when it stands within her blade's depth, rather
