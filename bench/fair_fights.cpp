@@ -99,6 +99,7 @@
 #include "field/map_sets.h"
 #include "field/screens.h"
 #include "monsters/kind_table.h"
+#include "monsters/monster_drawing.h"
 #include "monsters/spawning.h"
 #include "party/actors.h"
 #include "party/leader_action.h"
@@ -469,6 +470,20 @@ std::vector<int> Search(Driver& driver, const View& seen) {
     return OffTheExits(WithinBounds(keys));
 }
 
+// A monster on ground higher than hers by more than a step she walks up, and no lower way to it
+// (a pool's bank above the water she wades in): she jumps up on to it, holding the way towards
+// its depth, as a person does; the jump key is let go every other frame so each press jumps.
+std::vector<int> UpToALedge(const Seen& foe, float dy, Driver& driver) {
+    constexpr int kJumpableLedge = 100;   // well under a standing jump's height
+    const int mine = StandingFloorAt(ActorX[1], ActorY[1]);
+    const int rise = StandingFloorAt(foe.x, foe.y) - mine;
+    if (rise < kClimbableStep || rise > kJumpableLedge) return {};
+    const bool onGround = ActorZ[1] >= static_cast<float>(-mine) - 1;
+    std::vector<int> keys{dy > 0 ? kDown : kUp};
+    if (onGround && ++driver.phase % 2 == 0) keys.push_back(kSpace);
+    return OffTheExits(keys);
+}
+
 std::vector<int> Keys(Way way, Driver& driver) {
     if (way == Way::Idle) return {};
     View seen{}, before{};
@@ -572,6 +587,7 @@ std::vector<int> Keys(Way way, Driver& driver) {
     if (std::fabs(dy) >= 10 && !DepthWayOpen(ActorX[1], ActorY[1], foe.y)) {
         const float x = OpenColumn(foe.x, narrow ? 0 : bodyGap + 10, ActorY[1], foe.y);
         if (x >= 0) return {x > ActorX[1] ? kRight : kLeft};
+        if (const std::vector<int> up = UpToALedge(foe, dy, driver); !up.empty()) return up;
     }
     // On an exit's line she cannot step on to the depth of a monster standing past it: she strikes
     // it from there when it stands within her blade's depth, rather
@@ -615,6 +631,7 @@ public:
         state_.fill(0);
         step_.fill(0);
         open_.fill(false);
+        watching_ = false;
     }
     // The frames the running motion of slot m has shown its wind-up picture before its blow (so
     // far, while the blow has not come).
@@ -645,6 +662,9 @@ public:
                 windUp_[m] = 0;
                 windingUp_[m] = true;
                 landed_[m] = false;
+                // A motion already under way as the fight begins (started in the frames the screen
+                // was entered in) showed part of its wind-up unwatched: its wind-up is not judged.
+                unwatched_[m] = !watching_;
             }
             if (open_[m]) {
                 // The wind-up: the frames the motion's first picture shows before the blow comes
@@ -685,6 +705,7 @@ public:
             step_[m] = a.frame;
             code_[m] = a.code;
         }
+        watching_ = true;
     }
     void Finish(std::vector<std::pair<std::string, BlowCount>>& counts) {
         for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
@@ -701,7 +722,7 @@ private:
         ++it->second.blows;
         if (landed_[m]) {
             ++it->second.landed;
-            if (windUp_[m] < kWindUpFrames) {
+            if (windUp_[m] < kWindUpFrames && !unwatched_[m]) {
                 ++it->second.short_;
                 if (std::getenv("FAIR_WINDUP") != nullptr) {
                     std::fprintf(stderr, "wind-up: %s slot %zu %s showed its first picture %d frames before the blow\n",
@@ -723,7 +744,8 @@ private:
     }
     std::array<int, kLastMonsterSlot + 1> state_{}, step_{}, spells_{};
     std::array<std::string, kLastMonsterSlot + 1> code_{}, kind_{}, blow_{};
-    std::array<bool, kLastMonsterSlot + 1> open_{}, windowed_{}, reached_{}, called_{}, windingUp_{}, landed_{};
+    std::array<bool, kLastMonsterSlot + 1> open_{}, windowed_{}, reached_{}, called_{}, windingUp_{}, landed_{}, unwatched_{};
+    bool watching_ = false;   // the fight's first frame has been watched
     std::array<Cell, kLastMonsterSlot + 1> firstCell_{};
     std::array<int, kLastMonsterSlot + 1> windUp_{};
     std::array<std::array<float, 4>, kLastMonsterSlot + 1> at_{};
@@ -986,7 +1008,10 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
         for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
             const ActorRecord& a = Actors[m];
             if (!inPlay[m].empty() && (a.state <= 0 || a.name != inPlay[m])) {
-                if (a.name == inPlay[m] && a.hp > 0) {
+                // A boss's minions fall with it (the man-eater's flowers): they die with hit points
+                // left, playing their dying motion, not faded out by a step of their own.
+                const bool fellWithBoss = a.state == -1 && MonsterFadeMode[m] != 2 && m != 5 && Actors[5].hp <= 0;
+                if (a.name == inPlay[m] && a.hp > 0 && !fellWithBoss) {
                     // Dying with hit points left, or gone from the middle of its own motion: its own
                     // blow spent it; otherwise its slot was freed with hit points left: it left.
                     const bool spentIt = a.state == -1 || lastStates[m] == 5;
