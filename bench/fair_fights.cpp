@@ -26,7 +26,7 @@
 // A fight is won, as a person counts it, only when the monster dies: a monster spent by its own
 // blow (the bee's sting) or gone from the screen with hit points left is counted apart, not won; a
 // room is won when it stands empty with nothing left to spawn and every monster its spawning
-// brought died. For each row it measures the marks of fair fights, and the summary names the rows
+// brought died (those a falling boss takes down with it died too). For each row it measures the marks of fair fights, and the summary names the rows
 // and kinds that miss them:
 //   - every row won by the driver (two fights in three);
 //   - an idle leader lasting 10 s or more against any one ordinary monster (a fight the monster
@@ -926,6 +926,9 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
     std::array<std::string, kLastMonsterSlot + 1> inPlay{};
     std::array<int, kLastMonsterSlot + 1> lastStates{};
     int roomLeft = 0, roomSpent = 0;
+    // A boss that falls takes the monsters it fought beside down with it: those die with it, as
+    // a player sees them die, and are not counted as having left the room alive.
+    bool roomBossFell = false;
     auto roomMonster = [&](size_t m) {
         const ActorRecord& a = Actors[m];
         return a.maxHp > 0 && a.code.rfind("zzok-", 0) != 0 &&
@@ -986,7 +989,8 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
         for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
             const ActorRecord& a = Actors[m];
             if (!inPlay[m].empty() && (a.state <= 0 || a.name != inPlay[m])) {
-                if (a.name == inPlay[m] && a.hp > 0) {
+                if (BossPhase == 3 && Actors[kFirstMonsterSlot].hp <= 0) roomBossFell = true;
+                if (a.name == inPlay[m] && a.hp > 0 && !(roomBossFell && a.state == -1)) {
                     // Dying with hit points left, or gone from the middle of its own motion: its own
                     // blow spent it; otherwise its slot was freed with hit points left: it left.
                     const bool spentIt = a.state == -1 || lastStates[m] == 5;
