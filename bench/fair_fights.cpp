@@ -26,8 +26,8 @@
 // A fight is won, as a person counts it, only when the monster dies: a monster spent by its own
 // blow (the bee's sting) or gone from the screen with hit points left is counted apart, not won; a
 // room is won when it stands empty with nothing left to spawn and every monster its spawning
-// brought died (those a falling boss takes down with it died too). For each row it measures the marks of fair fights, and the summary names the rows
-// and kinds that miss them:
+// brought died (those a falling boss takes down with it died too). For each row it measures the
+// marks of fair fights, and the summary names the rows and kinds that miss them:
 //   - every row won by the driver (two fights in three);
 //   - an idle leader lasting 10 s or more against any one ordinary monster (a fight the monster
 //     ended itself, spent or gone, counts as lasted);
