@@ -16,7 +16,8 @@
 //             kit's technique files), guards while a monster close by draws one and lets go once
 //             the picture has moved on (the blow came), otherwise walks up and strikes. It steps
 //             round a body that stands between it and the monster's depth, strikes first what the
-//             monster put in its way, jumps at a monster flying above a blade's height, walks round
+//             monster put in its way, jumps at a monster flying above a blade's height, walks off
+//             a raised block she stands on high above the monster's floor, walks round
 //             to where a passage between walls opens to a monster standing up it, and never walks
 //             out of the screen, at its sides, top or foot (a monster that hangs at the side is
 //             drawn in by stepping back). A guard raised the wrong way is let go to turn round; a
@@ -386,6 +387,26 @@ bool DepthWayOpen(float x, float from, float to) {
     return true;
 }
 
+// Up on a raised block (the tower's rooms) more than a blade's height above the floor a monster
+// stands on, she cannot strike it: a person walks off the block to its floor. The way along her
+// depth to the nearest floor within a step of the monster's, as a signed distance; 0 when she is
+// not up on such a block or no way down shows.
+float StepDownFrom(const Seen& foe) {
+    const int theirs = StandingFloorAt(foe.x, foe.y);
+    if (StandingFloorAt(ActorX[1], ActorY[1]) - theirs <= kBladeHeight) return 0;
+    const int row = static_cast<int>(ActorY[1] / 10);
+    for (float r = 10; r <= 600; r += 10) {
+        for (const float d : {-r, r}) {
+            const float x = ActorX[1] + d;
+            if (x < 2 * kSideMargin || x > kScreenWidth - 2 * kSideMargin) continue;
+            if (IsWalkableCell(static_cast<int>(x / 10), row) && StandingFloorAt(x, ActorY[1]) - theirs < kClimbableStep) {
+                return d;
+            }
+        }
+    }
+    return 0;
+}
+
 // Where the leader, at depth `from`, can walk up or down to a monster at (x, to) standing in a
 // passage between walls (the forest's ways out between its trees, which the game spawns monsters
 // in): the nearest point `gap` or more beside the monster, on either side, from which the way in
@@ -536,6 +557,7 @@ std::vector<int> Keys(Way way, Driver& driver) {
     const int towards = seen[m].x > ActorX[1] ? 1 : 0;   // facing 1: to the right
     const Seen& foe = seen[m];
     const float dx = foe.x - ActorX[1], dy = foe.y - ActorY[1];
+    if (const float down = StepDownFrom(foe); down != 0) return OffTheExits({down > 0 ? kRight : kLeft});
     std::vector<int> keys;
     if (std::fabs(dy) >= 10) keys.push_back(dy > 0 ? kDown : kUp);
     // Within a blade's reach of the monster's side (a wide body is met at its edge). A body
