@@ -38,7 +38,8 @@
 //     at air); the orbiting skull, which replays its blow whenever it idles, is shown apart;
 //   - every blow with a wind-up a player sees: the blows that struck the leader or were guarded
 //     whose motion's first picture showed under 16 frames before the blow came (its hit window
-//     opened or the picture moved on), per kind;
+//     opened or the picture moved on), per kind (a motion already under way as the fight's first
+//     frame is watched is not measured: its first picture showed before);
 //   - no chain of blows on a leader standing in a monster's body (her feet within its blocking width,
 //     the two bodies' depths overlapping) without a wind-up: two or more such blows of one monster,
 //     each within a second of the last, make a chain, counted per way (idle/guard/fight).
@@ -637,6 +638,7 @@ public:
         state_.fill(0);
         step_.fill(0);
         open_.fill(false);
+        first_ = true;
     }
     // The frames the running motion of slot m has shown its wind-up picture before its blow (so
     // far, while the blow has not come).
@@ -667,6 +669,10 @@ public:
                 windUp_[m] = 0;
                 windingUp_[m] = true;
                 landed_[m] = false;
+                // A motion already under way as the fight's first frame is watched (begun while
+                // the screen was entered) showed its first picture before then: its wind-up is
+                // not measured.
+                joined_[m] = first_;
             }
             if (open_[m]) {
                 // The wind-up: the frames the motion's first picture shows before the blow comes
@@ -707,6 +713,7 @@ public:
             step_[m] = a.frame;
             code_[m] = a.code;
         }
+        first_ = false;
     }
     void Finish(std::vector<std::pair<std::string, BlowCount>>& counts) {
         for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
@@ -723,7 +730,7 @@ private:
         ++it->second.blows;
         if (landed_[m]) {
             ++it->second.landed;
-            if (windUp_[m] < kWindUpFrames) {
+            if (windUp_[m] < kWindUpFrames && !joined_[m]) {
                 ++it->second.short_;
                 if (std::getenv("FAIR_WINDUP") != nullptr) {
                     std::fprintf(stderr, "wind-up: %s slot %zu %s showed its first picture %d frames before the blow\n",
@@ -748,6 +755,8 @@ private:
     std::array<bool, kLastMonsterSlot + 1> open_{}, windowed_{}, reached_{}, called_{}, windingUp_{}, landed_{};
     std::array<Cell, kLastMonsterSlot + 1> firstCell_{};
     std::array<int, kLastMonsterSlot + 1> windUp_{};
+    std::array<bool, kLastMonsterSlot + 1> joined_{};
+    bool first_ = true;   // the fight's first frame is being watched
     std::array<std::array<float, 4>, kLastMonsterSlot + 1> at_{};
     std::array<std::array<float, 2>, kLastMonsterSlot + 1> from_{};
     std::array<std::array<int, 2>, kLastMonsterSlot + 1> box_{};
