@@ -140,10 +140,14 @@ const RoadStretch kAreaKinds[] = {
     // the golden dragon's, the anubis's and the wyvern's rooms).
     {"光の塔", 2, 2, 30, "1=1 2=2 4=1"},
     {"光の塔5", 2, 2, 30, "1=1 2=2 4=1"},
-    // The demon shrine: below the earth shrine's third floor (8,3), or by its crystal to (9,8);
-    // its monsters stand fifteen above the leader, at level 40 at the least: a leader of level 25.
+    // The demon shrine: below the earth shrine's third floor (8,3), or by its crystal to (9,8),
+    // a crystal found inside it: on foot, only through that floor, whose boss these rows meet at
+    // level 60 with her own staff, so a leader of level 60. Its monsters stand fifteen above her
+    // at any level (at level 40 at the least): at level 25 her staff (attack 58 + 10 against
+    // their defence 72) takes 2 to 8 a blow off the minotaur's or セクメト's 2,072 hit points,
+    // some four hundred blows, while theirs take 46 to 67 of her 230.
     // Its kinds are met on (9,13), an ordinary room beside the crystal's landing.
-    {"魔神殿", 9, 13, 25, "1=1 2=2 4=1"},
+    {"魔神殿", 9, 13, 60, "1=1 2=2 4=1"},
 };
 
 // The other areas' rooms as they spawn: the arrival screens above, and the rooms that bring the
@@ -183,9 +187,9 @@ const RoadStretch kAreaRooms[] = {
     // The tower's arrival rooms, as the build draws them.
     {"光の塔", 2, 2, 30, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},
     {"光の塔5", 2, 2, 30, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},
-    {"魔神殿", 1, 1, 25, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},     // skeletons, a lich, dullahans
-    {"魔神殿", 9, 13, 25, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},
-    {"魔神殿", 13, 8, 25, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},    // the skull demon's room
+    {"魔神殿", 1, 1, 60, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},     // skeletons, a lich, dullahans
+    {"魔神殿", 9, 13, 60, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},
+    {"魔神殿", 13, 8, 60, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},    // the skull demon's room
 };
 
 }  // namespace fairfights

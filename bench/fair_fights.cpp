@@ -16,7 +16,8 @@
 //             kit's technique files), guards while a monster close by draws one and lets go once
 //             the picture has moved on (the blow came), otherwise walks up and strikes. It steps
 //             round a body that stands between it and the monster's depth, strikes first what the
-//             monster put in its way, jumps at a monster flying above a blade's height, walks round
+//             monster put in its way, jumps at a monster flying above a blade's height, walks off
+//             a raised block she stands on high above the monster's floor, walks round
 //             to where a passage between walls opens to a monster standing up it, and never walks
 //             out of the screen, at its sides, top or foot (a monster that hangs at the side is
 //             drawn in by stepping back). A guard raised the wrong way is let go to turn round; a
@@ -26,8 +27,8 @@
 // A fight is won, as a person counts it, only when the monster dies: a monster spent by its own
 // blow (the bee's sting) or gone from the screen with hit points left is counted apart, not won; a
 // room is won when it stands empty with nothing left to spawn and every monster its spawning
-// brought died. For each row it measures the marks of fair fights, and the summary names the rows
-// and kinds that miss them:
+// brought died (those a falling boss takes down with it died too). For each row it measures the
+// marks of fair fights, and the summary names the rows and kinds that miss them:
 //   - every row won by the driver (two fights in three);
 //   - an idle leader lasting 10 s or more against any one ordinary monster (a fight the monster
 //     ended itself, spent or gone, counts as lasted);
@@ -37,7 +38,8 @@
 //     at air); the orbiting skull, which replays its blow whenever it idles, is shown apart;
 //   - every blow with a wind-up a player sees: the blows that struck the leader or were guarded
 //     whose motion's first picture showed under 16 frames before the blow came (its hit window
-//     opened or the picture moved on), per kind;
+//     opened or the picture moved on), per kind (a motion already under way as the fight's first
+//     frame is watched is not measured: its first picture showed before);
 //   - no chain of blows on a leader standing in a monster's body (her feet within its blocking width,
 //     the two bodies' depths overlapping) without a wind-up: two or more such blows of one monster,
 //     each within a second of the last, make a chain, counted per way (idle/guard/fight).
@@ -387,6 +389,26 @@ bool DepthWayOpen(float x, float from, float to) {
     return true;
 }
 
+// Up on a raised block (the tower's rooms) more than a blade's height above the floor a monster
+// stands on, she cannot strike it: a person walks off the block to its floor. The way along her
+// depth to the nearest floor within a step of the monster's, as a signed distance; 0 when she is
+// not up on such a block or no way down shows.
+float StepDownFrom(const Seen& foe) {
+    const int theirs = StandingFloorAt(foe.x, foe.y);
+    if (StandingFloorAt(ActorX[1], ActorY[1]) - theirs <= kBladeHeight) return 0;
+    const int row = static_cast<int>(ActorY[1] / 10);
+    for (float r = 10; r <= 600; r += 10) {
+        for (const float d : {-r, r}) {
+            const float x = ActorX[1] + d;
+            if (x < 2 * kSideMargin || x > kScreenWidth - 2 * kSideMargin) continue;
+            if (IsWalkableCell(static_cast<int>(x / 10), row) && StandingFloorAt(x, ActorY[1]) - theirs < kClimbableStep) {
+                return d;
+            }
+        }
+    }
+    return 0;
+}
+
 // Where the leader, at depth `from`, can walk up or down to a monster at (x, to) standing in a
 // passage between walls (the forest's ways out between its trees, which the game spawns monsters
 // in): the nearest point `gap` or more beside the monster, on either side, from which the way in
@@ -551,6 +573,7 @@ std::vector<int> Keys(Way way, Driver& driver) {
     const int towards = seen[m].x > ActorX[1] ? 1 : 0;   // facing 1: to the right
     const Seen& foe = seen[m];
     const float dx = foe.x - ActorX[1], dy = foe.y - ActorY[1];
+    if (const float down = StepDownFrom(foe); down != 0) return OffTheExits({down > 0 ? kRight : kLeft});
     std::vector<int> keys;
     if (std::fabs(dy) >= 10) keys.push_back(dy > 0 ? kDown : kUp);
     // Within a blade's reach of the monster's side (a wide body is met at its edge). A body
