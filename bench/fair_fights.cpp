@@ -400,6 +400,98 @@ float OpenColumn(float x, float gap, float from, float to) {
     return -1;
 }
 
+// Where the leader, standing on a raised block (the tower's rooms), gets down to a monster whose
+// feet she sees below her blade's height: towards the nearest floor, across or in depth, that lies
+// within a blade's height of the monster's feet (on the monster's side first among equals), which
+// she walks off the block's edge to. No key when none lies within 300 pixels.
+std::vector<int> StepDown(const Seen& foe) {
+    const int below = static_cast<int>(-foe.z + kBladeHeight);
+    const float toward = foe.x > ActorX[1] ? 1.0f : -1.0f;
+    for (float r = 10; r <= 300; r += 10) {
+        const std::pair<float, float> ways[] = {{toward * r, 0.0f}, {-toward * r, 0.0f}, {0.0f, -r}, {0.0f, r}};
+        for (const auto& [dx, dy] : ways) {
+            const float x = ActorX[1] + dx, y = ActorY[1] + dy;
+            if (x < 2 * kSideMargin || x > kScreenWidth - 2 * kSideMargin || y < kDepthTop || y > kDepthFoot) continue;
+            if (!IsWalkableCell(static_cast<int>(x / 10), static_cast<int>(y / 10)) || StandingFloorAt(x, y) > below) continue;
+            if (dx != 0) return {dx > 0 ? kRight : kLeft};
+            return {dy > 0 ? kDown : kUp};
+        }
+    }
+    return {};
+}
+
+// Whether both straight ways from the leader to (x, y), across at her depth then up or down to
+// it, or up or down first then across, meet a raised block she cannot climb (the tower's rooms).
+bool RaisedBlocksTheWay(float x, float y) {
+    const int floor = StandingFloorAt(ActorX[1], ActorY[1]);
+    auto rises = [&](float px, float py) { return StandingFloorAt(px, py) - floor >= kClimbableStep; };
+    auto lineRises = [&](float x0, float y0, float x1, float y1) {
+        const int steps = static_cast<int>(std::max(std::fabs(x1 - x0), std::fabs(y1 - y0)) / 10);
+        for (int i = 1; i <= steps; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(steps);
+            if (rises(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t)) return true;
+        }
+        return false;
+    };
+    const bool acrossFirst = lineRises(ActorX[1], ActorY[1], x, ActorY[1]) || lineRises(x, ActorY[1], x, y);
+    const bool depthFirst = lineRises(ActorX[1], ActorY[1], ActorX[1], y) || lineRises(ActorX[1], y, x, y);
+    return acrossFirst && depthFirst;
+}
+
+// The way round raised blocks to a monster, as a player walks it: the shortest walk over the floor
+// she can stand on, dropping off any block and climbing no step too high, to a place on the
+// ground the monster stands on, beside it within her blade's reach and depth (or, when it stands
+// where she cannot go, the nearest place to that); the keys towards a point a few cells along
+// that walk. No key when she stands there already.
+std::vector<int> WalkRound(const Seen& foe, float reach) {
+    constexpr int kCols = kHeightGridColumns, kRows = kHeightGridRows;
+    auto floorOf = [](int c, int r) { return StandingFloorAt(static_cast<float>(c * 10 + 5), static_cast<float>(r * 10 + 5)); };
+    auto inside = [](int c, int r) {
+        const float x = static_cast<float>(c * 10 + 5), y = static_cast<float>(r * 10 + 5);
+        return x >= 2 * kSideMargin && x <= kScreenWidth - 2 * kSideMargin && y >= kDepthTop && y <= kDepthFoot;
+    };
+    const int ground = StandingFloorAt(foe.x, foe.y);
+    const float near = static_cast<float>(foe.moveWidth + Actors[1].moveWidth);
+    // How far a cell lies from a place she strikes the monster from (0: one), on its ground only.
+    auto offBy = [&](int c, int r) {
+        if (std::abs(floorOf(c, r) - ground) >= kClimbableStep) return 1e9f;
+        const float x = static_cast<float>(c * 10 + 5), y = static_cast<float>(r * 10 + 5);
+        const float across = std::fabs(x - foe.x);
+        return std::max(0.0f, near - across) + std::max(0.0f, across - (reach - 20)) + std::max(0.0f, std::fabs(y - foe.y) - 13);
+    };
+    const int c0 = static_cast<int>(ActorX[1] / 10), r0 = static_cast<int>(ActorY[1] / 10);
+    if (c0 < 0 || c0 >= kCols || r0 < 0 || r0 >= kRows) return {};
+    std::vector<int> from(static_cast<size_t>(kCols * kRows), -1);
+    std::vector<int> queue = {c0 * kRows + r0};
+    from[static_cast<size_t>(queue[0])] = queue[0];
+    int best = queue[0];
+    float bestOff = offBy(c0, r0);
+    for (size_t head = 0; head < queue.size() && bestOff > 0; ++head) {
+        const int at = queue[head], c = at / kRows, r = at % kRows;
+        for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const int nc = c + dc, nr = r + dr, next = nc * kRows + nr;
+            if (nc < 0 || nc >= kCols || nr < 0 || nr >= kRows || from[static_cast<size_t>(next)] >= 0) continue;
+            if (!inside(nc, nr) || !IsWalkableCell(nc, nr) || floorOf(nc, nr) - floorOf(c, r) >= kClimbableStep) continue;
+            from[static_cast<size_t>(next)] = at;
+            queue.push_back(next);
+            if (const float off = offBy(nc, nr); off < bestOff) {
+                best = next;
+                bestOff = off;
+            }
+        }
+    }
+    // Back along the walk to the cell three steps on from where she stands.
+    std::vector<int> path;
+    for (int at = best; at != queue[0]; at = from[static_cast<size_t>(at)]) path.push_back(at);
+    if (path.empty()) return {};
+    const int aim = path[path.size() > 3 ? path.size() - 4 : 0];
+    const float ax = static_cast<float>((aim / kRows) * 10 + 5), ay = static_cast<float>((aim % kRows) * 10 + 5);
+    std::vector<int> keys;
+    if (std::fabs(ax - ActorX[1]) > 3) keys.push_back(ax > ActorX[1] ? kRight : kLeft);
+    if (std::fabs(ay - ActorY[1]) > 3) keys.push_back(ay > ActorY[1] ? kDown : kUp);
+    return keys;
+}
+
 // FAIR_TRACE=<n>: the trace every n frames (1 or 0: every second).
 const int kTraceEvery = std::getenv("FAIR_TRACE") && std::atoi(std::getenv("FAIR_TRACE")) > 1 ? std::atoi(std::getenv("FAIR_TRACE")) : 60;
 constexpr uint32_t kAreaBuilds = 12;
@@ -536,6 +628,12 @@ std::vector<int> Keys(Way way, Driver& driver) {
     const int towards = seen[m].x > ActorX[1] ? 1 : 0;   // facing 1: to the right
     const Seen& foe = seen[m];
     const float dx = foe.x - ActorX[1], dy = foe.y - ActorY[1];
+    // On a raised block above a monster whose feet lie below her blade's height, her blows pass
+    // over it: she gets down first.
+    if (ActorZ[1] > -1 - static_cast<float>(StandingFloorAt(ActorX[1], ActorY[1])) &&
+        static_cast<float>(StandingFloorAt(ActorX[1], ActorY[1])) > -foe.z + kBladeHeight) {
+        if (std::vector<int> down = StepDown(foe); !down.empty()) return OffTheExits(down);
+    }
     std::vector<int> keys;
     if (std::fabs(dy) >= 10) keys.push_back(dy > 0 ? kDown : kUp);
     // Within a blade's reach of the monster's side (a wide body is met at its edge). A body
@@ -558,6 +656,10 @@ std::vector<int> Keys(Way way, Driver& driver) {
         keys.push_back(dx > 0 ? kLeft : kRight);
         return OffTheExits(keys);
     }
+    // Raised blocks across both straight ways to it (the tower's rooms): she walks round them.
+    if (RaisedBlocksTheWay(foe.x, foe.y)) {
+        if (std::vector<int> round = WalkRound(foe, reach); !round.empty()) return OffTheExits(round);
+    }
     // Off the monster's depth and in front of or behind its body, which the leader cannot walk
     // through: a step aside first, then up or down to its depth.
     const float bodyGap = std::max(static_cast<float>(foe.hitWidth) / 2,
@@ -571,7 +673,16 @@ std::vector<int> Keys(Way way, Driver& driver) {
                         OpenColumn(foe.x, 0, ActorY[1], foe.y) >= 0;
     if (std::fabs(dy) >= 10 && !DepthWayOpen(ActorX[1], ActorY[1], foe.y)) {
         const float x = OpenColumn(foe.x, narrow ? 0 : bodyGap + 10, ActorY[1], foe.y);
-        if (x >= 0) return {x > ActorX[1] ? kRight : kLeft};
+        if (x >= 0) {
+            // A raised block across her way there (the tower's rooms) is walked round: she slides
+            // along its side in depth, towards the monster's, until the way across is clear.
+            const int across = x > ActorX[1] ? kRight : kLeft;
+            const float ahead = ActorX[1] + (across == kRight ? 15.0f : -15.0f);
+            if (StandingFloorAt(ahead, ActorY[1]) - StandingFloorAt(ActorX[1], ActorY[1]) >= kClimbableStep) {
+                return OffTheExits({across, dy > 0 ? kDown : kUp});
+            }
+            return {across};
+        }
     }
     // On an exit's line she cannot step on to the depth of a monster standing past it: she strikes
     // it from there when it stands within her blade's depth, rather
@@ -895,12 +1006,14 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
                      weapon ? weapon->effMagic : 0, Actors[5].attack, Actors[5].magic, Actors[5].defense, Actors[5].maxHp, Actors[5].element);
     }
     // FAIR_GRID=1: the screen's floor as the walk tests it ('.' a cell the leader's body can stand
-    // on, '#' not), ten pixels a cell, with the leader (L) and the monsters (digits, their slots).
+    // on, a letter one raised above the ground, 'a' + its height in tens of pixels, '#' none), ten
+    // pixels a cell, with the leader (L) and the monsters (digits, their slots).
     if (std::getenv("FAIR_GRID") != nullptr) {
         for (int r = 0; r < kHeightGridRows; ++r) {
             std::string line;
             for (int c = 0; c < kHeightGridColumns; ++c) {
-                char ch = Walkable(c, r) ? '.' : '#';
+                const int ground = GroundAt(static_cast<float>(c * 10 + 5), static_cast<float>(r * 10 + 5));
+                char ch = !Walkable(c, r) ? '#' : ground > 0 ? static_cast<char>('a' + std::min(ground / 10, 25)) : '.';
                 for (size_t m = 1; m <= kLastMonsterSlot; ++m) {
                     if ((m == 1 || Actors[m].state > 0) && static_cast<int>(ActorX[m] / 10) == c && static_cast<int>(ActorY[m] / 10) == r) {
                         ch = m == 1 ? 'L' : static_cast<char>('0' + m);
