@@ -13,8 +13,9 @@
 //             last seen, then on along the screen towards the part the view has not shown. It
 //             knows each kind's wind-up pictures as a player learns them (the picture a blow of
 //             the kind opens with, when none of its motions without a blow shows it: read from the
-//             kit's technique files), guards while a monster close by draws one and lets go once
-//             the picture has moved on (the blow came), otherwise walks up and strikes. It steps
+//             kit's technique files), guards while a monster close by draws one (or one anywhere
+//             in view whose blow first brings it beside her, a warp) and lets go once the picture
+//             has moved on (the blow came), otherwise walks up and strikes. It steps
 //             round a body that stands between it and the monster's depth, strikes first what the
 //             monster put in its way, jumps at a monster flying above a blade's height, walks round
 //             to where a passage between walls opens to a monster standing up it, and never walks
@@ -223,12 +224,20 @@ public:
         const std::vector<Cell>& windUps = Of(code);
         return std::find(windUps.begin(), windUps.end(), cell) != windUps.end();
     }
+    // True when `cell` is a wind-up picture of a blow that first brings the figure beside the
+    // leader from wherever it stands (a warp, MOVA): a player who has seen it learns that the
+    // blow comes to her however far off the picture shows.
+    bool WindUpFromAfar(const std::string& code, const Cell& cell) {
+        Of(code);
+        const std::vector<Cell>& openers = fromAfar_[code];
+        return std::find(openers.begin(), openers.end(), cell) != openers.end();
+    }
 
 private:
     const std::vector<Cell>& Of(const std::string& code) {
         auto it = looks_.find(code);
         if (it != looks_.end()) return it->second;
-        std::vector<Cell> blowOpeners, plain;
+        std::vector<Cell> blowOpeners, plain, warpOpeners;
         for (const std::string& stem : stems_) {
             if (!stem.starts_with(code) || stem.size() == code.size()) continue;
             // A longer code that the name also begins with owns it ("zseab" is not "zsea"'s).
@@ -238,9 +247,10 @@ private:
             if (other) continue;
             std::ifstream in(folder_ / (stem + ".qln"));
             std::vector<Cell> cells;
-            bool blow = false;
+            bool blow = false, warp = false;
             for (std::string line; std::getline(in, line);) {
                 if (line.starts_with("DAM,")) blow = true;
+                if (line.starts_with("MOVA,") && !blow) warp = true;
                 Cell c{};
                 if (line.starts_with("HY,") && std::sscanf(line.c_str() + 3, "%d,%d,%d,%d", &c[0], &c[1], &c[2], &c[3]) == 4) {
                     cells.push_back(c);
@@ -249,16 +259,19 @@ private:
             if (cells.empty()) continue;
             if (blow) {
                 blowOpeners.push_back(cells.front());
+                if (warp) warpOpeners.push_back(cells.front());
             } else {
                 plain.insert(plain.end(), cells.begin(), cells.end());
             }
         }
         std::erase_if(blowOpeners, [&](const Cell& c) { return std::find(plain.begin(), plain.end(), c) != plain.end(); });
+        std::erase_if(warpOpeners, [&](const Cell& c) { return std::find(plain.begin(), plain.end(), c) != plain.end(); });
+        fromAfar_[code] = std::move(warpOpeners);
         return looks_.emplace(code, std::move(blowOpeners)).first->second;
     }
     fs::path folder_;
     std::vector<std::string> stems_, codes_;
-    std::map<std::string, std::vector<Cell>> looks_;
+    std::map<std::string, std::vector<Cell>> looks_, fromAfar_;
 };
 MotionLooks TheLooks;
 
@@ -271,6 +284,7 @@ struct Seen {
     float x = 0, y = 0, z = 0;
     int hitWidth = 0, moveWidth = 0;
     bool windingUp = false;  // its picture is one of its kind's wind-ups: a blow is coming
+    bool fromAfar = false;   // and the blow brings it beside her first, wherever it stands
 };
 struct View {
     std::array<Seen, kLastMonsterSlot + 1> slots{};
@@ -317,6 +331,7 @@ public:
             // The picture drawn has changed to (or still shows) a wind-up: a blow is coming; once
             // the picture moves on, the blow came.
             s.windingUp = TheLooks.WindUp(a.code, DrawnCell(m));
+            s.fromAfar = s.windingUp && TheLooks.WindUpFromAfar(a.code, DrawnCell(m));
         }
         ring_[static_cast<size_t>(frames_ % kKept)] = v;
         ++frames_;
@@ -337,10 +352,11 @@ private:
 };
 Eyes TheEyes;
 
-// A body seen winding up a blow close by (not a spell object's: those are stepped out of).
+// A body seen winding up a blow close by, or anywhere in view for a blow that brings it beside
+// her first (not a spell object's: those are stepped out of).
 bool Winding(const Seen& s) {
-    return s.shown && s.standing && s.body && s.windingUp && std::fabs(s.x - ActorX[1]) < 170 &&
-           std::fabs(s.y - ActorY[1]) < 40;
+    return s.shown && s.standing && s.body && s.windingUp &&
+           (s.fromAfar || (std::fabs(s.x - ActorX[1]) < 170 && std::fabs(s.y - ActorY[1]) < 40));
 }
 // A spell object seen in its warning: the picture that opens its strike still shows.
 bool Flaring(const Seen& s) { return s.shown && s.spell && s.windingUp; }
