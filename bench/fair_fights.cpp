@@ -203,7 +203,8 @@ Cell DrawnCell(size_t m) {
 // with. A picture that opens a blow (a motion that strikes) and shows in none of the kind's
 // motions without a blow is its wind-up: seeing it drawn, a player knows a blow is coming; a blow
 // that opens on a picture its standing or walking also shows gives no warning at all. Read once
-// from the kit's technique files (data/stk/<code><motion>.qln, a cell line "HY,x,y,w,h,...");
+// from the kit's technique files (data/stk/<code><motion>.qln, a cell line "HY,x,y,w,h,...";
+// the entrance pose and a companion's motions left out, as a fighting monster plays neither);
 // a file belongs to the longest code its name begins with (every code has its standing motion,
 // <code>kam1).
 class MotionLooks {
@@ -245,6 +246,11 @@ private:
                 return c.size() > code.size() && stem.starts_with(c);
             });
             if (other) continue;
+            // Motions a monster never plays once it stands in a fight: the pose it makes as it
+            // appears (a player tells it from a cast by when it shows: only as the figure comes
+            // in), and a companion's own motions.
+            const std::string motion = stem.substr(code.size());
+            if (motion == "sta1" || motion == "OTM" || motion == "DEF" || motion.starts_with("com")) continue;
             std::ifstream in(folder_ / (stem + ".qln"));
             std::vector<Cell> cells;
             bool blow = false, warp = false;
