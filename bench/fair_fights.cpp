@@ -13,8 +13,9 @@
 //             last seen, then on along the screen towards the part the view has not shown. It
 //             knows each kind's wind-up pictures as a player learns them (the picture a blow of
 //             the kind opens with, when none of its motions without a blow shows it: read from the
-//             kit's technique files), guards while a monster close by draws one and lets go once
-//             the picture has moved on (the blow came), otherwise walks up and strikes. It steps
+//             kit's technique files), guards while a monster close by draws one (or one anywhere
+//             in view whose blow first brings it beside her, a warp) and lets go once the picture
+//             has moved on (the blow came), otherwise walks up and strikes. It steps
 //             round a body that stands between it and the monster's depth, strikes first what the
 //             monster put in its way, jumps at a monster flying above a blade's height, walks off
 //             a raised block she stands on high above the monster's floor, walks round
@@ -205,7 +206,8 @@ Cell DrawnCell(size_t m) {
 // with. A picture that opens a blow (a motion that strikes) and shows in none of the kind's
 // motions without a blow is its wind-up: seeing it drawn, a player knows a blow is coming; a blow
 // that opens on a picture its standing or walking also shows gives no warning at all. Read once
-// from the kit's technique files (data/stk/<code><motion>.qln, a cell line "HY,x,y,w,h,...");
+// from the kit's technique files (data/stk/<code><motion>.qln, a cell line "HY,x,y,w,h,...";
+// the entrance pose and a companion's motions left out, as a fighting monster plays neither);
 // a file belongs to the longest code its name begins with (every code has its standing motion,
 // <code>kam1).
 class MotionLooks {
@@ -226,12 +228,20 @@ public:
         const std::vector<Cell>& windUps = Of(code);
         return std::find(windUps.begin(), windUps.end(), cell) != windUps.end();
     }
+    // True when `cell` is a wind-up picture of a blow that first brings the figure beside the
+    // leader from wherever it stands (a warp, MOVA): a player who has seen it learns that the
+    // blow comes to her however far off the picture shows.
+    bool WindUpFromAfar(const std::string& code, const Cell& cell) {
+        Of(code);
+        const std::vector<Cell>& openers = fromAfar_[code];
+        return std::find(openers.begin(), openers.end(), cell) != openers.end();
+    }
 
 private:
     const std::vector<Cell>& Of(const std::string& code) {
         auto it = looks_.find(code);
         if (it != looks_.end()) return it->second;
-        std::vector<Cell> blowOpeners, plain;
+        std::vector<Cell> blowOpeners, plain, warpOpeners;
         for (const std::string& stem : stems_) {
             if (!stem.starts_with(code) || stem.size() == code.size()) continue;
             // A longer code that the name also begins with owns it ("zseab" is not "zsea"'s).
@@ -239,11 +249,17 @@ private:
                 return c.size() > code.size() && stem.starts_with(c);
             });
             if (other) continue;
+            // Motions a monster never plays once it stands in a fight: the pose it makes as it
+            // appears (a player tells it from a cast by when it shows: only as the figure comes
+            // in), and a companion's own motions.
+            const std::string motion = stem.substr(code.size());
+            if (motion == "sta1" || motion == "OTM" || motion == "DEF" || motion.starts_with("com")) continue;
             std::ifstream in(folder_ / (stem + ".qln"));
             std::vector<Cell> cells;
-            bool blow = false;
+            bool blow = false, warp = false;
             for (std::string line; std::getline(in, line);) {
                 if (line.starts_with("DAM,")) blow = true;
+                if (line.starts_with("MOVA,") && !blow) warp = true;
                 Cell c{};
                 if (line.starts_with("HY,") && std::sscanf(line.c_str() + 3, "%d,%d,%d,%d", &c[0], &c[1], &c[2], &c[3]) == 4) {
                     cells.push_back(c);
@@ -252,16 +268,19 @@ private:
             if (cells.empty()) continue;
             if (blow) {
                 blowOpeners.push_back(cells.front());
+                if (warp) warpOpeners.push_back(cells.front());
             } else {
                 plain.insert(plain.end(), cells.begin(), cells.end());
             }
         }
         std::erase_if(blowOpeners, [&](const Cell& c) { return std::find(plain.begin(), plain.end(), c) != plain.end(); });
+        std::erase_if(warpOpeners, [&](const Cell& c) { return std::find(plain.begin(), plain.end(), c) != plain.end(); });
+        fromAfar_[code] = std::move(warpOpeners);
         return looks_.emplace(code, std::move(blowOpeners)).first->second;
     }
     fs::path folder_;
     std::vector<std::string> stems_, codes_;
-    std::map<std::string, std::vector<Cell>> looks_;
+    std::map<std::string, std::vector<Cell>> looks_, fromAfar_;
 };
 MotionLooks TheLooks;
 
@@ -274,6 +293,7 @@ struct Seen {
     float x = 0, y = 0, z = 0;
     int hitWidth = 0, moveWidth = 0;
     bool windingUp = false;  // its picture is one of its kind's wind-ups: a blow is coming
+    bool fromAfar = false;   // and the blow brings it beside her first, wherever it stands
 };
 struct View {
     std::array<Seen, kLastMonsterSlot + 1> slots{};
@@ -320,6 +340,7 @@ public:
             // The picture drawn has changed to (or still shows) a wind-up: a blow is coming; once
             // the picture moves on, the blow came.
             s.windingUp = TheLooks.WindUp(a.code, DrawnCell(m));
+            s.fromAfar = s.windingUp && TheLooks.WindUpFromAfar(a.code, DrawnCell(m));
         }
         ring_[static_cast<size_t>(frames_ % kKept)] = v;
         ++frames_;
@@ -340,10 +361,11 @@ private:
 };
 Eyes TheEyes;
 
-// A body seen winding up a blow close by (not a spell object's: those are stepped out of).
+// A body seen winding up a blow close by, or anywhere in view for a blow that brings it beside
+// her first (not a spell object's: those are stepped out of).
 bool Winding(const Seen& s) {
-    return s.shown && s.standing && s.body && s.windingUp && std::fabs(s.x - ActorX[1]) < 170 &&
-           std::fabs(s.y - ActorY[1]) < 40;
+    return s.shown && s.standing && s.body && s.windingUp &&
+           (s.fromAfar || (std::fabs(s.x - ActorX[1]) < 170 && std::fabs(s.y - ActorY[1]) < 40));
 }
 // A spell object seen in its warning: the picture that opens its strike still shows.
 bool Flaring(const Seen& s) { return s.shown && s.spell && s.windingUp; }
@@ -389,26 +411,6 @@ bool DepthWayOpen(float x, float from, float to) {
     return true;
 }
 
-// Up on a raised block (the tower's rooms) more than a blade's height above the floor a monster
-// stands on, she cannot strike it: a person walks off the block to its floor. The way along her
-// depth to the nearest floor within a step of the monster's, as a signed distance; 0 when she is
-// not up on such a block or no way down shows.
-float StepDownFrom(const Seen& foe) {
-    const int theirs = StandingFloorAt(foe.x, foe.y);
-    if (StandingFloorAt(ActorX[1], ActorY[1]) - theirs <= kBladeHeight) return 0;
-    const int row = static_cast<int>(ActorY[1] / 10);
-    for (float r = 10; r <= 600; r += 10) {
-        for (const float d : {-r, r}) {
-            const float x = ActorX[1] + d;
-            if (x < 2 * kSideMargin || x > kScreenWidth - 2 * kSideMargin) continue;
-            if (IsWalkableCell(static_cast<int>(x / 10), row) && StandingFloorAt(x, ActorY[1]) - theirs < kClimbableStep) {
-                return d;
-            }
-        }
-    }
-    return 0;
-}
-
 // Where the leader, at depth `from`, can walk up or down to a monster at (x, to) standing in a
 // passage between walls (the forest's ways out between its trees, which the game spawns monsters
 // in): the nearest point `gap` or more beside the monster, on either side, from which the way in
@@ -421,6 +423,98 @@ float OpenColumn(float x, float gap, float from, float to) {
         }
     }
     return -1;
+}
+
+// Where the leader, standing on a raised block (the tower's rooms), gets down to a monster whose
+// feet she sees below her blade's height: towards the nearest floor, across or in depth, that lies
+// within a blade's height of the monster's feet (on the monster's side first among equals), which
+// she walks off the block's edge to. No key when none lies within 300 pixels.
+std::vector<int> StepDown(const Seen& foe) {
+    const int below = static_cast<int>(-foe.z + kBladeHeight);
+    const float toward = foe.x > ActorX[1] ? 1.0f : -1.0f;
+    for (float r = 10; r <= 300; r += 10) {
+        const std::pair<float, float> ways[] = {{toward * r, 0.0f}, {-toward * r, 0.0f}, {0.0f, -r}, {0.0f, r}};
+        for (const auto& [dx, dy] : ways) {
+            const float x = ActorX[1] + dx, y = ActorY[1] + dy;
+            if (x < 2 * kSideMargin || x > kScreenWidth - 2 * kSideMargin || y < kDepthTop || y > kDepthFoot) continue;
+            if (!IsWalkableCell(static_cast<int>(x / 10), static_cast<int>(y / 10)) || StandingFloorAt(x, y) > below) continue;
+            if (dx != 0) return {dx > 0 ? kRight : kLeft};
+            return {dy > 0 ? kDown : kUp};
+        }
+    }
+    return {};
+}
+
+// Whether both straight ways from the leader to (x, y), across at her depth then up or down to
+// it, or up or down first then across, meet a raised block she cannot climb (the tower's rooms).
+bool RaisedBlocksTheWay(float x, float y) {
+    const int floor = StandingFloorAt(ActorX[1], ActorY[1]);
+    auto rises = [&](float px, float py) { return StandingFloorAt(px, py) - floor >= kClimbableStep; };
+    auto lineRises = [&](float x0, float y0, float x1, float y1) {
+        const int steps = static_cast<int>(std::max(std::fabs(x1 - x0), std::fabs(y1 - y0)) / 10);
+        for (int i = 1; i <= steps; ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(steps);
+            if (rises(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t)) return true;
+        }
+        return false;
+    };
+    const bool acrossFirst = lineRises(ActorX[1], ActorY[1], x, ActorY[1]) || lineRises(x, ActorY[1], x, y);
+    const bool depthFirst = lineRises(ActorX[1], ActorY[1], ActorX[1], y) || lineRises(ActorX[1], y, x, y);
+    return acrossFirst && depthFirst;
+}
+
+// The way round raised blocks to a monster, as a player walks it: the shortest walk over the floor
+// she can stand on, dropping off any block and climbing no step too high, to a place on the
+// ground the monster stands on, beside it within her blade's reach and depth (or, when it stands
+// where she cannot go, the nearest place to that); the keys towards a point a few cells along
+// that walk. No key when she stands there already.
+std::vector<int> WalkRound(const Seen& foe, float reach) {
+    constexpr int kCols = kHeightGridColumns, kRows = kHeightGridRows;
+    auto floorOf = [](int c, int r) { return StandingFloorAt(static_cast<float>(c * 10 + 5), static_cast<float>(r * 10 + 5)); };
+    auto inside = [](int c, int r) {
+        const float x = static_cast<float>(c * 10 + 5), y = static_cast<float>(r * 10 + 5);
+        return x >= 2 * kSideMargin && x <= kScreenWidth - 2 * kSideMargin && y >= kDepthTop && y <= kDepthFoot;
+    };
+    const int ground = StandingFloorAt(foe.x, foe.y);
+    const float near = static_cast<float>(foe.moveWidth + Actors[1].moveWidth);
+    // How far a cell lies from a place she strikes the monster from (0: one), on its ground only.
+    auto offBy = [&](int c, int r) {
+        if (std::abs(floorOf(c, r) - ground) >= kClimbableStep) return 1e9f;
+        const float x = static_cast<float>(c * 10 + 5), y = static_cast<float>(r * 10 + 5);
+        const float across = std::fabs(x - foe.x);
+        return std::max(0.0f, near - across) + std::max(0.0f, across - (reach - 20)) + std::max(0.0f, std::fabs(y - foe.y) - 13);
+    };
+    const int c0 = static_cast<int>(ActorX[1] / 10), r0 = static_cast<int>(ActorY[1] / 10);
+    if (c0 < 0 || c0 >= kCols || r0 < 0 || r0 >= kRows) return {};
+    std::vector<int> from(static_cast<size_t>(kCols * kRows), -1);
+    std::vector<int> queue = {c0 * kRows + r0};
+    from[static_cast<size_t>(queue[0])] = queue[0];
+    int best = queue[0];
+    float bestOff = offBy(c0, r0);
+    for (size_t head = 0; head < queue.size() && bestOff > 0; ++head) {
+        const int at = queue[head], c = at / kRows, r = at % kRows;
+        for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            const int nc = c + dc, nr = r + dr, next = nc * kRows + nr;
+            if (nc < 0 || nc >= kCols || nr < 0 || nr >= kRows || from[static_cast<size_t>(next)] >= 0) continue;
+            if (!inside(nc, nr) || !IsWalkableCell(nc, nr) || floorOf(nc, nr) - floorOf(c, r) >= kClimbableStep) continue;
+            from[static_cast<size_t>(next)] = at;
+            queue.push_back(next);
+            if (const float off = offBy(nc, nr); off < bestOff) {
+                best = next;
+                bestOff = off;
+            }
+        }
+    }
+    // Back along the walk to the cell three steps on from where she stands.
+    std::vector<int> path;
+    for (int at = best; at != queue[0]; at = from[static_cast<size_t>(at)]) path.push_back(at);
+    if (path.empty()) return {};
+    const int aim = path[path.size() > 3 ? path.size() - 4 : 0];
+    const float ax = static_cast<float>((aim / kRows) * 10 + 5), ay = static_cast<float>((aim % kRows) * 10 + 5);
+    std::vector<int> keys;
+    if (std::fabs(ax - ActorX[1]) > 3) keys.push_back(ax > ActorX[1] ? kRight : kLeft);
+    if (std::fabs(ay - ActorY[1]) > 3) keys.push_back(ay > ActorY[1] ? kDown : kUp);
+    return keys;
 }
 
 // FAIR_TRACE=<n>: the trace every n frames (1 or 0: every second).
@@ -573,7 +667,12 @@ std::vector<int> Keys(Way way, Driver& driver) {
     const int towards = seen[m].x > ActorX[1] ? 1 : 0;   // facing 1: to the right
     const Seen& foe = seen[m];
     const float dx = foe.x - ActorX[1], dy = foe.y - ActorY[1];
-    if (const float down = StepDownFrom(foe); down != 0) return OffTheExits({down > 0 ? kRight : kLeft});
+    // On a raised block above a monster whose feet lie below her blade's height, her blows pass
+    // over it: she gets down first.
+    if (ActorZ[1] > -1 - static_cast<float>(StandingFloorAt(ActorX[1], ActorY[1])) &&
+        static_cast<float>(StandingFloorAt(ActorX[1], ActorY[1])) > -foe.z + kBladeHeight) {
+        if (std::vector<int> down = StepDown(foe); !down.empty()) return OffTheExits(down);
+    }
     std::vector<int> keys;
     if (std::fabs(dy) >= 10) keys.push_back(dy > 0 ? kDown : kUp);
     // Within a blade's reach of the monster's side (a wide body is met at its edge). A body
@@ -596,6 +695,10 @@ std::vector<int> Keys(Way way, Driver& driver) {
         keys.push_back(dx > 0 ? kLeft : kRight);
         return OffTheExits(keys);
     }
+    // Raised blocks across both straight ways to it (the tower's rooms): she walks round them.
+    if (RaisedBlocksTheWay(foe.x, foe.y)) {
+        if (std::vector<int> round = WalkRound(foe, reach); !round.empty()) return OffTheExits(round);
+    }
     // Off the monster's depth and in front of or behind its body, which the leader cannot walk
     // through: a step aside first, then up or down to its depth.
     const float bodyGap = std::max(static_cast<float>(foe.hitWidth) / 2,
@@ -609,7 +712,16 @@ std::vector<int> Keys(Way way, Driver& driver) {
                         OpenColumn(foe.x, 0, ActorY[1], foe.y) >= 0;
     if (std::fabs(dy) >= 10 && !DepthWayOpen(ActorX[1], ActorY[1], foe.y)) {
         const float x = OpenColumn(foe.x, narrow ? 0 : bodyGap + 10, ActorY[1], foe.y);
-        if (x >= 0) return {x > ActorX[1] ? kRight : kLeft};
+        if (x >= 0) {
+            // A raised block across her way there (the tower's rooms) is walked round: she slides
+            // along its side in depth, towards the monster's, until the way across is clear.
+            const int across = x > ActorX[1] ? kRight : kLeft;
+            const float ahead = ActorX[1] + (across == kRight ? 15.0f : -15.0f);
+            if (StandingFloorAt(ahead, ActorY[1]) - StandingFloorAt(ActorX[1], ActorY[1]) >= kClimbableStep) {
+                return OffTheExits({across, dy > 0 ? kDown : kUp});
+            }
+            return {across};
+        }
         if (const std::vector<int> up = UpToALedge(foe, dy, driver); !up.empty()) return up;
     }
     // On an exit's line she cannot step on to the depth of a monster standing past it: she strikes
@@ -940,12 +1052,14 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
                      weapon ? weapon->effMagic : 0, Actors[5].attack, Actors[5].magic, Actors[5].defense, Actors[5].maxHp, Actors[5].element);
     }
     // FAIR_GRID=1: the screen's floor as the walk tests it ('.' a cell the leader's body can stand
-    // on, '#' not), ten pixels a cell, with the leader (L) and the monsters (digits, their slots).
+    // on, a letter one raised above the ground, 'a' + its height in tens of pixels, '#' none), ten
+    // pixels a cell, with the leader (L) and the monsters (digits, their slots).
     if (std::getenv("FAIR_GRID") != nullptr) {
         for (int r = 0; r < kHeightGridRows; ++r) {
             std::string line;
             for (int c = 0; c < kHeightGridColumns; ++c) {
-                char ch = Walkable(c, r) ? '.' : '#';
+                const int ground = GroundAt(static_cast<float>(c * 10 + 5), static_cast<float>(r * 10 + 5));
+                char ch = !Walkable(c, r) ? '#' : ground > 0 ? static_cast<char>('a' + std::min(ground / 10, 25)) : '.';
                 for (size_t m = 1; m <= kLastMonsterSlot; ++m) {
                     if ((m == 1 || Actors[m].state > 0) && static_cast<int>(ActorX[m] / 10) == c && static_cast<int>(ActorY[m] / 10) == r) {
                         ch = m == 1 ? 'L' : static_cast<char>('0' + m);

@@ -405,10 +405,9 @@ TEST_F(MonsterBlowsRoad, ANecromancersBurstAtItsHandsIsTakenOnAGuard) {
 // necromancer's and the arch demon's two spells in the final battle burst at the caster's hands,
 // and a leader can take that burst on a guard: one that stands still loses hit points to it, while
 // one that was in the middle of its own blow as the cast began, and raises its guard as soon as it
-// can, takes none, since the cast winds up for longer than the leader's blow. The necromancer's
-// and the arch demon's casts wind up longer still: a leader who goes on drumming the attack key
-// for a person's reaction (12 frames) after the hands go up, and guards only then, takes none
-// either.
+// can, takes none, since the cast winds up for longer than the leader's blow. Every one of these
+// casts winds up longer still: a leader who goes on drumming the attack key for a person's
+// reaction (12 frames) after the hands go up, and guards only then, takes none either.
 TEST_F(MonsterBlowsRoad, ACastersBurstIsTakenOnAGuardRaisedFromTheMiddleOfABlow) {
     constexpr int kGuard = 67, kAttack = 90, kReaction = 12;
     enum { kStill, kFromABlow, kLate };
@@ -420,11 +419,11 @@ TEST_F(MonsterBlowsRoad, ACastersBurstIsTakenOnAGuardRaisedFromTheMiddleOfABlow)
         bool late;         // taken on a guard raised a person's reaction after the cast began
     };
     const Cast casts[] = {
-        {"スペクター", "zlic", "zlicwazF1", 44, false},     {"スペクター", "zlic", "zlicwazW1", 44, false},
-        {"スペクター", "zlic", "zlicwazK1", 44, false},     {"スペクター", "zlic", "zlicwazE1", 44, false},
-        {"スペクター", "zlic", "zlicwazE2", 44, false},     {"スペクター", "zlic", "zlicwazE3", 44, false},
-        {"スペクター", "zlic", "zlicwazL1", 44, false},     {"スペクター", "zlic", "zlicwazL2", 44, false},
-        {"スペクター", "zlic", "zlicwazD1", 64, false},     {"アークデーモン", "zdea", "zdeawazF", 60, true},
+        {"スペクター", "zlic", "zlicwazF1", 60, true},      {"スペクター", "zlic", "zlicwazW1", 60, true},
+        {"スペクター", "zlic", "zlicwazK1", 60, true},      {"スペクター", "zlic", "zlicwazE1", 60, true},
+        {"スペクター", "zlic", "zlicwazE2", 60, true},      {"スペクター", "zlic", "zlicwazE3", 60, true},
+        {"スペクター", "zlic", "zlicwazL1", 60, true},      {"スペクター", "zlic", "zlicwazL2", 60, true},
+        {"スペクター", "zlic", "zlicwazD1", 80, true},      {"アークデーモン", "zdea", "zdeawazF", 60, true},
         {"アークデーモン", "zdea", "zdeawazT", 60, true},   {"ネクロマンサー", "zhli", "zhliwazF1", 60, true},
         {"ネクロマンサー", "zhli", "zhliwazW1", 60, true},  {"ネクロマンサー", "zhli", "zhliwazK1", 60, true},
         {"ネクロマンサー", "zhli", "zhliwazE1", 60, true},  {"ネクロマンサー", "zhli", "zhliwazL1", 60, true},
