@@ -220,6 +220,12 @@ TEST_F(SaveSlotSetup, HitPointsSetAfterTheLevelStayWithinTheRaisedMaximum) {
     EXPECT_GT(raised, 29 * 5);   // every level-up adds 5 at least
     EXPECT_EQ(game::Actors[1].maxHp, raised);
 
+    // Without hp= the raised leader stands at her full raised maximum.
+    savetool::PlaceNewGame("水神殿", 12, 5, {"leader=2", "level=30"});
+    EXPECT_GT(game::LeaderRecord().maxHp, 29 * 5);
+    EXPECT_EQ(game::LeaderRecord().hp, game::LeaderRecord().maxHp);
+    EXPECT_EQ(game::Actors[1].hp, game::LeaderRecord().maxHp);
+
     savetool::PlaceNewGame("キャンプ", 0, 3, {"leader=3", "hp=99999999"});
     EXPECT_EQ(game::LeaderRecord().hp, game::LeaderRecord().maxHp);
     EXPECT_EQ(game::Actors[1].hp, game::LeaderRecord().maxHp);
@@ -476,6 +482,20 @@ TEST_F(SaveSlotSetup, TheLoadPutsTheLeaderWherePrinted) {
             EXPECT_GT(rooms.size(), 1u);
         }
     }
+}
+
+// A leader raised by level= loads at her full raised hit points, as the load puts her on the field.
+TEST_F(SaveSlotSetup, ARaisedLeaderLoadsAtHerFullRaisedHitPoints) {
+    std::string said;
+    ASSERT_EQ(RunSaveSlot(programFolder(), {"4", "北東の森", "6", "1", "leader=2", "level=20", "1=1", "2=2"}, said), 0) << said;
+    ASSERT_TRUE(StartGame());
+    testsupport::ContinueFromSlot(4);
+    ASSERT_EQ(game::PendingState, game::kStateField);
+    const game::CharacterRecord& leader = game::LeaderRecord();
+    EXPECT_EQ(leader.level, 20);
+    EXPECT_GT(leader.maxHp, 19 * 5);   // every level-up adds 5 at least
+    EXPECT_EQ(game::Actors[1].maxHp, leader.maxHp);
+    EXPECT_EQ(game::Actors[1].hp, leader.maxHp);
 }
 
 // Without an area the slot holds the game as a new game begins it, before its opening: its load
