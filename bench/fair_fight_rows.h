@@ -137,9 +137,14 @@ const RoadStretch kAreaKinds[] = {
     // stones the fire shrine's monsters drop: after the wasteland and the fire shrine, a leader of
     // level 30. Its floors are laid out at random at each build and she arrives in the room the
     // build draws: the first floor (monsters ten above her) and the fifth (fifteen above, with
-    // the golden dragon's, the anubis's and the wyvern's rooms).
-    {"光の塔", 2, 2, 30, "1=1 2=2 4=1"},
-    {"光の塔5", 2, 2, 30, "1=1 2=2 4=1"},
+    // the golden dragon's, the anubis's and the wyvern's rooms). She brings the fire staff (火の杖):
+    // the fire shrine's monsters she fought for the light stones also drop the red crystals
+    // (赤い結晶) of which five, with a wooden staff (木の杖), make it in the workshop. With her first staff (attack 10) the floors' monsters,
+    // which stand ten or fifteen levels above her whatever her level, took 3 to 8 a blow off the
+    // necromancer's 1,512 hit points (a third of them in a minute); the fire staff (attack 20)
+    // fells it in half a minute.
+    {"光の塔", 2, 2, 30, "1=1 2=2 4=1", "weapon=2.11"},
+    {"光の塔5", 2, 2, 30, "1=1 2=2 4=1", "weapon=2.11"},
     // The demon shrine: below the earth shrine's third floor (8,3), or by its crystal to (9,8),
     // a crystal found inside it: on foot, only through that floor, whose boss these rows meet at
     // level 60 with her own staff, so a leader of level 60. Its monsters stand fifteen above her
@@ -184,9 +189,9 @@ const RoadStretch kAreaRooms[] = {
     {"風の砦", 19, 7, 13, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},
     {"風の砦", 1, 1, 13, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},    // griffins, harpies, ant-lions
     {"風の砦", 2, 7, 13, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},    // harpies, water leapers
-    // The tower's arrival rooms, as the build draws them.
-    {"光の塔", 2, 2, 30, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},
-    {"光の塔5", 2, 2, 30, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},
+    // The tower's arrival rooms, as the build draws them, with the fire staff she brings there.
+    {"光の塔", 2, 2, 30, "1=1 2=2 4=1", "weapon=2.11", 1, 0, "", 150, 120},
+    {"光の塔5", 2, 2, 30, "1=1 2=2 4=1", "weapon=2.11", 1, 0, "", 150, 120},
     {"魔神殿", 1, 1, 60, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},     // skeletons, a lich, dullahans
     {"魔神殿", 9, 13, 60, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},
     {"魔神殿", 13, 8, 60, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},    // the skull demon's room
