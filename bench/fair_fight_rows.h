@@ -112,7 +112,9 @@ const RoadStretch kAreaKinds[] = {
     // above the leader); its fourth floor (from the coast's (20,1)), at level 25 at the least:
     // a leader of level 20.
     {"洞窟1", 9, 4, 10, "1=1 2=2 4=1"},
-    {"洞窟4", 1, 6, 20, "1=1 2=2 4=1"},
+    // Its big jellies (602 hit points, level 40) strike a level-20 leader for little, but her own
+    // staff takes them down at some 5 hit points a second: two minutes, so the fight may run 150 s.
+    {"洞窟4", 1, 6, 20, "1=1 2=2 4=1", "", 1, 0, "", 150, 150},
     // The wasteland: from the south-east forest's (10,5), arriving at (1,7); level 25 at the least,
     // five above the leader: a leader of level 20, the level a player brought there in the issue.
     {"荒地", 1, 7, 20, "1=1 2=2 4=1"},
