@@ -783,7 +783,17 @@ public:
             const bool spell = a.code.rfind("zzok-", 0) == 0;
             const bool acting = a.state == 5 && !spell;
             const bool begins = acting && (state_[m] != 5 || a.frame < step_[m] || code_[m] != a.code);
-            if (open_[m] && (!acting || begins)) Close(m, counts);
+            bool met = std::find(contact.struck.begin(), contact.struck.end(), m) != contact.struck.end() ||
+                       std::find(contact.guarded.begin(), contact.guarded.end(), m) != contact.guarded.end();
+            if (open_[m] && (!acting || begins)) {
+                // A blow that struck in the frame its motion ended (a follow-up the hit calls starts
+                // in that same frame) is the ending motion's: the new one has shown nothing yet.
+                if (met && windowed_[m]) {
+                    landed_[m] = true;
+                    met = false;
+                }
+                Close(m, counts);
+            }
             if (begins) {
                 open_[m] = true;
                 windowed_[m] = reached_[m] = called_[m] = false;
@@ -806,8 +816,6 @@ public:
                 // (its hit window opens) or the picture moves on.
                 if (windingUp_[m] && (AttackWindow[m] > 0 || DrawnCell(m) != firstCell_[m])) windingUp_[m] = false;
                 if (windingUp_[m]) ++windUp_[m];
-                const bool met = std::find(contact.struck.begin(), contact.struck.end(), m) != contact.struck.end() ||
-                                 std::find(contact.guarded.begin(), contact.guarded.end(), m) != contact.guarded.end();
                 if (met) {
                     landed_[m] = true;
                     windowed_[m] = true;   // a guarded blow's window closes within the frame it opened
