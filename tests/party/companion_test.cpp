@@ -11,6 +11,7 @@
 #include "combat/technique_start.h"
 #include "combat/technique_opcodes.h"
 #include "companion_fixture.h"
+#include "items/item_table.h"
 #include "media/particles.h"
 #include "party/companion.h"
 #include "party/companion_update.h"
@@ -496,6 +497,7 @@ TEST_F(CompanionFrame, ItsAttackWindowHitsTheMonsterInReachOnce) {
     AttackScale[4] = 1.0f;   // the reach of its weapon
     Actors[4].state = 5;
     Actors[4].facing = 0;
+    CompanionTarget = 6;   // aimed at the monster, as the companion's choice aims a blow
     LoadActorTechnique(4, "zinuwaz4");
     int openFrames = 0;
     for (int i = 0; i < 30; ++i) {
@@ -512,6 +514,7 @@ TEST_F(CompanionFrame, LeftToItselfItFightsTheMonsterBesideTheLeader) {
     // The first kind with its kit motions and weapon, a monster that only stands, and the
     // game's own generator: over a minute of play the companion hurts the monster by itself.
     InitCompanions();
+    BuildItemTable();   // the weapon's reach scales its blows
     Rec().hp = 100;
     SetupCompanion();
     LoadCompanionWeaponSprite();
