@@ -82,9 +82,9 @@ protected:
 };
 
 TEST_F(CompanionBlowsRoad, EachCompanionsAttackStartedFromTheFarSideOfItsWindowStrikesTheMonster) {
-    // The dog, the cat, the butterfly, the sheep, the pig, the goblin, the skull fighter, the
-    // lich, the udjat, the jaguar and the dullahan.
-    const int kinds[] = {1, 2, 3, 4, 5, 8, 9, 10, 12, 14, 16};
+    // The dog, the cat, the butterfly, the sheep, the pig, the harpy, the siren, the goblin, the
+    // skull fighter, the lich, the udjat, the jaguar and the dullahan.
+    const int kinds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 16};
     for (int kind : kinds) {
         InitCompanions();
         const CompanionRecord rows = Companions[static_cast<size_t>(kind)];
