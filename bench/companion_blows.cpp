@@ -184,17 +184,18 @@ bool Fight(int companion, int level, int kind, bool held, int seconds, uint32_t 
         const int window = AttackWindow[kCompanionSlot];
         const int index = AttackIndex[kCompanionSlot];
         if (Invulnerable[5] > lastInvulnerable && open_) struck = true;
-        // A window opens (or a new one follows straight on): a new blow.
-        if (window > 0 && (lastWindow == 0 || index != lastIndex)) {
+        // A window opens (or a new one follows straight on): a new blow. A window that runs on
+        // after its motion gave way to a reaction (a hurt, a guard) names no attack: no blow.
+        std::string opened;
+        if (index >= 0 && index < kAttackSlots) {
+            const std::string& full = AttackName[kCompanionSlot][static_cast<size_t>(index)];
+            opened = full.substr(0, full.find(' '));
+        }
+        if (window > 0 && !opened.empty() && (lastWindow == 0 || index != lastIndex)) {
             if (open_) close();
             open_ = true;
             struck = Invulnerable[5] > lastInvulnerable && lastWindow > 0;
-            name.clear();
-            if (index >= 0 && index < kAttackSlots) {
-                const std::string& full = AttackName[kCompanionSlot][static_cast<size_t>(index)];
-                name = full.substr(0, full.find(' '));
-            }
-            if (name.empty()) name = "(unnamed)";
+            name = opened;
             from = {ActorX[kCompanionSlot] - ActorX[5], ActorY[kCompanionSlot] - ActorY[5],
                     static_cast<float>(Actors[kCompanionSlot].facing)};
         }
