@@ -131,7 +131,9 @@ const RoadStretch kAreaKinds[] = {
     {"魔法の森", 7, 8, 28, "1=1 2=2 4=1"},
     // The mine's first floor: from the north-east forest's (10,1), arriving at (1,10); five above
     // the leader, level 10 at the least: a leader of level 5, before the earth shrine beyond it.
-    {"坑道", 1, 10, 5, "1=1 2=2 4=1"},
+    // Its iron ant-lion (505 hit points) takes two a blow off her staff, whatever her care: some
+    // two minutes of striking back, so its fights may run 150 s.
+    {"坑道", 1, 10, 5, "1=1 2=2 4=1", "", 1, 0, "", 150, 150},
     // The wind fort: from the south-west forest's (1,6), arriving at (19,7); its first build puts
     // its monsters seven above the leader, at level 20 at the least: a leader of level 13.
     {"風の砦", 19, 7, 13, "1=1 2=2 4=1"},
@@ -187,7 +189,7 @@ const RoadStretch kAreaRooms[] = {
     {"魔法の森", 7, 7, 28, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},
     {"坑道", 1, 10, 5, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},
     {"坑道", 1, 3, 5, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},       // kobolds and bats
-    {"坑道", 13, 4, 5, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},      // the iron ant-lion
+    {"坑道", 13, 4, 5, "1=1 2=2 4=1", "", 1, 0, "", 150, 150},      // the iron ant-lion
     {"風の砦", 19, 7, 13, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},
     {"風の砦", 1, 1, 13, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},    // griffins, harpies, ant-lions
     {"風の砦", 2, 7, 13, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},    // harpies, water leapers
