@@ -692,7 +692,10 @@ std::vector<int> Keys(Way way, Driver& driver) {
     if (((atSide && std::fabs(dx) > reach) || offSide) && driver.lure == 0) driver.lure = kLureFrames;
     if (driver.lure > 0) {
         --driver.lure;
-        keys.push_back(dx > 0 ? kLeft : kRight);
+        // Towards the middle, whichever side the monster has swung to since (a drifting flier
+        // overshoots her and swings back): walking away from it once it is on her inner side
+        // would take her out through the screen's side.
+        keys.push_back(ActorX[1] > kScreenWidth / 2 ? kLeft : kRight);
         return OffTheExits(keys);
     }
     // Raised blocks across both straight ways to it (the tower's rooms): she walks round them.
@@ -729,7 +732,9 @@ std::vector<int> Keys(Way way, Driver& driver) {
     // than stepping aside to go round a body she cannot get past.
     const bool atLine = std::fabs(dy) >= 10 && OffTheExits({dy > 0 ? kDown : kUp}).empty();
     if (std::fabs(dy) >= 10 && std::fabs(dx) < bodyGap && !atSide && !atLine && !narrow) {
-        keys.push_back(dx > 0 ? kLeft : kRight);
+        // Not out through the screen's side, where she stands at it already.
+        const int aside = dx > 0 ? kLeft : kRight;
+        if (aside == kRight ? ActorX[1] < kScreenWidth - kSideMargin : ActorX[1] > kSideMargin) keys.push_back(aside);
     } else if ((std::fabs(dx) > reach - 30 && !atSide) ||
                (Actors[1].facing != towards && PlayerState.rfind("ATK", 0) != 0)) {
         keys.push_back(dx > 0 ? kRight : kLeft);
