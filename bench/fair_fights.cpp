@@ -692,10 +692,7 @@ std::vector<int> Keys(Way way, Driver& driver) {
     if (((atSide && std::fabs(dx) > reach) || offSide) && driver.lure == 0) driver.lure = kLureFrames;
     if (driver.lure > 0) {
         --driver.lure;
-        // Towards the middle, whichever side the monster has swung to since (a drifting flier
-        // overshoots her and swings back): walking away from it once it is on her inner side
-        // would take her out through the screen's side.
-        keys.push_back(ActorX[1] > kScreenWidth / 2 ? kLeft : kRight);
+        keys.push_back(dx > 0 ? kLeft : kRight);
         return OffTheExits(keys);
     }
     // Raised blocks across both straight ways to it (the tower's rooms): she walks round them.
