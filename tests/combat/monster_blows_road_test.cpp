@@ -376,6 +376,68 @@ TEST_F(MonsterBlowsRoad, TheForestMantaStaysLowAfterItsStingForAGuardingLeaderTo
     EXPECT_GT(ActorZ[5], kHeight + 40) << "the manta goes on from lower down";
 }
 
+// A dragon (the wyvern and its kin) hovers 50 pixels and more above its floor, and its broad body
+// (120 wide) keeps the leader 110 to 130 pixels off. Each of its blows, started from that hover,
+// lands on a leader standing on the ground beside it unless she guards, and brings the dragon down
+// within her standing blade's reach (her blow reaches 80 pixels up, and 60 to 96 ahead through her
+// combo) for about a second after its hit window closed, so a leader who guarded strikes it back
+// with her combo rather than from a jump, in which its next blow would catch her. It goes on from
+// the lower height.
+TEST_F(MonsterBlowsRoad, ADragonsBlowFromItsHoverLandsAndLeavesItWithinAGuardingLeadersBlade) {
+    constexpr int kGuard = 67;
+    constexpr float kBladeTop = 80, kComboReach = 96, kHalfBody = 60;
+    constexpr int kSecond = 67;
+    struct Case {
+        const char* blow;
+        float dx, height;   // the leader from the dragon; its hover above the ground
+    };
+    const Case cases[] = {
+        {"zwyvwaz1", 125, 70},    // the claw, from the forest's hover
+        {"zwyvwaz2", 130, 70},    // the tail
+        {"zwyvwaz3", 120, 124},   // the fire, from higher up (it drifted over a raised block)
+        {"zwyvwaz4", 115, 50},    // the gold dragon's bite
+    };
+    for (const Case& c : cases) {
+        int lost[2] = {0, 0};   // not guarded, guarded
+        for (int guards = 0; guards <= 1; ++guards) {
+            SCOPED_TRACE(std::string(c.blow) + (guards ? ", guarded" : ", not guarded"));
+            if (started_) EndAndResetGame();
+            StartField("ワイバーン", "zwyv");
+            ActorRecord& m = Actors[5];
+            m.hitWidth = static_cast<int>(2 * kHalfBody);
+            m.hitHeight = 35;
+            m.visualHeight = 80;
+            m.moveWidth = 80;
+            m.hitDepth = 35;
+            m.attack = 200;   // a blow that tells against the leader's defence
+            ActorX[5] = ActorX[1] - c.dx;
+            ActorZ[5] = -c.height;
+            GuardGauge[kLeaderSlot] = 500;
+            auto pass = [&] { return guards ? Pass({kGuard}) : Pass(); };
+            for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(pass());
+            LoadActorTechnique(5, c.blow);
+            const int hp = Actors[1].hp;
+            bool struck = false;
+            int open = 0, frames = 0;
+            for (; frames < 400 && m.state == 5; ++frames) {
+                ASSERT_TRUE(pass());
+                if (AttackWindow[5] > 0) struck = true;
+                const float lowest = ActorZ[5] + ActorJumpZ[5];
+                if (struck && AttackWindow[5] == 0 && lowest > -kBladeTop && ActorX[1] - ActorX[5] < kComboReach + kHalfBody) ++open;
+            }
+            ASSERT_TRUE(struck) << "the blow struck";
+            EXPECT_LT(frames, 400) << "the blow ends";
+            lost[guards] = hp - Actors[1].hp;
+            if (!guards) continue;
+            EXPECT_GE(open, kSecond) << "frames after the strike within the leader's blade";
+            EXPECT_GT(ActorZ[5], -c.height + 40) << "the dragon goes on from lower down";
+        }
+        SCOPED_TRACE(c.blow);
+        EXPECT_GT(lost[0], 0) << "the blow lands on the leader on the ground beside it";
+        EXPECT_EQ(lost[1], 0) << "a guard takes it";
+    }
+}
+
 // The necromancer's cast bursts at its hands before the spell objects it calls come down: a
 // leader who guards, facing it, takes the burst on the guard (the objects strike later, after
 // their own warning), while a leader who does not loses hit points to it.
