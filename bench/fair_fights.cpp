@@ -693,7 +693,9 @@ std::vector<int> Keys(Way way, Driver& driver) {
     if (driver.lure > 0) {
         --driver.lure;
         keys.push_back(dx > 0 ? kLeft : kRight);
-        return OffTheExits(keys);
+        // A second's walk back from one side may cross the whole view: she stops short of the
+        // other side rather than walk out through it.
+        return OffTheExits(WithinBounds(keys));
     }
     // Raised blocks across both straight ways to it (the tower's rooms): she walks round them.
     if (RaisedBlocksTheWay(foe.x, foe.y)) {
