@@ -804,6 +804,14 @@ public:
             const bool spell = a.code.rfind("zzok-", 0) == 0;
             const bool acting = a.state == 5 && !spell;
             const bool begins = acting && (state_[m] != 5 || a.frame < step_[m] || code_[m] != a.code);
+            const bool met = std::find(contact.struck.begin(), contact.struck.end(), m) != contact.struck.end() ||
+                             std::find(contact.guarded.begin(), contact.guarded.end(), m) != contact.guarded.end();
+            // A blow that lands in the frame its follow-up begins (a bite whose check runs on at
+            // once into the next) met her as the motion that ends: the new one has shown nothing yet.
+            if (open_[m] && begins && met) {
+                landed_[m] = true;
+                windowed_[m] = true;
+            }
             if (open_[m] && (!acting || begins)) Close(m, counts);
             if (begins) {
                 open_[m] = true;
@@ -827,9 +835,7 @@ public:
                 // (its hit window opens) or the picture moves on.
                 if (windingUp_[m] && (AttackWindow[m] > 0 || DrawnCell(m) != firstCell_[m])) windingUp_[m] = false;
                 if (windingUp_[m]) ++windUp_[m];
-                const bool met = std::find(contact.struck.begin(), contact.struck.end(), m) != contact.struck.end() ||
-                                 std::find(contact.guarded.begin(), contact.guarded.end(), m) != contact.guarded.end();
-                if (met) {
+                if (met && !begins) {
                     landed_[m] = true;
                     windowed_[m] = true;   // a guarded blow's window closes within the frame it opened
                     windingUp_[m] = false;
