@@ -808,11 +808,10 @@ public:
             const bool met = std::find(contact.struck.begin(), contact.struck.end(), m) != contact.struck.end() ||
                              std::find(contact.guarded.begin(), contact.guarded.end(), m) != contact.guarded.end();
             // A blow that lands in the frame its follow-up begins (a bite whose check runs on at
-            // once into the next) met her as the motion that ends: the new one has shown nothing yet.
-            if (open_[m] && begins && met) {
-                landed_[m] = true;
-                windowed_[m] = true;
-            }
+            // once into the next) met her as the motion that ends, whose hit window had opened:
+            // the new one has shown nothing yet.
+            const bool metEnding = open_[m] && begins && met && windowed_[m];
+            if (metEnding) landed_[m] = true;
             if (open_[m] && (!acting || begins)) Close(m, counts);
             if (begins) {
                 open_[m] = true;
@@ -836,7 +835,7 @@ public:
                 // (its hit window opens) or the picture moves on.
                 if (windingUp_[m] && (AttackWindow[m] > 0 || DrawnCell(m) != firstCell_[m])) windingUp_[m] = false;
                 if (windingUp_[m]) ++windUp_[m];
-                if (met && !begins) {
+                if (met && !metEnding) {
                     landed_[m] = true;
                     windowed_[m] = true;   // a guarded blow's window closes within the frame it opened
                     windingUp_[m] = false;
