@@ -746,8 +746,12 @@ std::vector<int> Keys(Way way, Driver& driver) {
     // than stepping aside to go round a body she cannot get past.
     const bool atLine = std::fabs(dy) >= 10 && OffTheExits({dy > 0 ? kDown : kUp}).empty();
     if (std::fabs(dy) >= 10 && std::fabs(dx) < bodyGap && !atSide && !atLine && !narrow) {
-        // Not out through the screen's side, though: at its edge she goes up or down as she is.
-        if (const std::vector<int> aside = WithinBounds({dx > 0 ? kLeft : kRight}); !aside.empty()) keys.push_back(aside[0]);
+        // Not out through the screen's side, though: within its margin she goes up or down as
+        // she is.
+        const int aside = dx > 0 ? kLeft : kRight;
+        if (!(aside == kLeft && ActorX[1] < kSideMargin) && !(aside == kRight && ActorX[1] > kScreenWidth - kSideMargin)) {
+            keys.push_back(aside);
+        }
     } else if ((std::fabs(dx) > reach - 30 && !atSide) ||
                (Actors[1].facing != towards && PlayerState.rfind("ATK", 0) != 0)) {
         keys.push_back(dx > 0 ? kRight : kLeft);
