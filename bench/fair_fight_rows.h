@@ -135,8 +135,10 @@ const RoadStretch kAreaKinds[] = {
     // two minutes of striking back, so its fights may run 150 s.
     {"坑道", 1, 10, 5, "1=1 2=2 4=1", "", 1, 0, "", 150, 150},
     // The wind fort: from the south-west forest's (1,6), arriving at (19,7); its first build puts
-    // its monsters seven above the leader, at level 20 at the least: a leader of level 13.
-    {"風の砦", 19, 7, 13, "1=1 2=2 4=1"},
+    // its monsters seven above the leader, at level 20 at the least: a leader of level 13. Its
+    // wisp's hide (546 hit points, defence 50) takes four hit points a blow of her staff: some two
+    // minutes of blows between its counters, so a fight may run 180 s.
+    {"風の砦", 19, 7, 13, "1=1 2=2 4=1", "", 1, 0, "", 150, 180},
     // The tower of light, reached only by the light crystal, made in the workshop from light
     // stones the fire shrine's monsters drop: after the wasteland and the fire shrine, a leader of
     // level 30. Its floors are laid out at random at each build and she arrives in the room the
