@@ -600,6 +600,21 @@ std::vector<int> UpToALedge(const Seen& foe, float dy, Driver& driver) {
     return OffTheExits(keys);
 }
 
+// A monster on a raised rock or block at her depth, higher than a step she walks up and within a
+// jump (the coast's rocks a big jelly sits on): the block's edge stops her walk across, so she
+// jumps up on to it, holding the way across; the jump key is let go every other frame. No key
+// unless the edge stands just ahead of her.
+bool JumpsOnToABlock(const Seen& foe, int across, Driver& driver) {
+    constexpr int kJumpableLedge = 100;
+    const int mine = StandingFloorAt(ActorX[1], ActorY[1]);
+    const int rise = StandingFloorAt(foe.x, foe.y) - mine;
+    if (rise < kClimbableStep || rise > kJumpableLedge) return false;
+    const float ahead = ActorX[1] + static_cast<float>(across == kRight ? 1 : -1) * static_cast<float>(Actors[1].moveWidth + 15);
+    if (StandingFloorAt(ahead, ActorY[1]) - mine < kClimbableStep) return false;
+    const bool onGround = ActorZ[1] >= static_cast<float>(-mine) - 1;
+    return onGround && ++driver.phase % 2 == 0;
+}
+
 std::vector<int> Keys(Way way, Driver& driver) {
     if (way == Way::Idle) return {};
     View seen{}, before{};
@@ -693,7 +708,9 @@ std::vector<int> Keys(Way way, Driver& driver) {
     if (driver.lure > 0) {
         --driver.lure;
         keys.push_back(dx > 0 ? kLeft : kRight);
-        return OffTheExits(keys);
+        // A second's walk back from one side may cross the whole view: she stops short of the
+        // other side rather than walk out through it.
+        return OffTheExits(WithinBounds(keys));
     }
     // Raised blocks across both straight ways to it (the tower's rooms): she walks round them.
     if (RaisedBlocksTheWay(foe.x, foe.y)) {
@@ -735,6 +752,10 @@ std::vector<int> Keys(Way way, Driver& driver) {
     } else if ((std::fabs(dx) > reach - 30 && !atSide) ||
                (Actors[1].facing != towards && PlayerState.rfind("ATK", 0) != 0)) {
         keys.push_back(dx > 0 ? kRight : kLeft);
+        if (std::fabs(dx) > reach - 30 && JumpsOnToABlock(foe, dx > 0 ? kRight : kLeft, driver)) {
+            keys.push_back(kSpace);
+            return OffTheExits(keys);
+        }
     }
     if (std::fabs(dy) < (atLine || narrow ? kBladeDepth : 14) && std::fabs(dx) < reach && ++driver.phase % 2 == 0) {
         // A monster flying above a blade's height is struck from a jump: the jump key on the
