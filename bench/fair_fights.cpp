@@ -144,6 +144,11 @@ using namespace fairfights;
 constexpr int kLeft = 37, kRight = 39, kUp = 38, kDown = 40, kZ = 90, kC = 67, kSpace = 32;
 constexpr float kBladeHeight = 50;   // how high above the ground a standing blow reaches, about
 constexpr float kBladeDepth = 25;   // how far nearer or farther than the leader her blow reaches
+// The height of a monster's feet above which she jumps to strike it: her standing blow's box
+// reaches 80 above her feet, so a monster hovering (or standing on a block) a little above the
+// blade's usual height is still struck from the ground, where she can guard, rather than from
+// jumps that leave her open in the air.
+constexpr float kJumpAbove = 64;
 constexpr double kFramesPerSecond = 1000.0 / kFrameMs;
 constexpr int kSecond = static_cast<int>(kFramesPerSecond + 0.5);
 const bool kWindow = std::getenv("FAIR_WINDOW") != nullptr && std::atoi(std::getenv("FAIR_WINDOW")) != 0;
@@ -737,7 +742,7 @@ std::vector<int> Keys(Way way, Driver& driver) {
     if (std::fabs(dy) < (atLine || narrow ? kBladeDepth : 14) && std::fabs(dx) < reach && ++driver.phase % 2 == 0) {
         // A monster flying above a blade's height is struck from a jump: the jump key on the
         // ground, the attack key in the air.
-        const bool high = foe.z < -kBladeHeight;
+        const bool high = foe.z < -kJumpAbove;
         keys.push_back(high && ActorZ[1] > -1 ? kSpace : kZ);
     }
     return OffTheExits(keys);
