@@ -367,17 +367,18 @@ private:
 };
 Eyes TheEyes;
 
-// Whether the figure in slot m has hung at one height for the last 40 frames the eyes saw (a
-// floater holding still in the air, not a flier rising and diving).
+// Whether the figure in slot m has hung at one height for the last 48 frames the eyes saw (a
+// floater holding still in the air, not a flier rising and diving: a manta pausing at the top of
+// its bob holds for less).
 bool HoldsItsHeight(size_t m) {
     float lo = 0, hi = 0;
-    for (int late = kReaction; late < kReaction + 40; ++late) {
+    for (int late = kReaction; late < kReaction + 48; ++late) {
         View v{};
         if (!TheEyes.Sees(late, v) || !v[m].shown) return false;
         lo = late == kReaction ? v[m].z : std::min(lo, v[m].z);
         hi = late == kReaction ? v[m].z : std::max(hi, v[m].z);
     }
-    return hi - lo <= 4;
+    return hi - lo <= 2;
 }
 
 // A body seen winding up a blow close by, or anywhere in view for a blow that brings it beside
