@@ -144,6 +144,12 @@ using namespace fairfights;
 constexpr int kLeft = 37, kRight = 39, kUp = 38, kDown = 40, kZ = 90, kC = 67, kSpace = 32;
 constexpr float kBladeHeight = 50;   // how high above the ground a standing blow reaches, about
 constexpr float kBladeDepth = 25;   // how far nearer or farther than the leader her blow reaches
+// The height of a floater's feet above which she jumps to strike it: her standing blow's box
+// reaches 80 above her feet, so a monster that hangs still in the air a little above the blade's
+// usual height is struck from the ground, where she can guard, rather than from jumps that leave
+// her open in the air. A flier that rises and dives is struck from a jump above kBladeHeight, as
+// before: a blow from the ground that it rises out of misses.
+constexpr float kJumpAbove = 64;
 constexpr double kFramesPerSecond = 1000.0 / kFrameMs;
 constexpr int kSecond = static_cast<int>(kFramesPerSecond + 0.5);
 const bool kWindow = std::getenv("FAIR_WINDOW") != nullptr && std::atoi(std::getenv("FAIR_WINDOW")) != 0;
@@ -360,6 +366,20 @@ private:
     std::array<View, kKept> ring_{};
 };
 Eyes TheEyes;
+
+// Whether the figure in slot m has hung at one height for the last 48 frames the eyes saw (a
+// floater holding still in the air, not a flier rising and diving: a manta pausing at the top of
+// its bob holds for less).
+bool HoldsItsHeight(size_t m) {
+    float lo = 0, hi = 0;
+    for (int late = kReaction; late < kReaction + 48; ++late) {
+        View v{};
+        if (!TheEyes.Sees(late, v) || !v[m].shown) return false;
+        lo = late == kReaction ? v[m].z : std::min(lo, v[m].z);
+        hi = late == kReaction ? v[m].z : std::max(hi, v[m].z);
+    }
+    return hi - lo <= 2;
+}
 
 // A body seen winding up a blow close by, or anywhere in view for a blow that brings it beside
 // her first (not a spell object's: those are stepped out of).
@@ -760,7 +780,7 @@ std::vector<int> Keys(Way way, Driver& driver) {
     if (std::fabs(dy) < (atLine || narrow ? kBladeDepth : 14) && std::fabs(dx) < reach && ++driver.phase % 2 == 0) {
         // A monster flying above a blade's height is struck from a jump: the jump key on the
         // ground, the attack key in the air.
-        const bool high = foe.z < -kBladeHeight;
+        const bool high = foe.z < -(HoldsItsHeight(m) ? kJumpAbove : kBladeHeight);
         keys.push_back(high && ActorZ[1] > -1 ? kSpace : kZ);
     }
     return OffTheExits(keys);
