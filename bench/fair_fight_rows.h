@@ -132,23 +132,37 @@ const RoadStretch kAreaKinds[] = {
     // The mine's first floor: from the north-east forest's (10,1), arriving at (1,10); five above
     // the leader, level 10 at the least: a leader of level 5, before the earth shrine beyond it.
     // Its iron ant-lion (505 hit points) takes two a blow off her staff, whatever her care: some
-    // two minutes of striking back, so its fights may run 150 s.
+    // two minutes of striking back, so its fights may run 150 s. Her own staff is what she has
+    // there: the camp's shop stocks no other staff, and neither the forest's nor the mine's
+    // monsters and digs give one. Its hide (defence 700 and its level) keeps any weapon's blow at
+    // the formula's floor at any level, so neither changes the time: at level 10 and 20 it fell
+    // in 100 and 107 s as at 5 (104 s), with more of her hit points left (55% and 48% to 16%);
+    // only water, which it takes at half as much again, shortens it (the water staff, 70 s), and
+    // that staff comes from the water shrine or the magic forest, far beyond a leader of level 5.
     {"坑道", 1, 10, 5, "1=1 2=2 4=1", "", 1, 0, "", 150, 150},
     // The wind fort: from the south-west forest's (1,6), arriving at (19,7); its first build puts
     // its monsters seven above the leader, at level 20 at the least: a leader of level 13. Its
     // wisp's hide (546 hit points, defence 50) takes four hit points a blow of her staff: some two
     // minutes of blows between its counters, so a fight may run 180 s.
     {"風の砦", 19, 7, 13, "1=1 2=2 4=1", "", 1, 0, "", 150, 180},
-    // The tower of light, reached only by the light crystal, made in the workshop from light
-    // stones the fire shrine's monsters drop: after the wasteland and the fire shrine, a leader of
-    // level 30. Its floors are laid out at random at each build and she arrives in the room the
-    // build draws: the first floor (monsters ten above her) and the fifth (fifteen above, with
-    // the golden dragon's, the anubis's and the wyvern's rooms). She brings the fire staff (火の杖):
-    // the fire shrine's monsters she fought for the light stones also drop the red crystals
-    // (赤い結晶) of which five, with a wooden staff (木の杖), make it in the workshop. With her first staff (attack 10) the floors' monsters,
+    // The tower of light, reached only by the light crystal (光の水晶): the workshop makes it from
+    // crimson crystals that only the tower's own monsters and digs give, so the first one is the
+    // crystal lying in the magic forest's (4,4) until she holds one. She comes after the magic
+    // forest (level 28 below), a leader of level 30. Its floors are laid out at random at each
+    // build and she arrives in the room the build draws: the first floor (monsters ten above
+    // her) and the fifth (fifteen above, with the golden dragon's, the anubis's and the wyvern's
+    // rooms). She brings the fire staff (火の杖): of the areas whose crystals lead into the magic
+    // forest, the fire shrine's skull soldiers drop it (three in a hundred) and its monsters the
+    // red crystals (赤い結晶) of which five, with a wooden staff (木の杖, dug up in the magic
+    // forest), make it in the workshop. With her first staff (attack 10) the floors' monsters,
     // which stand ten or fifteen levels above her whatever her level, took 3 to 8 a blow off the
     // necromancer's 1,512 hit points (a third of them in a minute); the fire staff (attack 20)
-    // fells it in half a minute.
+    // fells it in half a minute. The golden dragon's hide (defence 700 and its level) keeps every
+    // weapon's blow at the formula's floor at any level, and it takes fire at a quarter and water
+    // at half as much again: the fire staff's blows take one of its 616 hit points each. In a
+    // minute the fire staff took 15% of them, her first staff 31%, the water staff (水の杖) 73%,
+    // the dark staff at level 99 40%; given ten minutes, the fire staff won two tries in three
+    // in 210 s, her first staff two in three in 167 s, the water staff all three in 81 s.
     {"光の塔", 2, 2, 30, "1=1 2=2 4=1", "weapon=2.11"},
     {"光の塔5", 2, 2, 30, "1=1 2=2 4=1", "weapon=2.11"},
     // The demon shrine: below the earth shrine's third floor (8,3), or by its crystal to (9,8),
@@ -193,8 +207,22 @@ const RoadStretch kAreaRooms[] = {
     {"坑道", 1, 3, 5, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},       // kobolds and bats
     {"坑道", 13, 4, 5, "1=1 2=2 4=1", "", 1, 0, "", 150, 150},      // the iron ant-lion
     {"風の砦", 19, 7, 13, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},
-    {"風の砦", 1, 1, 13, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},    // griffins, harpies, ant-lions
-    {"風の砦", 2, 7, 13, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},    // harpies, water leapers
+    // The fort's west wing, columns 1 to 5: no passage joins it to the screens the way in leads
+    // to, so she first comes to it from the wind shrine, whose west door (1,4) opens on (1,1), or
+    // from the magic forest's crystal at (1,8), which lands on (3,4). On foot: the fort's (19,1)
+    // into the shrine's first floor, whose east half leads up its stair (14,3) to the second
+    // floor, across that floor to its stairs (4,3) or (4,6), and down into the first floor's west
+    // half, where the door is. The second floor lays its monsters out for a leader of level 19
+    // (three above her, at 22 at the least): a leader of level 20, with her own staff (the two
+    // floors on the way hold no staff; the shrine's iron staff lies on its third floor). The
+    // wing's screens add half as much again as their bonus of ten to the fort's level, so its
+    // monsters stand 22 above her at any level (her attack grows one or two a level, their
+    // defence one): her staff's blows stay near the formula's floor against the harpies' and
+    // griffins' hides, and they fell her in about 15 s. Neither her staff at level 28 or 40, nor
+    // the iron or wind staff (2.18, 2.13) at 28 or the steel one (2.19) at 20, won them two tries
+    // in three (one try in three, with the wind staff in (2,7)).
+    {"風の砦", 1, 1, 20, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},    // griffins, harpies, ant-lions
+    {"風の砦", 2, 7, 20, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},    // harpies, water leapers
     // The tower's arrival rooms, as the build draws them, with the fire staff she brings there.
     {"光の塔", 2, 2, 30, "1=1 2=2 4=1", "weapon=2.11", 1, 0, "", 150, 120},
     {"光の塔5", 2, 2, 30, "1=1 2=2 4=1", "weapon=2.11", 1, 0, "", 150, 120},
