@@ -214,7 +214,8 @@ const RoadStretch kAreaRooms[] = {
     // floor, across that floor to its stairs (4,3) or (4,6), and down into the first floor's west
     // half, where the door is. The second floor lays its monsters out for a leader of level 19
     // (three above her, at 22 at the least): a leader of level 20, with her own staff (the two
-    // floors on the way hold no staff; the shrine's iron staff lies on its third floor). The
+    // floors on the way hold no staff to pick up, and their skull soldiers drop the wind staff
+    // three times in a hundred; the shrine's iron staff lies on its third floor). The
     // wing's screens add half as much again as their bonus of ten to the fort's level, so its
     // monsters stand 22 above her at any level (her attack grows one or two a level, their
     // defence one): her staff's blows stay near the formula's floor against the harpies' and
