@@ -214,12 +214,14 @@ const RoadStretch kAreaRooms[] = {
     // floor, across that floor to its stairs (4,3) or (4,6), and down into the first floor's west
     // half, where the door is. The second floor lays its monsters out for a leader of level 19
     // (three above her, at 22 at the least): a leader of level 20, with her own staff (the two
-    // floors on the way hold no staff to pick up, and their skull soldiers drop the wind staff
+    // floors on the way hold no staff to pick up, and the shrine's skull soldiers drop the wind staff
     // three times in a hundred; the shrine's iron staff lies on its third floor). The
     // wing's screens add half as much again as their bonus of ten to the fort's level, so its
     // monsters stand 22 above her at any level (her attack grows one or two a level, their
-    // defence one): her staff's blows stay near the formula's floor against the harpies' and
-    // griffins' hides, and they fell her in about 15 s. Neither her staff at level 28 or 40, nor
+    // defence one): at level 20 her attack 52 and the staff's 10 meet the harpies' and water
+    // leapers' defence of 57 to 60 (two to five before the blow's factor, against rooms of 2,000
+    // to 2,200 hit points), while their attack of 90 to 95 against her defence 60 fells her 203
+    // hit points in about 15 s. Neither her staff at level 28 or 40, nor
     // the iron or wind staff (2.18, 2.13) at 28 or the steel one (2.19) at 20, won them two tries
     // in three (one try in three, with the wind staff in (2,7)).
     {"風の砦", 1, 1, 20, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},    // griffins, harpies, ant-lions
