@@ -382,10 +382,12 @@ bool HoldsItsHeight(size_t m) {
 }
 
 // A body seen winding up a blow close by, or anywhere in view for a blow that brings it beside
-// her first (not a spell object's: those are stepped out of).
+// her first (not a spell object's: those are stepped out of). Close by in depth is as deep as a
+// weapon's cut reaches, some 80 pixels: a soldier winding up half a body's depth above her still
+// strikes her.
 bool Winding(const Seen& s) {
     return s.shown && s.standing && s.body && s.windingUp &&
-           (s.fromAfar || (std::fabs(s.x - ActorX[1]) < 170 && std::fabs(s.y - ActorY[1]) < 40));
+           (s.fromAfar || (std::fabs(s.x - ActorX[1]) < 170 && std::fabs(s.y - ActorY[1]) < 80));
 }
 // A spell object seen in its warning: the picture that opens its strike still shows.
 bool Flaring(const Seen& s) { return s.shown && s.spell && s.windingUp; }
