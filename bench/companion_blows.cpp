@@ -104,15 +104,7 @@ bool Fight(int companion, int level, int kind, bool held, int seconds, uint32_t 
     // An event the screen's entry starts (a scene that waits on the player) is ended at once, as
     // after it, and the screen entered afresh.
     for (int tries = 0; tries < 3 && EventRunning == 1; ++tries) {
-        ScriptCmdEnd();
-        for (auto& window : MessageWindows) window.active = 0;
-        WaitCounter = 0;
-        ScriptLines.fill(ScriptLineRecord{});
-        ScriptPos = 0;
-        CurrentScreenX = kScreenX;
-        CurrentScreenY = kScreenY;
-        testsupport::EndSceneShow();
-        EnterScreen(0);
+        testsupport::EndEventAndEnterScreen(kScreenX, kScreenY, 0);
         FreezeFlag = 0;
         PlayerEndAction();
         Pass();

@@ -979,18 +979,10 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
     // afresh.
     // (An event the entry itself starts is ended the same way.)
     for (int tries = 0; tries < 3 && EventRunning == 1; ++tries) {
-        ScriptCmdEnd();
-        for (auto& window : MessageWindows) window.active = 0;
-        WaitCounter = 0;
-        ScriptLines.fill(ScriptLineRecord{});
-        ScriptPos = 0;
         StoryFlags[4] = 1;
         StoryFlags[1] = 1;
         StoryFlags[2] = 2;
-        CurrentScreenX = road.screenX;
-        CurrentScreenY = road.screenY;
-        testsupport::EndSceneShow();
-        EnterScreen(0);
+        testsupport::EndEventAndEnterScreen(road.screenX, road.screenY, 0);
         FreezeFlag = 0;
         PlayerEndAction();   // the scene's pose on the leader ends
         Pass({});

@@ -182,15 +182,7 @@ bool Place(const std::string& area, int x, int y) {
     savetool::PlaceNewGame(area, x, y, {"leader=2", "level=99", "2=2", "3=1", "8=6"});
     Pass();
     for (int tries = 0; tries < 3 && EventRunning == 1; ++tries) {
-        ScriptCmdEnd();
-        for (auto& window : MessageWindows) window.active = 0;
-        WaitCounter = 0;
-        ScriptLines.fill(ScriptLineRecord{});
-        ScriptPos = 0;
-        CurrentScreenX = x;
-        CurrentScreenY = y;
-        testsupport::EndSceneShow();
-        EnterScreen(1);
+        testsupport::EndEventAndEnterScreen(x, y, 1);
         FreezeFlag = 0;
         Pass();
     }

@@ -22,27 +22,17 @@
 #include "shell/field_frame.h"
 #include "shell/main_loop.h"
 #include "shell/field_test_support.h"
+#include "plain_field_road.h"
 #include "support/game_loop.h"
 
 namespace {
 
 using namespace game;
 
-class AttackRoad : public testsupport::GameLoopFixture {
+class AttackRoad : public combattest::PlainFieldRoad {
 protected:
     void StartField() {
-        fieldframetest::ResetEveryModule();
-        ASSERT_TRUE(StartGame());
-        Pass();
-        GameState = kStateField;
-        FieldSubState = 0;
-        ScreenRecord& screen = CurrentScreen();
-        screen.sceneryKind = 0;
-        screen.lightMode = 0;
-        screen.monstersLeft = 0;
-        InitCharacters();
-        CurrentCharacter = 1;
-        SetupActiveCharacter();
+        StartPlainField();
         ItemRecord& weapon = Items[static_cast<size_t>(Characters[1].weaponCategory)]
                                   [static_cast<size_t>(Characters[1].weaponEntry)];
         weapon.effAttack = 10;

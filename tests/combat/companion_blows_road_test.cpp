@@ -16,31 +16,21 @@
 #include "party/party_records.h"
 #include "shell/field_test_support.h"
 #include "shell/main_loop.h"
+#include "plain_field_road.h"
 #include "support/game_loop.h"
 
 namespace {
 
 using namespace game;
 
-class CompanionBlowsRoad : public testsupport::GameLoopFixture {
+class CompanionBlowsRoad : public combattest::PlainFieldRoad {
 protected:
     // The field with the leader off to the right, out of the way, a monster standing held
     // (paralysed) at (300, 250), and companion `kind` brought in as the roster brings one that
     // joins: its record, motion files, pictures and weapon, standing.
     void StartField(int kind) {
-        fieldframetest::ResetEveryModule();
-        ASSERT_TRUE(StartGame());
-        Pass();
-        GameState = kStateField;
-        FieldSubState = 0;
-        ScreenRecord& screen = CurrentScreen();
-        screen.sceneryKind = 0;
-        screen.lightMode = 0;
-        screen.monstersLeft = 0;
-        InitCharacters();
+        StartPlainField();
         InitCompanions();
-        CurrentCharacter = 1;
-        SetupActiveCharacter();
         Actors[1].hp = 900;
         Actors[1].maxHp = 900;
         Actors[1].state = 1;

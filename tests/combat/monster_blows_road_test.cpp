@@ -26,28 +26,18 @@
 #include "shell/field_frame.h"
 #include "shell/field_test_support.h"
 #include "shell/main_loop.h"
+#include "plain_field_road.h"
 #include "support/game_loop.h"
 
 namespace {
 
 using namespace game;
 
-class MonsterBlowsRoad : public testsupport::GameLoopFixture {
+class MonsterBlowsRoad : public combattest::PlainFieldRoad {
 protected:
     // The leader at (350, 250) looking toward smaller x, a monster at (300, 250) looking at it.
     void StartField(const std::string& name, const std::string& code) {
-        fieldframetest::ResetEveryModule();
-        ASSERT_TRUE(StartGame());
-        Pass();
-        GameState = kStateField;
-        FieldSubState = 0;
-        ScreenRecord& screen = CurrentScreen();
-        screen.sceneryKind = 0;
-        screen.lightMode = 0;
-        screen.monstersLeft = 0;
-        InitCharacters();
-        CurrentCharacter = 1;
-        SetupActiveCharacter();
+        StartPlainField();
         Actors[1].hp = 900;
         Actors[1].maxHp = 900;
         Actors[1].state = 1;

@@ -94,24 +94,12 @@ void RequestWindowClose() {
 void SkipNewGameOpening() {
     using namespace game;
     if (EventRunning != 1) return;
-    ScriptCmdEnd();
-    for (auto& window : MessageWindows) window.active = 0;
-    WaitCounter = 0;     // a wait the scene was in would otherwise step the next script
-    // A finished scene leaves nothing to step: a shop or menu left later must not resume the
-    // prologue's lines.
-    ScriptLines.fill(ScriptLineRecord{});
-    ScriptPos = 0;
     StoryFlags[4] = 1;   // the prologue started
     StoryFlags[1] = 1;   // and ended: its people no longer wait on the first screen
-    CurrentScreenX = 0;
-    CurrentScreenY = 0;
     ActorX[1] = 560.0f;
     ActorY[1] = 280.0f;
     ActorZ[1] = 0.0f;
-    // What the scene's first lines started: the warp's fade, the picture shown over the field, the
-    // caption.
-    testsupport::EndSceneShow();
-    EnterScreen(0);
+    EndEventAndEnterScreen(0, 0, 0);
 }
 
 }  // namespace testsupport
