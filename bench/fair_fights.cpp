@@ -782,7 +782,7 @@ std::vector<int> Keys(Way way, Driver& driver) {
     if (std::fabs(dy) < (atLine || narrow ? kBladeDepth : 14) && std::fabs(dx) < reach && ++driver.phase % 2 == 0) {
         // A monster flying above a blade's height is struck from a jump: the jump key on the
         // ground, the attack key in the air.
-        const bool high = foe.z < -(HoldsItsHeight(m) ? kJumpAbove : kBladeHeight);
+        const bool high = foe.z < -kJumpAbove || (foe.z < -kBladeHeight && !HoldsItsHeight(m));
         keys.push_back(high && ActorZ[1] > -1 ? kSpace : kZ);
     }
     return OffTheExits(keys);
