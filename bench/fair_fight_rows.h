@@ -165,6 +165,16 @@ const RoadStretch kAreaKinds[] = {
     // in 210 s, her first staff two in three in 167 s, the water staff all three in 81 s.
     {"光の塔", 2, 2, 30, "1=1 2=2 4=1", "weapon=2.11"},
     {"光の塔5", 2, 2, 30, "1=1 2=2 4=1", "weapon=2.11"},
+    // The golden dragon (kind 19 of the fifth floor), fought with the staff a player turns to once
+    // the fire staff's blows show a dent of one: the water staff (水の杖, 2.12), which the workshop
+    // makes from the wooden staff she digs up in the magic forest on the way and five blue crystals
+    // (青い結晶), which the water shrine's monsters drop (one in four) and the coast's digs give.
+    // Nothing else she has there does more: its magic (779) holds a magic blow (her magic 63 and
+    // the staff's, less half its magic) at the same floor of one, and her charged techniques are
+    // plain blows at one and a half (her combo's blows strike at two). With it the dragon fell in all three tries
+    // in 82 s with 95% of her hit points left; with the fire staff none fell in 60 s (85% of its
+    // hit points left), so its row runs two minutes.
+    {"光の塔5", 2, 2, 30, "1=1 2=2 4=1", "weapon=2.12", 1, 19, "the golden dragon, with the water staff", 150, 120},
     // The demon shrine: below the earth shrine's third floor (8,3), or by its crystal to (9,8),
     // a crystal found inside it: on foot, only through that floor, whose boss these rows meet at
     // level 60 with her own staff, so a leader of level 60. Its monsters stand fifteen above her

@@ -52,7 +52,9 @@
 // floor, the dark hall, the shrines' bosses); the idle count is of the ordinary monsters' rows,
 // not the bosses'. A fight that leaves the screen ends unfinished. Kinds on none of the area's
 // screens (another's summons, a scene's) are listed but not counted; the final battle's two bosses
-// have rows of their own (the second, with its 4,596 hit points, fights for up to two minutes).
+// have rows of their own (the second, with its 4,596 hit points, fights for up to two minutes). A
+// kind that a row of its own plays in an area (a `sceneKind` row, with the weapon or the time its
+// fight needs) is left out of that area's row of every kind.
 //
 //   bench_fair_fights [seeds] [area]
 // FAIR_ROWS=road keeps the main road's rows, FAIR_ROWS=areas the other areas'; FAIR_SCREENS=1 lists
@@ -69,6 +71,8 @@
 // FAIR_AIR=1 prints each blow at air (where it began, its reach box and its name); FAIR_WINDUP=1
 // each blow that struck or was guarded after a wind-up under 16 frames; FAIR_GRID=1 the screen's
 // walkable floor as each fight starts.
+// FAIR_WEAPON=<category.entry> and FAIR_AT_LEVEL=<n> play the chosen rows with that weapon and
+// at that level in place of their own (to find what a player there could win with).
 // FAIR_LEADER=<1..8> plays the kinds' rows with that leader in place of
 // the road's (the rooms keep their own), as a player who brings another leader meets them.
 // FAIR_WINDOW=1 plays the fights in a real window (the SDL backend: every frame drawn and shown at
@@ -87,6 +91,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/random.h"
@@ -967,8 +972,16 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
     if (std::getenv("FAIR_HITS") != nullptr) std::fprintf(stderr, "way %d seed %u\n", static_cast<int>(way), seed);
     base::SeedRandom(seed);
     Difficulty = road.difficulty;
-    std::vector<std::string> settings = {"leader=" + std::to_string(road.leader), "level=" + std::to_string(road.level)};
-    if (*road.weapon != '\0') settings.push_back(road.weapon);
+    // FAIR_AT_LEVEL and FAIR_WEAPON try a row at another level or with another weapon.
+    const char* atLevel = std::getenv("FAIR_AT_LEVEL");
+    const char* weaponTried = std::getenv("FAIR_WEAPON");
+    std::vector<std::string> settings = {"leader=" + std::to_string(road.leader),
+                                         "level=" + (atLevel != nullptr ? std::string(atLevel) : std::to_string(road.level))};
+    if (weaponTried != nullptr) {
+        settings.push_back(std::string("weapon=") + weaponTried);
+    } else if (*road.weapon != '\0') {
+        settings.push_back(road.weapon);
+    }
     {
         std::istringstream in(road.flags);
         for (std::string f; in >> f;) settings.push_back(f);
@@ -1524,7 +1537,16 @@ void PrintMisses(const Misses& misses) {
 }  // namespace
 
 // The kinds rows of a stretch: each fighting kind of the area's kind table met one on one.
-bool PlayStretch(const RoadStretch& road, int seeds, Totals& totals, Misses& misses) {
+// True when another row of the group plays `kind` of the stretch's area on its own (with the
+// weapon or the time its fight needs): the area's row of every kind leaves it to that row.
+bool PlayedByOwnRow(const RoadStretch& road, int kind, std::span<const RoadStretch> group) {
+    if (road.sceneKind != 0) return false;
+    return std::any_of(group.begin(), group.end(), [&](const RoadStretch& other) {
+        return &other != &road && other.sceneKind == kind && std::string_view(other.area) == road.area;
+    });
+}
+
+bool PlayStretch(const RoadStretch& road, std::span<const RoadStretch> group, int seeds, Totals& totals, Misses& misses) {
     // The area's fighting kinds, as its kind table gives them at the road's level, and those
     // its screens put in play (their spawn tables and their bosses): a kind on none of them is
     // only ever another's summons or a scene's, and its fight is listed but not counted.
@@ -1578,6 +1600,7 @@ bool PlayStretch(const RoadStretch& road, int seeds, Totals& totals, Misses& mis
     }
     for (int kind : kinds) {
         if (std::getenv("FAIR_KIND") != nullptr && std::atoi(std::getenv("FAIR_KIND")) != kind) continue;
+        if (PlayedByOwnRow(road, kind, group)) continue;
         // A kind is a boss where a screen fixes it as its boss and no spawn table draws it, or
         // where a scene brings it.
         const bool boss = road.sceneKind != 0 || (bossOnly[static_cast<size_t>(kind)] && !spawned[static_cast<size_t>(kind)]);
@@ -1677,7 +1700,7 @@ int main(int argc, char** argv) {
     for (const Group& g : groups) {
         if (!group.empty() && group != g.name) continue;
         for (const RoadStretch& stretch : g.stretches) {
-            if (kinds && chosen(stretch) && !PlayStretch(stretch, seeds, g.totals, misses)) return 1;
+            if (kinds && chosen(stretch) && !PlayStretch(stretch, g.stretches, seeds, g.totals, misses)) return 1;
         }
         // The rooms as they spawn: each stretch's own screen with its group, and the rooms where
         // the fights are hardest.
