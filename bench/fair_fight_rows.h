@@ -195,7 +195,18 @@ const RoadStretch kAreaRooms[] = {
     {"洞窟1", 1, 3, 10, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},
     {"洞窟1", 2, 3, 10, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},   // the anglerfish and its lures
     {"洞窟4", 5, 5, 20, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},   // harpies, bats, a seahorse
-    {"洞窟4", 4, 5, 20, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},   // salamanders, mantas
+    // The big mantas' room (three mantas and a wyvern, some 2,000 hit points), fought with the
+    // iron staff (鉄の杖, 2.10, attack 12), the first staff a player can make beyond her own: the
+    // workshop makes it from the wooden staff (木の杖) lying in the south-west forest's (7,2) at her
+    // first visit and eight bones (骨), which the forests', the coast's and the fort's digs give.
+    // The mantas' hide (defence 60) takes four hit points a blow of her own staff (her attack 52
+    // and its 10); her charged techniques are plain blows at one and a half, under her combo's two,
+    // and no staff of an element helps, the mantas taking every element alike. With her own
+    // staff the room outlasted all three tries at two minutes (a third of its hit points left, she
+    // swinging four frames in five) and won one in three at three minutes; at level 25 its
+    // monsters stand at 45 and none of three fell. The iron staff's blows take twice as much: all
+    // three tries won, in 101 s, with 52% of her hit points left.
+    {"洞窟4", 4, 5, 20, "1=1 2=2 4=1", "weapon=2.10", 1, 0, "", 150, 120},   // salamanders, mantas
     {"荒地", 1, 7, 20, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},
     {"荒地", 7, 8, 20, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},    // kobolds, scorpions, ant-lions
     // The place of the issue, as a player met it with the first leader at level 20: ant-lions,
