@@ -244,7 +244,15 @@ const RoadStretch kAreaRooms[] = {
     // to 2,200 hit points), while their attack of 90 to 95 against her defence 60 fells her 203
     // hit points in about 15 s. Neither her staff at level 28 or 40, nor
     // the iron or wind staff (2.18, 2.13) at 28 or the steel one (2.19) at 20, won them two tries
-    // in three (one try in three, with the wind staff in (2,7)).
+    // in three (one try in three, with the wind staff in (2,7)). At level 20 the wind staff (made
+    // from the south-west forest's wooden staff) won (2,7) one try in three and (1,1) none, and
+    // the dark staff (2.16) neither; in (1,1) the wisp takes a blow without an element at a tenth.
+    // Nothing else she has helps: her charged techniques are plain blows at one and a half (under
+    // her combo's two), none of them magic, and a magic blow would do little more (her magic 50
+    // and the staff's, less half their magic of 88 to 95). With the harpies' swoops at a fifth of
+    // a plain blow and the water leapers' bites at a half, the wind staff still won neither room:
+    // her blows at the fliers landed some six hit points a second, so a room takes her minutes
+    // beyond the three a person sits through even were she never struck.
     {"風の砦", 1, 1, 20, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},    // griffins, harpies, ant-lions
     {"風の砦", 2, 7, 20, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},    // harpies, water leapers
     // The tower's arrival rooms, as the build draws them, with the fire staff she brings there.

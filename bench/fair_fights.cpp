@@ -53,8 +53,8 @@
 // not the bosses'. A fight that leaves the screen ends unfinished. Kinds on none of the area's
 // screens (another's summons, a scene's) are listed but not counted; the final battle's two bosses
 // have rows of their own (the second, with its 4,596 hit points, fights for up to two minutes). A
-// kind that a row of its own plays in an area (a `sceneKind` row, with the weapon or the time its
-// fight needs) is left out of that area's row of every kind.
+// kind that a row of its own plays in an area with another weapon (a `sceneKind` row with the
+// weapon a player turns to for it) is left out of that area's row of every kind.
 //
 //   bench_fair_fights [seeds] [area]
 // FAIR_ROWS=road keeps the main road's rows, FAIR_ROWS=areas the other areas'; FAIR_SCREENS=1 lists
@@ -1537,12 +1537,14 @@ void PrintMisses(const Misses& misses) {
 }  // namespace
 
 // The kinds rows of a stretch: each fighting kind of the area's kind table met one on one.
-// True when another row of the group plays `kind` of the stretch's area on its own (with the
-// weapon or the time its fight needs): the area's row of every kind leaves it to that row.
+// True when another row of the group plays `kind` of the stretch's area on its own with another
+// weapon (the one a player turns to for that monster): the area's row of every kind leaves it to
+// that row.
 bool PlayedByOwnRow(const RoadStretch& road, int kind, std::span<const RoadStretch> group) {
     if (road.sceneKind != 0) return false;
     return std::any_of(group.begin(), group.end(), [&](const RoadStretch& other) {
-        return &other != &road && other.sceneKind == kind && std::string_view(other.area) == road.area;
+        return &other != &road && other.sceneKind == kind && std::string_view(other.area) == road.area &&
+               std::string_view(other.weapon) != road.weapon;
     });
 }
 
