@@ -71,6 +71,8 @@
 // FAIR_AIR=1 prints each blow at air (where it began, its reach box and its name); FAIR_WINDUP=1
 // each blow that struck or was guarded after a wind-up under 16 frames; FAIR_GRID=1 the screen's
 // walkable floor as each fight starts.
+// FAIR_CARELESS=1 plays the fight way as a careless player: never guarding, only walking up and
+// striking (a hard room should still be lost so).
 // FAIR_WEAPON=<category.entry> and FAIR_AT_LEVEL=<n> play the chosen rows with that weapon and
 // at that level in place of their own (to find what a player there could win with).
 // FAIR_LEADER=<1..8> plays the kinds' rows with that leader in place of
@@ -158,6 +160,8 @@ constexpr float kJumpAbove = 64;
 constexpr double kFramesPerSecond = 1000.0 / kFrameMs;
 constexpr int kSecond = static_cast<int>(kFramesPerSecond + 0.5);
 const bool kWindow = std::getenv("FAIR_WINDOW") != nullptr && std::atoi(std::getenv("FAIR_WINDOW")) != 0;
+// FAIR_CARELESS=1: the fight way never guards (a careless player, who only walks up and strikes).
+const bool kCareless = std::getenv("FAIR_CARELESS") != nullptr && std::atoi(std::getenv("FAIR_CARELESS")) != 0;
 
 // FAIR_LIMIT=<frames>: every fight's limit in place of its stretch's.
 int LimitFrames(const RoadStretch& road) {
@@ -690,7 +694,7 @@ std::vector<int> Keys(Way way, Driver& driver) {
         for (size_t o = kFirstMonsterSlot; o <= kLastMonsterSlot; ++o) {
             if (Winding(seen[o]) && (w == 0 || far(o) < far(w))) w = o;
         }
-        if (w != 0) return guard(seen[w].x);
+        if (w != 0 && !kCareless) return guard(seen[w].x);
     }
     // A spell object flaring up round the leader strikes through a guard: she steps out of it
     // in depth (and away from it) while it shows itself. The way out is chosen once and kept
