@@ -205,7 +205,8 @@ const RoadStretch kAreaRooms[] = {
     // staff the room outlasted all three tries at two minutes (a third of its hit points left, she
     // swinging four frames in five) and won one in three at three minutes; at level 25 its
     // monsters stand at 45 and none of three fell. The iron staff's blows take twice as much: all
-    // three tries won, in 101 s, with 52% of her hit points left.
+    // three tries won, in 101 s, with 52% of her hit points left (five of six tries, against one
+    // of six with her own staff). A careless player, who never guards, lost all three with it.
     {"洞窟4", 4, 5, 20, "1=1 2=2 4=1", "weapon=2.10", 1, 0, "", 150, 120},   // salamanders, mantas
     {"荒地", 1, 7, 20, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},
     {"荒地", 7, 8, 20, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},    // kobolds, scorpions, ant-lions
