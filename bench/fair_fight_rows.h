@@ -173,7 +173,8 @@ const RoadStretch kAreaKinds[] = {
     // the staff's, less half its magic) at the same floor of one, and her charged techniques are
     // plain blows at one and a half (her combo's blows strike at two). With it the dragon fell in all three tries
     // in 82 s with 95% of her hit points left; with the fire staff none fell in 60 s (85% of its
-    // hit points left), so its row runs two minutes.
+    // hit points left), so its row runs two minutes. A careless player, who never guards, fell
+    // in all three tries (at 42 s, with a quarter of its hit points left).
     {"光の塔5", 2, 2, 30, "1=1 2=2 4=1", "weapon=2.12", 1, 19, "the golden dragon, with the water staff", 150, 120},
     // The demon shrine: below the earth shrine's third floor (8,3), or by its crystal to (9,8),
     // a crystal found inside it: on foot, only through that floor, whose boss these rows meet at
