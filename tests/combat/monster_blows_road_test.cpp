@@ -774,9 +774,10 @@ TEST_F(MonsterBlowsRoad, AMonstersBlowReachesTheLeaderFromTheFarthestPointItsThi
 
 // A grab that takes the leader goes on into its hold (the skull spider's poisoned squeezes and
 // shove, the minotaur's lift and throw after the opener that struck her); a grab she guarded, or
-// one that reached for her from beyond its reach, seizes no one and goes on into nothing: no
-// squeeze, shove or throw comes at the air, and the holder stands open after its empty reach
-// for longer than a leader's blow takes, so one who guarded strikes back and guards again.
+// one that reached for her as she was high in a jump over it, seizes no one and goes on into
+// nothing: no squeeze, shove or throw comes at the air, and the holder stands open after its
+// empty reach for longer than a leader's blow takes, so one who guarded strikes back and guards
+// again.
 TEST_F(MonsterBlowsRoad, AGrabThatTookNoOneThrowsNothingAndLeavesTheHolderOpen) {
     constexpr int kGuard = 67, kAttack = 90;
     enum class Way { Lands, Guarded, Missed };
@@ -814,13 +815,21 @@ TEST_F(MonsterBlowsRoad, AGrabThatTookNoOneThrowsNothingAndLeavesTheHolderOpen) 
         EndAndResetGame();
         StartField(c.name, c.code);
         SpawnSpeedX[5] = c.phase;
-        // Beyond the reach of every grab here (the minotaur's reaches 110 ahead).
-        if (c.way == Way::Missed) ActorX[5] = ActorX[1] - 260;
+        // A missed grab reaches for a leader high in a jump over it, kept at that height.
+        auto keepUp = [&] {
+            if (c.way == Way::Missed && GrabHolder == 0) {
+                ActorZ[1] = -150;
+                ActorJumpZ[1] = 0;
+            }
+        };
         GuardGauge[kLeaderSlot] = 500;
         // A guard raised facing the holder and held throughout.
         const bool guards = c.way == Way::Guarded;
         auto pass = [&] { return guards ? Pass({kGuard}) : Pass(); };
-        for (int frame = 0; frame < 3; ++frame) ASSERT_TRUE(pass());
+        for (int frame = 0; frame < 3; ++frame) {
+            keepUp();
+            ASSERT_TRUE(pass());
+        }
         const int hp = Actors[1].hp;
         LoadActorTechnique(5, c.grab);
         CallTrace.clear();
@@ -828,6 +837,7 @@ TEST_F(MonsterBlowsRoad, AGrabThatTookNoOneThrowsNothingAndLeavesTheHolderOpen) 
         int hpSeized = 0, windows = 0, closed = 0, frames = 0;
         bool open = false;
         for (; frames < 900 && Actors[5].state == 5; ++frames) {
+            keepUp();
             ASSERT_TRUE(pass());
             if (AttackWindow[5] > 0 && !open) ++windows;
             open = AttackWindow[5] > 0;

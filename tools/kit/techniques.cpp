@@ -631,8 +631,19 @@ void Hold(Script& s, const Numbers& n, const std::string& name) {
     // never fewer than kSeenWindUp), the warning a player sees before the grab; it opens the motion
     // unless the hold seizes at once. A hold that seizes at once has a leader in its grip already,
     // who has no guard to raise: frames+2.
-    s.Cell(0, kAttackRow, seizesAtOnce ? n.Int("warn", f + 2) : kStartingPasses + WindUpFrames(n, f + 2));
+    // lunge= carries the holder over the wind-up, as an attack's lunge does (lungeframes= frames,
+    // its picture held), to that many pixels short of its target and at its depth, so a grab
+    // started from as far as its think starts it reaches her.
+    const int lunge = seizesAtOnce ? 0 : n.Int("lunge", 0);
+    const int lungeFrames = std::max(1, n.Int("lungeframes", f));
+    s.Cell(0, kAttackRow,
+           seizesAtOnce ? n.Int("warn", f + 2) : kStartingPasses + WindUpFrames(n, lunge > 0 ? 2 : f + 2, lunge > 0 ? lungeFrames : 0));
     BlowOpening(s, blow);
+    if (lunge > 0) {
+        s.Line("MOVB,1," + std::to_string(-lunge) + ",0," + std::to_string(lungeFrames));
+        s.Cell(0, kAttackRow, lungeFrames);
+        s.Line("MOVEND");
+    }
     s.Line(swing);
     s.Cell(1, kAttackRow, 1);
     s.Line(DamLine(box, 0, f + 2, stun, 0, 0, blow.guardable, factor, sound, 1.0, 0.0, name, -grabUp, 0,
