@@ -772,4 +772,99 @@ TEST_F(MonsterBlowsRoad, AMonstersBlowReachesTheLeaderFromTheFarthestPointItsThi
     }
 }
 
+// A grab that takes the leader goes on into its hold (the skull spider's poisoned squeezes and
+// shove, the minotaur's lift and throw after the opener that struck her); a grab she guarded, or
+// one that reached for her as she was high in a jump over it, seizes no one and goes on into
+// nothing: no squeeze, shove or throw comes at the air, and the holder stands open after its
+// empty reach for longer than a leader's blow takes, so one who guarded strikes back and guards
+// again.
+TEST_F(MonsterBlowsRoad, AGrabThatTookNoOneThrowsNothingAndLeavesTheHolderOpen) {
+    constexpr int kGuard = 67, kAttack = 90;
+    enum class Way { Lands, Guarded, Missed };
+    struct Case {
+        const char* name;
+        const char* code;
+        const char* grab;
+        float phase;              // the minotaur's follow-up phase: 1 after an opener struck
+        const char* goesOn;       // the hold a seized leader takes next
+        bool thrown;              // a hold that ends in a throw knocks her off her feet
+        Way way;
+    };
+    const Case cases[] = {
+        {"スカルスパイダー", "zsks", "zskswaz2", 0, "zskswaz2c", false, Way::Lands},
+        {"スカルスパイダー", "zsks", "zskswaz2", 0, "zskswaz2c", false, Way::Guarded},
+        {"スカルスパイダー", "zsks", "zskswaz2", 0, "zskswaz2c", false, Way::Missed},
+        {"ミノタウロス", "zmin", "zminwazMTH", 1, "zminwazMT1b", true, Way::Lands},
+        {"ミノタウロス", "zmin", "zminwazMTH", 1, "zminwazMT1b", true, Way::Guarded},
+        {"ミノタウロス", "zmin", "zminwazMTH", 1, "zminwazMT1b", true, Way::Missed},
+    };
+    // The leader's blow: frames from the attack key until her guard is up again.
+    StartField("スカルスパイダー", "zsks");
+    ActorX[5] = ActorX[1] - 400;
+    Actors[5].state = 1;
+    GuardGauge[kLeaderSlot] = 500;
+    ASSERT_TRUE(Pass());
+    ASSERT_TRUE(Pass({kAttack}));
+    int blow = 1;
+    for (; blow < 200 && PlayerState != "DEF"; ++blow) ASSERT_TRUE(Pass({kGuard}));
+    ASSERT_LT(blow, 200) << "the guard comes up after the blow";
+
+    for (const Case& c : cases) {
+        const char* way = c.way == Way::Lands ? "lands" : c.way == Way::Guarded ? "guarded" : "missed";
+        SCOPED_TRACE(std::string(c.grab) + " " + way);
+        EndAndResetGame();
+        StartField(c.name, c.code);
+        SpawnSpeedX[5] = c.phase;
+        // A missed grab reaches for a leader high in a jump over it, kept at that height.
+        auto keepUp = [&] {
+            if (c.way == Way::Missed && GrabHolder == 0) {
+                ActorZ[1] = -150;
+                ActorJumpZ[1] = 0;
+            }
+        };
+        GuardGauge[kLeaderSlot] = 500;
+        // A guard raised facing the holder and held throughout.
+        const bool guards = c.way == Way::Guarded;
+        auto pass = [&] { return guards ? Pass({kGuard}) : Pass(); };
+        for (int frame = 0; frame < 3; ++frame) {
+            keepUp();
+            ASSERT_TRUE(pass());
+        }
+        const int hp = Actors[1].hp;
+        LoadActorTechnique(5, c.grab);
+        CallTrace.clear();
+        bool held = false, thrown = false;
+        int hpSeized = 0, windows = 0, closed = 0, frames = 0;
+        bool open = false;
+        for (; frames < 900 && Actors[5].state == 5; ++frames) {
+            keepUp();
+            ASSERT_TRUE(pass());
+            if (AttackWindow[5] > 0 && !open) ++windows;
+            open = AttackWindow[5] > 0;
+            if (open) closed = frames + 1;
+            if (GrabHolder == 5 && !held) hpSeized = Actors[1].hp;
+            held = held || GrabHolder == 5;
+            thrown = thrown || (held && GrabHolder == 0 && PlayerKnockedDown == -1);
+        }
+        ASSERT_LT(frames, 900) << "the motion ends";
+        const std::vector<std::string> loaded = Loaded();
+        if (c.way == Way::Lands) {
+            EXPECT_TRUE(held) << "seized";
+            ASSERT_FALSE(loaded.empty());
+            EXPECT_EQ(loaded[0], c.goesOn);
+            EXPECT_LT(Actors[1].hp, hpSeized) << "squeezed or thrown after the seizing";
+            EXPECT_EQ(thrown, c.thrown);
+            EXPECT_EQ(GrabHolder, 0) << "let go at the end";
+            continue;
+        }
+        EXPECT_FALSE(held) << "no one seized";
+        EXPECT_TRUE(loaded.empty()) << loaded.front();
+        EXPECT_EQ(Actors[1].hp, hp) << "nothing struck her";
+        EXPECT_EQ(windows, 1) << "the grab's window and no squeeze, shove or throw after it";
+        const int recovery = frames - closed;
+        EXPECT_GT(recovery, blow) << "the holder stands open (" << recovery << " frames) longer than her blow (" << blow
+                                  << ")";
+    }
+}
+
 }  // namespace

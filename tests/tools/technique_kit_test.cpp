@@ -543,6 +543,33 @@ TEST_F(TechniqueKit, AHoldSeizesSqueezesLetsGoAndThrows) {
     EXPECT_GT(Find(held, "MOVB"), Find(held, "LOCK")) << "carried";
 }
 
+// A hold whose species' rule loads the rest of it at a CHECK (missrest=) ends there: the CHECK
+// comes right after the seizing, and what follows is for a grab that took no one: no squeeze,
+// shove or throw (no hit window, no letting go), the empty reach drawn back and the holder
+// standing open the row's frames more before the motion ends.
+TEST_F(TechniqueKit, AHoldThatGoesOnAtItsCheckEndsOpenWhenItsGrabTookNoOne) {
+    Manifest("{code}waz1\thold\tzaaa\tsqueezes=2 throwx=17 check=1 missrest=40 guard=1\n");
+    Build();
+    const auto steps = ReadSteps(Read("zaaawaz1.qln"));
+    const int grab = Find(steps, "DAM");
+    ASSERT_GE(grab, 0);
+    EXPECT_EQ(steps[static_cast<size_t>(grab)].attack.guardable, 1);
+    const int lock = Find(steps, "LOCK");
+    ASSERT_GT(lock, grab);
+    const int check = Find(steps, "CHECK", lock);
+    ASSERT_GT(check, lock) << "the follow-up rule is asked once the grab had its frames";
+    for (int i = lock + 1; i < check; ++i) EXPECT_NE(steps[static_cast<size_t>(i)].keyword, "HY") << "at once after the seizing";
+    EXPECT_EQ(Find(steps, "DAM", check), -1) << "nothing struck at the air after the grab";
+    EXPECT_EQ(Find(steps, "UNLOCK"), -1) << "nothing let go or thrown";
+    const int end = Find(steps, "END", check);
+    ASSERT_GT(end, check);
+    int open = 0;
+    for (int i = check; i < end; ++i) {
+        if (steps[static_cast<size_t>(i)].keyword == "HY") open += steps[static_cast<size_t>(i)].step.duration;
+    }
+    EXPECT_GE(open, 40) << "the holder stands open at least the row's frames";
+}
+
 // "+" rows: more settings (and maybe another template) for the files another row writes, above or
 // below it; one "+" row a name, and every name it gives must be written.
 TEST_F(TechniqueKit, APlusRowAddsSettingsToFilesAnotherRowWrites) {

@@ -586,6 +586,10 @@ void Attack(Script& s, const Numbers& n, const std::string& attackName, int row,
 // seize=1 takes hold as the motion starts, before any wait: for a follow-up over a leader
 // the motion before it has just struck, whose hurt state (and with it the record of who struck it)
 // runs out within a few frames, long before a grab of its own would land.
+// missrest=<frames> ends the motion at a CHECK right after the seizing, for a species whose rule
+// there loads the rest of its hold (the squeezes and throw) only for a leader the grab struck: a
+// grab that struck no one, or was guarded, plays its follow-through and stands open that many
+// frames more, so nothing is squeezed or thrown at air and a leader who guarded strikes back.
 // Where a hold holds the leader it seized (holdx, holdy, holdz) and whether it throws her.
 struct HoldPlace {
     int x = 0, y = 0, z = 0;
@@ -606,6 +610,7 @@ void Hold(Script& s, const Numbers& n, const std::string& name) {
     const int squeezes = std::clamp(n.Int("squeezes", 1), 0, 6);
     const bool throws = place.throws;
     const int check = n.Int("check", 0);
+    const int missRest = n.Int("missrest", -1);
     Blow blow = ReadBlow(n);
     blow.guardable = n.Int("guard", 0);
     blow.check = false;
@@ -626,8 +631,19 @@ void Hold(Script& s, const Numbers& n, const std::string& name) {
     // never fewer than kSeenWindUp), the warning a player sees before the grab; it opens the motion
     // unless the hold seizes at once. A hold that seizes at once has a leader in its grip already,
     // who has no guard to raise: frames+2.
-    s.Cell(0, kAttackRow, seizesAtOnce ? n.Int("warn", f + 2) : kStartingPasses + WindUpFrames(n, f + 2));
+    // lunge= carries the holder over the wind-up, as an attack's lunge does (lungeframes= frames,
+    // its picture held), to that many pixels short of its target and at its depth, so a grab
+    // started from as far as its think starts it reaches her.
+    const int lunge = seizesAtOnce ? 0 : n.Int("lunge", 0);
+    const int lungeFrames = std::max(1, n.Int("lungeframes", f));
+    s.Cell(0, kAttackRow,
+           seizesAtOnce ? n.Int("warn", f + 2) : kStartingPasses + WindUpFrames(n, lunge > 0 ? 2 : f + 2, lunge > 0 ? lungeFrames : 0));
     BlowOpening(s, blow);
+    if (lunge > 0) {
+        s.Line("MOVB,1," + std::to_string(-lunge) + ",0," + std::to_string(lungeFrames));
+        s.Cell(0, kAttackRow, lungeFrames);
+        s.Line("MOVEND");
+    }
     s.Line(swing);
     s.Cell(1, kAttackRow, 1);
     s.Line(DamLine(box, 0, f + 2, stun, 0, 0, blow.guardable, factor, sound, 1.0, 0.0, name, -grabUp, 0,
@@ -636,7 +652,15 @@ void Hold(Script& s, const Numbers& n, const std::string& name) {
     // Seized: the hold takes the leader the grab struck; the holder's own pose holds it up.
     s.Line(lock + std::to_string(hx) + "," + std::to_string(hy) + "," + std::to_string(hz));
     BlowLanded(s, blow);
-    if (check == 1) s.Line("CHECK");
+    if (check == 1 || missRest >= 0) s.Line("CHECK");
+    if (missRest >= 0) {
+        // Still here: the grab took no one (a seized leader's hold went on at the CHECK). Its
+        // empty reach draws back like a blow's follow-through and the holder stands open.
+        s.Cell(2, kAttackRow, f + 1);
+        s.Cell(3, kAttackRow, f + 2 + missRest);
+        BlowEnd(s, blow);
+        return;
+    }
     s.Cell(1, kPoseRow, 2 * f);
     if (carry != 0) {
         s.Line("MOVB,0," + std::to_string(carry) + ",0," + std::to_string(4 * f));
