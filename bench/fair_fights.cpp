@@ -843,6 +843,7 @@ public:
                 open_[m] = true;
                 windowed_[m] = reached_[m] = called_[m] = false;
                 moved_[m] = -1;
+                between_[m].clear();
                 at_[m] = {ActorX[1], ActorY[1], ActorZ[1], ActorJumpZ[1]};
                 from_[m] = {ActorX[m], ActorY[m]};
                 spells_[m] = spells;
@@ -883,6 +884,7 @@ public:
                     if (moved_[m] < 0) {
                         moved_[m] = std::fabs(now[0] - at_[m][0]) + std::fabs(now[1] - at_[m][1]);
                         went_[m] = {ActorX[m] - ActorX[1], ActorY[m] - ActorY[1]};
+                        between_[m] = BodyBetween(m);
                     }
                     ActorX[1] = at_[m][0], ActorY[1] = at_[m][1], ActorZ[1] = at_[m][2], ActorJumpZ[1] = at_[m][3];
                     if (MonsterAttackReaches(static_cast<int>(m), 1, 50)) reached_[m] = true;
@@ -902,6 +904,19 @@ public:
     }
 
 private:
+    // The code of a monster whose body stands between slot m and the leader (across between
+    // them, its depth meeting m's), which stops a lunge short of her; empty if none.
+    static std::string BodyBetween(size_t m) {
+        const float lo = std::min(ActorX[m], ActorX[1]), hi = std::max(ActorX[m], ActorX[1]);
+        for (size_t o = kFirstMonsterSlot; o <= kLastMonsterSlot; ++o) {
+            const ActorRecord& b = Actors[o];
+            if (o == m || b.state <= 0 || b.maxHp <= 0 || b.code.rfind("zzok-", 0) == 0) continue;
+            if (ActorX[o] <= lo || ActorX[o] >= hi) continue;
+            if (std::fabs(ActorY[o] - ActorY[m]) >= static_cast<float>(b.hitDepth + Actors[m].hitDepth)) continue;
+            return b.code;
+        }
+        return {};
+    }
     void Close(size_t m, std::vector<std::pair<std::string, BlowCount>>& counts) {
         open_[m] = false;
         if (!windowed_[m]) return;   // a motion without a blow (a walk, a pose)
@@ -924,14 +939,15 @@ private:
             if (std::getenv("FAIR_AIR") != nullptr) {
                 std::fprintf(stderr,
                              "air: %s slot %zu %s began %.0f px across, %.0f in depth from the leader; reach box %d..%d; "
-                             "the leader moved %.0f px by the strike, where it stood %.0f across and %.0f deep from her\n",
+                             "the leader moved %.0f px by the strike, where it stood %.0f across and %.0f deep from her%s%s\n",
                              kind_[m].c_str(), m, blow_[m].c_str(), from_[m][0] - at_[m][0], from_[m][1] - at_[m][1],
-                             box_[m][0], box_[m][1], moved_[m], went_[m][0], went_[m][1]);
+                             box_[m][0], box_[m][1], moved_[m], went_[m][0], went_[m][1],
+                             between_[m].empty() ? "" : "; a body between them: ", between_[m].c_str());
             }
         }
     }
     std::array<int, kLastMonsterSlot + 1> state_{}, step_{}, spells_{};
-    std::array<std::string, kLastMonsterSlot + 1> code_{}, kind_{}, blow_{};
+    std::array<std::string, kLastMonsterSlot + 1> code_{}, kind_{}, blow_{}, between_{};
     std::array<bool, kLastMonsterSlot + 1> open_{}, windowed_{}, reached_{}, called_{}, windingUp_{}, landed_{}, unwatched_{};
     bool watching_ = false;   // the fight's first frame has been watched
     std::array<Cell, kLastMonsterSlot + 1> firstCell_{};
@@ -1211,7 +1227,10 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
         out.frames = frame;
         if (CurrentScreenX != screenX || CurrentScreenY != screenY || AreaName != road.area) {
             // Off the screen (knocked or walked through an exit): the fight is unfinished.
-            if (std::getenv("FAIR_TRACE") != nullptr) std::fprintf(stderr, "f%d the leader left the screen\n", frame);
+            if (std::getenv("FAIR_TRACE") != nullptr) {
+                std::fprintf(stderr, "f%d the leader left the screen for %s %d,%d at (%.0f,%.0f)\n", frame, AreaName.c_str(),
+                             CurrentScreenX, CurrentScreenY, ActorX[1], ActorY[1]);
+            }
             break;
         }
         if (std::getenv("FAIR_TRACE") != nullptr && frame % kTraceEvery < 3) {
