@@ -95,6 +95,7 @@
 #include "combat/monster_attacks.h"
 #include "combat/technique_files.h"
 #include "combat/technique_opcodes.h"
+#include "items/field_items.h"
 #include "items/item_table.h"
 #include "persist/config.h"
 #include "field/ground.h"
@@ -300,6 +301,7 @@ struct Seen {
     int hitWidth = 0, moveWidth = 0;
     bool windingUp = false;  // its picture is one of its kind's wind-ups: a blow is coming
     bool fromAfar = false;   // and the blow brings it beside her first, wherever it stands
+    bool warp = false;       // a warp item lying in view (touched, it carries her to another room)
 };
 struct View {
     std::array<Seen, kLastMonsterSlot + 1> slots{};
@@ -333,6 +335,14 @@ public:
         for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
             const ActorRecord& a = Actors[m];
             Seen& s = v.slots[m];
+            // A warp item lying on the floor (category 19, entry 5: the escape warp's), where the
+            // view shows it: its icon stands on its ground point.
+            if (a.state == kFieldItemState && a.itemCategory == 19 && a.itemEntry == 5) {
+                s.warp = ActorX[m] > v.cameraX && ActorX[m] < v.cameraX + kFieldViewWidth;
+                s.x = ActorX[m];
+                s.y = ActorY[m];
+                continue;
+            }
             s.shown = a.state != 0 && a.subCode != "non" && InView(m, v.cameraX);
             if (!s.shown) continue;
             s.standing = a.state > 0 && a.hp > 0;
@@ -637,7 +647,40 @@ bool JumpsOnToABlock(const Seen& foe, int across, Driver& driver) {
     return onGround && ++driver.phase % 2 == 0;
 }
 
+std::vector<int> ChosenKeys(Way way, Driver& driver);
+
+// The keys chosen, less the walks that take the leader on to a warp item she sees lying in the
+// room (touched, it carries her to another room and ends the fight): a person fighting beside one
+// keeps off it. Within 20 pixels of where it is picked up (45 across, 25 above its ground point
+// and 40 below), a walk towards it is not taken; and walking within 100 pixels across of it at its
+// depth, she first steps out of that depth, so a guard's push-back carries her past it.
 std::vector<int> Keys(Way way, Driver& driver) {
+    std::vector<int> keys = ChosenKeys(way, driver);
+    View seen{};
+    if (way != Way::Fight || !TheEyes.Sees(kReaction, seen)) return keys;
+    constexpr float kClear = 20, kTop = -25 - kClear, kFoot = 40 + kClear;
+    for (size_t o = kFirstMonsterSlot; o <= kLastMonsterSlot; ++o) {
+        const Seen& w = seen[o];
+        if (!w.warp) continue;
+        const float dx = ActorX[1] - w.x, dy = ActorY[1] - w.y;
+        if (dy <= kTop || dy >= kFoot) continue;
+        const bool walking = !keys.empty() && std::find(keys.begin(), keys.end(), kC) == keys.end() &&
+                             std::find(keys.begin(), keys.end(), kZ) == keys.end();
+        if (walking && std::fabs(dx) < 100) {
+            const int away = dy < (kTop + kFoot) / 2 ? kUp : kDown;
+            std::vector<int> out = OffTheExits(WithinBounds({away}));
+            if (out.empty()) out = OffTheExits(WithinBounds({away == kUp ? kDown : kUp}));
+            if (!out.empty()) return out;
+        }
+        if (std::fabs(dx) >= 45 + kClear) continue;
+        std::erase_if(keys, [&](int k) {
+            return (k == kLeft && dx > 0) || (k == kRight && dx < 0) || (k == kUp && dy > 0) || (k == kDown && dy < 0);
+        });
+    }
+    return keys;
+}
+
+std::vector<int> ChosenKeys(Way way, Driver& driver) {
     if (way == Way::Idle) return {};
     View seen{}, before{};
     if (!TheEyes.Sees(kReaction, seen)) return {};   // nothing seen yet
@@ -1202,8 +1245,11 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
                 }
             }
         }
+        // The leader off the screen (knocked or walked through an exit, or carried off by a warp
+        // item): the screen's monsters were put away with it, not gone from the room.
+        const bool leftScreen = CurrentScreenX != screenX || CurrentScreenY != screenY || AreaName != road.area;
         // The room's monsters that went out of play: died, or left it alive.
-        for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
+        for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot && !leftScreen; ++m) {
             const ActorRecord& a = Actors[m];
             if (!inPlay[m].empty() && (a.state <= 0 || a.name != inPlay[m])) {
                 // A boss's minions fall with it (the man-eater's flowers): they die with hit points
@@ -1225,8 +1271,8 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
             lastStates[m] = a.state;
         }
         out.frames = frame;
-        if (CurrentScreenX != screenX || CurrentScreenY != screenY || AreaName != road.area) {
-            // Off the screen (knocked or walked through an exit): the fight is unfinished.
+        if (leftScreen) {
+            // Off the screen: the fight is unfinished.
             if (std::getenv("FAIR_TRACE") != nullptr) {
                 std::fprintf(stderr, "f%d the leader left the screen for %s %d,%d at (%.0f,%.0f)\n", frame, AreaName.c_str(),
                              CurrentScreenX, CurrentScreenY, ActorX[1], ActorY[1]);
