@@ -568,6 +568,12 @@ struct Driver {
     int sweep = 0;
     float sweptX = 0;   // where she stood the frame before, walking along the screen
     int stuck = 0;      // frames she has not moved across while walking along it
+    // Under a monster up a passage too narrow to walk beside it: the frames she has pressed
+    // towards its depth without getting nearer, where she stood, and the frames left of her walk
+    // back out into the room.
+    int depthStuck = 0;
+    float depthAt = 0;
+    int depthLure = 0;
 };
 
 // A spell object in its warning close round the leader: a blow no guard takes, to be stepped
@@ -699,8 +705,15 @@ std::vector<int> ChosenKeys(Way way, Driver& driver) {
             if (sameSide && far(o) < far(m)) m = o;
         }
     } else {
+        // Of a room's monsters, one whose depth she can walk straight to comes first: one up a
+        // passage between walls (a crab demon in a doorway at the screen's top) is left while
+        // another stands in the way there, as a person strikes the nearer one she can reach.
+        auto open = [&](size_t a) {
+            return std::fabs(seen[a].y - ActorY[1]) < 10 || DepthWayOpen(ActorX[1], ActorY[1], seen[a].y);
+        };
         for (size_t o = kFirstMonsterSlot; o <= kLastMonsterSlot; ++o) {
-            if (fightable(o) && (m == 0 || far(o) < far(m))) m = o;
+            if (!fightable(o)) continue;
+            if (m == 0 || (open(o) && !open(m)) || (open(o) == open(m) && far(o) < far(m))) m = o;
         }
     }
     if (m != 0) {
@@ -792,6 +805,24 @@ std::vector<int> ChosenKeys(Way way, Driver& driver) {
     // from there, within her blade's depth.
     const bool narrow = std::fabs(dy) >= 10 && OpenColumn(foe.x, bodyGap + 10, ActorY[1], foe.y) < 0 &&
                         OpenColumn(foe.x, 0, ActorY[1], foe.y) >= 0;
+    // Its body stops her farther off in depth than her blade reaches (a crab demon in a doorway at
+    // the screen's top): after a second of pressing towards it without getting nearer, she walks
+    // back out into the room for a while and it follows her down, as a person draws it out.
+    if (driver.depthLure > 0) {
+        --driver.depthLure;
+        if (std::vector<int> back = OffTheExits(WithinBounds({dy > 0 ? kUp : kDown})); !back.empty()) return back;
+        driver.depthLure = 0;
+    }
+    if (narrow && std::fabs(dy) >= kBladeDepth) {
+        driver.depthStuck = std::fabs(ActorY[1] - driver.depthAt) < 1 ? driver.depthStuck + 1 : 0;
+        driver.depthAt = ActorY[1];
+        if (driver.depthStuck > kSecond) {
+            driver.depthStuck = 0;
+            driver.depthLure = kLureFrames;
+        }
+    } else {
+        driver.depthStuck = 0;
+    }
     if (std::fabs(dy) >= 10 && !DepthWayOpen(ActorX[1], ActorY[1], foe.y)) {
         const float x = OpenColumn(foe.x, narrow ? 0 : bodyGap + 10, ActorY[1], foe.y);
         if (x >= 0) {
