@@ -102,6 +102,7 @@
 #include "combat/monster_attacks.h"
 #include "combat/technique_files.h"
 #include "combat/technique_opcodes.h"
+#include "items/field_items.h"
 #include "items/item_table.h"
 #include "persist/config.h"
 #include "field/ground.h"
@@ -309,6 +310,7 @@ struct Seen {
     int hitWidth = 0, moveWidth = 0;
     bool windingUp = false;  // its picture is one of its kind's wind-ups: a blow is coming
     bool fromAfar = false;   // and the blow brings it beside her first, wherever it stands
+    bool warp = false;       // a warp item lying in view (touched, it carries her to another room)
 };
 struct View {
     std::array<Seen, kLastMonsterSlot + 1> slots{};
@@ -342,6 +344,14 @@ public:
         for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
             const ActorRecord& a = Actors[m];
             Seen& s = v.slots[m];
+            // A warp item lying on the floor (category 19, entry 5: the escape warp's), where the
+            // view shows it: its icon stands on its ground point.
+            if (a.state == kFieldItemState && a.itemCategory == 19 && a.itemEntry == 5) {
+                s.warp = ActorX[m] > v.cameraX && ActorX[m] < v.cameraX + kFieldViewWidth;
+                s.x = ActorX[m];
+                s.y = ActorY[m];
+                continue;
+            }
             s.shown = a.state != 0 && a.subCode != "non" && InView(m, v.cameraX);
             if (!s.shown) continue;
             s.standing = a.state > 0 && a.hp > 0;
@@ -567,6 +577,12 @@ struct Driver {
     int sweep = 0;
     float sweptX = 0;   // where she stood the frame before, walking along the screen
     int stuck = 0;      // frames she has not moved across while walking along it
+    // Under a monster up a passage too narrow to walk beside it: the frames she has pressed
+    // towards its depth without getting nearer, where she stood, and the frames left of her walk
+    // back out into the room.
+    int depthStuck = 0;
+    float depthAt = 0;
+    int depthLure = 0;
 };
 
 // A spell object in its warning close round the leader: a blow no guard takes, to be stepped
@@ -646,7 +662,40 @@ bool JumpsOnToABlock(const Seen& foe, int across, Driver& driver) {
     return onGround && ++driver.phase % 2 == 0;
 }
 
+std::vector<int> ChosenKeys(Way way, Driver& driver);
+
+// The keys chosen, less the walks that take the leader on to a warp item she sees lying in the
+// room (touched, it carries her to another room and ends the fight): a person fighting beside one
+// keeps off it. Within 20 pixels of where it is picked up (45 across, 25 above its ground point
+// and 40 below), a walk towards it is not taken; and walking within 100 pixels across of it at its
+// depth, she first steps out of that depth, so a guard's push-back carries her past it.
 std::vector<int> Keys(Way way, Driver& driver) {
+    std::vector<int> keys = ChosenKeys(way, driver);
+    View seen{};
+    if (way != Way::Fight || !TheEyes.Sees(kReaction, seen)) return keys;
+    constexpr float kClear = 20, kTop = -25 - kClear, kFoot = 40 + kClear;
+    for (size_t o = kFirstMonsterSlot; o <= kLastMonsterSlot; ++o) {
+        const Seen& w = seen[o];
+        if (!w.warp) continue;
+        const float dx = ActorX[1] - w.x, dy = ActorY[1] - w.y;
+        if (dy <= kTop || dy >= kFoot) continue;
+        const bool walking = !keys.empty() && std::find(keys.begin(), keys.end(), kC) == keys.end() &&
+                             std::find(keys.begin(), keys.end(), kZ) == keys.end();
+        if (walking && std::fabs(dx) < 100) {
+            const int away = dy < (kTop + kFoot) / 2 ? kUp : kDown;
+            std::vector<int> out = OffTheExits(WithinBounds({away}));
+            if (out.empty()) out = OffTheExits(WithinBounds({away == kUp ? kDown : kUp}));
+            if (!out.empty()) return out;
+        }
+        if (std::fabs(dx) >= 45 + kClear) continue;
+        std::erase_if(keys, [&](int k) {
+            return (k == kLeft && dx > 0) || (k == kRight && dx < 0) || (k == kUp && dy > 0) || (k == kDown && dy < 0);
+        });
+    }
+    return keys;
+}
+
+std::vector<int> ChosenKeys(Way way, Driver& driver) {
     if (way == Way::Idle) return {};
     View seen{}, before{};
     if (!TheEyes.Sees(kReaction, seen)) return {};   // nothing seen yet
@@ -665,8 +714,15 @@ std::vector<int> Keys(Way way, Driver& driver) {
             if (sameSide && far(o) < far(m)) m = o;
         }
     } else {
+        // Of a room's monsters, one whose depth she can walk straight to comes first: one up a
+        // passage between walls (a crab demon in a doorway at the screen's top) is left while
+        // another stands in the way there, as a person strikes the nearer one she can reach.
+        auto open = [&](size_t a) {
+            return std::fabs(seen[a].y - ActorY[1]) < 10 || DepthWayOpen(ActorX[1], ActorY[1], seen[a].y);
+        };
         for (size_t o = kFirstMonsterSlot; o <= kLastMonsterSlot; ++o) {
-            if (fightable(o) && (m == 0 || far(o) < far(m))) m = o;
+            if (!fightable(o)) continue;
+            if (m == 0 || (open(o) && !open(m)) || (open(o) == open(m) && far(o) < far(m))) m = o;
         }
     }
     if (m != 0) {
@@ -758,6 +814,24 @@ std::vector<int> Keys(Way way, Driver& driver) {
     // from there, within her blade's depth.
     const bool narrow = std::fabs(dy) >= 10 && OpenColumn(foe.x, bodyGap + 10, ActorY[1], foe.y) < 0 &&
                         OpenColumn(foe.x, 0, ActorY[1], foe.y) >= 0;
+    // Its body stops her farther off in depth than her blade reaches (a crab demon in a doorway at
+    // the screen's top): after a second of pressing towards it without getting nearer, she walks
+    // back out into the room for a while and it follows her down, as a person draws it out.
+    if (driver.depthLure > 0) {
+        --driver.depthLure;
+        if (std::vector<int> back = OffTheExits(WithinBounds({dy > 0 ? kUp : kDown})); !back.empty()) return back;
+        driver.depthLure = 0;
+    }
+    if (narrow && std::fabs(dy) >= kBladeDepth) {
+        driver.depthStuck = std::fabs(ActorY[1] - driver.depthAt) < 1 ? driver.depthStuck + 1 : 0;
+        driver.depthAt = ActorY[1];
+        if (driver.depthStuck > kSecond) {
+            driver.depthStuck = 0;
+            driver.depthLure = kLureFrames;
+        }
+    } else {
+        driver.depthStuck = 0;
+    }
     if (std::fabs(dy) >= 10 && !DepthWayOpen(ActorX[1], ActorY[1], foe.y)) {
         const float x = OpenColumn(foe.x, narrow ? 0 : bodyGap + 10, ActorY[1], foe.y);
         if (x >= 0) {
@@ -852,6 +926,7 @@ public:
                 open_[m] = true;
                 windowed_[m] = reached_[m] = called_[m] = false;
                 moved_[m] = -1;
+                between_[m].clear();
                 at_[m] = {ActorX[1], ActorY[1], ActorZ[1], ActorJumpZ[1]};
                 from_[m] = {ActorX[m], ActorY[m]};
                 spells_[m] = spells;
@@ -892,6 +967,7 @@ public:
                     if (moved_[m] < 0) {
                         moved_[m] = std::fabs(now[0] - at_[m][0]) + std::fabs(now[1] - at_[m][1]);
                         went_[m] = {ActorX[m] - ActorX[1], ActorY[m] - ActorY[1]};
+                        between_[m] = BodyBetween(m);
                     }
                     ActorX[1] = at_[m][0], ActorY[1] = at_[m][1], ActorZ[1] = at_[m][2], ActorJumpZ[1] = at_[m][3];
                     if (MonsterAttackReaches(static_cast<int>(m), 1, 50)) reached_[m] = true;
@@ -911,6 +987,19 @@ public:
     }
 
 private:
+    // The code of a monster whose body stands between slot m and the leader (across between
+    // them, its depth meeting m's), which stops a lunge short of her; empty if none.
+    static std::string BodyBetween(size_t m) {
+        const float lo = std::min(ActorX[m], ActorX[1]), hi = std::max(ActorX[m], ActorX[1]);
+        for (size_t o = kFirstMonsterSlot; o <= kLastMonsterSlot; ++o) {
+            const ActorRecord& b = Actors[o];
+            if (o == m || b.state <= 0 || b.maxHp <= 0 || b.code.rfind("zzok-", 0) == 0) continue;
+            if (ActorX[o] <= lo || ActorX[o] >= hi) continue;
+            if (std::fabs(ActorY[o] - ActorY[m]) >= static_cast<float>(b.hitDepth + Actors[m].hitDepth)) continue;
+            return b.code;
+        }
+        return {};
+    }
     void Close(size_t m, std::vector<std::pair<std::string, BlowCount>>& counts) {
         open_[m] = false;
         if (!windowed_[m]) return;   // a motion without a blow (a walk, a pose)
@@ -933,14 +1022,15 @@ private:
             if (std::getenv("FAIR_AIR") != nullptr) {
                 std::fprintf(stderr,
                              "air: %s slot %zu %s began %.0f px across, %.0f in depth from the leader; reach box %d..%d; "
-                             "the leader moved %.0f px by the strike, where it stood %.0f across and %.0f deep from her\n",
+                             "the leader moved %.0f px by the strike, where it stood %.0f across and %.0f deep from her%s%s\n",
                              kind_[m].c_str(), m, blow_[m].c_str(), from_[m][0] - at_[m][0], from_[m][1] - at_[m][1],
-                             box_[m][0], box_[m][1], moved_[m], went_[m][0], went_[m][1]);
+                             box_[m][0], box_[m][1], moved_[m], went_[m][0], went_[m][1],
+                             between_[m].empty() ? "" : "; a body between them: ", between_[m].c_str());
             }
         }
     }
     std::array<int, kLastMonsterSlot + 1> state_{}, step_{}, spells_{};
-    std::array<std::string, kLastMonsterSlot + 1> code_{}, kind_{}, blow_{};
+    std::array<std::string, kLastMonsterSlot + 1> code_{}, kind_{}, blow_{}, between_{};
     std::array<bool, kLastMonsterSlot + 1> open_{}, windowed_{}, reached_{}, called_{}, windingUp_{}, landed_{}, unwatched_{};
     bool watching_ = false;   // the fight's first frame has been watched
     std::array<Cell, kLastMonsterSlot + 1> firstCell_{};
@@ -1203,8 +1293,11 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
                 }
             }
         }
+        // The leader off the screen (knocked or walked through an exit, or carried off by a warp
+        // item): the screen's monsters were put away with it, not gone from the room.
+        const bool leftScreen = CurrentScreenX != screenX || CurrentScreenY != screenY || AreaName != road.area;
         // The room's monsters that went out of play: died, or left it alive.
-        for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot; ++m) {
+        for (size_t m = kFirstMonsterSlot; m <= kLastMonsterSlot && !leftScreen; ++m) {
             const ActorRecord& a = Actors[m];
             if (!inPlay[m].empty() && (a.state <= 0 || a.name != inPlay[m])) {
                 // A boss's minions fall with it (the man-eater's flowers): they die with hit points
@@ -1226,9 +1319,12 @@ bool Fight(const RoadStretch& road, int kind, Way way, uint32_t seed, Outcome& o
             lastStates[m] = a.state;
         }
         out.frames = frame;
-        if (CurrentScreenX != screenX || CurrentScreenY != screenY || AreaName != road.area) {
-            // Off the screen (knocked or walked through an exit): the fight is unfinished.
-            if (std::getenv("FAIR_TRACE") != nullptr) std::fprintf(stderr, "f%d the leader left the screen\n", frame);
+        if (leftScreen) {
+            // Off the screen: the fight is unfinished.
+            if (std::getenv("FAIR_TRACE") != nullptr) {
+                std::fprintf(stderr, "f%d the leader left the screen for %s %d,%d at (%.0f,%.0f)\n", frame, AreaName.c_str(),
+                             CurrentScreenX, CurrentScreenY, ActorX[1], ActorY[1]);
+            }
             break;
         }
         if (std::getenv("FAIR_TRACE") != nullptr && frame % kTraceEvery < 3) {
