@@ -749,9 +749,11 @@ void Call(Script& s, const Numbers& n, const std::string& attackName, int row, c
     } else {
         s.Cell(2, row, f + 2);
     }
-    // A blow that knocks the leader off its feet: the caster stands until it is up again.
+    // A blow that knocks the leader off its feet: the caster stands until it is up again. The
+    // last cell stays `rest` frames more, as an attack's does: the thrower open to the blows of a
+    // leader who guarded.
     const bool fells = reach > 0 && std::abs(n.Get("knock", 2.0)) > 14;
-    s.Cell(3, row, fells ? f + 2 + n.Int("stun", 14) + kFelledGrace : f + 2);
+    s.Cell(3, row, (fells ? f + 2 + n.Int("stun", 14) + kFelledGrace : f + 2) + std::max(0, n.Int("rest", 0)));
     s.Line("WAZAEND,0");
 }
 
