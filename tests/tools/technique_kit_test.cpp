@@ -260,6 +260,51 @@ TEST_F(TechniqueKit, SpellsThrowsSummonsAndBoonsTakeTheirStepsBetweenTheirCells)
     EXPECT_NE(Read("zaaawazF1.qln").find("EFP,\"EFFKem2\""), std::string::npos);
 }
 
+// A monster's blow, struck or thrown, may leave it open and low: rest= holds its last cell that
+// many frames longer, and sink= lowers the cells after the strike, half of it first and all of it
+// on the last cell, which the motion's end keeps; up to the strike the attacker stays at its height.
+TEST_F(TechniqueKit, ABlowsRestAndSinkHoldAndLowerTheCellsAfterItsStrike) {
+    Manifest("zaaawaz1\tattack\t-\treach=60\n"
+             "zaaawaz2\tattack\t-\treach=60 rest=30 sink=40\n"
+             "zaaawaz3\tthrow\t-\treach=60\n"
+             "zaaawaz4\tthrow\t-\treach=60 rest=30 sink=40\n");
+    ASSERT_EQ(Build().filesWritten, 4);
+    // Each HY line's frames and lift, and the index of the first HY line after the DAM line.
+    struct Cells {
+        std::vector<int> frames, lift;
+        size_t afterStrike = 0;
+    };
+    const auto cellsOf = [&](const std::string& file) {
+        Cells c;
+        std::istringstream in(Read(file));
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("DAM,", 0) == 0) c.afterStrike = c.frames.size();
+            if (line.rfind("HY,", 0) != 0) continue;
+            std::vector<std::string> fields;
+            std::istringstream items(line);
+            for (std::string item; std::getline(items, item, ',');) fields.push_back(item);
+            c.frames.push_back(std::stoi(fields.at(7)));
+            c.lift.push_back(std::stoi(fields.at(8)));
+        }
+        return c;
+    };
+    const std::pair<const char*, const char*> templates[] = {{"zaaawaz1.qln", "zaaawaz2.qln"},
+                                                             {"zaaawaz3.qln", "zaaawaz4.qln"}};
+    for (const auto& [plainFile, openFile] : templates) {
+        const Cells plain = cellsOf(plainFile), open = cellsOf(openFile);
+        ASSERT_EQ(open.frames.size(), plain.frames.size()) << openFile;
+        ASSERT_GE(open.frames.size(), 3u) << openFile;
+        ASSERT_GT(open.afterStrike, 0u) << openFile;
+        const size_t last = open.frames.size() - 1;
+        EXPECT_EQ(open.frames[last], plain.frames[last] + 30) << openFile;
+        for (size_t i = 0; i < last; ++i) EXPECT_EQ(open.frames[i], plain.frames[i]) << openFile << " cell " << i;
+        EXPECT_EQ(open.lift[last], 40) << openFile;
+        EXPECT_EQ(open.lift[last - 1], 20) << openFile;
+        for (size_t i = 0; i < open.afterStrike; ++i) EXPECT_EQ(open.lift[i], 0) << openFile << " cell " << i;
+        for (int lift : plain.lift) EXPECT_EQ(lift, 0) << plainFile;
+    }
+}
+
 // The leaders' sheets hold whole figures in 64 x 128 cells; a leader's motion cutting 64 x 64
 // cells showed half a figure (a head and shoulders, or a weapon and the feet) in every attack,
 // hurt and level-up pose.

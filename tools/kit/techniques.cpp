@@ -760,22 +760,27 @@ void Call(Script& s, const Numbers& n, const std::string& attackName, int row, c
                Fixed(n.Get("factor", 1.0)) + "," + std::to_string(n.Int("sound", 1)) + "," + Fixed(n.Get("knock", 2.0)) +
                ",-1,\"" + attackName + "\"");
     }
+    // A flier's throw may end low, as an attack's follow-through does: `sink` pixels (half of it
+    // on the cell after the release), kept after the motion.
+    const int sink = std::max(0, n.Int("sink", 0));
     if (reach > 0 && n.Int("check", 0) != 0) {
         // The follow-up check (check=1): the species' rule may load its next technique in place
         // of the rest of this one. Once right after the strike, while a leader it struck (or
         // killed: the hurt of a leader without hit points ends at once) still carries the
         // strike's name, and once more when the window has had its frames, for a leader that
         // stepped into it late.
-        s.Cell(2, row, 2);
+        s.Cell(2, row, 2, sink / 2);
         s.Line("CHECK");
-        s.Cell(2, row, f);
+        s.Cell(2, row, f, sink / 2);
         s.Line("CHECK");
     } else {
-        s.Cell(2, row, f + 2);
+        s.Cell(2, row, f + 2, sink / 2);
     }
-    // A blow that knocks the leader off its feet: the caster stands until it is up again.
+    // A blow that knocks the leader off its feet: the caster stands until it is up again. The
+    // last cell stays `rest` frames more, as an attack's does: the thrower open to the blows of a
+    // leader who guarded.
     const bool fells = reach > 0 && std::abs(n.Get("knock", 2.0)) > 14;
-    s.Cell(3, row, fells ? f + 2 + n.Int("stun", 14) + kFelledGrace : f + 2);
+    s.Cell(3, row, (fells ? f + 2 + n.Int("stun", 14) + kFelledGrace : f + 2) + std::max(0, n.Int("rest", 0)), sink);
     s.Line("WAZAEND,0");
 }
 
