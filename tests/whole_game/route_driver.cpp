@@ -56,7 +56,7 @@ constexpr int kShopkeeperSlot = 5;
 constexpr int32_t kHerbPrice = 120;
 // The camp's healer on screen (0,3): its first answer is the rest.
 constexpr int kHealerSlot = 6;
-// Frames a fight may go on without hurting its monster before the monster is passed by.
+// Frames a fight may go on without headway on its monster before the monster is passed by.
 constexpr int kUnhurtFightFrames = 900;
 
 // A fight's keys less those that would carry the leader on through the screen's edge (a guard
@@ -848,7 +848,10 @@ std::vector<int> RouteDriver::FightKeys(int m) {
     const float dx = ActorX[k] - ActorX[1], dy = ActorY[k] - ActorY[1];
     std::vector<int> guard;
     if (GuardKeys(guard)) return KeepOnTheScreen(guard);
-    if (m != fightTarget_ || Actors[k].hp != fightTargetHp_) {
+    // Headway is a fiftieth of its hit points at the least: a companion's chips of a point each
+    // on a monster the leader cannot reach would keep the fight going for ever.
+    const int headway = std::max(1, Actors[k].maxHp / 50);
+    if (m != fightTarget_ || Actors[k].hp <= fightTargetHp_ - headway) {
         fightTarget_ = m;
         fightTargetHp_ = Actors[k].hp;
         fightSince_ = frame_;

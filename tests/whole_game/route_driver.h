@@ -142,7 +142,7 @@ private:
     int stuckFrames_ = 0;
     int jumpFrames_ = 0;
     int attackPhase_ = 0;
-    int fightTarget_ = 0;          // the monster fought, its hit points and since when unchanged
+    int fightTarget_ = 0;          // the monster fought, its hit points at the last headway and when
     int fightTargetHp_ = 0;
     int64_t fightSince_ = 0;
     int pickupSlot_ = 0;           // the thing lying in the field walked to, and since when
