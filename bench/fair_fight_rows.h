@@ -262,6 +262,9 @@ const RoadStretch kAreaRooms[] = {
     {"光の塔5", 2, 2, 30, "1=1 2=2 4=1", "weapon=2.11", 1, 0, "", 150, 120},
     {"魔神殿", 1, 1, 60, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},     // skeletons, a lich, dullahans
     {"魔神殿", 9, 13, 60, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},
+    // The two anglerfish's room, which a person has won at level 60 in the window by guarding
+    // their bites and striking back (with half her hit points left).
+    {"魔神殿", 3, 6, 60, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},
     // The skull demon's room: the boss (5,215 hit points) with two of the shrine's big monsters
     // (セクメト, the angler, the hippogriff as the spawn draws them), 8,988 hit points in all: some
     // two minutes of blows at the rate her staff lands at level 60 even with none guarded or
