@@ -389,6 +389,15 @@ Blow ReadBlow(const Numbers& n) {
     return b;
 }
 
+// A lunge after the wind-up, its picture held (a spell's or a grab's): the actor is carried over
+// `frames` frames to `lunge` pixels short of its target, at its depth. Nothing for a lunge of 0.
+void LungeIn(Script& s, int row, int lunge, int frames) {
+    if (lunge <= 0) return;
+    s.Line("MOVB,1," + std::to_string(-lunge) + ",0," + std::to_string(frames));
+    s.Cell(0, row, frames);
+    s.Line("MOVEND");
+}
+
 // Before the wind-up's first cell is left: the attacker's own invulnerability, its change of
 // stance, its cry, its trail, a warp to its target.
 void BlowOpening(Script& s, const Blow& b) {
@@ -639,11 +648,7 @@ void Hold(Script& s, const Numbers& n, const std::string& name) {
     s.Cell(0, kAttackRow,
            seizesAtOnce ? n.Int("warn", f + 2) : kStartingPasses + WindUpFrames(n, lunge > 0 ? 2 : f + 2, lunge > 0 ? lungeFrames : 0));
     BlowOpening(s, blow);
-    if (lunge > 0) {
-        s.Line("MOVB,1," + std::to_string(-lunge) + ",0," + std::to_string(lungeFrames));
-        s.Cell(0, kAttackRow, lungeFrames);
-        s.Line("MOVEND");
-    }
+    LungeIn(s, kAttackRow, lunge, lungeFrames);
     s.Line(swing);
     s.Cell(1, kAttackRow, 1);
     s.Line(DamLine(box, 0, f + 2, stun, 0, 0, blow.guardable, factor, sound, 1.0, 0.0, name, -grabUp, 0,
@@ -740,11 +745,7 @@ void Call(Script& s, const Numbers& n, const std::string& attackName, int row, c
     // pass's frame.
     const int starting = warp != 0 ? kStartingPasses - 1 : kStartingPasses;
     s.Cell(0, row, reach > 0 ? starting + WindUpFrames(n, f + 2, lunge > 0 ? lungeFrames : 0) : n.Int("warn", f + 2));
-    if (lunge > 0) {
-        s.Line("MOVB,1," + std::to_string(-lunge) + ",0," + std::to_string(lungeFrames));
-        s.Cell(0, row, lungeFrames);
-        s.Line("MOVEND");
-    }
+    LungeIn(s, row, lunge, lungeFrames);
     s.Line("WAV,\"" + n.Text("swing", fallbackSound) + "\"");
     const std::string glow = n.Text("glow", row == kPoseRow ? "EFFKem2" : "-");
     if (glow != "-") s.Line("EFP,\"" + glow + "\",24,-48,2,0");
