@@ -248,18 +248,26 @@ TEST(CreatureHeights, TheMinotaurStandsAHeadTallerThanALeader) {
 // What a hold file shows while it holds the leader it seized, step by step: the offsets of each
 // step placing the held leader (ahead, in depth, in height: the held leader's feet there; the
 // seizing step, then the lift before a throw) and the cells played from it to the next such step
-// or the release.
+// or the release. A hold that hands a seized leader on to its follow-up at once (a CHECK right
+// after the seizing, then the release of a grab that took no one) shows no cell of its own while
+// it holds her: `handedOver`.
 struct Held {
     int x = 0, depth = 0, z = 0;
     std::vector<Hy> cells;
+    bool handedOver = false;
 };
 std::vector<Held> HeldOf(const std::string& technique) {
     std::ifstream in(kKit / "data" / "stk" / (technique + ".qln"), std::ios::binary);
     std::vector<Held> held;
+    std::string before;   // the line before, of those that are not a cell
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const bool lock = line.rfind("LOCK,", 0) == 0 || line.rfind("LOCK2,", 0) == 0;
-        if (line == "UNLOCK") break;
+        if (line == "UNLOCK") {
+            if (!held.empty() && held.back().cells.empty() && before == "CHECK") held.back().handedOver = true;
+            break;
+        }
+        if (line.rfind("HY,", 0) != 0) before = line;
         if (lock) {
             std::replace(line.begin(), line.end(), ',', ' ');
             std::istringstream f(line.substr(line.find(' ')));
@@ -325,6 +333,7 @@ TEST(CreatureHeights, EachHolderHoldsTheLeaderItSeizedInItsHands) {
             const std::vector<Held> steps = HeldOf(std::string(h.code) + hold);
             ASSERT_FALSE(steps.empty()) << at << hold << ": it never seizes the leader";
             for (const Held& held : steps) {
+                if (held.handedOver) continue;   // its follow-up shows the leader held
                 ASSERT_FALSE(held.cells.empty()) << at << hold << ": no cell shown while the leader is held";
                 // The held leader's middle from the holder's ground point, in the sheet's pixels.
                 const double ahead = held.x / kind->kindFactor;

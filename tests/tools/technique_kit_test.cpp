@@ -589,9 +589,10 @@ TEST_F(TechniqueKit, AHoldSeizesSqueezesLetsGoAndThrows) {
 }
 
 // A hold whose species' rule loads the rest of it at a CHECK (missrest=) ends there: the CHECK
-// comes right after the seizing, and what follows is for a grab that took no one: no squeeze,
-// shove or throw (no hit window, no letting go), the empty reach drawn back and the holder
-// standing open the row's frames more before the motion ends.
+// comes right after the seizing, and what follows is for a grab that took no one: the hold's end
+// (an UNLOCK, which lets go only of a leader this holder holds), no squeeze, shove or throw (no
+// hit window), the empty reach drawn back and the holder standing open the row's frames more
+// before the motion ends.
 TEST_F(TechniqueKit, AHoldThatGoesOnAtItsCheckEndsOpenWhenItsGrabTookNoOne) {
     Manifest("{code}waz1\thold\tzaaa\tsqueezes=2 throwx=17 check=1 missrest=40 guard=1\n");
     Build();
@@ -605,7 +606,7 @@ TEST_F(TechniqueKit, AHoldThatGoesOnAtItsCheckEndsOpenWhenItsGrabTookNoOne) {
     ASSERT_GT(check, lock) << "the follow-up rule is asked once the grab had its frames";
     for (int i = lock + 1; i < check; ++i) EXPECT_NE(steps[static_cast<size_t>(i)].keyword, "HY") << "at once after the seizing";
     EXPECT_EQ(Find(steps, "DAM", check), -1) << "nothing struck at the air after the grab";
-    EXPECT_EQ(Find(steps, "UNLOCK"), -1) << "nothing let go or thrown";
+    EXPECT_EQ(Find(steps, "UNLOCK"), check + 1) << "the hold ends where its follow-up would take over";
     const int end = Find(steps, "END", check);
     ASSERT_GT(end, check);
     int open = 0;

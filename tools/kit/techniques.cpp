@@ -659,8 +659,11 @@ void Hold(Script& s, const Numbers& n, const std::string& name) {
     BlowLanded(s, blow);
     if (check == 1 || missRest >= 0) s.Line("CHECK");
     if (missRest >= 0) {
-        // Still here: the grab took no one (a seized leader's hold went on at the CHECK). Its
-        // empty reach draws back like a blow's follow-through and the holder stands open.
+        // Still here: the grab took no one (a seized leader's hold went on at the CHECK). The
+        // hold ends here (UNLOCK lets go only of a leader this holder holds, so it changes nothing
+        // for one it missed); its empty reach draws back like a blow's follow-through and the
+        // holder stands open.
+        s.Line("UNLOCK");
         s.Cell(2, kAttackRow, f + 1);
         s.Cell(3, kAttackRow, f + 2 + missRest);
         BlowEnd(s, blow);
