@@ -662,7 +662,7 @@ bool JumpsOnToABlock(const Seen& foe, int across, Driver& driver) {
     return onGround && ++driver.phase % 2 == 0;
 }
 
-std::vector<int> ChosenKeys(Way way, Driver& driver);
+std::vector<int> ChosenKeys(Way way, Driver& driver, const View& seen);
 
 // The keys chosen, less the walks that take the leader on to a warp item she sees lying in the
 // room (touched, it carries her to another room and ends the fight): a person fighting beside one
@@ -670,9 +670,11 @@ std::vector<int> ChosenKeys(Way way, Driver& driver);
 // and 40 below), a walk towards it is not taken; and walking within 100 pixels across of it at its
 // depth, she first steps out of that depth, so a guard's push-back carries her past it.
 std::vector<int> Keys(Way way, Driver& driver) {
-    std::vector<int> keys = ChosenKeys(way, driver);
+    if (way == Way::Idle) return {};
     View seen{};
-    if (way != Way::Fight || !TheEyes.Sees(kReaction, seen)) return keys;
+    if (!TheEyes.Sees(kReaction, seen)) return {};   // nothing seen yet
+    std::vector<int> keys = ChosenKeys(way, driver, seen);
+    if (way != Way::Fight) return keys;
     constexpr float kClear = 20, kTop = -25 - kClear, kFoot = 40 + kClear;
     for (size_t o = kFirstMonsterSlot; o <= kLastMonsterSlot; ++o) {
         const Seen& w = seen[o];
@@ -695,10 +697,9 @@ std::vector<int> Keys(Way way, Driver& driver) {
     return keys;
 }
 
-std::vector<int> ChosenKeys(Way way, Driver& driver) {
-    if (way == Way::Idle) return {};
-    View seen{}, before{};
-    if (!TheEyes.Sees(kReaction, seen)) return {};   // nothing seen yet
+// The keys of the way, from the view as she sees it (`seen`, kReaction frames late).
+std::vector<int> ChosenKeys(Way way, Driver& driver, const View& seen) {
+    View before{};
     if (!TheEyes.Sees(kReaction + 1, before)) before = seen;
     auto far = [&](size_t a) { return std::hypot(seen[a].x - ActorX[1], seen[a].y - ActorY[1]); };
     auto fightable = [&](size_t a) { return seen[a].shown && seen[a].standing && seen[a].body; };

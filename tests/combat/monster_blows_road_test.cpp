@@ -69,6 +69,21 @@ protected:
         ActorZ[5] = 0;
         CallTraceOn = true;
     }
+    // The leader's own blow, struck at the air with this monster far off: the frames from the
+    // attack key until her guard is up again (the guard key held from the frame after). The
+    // game is left running; a test starts afresh after it.
+    void FramesFromBlowToGuard(const std::string& name, const std::string& code, int& frames) {
+        constexpr int kGuard = 67, kAttack = 90;
+        StartField(name, code);
+        ActorX[5] = ActorX[1] - 400;   // far out of reach: the blow struck at the air
+        Actors[5].state = 1;
+        GuardGauge[kLeaderSlot] = 500;
+        ASSERT_TRUE(Pass());
+        ASSERT_TRUE(Pass({kAttack}));
+        frames = 1;
+        for (; frames < 200 && PlayerState != "DEF"; ++frames) ASSERT_TRUE(Pass({kGuard}));
+        ASSERT_LT(frames, 200) << "the guard comes up after the blow";
+    }
     // Techniques loaded into slot 5 since the trace was last cleared, in order.
     static std::vector<std::string> Loaded() {
         std::vector<std::string> names;
@@ -297,18 +312,9 @@ TEST_F(MonsterBlowsRoad, AMantasStingFromAfarAndOnHighLandsOnTheLeaderUnlessItGu
 // and strikes back as its hit window closes has finished its blow and raised its guard again
 // before a next pounce, begun the moment this one ends, could strike.
 TEST_F(MonsterBlowsRoad, AJaguarsPounceLeavesALeaderWhoGuardedItTimeToStrikeBackAndGuardAgain) {
-    constexpr int kGuard = 67, kAttack = 90;
-    // The leader's blow: frames from the attack key until its guard is up again (the guard key
-    // held from the frame after the attack key).
-    StartField("ジャガー", "zjab");
-    ActorX[5] = ActorX[1] - 400;   // far out of reach: the blow struck at the air
-    Actors[5].state = 1;
-    GuardGauge[kLeaderSlot] = 500;
-    ASSERT_TRUE(Pass());
-    ASSERT_TRUE(Pass({kAttack}));
-    int blow = 1;
-    for (; blow < 200 && PlayerState != "DEF"; ++blow) ASSERT_TRUE(Pass({kGuard}));
-    ASSERT_LT(blow, 200) << "the guard comes up after the blow";
+    constexpr int kGuard = 67;
+    int blow = 0;
+    ASSERT_NO_FATAL_FAILURE(FramesFromBlowToGuard("ジャガー", "zjab", blow));
     for (const char* pounce : {"zjabwaz1", "zjabwaz2"}) {
         SCOPED_TRACE(pounce);
         EndAndResetGame();
@@ -779,7 +785,7 @@ TEST_F(MonsterBlowsRoad, AMonstersBlowReachesTheLeaderFromTheFarthestPointItsThi
 // empty reach for longer than a leader's blow takes, so one who guarded strikes back and guards
 // again.
 TEST_F(MonsterBlowsRoad, AGrabThatTookNoOneThrowsNothingAndLeavesTheHolderOpen) {
-    constexpr int kGuard = 67, kAttack = 90;
+    constexpr int kGuard = 67;
     enum class Way { Lands, Guarded, Missed };
     struct Case {
         const char* name;
@@ -798,16 +804,8 @@ TEST_F(MonsterBlowsRoad, AGrabThatTookNoOneThrowsNothingAndLeavesTheHolderOpen) 
         {"ミノタウロス", "zmin", "zminwazMTH", 1, "zminwazMT1b", true, Way::Guarded},
         {"ミノタウロス", "zmin", "zminwazMTH", 1, "zminwazMT1b", true, Way::Missed},
     };
-    // The leader's blow: frames from the attack key until her guard is up again.
-    StartField("スカルスパイダー", "zsks");
-    ActorX[5] = ActorX[1] - 400;
-    Actors[5].state = 1;
-    GuardGauge[kLeaderSlot] = 500;
-    ASSERT_TRUE(Pass());
-    ASSERT_TRUE(Pass({kAttack}));
-    int blow = 1;
-    for (; blow < 200 && PlayerState != "DEF"; ++blow) ASSERT_TRUE(Pass({kGuard}));
-    ASSERT_LT(blow, 200) << "the guard comes up after the blow";
+    int blow = 0;
+    ASSERT_NO_FATAL_FAILURE(FramesFromBlowToGuard("スカルスパイダー", "zsks", blow));
 
     for (const Case& c : cases) {
         const char* way = c.way == Way::Lands ? "lands" : c.way == Way::Guarded ? "guarded" : "missed";
