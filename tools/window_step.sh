@@ -19,11 +19,14 @@
 # Keys: words run in order, "tap <key> [seconds]" (press and release, 0.05 s unless given),
 # "hold <key>", "rel <key>" (release a held key) and "sleep <seconds>"; keys are X key names:
 # z (attack), c (guard), x (charge), space (jump), Left, Right, Up, Down. A held key stays held
-# into the next steps until released. Example, a guard then a combo:
+# into the next steps until released. One xdotool process plays a step's keys; its press and
+# release add some 0.05 s to each tap, so "tap z sleep 0.1" presses about every 0.2 s (11 to 12
+# frames) and "tap z sleep 0.15" about every 0.25 s. Example, a guard then a combo of three at a
+# person's pace:
 #   tools/window_step.sh step "hold c" 350
-#   tools/window_step.sh step "rel c sleep 0.04 tap z 0.03 sleep 0.06 tap z 0.03 sleep 0.06 tap z 0.03" 700
-# The combo's next attack is taken while the one before plays: taps 0.15 to 0.3 s apart chain
-# it; a tap after the attack has ended starts the first attack again.
+#   tools/window_step.sh step "rel c tap z sleep 0.1 tap z sleep 0.1 tap z" 900
+# The combo's next attack is taken while the one before plays, from its strike to its last frame:
+# taps 0.15 to 0.3 s apart chain it; a tap after the attack has ended starts the first attack again.
 set -euo pipefail
 
 . "$(dirname "$0")/window_lib.sh"
@@ -43,24 +46,36 @@ load_state() {
 # The game's picture: the X server is the window's size, so a shot of its window is all of it.
 shot() { import -window "$window" "$dir/shot.png" || die "the game's window is gone"; }
 
-run_keys() {
-    local words=($1) i=0
+# The step's key words as one xdotool command chain (in KEY_CHAIN): the presses and pauses of a
+# step are timed by one xdotool process. Starting an xdotool for each press and release takes 50 to
+# 150 ms on a busy machine, which would stretch taps meant 0.2 s apart to 0.35 to 0.45 s and hold
+# each one three times as long as asked.
+key_chain() {
+    local words i=0
+    read -ra words <<<"$1"
+    KEY_CHAIN=()
     while [ $i -lt ${#words[@]} ]; do
         local word=${words[$i]}
         i=$((i + 1))
+        [ $i -lt ${#words[@]} ] || die "'$word' needs a key or a time"
         case "$word" in
         tap)
             local key=${words[$i]} length=0.05
             i=$((i + 1))
             if [[ $i -lt ${#words[@]} && ${words[$i]} =~ ^[0-9.]+$ ]]; then length=${words[$i]}; i=$((i + 1)); fi
-            xdotool keydown "$key"; sleep "$length"; xdotool keyup "$key" ;;
-        hold) xdotool keydown "${words[$i]}"; i=$((i + 1)) ;;
-        rel) xdotool keyup "${words[$i]}"; i=$((i + 1)) ;;
-        sleep) sleep "${words[$i]}"; i=$((i + 1)) ;;
+            KEY_CHAIN+=(keydown "$key" sleep "$length" keyup "$key") ;;
+        hold) KEY_CHAIN+=(keydown "${words[$i]}"); i=$((i + 1)) ;;
+        rel) KEY_CHAIN+=(keyup "${words[$i]}"); i=$((i + 1)) ;;
+        sleep)
+            [[ ${words[$i]} =~ ^[0-9.]+$ ]] || die "'sleep' needs seconds, not '${words[$i]}'"
+            KEY_CHAIN+=(sleep "${words[$i]}"); i=$((i + 1)) ;;
         *) die "unknown key word '$word'" ;;
         esac
     done
 }
+
+# Microseconds on the clock, from bash's own (no process started to read it).
+now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
 
 case "${1:-}" in
 start)
@@ -75,9 +90,16 @@ start)
     window_start_x "$display" "$dir/xvfb.log" || exit 1
     xserver=$WINDOW_XVFB_PID
     export DISPLAY=":$display"
-    # No hang-up: a game stopped between steps is not ended with the shell that started it.
-    (cd "$dir" && SDL_AUDIODRIVER=dummy exec nohup ./game) >"$dir/game.log" 2>&1 &
-    game=$!
+    # The game in a session of its own. In the starting shell's session its process group would
+    # be left without a parent there once this script (and the shell command that ran it) ended,
+    # and the system wakes a stopped process of such a group (SIGHUP, then SIGCONT): the fight
+    # would run unwatched from the end of the start to the first step. In its own session it
+    # stays stopped, and no hang-up of the terminal ends it either.
+    rm -f "$dir/game.pid"
+    (cd "$dir" && SDL_AUDIODRIVER=dummy exec setsid sh -c 'echo $$ >game.pid; exec ./game') >"$dir/game.log" 2>&1 &
+    for _ in $(seq 1 50); do [ -s "$dir/game.pid" ] && break; sleep 0.1; done
+    game=$(cat "$dir/game.pid" 2>/dev/null) || true
+    [ -n "$game" ] || { kill "$xserver" 2>/dev/null; die "the game did not start"; }
     window=$(window_of "$game")
     [ -n "$window" ] || { kill "$game" "$xserver" 2>/dev/null; die "the game's window did not appear"; }
     printf 'game=%s\nwindow=%s\ndisplay=%s\nxserver=%s\n' "$game" "$window" "$display" "$xserver" >"$state"
@@ -97,11 +119,17 @@ start)
 step)
     load_state
     step=${3:-400} reaction=${4:-100}
-    start=$(date +%s%N)
-    kill -CONT "$game"
-    sleep "$(awk -v ms="$reaction" 'BEGIN { printf "%.3f", ms / 1000 }')"
-    run_keys "${2:-}"
-    left=$((step - ($(date +%s%N) - start) / 1000000))
+    key_chain "${2:-}"
+    # One xdotool process resumes the game (the first thing it runs, once it has started), waits
+    # the reaction and plays the keys: the reaction and the presses are timed from the moment the
+    # game runs again, whatever the time taken to start xdotool.
+    resumed="$dir/resumed"
+    rm -f "$resumed"
+    # shellcheck disable=SC2016  # the inner shell expands its own arguments and clock
+    xdotool exec --sync --terminator ';;' bash -c 'kill -CONT "$1" && printf %s "${EPOCHREALTIME//[!0-9]/}" >"$2"' _ "$game" "$resumed" ';;' \
+        sleep "$(awk -v ms="$reaction" 'BEGIN { printf "%.3f", ms / 1000 }')" "${KEY_CHAIN[@]}"
+    [ -s "$resumed" ] || die "the game could not be resumed"
+    left=$(( step - ($(now_us) - $(cat "$resumed")) / 1000 ))
     [ "$left" -gt 0 ] && sleep "$(awk -v ms="$left" 'BEGIN { printf "%.3f", ms / 1000 }')"
     kill -STOP "$game"
     sleep 0.05
