@@ -11,7 +11,8 @@
 //             a state or a figure the view does not show. She presses the attack key as a person
 //             does: each press held down 3 frames, and a new one no sooner than 9 frames after the
 //             last began (FAIR_PRESS_EVERY=<frames>; about 6.5 presses a second), so her combos
-//             chain only as fast as a person's. A figure outside the view is not chosen,
+//             chain only as fast as a person's; the jump key only where it jumps (not in the
+//             middle of a blow, a guard or a hurt). A figure outside the view is not chosen,
 //             chased or guarded against: with nothing in view she walks to where a monster was
 //             last seen, then on along the screen towards the part the view has not shown. It
 //             knows each kind's wind-up pictures as a player learns them (the picture a blow of
@@ -649,9 +650,14 @@ std::vector<int> Search(Driver& driver, const View& seen) {
     return OffTheExits(WithinBounds(keys));
 }
 
+// The jump key, pressed only where it jumps: with nothing under way (a new press in the middle of
+// her blow would cut the blow short, one in her guard would roll her, and the key held through a
+// hurt would lift her out of it at once), and let go every other frame so each press jumps.
+bool JumpPress(Driver& driver) { return PlayerIsNeutral() && ++driver.phase % 2 == 0; }
+
 // A monster on ground higher than hers by more than a step she walks up, and no lower way to it
 // (a pool's bank above the water she wades in): she jumps up on to it, holding the way towards
-// its depth, as a person does; the jump key is let go every other frame so each press jumps.
+// its depth, as a person does.
 std::vector<int> UpToALedge(const Seen& foe, float dy, Driver& driver) {
     constexpr int kJumpableLedge = 100;   // well under a standing jump's height
     const int mine = StandingFloorAt(ActorX[1], ActorY[1]);
@@ -659,14 +665,13 @@ std::vector<int> UpToALedge(const Seen& foe, float dy, Driver& driver) {
     if (rise < kClimbableStep || rise > kJumpableLedge) return {};
     const bool onGround = ActorZ[1] >= static_cast<float>(-mine) - 1;
     std::vector<int> keys{dy > 0 ? kDown : kUp};
-    if (onGround && ++driver.phase % 2 == 0) keys.push_back(kSpace);
+    if (onGround && JumpPress(driver)) keys.push_back(kSpace);
     return OffTheExits(keys);
 }
 
 // A monster on a raised rock or block at her depth, higher than a step she walks up and within a
 // jump (the coast's rocks a big jelly sits on): the block's edge stops her walk across, so she
-// jumps up on to it, holding the way across; the jump key is let go every other frame. No key
-// unless the edge stands just ahead of her.
+// jumps up on to it, holding the way across. No key unless the edge stands just ahead of her.
 bool JumpsOnToABlock(const Seen& foe, int across, Driver& driver) {
     constexpr int kJumpableLedge = 100;
     const int mine = StandingFloorAt(ActorX[1], ActorY[1]);
@@ -675,7 +680,7 @@ bool JumpsOnToABlock(const Seen& foe, int across, Driver& driver) {
     const float ahead = ActorX[1] + static_cast<float>(across == kRight ? 1 : -1) * static_cast<float>(Actors[1].moveWidth + 15);
     if (StandingFloorAt(ahead, ActorY[1]) - mine < kClimbableStep) return false;
     const bool onGround = ActorZ[1] >= static_cast<float>(-mine) - 1;
-    return onGround && ++driver.phase % 2 == 0;
+    return onGround && JumpPress(driver);
 }
 
 std::vector<int> ChosenKeys(Way way, Driver& driver, const View& seen);
@@ -900,10 +905,10 @@ std::vector<int> ChosenKeys(Way way, Driver& driver, const View& seen) {
     }
     if (std::fabs(dy) < (atLine || narrow ? kBladeDepth : 14) && std::fabs(dx) < reach) {
         // A monster flying above a blade's height is struck from a jump: the jump key on the
-        // ground (let go every other frame so each press jumps), the attack key in the air.
+        // ground, the attack key in the air.
         const bool high = foe.z < -kJumpAbove || (foe.z < -kBladeHeight && !HoldsItsHeight(m));
         if (high && ActorZ[1] > -1) {
-            if (++driver.phase % 2 == 0) keys.push_back(kSpace);
+            if (JumpPress(driver)) keys.push_back(kSpace);
         } else if (AttackPress(driver)) {
             keys.push_back(kZ);
         }
