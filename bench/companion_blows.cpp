@@ -56,6 +56,7 @@
 #include "party/common_actions.h"
 #include "media/field_background.h"
 #include "field/screen_entry.h"
+#include "field_settle.h"
 #include "save_slot_setup.h"
 #include "shell/field_state.h"
 #include "shell/main_loop.h"
@@ -100,16 +101,7 @@ bool Fight(int companion, int level, int kind, bool held, int seconds, uint32_t 
     SaveSlot = 1;
     SaveToSlot(1);
     ContinueGame();
-    for (int i = 0; i < 200 && GameState != kStateField; ++i) Pass();
-    // An event the screen's entry starts (a scene that waits on the player) is ended at once, as
-    // after it, and the screen entered afresh.
-    for (int tries = 0; tries < 3 && EventRunning == 1; ++tries) {
-        testsupport::EndEventAndEnterScreen(kScreenX, kScreenY, 0);
-        FreezeFlag = 0;
-        PlayerEndAction();
-        Pass();
-    }
-    for (int i = 0; i < 40; ++i) Pass();
+    benchsupport::SettleOnField(kScreenX, kScreenY, 40, Pass);
     if (GameState != kStateField || EventRunning != 0 || AreaName != kArea || CompanionKind != companion) {
         std::fprintf(stderr, "not set up: state %d event %d area %s companion %d\n", GameState, EventRunning, AreaName.c_str(),
                      CompanionKind);

@@ -22,8 +22,8 @@
 # into the next steps until released. Example, a guard then a combo:
 #   tools/window_step.sh step "hold c" 350
 #   tools/window_step.sh step "rel c sleep 0.04 tap z 0.03 sleep 0.06 tap z 0.03 sleep 0.06 tap z 0.03" 700
-# The combo's next attack is taken while the one before plays: taps about 90 ms apart chain
-# it, taps 200 ms apart start the first attack again each time.
+# The combo's next attack is taken while the one before plays: taps 0.15 to 0.3 s apart chain
+# it; a tap after the attack has ended starts the first attack again.
 set -euo pipefail
 
 . "$(dirname "$0")/window_lib.sh"

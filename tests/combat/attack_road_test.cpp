@@ -4,6 +4,7 @@
 // hit effect and hit sound.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "combat/damage.h"
@@ -111,6 +112,31 @@ TEST_F(AttackRoad, TheAttackKeyHurtsTheMonsterWithNumberEffectAndSound) {
     // The window stays open, but the same attack never strikes the monster twice.
     Passes(10);
     EXPECT_EQ(Actors[5].hp, 294);
+}
+
+// A person presses the attack key again some 9 to 18 frames after a press (0.15 to 0.3 s): each
+// press goes on with the combo, every blow lands, and the monster stays stunned from one blow to
+// the next, so the hit counter counts each of them.
+TEST_F(AttackRoad, AComboPressedAtAPersonsPaceLandsAndCountsEveryBlow) {
+    for (const int presses : {3, 5}) {
+        for (const int pace : {9, 12, 15, 18}) {
+            if (started_) EndAndResetGame();
+            StartField();
+            Actors[5].hp = Actors[5].maxHp = 100000;
+            int deepest = 0, counter = 0, landed = 0, hp = Actors[5].hp;
+            for (int frame = 0; frame < presses * pace + 60; ++frame) {
+                const bool down = frame % pace < 3 && frame / pace < presses;
+                ASSERT_TRUE(down ? Pass({kKeyAttack}) : Pass());
+                if (PlayerState.rfind("ATKN", 0) == 0) deepest = std::max(deepest, PlayerState[4] - '0');
+                counter = std::max(counter, ComboHits[5]);
+                if (Actors[5].hp < hp) ++landed;
+                hp = Actors[5].hp;
+            }
+            EXPECT_EQ(deepest, presses) << presses << " presses " << pace << " frames apart";
+            EXPECT_EQ(landed, presses) << presses << " presses " << pace << " frames apart";
+            EXPECT_EQ(counter, presses) << presses << " presses " << pace << " frames apart";
+        }
+    }
 }
 
 TEST_F(AttackRoad, AnAttackSwungTheOtherWayMisses) {

@@ -645,3 +645,89 @@ TEST_F(TechniqueKit, APlusRowAddsSettingsToFilesAnotherRowWrites) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sections of a built technique or cache file ("#,<name>" opens one); a file without sections
+// is one section named "".
+std::vector<std::pair<std::string, std::string>> Sections(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    std::vector<std::pair<std::string, std::string>> sections{{"", ""}};
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("#,", 0) == 0) {
+            std::string name = line.substr(2);
+            if (!name.empty() && name.back() == '\r') name.pop_back();
+            sections.emplace_back(name, "");
+        } else {
+            sections.back().second += line + "\n";
+        }
+    }
+    return sections;
+}
+
+const fs::path kBuiltStk = fs::path(GAME_KIT_FOLDER) / "data" / "stk";
+const char* const kLeaderCodes[] = {"tia", "mor", "cro", "liv", "ril", "res", "oli", "las"};
+
+}  // namespace
+
+// A press while a leader's combo blow or charged technique runs is taken at its next follow-up
+// point (REN), and one made after its last is lost when the motion ends. So from its first
+// follow-up point on, every frame a leader's motion shows is followed by one: a person who
+// presses again at any moment of the follow-through goes on with the combo.
+TEST(BuiltTechniques, ALeadersBlowsAndTechniquesTakeTheNextPressUpToTheirLastFrame) {
+    int motions = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(kBuiltStk)) {
+        const std::string file = e.path().filename().string();
+        bool leader = false;
+        for (const char* code : kLeaderCodes) leader |= file.rfind(code, 0) == 0;
+        if (!leader || e.path().extension() != ".qln") continue;
+        for (const auto& [section, text] : Sections(e.path())) {
+            const std::vector<ReadStep> steps = ReadSteps(text);
+            const int firstFollowUp = Find(steps, "REN");
+            if (firstFollowUp < 0) continue;
+            ++motions;
+            const int end = Find(steps, "END", firstFollowUp);
+            ASSERT_GT(end, firstFollowUp) << file << " " << section;
+            EXPECT_EQ(steps[static_cast<size_t>(end - 1)].keyword, "REN") << file << " " << section << ": its last frame";
+            for (int i = firstFollowUp; i < end; ++i) {
+                const ReadStep& s = steps[static_cast<size_t>(i)];
+                if (s.keyword != "HY") continue;
+                EXPECT_EQ(s.step.duration, 1) << file << " " << section << " step " << i;
+                EXPECT_EQ(steps[static_cast<size_t>(i + 1)].keyword, "REN") << file << " " << section << " step " << i;
+            }
+        }
+    }
+    // The eight leaders' five combo blows, and their charged techniques.
+    EXPECT_GT(motions, 8 * 5 + 100);
+}
+
+// A struck monster's hurt motion lasts at least as long as the stun of a leader's combo blow: its
+// hurt ends when the stun runs out, and a hurt that ended first would give it its own moves (a
+// walk, a guard, a blow) between the blows of a combo pressed at a person's pace.
+TEST(BuiltTechniques, AStruckMonsterStaysHurtAsLongAsALeadersComboBlowStunsIt) {
+    int stun = 0;
+    for (const char* code : kLeaderCodes) {
+        for (const auto& [section, text] : Sections(kBuiltStk / (std::string(code) + "waz10.qln"))) {
+            for (const ReadStep& s : ReadSteps(text)) {
+                if (s.keyword == "DAM") stun = std::max(stun, s.attack.stun);
+            }
+        }
+    }
+    ASSERT_GT(stun, 0);
+    int hurts = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(kBuiltStk)) {
+        if (e.path().filename().string().find("POSE.qln") == std::string::npos) continue;
+        for (const auto& [section, text] : Sections(e.path())) {
+            if (section != "Zdam1") continue;
+            ++hurts;
+            int frames = 0;
+            for (const ReadStep& s : ReadSteps(text)) {
+                if (s.keyword == "HY") frames += s.step.duration;
+            }
+            EXPECT_GE(frames, stun) << e.path().filename();
+        }
+    }
+    EXPECT_GT(hurts, 50);   // every monster kind's reactions
+}

@@ -78,7 +78,14 @@ public:
     void Line(const std::string& s) { text_ += s + "\r\n"; }
     // One sprite cell (column, pose row) for `frames` frames, lifted by `lift`: a cell of the
     // 64 x 64 grid, of a leader's figure sheet, or of a person's cells on a shared sheet.
-    void Cell(int column, int row, int frames, int lift = 0) {
+    void Cell(int column, int row, int frames, int lift = 0) { CellSteps(column, row, frames, lift, false); }
+    // The same cell shown a frame at a time, each frame followed by a follow-up point (REN): an
+    // attack pressed at any moment while it shows starts on the next frame. The weapon's place is
+    // one track record for the whole cell, as for a cell shown at once.
+    void FollowUpCell(int column, int row, int frames, int lift = 0) {
+        if (frames > 0) CellSteps(column, row, frames, lift, true);
+    }
+    void CellSteps(int column, int row, int frames, int lift, bool followUps) {
         // A holder's posing row holds the leader in its cells after the first: its other motions
         // there (an entrance, a spell) keep to the first, so no grasp closes on nobody.
         if (holder_ && !holding_ && row == kPoseRow) column = 0;
@@ -98,9 +105,19 @@ public:
             if (row == kPoseRow && (column == 1 || column == 2)) c = person_->gesture;
             if (row == kHurtRow && person_->hurt.w > 0) c = person_->hurt;
         }
-        Line("HY," + std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.w) + "," +
-             std::to_string(c.h) + "," + std::to_string(-c.w / 2) + "," + std::to_string(-c.h) + "," +
-             std::to_string(frames) + "," + std::to_string(lift) + ",0");
+        const auto hy = [&](int shown) {
+            Line("HY," + std::to_string(c.x) + "," + std::to_string(c.y) + "," + std::to_string(c.w) + "," +
+                 std::to_string(c.h) + "," + std::to_string(-c.w / 2) + "," + std::to_string(-c.h) + "," +
+                 std::to_string(shown) + "," + std::to_string(lift) + ",0");
+        };
+        if (!followUps) {
+            hy(frames);
+        } else {
+            for (int k = 0; k < frames; ++k) {
+                hy(1);
+                Line("REN");
+            }
+        }
         // The weapon the game lays over an armed figure follows the cells step by step: its grip
         // on the hand the painter drew in this cell (kit/figures.h), as long as the cell.
         if (leader_) {
@@ -266,10 +283,19 @@ void Move(Script& s, const Numbers& n, bool mayApproach = false) {
     s.Line("END");
 }
 
-void Hurt(Script& s, const Numbers& n) {
+// The stun of a leader's combo blow. The game stuns a monster for the blow's stun less half the
+// hits of its combo so far, and the combo goes on only while it is stunned. A person presses again
+// some 9 to 18 frames after a press, and a chained blow strikes that long after the one before, so
+// the fourth blow's stun (two frames less) still holds the monster when the fifth strikes 18 or
+// even 21 frames later. The fifth blow queues nothing, and its stun has run out when the first
+// blow of a new combo strikes: that one counts from one again.
+constexpr int kComboStun = 24;
+
+// Two hurt cells. `least`: the frames the motion lasts at the least, the second cell held longer.
+void Hurt(Script& s, const Numbers& n, int least = 0) {
     const int f = n.Int("frames", 6);
     s.Cell(0, kHurtRow, f);
-    s.Cell(1, kHurtRow, f);
+    s.Cell(1, kHurtRow, std::max(f, least - f));
     s.Line("END");
 }
 
@@ -509,8 +535,13 @@ std::vector<std::string> CallSteps(const Numbers& n, const std::string& fallback
     return lines;
 }
 
+// The frames a leader's combo blow shows its strike with its hit window open before the next
+// blow may take over: the window is tested early in each frame, so the body it reaches is tested
+// twice (once more if it was still unhittable from another blow a frame earlier).
+constexpr int kStrikeTested = 2;
+
 // An attack: a wind-up cell, the swing sound, the strike cell with its hit window, follow-through.
-// A combo attack of the leader has a follow-up point (REN) after the strike, where an attack
+// A combo attack of the leader has follow-up points (REN) from its strike on, where an attack
 // pressed meanwhile takes over. Hit boxes are written for the owner's facing 0: ahead is larger x
 // for monsters and companions, smaller x for the leader, whose box is therefore mirrored.
 void Attack(Script& s, const Numbers& n, const std::string& attackName, int row, int lift, double scale,
@@ -524,8 +555,9 @@ void Attack(Script& s, const Numbers& n, const std::string& attackName, int row,
     const int magic = n.Int("magic", 0);
     const Blow blow = ReadBlow(n);
     // The stun is the leader's time down: a blow that fells it keeps it lying a while after it
-    // lands.
-    const int stun = n.Int("stun", Fells(knock, blow) ? kFelledStun : 12);
+    // lands. A leader's combo blow stuns the monster it struck until the next blow of a combo
+    // pressed at a person's pace lands.
+    const int stun = n.Int("stun", followUp ? kComboStun : Fells(knock, blow) ? kFelledStun : 12);
     // A lunge carries the attacker over the wind-up to `lunge` pixels short of its target, on its
     // own side (MOVB aimed by the attacker's facing), so a strike started from afar lands. An
     // attacker already within 50 pixels of that point stays where it is. A rush (MOVC) runs at
@@ -571,8 +603,21 @@ void Attack(Script& s, const Numbers& n, const std::string& attackName, int row,
     // A blow may call on the rest of the game as it strikes (steps=UMA: the arch demon's slam
     // calls its skeletons out of the floor).
     for (const std::string& step : CallSteps(n, "-")) s.Line(step);
+    if (followUp) {
+        // A combo blow takes the next press from the strike to its last frame: after the frames
+        // in which its window tests the body it struck, every frame of the follow-through is a
+        // follow-up point, so a person pressing again at any moment of the blow, a few times a
+        // second, goes on with the combo instead of losing the press to the blow's end.
+        const int held = std::min(kStrikeTested, f + 1);
+        s.Cell(1, row, held, lift);
+        BlowLanded(s, blow);
+        s.FollowUpCell(1, row, f + 1 - held, lift);
+        s.FollowUpCell(2, row, f + 1, lift);
+        s.FollowUpCell(3, row, f + 2, lift);
+        BlowEnd(s, blow);
+        return;
+    }
     s.Cell(1, row, f + 1, lift);
-    if (followUp) s.Line("REN");
     BlowLanded(s, blow);
     // A flier's blow may end low: the follow-through sinks `sink` pixels (half of it on its first
     // cell) and the last cell stays `rest` frames more, open to the blows of a leader who guarded.
@@ -847,8 +892,11 @@ void LeaderPoses(Script& s, const Numbers& n) {
 void Reactions(Script& s, const Numbers& n) {
     s.Heading("Zkam1");
     Stance(s, n);
+    // A monster struck stays hurt, its motion stopped, as long as a leader's combo blow stuns it:
+    // the game ends the hurt when the stun runs out, and a hurt that ended first would give it
+    // back its own moves (a walk, a guard, a blow) between the blows of a combo a person presses.
     s.Heading("Zdam1");
-    Hurt(s, n);
+    Hurt(s, n, kComboStun);
     s.Heading("Zdow1");
     Down(s, n);
     s.Heading("Zhuk1");
