@@ -67,6 +67,21 @@ const RoadStretch kRoad[] = {
     {"炎神殿", 17, 10, 40, "2=2 35=1", "", 1, 18, "the fire shrine's (17,10)", 150, 180, 4},
 };
 
+// The fights a scene of the story stages among an area's fighting kinds, not a screen's spawning:
+// their rows are listed but not counted. The camp's boss jaguar, which the prologue's first fight
+// sets on a leader who loses it as the story has it (12,000 hit points, for no leader to wear
+// down), and the training ground's dummy, which stands fifty blows at a time and strikes no one.
+struct StagedFight {
+    const char* area;
+    int kind;
+    const char* code;    // the kind's code, to check that the area's kind table still numbers it so
+    const char* scene;
+};
+const StagedFight kStagedFights[] = {
+    {"キャンプ", 34, "zjab", "the prologue's first fight"},
+    {"キャンプ", 35, "zinu", "the training ground"},
+};
+
 // The rooms of the road as they spawn (kind 0 rows): each stretch's fighting screen with its own
 // group, and the rooms where the road's fights are hardest: the north-east forest's cats at
 // (6,1) on the first crossing, and the dark hall's crab demons at (13,1).
@@ -116,7 +131,7 @@ const RoadStretch kAreaKinds[] = {
     // staff takes them down at some 5 hit points a second: two minutes, so the fight may run 150 s.
     {"洞窟4", 1, 6, 20, "1=1 2=2 4=1", "", 1, 0, "", 150, 150},
     // The wasteland: from the south-east forest's (10,5), arriving at (1,7); level 25 at the least,
-    // five above the leader: a leader of level 20, the level a player brought there in the issue.
+    // five above the leader: a leader of level 20.
     {"荒地", 1, 7, 20, "1=1 2=2 4=1"},
     // The three other forest quarters from the camp: the north-west one crossed to the coast
     // (level 10), the south-west one to the wind fort (level 13), the south-east one to the
@@ -135,10 +150,10 @@ const RoadStretch kAreaKinds[] = {
     // two minutes of striking back, so its fights may run 150 s. Her own staff is what she has
     // there: the camp's shop stocks no other staff, and neither the forest's nor the mine's
     // monsters and digs give one. Its hide (defence 700 and its level) keeps any weapon's blow at
-    // the formula's floor at any level, so neither changes the time: at level 10 and 20 it fell
-    // in 100 and 107 s as at 5 (104 s), with more of her hit points left (55% and 48% to 16%);
-    // only water, which it takes at half as much again, shortens it (the water staff, 70 s), and
-    // that staff comes from the water shrine or the magic forest, far beyond a leader of level 5.
+    // the formula's floor at any level, so neither a higher level nor another weapon shortens the
+    // fight (a higher level only leaves her more hit points at its end); only water, which it
+    // takes at half as much again, does, and the water staff comes from the water shrine or the
+    // magic forest, far beyond a leader of level 5.
     {"坑道", 1, 10, 5, "1=1 2=2 4=1", "", 1, 0, "", 150, 150},
     // The wind fort: from the south-west forest's (1,6), arriving at (19,7); its first build puts
     // its monsters seven above the leader, at level 20 at the least: a leader of level 13. Its
@@ -154,15 +169,13 @@ const RoadStretch kAreaKinds[] = {
     // rooms). She brings the fire staff (火の杖): of the areas whose crystals lead into the magic
     // forest, the fire shrine's skull soldiers drop it (three in a hundred) and its monsters the
     // red crystals (赤い結晶) of which five, with a wooden staff (木の杖, dug up in the magic
-    // forest), make it in the workshop. With her first staff (attack 10) the floors' monsters,
-    // which stand ten or fifteen levels above her whatever her level, took 3 to 8 a blow off the
-    // necromancer's 1,512 hit points (a third of them in a minute); the fire staff (attack 20)
-    // fells it in half a minute. The golden dragon's hide (defence 700 and its level) keeps every
-    // weapon's blow at the formula's floor at any level, and it takes fire at a quarter and water
-    // at half as much again: the fire staff's blows take one of its 616 hit points each. In a
-    // minute the fire staff took 15% of them, her first staff 31%, the water staff (水の杖) 73%,
-    // the dark staff at level 99 40%; given ten minutes, the fire staff won two tries in three
-    // in 210 s, her first staff two in three in 167 s, the water staff all three in 81 s.
+    // forest), make it in the workshop. The floors' monsters stand ten or fifteen levels above
+    // her whatever her level: her first staff (attack 10) takes 3 to 8 a blow off the
+    // necromancer's 1,512 hit points, the fire staff (attack 20) fells it in half a minute. The
+    // golden dragon's hide (defence 700 and its level) keeps every weapon's blow at the formula's
+    // floor at any level, and it takes fire at a quarter and water at half as much again: the
+    // fire staff's blows take one of its 616 hit points each, so it has a row of its own with the
+    // water staff (below).
     {"光の塔", 2, 2, 30, "1=1 2=2 4=1", "weapon=2.11"},
     {"光の塔5", 2, 2, 30, "1=1 2=2 4=1", "weapon=2.11"},
     // The golden dragon (kind 19 of the fifth floor), fought with the staff a player turns to once
@@ -171,19 +184,22 @@ const RoadStretch kAreaKinds[] = {
     // (青い結晶), which the water shrine's monsters drop (one in four) and the coast's digs give.
     // Nothing else she has there does more: its magic (779) holds a magic blow (her magic 63 and
     // the staff's, less half its magic) at the same floor of one, and her charged techniques are
-    // plain blows at one and a half (her combo's blows strike at two). With it the dragon fell in all three tries
-    // in 82 s with 95% of her hit points left; with the fire staff none fell in 60 s (85% of its
-    // hit points left), so its row runs two minutes. A careless player, who never guards, fell
-    // in all three tries (at 42 s, with a quarter of its hit points left).
+    // plain blows at one and a half (her combo's blows strike at two). The water staff's blows
+    // fell it in under a minute and a half of guarding and striking back, so its row runs two
+    // minutes; a careless player, who never guards, falls before it does.
     {"光の塔5", 2, 2, 30, "1=1 2=2 4=1", "weapon=2.12", 1, 19, "the golden dragon, with the water staff", 150, 120},
     // The demon shrine: below the earth shrine's third floor (8,3), or by its crystal to (9,8),
     // a crystal found inside it: on foot, only through that floor, whose boss these rows meet at
     // level 60 with her own staff, so a leader of level 60. Its monsters stand fifteen above her
-    // at any level (at level 40 at the least): at level 25 her staff (attack 58 + 10 against
-    // their defence 72) takes 2 to 8 a blow off the minotaur's or セクメト's 2,072 hit points,
-    // some four hundred blows, while theirs take 46 to 67 of her 230.
-    // Its kinds are met on (9,13), an ordinary room beside the crystal's landing.
-    {"魔神殿", 9, 13, 60, "1=1 2=2 4=1"},
+    // at any level (at level 40 at the least), so a leader who comes sooner meets no fair fight:
+    // at level 25 her staff (attack 58 + 10 against their defence 72) takes 2 to 8 a blow off the
+    // minotaur's or セクメト's 2,072 hit points, some four hundred blows, while theirs take 46 to
+    // 67 of her 230.
+    // Its kinds are met on (9,13), an ordinary room beside the crystal's landing. Its boss, the
+    // skull demon (5,215 hit points), is met there too, as a boss: its fight is some seventy
+    // seconds of blows at the rate her staff lands at level 60 even with none guarded or missed,
+    // so the fights may run three minutes.
+    {"魔神殿", 9, 13, 60, "1=1 2=2 4=1", "", 1, 0, "", 150, 180},
 };
 
 // The other areas' rooms as they spawn: the arrival screens above, and the rooms that bring the
@@ -201,13 +217,12 @@ const RoadStretch kAreaRooms[] = {
     // workshop makes it from the wooden staff (木の杖) lying in the south-west forest's (7,2) at her
     // first visit and eight bones (骨), which the forests', the coast's and the fort's digs give.
     // The mantas' hide (defence 60) takes four hit points a blow of her own staff (her attack 52
-    // and its 10); her charged techniques are plain blows at one and a half, under her combo's two,
-    // and no staff of an element helps, the mantas taking every element alike. With her own
-    // staff the room outlasted all three tries at two minutes (a third of its hit points left, she
-    // swinging four frames in five) and won one in three at three minutes; at level 25 its
-    // monsters stand at 45 and none of three fell. The iron staff's blows take twice as much: all
-    // three tries won, in 101 s, with 52% of her hit points left (five of six tries, against one
-    // of six with her own staff). A careless player, who never guards, lost all three with it.
+    // and its 10), too little to clear the room in its two minutes; her charged techniques are
+    // plain blows at one and a half, under her combo's two, no staff of an element helps (the
+    // mantas take every element alike), and a higher level does not either (its monsters stand
+    // twenty above her at any level). The iron staff's blows take twice as much: a leader who
+    // guards and strikes back clears the room within its two minutes, and a careless player, who
+    // never guards, falls in it.
     {"洞窟4", 4, 5, 20, "1=1 2=2 4=1", "weapon=2.10", 1, 0, "", 150, 120},   // salamanders, mantas
     {"荒地", 1, 7, 20, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},
     {"荒地", 7, 8, 20, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},    // kobolds, scorpions, ant-lions
@@ -244,17 +259,14 @@ const RoadStretch kAreaRooms[] = {
     // defence one): at level 20 her attack 52 and the staff's 10 meet the harpies' and water
     // leapers' defence of 57 to 60 (two to five before the blow's factor, against rooms of 2,000
     // to 2,200 hit points), while their attack of 90 to 95 against her defence 60 fells her 203
-    // hit points in about 15 s. Neither her staff at level 28 or 40, nor
-    // the iron or wind staff (2.18, 2.13) at 28 or the steel one (2.19) at 20, won them two tries
-    // in three (one try in three, with the wind staff in (2,7)). At level 20 the wind staff (made
-    // from the south-west forest's wooden staff) won (2,7) one try in three and (1,1) none, and
-    // the dark staff (2.16) neither; in (1,1) the wisp takes a blow without an element at a tenth.
-    // Nothing else she has helps: her charged techniques are plain blows at one and a half (under
-    // her combo's two), none of them magic, and a magic blow would do little more (her magic 50
-    // and the staff's, less half their magic of 88 to 95). With the harpies' swoops at a fifth of
-    // a plain blow and the water leapers' bites at a half, the wind staff still won neither room:
-    // her blows at the fliers landed some six hit points a second, so a room takes her minutes
-    // beyond the three a person sits through even were she never struck.
+    // hit points in about 15 s. These two rooms stay beyond a fair fight with whatever she can
+    // bring: no level (the monsters keep their 22 above her) and no staff she can have there (her
+    // own, the iron, wind, steel or dark staff; in (1,1) the wisp takes a blow without an element
+    // at a tenth) wins them two tries in three. Her charged techniques are plain blows at one and
+    // a half (under her combo's two), none of them magic, and a magic blow would do little more
+    // (her magic 50 and the staff's, less half their magic of 88 to 95): her blows at the fliers
+    // land some six hit points a second, so a room takes her minutes beyond the three a person
+    // sits through even were she never struck.
     {"風の砦", 1, 1, 20, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},    // griffins, harpies, ant-lions
     {"風の砦", 2, 7, 20, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},    // harpies, water leapers
     // The tower's arrival rooms, as the build draws them, with the fire staff she brings there.
@@ -262,8 +274,8 @@ const RoadStretch kAreaRooms[] = {
     {"光の塔5", 2, 2, 30, "1=1 2=2 4=1", "weapon=2.11", 1, 0, "", 150, 120},
     {"魔神殿", 1, 1, 60, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},     // skeletons, a lich, dullahans
     {"魔神殿", 9, 13, 60, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},
-    // The two anglerfish's room, which a person has won at level 60 in the window by guarding
-    // their bites and striking back (with half her hit points left).
+    // The two anglerfish's room: a person wins it at level 60 in a real window by guarding their
+    // bites and striking back, with half her hit points left.
     {"魔神殿", 3, 6, 60, "1=1 2=2 4=1", "", 1, 0, "", 150, 120},
     // The skull demon's room: the boss (5,215 hit points) with two of the shrine's big monsters
     // (セクメト, the angler, the hippogriff as the spawn draws them), 8,988 hit points in all: some

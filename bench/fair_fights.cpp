@@ -8,7 +8,11 @@
 //   fight     plays as a person: acts only on what the 640-pixel view shows (where each figure in
 //             it stands, which picture it draws, a spell object once it shows, a body's size) and
 //             sees it 12 frames late (FAIR_REACTION=<frames>), never a hit window, a random draw,
-//             a state or a figure the view does not show. A figure outside the view is not chosen,
+//             a state or a figure the view does not show. She presses the attack key as a person
+//             does: each press held down 3 frames, and a new one no sooner than 9 frames after the
+//             last began (FAIR_PRESS_EVERY=<frames>; about 6.5 presses a second), so her combos
+//             chain only as fast as a person's; the jump key only where it jumps (not in the
+//             middle of a blow, a guard or a hurt). A figure outside the view is not chosen,
 //             chased or guarded against: with nothing in view she walks to where a monster was
 //             last seen, then on along the screen towards the part the view has not shown. It
 //             knows each kind's wind-up pictures as a player learns them (the picture a blow of
@@ -48,13 +52,14 @@
 // within a second of having got up, and of those the ones by the monster that felled her last.
 // Several seeds a case; prints one table, then the marks, then a line per group of rows, "areas:"
 // for the other areas' rows and, last, "road: won W/R rows, idle>=10s I/R rows, blows at air A%,
-// reaction N frames" for the main road's (the camp, the north-east forest, the mine's second
-// floor, the dark hall, the shrines' bosses); the idle count is of the ordinary monsters' rows,
-// not the bosses'. A fight that leaves the screen ends unfinished. Kinds on none of the area's
-// screens (another's summons, a scene's) are listed but not counted; the final battle's two bosses
-// have rows of their own (the second, with its 4,596 hit points, fights for up to two minutes). A
-// kind that a row of its own plays in an area with another weapon (a `sceneKind` row with the
-// weapon a player turns to for it) is left out of that area's row of every kind.
+// reaction N frames, presses >= M frames apart" for the main road's (the camp, the north-east
+// forest, the mine's second floor, the dark hall, the shrines' bosses); the idle count is of the
+// ordinary monsters' rows, not the bosses'. A fight that leaves the screen ends unfinished. Kinds
+// on none of the area's screens (another's summons, a scene's) and the fights a scene stages (the
+// rows bench/fair_fight_rows.h marks staged) are listed but not counted; the final battle's two
+// bosses have rows of their own (the second, with its 4,596 hit points, fights for up to two
+// minutes). A kind that a row of its own plays in an area with another weapon (a `sceneKind` row
+// with the weapon a player turns to for it) is left out of that area's row of every kind.
 //
 //   bench_fair_fights [seeds] [area]
 // FAIR_ROWS=road keeps the main road's rows, FAIR_ROWS=areas the other areas'; FAIR_SCREENS=1 lists
@@ -71,8 +76,9 @@
 // FAIR_AIR=1 prints each blow at air (where it began, its reach box and its name); FAIR_WINDUP=1
 // each blow that struck or was guarded after a wind-up under 16 frames; FAIR_GRID=1 the screen's
 // walkable floor as each fight starts.
-// FAIR_CARELESS=1 plays the fight way as a careless player: never guarding, only walking up and
-// striking (a hard room should still be lost so).
+// FAIR_CARELESS=1 plays the fight way as a careless player, who only walks up and strikes: she
+// never guards a blow and never steps out of a spell object's warning (a hard room should still be
+// lost so).
 // FAIR_WEAPON=<category.entry> and FAIR_AT_LEVEL=<n> play the chosen rows with that weapon and
 // at that level in place of their own (to find what a player there could win with).
 // FAIR_LEADER=<1..8> plays the kinds' rows with that leader in place of
@@ -161,7 +167,8 @@ constexpr float kJumpAbove = 64;
 constexpr double kFramesPerSecond = 1000.0 / kFrameMs;
 constexpr int kSecond = static_cast<int>(kFramesPerSecond + 0.5);
 const bool kWindow = std::getenv("FAIR_WINDOW") != nullptr && std::atoi(std::getenv("FAIR_WINDOW")) != 0;
-// FAIR_CARELESS=1: the fight way never guards (a careless player, who only walks up and strikes).
+// FAIR_CARELESS=1: the fight way never guards nor steps out of a spell object (a careless player,
+// who only walks up and strikes).
 const bool kCareless = std::getenv("FAIR_CARELESS") != nullptr && std::atoi(std::getenv("FAIR_CARELESS")) != 0;
 
 // FAIR_LIMIT=<frames>: every fight's limit in place of its stretch's.
@@ -200,6 +207,12 @@ bool Pass(const std::vector<int>& keys) {
 // The leader's own place, facing and pose are read as they are: the player knows what she
 // pressed.
 const int kReaction = std::getenv("FAIR_REACTION") != nullptr ? std::max(0, std::atoi(std::getenv("FAIR_REACTION"))) : 12;
+// And she presses the attack key as a person does: a press (the key going down) no sooner than
+// `kPressEvery` frames after the last one began, about 6.5 a second at 9 (FAIR_PRESS_EVERY=<frames>),
+// each held down a few frames and let go before the next.
+const int kPressEvery =
+    std::getenv("FAIR_PRESS_EVERY") != nullptr ? std::max(2, std::atoi(std::getenv("FAIR_PRESS_EVERY"))) : 9;
+const int kPressHeld = std::min(3, kPressEvery - 1);
 
 // A picture of a sprite sheet: where the cell lies on its sheet and its size.
 using Cell = std::array<int, 4>;   // sheet x, sheet y, width, height
@@ -564,7 +577,11 @@ constexpr uint32_t kAreaBuilds = 12;
 constexpr int kLureFrames = 60;
 
 struct Driver {
-    int phase = 0;   // the attack key every other frame
+    int phase = 0;   // the jump key every other frame
+    int frame = 0;   // the frames the driver has chosen keys for
+    int pressedAt = -1000;   // the frame the attack key last went down
+    int attackUntil = -1;    // the last frame of that press it is held down
+    int heldAt = -1000;      // the last frame it was down
     int lure = 0;    // frames left of walking back into the screen
     int dodging = 0;         // the spell object being stepped out of
     std::vector<int> dodge;  // and the keys that step out of it
@@ -633,9 +650,14 @@ std::vector<int> Search(Driver& driver, const View& seen) {
     return OffTheExits(WithinBounds(keys));
 }
 
+// The jump key, pressed only where it jumps: with nothing under way (a new press in the middle of
+// her blow would cut the blow short, one in her guard would roll her, and the key held through a
+// hurt would lift her out of it at once), and let go every other frame so each press jumps.
+bool JumpPress(Driver& driver) { return PlayerIsNeutral() && ++driver.phase % 2 == 0; }
+
 // A monster on ground higher than hers by more than a step she walks up, and no lower way to it
 // (a pool's bank above the water she wades in): she jumps up on to it, holding the way towards
-// its depth, as a person does; the jump key is let go every other frame so each press jumps.
+// its depth, as a person does.
 std::vector<int> UpToALedge(const Seen& foe, float dy, Driver& driver) {
     constexpr int kJumpableLedge = 100;   // well under a standing jump's height
     const int mine = StandingFloorAt(ActorX[1], ActorY[1]);
@@ -643,14 +665,13 @@ std::vector<int> UpToALedge(const Seen& foe, float dy, Driver& driver) {
     if (rise < kClimbableStep || rise > kJumpableLedge) return {};
     const bool onGround = ActorZ[1] >= static_cast<float>(-mine) - 1;
     std::vector<int> keys{dy > 0 ? kDown : kUp};
-    if (onGround && ++driver.phase % 2 == 0) keys.push_back(kSpace);
+    if (onGround && JumpPress(driver)) keys.push_back(kSpace);
     return OffTheExits(keys);
 }
 
 // A monster on a raised rock or block at her depth, higher than a step she walks up and within a
 // jump (the coast's rocks a big jelly sits on): the block's edge stops her walk across, so she
-// jumps up on to it, holding the way across; the jump key is let go every other frame. No key
-// unless the edge stands just ahead of her.
+// jumps up on to it, holding the way across. No key unless the edge stands just ahead of her.
 bool JumpsOnToABlock(const Seen& foe, int across, Driver& driver) {
     constexpr int kJumpableLedge = 100;
     const int mine = StandingFloorAt(ActorX[1], ActorY[1]);
@@ -659,10 +680,25 @@ bool JumpsOnToABlock(const Seen& foe, int across, Driver& driver) {
     const float ahead = ActorX[1] + static_cast<float>(across == kRight ? 1 : -1) * static_cast<float>(Actors[1].moveWidth + 15);
     if (StandingFloorAt(ahead, ActorY[1]) - mine < kClimbableStep) return false;
     const bool onGround = ActorZ[1] >= static_cast<float>(-mine) - 1;
-    return onGround && ++driver.phase % 2 == 0;
+    return onGround && JumpPress(driver);
 }
 
 std::vector<int> ChosenKeys(Way way, Driver& driver, const View& seen);
+
+// Whether the attack key is down this frame, as a person presses it while she means to strike:
+// a press held since the last frame stays down for its `kPressHeld` frames; a new press goes down
+// only `kPressEvery` frames or more after the last one went down. A press let go early (she
+// turned to guard) is not taken up again.
+bool AttackPress(Driver& driver) {
+    if (driver.frame <= driver.attackUntil && driver.frame - 1 == driver.heldAt) {
+        driver.heldAt = driver.frame;
+        return true;
+    }
+    if (driver.frame - driver.pressedAt < kPressEvery) return false;
+    driver.pressedAt = driver.heldAt = driver.frame;
+    driver.attackUntil = driver.frame + kPressHeld - 1;
+    return true;
+}
 
 // The keys chosen, less the walks that take the leader on to a warp item she sees lying in the
 // room (touched, it carries her to another room and ends the fight): a person fighting beside one
@@ -671,6 +707,7 @@ std::vector<int> ChosenKeys(Way way, Driver& driver, const View& seen);
 // depth, she first steps out of that depth, so a guard's push-back carries her past it.
 std::vector<int> Keys(Way way, Driver& driver) {
     if (way == Way::Idle) return {};
+    ++driver.frame;
     View seen{};
     if (!TheEyes.Sees(kReaction, seen)) return {};   // nothing seen yet
     std::vector<int> keys = ChosenKeys(way, driver, seen);
@@ -756,8 +793,11 @@ std::vector<int> ChosenKeys(Way way, Driver& driver, const View& seen) {
     // A spell object flaring up round the leader strikes through a guard: she steps out of it
     // in depth (and away from it) while it shows itself. The way out is chosen once and kept
     // until its warning ends.
-    if (driver.dodging != 0 && Flaring(seen[static_cast<size_t>(driver.dodging)])) return WithinBounds(driver.dodge);
-    if (const int o = FlaringSpellObject(seen, before); o != 0) {
+    // A careless player walks on through it.
+    if (!kCareless && driver.dodging != 0 && Flaring(seen[static_cast<size_t>(driver.dodging)])) {
+        return WithinBounds(driver.dodge);
+    }
+    if (const int o = kCareless ? 0 : FlaringSpellObject(seen, before); o != 0) {
         const auto s = static_cast<size_t>(o);
         if (driver.dodging != o) {
             driver.dodging = o;
@@ -863,11 +903,15 @@ std::vector<int> ChosenKeys(Way way, Driver& driver, const View& seen) {
             return OffTheExits(keys);
         }
     }
-    if (std::fabs(dy) < (atLine || narrow ? kBladeDepth : 14) && std::fabs(dx) < reach && ++driver.phase % 2 == 0) {
+    if (std::fabs(dy) < (atLine || narrow ? kBladeDepth : 14) && std::fabs(dx) < reach) {
         // A monster flying above a blade's height is struck from a jump: the jump key on the
         // ground, the attack key in the air.
         const bool high = foe.z < -kJumpAbove || (foe.z < -kBladeHeight && !HoldsItsHeight(m));
-        keys.push_back(high && ActorZ[1] > -1 ? kSpace : kZ);
+        if (high && ActorZ[1] > -1) {
+            if (JumpPress(driver)) keys.push_back(kSpace);
+        } else if (AttackPress(driver)) {
+            keys.push_back(kZ);
+        }
     }
     return OffTheExits(keys);
 }
@@ -1451,6 +1495,14 @@ struct Misses {
 // air are shown apart from the mark.
 constexpr const char* kOrbitingSkull = "ztou";
 
+// The staged fight a kinds row plays, if it is one.
+const StagedFight* StagedRow(const RoadStretch& road, int kind) {
+    for (const StagedFight& f : kStagedFights) {
+        if (kind != 0 && f.kind == kind && std::string_view(f.area) == road.area) return &f;
+    }
+    return nullptr;
+}
+
 // One row of the table: a kind (or kind 0, the stretch's room as it spawns) met `seeds` times
 // each way.
 void PlayRow(const RoadStretch& road, int kind, int seeds, bool met, bool boss, Totals& totals, Misses& misses) {
@@ -1515,9 +1567,14 @@ void PlayRow(const RoadStretch& road, int kind, int seeds, bool met, bool boss, 
         std::printf("%-10s %3d %2d (could not be set up)\n", road.area, road.level, kind);
         return;
     }
-    // The fights a scene stages (the founding's boss, the practice ground's dummy) are listed but
-    // not counted.
-    const bool staged = hp > 5000 && kind != 0;
+    // The fights a scene stages (bench/fair_fight_rows.h marks their rows) are listed but not
+    // counted.
+    const StagedFight* stagedBy = StagedRow(road, kind);
+    const bool staged = stagedBy != nullptr;
+    if (staged && code != stagedBy->code) {
+        std::fprintf(stderr, "%s kind %d is %s, not the staged %s of %s: the kind table has changed\n", road.area, kind,
+                     code.c_str(), stagedBy->code, stagedBy->scene);
+    }
     const bool counted = !staged && met;
     std::string where = road.area;
     if (kind == 0) where += " " + std::to_string(road.screenX) + "," + std::to_string(road.screenY);
@@ -1579,6 +1636,9 @@ void PlayRow(const RoadStretch& road, int kind, int seeds, bool met, bool boss, 
         std::snprintf(text, sizeof text, " min %4.1f", secs);
         return std::string(text);
     };
+    const std::string uncounted = staged ? "  staged (" + std::string(stagedBy->scene) + "), not counted"
+                                  : !met ? "  on none of its screens, not counted"
+                                         : "";
     std::printf("%-10s %3d %2d %-18s %-6s %3d %5d | %s (%2d/%d) | %s (%2d/%d) | %d/%d %5.1f s %3d%% %3d%% (%d/%d) | air %d/%d"
                 " | wind<%d %d/%d | body chains %d/%d/%d%s%s%s%s%s\n",
                 where.c_str(), road.level, kind, name.c_str(), code.c_str(), level, hp,
@@ -1588,7 +1648,7 @@ void PlayRow(const RoadStretch& road, int kind, int seeds, bool met, bool boss, 
                 rowShort, rowLanded, bodyChains[0], bodyChains[1], bodyChains[2],
                 left > 0 ? ("  left the fight alive " + std::to_string(left) + "x").c_str() : "",
                 spent > 0 ? ("  spent by its own blow " + std::to_string(spent) + "x").c_str() : "", boss ? "  boss" : "",
-                staged ? "  staged, not counted" : !met ? "  on none of its screens, not counted" : "",
+                uncounted.c_str(),
                 road.sceneKind != 0 ? (std::string("  ") + road.scene).c_str() : "");
     std::fflush(stdout);
 }
@@ -1600,9 +1660,9 @@ void PrintSummary(const char* group, const Totals& totals) {
         blowsAll += c.blows;
         airAll += c.air;
     }
-    std::printf("%s: won %d/%d rows, idle>=10s %d/%d rows, blows at air %d%%, reaction %d frames\n", group, totals.wonRows,
-                totals.rows, totals.idleRows, totals.ordinaryRows, blowsAll > 0 ? (airAll * 100 + blowsAll / 2) / blowsAll : 0,
-                kReaction);
+    std::printf("%s: won %d/%d rows, idle>=10s %d/%d rows, blows at air %d%%, reaction %d frames, presses >= %d frames apart\n",
+                group, totals.wonRows, totals.rows, totals.idleRows, totals.ordinaryRows,
+                blowsAll > 0 ? (airAll * 100 + blowsAll / 2) / blowsAll : 0, kReaction, kPressEvery);
 }
 
 // The marks of fair fights, one line each, naming what misses them.
@@ -1784,8 +1844,9 @@ int main(int argc, char** argv) {
         fs::remove_all(folder, ec);
         return 0;
     }
-    std::printf("%d seeds a case; seconds of %d frames; a fight is stopped at %d s (a boss's at its own limit)%s\n",
-                seeds, kSecond, LimitFrames(kRoad[0]) / kSecond, kWindow ? "; in a window: the fight way only" : "");
+    std::printf("%d seeds a case; seconds of %d frames; a fight is stopped at %d s (a boss's at its own limit)%s%s\n",
+                seeds, kSecond, LimitFrames(kRoad[0]) / kSecond, kWindow ? "; in a window: the fight way only" : "",
+                kCareless ? "; the fight way careless: no guard, no step out of a spell" : "");
     std::printf("%-10s %3s %2s %-18s %-6s %3s %5s | %-17s | %-17s | %-28s | %-9s | %-9s | %s\n", "area", "lv", "k", "name", "code", "mlv",
                 "mhp", "idle: s fell (ch/same) min s", "guard: s fell (ch/same)", "fight: won, s, hp% left, its hp% (ch/same)",
                 "air: blows at air", "wind-up: short/struck or guarded", "body chains idle/guard/fight");

@@ -31,6 +31,7 @@ using namespace frontend;
 
 constexpr int kVkZ = 90;
 constexpr int kGlyphSheetTag = 9;
+constexpr int kPortraitSheetTag = 35;
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -100,6 +101,20 @@ protected:
             codes += std::to_string(1000 + code).substr(1);
         }
         return base::DecodeGlyphText(codes);
+    }
+    // The leader portraits drawn at a slot's panel (its corner a few pixels from the panel's
+    // top-left corner) while the panels were composed.
+    int PortraitsOn(int slot) {
+        const auto sx = static_cast<float>(PanelSourceX[static_cast<size_t>(slot)]);
+        const auto sy = static_cast<float>(PanelSourceY[static_cast<size_t>(slot)]);
+        int portraits = 0;
+        for (const auto& d : recorder().draws()) {
+            if (d.tag == kPortraitSheetTag && d.target == AreaTargetC && d.x >= sx && d.x < sx + 64 && d.y >= sy - 8 &&
+                d.y < sy + 8) {
+                ++portraits;
+            }
+        }
+        return portraits;
     }
     // Draws of the panels (render target AreaTargetC) onto the screen, as (x, y).
     std::vector<std::pair<float, float>> PanelDraws() {
@@ -320,7 +335,8 @@ TEST_F(SaveScreen, TheSlotsWordsLieOnTheBackdropGround) {
 // A slot never saved into (no folder, or no data.qlm in it) says "まだデータなし" and only beeps; one
 // whose data.qlm is there but cannot be read says "データが壊れています", and confirming it closes
 // the screen, names the slot and the file in the failed-load message, leaves the working set as it
-// was and comes back to the title. A good file shows its summary and loads.
+// was and comes back to the title. A good file shows its summary, with its leader's portrait, and
+// loads.
 TEST_F(SaveScreen, EachSlotStateShowsItsCaptionAndConfirmingItInLoadModeActsOnIt) {
     enum class Shows { Empty, Damaged, Saved };
     struct SlotCase {
@@ -398,6 +414,9 @@ TEST_F(SaveScreen, EachSlotStateShowsItsCaptionAndConfirmingItInLoadModeActsOnIt
             SCOPED_TRACE(c.state);
             const char* caption = c.shows == Shows::Empty ? "まだデータなし" : c.shows == Shows::Damaged ? "データが壊れています" : "";
             EXPECT_EQ(CaptionOf(slot), caption);
+            // Only a saved slot's panel shows its leader's portrait; an empty or damaged one has
+            // no leader to show.
+            EXPECT_EQ(PortraitsOn(slot), c.shows == Shows::Saved ? 1 : 0);
             EXPECT_EQ(SlotLeader[static_cast<size_t>(slot)] != 0, c.shows == Shows::Saved);
             EXPECT_EQ(SlotDamaged[static_cast<size_t>(slot)], c.shows == Shows::Damaged);
         }
