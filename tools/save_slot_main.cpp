@@ -47,8 +47,15 @@
 // unless it wears the float). All but the last are refused before the game's start-up runs in the
 // folder. The last is found after it, by a trial of the place that writes no file (the map states
 // it saves are kept in memory); a configuration the start-up wrote in place of a missing or
-// damaged one is then put back as it was. (The start-up's own mends stay: a write or a save cut
-// short by a crash is cleared away or finished, as the game's next start would.)
+// damaged one is then put back as it was, and the folders the start-up made (QLT and its save
+// folders, in a folder the game never started in) and the lock file are removed again while empty:
+// the game folder is left as the call found it. (The start-up's own mends stay: a write or a save
+// cut short by a crash is cleared away or finished, as the game's next start would.)
+//
+// Ends with status 1, nothing saved, when the game cannot start in the folder, and when a file or
+// folder cannot be renamed in QLT\MAP (a save could not be finished there): the message names the
+// rename that failed and the system's reason. The trial of those renames leaves nothing behind,
+// and a trial that a killed run left behind is cleared away first.
 //
 // The output names the place the load will put the leader on, and says where it is not the one
 // asked: 街道's map set is the camp's and is saved and loaded as キャンプ, and a tower floor is
@@ -57,11 +64,14 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <exception>
+#include <set>
 #include <stdexcept>
 #include <string_view>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "base/random.h"
@@ -110,17 +120,46 @@ void PutBackConfig(const ConfigFound& found) {
     }
 }
 
-// Tries in QLT\MAP the two renames a save makes (a file written atomically, a folder swapped in);
-// what it makes there is removed again.
-bool SavesCanBeFinished() {
-    const std::string file = std::string(game::kSaveRootFolder) + "\\saveslot-check";
-    const std::string staged = std::string(game::kSaveRootFolder) + "\\saveslot-check.new";
-    const std::string folder = std::string(game::kSaveRootFolder) + "\\saveslot-check.dir";
-    const bool fileRenamed = plat::WriteGameFileAtomic(file, std::string_view("check"));
-    if (fileRenamed) plat::DeleteGameFile(file);
-    const bool folderRenamed = plat::MakeGameFolder(staged) && plat::RenameGameFolder(staged, folder);
-    plat::RemoveGameFolder(folderRenamed ? folder : staged);
-    return fileRenamed && folderRenamed;
+namespace fs = std::filesystem;
+
+// How deep below the game folder the folders the start-up makes lie (QLT\MAP\dat1 is 3 down).
+constexpr int kDeepestFolderMade = 4;
+
+// Every folder below the game folder down to kDeepestFolderMade, links not followed.
+std::set<fs::path> FoldersBelow(const fs::path& root) {
+    std::set<fs::path> folders;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+        if (it->is_symlink(error) || !it->is_directory(error)) continue;
+        folders.insert(it->path());
+        if (it.depth() + 1 >= kDeepestFolderMade) it.disable_recursion_pending();
+    }
+    return folders;
+}
+
+// What the game folder held before the start-up ran: its folders, and whether its lock file was
+// there.
+struct FolderFound {
+    std::set<fs::path> folders;
+    bool lockFile = false;
+};
+
+// A call that saves nothing leaves the game folder as it found it: the folders its start-up made
+// that are still empty are removed, deepest first (a folder that holds anything, or that was
+// there before, stays), and so is the lock file when this call made it. Called while the lock is
+// still held, so that no game starting meanwhile takes the folder or the lock as its own.
+void RemoveWhatTheStartUpMade(const FolderFound& found, const std::string& lock) {
+    const std::set<fs::path> now = FoldersBelow(plat::ProgramFolder());
+    std::vector<fs::path> made;
+    std::set_difference(now.begin(), now.end(), found.folders.begin(), found.folders.end(), std::back_inserter(made));
+    std::sort(made.begin(), made.end(), [](const fs::path& a, const fs::path& b) {
+        return std::distance(a.begin(), a.end()) > std::distance(b.begin(), b.end());
+    });
+    std::error_code error;
+    for (const fs::path& folder : made) {
+        if (fs::is_empty(folder, error) && !error) fs::remove(folder, error);
+    }
+    if (!found.lockFile) fs::remove(lock, error);
 }
 
 }  // namespace
@@ -168,6 +207,9 @@ int main(int argc, char** argv) {
     // runs in the folder. Where it cannot be taken the start-up says why.
     std::optional<ConfigFound> configFound;
     const std::string lock = plat::ProgramFolder() + "/" + std::string(game::kInstanceLockName);
+    std::error_code lockError;
+    const FolderFound folderFound{FoldersBelow(plat::ProgramFolder()),
+                                  fs::symlink_status(lock, lockError).type() != fs::file_type::not_found};
     if (plat::AcquireSingleInstanceLock(lock) == plat::LockResult::Acquired) {
         configFound = ConfigFound{plat::ReadGameFile(game::kConfigFilePath)};
     }
@@ -178,6 +220,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, exitCode == 0 ? "saveslot: the game could not start in %s (is the game running there?)\n"
                                            : "saveslot: the game could not start in %s\n",
                      argv[1]);
+        if (configFound) {
+            PutBackConfig(*configFound);
+            RemoveWhatTheStartUpMade(folderFound, lock);
+        }
         return 1;
     }
     // Without an area, the place a new game begins at.
@@ -198,7 +244,10 @@ int main(int argc, char** argv) {
         }
         // The new game empties the working set before the save is written: a folder where the
         // save could not be finished (a file or folder rename refused) is left as it is.
-        if (!SavesCanBeFinished()) throw std::runtime_error("files and folders cannot be renamed in the save folder: nothing was changed");
+        if (const std::string fault = savetool::RenameProbeFault(); !fault.empty()) {
+            throw std::runtime_error("files and folders cannot be renamed in the save folder (" + fault +
+                                     "): nothing was changed");
+        }
         base::SeedRandom(kSetUpSeed);
         if (placed) {
             savetool::PlaceNewGame(area, x, y, settings);
@@ -225,6 +274,7 @@ int main(int argc, char** argv) {
     if (result != 0 && configFound) PutBackConfig(*configFound);
     game::RendEnding();
     game::FormLoadFinish();
+    if (result != 0 && configFound) RemoveWhatTheStartUpMade(folderFound, lock);
     plat::ShutdownPlatform();
     return result;
 }

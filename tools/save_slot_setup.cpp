@@ -30,6 +30,8 @@
 #include "persist/game_start.h"
 #include "persist/game_state_file.h"
 #include "persist/map_state.h"
+#include "persist/save_slots.h"
+#include "platform/files.h"
 #include "script/event_script.h"
 #include "shell/main_loop.h"
 
@@ -547,6 +549,34 @@ std::string PlaceDifference(const std::string& area, int screenX, int screenY) {
 }  // namespace savetool
 
 namespace savetool {
+
+std::string RenameProbeFault() {
+    const std::string root(game::kSaveRootFolder);
+    const std::string file = root + "\\" + std::string(kRenameProbeName);
+    const std::string staged = file + ".new";
+    const std::string folder = file + ".dir";
+    auto shown = [](const std::string& gamePath) { return plat::ResolveGamePath(gamePath).value_or(gamePath); };
+    // The folders of a probe cut short: no one else makes folders of these names, and no other run
+    // of the tool probes meanwhile (it holds the game's lock). The file is replaced by the write.
+    for (const std::string& leftover : {staged, folder}) {
+        if (plat::GameNameKind(leftover) == plat::NameKind::Folder && !plat::RemoveGameFolder(leftover)) {
+            return "the folder " + shown(leftover) + " that an earlier run left could not be removed: " + plat::LastFileFault();
+        }
+    }
+    if (!plat::WriteGameFileAtomic(file, std::string_view("check"))) {
+        return "writing " + shown(file) + ": " + plat::LastFileFault();
+    }
+    plat::DeleteGameFile(file);
+    if (!plat::MakeGameFolder(staged)) return "the folder " + shown(staged) + " could not be made: " + plat::LastFileFault();
+    if (!plat::RenameGameFolder(staged, folder)) {
+        const std::string fault = "the folder " + shown(staged) + " could not be renamed to " + shown(folder) + ": " +
+                                  plat::LastFileFault();
+        plat::RemoveGameFolder(staged);
+        return fault;
+    }
+    plat::RemoveGameFolder(folder);
+    return {};
+}
 
 std::vector<std::string> ContinuedSettings(const StoryPoint& point, const std::vector<std::string>& settings) {
     std::vector<std::string> out = {"leader=" + std::to_string(point.leader), "companion=" + std::to_string(point.companion)};

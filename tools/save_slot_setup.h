@@ -98,6 +98,15 @@ std::string SavedPlace();
 // floor) puts the leader in the room the load draws.
 std::string PlaceDifference(const std::string& area, int screenX, int screenY);
 
+// The names in QLT\MAP of the files and folders RenameProbeFault makes, this tool's own: a file
+// written atomically, and a folder made under the name + ".new" and renamed to the name + ".dir".
+inline constexpr std::string_view kRenameProbeName = "saveslot-check";
+// Tries in QLT\MAP the two renames a save makes (a file written atomically, a folder swapped in)
+// and removes what it made there again. A probe that a run killed inside it left behind is removed
+// first, so that it blocks no later run. Empty when both renames work; else what failed: the
+// rename (from and to) and the system's reason. Needs the game started up (holding its lock).
+std::string RenameProbeFault();
+
 // Where a played stretch of the game left the party: what a save that carries the game on keeps.
 struct StoryPoint {
     std::vector<std::pair<int, int>> flags;   // story flag, value

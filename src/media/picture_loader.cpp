@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <new>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "base/game_error.h"
 #include "base/numbers.h"
 #include "base/scramble.h"
+#include "base/utf8.h"
 #include "field/actors.h"
 #include "media/prepared_files.h"
 #include "media/textures.h"
@@ -38,12 +41,39 @@ size_t PathIndexOfTag(int tag) {
     return g_loadedPaths.size();
 }
 
-// The texture of a stored picture, or 0 when the file is missing or not a picture.
-plat::TextureHandle TextureFromStoredPicture(std::string_view gamePath) {
+// The texture of a stored picture, or 0 when the file is missing or not a picture; `why` then
+// says which, in the system's or the decoder's words.
+plat::TextureHandle TextureFromStoredPicture(std::string_view gamePath, std::string& why) {
     std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(gamePath);
-    if (!bytes || bytes->empty()) return 0;
+    if (!bytes) {
+        why = plat::LastFileFault();
+        return 0;
+    }
+    if (bytes->empty()) {
+        why = "the file is empty";
+        return 0;
+    }
     base::ToggleScramble(*bytes);
-    return plat::CreateTextureFromImage(*bytes, plat::kPictureColourKey);
+    const plat::TextureHandle texture = plat::CreateTextureFromImage(*bytes, plat::kPictureColourKey);
+    if (texture == 0) why = plat::LastPictureFault();
+    return texture;
+}
+
+// The pictures (by PathKey) whose failed load has been said: each is said once a run, however
+// often it is asked for (a panel reads its picture at every render).
+std::set<std::string> g_saidDropped;
+
+// A picture that could not be loaded is left out and the game goes on: it is named on stderr,
+// its real path and why, the first time. A path without a picture's name (".qas" alone: a message
+// without a face asks for one) names no picture of the data and is not said.
+void SayPictureDropped(std::string_view gamePath, const std::string& why) {
+    const size_t nameAt = gamePath.find_last_of("\\/") + 1;   // 0 when there is no folder
+    if (nameAt < gamePath.size() && gamePath[nameAt] == '.') return;
+    if (!g_saidDropped.insert(PathKey(gamePath)).second) return;
+    const std::string shown = plat::ResolveGamePath(gamePath).value_or(std::string(gamePath));
+    std::fprintf(stderr, "%s\n",
+                 base::PrintableLine("The picture " + shown + " could not be loaded (" + why + "): it is left out.").c_str());
+    std::fflush(stderr);
 }
 
 // One prepared picture: the path as asked for, its comparison key and its texture.
@@ -114,8 +144,12 @@ constexpr int kMaxSheetAttempts = 4 * kSheetCacheEntries;
 bool LoadScrambledTexture(int slot, std::string_view gamePath) {
     if (slot < 0 || slot >= kTextureSlotCount) return false;
     plat::TextureHandle texture = TakePreparedPicture(slot, gamePath);
-    if (texture == 0) texture = TextureFromStoredPicture(gamePath);
-    if (texture == 0) return false;
+    std::string why;
+    if (texture == 0) texture = TextureFromStoredPicture(gamePath, why);
+    if (texture == 0) {
+        SayPictureDropped(gamePath, why);
+        return false;
+    }
     StoreTexture(slot, texture);
     g_loadedPaths[PathIndexOfTag(slot)] = std::string(gamePath);
     return true;
@@ -125,8 +159,9 @@ void LoadScrambledLayer(int layer, std::string_view gamePath) {
     if (layer < 0 || layer >= kLayerTextureCount) {
         throw base::GameError("layer index out of range: " + std::to_string(layer));
     }
-    const plat::TextureHandle texture = TextureFromStoredPicture(gamePath);
-    if (texture == 0) throw base::GameError("cannot load the layer picture " + std::string(gamePath));
+    std::string why;
+    const plat::TextureHandle texture = TextureFromStoredPicture(gamePath, why);
+    if (texture == 0) throw base::GameError("cannot load the layer picture " + std::string(gamePath) + ": " + why);
     plat::TextureHandle& held = LayerTextures[static_cast<size_t>(layer)];
     plat::ReleaseTexture(held);
     held = texture;
@@ -277,6 +312,7 @@ void ResetPictureLoaderState() {
     SheetCacheNames.fill(std::string());
     SheetCacheAges.fill(0);
     for (std::string& path : g_loadedPaths) path.clear();
+    g_saidDropped.clear();
 }
 
 }  // namespace game

@@ -19,9 +19,11 @@ extern std::array<int, kSheetCacheEntries + 1> SheetCacheAges;
 
 // Reads a stored picture (a game path), restores it and puts it into texture slot 0..200,
 // releasing what the slot held. A missing, short or undecodable file, or a slot outside the
-// table, leaves the slot as it was and gives false; nothing is raised.
+// table, leaves the slot as it was and gives false; nothing is raised. Such a file is named on
+// stderr with why (the system's or the decoder's reason), once a run however often it is asked for
+// (a path without a picture's name, such as "...\.qas" for a message without a face, is not).
 bool LoadScrambledTexture(int slot, std::string_view gamePath);
-// The same into layer entry 0..4. A missing or undecodable file raises GameError.
+// The same into layer entry 0..4. A missing or undecodable file raises GameError, saying why.
 void LoadScrambledLayer(int layer, std::string_view gamePath);
 // Makes the actor's body sheet (data\qlcg\ch2\<subCode>1.qas, through the cache) and its
 // picture-key sheet (data\bcag\cgb\<weaponCode>.qwn into slot 29 + actor) resident, and sets the

@@ -332,7 +332,7 @@ void WriteGameStateFile(std::string_view folder) {
     // A slot folder is made at its first save; the working set, made at start-up, is written as
     // it stands: one removed while the game runs is a write that fails.
     if (folder != "dat-1") plat::MakeGameFolder("\\QLT\\MAP\\" + std::string(folder));
-    if (!plat::WriteGameFileAtomic(path, text)) FailPlayerDataWrite(path);
+    if (!plat::WriteGameFileAtomic(path, text)) FailPlayerDataWrite(path, plat::LastFileFault());
 }
 
 ParsedGameState ParseGameState(std::string_view text) {
@@ -352,7 +352,7 @@ ParsedGameState ReadGameStateOf(std::string_view folder) {
         if (plat::GameNameKind(path) == plat::NameKind::Missing) {
             throw GameStateFileError(shown, "no saved game in " + std::string(folder));
         }
-        throw GameStateFileError(shown, "data.qlm in " + std::string(folder) + " cannot be read");
+        throw GameStateFileError(shown, "data.qlm in " + std::string(folder) + " cannot be read: " + plat::LastFileFault());
     }
     try {
         return ParseGameState(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));

@@ -200,7 +200,7 @@ void SaveAreaMapState(std::string_view name) {
         (*HeldStates)[path] = out.Text();
         return;
     }
-    if (!plat::WriteGameFileAtomic(path, out.Text())) FailPlayerDataWrite(path);
+    if (!plat::WriteGameFileAtomic(path, out.Text())) FailPlayerDataWrite(path, plat::LastFileFault());
 }
 
 MapStatesHeldInMemory::MapStatesHeldInMemory() {

@@ -20,7 +20,7 @@ std::string MapStateFilePath(std::string_view name);
 void LoadAreaMapState(std::string_view name);
 // Writes the current map set's saved screen fields under that name, atomically, each value kept
 // in the 16-bit range the reader takes. A file that cannot be written shows a message box naming
-// it and is a GameError (the frame's handler ends the game cleanly).
+// it and why and is a GameError (the frame's handler ends the game cleanly).
 void SaveAreaMapState(std::string_view name);
 
 // While one lives, the map states stay in memory and the working set is left as it is: a save
@@ -36,8 +36,8 @@ public:
 };
 
 // A file of the player's data could not be written: says so in a message box naming the file
-// (the old file, if any, is still whole) and, when given, why, then throws the GameError that
-// ends the game.
+// (the old file, if any, is still whole) and, when given, why (the system's reason the failed
+// step gave, plat::LastFileFault), then throws the GameError that ends the game.
 [[noreturn]] void FailPlayerDataWrite(std::string_view gamePath, std::string_view why = {});
 
 void ResetMapStateState();

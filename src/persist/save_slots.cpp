@@ -83,8 +83,8 @@ bool PutBackMovedAside(const std::string& target) {
     const std::string aside = target + std::string(kMovedAsideSuffix);
     if (plat::GameFolderExists(target) || !IsSetAsideFolder(aside)) return true;
     if (plat::RenameGameFolder(aside, target)) return true;
-    SayKept("The save folder " + Shown(aside) + " could not be put back as " + Shown(target) +
-            ": it is kept as it is, and the next start tries again.");
+    SayKept("The save folder " + Shown(aside) + " could not be put back as " + Shown(target) + " (" +
+            plat::LastFileFault() + "): it is kept as it is, and the next start tries again.");
     return false;
 }
 
@@ -98,7 +98,8 @@ void RemoveBesideTarget(const std::string& target, const std::string& beside) {
         return;
     }
     if (!plat::RemoveGameFolder(beside)) {
-        SayKept("The leftover save folder " + Shown(beside) + " could not be removed: the next start tries again.");
+        SayKept("The leftover save folder " + Shown(beside) + " could not be removed (" + plat::LastFileFault() +
+                "): the next start tries again.");
     }
 }
 
@@ -117,8 +118,8 @@ bool SwapInFolder(const std::string& staged, const std::string& target) {
     if (hadOld && !plat::RenameGameFolder(target, aside)) return false;
     if (!plat::RenameGameFolder(staged, target)) {
         if (hadOld && !plat::RenameGameFolder(aside, target)) {
-            SayKept("The save folder " + Shown(aside) + " could not be put back as " + Shown(target) +
-                    ": it is kept as it is, and the next start puts it back.");
+            SayKept("The save folder " + Shown(aside) + " could not be put back as " + Shown(target) + " (" +
+                    plat::LastFileFault() + "): it is kept as it is, and the next start puts it back.");
         }
         return false;
     }
@@ -137,11 +138,14 @@ std::string MakeStagingFolder(const std::string& target) {
             throw base::GameError("the folder " + Shown(staged) + " is kept until " + Shown(target) + " is back");
         }
         if (!plat::RemoveGameFolder(staged)) {
-            throw base::GameError("the leftover folder " + Shown(staged) + " could not be removed");
+            throw base::GameError("the leftover folder " + Shown(staged) + " could not be removed: " + plat::LastFileFault());
         }
     }
-    if (plat::GameNameKind(staged) != plat::NameKind::Missing || !plat::MakeGameFolder(staged)) {
-        throw base::GameError("could not make the folder " + Shown(staged));
+    if (plat::GameNameKind(staged) != plat::NameKind::Missing) {
+        throw base::GameError("could not make the folder " + Shown(staged) + ": something stands under its name");
+    }
+    if (!plat::MakeGameFolder(staged)) {
+        throw base::GameError("could not make the folder " + Shown(staged) + ": " + plat::LastFileFault());
     }
     return staged;
 }
@@ -170,11 +174,16 @@ bool ReplaceMapStatesInPlace(std::string_view from, std::string_view to) {
     return plat::SyncGameFolder(to);
 }
 
+// A slot's copy into the working set failed: says so with the reason of the step that failed.
+std::string CopyFailure(int slot) {
+    return "could not copy slot " + std::to_string(slot) + " into the working set: " + plat::LastFileFault();
+}
+
 // The save into a linked slot: its map states first, its data.qlm last.
 void SaveToFolderInPlace(const std::string& target) {
     if (!plat::MakeGameFolder(target) || !ReplaceMapStatesInPlace(kWorkingSetFolder, target) ||
         !plat::WriteGameFileAtomic(InFolder(target, "data.qlm"), BuildGameStateText())) {
-        FailPlayerDataWrite(target);
+        FailPlayerDataWrite(target, plat::LastFileFault());
     }
 }
 
@@ -192,11 +201,11 @@ void SaveToSlot(int slot) {
     const std::string working(kWorkingSetFolder);
     // An old save (or working set) still set aside comes back first; one that cannot fails the
     // save before any folder is made in its place.
-    if (!PutBackMovedAside(target)) FailPlayerDataWrite(target);
-    if (!PutBackMovedAside(working)) FailPlayerDataWrite(working);
+    if (!PutBackMovedAside(target)) FailPlayerDataWrite(target, plat::LastFileFault());
+    if (!PutBackMovedAside(working)) FailPlayerDataWrite(working, plat::LastFileFault());
     // A slot folder that cannot be used (a file in its place, a read-only folder, a link that
     // leads nowhere) fails this save as any failed write does, before anything is written.
-    if (plat::MakeWritableGameFolder(target).fault != plat::FolderFault::None) FailPlayerDataWrite(target);
+    if (plat::MakeWritableGameFolder(target).fault != plat::FolderFault::None) FailPlayerDataWrite(target, plat::LastFileFault());
     // A file or link of the player's under a name the swap needs: the save is refused, naming it,
     // before anything is written; it and the old save stay as they are.
     const bool inPlace = IsLinkedSaveFolder(target);
@@ -221,10 +230,12 @@ void SaveToSlot(int slot) {
         FailPlayerDataWrite(target, e.what());
     }
     try {
-        if (!CopyMapStates(kWorkingSetFolder, staged)) FailPlayerDataWrite(target);
+        if (!CopyMapStates(kWorkingSetFolder, staged)) FailPlayerDataWrite(target, plat::LastFileFault());
         const std::string text = BuildGameStateText();
-        if (!plat::WriteGameFileAtomic(InFolder(staged, "data.qlm"), text)) FailPlayerDataWrite(target);
-        if (!SwapInFolder(staged, target)) FailPlayerDataWrite(target);
+        if (!plat::WriteGameFileAtomic(InFolder(staged, "data.qlm"), text)) {
+            FailPlayerDataWrite(target, Shown(InFolder(staged, "data.qlm")) + ": " + plat::LastFileFault());
+        }
+        if (!SwapInFolder(staged, target)) FailPlayerDataWrite(target, plat::LastFileFault());
     } catch (...) {
         RemoveBesideTarget(target, staged);
         throw;
@@ -239,13 +250,17 @@ void CopySlotToWorkingSet(int slot) {
     const std::string working(kWorkingSetFolder);
     // A slot or working set still set aside by an earlier failure comes back first; one that
     // cannot fails the load and stays as it is.
-    if (!PutBackMovedAside(source)) throw base::GameError("slot " + std::to_string(slot) + " is set aside and could not be put back");
-    if (!PutBackMovedAside(working)) throw base::GameError("the working set is set aside and could not be put back");
+    if (!PutBackMovedAside(source)) {
+        throw base::GameError("slot " + std::to_string(slot) + " is set aside and could not be put back: " + plat::LastFileFault());
+    }
+    if (!PutBackMovedAside(working)) {
+        throw base::GameError("the working set is set aside and could not be put back: " + plat::LastFileFault());
+    }
     if (!plat::GameFileExists(sourceData)) throw base::GameError("slot " + std::to_string(slot) + " holds no saved game");
     if (ContinueFlag == -1) {
         // The working set is kept: the slot's files are copied over it, each one whole.
         if (!plat::CopyGameFile(sourceData, InFolder(working, "data.qlm")) || !CopyMapStates(source, working)) {
-            throw base::GameError("could not copy slot " + std::to_string(slot) + " into the working set");
+            throw base::GameError(CopyFailure(slot));
         }
         return;
     }
@@ -255,7 +270,7 @@ void CopySlotToWorkingSet(int slot) {
         // needs: the running game writes the working set file by file anyway.
         if (!plat::MakeGameFolder(working) || !ReplaceMapStatesInPlace(source, working) ||
             !plat::CopyGameFile(sourceData, InFolder(working, "data.qlm"))) {
-            throw base::GameError("could not copy slot " + std::to_string(slot) + " into the working set");
+            throw base::GameError(CopyFailure(slot));
         }
         return;
     }
@@ -264,8 +279,9 @@ void CopySlotToWorkingSet(int slot) {
     const bool ok = plat::LinkOrCopyGameFile(sourceData, InFolder(staged, "data.qlm")) && CopyMapStates(source, staged) &&
                     SwapInFolder(staged, working);
     if (!ok) {
+        const std::string failure = CopyFailure(slot);   // told as the step failed, before the clean-up
         RemoveBesideTarget(working, staged);
-        throw base::GameError("could not copy slot " + std::to_string(slot) + " into the working set");
+        throw base::GameError(failure);
     }
 }
 
@@ -345,19 +361,21 @@ std::string MakeSaveFolders() {
     }
     for (const std::string& folder : {std::string(kSaveRootFolder), SlotFolderPath(-1)}) {
         const plat::FolderCheck check = plat::MakeWritableGameFolder(folder);
+        // The system's reason after the path, where it gave one.
+        const std::string because = check.reason.empty() ? std::string() : " (" + check.reason + ")";
         switch (check.fault) {
         case plat::FolderFault::None:
             continue;
         case plat::FolderFault::CannotMake:
-            return "The save folder cannot be made: " + check.path;
+            return "The save folder cannot be made: " + check.path + because;
         case plat::FolderFault::NotAFolder:
-            return "The save folder is not a folder: " + check.path;
+            return "The save folder is not a folder: " + check.path + because;
         case plat::FolderFault::LinkLeadsNowhere:
             return "The save folder is a link that leads nowhere: " + check.path;
         case plat::FolderFault::LinkLoop:
             return "The save folder is a loop of links: " + check.path;
         case plat::FolderFault::CannotWrite:
-            return "The save folder cannot be written: " + check.path;
+            return "The save folder cannot be written: " + check.path + because;
         }
     }
     // A slot folder is only a place to save to: one that cannot be made stays as it is until a

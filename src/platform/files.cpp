@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/recorder.h"
@@ -26,6 +27,36 @@
 namespace plat {
 
 namespace {
+
+// Why the last operation of this thread that failed did (LastFileFault).
+thread_local std::string g_fault;
+
+// The system's words for an error number ("Permission denied").
+std::string SystemWords(int error) { return std::generic_category().message(error); }
+
+// Keeps why an operation failed; false, so that a failing step can return it.
+bool Fail(std::string why) {
+    g_fault = std::move(why);
+    return false;
+}
+
+// The words for a path the resolver refuses.
+constexpr const char* kNotAGamePath = "not a path inside the game folder";
+
+// What stands under a name that was to be a plain file to read (or a folder, with `folder`), and
+// is not: the system's words when nothing is there, a link that leads nowhere or into a loop, a
+// folder in place of the file, a file in place of the folder, or something else (a device, a pipe).
+std::string WhatStandsInstead(const std::string& path, bool folder = false) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) return SystemWords(errno);
+    if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return "a link that leads nowhere";
+        return errno == ELOOP ? "a loop of links" : SystemWords(errno);
+    }
+    if (S_ISDIR(st.st_mode)) return folder ? "a folder" : "a folder stands in place of the file";
+    if (S_ISREG(st.st_mode)) return folder ? "a file stands in place of the folder" : "a plain file";
+    return "neither a plain file nor a folder stands under the name";
+}
 
 // Atomic writes still to go before the one that fails; -1 when none is to fail.
 int g_atomicWritesBeforeFailure = -1;
@@ -246,10 +277,12 @@ bool IsFolder(const std::string& path) {
 
 std::optional<std::vector<uint8_t>> ReadWhole(const std::string& path) {
     if (!IsRegularFile(path)) {
+        Fail(WhatStandsInstead(path));
         return std::nullopt;
     }
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (f == nullptr) {
+        Fail(SystemWords(errno));
         return std::nullopt;
     }
     std::vector<uint8_t> bytes;
@@ -259,8 +292,10 @@ std::optional<std::vector<uint8_t>> ReadWhole(const std::string& path) {
         bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<long>(n));
     }
     const bool failed = std::ferror(f) != 0;
+    const int error = errno;
     std::fclose(f);
     if (failed) {
+        Fail(SystemWords(error));
         return std::nullopt;
     }
     return bytes;
@@ -295,25 +330,32 @@ bool WriteAtomic(const std::string& path, const uint8_t* data, size_t size) {
     const std::string folder = path.substr(0, slash);
     const std::string name = path.substr(slash + 1);
     const bool failBeforeRename = TakeAtomicWriteFailure();
-    if (!IsFolder(folder) || IsFolder(path)) {
-        return false;
+    if (!IsFolder(folder)) {
+        return Fail("its folder cannot be used: " + WhatStandsInstead(folder, true));
+    }
+    if (IsFolder(path)) {
+        return Fail(WhatStandsInstead(path));
     }
     std::string tempPath = folder + "/" + TemporaryNameFor(name);
     const int fd = ::mkstemp(tempPath.data());
     if (fd < 0) {
-        return false;
+        return Fail("no temporary file can be made beside it: " + SystemWords(errno));
     }
     // The new file keeps the old one's permissions; a new file is readable by everyone.
     struct stat old;
     ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
-    bool ok = WriteAll(fd, data, size) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (failBeforeRename) {
-        ok = false;   // a test stands in for a crash or a full disk just before the rename
+    int error = WriteAll(fd, data, size) && ::fsync(fd) == 0 ? 0 : errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    std::string why = error != 0 ? SystemWords(error) : std::string();
+    if (failBeforeRename && why.empty()) {
+        why = "stopped before its rename";   // a test stands in for a crash or a full disk just before it
     }
-    if (!ok || RenamePlain(AT_FDCWD, tempPath.c_str(), AT_FDCWD, path.c_str()) != 0) {
+    if (why.empty() && RenamePlain(AT_FDCWD, tempPath.c_str(), AT_FDCWD, path.c_str()) != 0) {
+        why = "its temporary " + tempPath.substr(slash + 1) + " cannot be renamed to " + name + ": " + SystemWords(errno);
+    }
+    if (!why.empty()) {
         ::unlink(tempPath.c_str());
-        return false;
+        return Fail(std::move(why));
     }
     // The rename itself reaches the disk with the folder.
     const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -345,6 +387,16 @@ std::vector<std::pair<std::string, bool>> ListEntries(const std::string& folder,
     return entries;
 }
 
+// The kind of a name in an open folder, links not followed: 'f' a plain file, 'd' a folder, 'o'
+// anything else (a link among them), 0 when it is missing.
+char KindAt(int dirFd, const std::string& name) {
+    struct stat st;
+    if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        return 0;
+    }
+    return S_ISREG(st.st_mode) ? 'f' : S_ISDIR(st.st_mode) ? 'd' : 'o';
+}
+
 // Opens a folder of the game by walking down from the program folder one name at a time, each
 // opened relative to the one above it without following a link: a part that is (or has just been
 // swapped for) a link, or is no folder, makes the walk fail. With `parentOnly` the folder opened is
@@ -353,14 +405,24 @@ int OpenFolderWithoutLinks(std::string_view gamePath, bool parentOnly, std::stri
     std::string root;
     std::vector<std::string> parts;
     if (!ResolveParts(gamePath, root, parts) || parts.empty()) {
+        Fail(kNotAGamePath);
         return -1;
     }
     // The program folder itself may lie anywhere, links on its way included: it is where the
     // game was put.
     int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) Fail(root + ": " + SystemWords(errno));
     const size_t walked = parentOnly ? parts.size() - 1 : parts.size();
+    std::string path = root;
     for (size_t i = 0; i < walked && fd >= 0; ++i) {
+        path += "/" + parts[i];
         const int next = ::openat(fd, parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0) {
+            // Opened without following a link, a link answers that it is one.
+            const int error = errno;
+            const bool link = error == ELOOP || (error == ENOTDIR && KindAt(fd, parts[i]) == 'o');
+            Fail(path + (link ? " is a link: what it leads to is not the game's to change" : ": " + SystemWords(error)));
+        }
         ::close(fd);
         fd = next;
     }
@@ -390,16 +452,6 @@ std::vector<std::string> NamesAt(int dirFd, bool& ok) {
     return names;
 }
 
-// The kind of a name in an open folder, links not followed: 'f' a plain file, 'd' a folder, 'o'
-// anything else (a link among them), 0 when it is missing.
-char KindAt(int dirFd, const std::string& name) {
-    struct stat st;
-    if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        return 0;
-    }
-    return S_ISREG(st.st_mode) ? 'f' : S_ISDIR(st.st_mode) ? 'd' : 'o';
-}
-
 // Deepest nesting of folders a removal or a sweep goes into.
 constexpr int kDeepestFolderWalk = 64;
 
@@ -409,19 +461,33 @@ constexpr int kDeepestFolderWalk = 64;
 bool EmptyFolderAt(int dirFd, int depth) {
     bool ok = false;
     const std::vector<std::string> names = NamesAt(dirFd, ok);
+    if (!ok) Fail("its entries cannot be listed: " + SystemWords(errno));
+    // The first failure is the one kept, naming the entry.
+    auto failed = [&](const std::string& name, const std::string& why) {
+        if (ok) Fail(name + ": " + why);
+        ok = false;
+    };
     for (const std::string& name : names) {
         if (KindAt(dirFd, name) != 'd') {
-            if (::unlinkat(dirFd, name.c_str(), 0) != 0 && errno != ENOENT) ok = false;
+            if (::unlinkat(dirFd, name.c_str(), 0) != 0 && errno != ENOENT) failed(name, SystemWords(errno));
             continue;
         }
-        const int sub = depth > 0 ? ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1;
+        if (depth <= 0) {
+            failed(name, "folders nested too deep");
+            continue;
+        }
+        const int sub = ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (sub < 0) {
-            ok = false;
+            failed(name, SystemWords(errno));
             continue;
         }
         const bool emptied = EmptyFolderAt(sub, depth - 1);
         ::close(sub);
-        if (!emptied || ::unlinkat(dirFd, name.c_str(), AT_REMOVEDIR) != 0) ok = false;
+        if (!emptied) {
+            ok = false;   // its own failure is kept
+        } else if (::unlinkat(dirFd, name.c_str(), AT_REMOVEDIR) != 0) {
+            failed(name, SystemWords(errno));
+        }
     }
     return ok;
 }
@@ -453,6 +519,7 @@ std::optional<std::vector<uint8_t>> ReadGameFile(std::string_view gamePath) {
     Record("FileRead " + std::string(gamePath));
     const auto path = Resolve(gamePath);
     if (!path) {
+        Fail(kNotAGamePath);
         return std::nullopt;
     }
     return ReadWhole(*path);
@@ -463,7 +530,7 @@ bool WriteGameFileAtomic(std::string_view gamePath, const std::vector<uint8_t>& 
     const auto path = Resolve(gamePath);
     if (!path) {
         TakeAtomicWriteFailure();
-        return false;
+        return Fail(kNotAGamePath);
     }
     return WriteAtomic(*path, bytes.data(), bytes.size());
 }
@@ -479,7 +546,7 @@ bool WriteGameFileAtomic(std::string_view gamePath, std::string_view bytes) {
     const auto path = Resolve(gamePath);
     if (!path) {
         TakeAtomicWriteFailure();
-        return false;
+        return Fail(kNotAGamePath);
     }
     return WriteAtomic(*path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
@@ -488,7 +555,7 @@ bool MakeGameFolder(std::string_view gamePath) {
     Record("FolderMake " + std::string(gamePath));
     const auto path = Resolve(gamePath);
     if (!path) {
-        return false;
+        return Fail(kNotAGamePath);
     }
     // Each missing folder from the program folder down; existing ones were matched by the resolver.
     std::string partial;
@@ -498,18 +565,33 @@ bool MakeGameFolder(std::string_view gamePath) {
         partial += "/";
         partial += part;
         if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) {
-            return false;
+            return Fail(partial + " cannot be made: " + SystemWords(errno));
         }
     }
-    return IsFolder(*path);
+    return IsFolder(*path) || Fail(*path + ": " + WhatStandsInstead(*path, true));
 }
 
 FolderCheck MakeWritableGameFolder(std::string_view gamePath) {
     Record("FolderCheck " + std::string(gamePath));
+    // A fault found: kept as the last file fault too, naming the part.
+    auto fault = [](FolderFault kind, const std::string& at, int error) {
+        FolderCheck check{kind, at, error != 0 ? SystemWords(error) : std::string()};
+        switch (kind) {
+            case FolderFault::CannotMake: Fail(at + " cannot be made: " + check.reason); break;
+            case FolderFault::NotAFolder: Fail(at + " is not a folder"); break;
+            case FolderFault::LinkLeadsNowhere: Fail(at + " is a link that leads nowhere"); break;
+            case FolderFault::LinkLoop: Fail(at + " is a loop of links"); break;
+            case FolderFault::CannotWrite: Fail(at + " cannot be written: " + check.reason); break;
+            case FolderFault::None: break;
+        }
+        return check;
+    };
     std::string path;
     std::vector<std::string> parts;
     if (!ResolveParts(gamePath, path, parts)) {
-        return {FolderFault::CannotMake, std::string(gamePath)};
+        FolderCheck check{FolderFault::CannotMake, std::string(gamePath), kNotAGamePath};
+        Fail(check.path + ": " + check.reason);
+        return check;
     }
     for (const std::string& part : parts) {
         path += "/";
@@ -519,20 +601,21 @@ FolderCheck MakeWritableGameFolder(std::string_view gamePath) {
             // Missing: made here (in a linked folder's target when a link stands above it).
             if (errno != ENOENT || (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) ||
                 ::lstat(path.c_str(), &st) != 0) {
-                return {FolderFault::CannotMake, path};
+                return fault(FolderFault::CannotMake, path, errno);
             }
         }
         if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0) {
-            return {errno == ELOOP ? FolderFault::LinkLoop : FolderFault::LinkLeadsNowhere, path};
+            const int error = errno;
+            return fault(error == ELOOP ? FolderFault::LinkLoop : FolderFault::LinkLeadsNowhere, path, error);
         }
         if (!S_ISDIR(st.st_mode)) {
-            return {FolderFault::NotAFolder, path};
+            return fault(FolderFault::NotAFolder, path, 0);
         }
     }
     std::string probe = path + "/." + std::string(kWriteCheckName) + ".tmp-XXXXXX";
     const int fd = ::mkstemp(probe.data());
     if (fd < 0) {
-        return {FolderFault::CannotWrite, path};
+        return fault(FolderFault::CannotWrite, path, errno);
     }
     ::close(fd);
     ::unlink(probe.c_str());
@@ -548,15 +631,28 @@ bool RenameGameFolder(std::string_view fromGamePath, std::string_view toGamePath
     const int fromParent = OpenFolderWithoutLinks(fromGamePath, true, &fromName);
     const int toParent = fromParent >= 0 ? OpenFolderWithoutLinks(toGamePath, true, &toName) : -1;
     // The new name must be free: nothing is replaced.
-    bool ok = toParent >= 0 && KindAt(fromParent, fromName) == 'd' && KindAt(toParent, toName) == 0;
-    if (ok) {
+    bool ok = false;
+    const char fromKind = toParent >= 0 ? KindAt(fromParent, fromName) : 0;
+    if (toParent < 0) {
+        // why is kept by the walk down
+    } else if (fromKind != 'd') {
+        Fail(fromKind == 0 ? "the folder to rename is missing" : "the name to rename holds no folder (a file or a link)");
+    } else if (KindAt(toParent, toName) != 0) {
+        Fail("the new name is taken: " + SystemWords(EEXIST));
+    } else {
         ok = RenameNoReplace(fromParent, fromName.c_str(), toParent, toName.c_str()) == 0;
-        if (!ok && NoReplaceRenameMissing(errno)) {
+        int error = ok ? 0 : errno;
+        if (!ok && NoReplaceRenameMissing(error)) {
             // No no-replace rename here: the plain one, once the new name is seen free again just
             // before it (nothing else renames in the save folders while the game holds its lock).
-            ok = KindAt(toParent, toName) == 0 &&
-                 RenamePlain(fromParent, fromName.c_str(), toParent, toName.c_str()) == 0;
+            if (KindAt(toParent, toName) != 0) {
+                error = EEXIST;
+            } else {
+                ok = RenamePlain(fromParent, fromName.c_str(), toParent, toName.c_str()) == 0;
+                error = ok ? 0 : errno;
+            }
         }
+        if (!ok) Fail(SystemWords(error));
     }
     if (g_renameFaults.folderRenamesBefore > 0) --g_renameFaults.folderRenamesBefore;
     if (ok) {
@@ -580,12 +676,14 @@ bool RemoveGameFolder(std::string_view gamePath) {
     }
     const int folder = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (folder < 0) {
+        // missing, a file or a link: nothing of ours to remove
+        const char kind = KindAt(parent, name);
         ::close(parent);
-        return false;   // missing, a file or a link: nothing of ours to remove
+        return Fail(kind == 0 ? "the folder is missing" : "no folder of the game's own stands under the name (a file or a link)");
     }
     const bool emptied = EmptyFolderAt(folder, kDeepestFolderWalk);
     ::close(folder);
-    const bool removed = emptied && ::unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0;
+    const bool removed = emptied && (::unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0 || Fail(SystemWords(errno)));
     ::close(parent);
     return removed;
 }
@@ -599,9 +697,11 @@ bool DeletePlainFilesIn(std::string_view gameFolder) {
         return false;
     }
     bool ok = false;
-    for (const std::string& name : NamesAt(folder, ok)) {
+    const std::vector<std::string> names = NamesAt(folder, ok);
+    if (!ok) Fail("its entries cannot be listed: " + SystemWords(errno));
+    for (const std::string& name : names) {
         if (KindAt(folder, name) == 'f' && ::unlinkat(folder, name.c_str(), 0) != 0) {
-            ok = false;
+            ok = Fail(name + ": " + SystemWords(errno));
         }
     }
     ::close(folder);
@@ -673,13 +773,14 @@ bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath) {
     const auto to = Resolve(toGamePath);
     if (!from || !to) {
         TakeAtomicWriteFailure();
-        return false;
+        return Fail(kNotAGamePath);
     }
+    // The fault names the file it lies with.
     const auto bytes = ReadWhole(*from);
     if (!bytes) {
-        return false;
+        return Fail(*from + ": " + g_fault);
     }
-    return WriteAtomic(*to, bytes->data(), bytes->size());
+    return WriteAtomic(*to, bytes->data(), bytes->size()) || Fail(*to + ": " + g_fault);
 }
 
 bool LinkOrCopyGameFile(std::string_view fromGamePath, std::string_view toGamePath) {
@@ -688,7 +789,7 @@ bool LinkOrCopyGameFile(std::string_view fromGamePath, std::string_view toGamePa
     const auto to = Resolve(toGamePath);
     if (!from || !to || !IsRegularFile(*from)) {
         TakeAtomicWriteFailure();
-        return false;
+        return Fail(from && to ? *from + ": " + WhatStandsInstead(*from) : kNotAGamePath);
     }
     // While a test has a failing write pending, the file goes the copying way, so the failure
     // falls on the same write as without links.
@@ -700,14 +801,17 @@ bool LinkOrCopyGameFile(std::string_view fromGamePath, std::string_view toGamePa
 
 bool SyncGameFolder(std::string_view gameFolder) {
     const auto path = Resolve(gameFolder);
-    if (!path || !IsFolder(*path)) {
-        return false;
+    if (!path) {
+        return Fail(kNotAGamePath);
+    }
+    if (!IsFolder(*path)) {
+        return Fail(*path + ": " + WhatStandsInstead(*path, true));
     }
     const int dirFd = ::open(path->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd < 0) {
-        return false;
+        return Fail(*path + ": " + SystemWords(errno));
     }
-    const bool ok = ::fsync(dirFd) == 0;
+    const bool ok = ::fsync(dirFd) == 0 || Fail(*path + ": " + SystemWords(errno));
     ::close(dirFd);
     return ok;
 }
@@ -716,10 +820,16 @@ bool DeleteGameFile(std::string_view gamePath) {
     Record("FileDelete " + std::string(gamePath));
     const auto path = Resolve(gamePath);
     struct stat st;
-    if (!path || ::lstat(path->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        return false;
+    if (!path) {
+        return Fail(kNotAGamePath);
     }
-    return ::unlink(path->c_str()) == 0;
+    if (::lstat(path->c_str(), &st) != 0) {
+        return Fail(SystemWords(errno));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return Fail(S_ISDIR(st.st_mode) ? "a folder stands in place of the file" : "no plain file stands under the name");
+    }
+    return ::unlink(path->c_str()) == 0 || Fail(SystemWords(errno));
 }
 
 std::vector<std::string> ListPlainFiles(std::string_view gameFolder) {
@@ -738,6 +848,8 @@ std::vector<std::string> ListPlainFiles(std::string_view gameFolder) {
     std::sort(names.begin(), names.end());
     return names;
 }
+
+const std::string& LastFileFault() { return g_fault; }
 
 void FailNextAtomicWriteBeforeRename(int writesBefore) { g_atomicWritesBeforeFailure = writesBefore; }
 

@@ -40,7 +40,8 @@ bool MakeGameFolder(std::string_view gamePath);         // with missing parents
 enum class FolderFault { None, CannotMake, NotAFolder, LinkLeadsNowhere, LinkLoop, CannotWrite };
 struct FolderCheck {
     FolderFault fault = FolderFault::None;
-    std::string path;   // the real path of the part at fault
+    std::string path;     // the real path of the part at fault
+    std::string reason;   // the system's words for it ("Permission denied"); empty where it gave none
 };
 // The name part of the file MakeWritableGameFolder makes to try a folder: its temporary-style name
 // ".write-check.tmp-XXXXXX" lets the start-up sweep remove one a crash left behind.
@@ -83,6 +84,14 @@ bool SyncGameFolder(std::string_view gameFolder);
 bool DeleteGameFile(std::string_view gamePath);
 // Names of the plain files (not folders) in a folder, sorted.
 std::vector<std::string> ListPlainFiles(std::string_view gameFolder);
+
+// Why the last of the operations above (reads, writes, folders made, renamed or removed, copies,
+// links, flushes and deletions) that failed on this thread did, like errno: the system's words
+// ("Permission denied", "No space left on device"), or what stood under the name ("a folder stands
+// in place of the file", "a link that leads nowhere"), with the step or the name at fault where
+// the operation takes several. A success leaves it as it was: read it right after the failure it
+// is to tell. Empty before any failure.
+const std::string& LastFileFault();
 
 // Tests: the next atomic write (or the one after `writesBefore` more) stops after writing the
 // temporary file, before the rename, as a crash or a full disk would.

@@ -1,6 +1,7 @@
 // platform/picture_limits.cpp: reading a picture's size from its header, and walking a PNG's chunks.
 #include "platform/picture_limits.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace plat {
@@ -30,8 +31,9 @@ std::optional<PictureSize> PngSize(std::span<const uint8_t> b) {
 }
 
 // Walks the segments up to the first start-of-frame marker (C0..CF but C4, C8 and CC), whose
-// body is precision, height, width.
-std::optional<PictureSize> JpegSize(std::span<const uint8_t> b) {
+// body is precision, height, width, the number of components and each one's id, sampling factors
+// and table: where that marker is, when the frame header's size fields are inside the bytes.
+std::optional<size_t> JpegFrameAt(std::span<const uint8_t> b) {
     size_t pos = 2;
     while (pos + 1 < b.size()) {
         if (b[pos] != 0xFF) return std::nullopt;
@@ -51,11 +53,17 @@ std::optional<PictureSize> JpegSize(std::span<const uint8_t> b) {
         const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
             if (length < 7 || pos + 9 > b.size()) return std::nullopt;
-            return ClampedSize(Be16(b.data() + pos + 7), Be16(b.data() + pos + 5));
+            return pos;
         }
         pos += 2 + length;
     }
     return std::nullopt;
+}
+
+std::optional<PictureSize> JpegSize(std::span<const uint8_t> b) {
+    const std::optional<size_t> frame = JpegFrameAt(b);
+    if (!frame) return std::nullopt;
+    return ClampedSize(Be16(b.data() + *frame + 7), Be16(b.data() + *frame + 5));
 }
 
 // The 18-byte TGA header holds width and height at 12 and 14 (little-endian).
@@ -106,6 +114,40 @@ bool PictureSizeAcceptable(std::span<const uint8_t> bytes) {
     const std::optional<PictureSize> size = ReadPictureSize(bytes);
     return size && size->width >= 1 && size->height >= 1 && size->width <= kMaxPictureSide &&
            size->height <= kMaxPictureSide;
+}
+
+bool JpegDataCanFill(std::span<const uint8_t> bytes) {
+    if (!IsJpeg(bytes)) return false;
+    const std::optional<size_t> frame = JpegFrameAt(bytes);
+    if (!frame) return false;
+    const uint8_t marker = bytes[*frame + 1];
+    // Bits each block takes at the least: Huffman-coded, a sequential scan codes its DC difference
+    // and at least an end of block, a progressive one at least its DC difference in its first
+    // scan, each code one bit or more. Arithmetic coding has no such floor, nor does a lossless or
+    // hierarchical frame count in blocks: those are the decoder's to check.
+    const uint64_t bitsPerBlock = marker == 0xC0 || marker == 0xC1 ? 2 : marker == 0xC2 ? 1 : 0;
+    if (bitsPerBlock == 0) return true;
+    const uint8_t* body = bytes.data() + *frame + 4;   // precision, height, width, components
+    const size_t length = Be16(bytes.data() + *frame + 2);
+    if (*frame + 10 > bytes.size()) return false;
+    const uint64_t height = Be16(body + 1), width = Be16(body + 3), components = body[5];
+    if (components == 0 || length < 8 + 3 * components || *frame + 2 + length > bytes.size()) return false;
+    uint64_t widest = 1, tallest = 1;
+    for (uint64_t c = 0; c < components; ++c) {
+        const uint8_t sampling = body[6 + 3 * c + 1];
+        widest = std::max<uint64_t>(widest, sampling >> 4);
+        tallest = std::max<uint64_t>(tallest, sampling & 0x0F);
+    }
+    // Each component's blocks: its own size (the picture's, scaled by its sampling factors against
+    // the largest) in blocks of 8 x 8, without the padding of interleaved scans.
+    uint64_t blocks = 0;
+    for (uint64_t c = 0; c < components; ++c) {
+        const uint8_t sampling = body[6 + 3 * c + 1];
+        const uint64_t w = (width * (sampling >> 4) + widest - 1) / widest;
+        const uint64_t h = (height * (sampling & 0x0F) + tallest - 1) / tallest;
+        blocks += (w + 7) / 8 * ((h + 7) / 8);
+    }
+    return uint64_t{bytes.size()} * 8 >= blocks * bitsPerBlock;
 }
 
 bool PngChunksSound(std::span<const uint8_t> bytes) {

@@ -1,6 +1,6 @@
 // platform/picture_limits.h: the size a picture file claims, read from its header before it is
 // decoded, so that a damaged or hostile file cannot make the decoder allocate gigabytes; and for
-// a PNG, whether its chunks are whole and its image data could fill what its header claims.
+// a PNG or a JPEG, whether its data could fill what its header claims (a PNG's chunks whole too).
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -23,6 +23,12 @@ std::optional<PictureSize> ReadPictureSize(std::span<const uint8_t> bytes);
 
 // True when the header can be read and both sides are 1..kMaxPictureSide.
 bool PictureSizeAcceptable(std::span<const uint8_t> bytes);
+
+// True when the bytes are a JPEG whose frame header is whole and, for a Huffman-coded frame of
+// blocks (sequential or progressive), whose bytes hold at least the bits its blocks take at the
+// least (every block of every component a bit or two): a frame its data cannot fill would be
+// decoded into a picture of filler. Other frames (arithmetic-coded, lossless) are not bounded.
+bool JpegDataCanFill(std::span<const uint8_t> bytes);
 
 // The most bytes deflate can make of one compressed byte: a 258-byte copy coded in two bits.
 inline constexpr uint64_t kDeflateMostExpansion = 1032;

@@ -135,7 +135,8 @@ bool UnfilterToArgb(uint8_t* data, size_t width, size_t height, uint32_t colourK
 
 }  // namespace
 
-std::optional<ArgbPicture> DecodeCommonPng(std::span<const uint8_t> bytes, uint32_t colourKey) {
+std::optional<ArgbPicture> DecodeCommonPng(std::span<const uint8_t> bytes, uint32_t colourKey, bool* damaged) {
+    if (damaged != nullptr) *damaged = false;
     if (bytes.size() < 8 + 25 || std::memcmp(bytes.data(), kSignature, 8) != 0) return std::nullopt;
     // The chunks: IHDR first, the image data in one run, IEND last; each checksum must match.
     // What the general decoder refuses is refused here too: a chunk length beyond 2^31 - 1, a
@@ -215,16 +216,22 @@ std::optional<ArgbPicture> DecodeCommonPng(std::span<const uint8_t> bytes, uint3
     if (windowBits < 15 && (size_t{1} << windowBits) < filteredBytes) return std::nullopt;
 
     // Neither buffer is set before it is written: inflating fills every byte of the rows (a
-    // shorter output is refused), and unfiltering writes every pixel before any is read.
+    // shorter output is refused), and unfiltering writes every pixel before any is read. Big rows
+    // are mapped memory (pixel_memory.h): pages the inflating never reaches are never taken.
     std::vector<uint8_t, PixelAllocator<uint8_t>> filtered(filteredBytes);
     size_t produced = 0;
     libdeflate_decompressor* decompressor = ThreadDecompressor();
-    if (decompressor == nullptr ||
-        libdeflate_zlib_decompress(decompressor, compressed.data(), compressed.size(), filtered.data(), filtered.size(),
-                                   &produced) != LIBDEFLATE_SUCCESS ||
-        produced != filtered.size()) {
+    if (decompressor == nullptr) return std::nullopt;
+    const libdeflate_result inflated = libdeflate_zlib_decompress(decompressor, compressed.data(), compressed.size(),
+                                                                  filtered.data(), filtered.size(), &produced);
+    if (inflated == LIBDEFLATE_SUCCESS && produced < filtered.size()) {
+        // A stream that ends whole before the rows are filled: the general decoder finds the
+        // same and refuses the file. (Damage it may read past, a stream broken after the rows or
+        // too long for them, is left to it.)
+        if (damaged != nullptr) *damaged = true;
         return std::nullopt;
     }
+    if (inflated != LIBDEFLATE_SUCCESS) return std::nullopt;
     ArgbPicture picture;
     picture.width = static_cast<int>(width);
     picture.height = static_cast<int>(height);

@@ -27,6 +27,10 @@ struct ArgbPicture {
 // the 32 kB one, and for image data too short to fill the rows: the general decoder then decides,
 // as it always did. Memory for the rows is taken only once the data could fill them. Safe to call
 // from any thread.
-std::optional<ArgbPicture> DecodeCommonPng(std::span<const uint8_t> bytes, uint32_t colourKey);
+// A file of the common form, whole and with every checksum right, whose image data ends before it
+// has filled the rows its header claims is damaged beyond any decoder: nothing, and `*damaged`
+// (when given) is set, so that it is refused without the general decoder, which takes memory for
+// all its rows before it finds the data short. `*damaged` is false for every other nothing.
+std::optional<ArgbPicture> DecodeCommonPng(std::span<const uint8_t> bytes, uint32_t colourKey, bool* damaged = nullptr);
 
 }  // namespace plat

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/graphics_internal.h"
@@ -27,6 +28,17 @@ std::vector<gfx::TextureRecord> g_textures;
 std::vector<int> g_generations;
 std::vector<int> g_freeEntries;
 TextureHandle g_currentTarget = 0;
+
+// Why the last picture this thread refused was refused (LastPictureFault).
+thread_local std::string g_pictureFault;
+
+// Keeps why a picture is refused; 0, the handle of no texture.
+TextureHandle RefusePicture(std::string why) {
+    g_pictureFault = std::move(why);
+    return 0;
+}
+
+std::string SizeText(int width, int height) { return std::to_string(width) + " x " + std::to_string(height); }
 
 gfx::TextureRecord* NewRecord() {
     int index = 0;
@@ -120,28 +132,45 @@ TextureHandle AddPicture(int width, int height, PixelBuffer pixels) {
     return record->handle;
 }
 
-// An uncompressed TGA shorter than its header says is refused: SDL's reader would return a
-// picture whose missing rows are made up.
-bool TgaIsShort(std::span<const uint8_t> bytes) {
+// The most pixels one packet of a run-length TGA gives: a run of 128 pixels, coded in a count
+// byte and one pixel.
+constexpr size_t kTgaLongestRun = 128;
+
+// A TGA whose bytes cannot hold the picture its header claims is refused before the reader takes
+// memory for it: SDL's reader would return a picture whose missing rows are made up. Uncompressed,
+// every pixel is in the file; run-length coded, every packet of a count byte and a pixel gives
+// 128 pixels at most, as deflate's most bounds a PNG.
+bool TgaCannotFill(std::span<const uint8_t> bytes) {
     if (bytes.size() < 18) {
         return true;
     }
     const int type = bytes[2];
-    if (type != 1 && type != 2 && type != 3) {
-        return false;   // run-length coded: the reader checks as it decodes
+    const bool runLength = type == 9 || type == 10 || type == 11;
+    if (!runLength && type != 1 && type != 2 && type != 3) {
+        return false;   // no picture type the reader takes: it refuses the file itself
     }
     const size_t mapEntries = bytes[1] != 0 ? static_cast<size_t>(bytes[5] | (bytes[6] << 8)) : 0;
     const size_t mapEntryBytes = (static_cast<size_t>(bytes[7]) + 7) / 8;
     const size_t width = static_cast<size_t>(bytes[12] | (bytes[13] << 8));
     const size_t height = static_cast<size_t>(bytes[14] | (bytes[15] << 8));
     const size_t pixelBytes = (static_cast<size_t>(bytes[16]) + 7) / 8;
-    return bytes.size() < 18 + bytes[0] + mapEntries * mapEntryBytes + width * height * pixelBytes;
+    const size_t pixelsAt = 18 + bytes[0] + mapEntries * mapEntryBytes;
+    if (bytes.size() < pixelsAt) {
+        return true;
+    }
+    const size_t data = bytes.size() - pixelsAt;
+    if (!runLength) {
+        return data < width * height * pixelBytes;
+    }
+    return data / (1 + pixelBytes) * kTgaLongestRun < width * height;
 }
 
-// The bytes an OpenPictureStream reads and where it is in them.
+// The bytes an OpenPictureStream reads and where it is in them; whether a read has asked for more
+// than was left.
 struct PictureStream {
     std::span<const uint8_t> bytes;
     size_t at = 0;
+    bool readPastEnd = false;
 };
 
 PictureStream& StreamOf(SDL_RWops* rw) { return *static_cast<PictureStream*>(rw->hidden.unknown.data1); }
@@ -174,6 +203,10 @@ size_t SDLCALL PictureStreamRead(SDL_RWops* rw, void* ptr, size_t size, size_t m
     std::memcpy(out, s.bytes.data() + s.at, copied);
     std::memset(out + copied, 0, wanted - copied);
     s.at += copied;
+    // A read at the end, or one that cuts an element, has gone past the end: a reader that does
+    // not look at what it got would take the zeros for the picture's data. A byte reader that
+    // asks for up to so many bytes and takes those it gets (the JPEG reader's buffer) does not.
+    if (copied == 0 || copied % size != 0) s.readPastEnd = true;
     return copied / size;
 }
 
@@ -188,27 +221,60 @@ int SDLCALL PictureStreamClose(SDL_RWops* rw) {
     return 0;
 }
 
+// Why the header's size is refused: none can be read, a side is empty, or it is beyond what the
+// game takes.
+std::string SizeFault(std::span<const uint8_t> bytes) {
+    const std::optional<PictureSize> size = ReadPictureSize(bytes);
+    if (!size) return "no picture size can be read from its header";
+    if (size->width < 1 || size->height < 1) return "it claims " + SizeText(size->width, size->height) + " pixels";
+    return "it claims more than the " + SizeText(kMaxPictureSide, kMaxPictureSide) + " pixels the game takes";
+}
+
 // PNG and JPEG are known by their signatures; TGA has none, so bytes that are neither are given
 // to the TGA reader, which checks the header and refuses what is not a TGA picture. A PNG whose
-// chunks are not whole, or whose data could not fill its rows, is refused before: the PNG reader
-// would read past its end or commit memory for rows it cannot fill.
+// chunks are not whole, or whose data could not fill its rows, is refused before, and so is a
+// JPEG or a TGA whose bytes cannot hold its pixels: the reader would read past the end, or fill
+// with made-up pixels the memory it takes for rows its data cannot fill. What a reader returns
+// after reading past the end is refused too: its missing data would be made up. Null, the reason
+// kept (g_pictureFault), for a picture refused.
 SDL_Surface* DecodePicture(std::span<const uint8_t> bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX) || !PictureSizeAcceptable(bytes)) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) {
+        RefusePicture(bytes.empty() ? "the file is empty" : "the file is too large");
         return nullptr;
     }
+    if (!PictureSizeAcceptable(bytes)) {
+        RefusePicture(SizeFault(bytes));
+        return nullptr;
+    }
+    const std::optional<PictureSize> size = ReadPictureSize(bytes);
+    const std::string claimed = SizeText(size->width, size->height);
     SDL_RWops* rw = gfx::OpenPictureStream(bytes);
     if (rw == nullptr) {
+        RefusePicture(std::string("no stream to read it: ") + SDL_GetError());
         return nullptr;
     }
+    PictureStream& stream = StreamOf(rw);
     SDL_Surface* surface = nullptr;
-    if (IMG_isPNG(rw) != 0) {
-        if (PngChunksSound(bytes)) surface = IMG_LoadPNG_RW(rw);
-    } else if (IMG_isJPG(rw) != 0) {
-        surface = IMG_LoadJPG_RW(rw);
-    } else if (!TgaIsShort(bytes)) {
-        surface = IMG_LoadTGA_RW(rw);
+    std::string refused;
+    const bool png = IMG_isPNG(rw) != 0;
+    const bool jpeg = !png && IMG_isJPG(rw) != 0;
+    stream.readPastEnd = false;   // the signature checks may look past the end of a short file
+    if (png && !PngChunksSound(bytes)) {
+        refused = "its chunks are cut or out of order, or its image data cannot fill the " + claimed + " pixels it claims";
+    } else if ((jpeg && !JpegDataCanFill(bytes)) || (!png && !jpeg && TgaCannotFill(bytes))) {
+        refused = "its " + std::to_string(bytes.size()) + " bytes cannot hold the " + claimed + " pixels it claims";
+    } else {
+        surface = png ? IMG_LoadPNG_RW(rw) : jpeg ? IMG_LoadJPG_RW(rw) : IMG_LoadTGA_RW(rw);
+        if (surface == nullptr) {
+            refused = std::string("the decoder refused it: ") + IMG_GetError();
+        } else if (stream.readPastEnd) {
+            refused = "its data ends before the " + claimed + " pixels it claims";
+            SDL_FreeSurface(surface);
+            surface = nullptr;
+        }
     }
     SDL_RWclose(rw);
+    if (surface == nullptr) RefusePicture(std::move(refused));
     return surface;
 }
 
@@ -370,8 +436,16 @@ TextureHandle CreateTextureFromArgb(ArgbPicture picture) {
 }
 
 TextureHandle CreateTextureFromImage(std::span<const uint8_t> bytes, uint32_t colourKey) {
-    if (std::optional<ArgbPicture> common = DecodeCommonPng(bytes, colourKey)) {
-        return CreateTextureFromArgb(std::move(*common));
+    bool damaged = false;
+    if (std::optional<ArgbPicture> common = DecodeCommonPng(bytes, colourKey, &damaged)) {
+        const int width = common->width, height = common->height;
+        const TextureHandle texture = CreateTextureFromArgb(std::move(*common));
+        return texture != 0 ? texture : RefusePicture("no texture of " + SizeText(width, height) + " could be made");
+    }
+    if (damaged) {
+        const std::optional<PictureSize> size = ReadPictureSize(bytes);
+        return RefusePicture("its image data ends before the " + SizeText(size->width, size->height) +
+                             " pixels it claims");
     }
     SDL_Surface* decoded = DecodePicture(bytes);
     if (decoded == nullptr) {
@@ -383,11 +457,11 @@ TextureHandle CreateTextureFromImage(std::span<const uint8_t> bytes, uint32_t co
         pixels = ArgbPixelsOf(decoded, colourKey);
     }
     SDL_FreeSurface(decoded);
-    if (pixels.empty()) {
-        return 0;
-    }
-    return AddPicture(width, height, std::move(pixels));
+    const TextureHandle texture = pixels.empty() ? 0 : AddPicture(width, height, std::move(pixels));
+    return texture != 0 ? texture : RefusePicture("no texture of " + SizeText(width, height) + " could be made");
 }
+
+const std::string& LastPictureFault() { return g_pictureFault; }
 
 TextureHandle DuplicatePicture(TextureHandle picture) {
     const gfx::TextureRecord* record = gfx::FindTexture(picture);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/png_fast.h"
@@ -17,9 +18,15 @@ using TextureHandle = int;
 inline constexpr uint32_t kPictureColourKey = 0xFF010010u;
 
 // Decodes PNG, TGA or JPEG bytes into a texture of the picture's own size. Pixels equal to
-// colourKey (alpha included) become 0x00000000. Returns 0 when the bytes are not a picture.
-// The decoded pixels are kept, so the texture is made again after a device reset.
+// colourKey (alpha included) become 0x00000000. Returns 0 when the bytes are not a picture, or
+// not one whole: a picture is refused, before memory is taken for it where its header and size
+// tell, when its bytes cannot hold what its header claims (a PNG's data, a TGA's pixels or runs),
+// and after its decode when its reader went past the end of the bytes. The decoded pixels are
+// kept, so the texture is made again after a device reset.
 TextureHandle CreateTextureFromImage(std::span<const uint8_t> bytes, uint32_t colourKey);
+// Why the last CreateTextureFromImage of this thread that gave 0 did, for a message ("its 99
+// bytes cannot hold the 4096 x 4096 pixels it claims"). A success leaves it as it was.
+const std::string& LastPictureFault();
 // The pixels CreateTextureFromImage makes a texture of, without making it: a PNG of the common
 // form (platform/png_fast.h) on the fast decoder, nothing for any other picture (whose texture
 // CreateTextureFromImage makes). Safe to call from any thread, so pictures can be decoded side by

@@ -1,6 +1,9 @@
 // Stored pictures into slots and layers, and the actor sheet cache.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/texture.h"
 #include "support/numbered_name.h"
+#include "support/stderr_watch.h"
 
 namespace {
 
@@ -46,7 +50,9 @@ TEST_F(PictureLoader, StoredPictureLoadsAsThePlainPicture) {
     EXPECT_EQ(plat::ReadTexturePixels(game::Textures[20]), plat::ReadTexturePixels(reference));
 }
 
-TEST_F(PictureLoader, BadPictureFilesLeaveTheSlotAsItWas) {
+// A picture that cannot be loaded leaves its slot as it was, and the game goes on; it is named on
+// stderr, its real path and why, the first time only (a panel asks for its picture at every render).
+TEST_F(PictureLoader, BadPictureFilesLeaveTheSlotAsItWasAndAreNamedOnce) {
     ASSERT_TRUE(game::LoadScrambledTexture(1, "data\\qlcg\\ch2\\title.qlt"));
     const plat::TextureHandle before = game::Textures[1];
     const std::vector<uint8_t> stored = ReadKitFile("data\\qlcg\\ch2\\title.qlt");
@@ -57,16 +63,52 @@ TEST_F(PictureLoader, BadPictureFilesLeaveTheSlotAsItWas) {
     std::vector<uint8_t> garbled = stored;
     for (size_t i = 0; i < 64; ++i) garbled[i] = static_cast<uint8_t>(i * 37);
     ASSERT_TRUE(plat::WriteGameFileAtomic("templ\\ic\\garbled.qlt", garbled));
+    // A run-length TGA of 99 bytes claiming 4096 x 4096 pixels, stored as the game stores pictures.
+    std::vector<uint8_t> huge = {0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x10, 0, 0x10, 32, 0x28};
+    huge.resize(99, 0xFF);
+    base::ToggleScramble(huge);
+    ASSERT_TRUE(plat::WriteGameFileAtomic("templ\\ic\\huge.qlt", huge));
+    std::filesystem::create_directories(*plat::ResolveGamePath("templ\\ic\\folder.qlt"));
 
-    for (const char* path : {"data\\qlcg\\ch2\\nosuch.qlt", "templ\\ic\\empty.qlt", "templ\\ic\\short.qlt",
-                             "templ\\ic\\plain.qlt", "templ\\ic\\garbled.qlt", "..\\outside.qlt"}) {
-        EXPECT_FALSE(game::LoadScrambledTexture(1, path)) << path;
-        EXPECT_EQ(game::Textures[1], before) << path;
-        EXPECT_TRUE(plat::TextureExists(before)) << path;
+    struct Case { const char* path; const char* why; } cases[] = {
+        {"data\\qlcg\\ch2\\nosuch.qlt", "No such file or directory"},
+        {"templ\\ic\\empty.qlt", "the file is empty"},
+        {"templ\\ic\\short.qlt", "no picture size can be read from its header"},   // a JPEG cut before its frame
+        {"templ\\ic\\plain.qlt", "it claims more than the 4096 x 4096 pixels the game takes"},
+        {"templ\\ic\\garbled.qlt", "it claims more than the 4096 x 4096 pixels the game takes"},
+        {"templ\\ic\\huge.qlt", "its 99 bytes cannot hold the 4096 x 4096 pixels it claims"},
+        {"templ\\ic\\folder.qlt", "a folder stands in place of the file"},
+        {"..\\outside.qlt", "not a path inside the game folder"},
+    };
+    for (int round = 0; round < 3; ++round) {
+        testsupport::StderrWatch watch;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.path);
+            EXPECT_FALSE(game::LoadScrambledTexture(1, c.path));
+            EXPECT_EQ(game::Textures[1], before);
+            EXPECT_TRUE(plat::TextureExists(before));
+        }
+        const std::string said = watch.Take();
+        if (round > 0) {
+            EXPECT_EQ(said, "") << "said once only";
+            continue;
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.path);
+            const std::string shown = plat::ResolveGamePath(c.path).value_or(c.path);
+            const size_t at = said.find("The picture " + shown + " could not be loaded (" + c.why);
+            ASSERT_NE(at, std::string::npos) << said;
+            EXPECT_EQ(said.find("The picture " + shown + " ", at + 1), std::string::npos) << said;
+        }
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), static_cast<long>(std::size(cases))) << said;
     }
-    // A slot outside the table is refused quietly.
+    // A slot outside the table is refused quietly, and so is a path that names no picture (a
+    // message without a face asks for "<folder>\.qas").
+    testsupport::StderrWatch watch;
     EXPECT_FALSE(game::LoadScrambledTexture(201, "data\\qlcg\\ch2\\title.qlt"));
     EXPECT_FALSE(game::LoadScrambledTexture(-1, "data\\qlcg\\ch2\\title.qlt"));
+    EXPECT_FALSE(game::LoadScrambledTexture(1, "data\\qlcg\\ch2\\.qas"));
+    EXPECT_EQ(watch.Take(), "");
 }
 
 TEST_F(PictureLoader, LayerPicturesRaiseOnFailure) {
@@ -74,7 +116,12 @@ TEST_F(PictureLoader, LayerPicturesRaiseOnFailure) {
     const plat::TextureHandle layer = game::LayerTextures[2];
     ASSERT_NE(layer, 0);
     EXPECT_EQ(plat::GetTextureTag(layer), game::kLayerTextureTagBase + 2);
-    EXPECT_THROW(game::LoadScrambledLayer(2, "data\\bcag\\cgb\\nosuch.bak"), base::GameError);
+    try {
+        game::LoadScrambledLayer(2, "data\\bcag\\cgb\\nosuch.bak");
+        ADD_FAILURE() << "loaded";
+    } catch (const base::GameError& e) {
+        EXPECT_NE(std::string(e.what()).find("nosuch.bak: No such file or directory"), std::string::npos) << e.what();
+    }
     EXPECT_EQ(game::LayerTextures[2], layer);
     EXPECT_THROW(game::LoadScrambledLayer(5, "data\\qlcg\\ic2\\kaiwa3.qas"), base::GameError);
 

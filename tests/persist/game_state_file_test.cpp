@@ -1,6 +1,9 @@
 // data.qlm: its lines, a round trip of every value, and files that must be refused.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,7 @@
 #include "script/event_script.h"
 #include "shell/reset.h"
 #include "support/game_fixture.h"
+#include "support/plain_user.h"
 
 namespace {
 
@@ -279,6 +283,49 @@ TEST_F(GameStateFile, AWriteThatFailsKeepsTheOldFileAndEndsWithAnError) {
     // A folder that is not one of the game's is refused.
     EXPECT_THROW(WriteGameStateFile("..\\x"), base::GameError);
     EXPECT_THROW(WriteGameStateFile("dat7"), base::GameError);
+}
+
+// A data.qlm that is there but cannot be read is refused naming it, with the reason the system
+// gave, which the failed load's message shows: not only that it cannot be read.
+TEST_F(GameStateFile, AFileThatCannotBeReadIsRefusedWithTheSystemsReason) {
+    namespace fs = std::filesystem;
+    StartNewGame(0);
+    const std::string real = programFolder() + "/QLT/MAP/dat2/data.qlm";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool asPlainUser;
+        const char* reason;
+    } cases[] = {
+        {"a folder in its place", [&] { fs::create_directories(real); }, false, "a folder stands in place of the file"},
+        {"a link that leads nowhere", [&] { fs::create_symlink(real + "-gone", real); }, false, "a link that leads nowhere"},
+        {"a link to itself", [&] { fs::create_symlink("data.qlm", real); }, false, "a loop of links"},
+        {"a file the player may not read",
+         [&] {
+             WriteGameStateFile("dat2");
+             fs::permissions(real, fs::perms::none);
+         },
+         true, "Permission denied"},
+    };
+    int unheld = 0;   // cases that need permissions that do not hold here
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(real);
+        c.make();
+        std::optional<testsupport::AsPlainUser> user;
+        if (c.asPlainUser && !user.emplace(programFolder()).works()) {
+            ++unheld;
+            continue;
+        }
+        try {
+            ReadGameStateOf("dat2");
+            ADD_FAILURE() << "read";
+        } catch (const GameStateFileError& e) {
+            EXPECT_EQ(e.file(), real);
+            EXPECT_EQ(std::string(e.what()), "data.qlm in dat2 cannot be read: " + std::string(c.reason));
+        }
+    }
+    if (unheld > 0) GTEST_SKIP() << "file permissions do not hold for this test's user: " << unheld << " case not tried";
 }
 
 TEST_F(GameStateFile, AMissingSaveFolderIsMadeBeforeTheWrite) {

@@ -352,6 +352,8 @@ TEST_F(MapStateTest, AFileThatCannotBeWrittenIsShownBeforeTheGameEnds) {
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("could not be written: " + programFolder() + "/QLT/MAP/dat-1/MP2.qlm"), std::string::npos)
         << said;
+    // With the reason the system gave: the folder it goes in is missing.
+    EXPECT_NE(said.find("its folder cannot be used: No such file or directory"), std::string::npos) << said;
 
     testing::internal::CaptureStderr();
     EXPECT_THROW(WriteGameStateFile("dat-1"), base::GameError);

@@ -371,13 +371,13 @@ TEST_F(SaveScreen, EachSlotStateShowsItsCaptionAndConfirmingItInLoadModeActsOnIt
          Shows::Damaged, "data.qlm, line 1"},
         {"a folder named data.qlm",
          [&](const std::string& folder, const std::string&) { ASSERT_TRUE(plat::MakeGameFolder(folder + kData)); },
-         Shows::Damaged, "cannot be read"},
+         Shows::Damaged, "cannot be read: a folder stands in place of the file"},
         {"a link named data.qlm that leads nowhere",
          [&](const std::string& folder, const std::string&) {
              const std::string real = *plat::ResolveGamePath(folder);
              std::filesystem::create_symlink(real + "/gone.qlm", real + "/data.qlm");
          },
-         Shows::Damaged, "cannot be read"},
+         Shows::Damaged, "cannot be read: a link that leads nowhere"},
         {"good file",
          [&](const std::string& folder, const std::string& good) {
              ASSERT_TRUE(plat::WriteGameFileAtomic(folder + kData, good));

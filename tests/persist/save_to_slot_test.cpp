@@ -469,11 +469,16 @@ TEST_F(SaveToSlotTest, WhenRenamesFailNoSaveIsLostAndTheNextStartBringsAMovedAsi
     Money = 333;
     testing::internal::CaptureStderr();
     EXPECT_THROW(SaveToSlot(2), base::GameError);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("could not be written"), std::string::npos);
+    std::string said = testing::internal::GetCapturedStderr();
+    // Said with the system's reason for the refused rename.
+    EXPECT_NE(said.find("could not be written"), std::string::npos) << said;
+    EXPECT_NE(said.find("Permission denied"), std::string::npos) << said;
     EXPECT_EQ(Contents("\\QLT\\MAP\\dat2"), slot2);
     testing::internal::CaptureStderr();
     testsupport::ContinueFromSlot(1);
-    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("could not copy slot 1 into the working set: "), std::string::npos) << said;
+    EXPECT_NE(said.find("Permission denied"), std::string::npos) << said;
     EXPECT_EQ(PendingState, kStateTitle);
     EXPECT_EQ(Contents("\\QLT\\MAP\\dat-1"), working);
 
@@ -482,7 +487,7 @@ TEST_F(SaveToSlotTest, WhenRenamesFailNoSaveIsLostAndTheNextStartBringsAMovedAsi
     plat::SetRenameFaults({.noReplaceError = EACCES, .plainError = EACCES, .folderRenamesBefore = 1});
     testing::internal::CaptureStderr();
     EXPECT_THROW(SaveToSlot(2), base::GameError);
-    const std::string said = testing::internal::GetCapturedStderr();
+    said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("dat2.old"), std::string::npos) << said;
     EXPECT_NE(said.find("could not be written"), std::string::npos) << said;
     EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat2")));
@@ -503,6 +508,7 @@ TEST_F(SaveToSlotTest, WhenRenamesFailNoSaveIsLostAndTheNextStartBringsAMovedAsi
         const std::string startSaid = testing::internal::GetCapturedStderr();
         EXPECT_NE(startSaid.find("dat1.old"), std::string::npos) << startSaid;
         EXPECT_NE(startSaid.find("dat2.old"), std::string::npos) << startSaid;
+        EXPECT_NE(startSaid.find("(Permission denied)"), std::string::npos) << startSaid;
         for (const char* slot : {"dat1", "dat2"}) EXPECT_FALSE(fs::exists(Real("QLT/MAP/") + slot)) << slot;
         EXPECT_EQ(Contents("\\QLT\\MAP\\dat1.old"), slot1);
         EXPECT_EQ(Contents("\\QLT\\MAP\\dat2.old"), slot2);

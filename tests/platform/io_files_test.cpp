@@ -7,10 +7,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "io_helpers.h"
 #include "platform/files.h"
 #include "platform/recorder.h"
+#include "support/plain_user.h"
 
 namespace {
 
@@ -297,6 +300,90 @@ TEST_F(GameFiles, AFolderToWriteInIsMadeThroughLinksOrItsFaultNamed) {
         EXPECT_EQ(plat::MakeWritableGameFolder("QLT").fault, FolderFault::CannotWrite);
         fs::permissions(real("QLT"), fs::perms::owner_all);
     }
+}
+
+// A failed read, write, folder rename, removal, copy or deletion says why, as the system gave it or
+// as what stood under the name; a success after it leaves that as it was.
+TEST_F(GameFiles, AFailedOperationSaysWhyInTheSystemsWords) {
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        std::function<bool()> operation;
+        std::string why;
+        bool asPlainUser = false;
+    } cases[] = {
+        {"a read of a missing file", [] {}, [] { return plat::ReadGameFile("QLT\\a.txt").has_value(); },
+         "No such file or directory"},
+        {"a read of a folder", [&] { fs::create_directories(real("QLT/a.txt")); },
+         [] { return plat::ReadGameFile("QLT\\a.txt").has_value(); }, "a folder stands in place of the file"},
+        {"a read of a link that leads nowhere",
+         [&] {
+             fs::create_directories(real("QLT"));
+             fs::create_symlink(real("QLT/gone"), real("QLT/a.txt"));
+         },
+         [] { return plat::ReadGameFile("QLT\\a.txt").has_value(); }, "a link that leads nowhere"},
+        {"a read of a file the player may not read",
+         [&] {
+             writeReal("QLT/a.txt", "a");
+             fs::permissions(real("QLT/a.txt"), fs::perms::none);
+         },
+         [] { return plat::ReadGameFile("QLT\\a.txt").has_value(); }, "Permission denied", true},
+        {"a write into a missing folder", [] {}, [] { return plat::WriteGameFileAtomic("QLT\\a.txt", std::string_view("a")); },
+         "its folder cannot be used: No such file or directory"},
+        {"a write over a folder", [&] { fs::create_directories(real("QLT/a.txt")); },
+         [] { return plat::WriteGameFileAtomic("QLT\\a.txt", std::string_view("a")); }, "a folder stands in place of the file"},
+        {"a write into a folder the player may not write",
+         [&] {
+             fs::create_directories(real("QLT"));
+             fs::permissions(real("QLT"), fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         [] { return plat::WriteGameFileAtomic("QLT\\a.txt", std::string_view("a")); },
+         "no temporary file can be made beside it: Permission denied", true},
+        {"a folder made where a file stands", [&] { writeReal("QLT", "x"); }, [] { return plat::MakeGameFolder("QLT\\MAP"); },
+         real("QLT/MAP") + " cannot be made: Not a directory"},
+        {"a folder renamed to a name in use",
+         [&] {
+             fs::create_directories(real("QLT/a"));
+             writeReal("QLT/b", "b");
+         },
+         [] { return plat::RenameGameFolder("QLT\\a", "QLT\\b"); }, "the new name is taken: File exists"},
+        {"a missing folder renamed", [&] { fs::create_directories(real("QLT")); },
+         [] { return plat::RenameGameFolder("QLT\\a", "QLT\\b"); }, "the folder to rename is missing"},
+        {"a folder renamed through a link",
+         [&] {
+             fs::create_directories(real("elsewhere/a"));
+             fs::create_directory_symlink(real("elsewhere"), real("QLT"));
+         },
+         [] { return plat::RenameGameFolder("QLT\\a", "QLT\\b"); },
+         real("QLT") + " is a link: what it leads to is not the game's to change"},
+        {"a file removed as a folder", [&] { writeReal("QLT/a", "a"); }, [] { return plat::RemoveGameFolder("QLT\\a"); },
+         "no folder of the game's own stands under the name (a file or a link)"},
+        {"a copy of a missing file", [&] { fs::create_directories(real("QLT")); },
+         [] { return plat::CopyGameFile("QLT\\a", "QLT\\b"); }, real("QLT/a") + ": No such file or directory"},
+        {"a folder deleted as a file", [&] { fs::create_directories(real("QLT/a")); },
+         [] { return plat::DeleteGameFile("QLT\\a"); }, "a folder stands in place of the file"},
+        {"a path leaving the game folder", [] {}, [] { return plat::ReadGameFile("..\\a.txt").has_value(); },
+         "not a path inside the game folder"},
+    };
+    int unheld = 0;   // cases that need permissions that do not hold here
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : fs::directory_iterator(folder_)) fs::remove_all(e.path());
+        c.arrange();
+        {
+            std::optional<testsupport::AsPlainUser> user;
+            if (c.asPlainUser && !user.emplace(folder_).works()) {
+                ++unheld;
+                continue;
+            }
+            EXPECT_FALSE(c.operation());
+        }
+        EXPECT_EQ(plat::LastFileFault(), c.why);
+        ASSERT_TRUE(plat::WriteGameFileAtomic("fine.txt", std::string_view("fine")));
+        EXPECT_EQ(plat::LastFileFault(), c.why);
+        if (fs::exists(real("QLT"))) fs::permissions(real("QLT"), fs::perms::owner_all);
+    }
+    if (unheld > 0) GTEST_SKIP() << "permissions do not hold for this test's user: " << unheld << " cases not tried";
 }
 
 TEST_F(GameFiles, TemporariesLeftByInterruptedWritesAreRemovedAndNothingElse) {

@@ -1,15 +1,20 @@
 // Picture sizes read from the headers of PNG, JPEG and TGA files before anything is decoded, the
-// refusal of pictures larger than the game can use, and of PNG files whose chunks are not whole or
-// whose image data could not fill the rows their header claims.
+// refusal of pictures larger than the game can use, of PNG files whose chunks are not whole or
+// whose image data could not fill the rows their header claims, of TGA files whose bytes cannot
+// hold their pixels, and of pictures whose reader runs past the end of their bytes.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "io_helpers.h"
 #include "platform/picture_limits.h"
 #include "platform/texture.h"
+#include "sdl_allocations.h"
 
 namespace {
 
@@ -150,6 +155,153 @@ TEST_F(PictureRefusal, AHugeRunLengthTgaMakesNoTextureAndAllocatesNothingLarge) 
     // Decoding would first allocate 65535 x 65535 x 4 bytes (17 GB); it is refused before.
     EXPECT_EQ(plat::CreateTextureFromImage(TgaHeader(65535, 65535), 0), 0);
     EXPECT_EQ(plat::CreateTextureFromImage(PngHeader(100000, 100000), 0), 0);
+}
+
+// A TGA of 32-bit pixels (bytes blue, green, red, alpha) with its rows from the top: the header,
+// then `data` (runs and pixels, or the plain pixels).
+Bytes Tga(bool runLength, int width, int height, const Bytes& data) {
+    Bytes b = {0, 0, static_cast<uint8_t>(runLength ? 10 : 2), 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    PutBytes(b, {static_cast<uint8_t>(width), static_cast<uint8_t>(width >> 8), static_cast<uint8_t>(height),
+                 static_cast<uint8_t>(height >> 8), 32, 0x28});   // 8 alpha bits, the top row first
+    b.insert(b.end(), data.begin(), data.end());
+    return b;
+}
+
+Bytes Repeated(const Bytes& part, size_t times) {
+    Bytes b;
+    for (size_t i = 0; i < times; ++i) b.insert(b.end(), part.begin(), part.end());
+    return b;
+}
+
+// A 1 MB block is far more than any of these pictures' own memory and far less than what a
+// 4096 x 4096 picture takes (64 MB).
+constexpr size_t kLargeBlock = size_t{1} << 20;
+
+// A run-length packet gives 128 pixels at most from its count byte and one pixel: a TGA whose
+// bytes cannot give the pixels it claims is refused before the reader takes memory for them (a
+// 99-byte file claiming 4096 x 4096 took 64 MB and gave a picture of made-up pixels). A file that
+// passes that bound but whose packets run past its end is refused after its decode. Sound files
+// decode, pixel for pixel.
+TEST_F(PictureRefusal, ATgaIsBoundedByItsBytesAndARunPastItsEndIsRefused) {
+    const Bytes red = {0x00, 0x00, 0xFF, 0xFF};   // blue, green, red, alpha
+    const Bytes blue = {0xFF, 0x00, 0x00, 0xFF};
+    const Bytes runOfFourRed = Appended({0x83}, red);
+    const Bytes fourRawBlue = Appended({0x03}, Repeated(blue, 4));
+    const Bytes longestRun = Appended({0xFF}, red);   // 128 pixels
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        std::vector<uint32_t> pixels;   // empty: refused
+        const char* why;
+    } cases[] = {
+        {"runs and raw pixels for 4 x 2", Tga(true, 4, 2, Appended(runOfFourRed, fourRawBlue)),
+         {0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u, 0xFFFF0000u, 0xFF0000FFu, 0xFF0000FFu, 0xFF0000FFu, 0xFF0000FFu}, ""},
+        {"128 x 1 from one run: the most one packet gives", Tga(true, 128, 1, longestRun),
+         std::vector<uint32_t>(128, 0xFFFF0000u), ""},
+        {"129 x 1 from one run", Tga(true, 129, 1, longestRun), {}, "its 23 bytes cannot hold the 129 x 1 pixels"},
+        {"99 bytes claiming 4096 x 4096", Tga(true, 4096, 4096, Appended(Repeated(Appended({0xFF}, red), 16), {0x00})), {},
+         "its 99 bytes cannot hold the 4096 x 4096 pixels"},
+        {"a raw packet of 128 pixels with 5 of them in the file", Tga(true, 16, 16, Appended({0x7F}, Repeated(red, 5))),
+         {}, "its data ends before the 16 x 16 pixels"},
+        {"a run whose pixel is cut", Tga(true, 8, 2, Appended(Appended({0x87}, red), {0x87, 0x00, 0x00})), {},
+         "its data ends before the 8 x 2 pixels"},
+        {"uncompressed, its last pixel cut", Tga(false, 2, 2, Cut(Repeated(red, 4), 15)), {},
+         "its 33 bytes cannot hold the 2 x 2 pixels"},
+        {"uncompressed, whole", Tga(false, 2, 1, Appended(red, blue)), {0xFFFF0000u, 0xFF0000FFu}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const iotest::LargestSdlAllocation allocated;
+        const plat::TextureHandle texture = plat::CreateTextureFromImage(c.bytes, 0);
+        if (c.pixels.empty()) {
+            EXPECT_EQ(texture, 0);
+            EXPECT_NE(plat::LastPictureFault().find(c.why), std::string::npos) << plat::LastPictureFault();
+            EXPECT_LT(allocated.bytes(), kLargeBlock);
+            continue;
+        }
+        ASSERT_NE(texture, 0) << plat::LastPictureFault();
+        EXPECT_EQ(plat::ReadTexturePixels(texture), c.pixels);
+        plat::ReleaseTexture(texture);
+    }
+}
+
+// A JPEG SDL_image writes of a 64 x 48 picture.
+Bytes SmallJpeg() {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 24, SDL_PIXELFORMAT_RGB24);
+    for (int y = 0; y < 48; ++y) {
+        auto* row = static_cast<uint8_t*>(picture->pixels) + y * picture->pitch;
+        for (int i = 0; i < 64 * 3; ++i) row[i] = static_cast<uint8_t>(i * 5 + y * 3);
+    }
+    Bytes buffer(1 << 16);
+    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    const int rc = IMG_SaveJPG_RW(picture, rw, 0, 90);
+    buffer.resize(rc == 0 ? static_cast<size_t>(SDL_RWtell(rw)) : 0);
+    SDL_RWclose(rw);
+    SDL_FreeSurface(picture);
+    return buffer;
+}
+
+// Where a JPEG's scan (its coded pixels) begins: after its start-of-scan marker.
+size_t ScanStart(const Bytes& jpeg) {
+    for (size_t i = 2; i + 1 < jpeg.size(); ++i) {
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xDA) return i + 2;
+    }
+    ADD_FAILURE() << "no scan";
+    return jpeg.size();
+}
+
+// The same JPEG with its frame header claiming another size.
+Bytes WithFrameSize(Bytes jpeg, uint16_t width, uint16_t height) {
+    for (size_t i = 2; i + 9 < jpeg.size(); ++i) {
+        if (jpeg[i] != 0xFF || jpeg[i + 1] != 0xC0) continue;
+        jpeg[i + 5] = static_cast<uint8_t>(height >> 8);
+        jpeg[i + 6] = static_cast<uint8_t>(height);
+        jpeg[i + 7] = static_cast<uint8_t>(width >> 8);
+        jpeg[i + 8] = static_cast<uint8_t>(width);
+        return jpeg;
+    }
+    ADD_FAILURE() << "no baseline frame header";
+    return jpeg;
+}
+
+// A JPEG whose frame is larger than its data made a picture of made-up pixels (4096 x 4096 of
+// them, 164-181 MB on the way, for a frame claiming it). A Huffman-coded frame takes a bit or two
+// a block at the least: a frame its bytes cannot hold is refused before the decoder takes memory
+// for it. A file cut short (no end marker) makes the reader read past the end of the bytes, and
+// what it returns then is refused.
+TEST_F(PictureRefusal, AJpegWhoseDataCannotFillItsFrameIsRefused) {
+    const Bytes jpeg = SmallJpeg();
+    ASSERT_GT(jpeg.size(), 200u);
+    ASSERT_LT(jpeg.size(), 6144u) << "a 1024 x 1024 frame takes 6,144 bytes at the least";
+    const plat::TextureHandle whole = plat::CreateTextureFromImage(jpeg, 0);
+    ASSERT_NE(whole, 0) << plat::LastPictureFault();
+    int width = 0, height = 0;
+    ASSERT_TRUE(plat::GetTextureSize(whole, width, height));
+    EXPECT_EQ(width, 64);
+    EXPECT_EQ(height, 48);
+    plat::ReleaseTexture(whole);
+    const std::string size = std::to_string(jpeg.size());
+    struct Case { const char* what; Bytes bytes; std::string why; bool beforeDecoding; } cases[] = {
+        // 4:2:0, as the encoder samples colour: 512 x 512 blocks of brightness and 256 x 256 of
+        // each colour, two bits each at the least (98,304 bytes).
+        {"a frame of 4096 x 4096", WithFrameSize(jpeg, 4096, 4096), "its " + size + " bytes cannot hold the 4096 x 4096 pixels", true},
+        {"a frame of 1024 x 1024", WithFrameSize(jpeg, 1024, 1024), "its " + size + " bytes cannot hold the 1024 x 1024 pixels", true},
+        {"cut halfway through its scan", Cut(jpeg, (ScanStart(jpeg) + jpeg.size()) / 2),
+         "its data ends before the 64 x 48 pixels", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const iotest::LargestSdlAllocation allocated;
+        EXPECT_EQ(plat::CreateTextureFromImage(c.bytes, 0), 0);
+        EXPECT_NE(plat::LastPictureFault().find(c.why), std::string::npos) << plat::LastPictureFault();
+        if (c.beforeDecoding) {
+            EXPECT_LT(allocated.bytes(), kLargeBlock);
+        }
+    }
+    // The bound: the blocks' bits at the least, against the file's bytes.
+    EXPECT_TRUE(plat::JpegDataCanFill(jpeg));
+    EXPECT_FALSE(plat::JpegDataCanFill(WithFrameSize(jpeg, 1024, 1024)));
+    EXPECT_FALSE(plat::JpegDataCanFill(TgaHeader(16, 16)));
 }
 
 }  // namespace

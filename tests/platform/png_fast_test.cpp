@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "base/scramble.h"
+#include "io_helpers.h"
 #include "platform/png_fast.h"
 #include "platform/texture.h"
+#include "sdl_allocations.h"
 
 namespace {
 
@@ -253,6 +255,60 @@ TEST(PngFast, DamagedFilesTheGeneralDecoderRefusesAreRefusedOnEveryPath) {
         EXPECT_EQ(fast, GeneralDecode(*c.sound, plat::kPictureColourKey));
         EXPECT_EQ(fast[0], 0xFF000000u | uint32_t{row[1]} << 16 | uint32_t{row[2]} << 8 | row[3]);
     }
+}
+
+// Noise of `size` bytes, which deflate cannot shrink.
+std::vector<uint8_t> Noise(size_t size) {
+    std::vector<uint8_t> bytes(size);
+    uint32_t seed = 4321;
+    for (uint8_t& b : bytes) {
+        seed = seed * 1103515245u + 12345u;
+        b = static_cast<uint8_t>(seed >> 16);
+    }
+    return bytes;
+}
+
+class PngRefusal : public iotest::HeadlessFolder {};
+
+// A PNG of the common form, whole and with every checksum right, whose image data is enough to
+// pass the bound on its rows but inflates to fewer bytes than they take, is damaged beyond any
+// decoder: the general decoder refuses it too, after taking memory for all its rows (64 MB for
+// 4096 x 4096). The fast path refuses it itself and never hands it on. Inflated data longer than
+// the rows is left to the general decoder, which reads past the surplus.
+TEST_F(PngRefusal, ImageDataThatEndsBeforeTheRowsIsRefusedWithoutTheGeneralDecoder) {
+    // 100,000 bytes of rows inflated, of the 4096 x (1 + 4 x 4096) = 67,112,960 claimed: six rows
+    // of noise, each unfiltered, and part of a seventh. The stream is longer than the 65,032 bytes
+    // the bound asks for.
+    constexpr size_t kRow = 1 + 4 * 4096;
+    std::vector<uint8_t> rows = Noise(100000);
+    for (size_t at = 0; at < rows.size(); at += kRow) rows[at] = 0;
+    const std::vector<uint8_t> stream = Zlib(rows);
+    ASSERT_GT(stream.size(), 65032u);
+    const std::vector<uint8_t> shortRows = Assemble({Header(4096, 4096, 6), {"IDAT", stream}, {"IEND", {}}});
+    bool damaged = false;
+    EXPECT_FALSE(plat::DecodeCommonPng(shortRows, plat::kPictureColourKey, &damaged).has_value());
+    EXPECT_TRUE(damaged);
+    EXPECT_TRUE(GeneralDecode(shortRows, plat::kPictureColourKey).empty()) << "the general decoder refuses it too";
+    {
+        const iotest::LargestSdlAllocation allocated;
+        EXPECT_EQ(plat::CreateTextureFromImage(shortRows, plat::kPictureColourKey), 0);
+        EXPECT_LT(allocated.bytes(), size_t{1} << 20);
+    }
+    EXPECT_NE(plat::LastPictureFault().find("its image data ends before the 4096 x 4096 pixels"), std::string::npos)
+        << plat::LastPictureFault();
+
+    // 2 x 2 RGB: rows of 1 + 6 bytes, and 10 bytes more than they take.
+    std::vector<uint8_t> small = {0, 10, 20, 30, 40, 50, 60, 0, 70, 80, 90, 100, 110, 120};
+    small.resize(small.size() + 10, 0);
+    const std::vector<uint8_t> longRows = Assemble({Header(2, 2, 2), {"IDAT", Zlib(small)}, {"IEND", {}}});
+    EXPECT_FALSE(plat::DecodeCommonPng(longRows, plat::kPictureColourKey, &damaged).has_value());
+    EXPECT_FALSE(damaged);
+    const std::vector<uint32_t> general = GeneralDecode(longRows, plat::kPictureColourKey);
+    ASSERT_EQ(general.size(), 4u);
+    const plat::TextureHandle texture = plat::CreateTextureFromImage(longRows, plat::kPictureColourKey);
+    ASSERT_NE(texture, 0) << plat::LastPictureFault();
+    EXPECT_EQ(plat::ReadTexturePixels(texture), general);
+    EXPECT_EQ(general[0], 0xFF0A141Eu);
 }
 
 }  // namespace

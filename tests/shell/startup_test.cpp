@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,52 +29,12 @@
 #include "shell/startup.h"
 #include "support/continue_slot.h"
 #include "support/game_loop.h"
+#include "support/plain_user.h"
 
 namespace {
 
 using namespace game;
 
-
-// File access by this thread as an unprivileged user, whom folder permissions stop as they stop a
-// player (the superuser running the tests passes them by). The program folder is given to that
-// user first. `works()` is false where the permissions would not hold (no right to change the
-// file-system user). Paths in `keptBySuperuser` keep their owner: files of another user.
-class AsPlainUser {
-public:
-    static constexpr uid_t kUser = 65534;
-    explicit AsPlainUser(const std::string& folder, const std::vector<std::string>& keptBySuperuser = {}) {
-        namespace fs = std::filesystem;
-        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-            if (std::find(keptBySuperuser.begin(), keptBySuperuser.end(), entry.path().string()) != keptBySuperuser.end()) continue;
-            ::lchown(entry.path().c_str(), kUser, kUser);   // a link itself, never what it leads to
-        }
-        ::lchown(folder.c_str(), kUser, kUser);
-        const std::string probe = folder + "-superuser-only";
-        fs::create_directories(probe);
-        ::chmod(probe.c_str(), 0755);
-        previousGroup_ = static_cast<gid_t>(::setfsgid(kUser));
-        previousUser_ = static_cast<uid_t>(::setfsuid(kUser));
-        const std::string attempt = probe + "/x";
-        works_ = ::mkdir(attempt.c_str(), 0755) != 0 && errno == EACCES;
-        ::rmdir(attempt.c_str());
-        probe_ = probe;
-    }
-    ~AsPlainUser() {
-        ::setfsuid(previousUser_);
-        ::setfsgid(previousGroup_);
-        std::error_code ec;
-        std::filesystem::remove_all(probe_, ec);
-    }
-    AsPlainUser(const AsPlainUser&) = delete;
-    AsPlainUser& operator=(const AsPlainUser&) = delete;
-    bool works() const { return works_; }
-
-private:
-    uid_t previousUser_ = 0;
-    gid_t previousGroup_ = 0;
-    bool works_ = false;
-    std::string probe_;
-};
 
 class StartUp : public testsupport::GameLoopFixture {};
 
@@ -169,7 +128,7 @@ TEST_F(StartUp, ALockFileTheGameCannotOpenIsNamed) {
         c.make();
         std::string said;
         {
-            std::optional<AsPlainUser> user;
+            std::optional<testsupport::AsPlainUser> user;
             if (c.asPlainUser) {
                 user.emplace(folder, std::vector<std::string>{lockPath});
                 if (!user->works()) {
@@ -374,7 +333,7 @@ TEST_F(StartUp, AnUnusableSlotFolderFailsOnlyASaveIntoIt) {
 TEST_F(StartUp, ReadOnlySaveFoldersStopOnlyWhatNeedsThem) {
     namespace fs = std::filesystem;
     const std::string qlt = programFolder() + "/QLT";
-    AsPlainUser user(programFolder());
+    testsupport::AsPlainUser user(programFolder());
     if (!user.works()) GTEST_SKIP() << "folder permissions do not hold for this test's user";
     {
         SCOPED_TRACE("a read-only dat4");
@@ -388,6 +347,7 @@ TEST_F(StartUp, ReadOnlySaveFoldersStopOnlyWhatNeedsThem) {
         EXPECT_THROW(SaveToSlot(4), base::GameError);
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find("The game data could not be written: " + qlt + "/MAP/dat4"), std::string::npos) << said;
+        EXPECT_NE(said.find(qlt + "/MAP/dat4 cannot be written: Permission denied"), std::string::npos) << said;
         EXPECT_TRUE(fs::is_empty(qlt + "/MAP/dat4"));
         EXPECT_FALSE(fs::exists(qlt + "/MAP/dat4.new"));
         EndAndResetGame();

@@ -3,6 +3,7 @@
 
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,10 +34,12 @@
 #include "persist/game_start.h"
 #include "persist/game_state_file.h"
 #include "persist/save_slots.h"
+#include "platform/files.h"
 #include "platform/system.h"
 #include "script/event_script.h"
 #include "save_slot_setup.h"
 #include "shell/main_loop.h"
+#include "shell/startup.h"
 #include "support/continue_slot.h"
 #include "support/game_fixture.h"
 #include "support/game_loop.h"
@@ -56,6 +59,13 @@ std::map<std::string, std::string> FilesBelow(const std::string& root) {
         files[fs::relative(entry.path(), root).string()] = std::string(std::istreambuf_iterator<char>(in), {});
     }
     return files;
+}
+
+// Every name below a folder: files, folders and links (links not followed).
+std::set<std::string> NamesBelow(const std::string& root) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) names.insert(fs::relative(entry.path(), root).string());
+    return names;
 }
 
 // Runs the built saveslot on a game folder; its exit status, and what it said on stderr (and on
@@ -387,15 +397,23 @@ TEST_F(SaveSlotSetup, SaveslotRefusesABadCommandLineBeforeItTouchesAnyFolder) {
 }
 
 // A refused call leaves every file of the folder's QLT as it was, byte for byte, in a folder the
-// game has never started in (no configuration yet), in one whose configuration is damaged and in
-// one where a game is being played: the place tried writes no map state, and the configuration
-// the game's start-up writes in place of a missing or damaged one is put back as it was found.
-TEST_F(SaveSlotSetup, ARefusedCallLeavesEveryFileOfQltAsItWas) {
-    struct Folder { const char* what; std::map<std::string, std::string> files; } folders[] = {
-        {"never started in", {}},
-        {"a damaged configuration", {{"config.ine", "not a configuration"}}},
+// game has never started in (no configuration yet, or not even its save folders), in one whose
+// configuration is damaged and in one where a game is being played: the place tried writes no map
+// state, and the configuration the game's start-up writes in place of a missing or damaged one is
+// put back as it was found. The folders the start-up made and its lock file go again too: the
+// game folder holds the same names as before.
+TEST_F(SaveSlotSetup, ARefusedCallLeavesTheGameFolderAsItWas) {
+    struct Folder {
+        const char* what;
+        std::map<std::string, std::string> files;
+        bool saveFolders;   // QLT and its save folders are there (as the game is installed)
+        bool lockFile;      // the game has run there before
+    } folders[] = {
+        {"never started in", {}, true, false},
+        {"never started in, without save folders", {}, false, false},
+        {"a damaged configuration", {{"config.ine", "not a configuration"}}, true, false},
         {"a game being played", {{"MAP/dat-1/data.qlm", "the game being played"}, {"MAP/dat-1/MP7.qlm", "its forest"},
-                                 {"MAP/dat2/data.qlm", "a save"}, {"config.ine", "20\r\n"}}},
+                                 {"MAP/dat2/data.qlm", "a save"}, {"config.ine", "20\r\n"}}, true, true},
     };
     const std::vector<std::string> refusals[] = {
         {"3", "炎神殿", "14", "3"},                 // no ground, found by the trial after the start-up
@@ -405,15 +423,70 @@ TEST_F(SaveSlotSetup, ARefusedCallLeavesEveryFileOfQltAsItWas) {
     for (const Folder& f : folders) {
         SCOPED_TRACE(f.what);
         testsupport::TempProgramFolder folder;
+        if (!f.saveFolders) fs::remove_all(folder.file("QLT"));
         for (const auto& [path, bytes] : f.files) std::ofstream(folder.file("QLT/" + path), std::ios::binary) << bytes;
-        const auto before = FilesBelow(folder.file("QLT"));
+        if (f.lockFile) std::ofstream(folder.file(std::string(game::kInstanceLockName))) << "";
+        const auto files = f.saveFolders ? FilesBelow(folder.file("QLT")) : std::map<std::string, std::string>{};
+        const auto names = NamesBelow(folder.path());
         for (const auto& args : refusals) {
             SCOPED_TRACE(args[1] + " " + args[2] + " " + args[3]);
             std::string said;
             EXPECT_EQ(RunSaveSlot(folder.path(), args, said), 2) << said;
-            EXPECT_EQ(FilesBelow(folder.file("QLT")), before);
+            EXPECT_EQ(NamesBelow(folder.path()), names);
+            if (f.saveFolders) {
+                EXPECT_EQ(FilesBelow(folder.file("QLT")), files);
+            }
         }
     }
+}
+
+// A run killed inside its trial of the renames a save makes leaves the trial's folders in QLT\MAP;
+// the next run clears them away and saves, leaving none of the trial's names. A rename that fails
+// there refuses the call, and is named from and to with the system's reason.
+TEST_F(SaveSlotSetup, ALeftoverRenameTrialBlocksNoLaterRunAndAFailedRenameIsNamed) {
+    const std::string probe(savetool::kRenameProbeName);
+    auto probeNames = [&](const std::string& map) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(map)) {
+            const std::string name = entry.path().filename().string();
+            if (name.find(probe) != std::string::npos) names.push_back(name);
+        }
+        return names;
+    };
+    {
+        testsupport::TempProgramFolder folder;
+        const std::string map = folder.file("QLT/MAP/");
+        fs::create_directories(map + probe + ".dir");
+        fs::create_directories(map + probe + ".new");
+        std::ofstream(map + probe) << "check";
+        std::string said, printed;
+        EXPECT_EQ(RunSaveSlot(folder.path(), {"3"}, said, &printed), 0) << said;
+        EXPECT_NE(printed.find("saved slot 3"), std::string::npos) << printed;
+        EXPECT_TRUE(fs::exists(map + "dat3/data.qlm"));
+        EXPECT_EQ(probeNames(map), std::vector<std::string>{});
+    }
+    ASSERT_TRUE(StartGame());
+    struct Reset {
+        ~Reset() { plat::SetRenameFaults({}); }
+    } reset;
+    const std::string map = programFolder() + "/QLT/MAP/";
+    struct Case { const char* what; plat::RenameFaults faults; std::vector<std::string> named; } cases[] = {
+        {"the folder rename refused", {.noReplaceError = EACCES},
+         {"the folder " + map + probe + ".new could not be renamed to " + map + probe + ".dir: Permission denied"}},
+        {"the file rename refused", {.plainError = EXDEV},
+         {"writing " + map + probe + ": its temporary ." + probe + ".tmp-", " cannot be renamed to " + probe +
+          ": Invalid cross-device link"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::SetRenameFaults(c.faults);
+        const std::string fault = savetool::RenameProbeFault();
+        for (const std::string& part : c.named) EXPECT_NE(fault.find(part), std::string::npos) << fault;
+        EXPECT_EQ(probeNames(map), std::vector<std::string>{});
+    }
+    plat::SetRenameFaults({});
+    EXPECT_EQ(savetool::RenameProbeFault(), "");
+    EXPECT_EQ(probeNames(map), std::vector<std::string>{});
 }
 
 // The same command writes the same slot, byte for byte (and the same working set and last slot):
