@@ -224,6 +224,19 @@ void LoadActorSheetFile(int actor) {
     LoadScrambledTexture(record.sheetSlot, "data\\qlcg\\ch2\\" + record.subCode + "1.qas");
 }
 
+size_t PictureDecodeThreads(size_t pictures, unsigned usable, unsigned machine) {
+    // Three threads for each processor the game may use. Measured with bench_picture_loads (a
+    // screen's entry, 21 pictures) on an 8-processor machine, runs interleaved: held to 2
+    // processors with two busy processes on them, 6 threads entered in a median 100 ms against
+    // 148 ms for 2 (more threads take a larger share of processors that other work contends
+    // for), and alone on those 2 processors in 58 ms against 66 ms; 8 threads did no better than
+    // 6, 21 did worse. Unpinned, more threads than the machine's 8 measured no faster (21:
+    // slower), so the machine's count is the ceiling.
+    const unsigned processors = std::max(usable, 1u);
+    const size_t ceiling = std::max(machine, processors);
+    return std::min({pictures, size_t{3} * processors, ceiling});
+}
+
 void PreparePictures(const std::vector<std::string>& gamePaths) {
     std::vector<PreparedPicture> kept;
     kept.reserve(gamePaths.size());
@@ -256,10 +269,10 @@ void PreparePictures(const std::vector<std::string>& gamePaths) {
         kept.push_back(PreparedPicture{path, std::move(key), texture});
     }
 
-    // The pictures read are decoded side by side on worker threads, one for each processor the
-    // game may run on (the decode touches nothing but its own bytes); the textures are made here,
-    // in the list's order.
-    const size_t workers = std::min<size_t>(reads.size(), plat::UsableProcessorCount());
+    // The pictures read are decoded side by side on worker threads (the decode touches nothing
+    // but its own bytes); the textures are made here, in the list's order.
+    const size_t workers =
+        PictureDecodeThreads(reads.size(), plat::UsableProcessorCount(), std::thread::hardware_concurrency());
     std::atomic<size_t> next{0};
     auto decode = [&] {
         for (size_t i = next++; i < reads.size(); i = next++) {

@@ -2,6 +2,7 @@
 // them into texture slots and layer entries, and keep a small cache of actor sprite sheets.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,11 @@ void LoadActorSheetFile(int actor);
 // file; a picture another slot already shows is copied. A missing or undecodable file is not
 // prepared (its load fails later as it always did). Memory: the listed pictures at most.
 void PreparePictures(const std::vector<std::string>& gamePaths);
+// How many threads, the calling one among them, decode `pictures` pictures read at once when the
+// game may run on `usable` of the machine's `machine` processors (0: not known): three for each
+// usable processor (at least one), no more than the machine has (nor fewer than the usable ones)
+// and no more than there are pictures.
+size_t PictureDecodeThreads(size_t pictures, unsigned usable, unsigned machine);
 // True when the texture is a prepared picture (a slot that shows it does not release it).
 bool IsPreparedPicture(plat::TextureHandle texture);
 // The paths prepared now, in the order given (tests and benchmarks).

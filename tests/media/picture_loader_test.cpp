@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <iterator>
 #include <optional>
@@ -187,6 +188,30 @@ TEST_F(PictureLoader, PreparedPicturesLoadWithoutReadingAndOnlyTheListStays) {
     EXPECT_TRUE(game::PreparedPicturePaths().empty());
     EXPECT_TRUE(plat::TextureExists(game::Textures[20]));
     EXPECT_TRUE(plat::TextureExists(game::Textures[21]));
+}
+
+TEST(PictureDecodeThreads, ThreeForEachUsableProcessorWithinTheMachineAndThePictures) {
+    struct Case {
+        size_t pictures;
+        unsigned usable, machine;
+        size_t threads;
+    };
+    const Case cases[] = {
+        {21, 2, 8, 6},    // two of eight processors: three for each
+        {21, 1, 8, 3},
+        {21, 2, 64, 6},   // a bigger machine adds nothing
+        {21, 4, 8, 8},    // twelve wanted, the machine has eight
+        {21, 8, 8, 8},
+        {21, 2, 0, 2},    // the machine's count unknown: the usable processors
+        {21, 0, 8, 3},    // a usable count of none is taken as one
+        {4, 2, 8, 4},     // no more than there are pictures
+        {1, 8, 8, 1},
+        {0, 2, 8, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(game::PictureDecodeThreads(c.pictures, c.usable, c.machine), c.threads)
+            << c.pictures << " pictures, " << c.usable << " of " << c.machine << " processors";
+    }
 }
 
 class ActorSheets : public MediaTest {
