@@ -22,18 +22,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "base/random.h"
-#include "combat/damage.h"
-#include "field/ground.h"
 #include "media/field_background.h"
 #include "field/screens.h"
 #include "monsters/spawning.h"
 #include "party/actors.h"
-#include "party/common_actions.h"
 #include "party/leader_action.h"
 #include "party/leader_input.h"
 #include "party/party_records.h"
@@ -46,12 +42,10 @@
 #include "program_folder.h"
 #include "field_settle.h"
 #include "save_slot_setup.h"
-#include "script/event_scene.h"
 #include "shell/field_state.h"
 #include "shell/main_loop.h"
 #include "shell/reset.h"
 #include "shell/startup.h"
-#include "support/scene_show.h"
 
 namespace {
 
