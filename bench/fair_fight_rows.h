@@ -74,7 +74,7 @@ const RoadStretch kRoad[] = {
 struct StagedFight {
     const char* area;
     int kind;
-    const char* code;    // the kind's code, to check that the area's kind table still numbers it so
+    const char* code;    // the kind's code: the run stops if the area's kind table numbers another so
     const char* scene;
 };
 const StagedFight kStagedFights[] = {

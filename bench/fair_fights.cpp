@@ -56,9 +56,10 @@
 // forest, the mine's second floor, the dark hall, the shrines' bosses); the idle count is of the
 // ordinary monsters' rows, not the bosses'. A fight that leaves the screen ends unfinished. Kinds
 // on none of the area's screens (another's summons, a scene's) and the fights a scene stages (the
-// rows bench/fair_fight_rows.h marks staged) are listed but not counted; the final battle's two
-// bosses have rows of their own (the second, with its 4,596 hit points, fights for up to two
-// minutes). A kind that a row of its own plays in an area with another weapon (a `sceneKind` row
+// rows bench/fair_fight_rows.h marks staged) are listed but not counted (a staged row whose kind
+// number the area's table gives to another monster than its code names stops the run before any
+// fight); the final battle's two bosses have rows of their own (the second, with its 4,596 hit
+// points, fights for up to two minutes). A kind that a row of its own plays in an area with another weapon (a `sceneKind` row
 // with the weapon a player turns to for it) is left out of that area's row of every kind.
 //
 //   bench_fair_fights [seeds] [area]
@@ -1503,6 +1504,51 @@ const StagedFight* StagedRow(const RoadStretch& road, int kind) {
     return nullptr;
 }
 
+// The staged rows whose kind the area's kind table gives to another monster than the code the
+// row names, or that cannot be checked: a line each. Each area is built as the first row that
+// plays it builds it (its screen, level and story flags). A row that named another monster would
+// leave that monster's fights out of the count, so the run does not start with one.
+std::vector<std::string> StagedMismatches(std::span<const StagedFight> staged) {
+    std::vector<std::string> wrong;
+    for (const StagedFight& f : staged) {
+        const std::string row = std::string("bench/fair_fight_rows.h: the staged row ") + f.area + " kind " +
+                                std::to_string(f.kind) + " " + f.code + " (" + f.scene + ")";
+        const RoadStretch* where = nullptr;
+        for (std::span<const RoadStretch> rows : {std::span<const RoadStretch>(kRoad), std::span<const RoadStretch>(kAreaKinds)}) {
+            for (const RoadStretch& r : rows) {
+                if (where == nullptr && std::string_view(r.area) == f.area) where = &r;
+            }
+        }
+        if (where == nullptr) {
+            wrong.push_back(row + ": no row of the table plays that area");
+            continue;
+        }
+        ResetAllGameState();
+        int exitCode = 0;
+        if (!FormLoadSetUp(&exitCode)) {
+            wrong.push_back(row + ": the game could not be set up to read the area's kind table");
+            continue;
+        }
+        Difficulty = where->difficulty;
+        std::vector<std::string> settings = {"leader=2", "level=" + std::to_string(where->level)};
+        std::istringstream in(where->flags);
+        for (std::string flag; in >> flag;) settings.push_back(flag);
+        base::SeedRandom(7u);
+        savetool::PlaceNewGame(where->area, where->screenX, where->screenY, settings);
+        const bool inTable = f.kind > 0 && f.kind < static_cast<int>(MonsterKinds.size());
+        const std::string code = inTable ? MonsterKinds[static_cast<size_t>(f.kind)].code : "";
+        if (!inTable) {
+            wrong.push_back(row + ": the area's kind table has no kind " + std::to_string(f.kind));
+        } else if (code != f.code) {
+            wrong.push_back(row + ": the area's kind table gives kind " + std::to_string(f.kind) + " to " + code + " (" +
+                            MonsterKinds[static_cast<size_t>(f.kind)].name + "); name the staged kind by its number there");
+        }
+        RendEnding();
+        FormLoadFinish();
+    }
+    return wrong;
+}
+
 // One row of the table: a kind (or kind 0, the stretch's room as it spawns) met `seeds` times
 // each way.
 void PlayRow(const RoadStretch& road, int kind, int seeds, bool met, bool boss, Totals& totals, Misses& misses) {
@@ -1568,13 +1614,9 @@ void PlayRow(const RoadStretch& road, int kind, int seeds, bool met, bool boss, 
         return;
     }
     // The fights a scene stages (bench/fair_fight_rows.h marks their rows) are listed but not
-    // counted.
+    // counted (main checks each one's kind against its area's table before any row plays).
     const StagedFight* stagedBy = StagedRow(road, kind);
     const bool staged = stagedBy != nullptr;
-    if (staged && code != stagedBy->code) {
-        std::fprintf(stderr, "%s kind %d is %s, not the staged %s of %s: the kind table has changed\n", road.area, kind,
-                     code.c_str(), stagedBy->code, stagedBy->scene);
-    }
     const bool counted = !staged && met;
     std::string where = road.area;
     if (kind == 0) where += " " + std::to_string(road.screenX) + "," + std::to_string(road.screenY);
@@ -1843,6 +1885,20 @@ int main(int argc, char** argv) {
         std::error_code ec;
         fs::remove_all(folder, ec);
         return 0;
+    }
+    // The staged rows name their kinds by number: each must be the monster its code names, or the
+    // run stops. The check is first shown a row whose code no kind has, which it must refuse.
+    const StagedFight wrongOnPurpose{kStagedFights[0].area, kStagedFights[0].kind, "-", "a row made wrong for the check"};
+    std::vector<std::string> wrong = StagedMismatches(std::span<const StagedFight>(&wrongOnPurpose, 1)).empty()
+                                         ? std::vector<std::string>{"the staged rows' check passes a row whose code no kind has"}
+                                         : StagedMismatches(kStagedFights);
+    if (!wrong.empty()) {
+        for (const std::string& line : wrong) std::fprintf(stderr, "%s\n", line.c_str());
+        std::fprintf(stderr, "the fights are not played: a staged row that names another monster would leave its fights uncounted\n");
+        plat::ShutdownPlatform();
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+        return 1;
     }
     std::printf("%d seeds a case; seconds of %d frames; a fight is stopped at %d s (a boss's at its own limit)%s%s\n",
                 seeds, kSecond, LimitFrames(kRoad[0]) / kSecond, kWindow ? "; in a window: the fight way only" : "",
