@@ -52,10 +52,16 @@
 // the game folder is left as the call found it. (The start-up's own mends stay: a write or a save
 // cut short by a crash is cleared away or finished, as the game's next start would.)
 //
-// Ends with status 1, nothing saved, when the game cannot start in the folder, and when a file or
-// folder cannot be renamed in QLT\MAP (a save could not be finished there): the message names the
-// rename that failed and the system's reason. The trial of those renames leaves nothing behind,
-// and a trial that a killed run left behind is cleared away first.
+// Ends with status 1, nothing saved, when the game cannot start in the folder, and when a save
+// could not be finished in QLT\MAP (a file cannot be written there, or a file or folder cannot be
+// renamed): the message names the step that failed (the write, the flush to the disk, a rename
+// from and to) and the system's reason. The trial of those steps leaves nothing behind, and a
+// trial that a killed run left behind is cleared away first.
+//
+// Ends with status 3 when the slot is saved (and said so) but the slot file QLT\MAP\cont.txt,
+// which makes it the slot used last, cannot be written (a folder in its place, a failed write or
+// rename): the message names the file and the reason, and the file stays as it was, naming
+// another slot or none. The slot saved stays whole.
 //
 // The output names the place the load will put the leader on, and says where it is not the one
 // asked: 街道's map set is the camp's and is saved and loaded as キャンプ, and a tower floor is
@@ -97,6 +103,9 @@ namespace {
 struct Refused : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// The status of a call that saved the slot but could not make it the slot used last.
+constexpr int kLastSlotUnwritten = 3;
 
 // The seed of every draw the set-up makes: the same command writes the same slot.
 constexpr uint32_t kSetUpSeed = 1;
@@ -243,10 +252,9 @@ int main(int argc, char** argv) {
             throw Refused(e.what());
         }
         // The new game empties the working set before the save is written: a folder where the
-        // save could not be finished (a file or folder rename refused) is left as it is.
-        if (const std::string fault = savetool::RenameProbeFault(); !fault.empty()) {
-            throw std::runtime_error("files and folders cannot be renamed in the save folder (" + fault +
-                                     "): nothing was changed");
+        // save could not be finished (a write or a rename failing there) is left as it is.
+        if (const std::string fault = savetool::SaveProbeFault(); !fault.empty()) {
+            throw std::runtime_error(fault + "; nothing was changed");
         }
         base::SeedRandom(kSetUpSeed);
         if (placed) {
@@ -256,13 +264,23 @@ int main(int argc, char** argv) {
         }
         game::SaveSlot = *slot;
         game::SaveToSlot(*slot);
-        game::WriteLastSlot();
+        const bool lastSlotWritten = game::WriteLastSlot();
+        const std::string lastSlotFault = plat::LastFileFault();
         std::printf("saved slot %d at %s, the leader at (%d, %d)%s\n", *slot, savetool::SavedPlace().c_str(),
                     static_cast<int>(game::ActorX[1]), static_cast<int>(game::ActorY[1]),
                     placed ? "" : ", before the new game's opening (the load plays it)");
         if (placed) {
             const std::string difference = savetool::PlaceDifference(area, x, y);
             if (!difference.empty()) std::printf("%s\n", difference.c_str());
+        }
+        if (!lastSlotWritten) {
+            const std::string file(game::kLastSlotFilePath);
+            std::fprintf(stderr,
+                         "saveslot: slot %d is saved, but it is not the slot used last: %s could not be written (%s) "
+                         "and is as it was\n",
+                         *slot, base::PrintableLine(plat::ResolveGamePath(file).value_or(file)).c_str(),
+                         base::PrintableLine(lastSlotFault).c_str());
+            result = kLastSlotUnwritten;
         }
     } catch (const Refused& e) {
         std::fprintf(stderr, "saveslot: %s\n", base::PrintableLine(e.what()).c_str());
@@ -271,10 +289,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "saveslot: %s\n", base::PrintableLine(e.what()).c_str());
         result = 1;
     }
-    if (result != 0 && configFound) PutBackConfig(*configFound);
+    // A call that saved nothing leaves the game folder as it found it.
+    const bool savedNothing = result == 1 || result == 2;
+    if (savedNothing && configFound) PutBackConfig(*configFound);
     game::RendEnding();
     game::FormLoadFinish();
-    if (result != 0 && configFound) RemoveWhatTheStartUpMade(folderFound, lock);
+    if (savedNothing && configFound) RemoveWhatTheStartUpMade(folderFound, lock);
     plat::ShutdownPlatform();
     return result;
 }

@@ -550,27 +550,30 @@ std::string PlaceDifference(const std::string& area, int screenX, int screenY) {
 
 namespace savetool {
 
-std::string RenameProbeFault() {
+std::string SaveProbeFault() {
     const std::string root(game::kSaveRootFolder);
-    const std::string file = root + "\\" + std::string(kRenameProbeName);
+    const std::string file = root + "\\" + std::string(kSaveProbeName);
     const std::string staged = file + ".new";
     const std::string folder = file + ".dir";
     auto shown = [](const std::string& gamePath) { return plat::ResolveGamePath(gamePath).value_or(gamePath); };
+    // The step that failed, said whole: what failed on which name, then why in the system's words.
+    auto failed = [](const std::string& step) {
+        return "a save cannot be made in the save folder: " + step + ": " + plat::LastFileFault();
+    };
     // The folders of a probe cut short: no one else makes folders of these names, and no other run
     // of the tool probes meanwhile (it holds the game's lock). The file is replaced by the write.
     for (const std::string& leftover : {staged, folder}) {
         if (plat::GameNameKind(leftover) == plat::NameKind::Folder && !plat::RemoveGameFolder(leftover)) {
-            return "the folder " + shown(leftover) + " that an earlier run left could not be removed: " + plat::LastFileFault();
+            return failed("the folder " + shown(leftover) + " that an earlier run left could not be removed");
         }
     }
     if (!plat::WriteGameFileAtomic(file, std::string_view("check"))) {
-        return "writing " + shown(file) + ": " + plat::LastFileFault();
+        return failed("the file " + shown(file) + " could not be written");
     }
     plat::DeleteGameFile(file);
-    if (!plat::MakeGameFolder(staged)) return "the folder " + shown(staged) + " could not be made: " + plat::LastFileFault();
+    if (!plat::MakeGameFolder(staged)) return failed("the folder " + shown(staged) + " could not be made");
     if (!plat::RenameGameFolder(staged, folder)) {
-        const std::string fault = "the folder " + shown(staged) + " could not be renamed to " + shown(folder) + ": " +
-                                  plat::LastFileFault();
+        const std::string fault = failed("the folder " + shown(staged) + " could not be renamed to " + shown(folder));
         plat::RemoveGameFolder(staged);
         return fault;
     }

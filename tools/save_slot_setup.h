@@ -98,14 +98,16 @@ std::string SavedPlace();
 // floor) puts the leader in the room the load draws.
 std::string PlaceDifference(const std::string& area, int screenX, int screenY);
 
-// The names in QLT\MAP of the files and folders RenameProbeFault makes, this tool's own: a file
+// The names in QLT\MAP of the files and folders SaveProbeFault makes, this tool's own: a file
 // written atomically, and a folder made under the name + ".new" and renamed to the name + ".dir".
-inline constexpr std::string_view kRenameProbeName = "saveslot-check";
-// Tries in QLT\MAP the two renames a save makes (a file written atomically, a folder swapped in)
-// and removes what it made there again. A probe that a run killed inside it left behind is removed
-// first, so that it blocks no later run. Empty when both renames work; else what failed: the
-// rename (from and to) and the system's reason. Needs the game started up (holding its lock).
-std::string RenameProbeFault();
+inline constexpr std::string_view kSaveProbeName = "saveslot-check";
+// Tries in QLT\MAP the steps a save makes there (a file written atomically: its temporary made,
+// written, flushed and renamed; a folder made and swapped in by a rename) and removes what it made
+// there again. A probe that a run killed inside it left behind is removed first, so that it blocks
+// no later run. Empty when every step works; else a message that a save cannot be made there,
+// naming the step that failed (a full disk fails the write, not a rename), the names it was made
+// on (a rename: from and to) and the system's reason. Needs the game started up (holding its lock).
+std::string SaveProbeFault();
 
 // Where a played stretch of the game left the party: what a save that carries the game on keeps.
 struct StoryPoint {

@@ -46,6 +46,8 @@ void ContinueSteps() {
     // A slot (or the working set) an earlier failure left moved aside comes back before it is read.
     if (!PutBackSaveFolder(SaveSlot)) throw base::GameError("the save folder " + folder + " is set aside and could not be put back");
     ReadGameStateOf(folder);
+    // So is each map state a slot's load copies: one that cannot be read fails the load here.
+    if (SaveSlot != -1) CheckMapStatesOf(folder);
 
     // The battle reset comes before the file is read, so what the file holds of it (the leader's
     // poison, its best-combo records) is what the continued game has.
@@ -93,8 +95,9 @@ void ContinueSteps() {
 }
 
 // A load refused: the player, who pressed a key and sees the title come back, is told which save
-// could not be loaded and why, in the message box a failed save shows. A game-state file that
-// failed is named itself; any other failure (a folder set aside, a copy) names the save's folder.
+// could not be loaded and why, in the message box a failed save shows. A file of the save that
+// failed (its data.qlm, a map state) is named itself; any other failure (a folder set aside, a
+// copy) names the save's folder.
 void SayLoadFailed(const std::exception& e) {
     const std::string folder = SaveSlot == -1 ? std::string(kWorkingSetFolder) : SlotFolderPath(SaveSlot);
     const auto* fileError = dynamic_cast<const GameStateFileError*>(&e);

@@ -45,8 +45,9 @@ struct ParsedGameState {
 // companion, screens, areas, items, time of day, roster status, technique slots). A short,
 // garbled or out-of-range file is a GameError naming the line; nothing in the game changes.
 ParsedGameState ParseGameState(std::string_view text);
-// A game-state file that is missing, cannot be read, or holds no game the checks let in. `file`
-// is its real path, so a message can name the file and not only its folder.
+// A game-state file that is missing, cannot be read, or holds no game the checks let in (or a
+// save's map-state file that cannot be read). `file` is its real path, so a message can name the
+// file and not only its folder.
 class GameStateFileError : public base::GameError {
 public:
     GameStateFileError(std::string file, const std::string& what) : base::GameError(what), file_(std::move(file)) {}

@@ -242,6 +242,17 @@ void SaveToSlot(int slot) {
     }
 }
 
+void CheckMapStatesOf(std::string_view folder) {
+    const std::string path = InFolder(kSaveRootFolder, folder);
+    for (int n = 1; n <= kSavedMapSets; ++n) {
+        const std::string file = InFolder(path, MapStateFileName(n));
+        if (plat::GameNameKind(file) == plat::NameKind::Missing || plat::GameFileReadable(file)) continue;
+        const std::string shown = Shown(file);
+        throw GameStateFileError(shown, shown.substr(shown.rfind('/') + 1) + " in " + std::string(folder) +
+                                            " cannot be read: " + plat::LastFileFault());
+    }
+}
+
 void CopySlotToWorkingSet(int slot) {
     if (slot == -1) return;
     if (slot < 1 || slot > kSaveSlots) throw base::GameError("no save slot " + std::to_string(slot));
@@ -257,6 +268,9 @@ void CopySlotToWorkingSet(int slot) {
         throw base::GameError("the working set is set aside and could not be put back: " + plat::LastFileFault());
     }
     if (!plat::GameFileExists(sourceData)) throw base::GameError("slot " + std::to_string(slot) + " holds no saved game");
+    // A map state that cannot be read fails the load before anything is copied: left out, its
+    // area would start afresh.
+    CheckMapStatesOf(SlotFolderName(slot));
     if (ContinueFlag == -1) {
         // The working set is kept: the slot's files are copied over it, each one whole.
         if (!plat::CopyGameFile(sourceData, InFolder(working, "data.qlm")) || !CopyMapStates(source, working)) {
@@ -285,12 +299,12 @@ void CopySlotToWorkingSet(int slot) {
     }
 }
 
-void WriteLastSlot() {
+bool WriteLastSlot() {
     plat::MakeGameFolder(kSaveRootFolder);
     base::TextWriter out;
     out.WriteInt(SaveSlot);
     out.EndRecord();
-    plat::WriteGameFileAtomic(kLastSlotFilePath, out.Text());
+    return plat::WriteGameFileAtomic(kLastSlotFilePath, out.Text());
 }
 
 void ReadLastSlot() {

@@ -67,13 +67,21 @@ void SaveToSlot(int slot);
 // Brings back slot 1..6 or the working set (-1) where an earlier failure left it moved aside and
 // missing under its own name. False when it is still set aside (kept as it is, said on stderr).
 bool PutBackSaveFolder(int slot);
+// Checks, reading nothing into the game, that each map-state file of a save folder ("dat2") can
+// be read: one under whose name stands a folder, a link that leads nowhere or into a loop, or a
+// file that may not be read is a GameStateFileError naming the file and why; a map set without a
+// file is normal. A load checks its slot so before it changes anything, as it checks data.qlm.
+void CheckMapStatesOf(std::string_view folder);
 // Copies slot 1..6 (its data.qlm and map-state files) into the working set; -1 copies nothing.
 // With ContinueFlag 0 the working set becomes exactly the slot's files; with -1 the slot's files
-// are copied over the working set. A slot without data.qlm, or a copy that fails, is a GameError
-// and leaves the working set as it was.
+// are copied over the working set. A slot without data.qlm, one whose map states cannot all be
+// read (CheckMapStatesOf), or a copy that fails, is a GameError and leaves the slot and the
+// working set as they were.
 void CopySlotToWorkingSet(int slot);
-// Writes SaveSlot into the slot file (atomically); errors are ignored.
-void WriteLastSlot();
+// Writes SaveSlot into the slot file (atomically). False when it cannot be written (why in
+// plat::LastFileFault): the file stays as it was. The game plays on without it, as the slot file
+// only chooses the slot the title's continue takes.
+bool WriteLastSlot();
 // Reads the slot file into SaveSlot. A missing file, or one that holds no slot number 1..6,
 // leaves SaveSlot as it was.
 void ReadLastSlot();

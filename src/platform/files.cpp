@@ -61,6 +61,18 @@ std::string WhatStandsInstead(const std::string& path, bool folder = false) {
 // Atomic writes still to go before the one that fails; -1 when none is to fail.
 int g_atomicWritesBeforeFailure = -1;
 
+// The step of the atomic writes that fails while a test stands in for a full or failing disk.
+WriteFault g_writeFault;
+
+// True, with errno set, when a test's fault fails this step of an atomic write.
+bool FaultAt(WriteStep step) {
+    if (g_writeFault.error == 0 || g_writeFault.step != step) {
+        return false;
+    }
+    errno = g_writeFault.error;
+    return true;
+}
+
 // The errors the renames give while a test stands in for a system that lacks or refuses them.
 RenameFaults g_renameFaults;
 
@@ -344,14 +356,21 @@ bool WriteAtomic(const std::string& path, const uint8_t* data, size_t size) {
     // The new file keeps the old one's permissions; a new file is readable by everyone.
     struct stat old;
     ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
-    int error = WriteAll(fd, data, size) && ::fsync(fd) == 0 ? 0 : errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    std::string why = error != 0 ? SystemWords(error) : std::string();
+    // Each step that fails is named with the system's words: a full disk fails the write (or, on
+    // some file systems, only the flush or the close), and no rename was tried then.
+    const std::string temporary = "its temporary " + tempPath.substr(slash + 1);
+    std::string why;
+    if (FaultAt(WriteStep::Write) || !WriteAll(fd, data, size)) {
+        why = temporary + " cannot be written: " + SystemWords(errno);
+    } else if (FaultAt(WriteStep::Flush) || ::fsync(fd) != 0) {
+        why = temporary + " cannot be flushed to the disk: " + SystemWords(errno);
+    }
+    if (::close(fd) != 0 && why.empty()) why = temporary + " cannot be closed: " + SystemWords(errno);
     if (failBeforeRename && why.empty()) {
         why = "stopped before its rename";   // a test stands in for a crash or a full disk just before it
     }
     if (why.empty() && RenamePlain(AT_FDCWD, tempPath.c_str(), AT_FDCWD, path.c_str()) != 0) {
-        why = "its temporary " + tempPath.substr(slash + 1) + " cannot be renamed to " + name + ": " + SystemWords(errno);
+        why = temporary + " cannot be renamed to " + name + ": " + SystemWords(errno);
     }
     if (!why.empty()) {
         ::unlink(tempPath.c_str());
@@ -513,6 +532,23 @@ NameKind GameNameKind(std::string_view gamePath) {
         return NameKind::Missing;
     }
     return S_ISDIR(st.st_mode) ? NameKind::Folder : NameKind::Other;
+}
+
+bool GameFileReadable(std::string_view gamePath) {
+    const auto path = Resolve(gamePath);
+    if (!path) {
+        return Fail(kNotAGamePath);
+    }
+    // Checked as a plain file first: opening a pipe or a device could wait or act.
+    if (!IsRegularFile(*path)) {
+        return Fail(WhatStandsInstead(*path));
+    }
+    const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return Fail(SystemWords(errno));
+    }
+    ::close(fd);
+    return true;
 }
 
 std::optional<std::vector<uint8_t>> ReadGameFile(std::string_view gamePath) {
@@ -852,6 +888,8 @@ std::vector<std::string> ListPlainFiles(std::string_view gameFolder) {
 const std::string& LastFileFault() { return g_fault; }
 
 void FailNextAtomicWriteBeforeRename(int writesBefore) { g_atomicWritesBeforeFailure = writesBefore; }
+
+void SetWriteFault(WriteFault fault) { g_writeFault = fault; }
 
 void SetRenameFaults(RenameFaults faults) { g_renameFaults = faults; }
 

@@ -30,8 +30,13 @@ bool GameFolderExists(std::string_view gamePath);
 enum class NameKind { Missing, Folder, Other };
 NameKind GameNameKind(std::string_view gamePath);
 std::optional<std::vector<uint8_t>> ReadGameFile(std::string_view gamePath);
+// True when a plain file (or a link to one) stands under the name and may be opened for reading;
+// false otherwise, why in LastFileFault in the words a failed ReadGameFile gives ("a folder stands
+// in place of the file", "a link that leads nowhere", "Permission denied"). Reads nothing.
+bool GameFileReadable(std::string_view gamePath);
 // Writes the whole file atomically: a temporary file in the same folder, flushed, then renamed
-// over the old one. A failure at any step leaves the old file as it was.
+// over the old one. A failure at any step leaves the old file as it was; LastFileFault names the
+// step that failed (the temporary made, written, flushed to the disk or renamed) and why.
 bool WriteGameFileAtomic(std::string_view gamePath, const std::vector<uint8_t>& bytes);
 bool WriteGameFileAtomic(std::string_view gamePath, std::string_view bytes);
 bool MakeGameFolder(std::string_view gamePath);         // with missing parents
@@ -96,6 +101,16 @@ const std::string& LastFileFault();
 // Tests: the next atomic write (or the one after `writesBefore` more) stops after writing the
 // temporary file, before the rename, as a crash or a full disk would.
 void FailNextAtomicWriteBeforeRename(int writesBefore = 0);
+
+// Tests: the atomic writes' temporaries fail at a step with a system error, as on a full disk
+// (ENOSPC) or a failing one (EIO), until set back to {}: the data written into the temporary, or
+// its flush to the disk. Error 0 lets every step work.
+enum class WriteStep { Write, Flush };
+struct WriteFault {
+    WriteStep step = WriteStep::Write;
+    int error = 0;
+};
+void SetWriteFault(WriteFault fault);
 
 // Tests: the renames answer as on a system that lacks or refuses them, until set back to {}.
 // `noReplaceError` is the error of the rename that refuses to replace a name (the folder renames

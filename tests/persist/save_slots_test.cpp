@@ -1,6 +1,7 @@
 // The graphics root and the temporary picture folders.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -81,6 +82,55 @@ TEST_F(SaveSlotsTest, TheLastSlotFileNamesOneOfTheSixSlotsOrIsIgnored) {
         ReadLastSlot();
         EXPECT_EQ(SaveSlot, c.expected);
     }
+}
+
+// The slot file that cannot be written (a folder in its place, a full disk, a rename refused) is
+// said: false, with the reason. What it held stays: it still names the slot it named.
+TEST_F(SaveSlotsTest, TheLastSlotFileThatCannotBeWrittenIsSaidAndStaysAsItWas) {
+    struct Reset {
+        ~Reset() {
+            plat::SetWriteFault({});
+            plat::SetRenameFaults({});
+        }
+    } reset;
+    const std::string real = programFolder() + "/QLT/MAP/cont.txt";
+    struct Case {
+        const char* what;
+        bool folder;
+        plat::WriteFault write;
+        plat::RenameFaults rename;
+        const char* reason;
+    } cases[] = {
+        {"a folder in its place", true, {}, {}, "a folder stands in place of the file"},
+        {"a full disk", false, {plat::WriteStep::Write, ENOSPC}, {}, "No space left on device"},
+        {"a rename refused", false, {}, {.plainError = EACCES}, "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(real);
+        if (c.folder) {
+            fs::create_directories(real);
+        } else {
+            ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\cont.txt", std::string_view("2\r\n")));
+        }
+        plat::SetWriteFault(c.write);
+        plat::SetRenameFaults(c.rename);
+        SaveSlot = 5;
+        EXPECT_FALSE(WriteLastSlot());
+        EXPECT_NE(plat::LastFileFault().find(c.reason), std::string::npos) << plat::LastFileFault();
+        plat::SetWriteFault({});
+        plat::SetRenameFaults({});
+        EXPECT_EQ(fs::is_directory(real), c.folder);
+        SaveSlot = 0;
+        ReadLastSlot();
+        EXPECT_EQ(SaveSlot, c.folder ? 0 : 2);
+    }
+    fs::remove_all(real);
+    SaveSlot = 5;
+    EXPECT_TRUE(WriteLastSlot());
+    SaveSlot = 0;
+    ReadLastSlot();
+    EXPECT_EQ(SaveSlot, 5);
 }
 
 }  // namespace

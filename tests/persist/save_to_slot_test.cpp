@@ -12,8 +12,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -38,6 +40,7 @@
 #include "shell/startup.h"
 #include "support/continue_slot.h"
 #include "support/game_fixture.h"
+#include "support/plain_user.h"
 
 namespace {
 
@@ -616,6 +619,93 @@ TEST_F(SaveToSlotTest, ALoadThatIsRefusedSaysSoInAMessageBoxNamingTheSlot) {
     ContinueGame();
     EXPECT_EQ(MessageBoxIn(testing::internal::GetCapturedStderr()), "");
     EXPECT_EQ(PendingState, kStateField);
+}
+
+// A map state of the slot that cannot be read (a folder or a link that leads nowhere under its
+// name, a file the player may not read) fails the load before anything changes, as a data.qlm that
+// cannot be read does: the message box names the file and the system's reason, and the slot, the
+// working set and the game in play stay as they were. Left out, its area would start afresh.
+TEST_F(SaveToSlotTest, AMapStateThatCannotBeReadFailsTheLoadNamingItAndChangesNothing) {
+    StartNewGame(0);
+    const std::string forest = "0,0,3\r\n1,0,0\r\n0,0,510,280,0,0\r\n";
+    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view(forest)));
+    Money = 1500;
+    SaveToSlot(2);
+    // Play goes on from the save.
+    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP20.qlm", std::string_view("0,0,0\r\n0,0,0\r\n0,0,510,280,0,0\r\n")));
+    Money = 77;
+    WriteGameStateFile("dat-1");
+    const auto working = Contents("\\QLT\\MAP\\dat-1");
+    const std::string bad = Real("QLT/MAP/dat2/MP10.qlm");
+    // Every name in the slot, with what stands under it (links not followed).
+    auto slotNames = [&] {
+        std::vector<std::pair<std::string, int>> names;
+        for (const auto& entry : fs::directory_iterator(Real("QLT/MAP/dat2"))) {
+            names.emplace_back(entry.path().filename().string(), static_cast<int>(entry.symlink_status().type()));
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool asPlainUser;
+        const char* reason;
+    } cases[] = {
+        {"a folder in its place", [&] { fs::create_directories(bad + "/inside"); }, false, "a folder stands in place of the file"},
+        {"a link that leads nowhere", [&] { fs::create_symlink(bad + "-gone", bad); }, false, "a link that leads nowhere"},
+        {"a link to itself", [&] { fs::create_symlink("MP10.qlm", bad); }, false, "a loop of links"},
+        {"a file the player may not read",
+         [&] {
+             std::ofstream(bad, std::ios::binary) << forest;
+             fs::permissions(bad, fs::perms::none);
+         },
+         true, "Permission denied"},
+    };
+    int unheld = 0;   // cases that need permissions that do not hold here
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(bad);
+        c.make();
+        const auto names = slotNames();
+        std::optional<testsupport::AsPlainUser> user;
+        // Run as the superuser, the file may not be read only by a plain user; run as a plain
+        // user, it may not be read anyway.
+        if (c.asPlainUser && !user.emplace(programFolder()).works() && ::access(bad.c_str(), R_OK) == 0) {
+            ++unheld;
+            continue;
+        }
+        SaveSlot = 2;
+        ContinueFlag = 0;
+        PendingState = 0;
+        testing::internal::CaptureStderr();
+        ContinueGame();
+        const std::string box = MessageBoxIn(testing::internal::GetCapturedStderr());
+        EXPECT_EQ(PendingState, kStateTitle);
+        EXPECT_NE(box.find("slot 2"), std::string::npos) << box;
+        EXPECT_NE(box.find(" " + bad + " "), std::string::npos) << box;   // the box's lines, joined
+        EXPECT_NE(box.find("MP10.qlm in dat2 cannot be read: " + std::string(c.reason)), std::string::npos) << box;
+        EXPECT_EQ(Money, 77);
+        // The copy into the working set refuses it too, whether it replaces the working set or
+        // copies over it.
+        for (const int flag : {0, -1}) {
+            ContinueFlag = flag;
+            EXPECT_THROW(CopySlotToWorkingSet(2), GameStateFileError) << flag;
+        }
+        user.reset();
+        EXPECT_EQ(Contents("\\QLT\\MAP\\dat-1"), working);
+        EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat-1.new")));
+        EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat-1.old")));
+        EXPECT_EQ(slotNames(), names);
+    }
+    // The file whole again, the load goes through with the area's state.
+    fs::remove_all(bad);
+    std::ofstream(bad, std::ios::binary) << forest;
+    testsupport::ContinueFromSlot(2);
+    EXPECT_EQ(PendingState, kStateField);
+    EXPECT_EQ(Money, 1500);
+    EXPECT_EQ(Text("\\QLT\\MAP\\dat-1\\MP10.qlm"), forest);
+    if (unheld > 0) GTEST_SKIP() << "file permissions do not hold for this test's user: " << unheld << " case not tried";
 }
 
 // A file or link of the player's named like a folder a save or load sets aside ("dat3.old",

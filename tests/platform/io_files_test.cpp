@@ -104,6 +104,46 @@ TEST_F(GameFiles, AtomicWriteStoppedBeforeTheRenameKeepsTheOldFile) {
     EXPECT_EQ(entriesOf("QLT/MAP/dat-1"), std::vector<std::string>{"data.qlm"});
 }
 
+// A write that fails names the step that failed with the system's words: on a full disk the data
+// written into the temporary (or, on some file systems, only its flush) fails, and no rename was
+// tried, so no message may speak of one. The old file stays and no temporary is left.
+TEST_F(GameFiles, AFailedAtomicWriteNamesTheStepThatFailed) {
+    struct Reset {
+        ~Reset() {
+            plat::SetWriteFault({});
+            plat::SetRenameFaults({});
+        }
+    } reset;
+    struct Case {
+        const char* what;
+        plat::WriteFault write;
+        plat::RenameFaults rename;
+        const char* step;
+    } cases[] = {
+        {"a full disk", {plat::WriteStep::Write, ENOSPC}, {}, " cannot be written: No space left on device"},
+        {"a disk that fails the flush", {plat::WriteStep::Flush, EIO}, {}, " cannot be flushed to the disk: Input/output error"},
+        {"a full disk found at the flush", {plat::WriteStep::Flush, ENOSPC}, {}, " cannot be flushed to the disk: No space left on device"},
+        {"a rename refused", {}, {.plainError = EXDEV}, " cannot be renamed to data.qlm: Invalid cross-device link"},
+    };
+    writeReal("QLT/MAP/dat-1/data.qlm", "the old game");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::SetWriteFault(c.write);
+        plat::SetRenameFaults(c.rename);
+        EXPECT_FALSE(plat::WriteGameFileAtomic("QLT\\MAP\\dat-1\\data.qlm", std::string_view("the new game")));
+        const std::string fault = plat::LastFileFault();
+        EXPECT_EQ(fault.rfind("its temporary .data.qlm.tmp-", 0), 0u) << fault;
+        EXPECT_NE(fault.find(c.step), std::string::npos) << fault;
+        EXPECT_EQ(fault.find("renamed") != std::string::npos, c.rename.plainError != 0) << fault;
+        EXPECT_EQ(readReal("QLT/MAP/dat-1/data.qlm"), "the old game");
+        EXPECT_EQ(entriesOf("QLT/MAP/dat-1"), std::vector<std::string>{"data.qlm"});
+    }
+    plat::SetWriteFault({});
+    plat::SetRenameFaults({});
+    EXPECT_TRUE(plat::WriteGameFileAtomic("QLT\\MAP\\dat-1\\data.qlm", std::string_view("the new game")));
+    EXPECT_EQ(readReal("QLT/MAP/dat-1/data.qlm"), "the new game");
+}
+
 TEST_F(GameFiles, WritingOverAFolderFailsAndKeepsIt) {
     writeReal("QLT/MAP/dat-1/MP1.qlm", "area");
     EXPECT_FALSE(plat::WriteGameFileAtomic("QLT\\MAP\\dat-1", std::string_view("x")));

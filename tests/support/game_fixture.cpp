@@ -77,6 +77,7 @@ void GameFixture::SetUp() {
 void GameFixture::TearDown() {
     recorder_.reset();
     plat::SetRenameFaults({});
+    plat::SetWriteFault({});
     plat::FailNextAtomicWriteBeforeRename(-1);
     plat::ShutdownPlatform();
     folder_.reset();

@@ -440,11 +440,12 @@ TEST_F(SaveSlotSetup, ARefusedCallLeavesTheGameFolderAsItWas) {
     }
 }
 
-// A run killed inside its trial of the renames a save makes leaves the trial's folders in QLT\MAP;
-// the next run clears them away and saves, leaving none of the trial's names. A rename that fails
-// there refuses the call, and is named from and to with the system's reason.
-TEST_F(SaveSlotSetup, ALeftoverRenameTrialBlocksNoLaterRunAndAFailedRenameIsNamed) {
-    const std::string probe(savetool::kRenameProbeName);
+// A run killed inside its trial of the steps a save makes leaves the trial's folders in QLT\MAP;
+// the next run clears them away and saves, leaving none of the trial's names. A step that fails
+// there refuses the call and is named with the system's reason: a rename from and to, a write
+// that a full disk fails as a write (no rename was tried then).
+TEST_F(SaveSlotSetup, ALeftoverSaveTrialBlocksNoLaterRunAndAFailedStepIsNamed) {
+    const std::string probe(savetool::kSaveProbeName);
     auto probeNames = [&](const std::string& map) {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(map)) {
@@ -467,26 +468,71 @@ TEST_F(SaveSlotSetup, ALeftoverRenameTrialBlocksNoLaterRunAndAFailedRenameIsName
     }
     ASSERT_TRUE(StartGame());
     struct Reset {
-        ~Reset() { plat::SetRenameFaults({}); }
+        ~Reset() {
+            plat::SetRenameFaults({});
+            plat::SetWriteFault({});
+        }
     } reset;
     const std::string map = programFolder() + "/QLT/MAP/";
-    struct Case { const char* what; plat::RenameFaults faults; std::vector<std::string> named; } cases[] = {
-        {"the folder rename refused", {.noReplaceError = EACCES},
-         {"the folder " + map + probe + ".new could not be renamed to " + map + probe + ".dir: Permission denied"}},
-        {"the file rename refused", {.plainError = EXDEV},
-         {"writing " + map + probe + ": its temporary ." + probe + ".tmp-", " cannot be renamed to " + probe +
-          ": Invalid cross-device link"}},
+    struct Case {
+        const char* what;
+        plat::RenameFaults faults;
+        plat::WriteFault write;
+        std::vector<std::string> named;
+        bool aRename;   // whether a rename is what failed
+    } cases[] = {
+        {"the folder rename refused", {.noReplaceError = EACCES}, {},
+         {"the folder " + map + probe + ".new could not be renamed to " + map + probe + ".dir: Permission denied"}, true},
+        {"the file rename refused", {.plainError = EXDEV}, {},
+         {"the file " + map + probe + " could not be written: its temporary ." + probe + ".tmp-",
+          " cannot be renamed to " + probe + ": Invalid cross-device link"}, true},
+        // A full disk fails the write of the file, before any rename is tried.
+        {"a full disk", {}, {plat::WriteStep::Write, ENOSPC},
+         {"the file " + map + probe + " could not be written: its temporary ." + probe + ".tmp-",
+          " cannot be written: No space left on device"}, false},
+        {"a disk that fails the flush", {}, {plat::WriteStep::Flush, EIO},
+         {"the file " + map + probe + " could not be written: its temporary ." + probe + ".tmp-",
+          " cannot be flushed to the disk: Input/output error"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         plat::SetRenameFaults(c.faults);
-        const std::string fault = savetool::RenameProbeFault();
+        plat::SetWriteFault(c.write);
+        const std::string fault = savetool::SaveProbeFault();
+        EXPECT_EQ(fault.rfind("a save cannot be made in the save folder: ", 0), 0u) << fault;
         for (const std::string& part : c.named) EXPECT_NE(fault.find(part), std::string::npos) << fault;
+        EXPECT_EQ(fault.find("renamed") != std::string::npos, c.aRename) << fault;
         EXPECT_EQ(probeNames(map), std::vector<std::string>{});
     }
     plat::SetRenameFaults({});
-    EXPECT_EQ(savetool::RenameProbeFault(), "");
+    plat::SetWriteFault({});
+    EXPECT_EQ(savetool::SaveProbeFault(), "");
     EXPECT_EQ(probeNames(map), std::vector<std::string>{});
+}
+
+// A slot saved whose slot file cannot be written (a folder in its place) is said so, and the call
+// ends with status 3: the slot is not the one used last, the slot file stays as it was, and the
+// slot saved is whole, byte for byte the save the same command writes when it can.
+TEST_F(SaveSlotSetup, ASaveWhoseLastSlotFileCannotBeWrittenSaysSoAndFails) {
+    testsupport::TempProgramFolder folder;
+    const std::string map = folder.file("QLT/MAP/");
+    const std::vector<std::string> args = {"3", "キャンプ", "2", "3", "money=5"};
+    fs::create_directories(map + "cont.txt/inside");
+    std::string said, printed;
+    EXPECT_EQ(RunSaveSlot(folder.path(), args, said, &printed), 3) << said;
+    EXPECT_NE(printed.find("saved slot 3 at キャンプ (2, 3)"), std::string::npos) << printed;
+    EXPECT_NE(said.find("slot 3 is saved, but it is not the slot used last: " + map + "cont.txt could not be written"),
+              std::string::npos) << said;
+    EXPECT_NE(said.find("a folder stands in place of the file"), std::string::npos) << said;
+    EXPECT_TRUE(fs::exists(map + "cont.txt/inside"));
+    const auto saved = FilesBelow(map + "dat3");
+    ASSERT_TRUE(saved.count("data.qlm")) << said;
+    // With the slot file free, the same command saves the same slot and makes it the slot used last.
+    fs::remove_all(map + "cont.txt");
+    EXPECT_EQ(RunSaveSlot(folder.path(), args, said), 0) << said;
+    EXPECT_EQ(FilesBelow(map + "dat3"), saved);
+    std::ifstream last(map + "cont.txt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(last), {}), "3\r\n");
 }
 
 // The same command writes the same slot, byte for byte (and the same working set and last slot):
