@@ -14,16 +14,19 @@
 #include <vector>
 
 #include "io_helpers.h"
+#include "jpeg_builders.h"
 #include "platform/picture_limits.h"
 #include "platform/texture.h"
 #include "sdl_allocations.h"
 
-// After the standard headers: jpeglib.h uses FILE and size_t without including their headers.
-#include <jpeglib.h>
-
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using jpegtest::JpegForm;
+using jpegtest::LibjpegEncode;
+using jpegtest::WithComment;
+using jpegtest::WithFrameSize;
+using jpegtest::WithoutScanData;
 
 void PutBe(Bytes& out, uint32_t value, int bytes) {
     for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
@@ -255,84 +258,6 @@ size_t ScanStart(const Bytes& jpeg) {
     return jpeg.size();
 }
 
-// The same JPEG with its frame header (whatever its coding) claiming another size.
-Bytes WithFrameSize(Bytes jpeg, uint16_t width, uint16_t height) {
-    for (size_t i = 2; i + 9 < jpeg.size(); ++i) {
-        const uint8_t m = jpeg[i + 1];
-        if (jpeg[i] != 0xFF || m < 0xC0 || m > 0xCF || m == 0xC4 || m == 0xC8 || m == 0xCC) continue;
-        jpeg[i + 5] = static_cast<uint8_t>(height >> 8);
-        jpeg[i + 6] = static_cast<uint8_t>(height);
-        jpeg[i + 7] = static_cast<uint8_t>(width >> 8);
-        jpeg[i + 8] = static_cast<uint8_t>(width);
-        return jpeg;
-    }
-    ADD_FAILURE() << "no frame header";
-    return jpeg;
-}
-
-// How libjpeg is asked to write a test picture.
-struct JpegForm {
-    bool arithmetic = false;
-    bool progressive = false;
-    bool grey = false;
-    bool fullColour = false;   // every component at full size (4:4:4)
-    int quality = 90;
-    bool byteTables = true;    // quantisation tables of one byte an entry: false can make a frame of 0xC1
-};
-
-// A width x height picture of gradients written by libjpeg in the given form.
-Bytes LibjpegEncode(int width, int height, const JpegForm& form) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &out, &size);
-    info.image_width = static_cast<JDIMENSION>(width);
-    info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = form.grey ? 1 : 3;
-    info.in_color_space = form.grey ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, form.quality, form.byteTables ? TRUE : FALSE);
-    if (form.fullColour) {
-        for (int c = 0; c < info.num_components; ++c) info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
-    }
-    info.arith_code = form.arithmetic ? TRUE : FALSE;
-    if (form.progressive) jpeg_simple_progression(&info);
-    jpeg_start_compress(&info, TRUE);
-    std::vector<JSAMPLE> row(static_cast<size_t>(width * info.input_components));
-    while (info.next_scanline < info.image_height) {
-        const int y = static_cast<int>(info.next_scanline);
-        for (size_t i = 0; i < row.size(); ++i) row[i] = static_cast<JSAMPLE>(static_cast<int>(i) * 5 + y * 3 + (y / 7) * 40);
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    Bytes bytes(out, out + size);
-    std::free(out);
-    return bytes;
-}
-
-// The JPEG's segments with each scan's coded data left out (its scan headers kept), and a comment
-// of `comment` bytes of body after the start marker.
-Bytes WithoutScanData(const Bytes& jpeg, size_t comment) {
-    Bytes b = {0xFF, 0xD8, 0xFF, 0xFE};
-    PutBe(b, static_cast<uint32_t>(comment + 2), 2);
-    b.resize(b.size() + comment, 'c');
-    size_t at = 2;
-    while (at + 4 <= jpeg.size() && jpeg[at] == 0xFF && jpeg[at + 1] != 0xD9) {
-        const size_t length = static_cast<size_t>(jpeg[at + 2]) << 8 | jpeg[at + 3];
-        b.insert(b.end(), jpeg.begin() + static_cast<ptrdiff_t>(at), jpeg.begin() + static_cast<ptrdiff_t>(at + 2 + length));
-        at += 2 + length;
-        if (jpeg[at - 2 - length + 1] != 0xDA) continue;
-        while (at + 1 < jpeg.size() && !(jpeg[at] == 0xFF && jpeg[at + 1] != 0x00 && (jpeg[at + 1] < 0xD0 || jpeg[at + 1] > 0xD7))) ++at;
-    }
-    PutBytes(b, {0xFF, 0xD9});
-    return b;
-}
-
 // The ARGB pixels SDL_image gives for a picture (converted, as the game converts every picture it
 // reads), or nothing.
 std::vector<uint32_t> SdlImagePixels(const Bytes& bytes) {
@@ -399,8 +324,12 @@ TEST_F(PictureRefusal, AJpegWhoseDataCannotFillItsFrameIsRefused) {
     plat::ReleaseTexture(whole);
     const Bytes arithmetic = LibjpegEncode(64, 48, {.arithmetic = true});
     const Bytes progressive = LibjpegEncode(64, 48, {.progressive = true});
-    const Bytes emptyScans = WithFrameSize(WithoutScanData(progressive, 32000), 4096, 4096);
-    ASSERT_GT(emptyScans.size(), 32000u);
+    // 4096 x 4096 grey takes 512 x 512 blocks, a bit each at the least in a progressive frame:
+    // 32,768 bytes. Padded by a comment, the file is as long; its scans hold nothing.
+    const Bytes greyProgressive = LibjpegEncode(64, 48, {.progressive = true, .grey = true});
+    const Bytes emptyScans = WithFrameSize(WithComment(WithoutScanData(greyProgressive), 32768), 4096, 4096);
+    // 1024 x 1040 grey, 16,640 blocks: 2,080 bytes; the file padded beyond, its coded data fewer.
+    const Bytes paddedGrey = WithFrameSize(WithComment(greyProgressive, 2100), 1024, 1040);
     Bytes hierarchical = JpegHeader(16, 16);
     hierarchical.insert(hierarchical.begin() + 2, {0xFF, 0xDE, 0x00, 0x0B, 0x08, 0x00, 0x10, 0x00, 0x10, 0x01, 0x01, 0x11, 0x00});
     struct Case { const char* what; Bytes bytes; std::string why; } cases[] = {
@@ -408,8 +337,10 @@ TEST_F(PictureRefusal, AJpegWhoseDataCannotFillItsFrameIsRefused) {
         // each colour, two bits each at the least (98,304 bytes).
         {"a frame of 4096 x 4096", WithFrameSize(jpeg, 4096, 4096), "bytes of coded data cannot hold the 4096 x 4096 pixels"},
         {"a frame of 1024 x 1024", WithFrameSize(jpeg, 1024, 1024), "bytes of coded data cannot hold the 1024 x 1024 pixels"},
-        {"empty progressive scans after a 32,000-byte comment, claiming 4096 x 4096", emptyScans,
+        {"empty progressive scans after a 32,768-byte comment, claiming 4096 x 4096", emptyScans,
          "its 0 bytes of coded data cannot hold the 4096 x 4096 pixels"},
+        {"grey progressive padded by a comment, claiming 1024 x 1040", paddedGrey,
+         "bytes of coded data cannot hold the 1024 x 1040 pixels"},
         {"a frame twice its height", WithFrameSize(jpeg, 64, 96), "its data ends before the 64 x 96 pixels"},
         {"a progressive frame twice its height", WithFrameSize(progressive, 64, 96), "its data ends before the 64 x 96 pixels"},
         {"cut halfway through its scan", Cut(jpeg, (ScanStart(jpeg) + jpeg.size()) / 2), "its data ends before the 64 x 48 pixels"},
