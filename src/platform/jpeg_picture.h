@@ -19,10 +19,12 @@ namespace plat {
 // encoder writes about ten.
 inline constexpr int kMostJpegScans = 256;
 
-// The most memory the decoder may take for a progressive frame's coefficients: those of the
-// largest picture the game takes (kMaxPictureSide square) in four full-size components, two bytes
-// each. A frame that would need more is refused.
-inline constexpr size_t kMostJpegDecoderMemory = size_t{4096} * 4096 * 4 * 2;
+// The most memory the decoder may take, its coefficient buffers for a progressive frame counted
+// with everything it took before them: the coefficients of the largest picture the game takes
+// (4096 square) in four full-size components, two bytes each, and 8 MB for the rest. No frame of
+// a size and a component count the game takes needs more (more than four components are not
+// converted); one that would is refused rather than decoded.
+inline constexpr size_t kMostJpegDecoderMemory = size_t{4096} * 4096 * 4 * 2 + (size_t{8} << 20);
 
 // The picture's pixels as ARGB (opaque: the colours libjpeg gives as RGB, its default slow
 // integer transform and smooth colour upsampling; a four-component picture's bytes taken as
