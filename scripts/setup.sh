@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   libpixman-1-dev
   libdeflate-dev
+  libjpeg-dev
 )
 
 missing=()

@@ -225,13 +225,11 @@ void LoadActorSheetFile(int actor) {
 }
 
 size_t PictureDecodeThreads(size_t pictures, unsigned usable, unsigned machine) {
-    // Three threads for each processor the game may use. Measured with bench_picture_loads (a
-    // screen's entry, 21 pictures) on an 8-processor machine, runs interleaved: held to 2
-    // processors with two busy processes on them, 6 threads entered in a median 100 ms against
-    // 148 ms for 2 (more threads take a larger share of processors that other work contends
-    // for), and alone on those 2 processors in 58 ms against 66 ms; 8 threads did no better than
-    // 6, 21 did worse. Unpinned, more threads than the machine's 8 measured no faster (21:
-    // slower), so the machine's count is the ceiling.
+    // Three threads for each processor the game may use: more threads than processors enter a
+    // screen sooner, alone and more so on processors shared with other work, of which more
+    // threads take a larger share; more than three each gain nothing. Never more threads than
+    // the machine has processors, nor than pictures. The measurements are in docs/benchmarks.md
+    // (bench_picture_loads).
     const unsigned processors = std::max(usable, 1u);
     const size_t ceiling = std::max(machine, processors);
     return std::min({pictures, size_t{3} * processors, ceiling});

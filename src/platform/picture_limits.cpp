@@ -1,4 +1,5 @@
-// platform/picture_limits.cpp: reading a picture's size from its header, and walking a PNG's chunks.
+// platform/picture_limits.cpp: reading a picture's size from its header, walking a PNG's chunks
+// and a JPEG's segments, and bounding a TGA's pixels by its bytes.
 #include "platform/picture_limits.h"
 
 #include <algorithm>
@@ -17,6 +18,10 @@ constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n
 bool IsPng(std::span<const uint8_t> b) { return b.size() >= 8 && std::memcmp(b.data(), kPngSignature, 8) == 0; }
 bool IsJpeg(std::span<const uint8_t> b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
 
+// The most pixels one packet of a run-length TGA gives: a run of 128 pixels, coded in a count
+// byte and one pixel.
+constexpr size_t kTgaLongestRun = 128;
+
 std::optional<PictureSize> ClampedSize(uint32_t width, uint32_t height) {
     // Anything wider than an int is as unacceptable as a side of 4097.
     constexpr uint32_t kBeyond = static_cast<uint32_t>(kMaxPictureSide) + 1;
@@ -33,7 +38,8 @@ std::optional<PictureSize> PngSize(std::span<const uint8_t> b) {
 // Walks the segments up to the first start-of-frame marker (C0..CF but C4, C8 and CC), whose
 // body is precision, height, width, the number of components and each one's id, sampling factors
 // and table: where that marker is, when the frame header's size fields are inside the bytes.
-std::optional<size_t> JpegFrameAt(std::span<const uint8_t> b) {
+// `hierarchical` (when given) is set when a define-hierarchical-progression segment comes first.
+std::optional<size_t> JpegFrameAt(std::span<const uint8_t> b, bool* hierarchical = nullptr) {
     size_t pos = 2;
     while (pos + 1 < b.size()) {
         if (b[pos] != 0xFF) return std::nullopt;
@@ -55,6 +61,7 @@ std::optional<size_t> JpegFrameAt(std::span<const uint8_t> b) {
             if (length < 7 || pos + 9 > b.size()) return std::nullopt;
             return pos;
         }
+        if (marker == 0xDE && hierarchical != nullptr) *hierarchical = true;
         pos += 2 + length;
     }
     return std::nullopt;
@@ -116,22 +123,81 @@ bool PictureSizeAcceptable(std::span<const uint8_t> bytes) {
            size->height <= kMaxPictureSide;
 }
 
+std::optional<uint8_t> JpegFrameMarker(std::span<const uint8_t> bytes) {
+    if (!IsJpeg(bytes)) return std::nullopt;
+    bool hierarchical = false;
+    const std::optional<size_t> frame = JpegFrameAt(bytes, &hierarchical);
+    if (!frame) return std::nullopt;
+    return hierarchical ? uint8_t{0xDE} : bytes[*frame + 1];
+}
+
+bool JpegCodingBounded(uint8_t frameMarker) { return frameMarker == 0xC0 || frameMarker == 0xC1 || frameMarker == 0xC2; }
+
+uint64_t JpegScanDataBytes(std::span<const uint8_t> bytes) {
+    if (!IsJpeg(bytes)) return 0;
+    uint64_t total = 0;
+    size_t pos = 2;
+    while (pos + 1 < bytes.size()) {
+        if (bytes[pos] != 0xFF) return total;   // not a marker where one must be: the decoder's to refuse
+        const uint8_t marker = bytes[pos + 1];
+        if (marker == 0xFF) {   // fill byte
+            ++pos;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {   // no length
+            pos += 2;
+            continue;
+        }
+        if (marker == 0xD9 || pos + 4 > bytes.size()) return total;
+        const size_t length = Be16(bytes.data() + pos + 2);
+        if (length < 2) return total;
+        pos += 2 + length;
+        if (marker != 0xDA) continue;
+        // The scan's coded data runs to the next marker but a restart marker; a 0xFF data byte
+        // is coded as 0xFF 0x00, and fill bytes 0xFF may come before a marker.
+        while (pos < bytes.size()) {
+            if (bytes[pos] != 0xFF) {
+                ++total;
+                ++pos;
+            } else if (pos + 1 < bytes.size() && bytes[pos + 1] == 0x00) {
+                ++total;
+                pos += 2;
+            } else if (pos + 1 < bytes.size() && bytes[pos + 1] >= 0xD0 && bytes[pos + 1] <= 0xD7) {
+                pos += 2;
+            } else if (pos + 1 < bytes.size() && bytes[pos + 1] == 0xFF) {
+                ++pos;
+            } else {
+                break;
+            }
+        }
+    }
+    return total;
+}
+
+std::string PictureSizeFault(std::span<const uint8_t> bytes) {
+    const std::optional<PictureSize> size = ReadPictureSize(bytes);
+    if (!size) return "no picture size can be read from its header";
+    auto sides = [](int width, int height) { return std::to_string(width) + " x " + std::to_string(height); };
+    if (size->width < 1 || size->height < 1) return "it claims " + sides(size->width, size->height) + " pixels";
+    if (size->width > kMaxPictureSide || size->height > kMaxPictureSide) {
+        return "it claims more than the " + sides(kMaxPictureSide, kMaxPictureSide) + " pixels the game takes";
+    }
+    return "";
+}
+
 bool JpegDataCanFill(std::span<const uint8_t> bytes) {
-    if (!IsJpeg(bytes)) return false;
-    const std::optional<size_t> frame = JpegFrameAt(bytes);
-    if (!frame) return false;
-    const uint8_t marker = bytes[*frame + 1];
-    // Bits each block takes at the least: Huffman-coded, a sequential scan codes its DC difference
-    // and at least an end of block, a progressive one at least its DC difference in its first
-    // scan, each code one bit or more. Arithmetic coding has no such floor, nor does a lossless or
-    // hierarchical frame count in blocks: those are the decoder's to check.
-    const uint64_t bitsPerBlock = marker == 0xC0 || marker == 0xC1 ? 2 : marker == 0xC2 ? 1 : 0;
-    if (bitsPerBlock == 0) return true;
-    const uint8_t* body = bytes.data() + *frame + 4;   // precision, height, width, components
-    const size_t length = Be16(bytes.data() + *frame + 2);
-    if (*frame + 10 > bytes.size()) return false;
+    const std::optional<uint8_t> marker = JpegFrameMarker(bytes);
+    if (!marker || !JpegCodingBounded(*marker)) return false;
+    const size_t frame = *JpegFrameAt(bytes);
+    // Bits each block takes at the least, Huffman-coded: a sequential scan codes its DC
+    // difference and at least an end of block (or a first AC coefficient), a progressive one at
+    // least its DC difference in its first scan, each code one bit or more.
+    const uint64_t bitsPerBlock = *marker == 0xC2 ? 1 : 2;
+    const uint8_t* body = bytes.data() + frame + 4;   // precision, height, width, components
+    const size_t length = Be16(bytes.data() + frame + 2);
+    if (frame + 10 > bytes.size()) return false;
     const uint64_t height = Be16(body + 1), width = Be16(body + 3), components = body[5];
-    if (components == 0 || length < 8 + 3 * components || *frame + 2 + length > bytes.size()) return false;
+    if (components == 0 || length < 8 + 3 * components || frame + 2 + length > bytes.size()) return false;
     uint64_t widest = 1, tallest = 1;
     for (uint64_t c = 0; c < components; ++c) {
         const uint8_t sampling = body[6 + 3 * c + 1];
@@ -147,7 +213,32 @@ bool JpegDataCanFill(std::span<const uint8_t> bytes) {
         const uint64_t h = (height * (sampling & 0x0F) + tallest - 1) / tallest;
         blocks += (w + 7) / 8 * ((h + 7) / 8);
     }
-    return uint64_t{bytes.size()} * 8 >= blocks * bitsPerBlock;
+    return JpegScanDataBytes(bytes) * 8 >= blocks * bitsPerBlock;
+}
+
+bool TgaCannotFill(std::span<const uint8_t> bytes) {
+    if (bytes.size() < 18) {
+        return true;
+    }
+    const int type = bytes[2];
+    const bool runLength = type == 9 || type == 10 || type == 11;
+    if (!runLength && type != 1 && type != 2 && type != 3) {
+        return false;   // no picture type the reader takes: it refuses the file itself
+    }
+    const size_t mapEntries = bytes[1] != 0 ? Le16(bytes.data() + 5) : 0;
+    const size_t mapEntryBytes = (static_cast<size_t>(bytes[7]) + 7) / 8;
+    const size_t width = Le16(bytes.data() + 12);
+    const size_t height = Le16(bytes.data() + 14);
+    const size_t pixelBytes = (static_cast<size_t>(bytes[16]) + 7) / 8;
+    const size_t pixelsAt = 18 + bytes[0] + mapEntries * mapEntryBytes;
+    if (bytes.size() < pixelsAt) {
+        return true;
+    }
+    const size_t data = bytes.size() - pixelsAt;
+    if (!runLength) {
+        return data < width * height * pixelBytes;
+    }
+    return data / (1 + pixelBytes) * kTgaLongestRun < width * height;
 }
 
 bool PngChunksSound(std::span<const uint8_t> bytes) {

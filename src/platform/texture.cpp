@@ -13,6 +13,7 @@
 
 #include "platform/graphics_internal.h"
 #include "platform/internal.h"
+#include "platform/jpeg_picture.h"
 #include "platform/picture_limits.h"
 
 namespace plat {
@@ -132,39 +133,6 @@ TextureHandle AddPicture(int width, int height, PixelBuffer pixels) {
     return record->handle;
 }
 
-// The most pixels one packet of a run-length TGA gives: a run of 128 pixels, coded in a count
-// byte and one pixel.
-constexpr size_t kTgaLongestRun = 128;
-
-// A TGA whose bytes cannot hold the picture its header claims is refused before the reader takes
-// memory for it: SDL's reader would return a picture whose missing rows are made up. Uncompressed,
-// every pixel is in the file; run-length coded, every packet of a count byte and a pixel gives
-// 128 pixels at most, as deflate's most bounds a PNG.
-bool TgaCannotFill(std::span<const uint8_t> bytes) {
-    if (bytes.size() < 18) {
-        return true;
-    }
-    const int type = bytes[2];
-    const bool runLength = type == 9 || type == 10 || type == 11;
-    if (!runLength && type != 1 && type != 2 && type != 3) {
-        return false;   // no picture type the reader takes: it refuses the file itself
-    }
-    const size_t mapEntries = bytes[1] != 0 ? static_cast<size_t>(bytes[5] | (bytes[6] << 8)) : 0;
-    const size_t mapEntryBytes = (static_cast<size_t>(bytes[7]) + 7) / 8;
-    const size_t width = static_cast<size_t>(bytes[12] | (bytes[13] << 8));
-    const size_t height = static_cast<size_t>(bytes[14] | (bytes[15] << 8));
-    const size_t pixelBytes = (static_cast<size_t>(bytes[16]) + 7) / 8;
-    const size_t pixelsAt = 18 + bytes[0] + mapEntries * mapEntryBytes;
-    if (bytes.size() < pixelsAt) {
-        return true;
-    }
-    const size_t data = bytes.size() - pixelsAt;
-    if (!runLength) {
-        return data < width * height * pixelBytes;
-    }
-    return data / (1 + pixelBytes) * kTgaLongestRun < width * height;
-}
-
 // The bytes an OpenPictureStream reads and where it is in them; whether a read has asked for more
 // than was left.
 struct PictureStream {
@@ -221,29 +189,20 @@ int SDLCALL PictureStreamClose(SDL_RWops* rw) {
     return 0;
 }
 
-// Why the header's size is refused: none can be read, a side is empty, or it is beyond what the
-// game takes.
-std::string SizeFault(std::span<const uint8_t> bytes) {
-    const std::optional<PictureSize> size = ReadPictureSize(bytes);
-    if (!size) return "no picture size can be read from its header";
-    if (size->width < 1 || size->height < 1) return "it claims " + SizeText(size->width, size->height) + " pixels";
-    return "it claims more than the " + SizeText(kMaxPictureSide, kMaxPictureSide) + " pixels the game takes";
-}
-
-// PNG and JPEG are known by their signatures; TGA has none, so bytes that are neither are given
-// to the TGA reader, which checks the header and refuses what is not a TGA picture. A PNG whose
-// chunks are not whole, or whose data could not fill its rows, is refused before, and so is a
-// JPEG or a TGA whose bytes cannot hold its pixels: the reader would read past the end, or fill
-// with made-up pixels the memory it takes for rows its data cannot fill. What a reader returns
-// after reading past the end is refused too: its missing data would be made up. Null, the reason
-// kept (g_pictureFault), for a picture refused.
+// A PNG is known by its signature; TGA has none, so bytes that are not a PNG are given to the TGA
+// reader, which checks the header and refuses what is not a TGA picture (JPEG, known by its
+// signature, goes to DecodeJpeg before). A PNG whose chunks are not whole, or whose data could
+// not fill its rows, is refused before, and so is a TGA whose bytes cannot hold its pixels: the
+// reader would read past the end, or fill with made-up pixels the memory it takes for rows its
+// data cannot fill. What a reader returns after reading past the end is refused too: its missing
+// data would be made up. Null, the reason kept (g_pictureFault), for a picture refused.
 SDL_Surface* DecodePicture(std::span<const uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) {
         RefusePicture(bytes.empty() ? "the file is empty" : "the file is too large");
         return nullptr;
     }
     if (!PictureSizeAcceptable(bytes)) {
-        RefusePicture(SizeFault(bytes));
+        RefusePicture(PictureSizeFault(bytes));
         return nullptr;
     }
     const std::optional<PictureSize> size = ReadPictureSize(bytes);
@@ -257,14 +216,13 @@ SDL_Surface* DecodePicture(std::span<const uint8_t> bytes) {
     SDL_Surface* surface = nullptr;
     std::string refused;
     const bool png = IMG_isPNG(rw) != 0;
-    const bool jpeg = !png && IMG_isJPG(rw) != 0;
     stream.readPastEnd = false;   // the signature checks may look past the end of a short file
     if (png && !PngChunksSound(bytes)) {
         refused = "its chunks are cut or out of order, or its image data cannot fill the " + claimed + " pixels it claims";
-    } else if ((jpeg && !JpegDataCanFill(bytes)) || (!png && !jpeg && TgaCannotFill(bytes))) {
+    } else if (!png && TgaCannotFill(bytes)) {
         refused = "its " + std::to_string(bytes.size()) + " bytes cannot hold the " + claimed + " pixels it claims";
     } else {
-        surface = png ? IMG_LoadPNG_RW(rw) : jpeg ? IMG_LoadJPG_RW(rw) : IMG_LoadTGA_RW(rw);
+        surface = png ? IMG_LoadPNG_RW(rw) : IMG_LoadTGA_RW(rw);
         if (surface == nullptr) {
             refused = std::string("the decoder refused it: ") + IMG_GetError();
         } else if (stream.readPastEnd) {
@@ -446,6 +404,14 @@ TextureHandle CreateTextureFromImage(std::span<const uint8_t> bytes, uint32_t co
         const std::optional<PictureSize> size = ReadPictureSize(bytes);
         return RefusePicture("its image data ends before the " + SizeText(size->width, size->height) +
                              " pixels it claims");
+    }
+    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) {   // a JPEG's signature
+        std::string why;
+        std::optional<ArgbPicture> jpeg = DecodeJpeg(bytes, colourKey, why);
+        if (!jpeg) return RefusePicture(std::move(why));
+        const int width = jpeg->width, height = jpeg->height;
+        const TextureHandle texture = CreateTextureFromArgb(std::move(*jpeg));
+        return texture != 0 ? texture : RefusePicture("no texture of " + SizeText(width, height) + " could be made");
     }
     SDL_Surface* decoded = DecodePicture(bytes);
     if (decoded == nullptr) {

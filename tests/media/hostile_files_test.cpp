@@ -1,6 +1,6 @@
 // Files a damaged download or a hostile patch can put in the game folder, run against the real
 // loaders in a child process whose address space and processor time are limited: a picture whose
-// header claims 65535 x 65535, a wave that would expand to most of a gigabyte, a particle effect
+// header claims 65535 x 65535, the title picture (a JPEG) with its frame claiming 8 times its height, a wave that would expand to most of a gigabyte, a particle effect
 // drawn at 32 times its size, and picture and working-set folders that are links to a folder
 // elsewhere. Each must be refused or bounded without the child running out of either.
 #include <gtest/gtest.h>
@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,9 @@
 #include "media_fixture.h"
 #include "persist/game_start.h"
 #include "persist/save_slots.h"
+#include "platform/jpeg_builders.h"
 #include "platform/sound.h"
+#include "platform/picture_limits.h"
 #include "platform/texture.h"
 
 namespace {
@@ -126,6 +130,15 @@ TEST_F(HostileFiles, AreRefusedOrBoundedWithinTheLimits) {
     std::vector<uint8_t> stored = HugeTga();
     base::ToggleScramble(stored);
     WriteBytes(root + "/data/qlcg/ic2/huge.qas", stored);
+    std::ifstream titleFile(root + "/data/qlcg/ch2/title.qlt", std::ios::binary);
+    std::vector<uint8_t> title((std::istreambuf_iterator<char>(titleFile)), {});
+    base::ToggleScramble(title);
+    const std::optional<plat::PictureSize> titleSize = plat::ReadPictureSize(title);
+    ASSERT_TRUE(titleSize.has_value());
+    ASSERT_LE(titleSize->height * 8, plat::kMaxPictureSide);
+    title = jpegtest::WithFrameSize(title, static_cast<uint16_t>(titleSize->width), static_cast<uint16_t>(titleSize->height * 8));
+    base::ToggleScramble(title);
+    WriteBytes(root + "/data/qlcg/ch2/tall.qlt", title);
     WriteBytes(root + "/data/def/slow.qlw", SlowWave());
     std::ofstream(root + "/data/stk/ef/PRhuge.qlp", std::ios::binary) << ScaledUpEffect();
     fs::remove_all(root + "/QLT/MAP/dat-1");
@@ -144,6 +157,12 @@ TEST_F(HostileFiles, AreRefusedOrBoundedWithinTheLimits) {
               }),
               0)
         << "the huge picture";
+    EXPECT_EQ(RunLimited([&] {
+                  // Its data ends an eighth of the way down: refused, not filled with made-up rows.
+                  return game::LoadScrambledTexture(50, "data\\qlcg\\ch2\\tall.qlt") || game::Textures[50] != before;
+              }),
+              0)
+        << "the title picture claiming 8 times its height";
     EXPECT_EQ(RunLimited([&] {
                   // A buffer holding the first minute, which ends on time.
                   game::LoadSoundBuffer(13, "data\\def\\slow.qlw");

@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "io_helpers.h"
+#include "jpeg_builders.h"
 #include "platform/picture_limits.h"
 #include "platform/texture.h"
 #include "sdl_allocations.h"
@@ -19,6 +22,11 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using jpegtest::JpegForm;
+using jpegtest::LibjpegEncode;
+using jpegtest::WithComment;
+using jpegtest::WithFrameSize;
+using jpegtest::WithoutScanData;
 
 void PutBe(Bytes& out, uint32_t value, int bytes) {
     for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
@@ -250,25 +258,59 @@ size_t ScanStart(const Bytes& jpeg) {
     return jpeg.size();
 }
 
-// The same JPEG with its frame header claiming another size.
-Bytes WithFrameSize(Bytes jpeg, uint16_t width, uint16_t height) {
-    for (size_t i = 2; i + 9 < jpeg.size(); ++i) {
-        if (jpeg[i] != 0xFF || jpeg[i + 1] != 0xC0) continue;
-        jpeg[i + 5] = static_cast<uint8_t>(height >> 8);
-        jpeg[i + 6] = static_cast<uint8_t>(height);
-        jpeg[i + 7] = static_cast<uint8_t>(width >> 8);
-        jpeg[i + 8] = static_cast<uint8_t>(width);
-        return jpeg;
+// The ARGB pixels SDL_image gives for a picture (converted, as the game converts every picture it
+// reads), or nothing.
+std::vector<uint32_t> SdlImagePixels(const Bytes& bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* decoded = IMG_Load_RW(rw, 1);
+    if (decoded == nullptr) return {};
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(decoded);
+    if (argb == nullptr) return {};
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* line = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        pixels.insert(pixels.end(), line, line + argb->w);
     }
-    ADD_FAILURE() << "no baseline frame header";
-    return jpeg;
+    SDL_FreeSurface(argb);
+    return pixels;
+}
+
+// The pictures libjpeg gives, in every coding the game takes, are the pixels SDL_image gives of
+// them (RGB, the slow integer transform, smooth colour upsampling), at their own size.
+TEST_F(PictureRefusal, JpegCodingsTheGameTakesDecodeAsSdlImageDecodesThem) {
+    struct Case { const char* what; JpegForm form; uint8_t frame; } cases[] = {
+        {"baseline 4:2:0", {}, 0xC0},
+        {"baseline 4:4:4", {.fullColour = true}, 0xC0},
+        {"baseline grey", {.grey = true}, 0xC0},
+        {"progressive", {.progressive = true}, 0xC2},
+        {"progressive grey", {.progressive = true, .grey = true}, 0xC2},
+        {"extended sequential (two-byte tables)", {.quality = 3, .byteTables = false}, 0xC1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Bytes jpeg = LibjpegEncode(61, 37, c.form);
+        ASSERT_EQ(plat::JpegFrameMarker(jpeg), c.frame);
+        const std::vector<uint32_t> expected = SdlImagePixels(jpeg);
+        ASSERT_EQ(expected.size(), 61u * 37u);
+        const plat::TextureHandle texture = plat::CreateTextureFromImage(jpeg, 0);
+        ASSERT_NE(texture, 0) << plat::LastPictureFault();
+        int width = 0, height = 0;
+        ASSERT_TRUE(plat::GetTextureSize(texture, width, height));
+        EXPECT_EQ(width, 61);
+        EXPECT_EQ(height, 37);
+        EXPECT_EQ(plat::ReadTexturePixels(texture), expected);
+        plat::ReleaseTexture(texture);
+    }
 }
 
 // A JPEG whose frame is larger than its data made a picture of made-up pixels (4096 x 4096 of
-// them, 164-181 MB on the way, for a frame claiming it). A Huffman-coded frame takes a bit or two
-// a block at the least: a frame its bytes cannot hold is refused before the decoder takes memory
-// for it. A file cut short (no end marker) makes the reader read past the end of the bytes, and
-// what it returns then is refused.
+// them, 164-191 MB on the way, for a frame claiming it). A Huffman-coded frame takes a bit or two
+// a block at the least: a frame its scans' coded bytes cannot hold is refused before the decoder
+// takes memory for it, whatever comments or tables pad the file. Arithmetic-coded, lossless and
+// hierarchical frames have no such bound and are refused. A frame its data cannot fill but which
+// passes the bound is refused on the decoder's report that the data ended, and so is a file cut
+// short.
 TEST_F(PictureRefusal, AJpegWhoseDataCannotFillItsFrameIsRefused) {
     const Bytes jpeg = SmallJpeg();
     ASSERT_GT(jpeg.size(), 200u);
@@ -280,28 +322,114 @@ TEST_F(PictureRefusal, AJpegWhoseDataCannotFillItsFrameIsRefused) {
     EXPECT_EQ(width, 64);
     EXPECT_EQ(height, 48);
     plat::ReleaseTexture(whole);
-    const std::string size = std::to_string(jpeg.size());
-    struct Case { const char* what; Bytes bytes; std::string why; bool beforeDecoding; } cases[] = {
+    const Bytes arithmetic = LibjpegEncode(64, 48, {.arithmetic = true});
+    const Bytes progressive = LibjpegEncode(64, 48, {.progressive = true});
+    // 4096 x 4096 grey takes 512 x 512 blocks, a bit each at the least in a progressive frame:
+    // 32,768 bytes. Padded by a comment, the file is as long; its scans hold nothing.
+    const Bytes greyProgressive = LibjpegEncode(64, 48, {.progressive = true, .grey = true});
+    const Bytes emptyScans = WithFrameSize(WithComment(WithoutScanData(greyProgressive), 32768), 4096, 4096);
+    // 1024 x 1040 grey, 16,640 blocks: 2,080 bytes; the file padded beyond, its coded data fewer.
+    const Bytes paddedGrey = WithFrameSize(WithComment(greyProgressive, 2100), 1024, 1040);
+    Bytes hierarchical = JpegHeader(16, 16);
+    hierarchical.insert(hierarchical.begin() + 2, {0xFF, 0xDE, 0x00, 0x0B, 0x08, 0x00, 0x10, 0x00, 0x10, 0x01, 0x01, 0x11, 0x00});
+    struct Case { const char* what; Bytes bytes; std::string why; } cases[] = {
         // 4:2:0, as the encoder samples colour: 512 x 512 blocks of brightness and 256 x 256 of
         // each colour, two bits each at the least (98,304 bytes).
-        {"a frame of 4096 x 4096", WithFrameSize(jpeg, 4096, 4096), "its " + size + " bytes cannot hold the 4096 x 4096 pixels", true},
-        {"a frame of 1024 x 1024", WithFrameSize(jpeg, 1024, 1024), "its " + size + " bytes cannot hold the 1024 x 1024 pixels", true},
-        {"cut halfway through its scan", Cut(jpeg, (ScanStart(jpeg) + jpeg.size()) / 2),
-         "its data ends before the 64 x 48 pixels", false},
+        {"a frame of 4096 x 4096", WithFrameSize(jpeg, 4096, 4096), "bytes of coded data cannot hold the 4096 x 4096 pixels"},
+        {"a frame of 1024 x 1024", WithFrameSize(jpeg, 1024, 1024), "bytes of coded data cannot hold the 1024 x 1024 pixels"},
+        {"empty progressive scans after a 32,768-byte comment, claiming 4096 x 4096", emptyScans,
+         "its 0 bytes of coded data cannot hold the 4096 x 4096 pixels"},
+        {"grey progressive padded by a comment, claiming 1024 x 1040", paddedGrey,
+         "bytes of coded data cannot hold the 1024 x 1040 pixels"},
+        {"a frame twice its height", WithFrameSize(jpeg, 64, 96), "its data ends before the 64 x 96 pixels"},
+        {"a progressive frame twice its height", WithFrameSize(progressive, 64, 96), "its data ends before the 64 x 96 pixels"},
+        {"cut halfway through its scan", Cut(jpeg, (ScanStart(jpeg) + jpeg.size()) / 2), "its data ends before the 64 x 48 pixels"},
+        {"arithmetic-coded", arithmetic, "its frame is arithmetic-coded"},
+        {"arithmetic-coded, claiming 4096 x 4096", WithFrameSize(arithmetic, 4096, 4096), "its frame is arithmetic-coded"},
+        {"lossless", JpegHeader(16, 16, 0xC3), "its frame is lossless"},
+        {"hierarchical", hierarchical, "its frame is hierarchical"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const iotest::LargestSdlAllocation allocated;
         EXPECT_EQ(plat::CreateTextureFromImage(c.bytes, 0), 0);
         EXPECT_NE(plat::LastPictureFault().find(c.why), std::string::npos) << plat::LastPictureFault();
-        if (c.beforeDecoding) {
-            EXPECT_LT(allocated.bytes(), kLargeBlock);
-        }
     }
-    // The bound: the blocks' bits at the least, against the file's bytes.
+    // The bound: the blocks' bits at the least, against the scans' coded bytes.
     EXPECT_TRUE(plat::JpegDataCanFill(jpeg));
+    EXPECT_TRUE(plat::JpegDataCanFill(progressive));
     EXPECT_FALSE(plat::JpegDataCanFill(WithFrameSize(jpeg, 1024, 1024)));
+    EXPECT_FALSE(plat::JpegDataCanFill(arithmetic));
     EXPECT_FALSE(plat::JpegDataCanFill(TgaHeader(16, 16)));
+}
+
+// The coded bytes of a scan run from its header to the next marker but a restart marker; a
+// stuffed 0xFF 0x00 is one byte, fill bytes before a marker are none, and no other segment counts.
+TEST(PictureLimits, JpegScanDataIsTheScansCodedBytesAlone) {
+    const Bytes scanHeader = {0xFF, 0xDA, 0x00, 0x08, 0x01, 0x01, 0x00, 0x00, 0x3F, 0x00};
+    Bytes file = {0xFF, 0xD8, 0xFF, 0xFE, 0x00, 0x66};   // a comment of 100 bytes
+    file.resize(file.size() + 100, 0x41);
+    file = Appended(file, scanHeader);
+    PutBytes(file, {0x12, 0x34, 0xFF, 0x00, 0x56, 0xFF, 0xD3, 0x78, 0xFF, 0xFF, 0xC4, 0x00, 0x03, 0x00});   // 5, a table
+    file = Appended(file, scanHeader);
+    PutBytes(file, {0x01, 0x02, 0x03, 0xFF, 0xD9});   // 3, the end
+    struct Case { const char* what; Bytes bytes; uint64_t coded; } cases[] = {
+        {"two scans", file, 8},
+        {"bytes after the end are not read", Appended(file, {1, 2, 3, 4}), 8},
+        {"the second scan cut, a lone 0xFF last", Cut(file, file.size() - 1), 8},
+        {"the second scan's data cut", Cut(file, file.size() - 3), 7},
+        {"no scan", Cut(file, 106), 0},
+        {"not a JPEG", TgaHeader(16, 16), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(plat::JpegScanDataBytes(c.bytes), c.coded) << c.what;
+}
+
+// Huffman-coded frames of blocks are bounded; arithmetic-coded, lossless and hierarchical ones
+// are not, and a hierarchical progression segment before the frame makes it hierarchical.
+TEST(PictureLimits, OnlyHuffmanCodedFramesOfBlocksAreBounded) {
+    struct Case { uint8_t marker; bool bounded; } cases[] = {
+        {0xC0, true},  {0xC1, true},  {0xC2, true},  {0xC3, false}, {0xC5, false}, {0xC6, false}, {0xC7, false},
+        {0xC9, false}, {0xCA, false}, {0xCB, false}, {0xCD, false}, {0xCE, false}, {0xCF, false},
+    };
+    for (const Case& c : cases) {
+        const Bytes header = JpegHeader(16, 16, c.marker);
+        EXPECT_EQ(plat::JpegFrameMarker(header), c.marker);
+        EXPECT_EQ(plat::JpegCodingBounded(c.marker), c.bounded) << std::hex << int{c.marker};
+    }
+    Bytes hierarchical = JpegHeader(16, 16);
+    hierarchical.insert(hierarchical.begin() + 2, {0xFF, 0xDE, 0x00, 0x04, 0x00, 0x00});
+    EXPECT_EQ(plat::JpegFrameMarker(hierarchical), uint8_t{0xDE});
+    EXPECT_FALSE(plat::JpegCodingBounded(0xDE));
+    EXPECT_EQ(plat::JpegFrameMarker(TgaHeader(16, 16)), std::nullopt);
+    EXPECT_EQ(plat::JpegFrameMarker(Bytes{0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x02}), std::nullopt);
+}
+
+// Uncompressed, a TGA holds every pixel; run-length coded, each packet of a count byte and a
+// pixel gives 128 pixels at most. The pixels start after the header, its identification field
+// and its colour map.
+TEST(PictureLimits, ATgaCannotFillWhatItsBytesCannotHold) {
+    const Bytes red = {0x00, 0x00, 0xFF, 0xFF};
+    Bytes mapped = Tga(false, 2, 1, Repeated({0x00}, 2));   // 8-bit colour-mapped, 3 entries of 24 bits
+    mapped[1] = 1;
+    mapped[2] = 1;
+    mapped[5] = 3;
+    mapped[7] = 24;
+    mapped[16] = 8;
+    mapped.insert(mapped.begin() + 18, 9, 0x7F);
+    Bytes identified = Tga(false, 2, 1, Repeated(red, 2));
+    identified[0] = 5;
+    struct Case { const char* what; Bytes bytes; bool cannot; } cases[] = {
+        {"uncompressed, every pixel", Tga(false, 4, 2, Repeated(red, 8)), false},
+        {"uncompressed, a byte short", Cut(Tga(false, 4, 2, Repeated(red, 8)), 18 + 31), true},
+        {"run-length, 128 pixels from one packet", Tga(true, 128, 1, Appended({0xFF}, red)), false},
+        {"run-length, 129 pixels from one packet", Tga(true, 129, 1, Appended({0xFF}, red)), true},
+        {"run-length, 256 pixels from two packets", Tga(true, 16, 16, Repeated(Appended({0xFF}, red), 2)), false},
+        {"colour-mapped, the map and every pixel", mapped, false},
+        {"colour-mapped, the map cut", Cut(mapped, 18 + 8), true},
+        {"an identification field counted before the pixels", identified, true},
+        {"the header cut", Cut(Tga(false, 1, 1, red), 17), true},
+        {"a type the reader does not take", Appended({0, 0, 7}, Bytes(15, 0)), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(plat::TgaCannotFill(c.bytes), c.cannot) << c.what;
 }
 
 }  // namespace

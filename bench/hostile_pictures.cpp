@@ -1,0 +1,155 @@
+// bench/hostile_pictures.cpp: the memory the picture entry (plat::CreateTextureFromImage, as the
+// game's loader calls it) takes for JPEG files whose data cannot fill their frame, each refused,
+// against a whole picture of the kit decoded. Each file is given to the entry in a child process
+// of its own; the child returns what it held in memory to the system first, resets its peak, and
+// reports the peak of its resident memory (VmHWM) above what it held before the call: the
+// decoder's own memory, the picture's and everything else the call touched. The aim: at most
+// 16 MB for every refused file.
+//
+//   bench_hostile_pictures
+// Rows: the file, its bytes, the size its frame claims, accepted or refused (and why), the peak.
+// The kit's JPEGs with their frame's height multiplied by 8 (those that stay within 4096) are
+// summed up in one row: how many were refused, and the largest peak among them.
+#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "base/scramble.h"
+#include "platform/jpeg_builders.h"
+#include "platform/picture_limits.h"
+#include "platform/texture.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+long StatusKb(const char* key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const size_t length = std::strlen(key);
+    while (std::getline(status, line)) {
+        if (line.compare(0, length, key) == 0) return std::atol(line.c_str() + length);
+    }
+    return -1;
+}
+
+struct Outcome {
+    bool accepted = false;
+    long peakKb = -1;
+    char why[200] = {};
+};
+
+// The entry's outcome for the bytes, measured in a child.
+Outcome Measure(const Bytes& bytes) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return {};
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";   // the peak is reset to what is resident now
+        const long before = StatusKb("VmRSS:");
+        const plat::TextureHandle texture = plat::CreateTextureFromImage(bytes, plat::kPictureColourKey);
+        Outcome out;
+        out.peakKb = StatusKb("VmHWM:") - before;
+        out.accepted = texture != 0;
+        std::snprintf(out.why, sizeof out.why, "%s", texture != 0 ? "" : plat::LastPictureFault().c_str());
+        const ssize_t written = ::write(pipeEnds[1], &out, sizeof out);
+        ::_exit(written == static_cast<ssize_t>(sizeof out) ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    Outcome out;
+    if (::read(pipeEnds[0], &out, sizeof out) != static_cast<ssize_t>(sizeof out)) out.peakKb = -1;
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return out;
+}
+
+std::string Claimed(const Bytes& bytes) {
+    const auto size = plat::ReadPictureSize(bytes);
+    return size ? std::to_string(size->width) + "x" + std::to_string(size->height) : "?";
+}
+
+void Row(const char* what, const Bytes& bytes) {
+    const Outcome out = Measure(bytes);
+    std::printf("%-68s %7zu %10s  %-8s %7.1f MB  %s\n", what, bytes.size(), Claimed(bytes).c_str(),
+                out.accepted ? "accepted" : "refused", static_cast<double>(out.peakKb) / 1024.0, out.why);
+}
+
+// The kit's stored pictures that are JPEG, restored.
+std::vector<Bytes> KitJpegs() {
+    std::vector<Bytes> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(GAME_KIT_FOLDER) + "/data")) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        Bytes bytes((std::istreambuf_iterator<char>(file)), {});
+        base::ToggleScramble(bytes);
+        if (bytes.size() > 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) found.push_back(std::move(bytes));
+    }
+    return found;
+}
+
+}  // namespace
+
+int main() {
+    using jpegtest::LibjpegEncode;
+    using jpegtest::WithComment;
+    using jpegtest::WithFrameSize;
+    using jpegtest::WithoutScanData;
+    std::printf("%-68s %7s %10s  %-8s %10s\n", "file", "bytes", "claims", "outcome", "peak");
+    const Bytes arithmetic = LibjpegEncode(8, 8, {.arithmetic = true, .grey = true, .quality = 50});
+    Row("arithmetic-coded 8x8, frame claiming 4096x4096", WithFrameSize(arithmetic, 4096, 4096));
+    Row("arithmetic-coded, no scan data, frame claiming 4096x4096",
+        WithFrameSize(WithoutScanData(LibjpegEncode(64, 48, {.arithmetic = true})), 4096, 4096));
+    const Bytes progressive = LibjpegEncode(64, 48, {.progressive = true});
+    const Bytes greyProgressive = LibjpegEncode(64, 48, {.progressive = true, .grey = true});
+    const Bytes emptyGrey = WithoutScanData(greyProgressive);
+    Row("grey progressive, empty scans, a comment to 32,768 bytes, 4096x4096",
+        WithFrameSize(WithComment(emptyGrey, 32768 - 4 - emptyGrey.size()), 4096, 4096));
+    const Bytes small = LibjpegEncode(64, 48, {});
+    Row("baseline 64x48, frame claiming 64x3344", WithFrameSize(small, 64, 3344));
+    Row("grey progressive 64x48, a comment to 2,091 bytes, 1024x1040",
+        WithFrameSize(WithComment(greyProgressive, 2091 - 4 - greyProgressive.size()), 1024, 1040));
+    Row("baseline 64x48, frame claiming 64x96", WithFrameSize(small, 64, 96));
+    Row("progressive 64x48, frame claiming 64x96", WithFrameSize(progressive, 64, 96));
+
+    const std::vector<Bytes> kit = KitJpegs();
+    size_t tall = 0, refused = 0, biggest = 0;
+    long worstKb = 0;
+    std::string worst;
+    for (const Bytes& jpeg : kit) {
+        const auto size = plat::ReadPictureSize(jpeg);
+        if (!size) continue;
+        biggest = std::max(biggest, static_cast<size_t>(size->width) * static_cast<size_t>(size->height));
+        if (size->height * 8 > plat::kMaxPictureSide) continue;
+        ++tall;
+        const Bytes enlarged = WithFrameSize(jpeg, static_cast<uint16_t>(size->width), static_cast<uint16_t>(size->height * 8));
+        const Outcome out = Measure(enlarged);
+        if (!out.accepted) ++refused;
+        if (out.peakKb > worstKb) {
+            worstKb = out.peakKb;
+            worst = Claimed(enlarged);
+        }
+    }
+    std::printf("%zu kit JPEGs; %zu with the frame 8 times as high within 4096: %zu refused, largest peak %.1f MB (%s)\n",
+                kit.size(), tall, refused, static_cast<double>(worstKb) / 1024.0, worst.c_str());
+    for (const Bytes& jpeg : kit) {
+        const auto size = plat::ReadPictureSize(jpeg);
+        if (size && static_cast<size_t>(size->width) * static_cast<size_t>(size->height) == biggest) {
+            Row("the kit's largest JPEG, whole (for comparison)", jpeg);
+            break;
+        }
+    }
+    return 0;
+}
