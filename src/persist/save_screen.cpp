@@ -2,13 +2,16 @@
 #include "persist/save_screen.h"
 
 #include <cmath>
+#include <cstdio>
 #include <exception>
+#include <string>
 #include <string_view>
 #include <variant>
 
 #include "base/game_error.h"
 #include "base/glyph_text.h"
 #include "base/random.h"
+#include "base/utf8.h"
 #include "field/map_registry.h"
 #include "field/screen_entry.h"
 #include "media/coded_text.h"
@@ -382,7 +385,16 @@ void ConfirmSlot() {
         PlaySoundEffect(1, kBeepSound, 500, 1);
         return;
     }
-    WriteLastSlot();
+    if (!WriteLastSlot()) {
+        // The save itself is whole; only the title's continue may start on another slot.
+        const std::string file = plat::ResolveGamePath(kLastSlotFilePath).value_or(std::string(kLastSlotFilePath));
+        std::fprintf(stderr, "%s\n",
+                     base::PrintableLine("The game is saved in slot " + std::to_string(slot) + ", but " + file +
+                                         ", which keeps the slot saved last, could not be written (" +
+                                         plat::LastFileFault() + "): the title's continue may start on another slot.")
+                         .c_str());
+        std::fflush(stderr);
+    }
     PendingState = kStateSaveScreen;
     PlaySoundEffect(2, kMoveSound, 500, 1);
     PlaySoundEffect(2, kColumnSound, 500, 1);

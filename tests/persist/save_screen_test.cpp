@@ -218,6 +218,27 @@ TEST_F(SaveScreen, ASaveRefusedForAFileInTheWayKeepsTheScreenOpenForAnotherSlot)
     EXPECT_EQ(Text("\\QLT\\MAP\\cont.txt"), "2\r\n");
 }
 
+// A save whose slot file (cont.txt) cannot be written, a folder standing in its place, is still
+// a whole save: the screen goes on as after any save, and the player is told on stderr that the
+// slot saved last could not be recorded, naming the file and why.
+TEST_F(SaveScreen, ASaveWhoseSlotFileCannotBeWrittenIsKeptAndSaysSo) {
+    NewGameFromTitle();
+    ASSERT_TRUE(plat::MakeGameFolder("\\QLT\\MAP\\cont.txt"));
+    OpenSaveScreenFromField();
+    for (int i = 0; i < 2; ++i) Tap(kVkDown);
+    ASSERT_EQ(SaveCursorRow, 2);
+    testing::internal::CaptureStderr();
+    Tap(kVkEnter);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(GameState, kStateSaveScreen);
+    EXPECT_EQ(SaveSlot, 2);
+    EXPECT_EQ(plat::ListPlainFiles("\\QLT\\MAP\\dat2"), (std::vector<std::string>{"MP1.qlm", "data.qlm"}));
+    EXPECT_NE(said.find("saved in slot 2"), std::string::npos) << said;
+    EXPECT_NE(said.find(programFolder() + "/QLT/MAP/cont.txt"), std::string::npos) << said;
+    EXPECT_NE(said.find("could not be written"), std::string::npos) << said;
+    EXPECT_TRUE(plat::GameFolderExists("\\QLT\\MAP\\cont.txt"));
+}
+
 TEST_F(SaveScreen, TheCursorMovesAsTheKeysSayWithItsSoundsAndHeldRepeats) {
     StartAtTitle();
     TitleRow = kTitleRowLoad;   // no save yet: the load screen opens on the back row
