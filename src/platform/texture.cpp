@@ -230,9 +230,18 @@ std::string SizeFault(std::span<const uint8_t> bytes) {
     return "it claims more than the " + SizeText(kMaxPictureSide, kMaxPictureSide) + " pixels the game takes";
 }
 
+// Why a PNG with a damaged chunk is refused: the chunk named by its type, when that is four
+// letters (the type may be the damaged part).
+std::string DamagedChunkFault(const std::string& type) {
+    const bool letters =
+        std::all_of(type.begin(), type.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+    return (letters ? "its " + type + " chunk" : std::string("a chunk")) + " is damaged: its checksum does not match";
+}
+
 // PNG and JPEG are known by their signatures; TGA has none, so bytes that are neither are given
 // to the TGA reader, which checks the header and refuses what is not a TGA picture. A PNG whose
-// chunks are not whole, or whose data could not fill its rows, is refused before, and so is a
+// chunks are not whole or not as their checksums say (the PNG library would name such damage on
+// stderr, not to us), or whose data could not fill its rows, is refused before, and so is a
 // JPEG or a TGA whose bytes cannot hold its pixels: the reader would read past the end, or fill
 // with made-up pixels the memory it takes for rows its data cannot fill. What a reader returns
 // after reading past the end is refused too: its missing data would be made up. Null, the reason
@@ -259,8 +268,11 @@ SDL_Surface* DecodePicture(std::span<const uint8_t> bytes) {
     const bool png = IMG_isPNG(rw) != 0;
     const bool jpeg = !png && IMG_isJPG(rw) != 0;
     stream.readPastEnd = false;   // the signature checks may look past the end of a short file
-    if (png && !PngChunksSound(bytes)) {
-        refused = "its chunks are cut or out of order, or its image data cannot fill the " + claimed + " pixels it claims";
+    std::string damagedChunk;
+    if (png && !PngChunksSound(bytes, &damagedChunk)) {
+        refused = !damagedChunk.empty() ? DamagedChunkFault(damagedChunk)
+                                        : "its chunks are cut or out of order, or its image data cannot fill the " +
+                                              claimed + " pixels it claims";
     } else if ((jpeg && !JpegDataCanFill(bytes)) || (!png && !jpeg && TgaCannotFill(bytes))) {
         refused = "its " + std::to_string(bytes.size()) + " bytes cannot hold the " + claimed + " pixels it claims";
     } else {
