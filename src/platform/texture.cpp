@@ -230,8 +230,9 @@ std::string SizeFault(std::span<const uint8_t> bytes) {
     return "it claims more than the " + SizeText(kMaxPictureSide, kMaxPictureSide) + " pixels the game takes";
 }
 
-// Why a PNG with a damaged chunk is refused: the chunk named by its type, when that is four
-// letters (the type may be the damaged part).
+// Why a PNG with a damaged chunk (its checksum wrong) is refused: the chunk named by its type,
+// when that is four letters (the type may be the damaged part). Such a file never reaches the PNG
+// library, which would name the damage on stderr, in its own words and no file's name.
 std::string DamagedChunkFault(const std::string& type) {
     const bool letters =
         std::all_of(type.begin(), type.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
@@ -240,8 +241,7 @@ std::string DamagedChunkFault(const std::string& type) {
 
 // PNG and JPEG are known by their signatures; TGA has none, so bytes that are neither are given
 // to the TGA reader, which checks the header and refuses what is not a TGA picture. A PNG whose
-// chunks are not whole or not as their checksums say (the PNG library would name such damage on
-// stderr, not to us), or whose data could not fill its rows, is refused before, and so is a
+// chunks are not whole, or whose data could not fill its rows, is refused before, and so is a
 // JPEG or a TGA whose bytes cannot hold its pixels: the reader would read past the end, or fill
 // with made-up pixels the memory it takes for rows its data cannot fill. What a reader returns
 // after reading past the end is refused too: its missing data would be made up. Null, the reason
