@@ -23,16 +23,11 @@ namespace {
 constexpr int kBackdropSlot = 14;
 constexpr int kBackgroundLayer = 3;
 
-// Loads a layer picture; a missing or broken picture is skipped and the layer keeps what it
-// showed, so the screen still opens.
+// Loads a layer picture; a missing or broken picture is skipped (the loader names it once) and
+// the layer keeps what it showed, under its own name, so the screen still opens.
 void LoadLayerPicture(int layer, const std::string& name) {
     if (name.empty() || name == LayerPictureNames[static_cast<size_t>(layer)]) return;
-    try {
-        LoadScrambledLayer(layer, ScreenPicturePath(name));
-        LayerPictureNames[static_cast<size_t>(layer)] = name;
-    } catch (const base::GameError& e) {
-        base::ReportError(e);
-    }
+    if (LoadScrambledLayer(layer, ScreenPicturePath(name))) LayerPictureNames[static_cast<size_t>(layer)] = name;
 }
 
 // Writes the terrain rectangles into the grid, later ones over earlier ones. A rectangle reaching

@@ -76,6 +76,10 @@ void SayPictureDropped(std::string_view gamePath, const std::string& why) {
     std::fflush(stderr);
 }
 
+// The layer pictures (by PathKey) that could not be loaded: they are not read again this run. A
+// screen's entry asks for its layers each time, and many screens share one picture.
+std::set<std::string> g_failedLayers;
+
 // One prepared picture: the path as asked for, its comparison key and its texture.
 struct PreparedPicture {
     std::string path;
@@ -155,18 +159,25 @@ bool LoadScrambledTexture(int slot, std::string_view gamePath) {
     return true;
 }
 
-void LoadScrambledLayer(int layer, std::string_view gamePath) {
+bool LoadScrambledLayer(int layer, std::string_view gamePath) {
     if (layer < 0 || layer >= kLayerTextureCount) {
         throw base::GameError("layer index out of range: " + std::to_string(layer));
     }
+    std::string key = PathKey(gamePath);
+    if (g_failedLayers.contains(key)) return false;
     std::string why;
     const plat::TextureHandle texture = TextureFromStoredPicture(gamePath, why);
-    if (texture == 0) throw base::GameError("cannot load the layer picture " + std::string(gamePath) + ": " + why);
+    if (texture == 0) {
+        SayPictureDropped(gamePath, why);
+        g_failedLayers.insert(std::move(key));
+        return false;
+    }
     plat::TextureHandle& held = LayerTextures[static_cast<size_t>(layer)];
     plat::ReleaseTexture(held);
     held = texture;
     plat::SetTextureTag(texture, kLayerTextureTagBase + layer);
     g_loadedPaths[PathIndexOfTag(kLayerTextureTagBase + layer)] = std::string(gamePath);
+    return true;
 }
 
 const std::string& LoadedPicturePath(int tag) {
@@ -324,6 +335,7 @@ void ResetPictureLoaderState() {
     SheetCacheAges.fill(0);
     for (std::string& path : g_loadedPaths) path.clear();
     g_saidDropped.clear();
+    g_failedLayers.clear();
 }
 
 }  // namespace game

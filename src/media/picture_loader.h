@@ -24,8 +24,10 @@ extern std::array<int, kSheetCacheEntries + 1> SheetCacheAges;
 // stderr with why (the system's or the decoder's reason), once a run however often it is asked for
 // (a path without a picture's name, such as "...\.qas" for a message without a face, is not).
 bool LoadScrambledTexture(int slot, std::string_view gamePath);
-// The same into layer entry 0..4. A missing or undecodable file raises GameError, saying why.
-void LoadScrambledLayer(int layer, std::string_view gamePath);
+// The same into layer entry 0..4, the same file named on stderr once. A missing, short or
+// undecodable file leaves the entry as it was and gives false, and is not read again this run: a
+// screen's entry asks for its layers each time. A layer outside 0..4 raises GameError.
+bool LoadScrambledLayer(int layer, std::string_view gamePath);
 // Makes the actor's body sheet (data\qlcg\ch2\<subCode>1.qas, through the cache) and its
 // picture-key sheet (data\bcag\cgb\<weaponCode>.qwn into slot 29 + actor) resident, and sets the
 // actor's sheetSlot. An actor whose subCode is "non" has no sheets.

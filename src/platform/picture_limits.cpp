@@ -2,6 +2,8 @@
 // and a JPEG's segments, and bounding a TGA's pixels by its bytes.
 #include "platform/picture_limits.h"
 
+#include <libdeflate.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -241,7 +243,7 @@ bool TgaCannotFill(std::span<const uint8_t> bytes) {
     return data / (1 + pixelBytes) * kTgaLongestRun < width * height;
 }
 
-bool PngChunksSound(std::span<const uint8_t> bytes) {
+bool PngChunksSound(std::span<const uint8_t> bytes, std::string* damagedChunk) {
     if (!IsPng(bytes)) return false;
     uint64_t width = 0, height = 0, bitsPerPixel = 0, imageData = 0;
     bool interlaced = false;
@@ -251,6 +253,13 @@ bool PngChunksSound(std::span<const uint8_t> bytes) {
         if (length > 0x7FFFFFFFu || length > bytes.size() - at - 12) return false;
         const uint8_t* type = bytes.data() + at + 4;
         const uint8_t* body = type + 4;
+        // The checksum covers the type and the data. Any chunk's, an ancillary one's too: the
+        // damage may as well be in a length, and a dropped ancillary chunk (a transparent colour,
+        // a gamma) changes the pixels.
+        if (libdeflate_crc32(0, type, size_t{length} + 4) != Be32(body + length)) {
+            if (damagedChunk != nullptr) damagedChunk->assign(reinterpret_cast<const char*>(type), 4);
+            return false;
+        }
         const bool header = std::memcmp(type, "IHDR", 4) == 0;
         if (header != (at == 8)) return false;   // the image header first, and only there
         if (header) {

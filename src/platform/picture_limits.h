@@ -63,10 +63,12 @@ bool TgaCannotFill(std::span<const uint8_t> bytes);
 inline constexpr uint64_t kDeflateMostExpansion = 1032;
 
 // True when the bytes are a PNG whose chunks run whole from the image header (the first chunk) to
-// the end chunk, every length inside the bytes, whose sides are 1..kMaxPictureSide, and whose image
-// data, inflated at deflate's most, could fill the filtered rows its header claims (every pass of
-// an interlaced picture counted). A file that fails would make a decoder read past its end or
-// commit memory that its data cannot fill.
-bool PngChunksSound(std::span<const uint8_t> bytes);
+// the end chunk, every length inside the bytes and every checksum matching its chunk, whose sides
+// are 1..kMaxPictureSide, and whose image data, inflated at deflate's most, could fill the filtered
+// rows its header claims (every pass of an interlaced picture counted). A file that fails would
+// make a decoder read past its end, commit memory that its data cannot fill, or meet damage that
+// the PNG library reports on stderr rather than to its caller. When a checksum does not match and
+// `damagedChunk` is given, it is set to that chunk's type, its four bytes as they stand.
+bool PngChunksSound(std::span<const uint8_t> bytes, std::string* damagedChunk = nullptr);
 
 }  // namespace plat

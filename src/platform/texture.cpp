@@ -189,6 +189,15 @@ int SDLCALL PictureStreamClose(SDL_RWops* rw) {
     return 0;
 }
 
+// Why a PNG with a damaged chunk (its checksum wrong) is refused: the chunk named by its type,
+// when that is four letters (the type may be the damaged part). Such a file never reaches the PNG
+// library, which would name the damage on stderr, in its own words and no file's name.
+std::string DamagedChunkFault(const std::string& type) {
+    const bool letters =
+        std::all_of(type.begin(), type.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+    return (letters ? "its " + type + " chunk" : std::string("a chunk")) + " is damaged: its checksum does not match";
+}
+
 // A PNG is known by its signature; TGA has none, so bytes that are not a PNG are given to the TGA
 // reader, which checks the header and refuses what is not a TGA picture (JPEG, known by its
 // signature, goes to DecodeJpeg before). A PNG whose chunks are not whole, or whose data could
@@ -217,8 +226,11 @@ SDL_Surface* DecodePicture(std::span<const uint8_t> bytes) {
     std::string refused;
     const bool png = IMG_isPNG(rw) != 0;
     stream.readPastEnd = false;   // the signature checks may look past the end of a short file
-    if (png && !PngChunksSound(bytes)) {
-        refused = "its chunks are cut or out of order, or its image data cannot fill the " + claimed + " pixels it claims";
+    std::string damagedChunk;
+    if (png && !PngChunksSound(bytes, &damagedChunk)) {
+        refused = !damagedChunk.empty() ? DamagedChunkFault(damagedChunk)
+                                        : "its chunks are cut or out of order, or its image data cannot fill the " +
+                                              claimed + " pixels it claims";
     } else if (!png && TgaCannotFill(bytes)) {
         refused = "its " + std::to_string(bytes.size()) + " bytes cannot hold the " + claimed + " pixels it claims";
     } else {

@@ -9,6 +9,8 @@
 #include "media/tint.h"
 #include "platform/files.h"
 #include "support/game_fixture.h"
+#include "support/stderr_watch.h"
+#include "support/stored_picture.h"
 
 using namespace game;
 using fieldtest::BuildTestScreen;
@@ -148,6 +150,43 @@ TEST_F(ScreenLayers, MissingPicturesAreSkippedAndTheScreenStillOpens) {
     EXPECT_EQ(LayerPictureNames[3], "haikei.jpg");
     EXPECT_EQ(HeightGrid[50][20], 25);
     EXPECT_EQ(Textures[14], 0);
+}
+
+// A layer picture that cannot be decoded (a bit of its image data flipped) is named once, by the
+// real path of its file, however many screens ask for it; it is not read again, and each screen
+// shows what the layer showed before, as for a missing picture.
+TEST_F(ScreenLayers, ADamagedLayerPictureIsNamedOnceByItsFileAndNotReadAgain) {
+    WritePicture("haikei.bak", 0xFF204060);
+    const std::string damaged = "\\data\\bcag\\cgb\\broken.bbk";
+    ASSERT_TRUE(testsupport::WriteStoredPicture(damaged, 64, 64, [](int x, int y) {
+        return 0xFF000000u | (static_cast<uint32_t>(x * 64 + y) * 2654435761u >> 8);
+    }));
+    std::vector<uint8_t> bytes = plat::ReadGameFile(damaged).value();
+    bytes[bytes.size() / 2] ^= 0x10;   // inside the image data of 16 kB of noise
+    ASSERT_TRUE(plat::WriteGameFileAtomic(damaged, bytes));
+
+    Screens[0][0].background1 = "haikei.jpg";
+    for (int x = 1; x <= 3; ++x) {
+        BuildScreenX = x;
+        Screens[x][0].background1 = "broken.png";
+        Screens[x][0].layers[2] = "broken.png";
+    }
+    ScreenLoadGraphics();
+    const plat::TextureHandle background = LayerTextures[3];
+    ASSERT_NE(background, 0);
+    recorder().clear();
+    testsupport::StderrWatch watch;
+    for (int x : {1, 2, 3, 0, 1, 2}) {
+        CurrentScreenX = x;
+        EXPECT_NO_THROW(ScreenLoadGraphics());
+        EXPECT_EQ(LayerTextures[3], background) << "the layer keeps what it showed";
+        EXPECT_EQ(LayerPictureNames[3], "haikei.jpg");
+    }
+    const std::string said = watch.Take();
+    EXPECT_EQ(recorder().callsStartingWith("FileRead " + damaged).size(), 1u);
+    const std::string file = plat::ResolveGamePath(damaged).value();
+    EXPECT_EQ(said, "The picture " + file + " could not be loaded (its IDAT chunk is damaged: its checksum does not match): it is left out.\n");
+    EXPECT_EQ(said.find('\\'), std::string::npos) << said;
 }
 
 TEST_F(ScreenLayers, AMissingBackdropLeavesSlot14EmptyAndIsAskedForAgain) {

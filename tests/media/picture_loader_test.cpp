@@ -112,21 +112,49 @@ TEST_F(PictureLoader, BadPictureFilesLeaveTheSlotAsItWasAndAreNamedOnce) {
     EXPECT_EQ(watch.Take(), "");
 }
 
-TEST_F(PictureLoader, LayerPicturesRaiseOnFailure) {
-    game::LoadScrambledLayer(2, "data\\qlcg\\ic2\\kaiwa3.qas");
+// A layer picture that cannot be loaded leaves the layer as it was; it is named on stderr once,
+// its real path and why, and not read again (a screen's entry asks for its layers each time).
+TEST_F(PictureLoader, LayerPicturesThatFailAreNamedAndReadOnce) {
+    ASSERT_TRUE(game::LoadScrambledLayer(2, "data\\qlcg\\ic2\\kaiwa3.qas"));
     const plat::TextureHandle layer = game::LayerTextures[2];
     ASSERT_NE(layer, 0);
     EXPECT_EQ(plat::GetTextureTag(layer), game::kLayerTextureTagBase + 2);
-    try {
-        game::LoadScrambledLayer(2, "data\\bcag\\cgb\\nosuch.bak");
-        ADD_FAILURE() << "loaded";
-    } catch (const base::GameError& e) {
-        EXPECT_NE(std::string(e.what()).find("nosuch.bak: No such file or directory"), std::string::npos) << e.what();
+    // The kit's window sheet with one bit of its image data flipped.
+    std::vector<uint8_t> damaged = ReadKitFile("data\\qlcg\\ic2\\kaiwa3.qas");
+    ASSERT_GT(damaged.size(), 1000u);
+    damaged[damaged.size() / 2] ^= 0x01;
+    ASSERT_TRUE(plat::WriteGameFileAtomic("templ\\ic\\damaged.bbk", damaged));
+
+    // Each asked for as named and as the same file written otherwise (letter case, a leading '\').
+    struct Case { const char* path; const char* otherwise; const char* why; } cases[] = {
+        {"data\\bcag\\cgb\\nosuch.bak", "\\DATA\\bcag\\CGB\\NoSuch.bak", "No such file or directory"},
+        {"templ\\ic\\damaged.bbk", "\\TEMPL\\ic\\Damaged.BBK",
+         "its IDAT chunk is damaged: its checksum does not match"},
+    };
+    recorder().clear();
+    testsupport::StderrWatch watch;
+    for (int round = 0; round < 3; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.path);
+            EXPECT_FALSE(game::LoadScrambledLayer(2, c.path));
+            EXPECT_FALSE(game::LoadScrambledLayer(2, c.otherwise));
+            EXPECT_EQ(game::LayerTextures[2], layer);
+        }
     }
-    EXPECT_EQ(game::LayerTextures[2], layer);
+    const std::string said = watch.Take();
+    EXPECT_EQ(FileReads(), static_cast<int>(std::size(cases)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(ReadsOf(c.path), 1);
+        const std::string line =
+            "The picture " + plat::ResolveGamePath(c.path).value() + " could not be loaded (" + c.why + "): it is left out.\n";
+        EXPECT_NE(said.find(line), std::string::npos) << said;
+    }
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), static_cast<long>(std::size(cases))) << said;
+    EXPECT_EQ(said.find('\\'), std::string::npos) << said;
     EXPECT_THROW(game::LoadScrambledLayer(5, "data\\qlcg\\ic2\\kaiwa3.qas"), base::GameError);
 
-    game::LoadScrambledLayer(2, "data\\qlcg\\ic2\\cur.qas");
+    ASSERT_TRUE(game::LoadScrambledLayer(2, "data\\qlcg\\ic2\\cur.qas"));
     EXPECT_FALSE(plat::TextureExists(layer));   // replacing releases the old picture
 }
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <libdeflate.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -105,19 +106,26 @@ TEST(PictureLimits, OnlyReadableSizesUpToTheLimitAreAccepted) {
     for (const auto& c : cases) EXPECT_EQ(plat::PictureSizeAcceptable(c.bytes), c.ok) << c.what;
 }
 
-// A PNG of the given header whose image data is chunks of the given sizes (their bytes and every
-// checksum zero: only the chunks' frame is looked at), then an end chunk unless told.
+// Appends a chunk: its length, type, data and checksum.
+void PutChunk(Bytes& out, const char* type, const Bytes& data) {
+    PutBe(out, static_cast<uint32_t>(data.size()), 4);
+    const size_t typeAt = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    PutBe(out, static_cast<uint32_t>(libdeflate_crc32(0, out.data() + typeAt, data.size() + 4)), 4);
+}
+
+// A PNG of the given header whose image data is chunks of the given sizes (their bytes zero: only
+// the chunks' frame is looked at), then an end chunk unless told; every checksum right.
 Bytes PngOfChunks(uint32_t width, uint32_t height, uint8_t colourType, uint8_t interlace, std::vector<uint32_t> data,
                   bool end = true) {
     Bytes b = PngHeader(width, height);
     b[25] = colourType;
     b[28] = interlace;
-    for (uint32_t size : data) {
-        PutBe(b, size, 4);
-        b.insert(b.end(), {'I', 'D', 'A', 'T'});
-        b.resize(b.size() + size + 4, 0);
-    }
-    if (end) b.insert(b.end(), {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82});
+    b.resize(29);   // the header's checksum made again
+    PutBe(b, static_cast<uint32_t>(libdeflate_crc32(0, b.data() + 12, 17)), 4);
+    for (uint32_t size : data) PutChunk(b, "IDAT", Bytes(size, 0));
+    if (end) PutChunk(b, "IEND", {});
     return b;
 }
 
@@ -152,9 +160,48 @@ TEST(PictureLimits, PngChunksMustBeWholeAndTheirDataAbleToFillTheRows) {
     };
     for (const auto& c : cases) EXPECT_EQ(plat::PngChunksSound(c.bytes), c.sound) << c.what;
 
-    Bytes headerSecond = whole;   // a chunk before the image header
-    headerSecond.insert(headerSecond.begin() + 8, {0, 0, 0, 0, 't', 'I', 'M', 'E', 0, 0, 0, 0});
+    Bytes chunk;   // a chunk before the image header
+    PutChunk(chunk, "tIME", {});
+    Bytes headerSecond = whole;
+    headerSecond.insert(headerSecond.begin() + 8, chunk.begin(), chunk.end());
     EXPECT_FALSE(plat::PngChunksSound(headerSecond));
+}
+
+Bytes Flipped(Bytes b, size_t at, uint8_t bits) {
+    b[at] ^= bits;
+    return b;
+}
+
+// A changed byte anywhere in a chunk, its checksum or its type included, makes its checksum fail,
+// an ancillary chunk's too; the chunk is named as its type stands. A length changed moves the walk
+// into another chunk's bytes, whose "checksum" fails in turn. Other faults name no chunk.
+TEST(PictureLimits, PngChunksMustMatchTheirChecksums) {
+    // The image header at 8, its checksum at 29; the image data's chunk at 33 (its byte at 41, its
+    // checksum at 42); the end chunk at 46 (its checksum at 54).
+    const Bytes sound = PngOfChunks(1, 1, 2, 0, {1});
+    Bytes text;
+    PutChunk(text, "tEXt", {'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 'h', 'i'});
+    Bytes withText = sound;
+    withText.insert(withText.begin() + 33, text.begin(), text.end());
+    // Whether the file is sound, and the chunk named damaged.
+    struct Case { const char* what; Bytes bytes; bool sound; std::string damaged; } cases[] = {
+        {"sound", sound, true, ""},
+        {"sound, with a text chunk", withText, true, ""},
+        {"a bit of the image data", Flipped(sound, 41, 0x01), false, "IDAT"},
+        {"a bit of the image data's checksum", Flipped(sound, 43, 0x80), false, "IDAT"},
+        {"the image data's type made IDA4", Flipped(sound, 40, 0x60), false, "IDA4"},
+        {"a bit of the width", Flipped(sound, 19, 0x02), false, "IHDR"},
+        {"a bit of the header's checksum", Flipped(sound, 32, 0x04), false, "IHDR"},
+        {"a bit of the end chunk's checksum", Flipped(sound, 55, 0x10), false, "IEND"},
+        {"a bit of the text", Flipped(withText, 33 + 8 + 8, 0x20), false, "tEXt"},
+        {"the image data's length made 3", Flipped(sound, 36, 0x02), false, "IDAT"},
+        {"no end chunk", Cut(sound, 46), false, ""},
+    };
+    for (const auto& c : cases) {
+        std::string damaged;
+        EXPECT_EQ(plat::PngChunksSound(c.bytes, &damaged), c.sound) << c.what;
+        EXPECT_EQ(damaged, c.damaged) << c.what;
+    }
 }
 
 class PictureRefusal : public iotest::HeadlessFolder {};

@@ -19,6 +19,7 @@
 #include "platform/png_fast.h"
 #include "platform/texture.h"
 #include "sdl_allocations.h"
+#include "support/stderr_watch.h"
 
 namespace {
 
@@ -254,6 +255,41 @@ TEST(PngFast, DamagedFilesTheGeneralDecoderRefusesAreRefusedOnEveryPath) {
         ASSERT_EQ(fast.size(), 100u * 24u);
         EXPECT_EQ(fast, GeneralDecode(*c.sound, plat::kPictureColourKey));
         EXPECT_EQ(fast[0], 0xFF000000u | uint32_t{row[1]} << 16 | uint32_t{row[2]} << 8 | row[3]);
+    }
+}
+
+// A picture with a damaged chunk (a bit flipped in its bytes, its checksum left as written) is
+// refused, on every path, with the chunk named, and nothing reaches stderr: the PNG library, which
+// names such damage there in its own words and no file, is never given the file. That holds for
+// an ancillary chunk too, whose damage the library would only warn of before showing the picture.
+TEST(PngFast, APictureWithADamagedChunkIsRefusedNamingItAndNothingReachesStderr) {
+    const std::vector<uint8_t> sound = Picture(true, 64, 40);
+    ASSERT_GT(sound.size(), 2000u);
+    ASSERT_EQ(std::string(sound.begin() + 37, sound.begin() + 41), "IDAT") << "the image data follows the header";
+    // The same picture with a text chunk after its header.
+    std::vector<uint8_t> withText(sound.begin(), sound.begin() + 33);
+    const std::vector<uint8_t> text = Assemble({{"tEXt", {'C', 'o', 'm', 'm', 'e', 'n', 't', 0, 'h', 'i'}}});
+    withText.insert(withText.end(), text.begin() + 8, text.end());
+    withText.insert(withText.end(), sound.begin() + 33, sound.end());
+    const std::vector<uint32_t> pixels = FastDecode(sound, plat::kPictureColourKey);
+    ASSERT_EQ(FastDecode(withText, plat::kPictureColourKey), pixels);
+
+    auto flipped = [](std::vector<uint8_t> b, size_t at, uint8_t bits) {
+        b[at] ^= bits;
+        return b;
+    };
+    struct Case { const char* what; std::vector<uint8_t> bytes; const char* why; } cases[] = {
+        {"a bit of the image data", flipped(sound, sound.size() / 2, 0x08), "its IDAT chunk is damaged"},
+        {"a bit of the text", flipped(withText, 33 + 8 + 9, 0x01), "its tEXt chunk is damaged"},
+        {"the image data's type made IDA4", flipped(sound, 40, 0x60), "a chunk is damaged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::StderrWatch watch;
+        EXPECT_FALSE(plat::DecodeCommonPng(c.bytes, plat::kPictureColourKey).has_value());
+        EXPECT_EQ(plat::CreateTextureFromImage(c.bytes, plat::kPictureColourKey), 0);
+        EXPECT_EQ(plat::LastPictureFault(), std::string(c.why) + ": its checksum does not match");
+        EXPECT_EQ(watch.Take(), "");
     }
 }
 
