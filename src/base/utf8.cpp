@@ -1,6 +1,8 @@
 // base/utf8.cpp: code-point counting and cutting of UTF-8 strings.
 #include "base/utf8.h"
 
+#include <algorithm>
+
 namespace base {
 
 namespace {
@@ -100,9 +102,13 @@ std::vector<char32_t> Utf8Decode(std::string_view s) {
     return out;
 }
 
-std::string PrintableLine(std::string_view s) {
+std::string PrintableLine(std::string_view s) { return PrintableLine(s, s.size()); }
+
+std::string NameForMessage(std::string_view name) { return PrintableLine(name, kMessageNameCharacters); }
+
+std::string PrintableLine(std::string_view s, size_t maxCharacters) {
     std::string out;
-    out.reserve(s.size());
+    out.reserve(std::min(s.size(), maxCharacters * 4));
     auto hex = [&out](unsigned value) {
         constexpr char kDigits[] = "0123456789ABCDEF";
         out += "\\x";
@@ -110,7 +116,7 @@ std::string PrintableLine(std::string_view s) {
         out += kDigits[value & 0xF];
     };
     size_t pos = 0;
-    while (pos < s.size()) {
+    for (size_t count = 0; pos < s.size() && count < maxCharacters; ++count) {
         char32_t cp;
         const size_t length = DecodeAt(s, pos, cp);
         const auto first = static_cast<unsigned char>(s[pos]);
@@ -127,6 +133,7 @@ std::string PrintableLine(std::string_view s) {
         }
         pos += length;
     }
+    if (pos < s.size()) out += "...";
     return out;
 }
 

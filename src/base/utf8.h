@@ -43,5 +43,11 @@ std::string Utf8Encode(const std::vector<char32_t>& cps);
 // "\0", a line break as a space, another control character or a byte that is not UTF-8 as
 // "\xNN". Nothing is cut.
 std::string PrintableLine(std::string_view s);
+// The same line cut after its first `maxCharacters` characters (a byte shown as "\xNN" is one),
+// with "..." when more followed: for names read from data files, which may be of any length.
+std::string PrintableLine(std::string_view s, size_t maxCharacters);
+// How much of a name read from a data file a message shows.
+inline constexpr size_t kMessageNameCharacters = 60;
+std::string NameForMessage(std::string_view name);
 
 }  // namespace base

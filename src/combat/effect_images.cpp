@@ -4,7 +4,9 @@
 #include "base/game_error.h"
 #include "base/numbers.h"
 #include "base/text_file.h"
+#include "base/utf8.h"
 #include "combat/technique_files.h"
+#include "media/file_notices.h"
 #include "media/picture_loader.h"
 #include "media/prepared_files.h"
 
@@ -46,13 +48,18 @@ bool LoadEffectAnimFile(int k, std::string_view name) {
     if (k < 1 || k >= kEffectAnimCount || !IsPlainTechniqueName(name)) return false;
     const std::string path = "data\\stk\\ef\\" + std::string(name) + ".qlf";
     const auto bytes = ReadPreparedGameFile(path);
-    if (!bytes) return false;
+    if (!bytes) {
+        ReportTechniqueFileError(path, 0, "cannot read the effect file: " + FileReadFault());
+        return false;
+    }
     EffectAnimRecord& d = EffectAnims[static_cast<size_t>(k)];
     base::TextReader in(std::string(bytes->begin(), bytes->end()));
     size_t itemStart = 0;
     try {
         const std::string image = StoredEffectImageName(in.ReadString());
-        if (!IsPlainImageFileName(image)) throw base::GameError("image name is not a plain file name: " + image);
+        if (!IsPlainImageFileName(image)) {
+            throw base::GameError("image name is not a plain file name: " + base::NameForMessage(image));
+        }
         d.imageName = image;
         int f = 0;
         while (!in.AtEnd()) {

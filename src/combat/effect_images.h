@@ -75,10 +75,10 @@ bool IsPlainImageFileName(std::string_view name);
 // The definition of the animation `name`, loading the file into a free definition on its first
 // use (when all fifty are taken, 20..50 are forgotten and 30 is used); its image is made resident
 // either way. 0 when the name is not plain or its file is missing or malformed (the definition
-// stays free; a malformed file is reported once on stderr).
+// stays free; a missing, unreadable or malformed file is reported once on stderr).
 int FindOrLoadEffectAnim(std::string_view name);
 // Reads data\stk\ef\<name>.qlf into definition k. False when it is missing or malformed or holds
-// more than 100 frames.
+// more than 100 frames (reported once on stderr).
 bool LoadEffectAnimFile(int k, std::string_view name);
 // Puts the image into the cache (a hit, or the oldest reusable entry on a miss, loading the
 // picture) and sets the definition's texture slot.

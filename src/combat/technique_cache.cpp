@@ -195,6 +195,12 @@ void LoadTechniqueCache(int& row, std::string_view name, int& kind, int& subRow)
         ReportTechniqueFileError(path, 0, "missing technique file");
         return;
     }
+    // A file with nothing to store leaves the sections as they were, as a missing one does.
+    const std::string refused = RefusedTechniqueText(*bytes, true);
+    if (!refused.empty()) {
+        ReportTechniqueFileError(path, 0, refused + "; refused");
+        return;
+    }
     base::TextReader in(std::string(bytes->begin(), bytes->end()));
     size_t itemStart = 0;
     try {

@@ -99,7 +99,8 @@ CacheSection GetCacheSection(int kind, int row, int subRow);
 
 // Reads data\stk\<name>.qln into the caches, starting at (row, kind, sub-row); the headings change
 // the caller's variables, which hold the last heading's choice afterwards. A missing or broken
-// file ends the load where it is (sections loaded so far stay) and is reported once on stderr.
+// file ends the load where it is (sections loaded so far stay); an empty file or one without a
+// step keyword is refused and changes nothing. Each is reported once on stderr.
 void LoadTechniqueCache(int& row, std::string_view name, int& kind, int& subRow);
 // Empties steps and track records 1..N of a section (opcode and duration only).
 void ClearCacheSection(int row, int kind, int subRow);

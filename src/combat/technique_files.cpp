@@ -9,6 +9,7 @@
 #include "base/game_error.h"
 #include "base/numbers.h"
 #include "base/random.h"
+#include "base/utf8.h"
 #include "media/field_background.h"
 
 namespace game {
@@ -55,7 +56,7 @@ bool IsPlainChar(char c) {
 }  // namespace
 
 bool IsPlainTechniqueName(std::string_view name) {
-    if (name.empty()) return false;
+    if (name.empty() || name.size() > kLongestPlainName) return false;
     for (char c : name) {
         if (!IsPlainChar(c)) return false;
     }
@@ -172,10 +173,32 @@ void StoreAttackDefinition(int actor, int index, const AttackDefinition& d) {
     AttackName[a][k] = d.name + " " + std::to_string(actor) + " " + std::to_string(LoadCounter);
 }
 
+std::string RefusedTechniqueText(const std::vector<uint8_t>& bytes, bool itmIsStep) {
+    base::TextReader in(std::string(bytes.begin(), bytes.end()));
+    if (in.AtEnd()) return "the file is empty";
+    try {
+        while (!in.AtEnd()) {
+            const TechniqueKeyword* k = FindTechniqueKeyword(in.ReadString());
+            if (k == nullptr || k->rule == KeywordRule::Wy) continue;
+            if (k->rule != KeywordRule::Itm || itmIsStep) return {};
+        }
+    } catch (const base::GameError&) {
+        return {};
+    }
+    return "no step keyword";
+}
+
 void ReportTechniqueFileError(std::string_view path, int line, std::string_view what) {
     if (ReportedFiles.find(path) != ReportedFiles.end()) return;
     ReportedFiles.emplace(path);
-    std::string message = std::string(path);
+    std::string message;
+    for (size_t from = 0;;) {
+        const size_t end = path.find('\\', from);
+        message += base::NameForMessage(path.substr(from, end == std::string_view::npos ? end : end - from));
+        if (end == std::string_view::npos) break;
+        message += '\\';
+        from = end + 1;
+    }
     if (line > 0) message += " line " + std::to_string(line);
     message += ": ";
     message += what;

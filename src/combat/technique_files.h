@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/text_file.h"
 #include "combat/technique_opcodes.h"
@@ -100,7 +101,9 @@ struct AttackDefinition {
 // ---- reading technique files (shared by both loaders) ----
 
 // True for a name that may become a file name: letters, digits, '-' and '_' only (ASCII), not
-// empty. Names read from files (CHAIN, EFF) pass through this before any path is made.
+// empty, and short enough to be a file name with its extension (kLongestPlainName). Names read
+// from files (CHAIN, EFF) pass through this before any path is made.
+inline constexpr size_t kLongestPlainName = 200;
 bool IsPlainTechniqueName(std::string_view name);
 // "data\stk\<name>.qln".
 std::string TechniqueFilePath(std::string_view name);
@@ -125,8 +128,15 @@ void ApplyMovementSentinels(KeywordRule rule, ActionFrameRecord& step);
 // and the companion's stun rule.
 void StoreAttackDefinition(int actor, int index, const AttackDefinition& def);
 
+// Why a technique file is refused whole: "the file is empty" when it holds nothing but blanks,
+// "no step keyword" when none of its items is a keyword that makes a step (WY records and unknown
+// items alone; ITM makes a step only where `itmIsStep`, in the caches). Empty when it is taken,
+// also when an item cannot be read: the loader then reports that item at its line.
+std::string RefusedTechniqueText(const std::vector<uint8_t>& bytes, bool itmIsStep);
+
 // Reports a technique or effect file that could not be read, once per file name for the run:
-// "technique file data\stk\x.qln line 4: <what>" on stderr.
+// "data\stk\x.qln line 4: <what>" on stderr (without the line when it is 0), each part of the
+// path cut short to base::kMessageNameCharacters, as a name read from a damaged file may be long.
 void ReportTechniqueFileError(std::string_view path, int line, std::string_view what);
 
 // ---- the stepping contract ----

@@ -100,6 +100,14 @@ bool LoadActorTechnique(int actor, std::string_view name) {
     }
     AttackIndex[a] = 1;
 
+    if (const std::string refused = RefusedTechniqueText(*bytes, false); !refused.empty()) {
+        // A file with nothing to do is taken as one broken before its first step: the actor ends
+        // the motion at once and goes back to its stance.
+        ReportTechniqueFileError(path, 0, refused + "; refused");
+        EndBrokenTechnique(actor, 1);
+        AttackIndex[a] = 0;
+        return true;
+    }
     base::TextReader in(std::string(bytes->begin(), bytes->end()));
     int s = 1;
     int j = 1;

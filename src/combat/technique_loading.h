@@ -9,7 +9,8 @@ namespace game {
 // each DAM line fills the next attack definition, named "<name> <actor> <LoadCounter>".
 // A name that is not plain, or a missing file, leaves the technique as it was; a file that
 // cannot be read to its end keeps what was read and ends there with an END step, so the actor
-// goes back to standing. Either is reported once on stderr with the file (and line). Another
+// goes back to standing; an empty file or one without a step keyword is refused and loads as a
+// one-frame empty step and an END, as a file broken before its first step. Either is reported once on stderr with the file (and line). Another
 // actor number is a GameError. Returns true when the file was read (a cut-short file included),
 // false when the technique was left as it was: callers that start a technique keep their actor's
 // state unchanged then.

@@ -7,6 +7,7 @@
 #include "base/game_error.h"
 #include "field/screen_graphics.h"
 #include "field/screens.h"
+#include "media/file_notices.h"
 #include "media/picture_loader.h"
 #include "media/sound.h"
 #include "media/textures.h"
@@ -53,7 +54,9 @@ void CreateTextFont() {
     plat::CloseTextFont();
     TextFont = false;
     const std::optional<std::string> path = plat::ResolveGamePath(kTextFontPath);
-    if (path) TextFont = plat::OpenTextFont(path->c_str());
+    std::string why = "not a path inside the game folder";
+    if (path) TextFont = plat::OpenTextFont(path->c_str(), &why);
+    if (!TextFont) SayFileLeftOut("font", kTextFontPath, why);
 }
 
 void ResetDevice() {

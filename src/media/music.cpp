@@ -2,6 +2,7 @@
 #include "media/music.h"
 
 #include "base/numbers.h"
+#include "media/file_notices.h"
 #include "persist/config.h"
 #include "platform/music.h"
 
@@ -39,7 +40,10 @@ void FadeOut(int channel, int& level, int& request) {
 }  // namespace
 
 void STInit(int /*windowHandle*/, int /*flags*/) { plat::MusicInit(); }
-void STReadOggFile(int channel, std::string_view path, int /*flags*/) { plat::MusicOpen(channel, path); }
+void STReadOggFile(int channel, std::string_view path, int /*flags*/) {
+    std::string why;
+    if (!plat::MusicOpen(channel, path, &why)) SayFileLeftOut("music", path, why);
+}
 void STSetVolume(int channel, int volume) { plat::MusicSetVolume(channel, volume); }
 void STLoop(int channel) { plat::MusicLoop(channel); }
 void STStop(int channel, int /*flags*/) { plat::MusicStop(channel); }

@@ -12,7 +12,10 @@
 #include "base/numbers.h"
 #include "base/random.h"
 #include "base/text_file.h"
+#include "base/utf8.h"
+#include "combat/technique_files.h"
 #include "media/field_background.h"
+#include "media/file_notices.h"
 #include "media/picture_loader.h"
 #include "media/textures.h"
 #include "party/actors.h"
@@ -81,9 +84,10 @@ std::string StoredImageName(std::string name) {
     return name;
 }
 
-// An image name from a file must name a file in the effect picture folder, nothing else.
+// An image name from a file must name a file in the effect picture folder, nothing else, and be
+// short enough to be one.
 bool IsPlainFileName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
+    if (name.empty() || name == "." || name == ".." || name.size() > kLongestPlainName) return false;
     return name.find_first_of("\\/:") == std::string_view::npos;
 }
 
@@ -127,15 +131,20 @@ constexpr double kPictureHeight = 480.0;
 constexpr int kSparkleCorners[4][2] = {{176, 208}, {160, 208}, {176, 192}, {160, 192}};
 
 // Reads data\stk\ef\<name>.qlp into the slot. False when the file is missing or malformed, has
-// more frames than the table holds, or names a picture that cannot be loaded.
+// more frames than the table holds, or names a picture that cannot be loaded; each is named once
+// a run on stderr (the file, the line and why; the picture by the picture loader).
 bool ReadParticleFile(int slot, int owner, std::string_view name, double x, double y) {
     const std::string path = "data\\stk\\ef\\" + std::string(name) + ".qlp";
     const auto bytes = ReadPreparedGameFile(path);
-    if (!bytes) return false;
+    if (!bytes) {
+        ReportTechniqueFileError(path, 0, "cannot read the particle file: " + FileReadFault());
+        return false;
+    }
     EmitterRecord& e = Emitters[static_cast<size_t>(slot)];
     EffectAnimRecord& fx = ParticleEffects[static_cast<size_t>(slot)];
+    base::TextReader in(std::string(bytes->begin(), bytes->end()));
+    size_t itemStart = 0;
     try {
-        base::TextReader in(std::string(bytes->begin(), bytes->end()));
         e.kind = in.ReadInt16();
         e.follow = in.ReadInt16();
         e.duration = in.ReadInt32();
@@ -159,16 +168,20 @@ bool ReadParticleFile(int slot, int owner, std::string_view name, double x, doub
         }
         for (int f = 1; f <= kParticleFrames; ++f) fx.frameLength[static_cast<size_t>(f)] = -1;
 
+        itemStart = in.Offset();
         const std::string image = StoredImageName(in.ReadString());
-        if (!IsPlainFileName(image)) return false;
+        if (!IsPlainFileName(image)) {
+            throw base::GameError("image name is not a plain file name: " + base::NameForMessage(image));
+        }
         fx.textureSlot = EffectImageSlot(image);
         if (fx.textureSlot == 0) return false;
 
         const bool sparkle = name == "PRLBP";
         int n = 0;
         while (!in.AtEnd()) {
+            itemStart = in.Offset();
             if (in.ReadString() != "EY") continue;
-            if (++n > kParticleFrames) return false;
+            if (++n > kParticleFrames) throw base::GameError("more than " + std::to_string(kParticleFrames) + " frames");
             const auto f = static_cast<size_t>(n);
             fx.sourceLeft[f] = in.ReadInt16();
             fx.sourceTop[f] = in.ReadInt16();
@@ -178,8 +191,9 @@ bool ReadParticleFile(int slot, int owner, std::string_view name, double x, doub
             fx.offsetY[f] = in.ReadInt16();
             fx.scaleX[f] = BoundedScale(in.ReadSingle());
             fx.scaleY[f] = BoundedScale(in.ReadSingle());
-            const auto colour = base::ParseHex(in.ReadString());
-            if (!colour) return false;
+            const std::string colourText = in.ReadString();
+            const auto colour = base::ParseHex(colourText);
+            if (!colour) throw base::GameError("colour is not hex digits: " + base::NameForMessage(colourText));
             fx.colour[f] = *colour;
             fx.frameLength[f] = in.ReadInt16();
             if (sparkle) {
@@ -198,7 +212,8 @@ bool ReadParticleFile(int slot, int owner, std::string_view name, double x, doub
         }
         if (owner > 0 && e.follow > 0) e.follow = owner;
         return true;
-    } catch (const base::GameError&) {
+    } catch (const base::GameError& error) {
+        ReportTechniqueFileError(path, in.LineNumber(itemStart), error.what());
         return false;
     }
 }

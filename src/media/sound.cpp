@@ -8,6 +8,7 @@
 
 #include "base/game_error.h"
 #include "base/numbers.h"
+#include "media/file_notices.h"
 #include "media/prepared_files.h"
 #include "persist/config.h"
 #include "platform/files.h"
@@ -44,17 +45,29 @@ void ReleaseBuffer(plat::SoundHandle& sound) {
     sound = 0;
 }
 
-// A buffer from a wave file; 0 when the file is missing or not a wave.
+// A buffer made from the bytes of a wave file; 0, and the file named once, when they are no wave.
+plat::SoundHandle BufferFromWave(std::string_view file, const std::vector<uint8_t>& bytes) {
+    const plat::SoundHandle sound = plat::CreateSoundBuffer(bytes);
+    if (sound == 0) {
+        SayFileLeftOut("sound", file, bytes.empty() ? "the file is empty" : "not a readable PCM wave");
+    }
+    return sound;
+}
+
+// A buffer from a wave file; 0 when the file is missing or not a wave (named once a run).
 plat::SoundHandle CreateBufferFromFile(std::string_view file) {
     if (file.empty()) return 0;
     if (!g_keptSounds.empty()) {
         if (auto kept = g_keptSounds.find(PathKey(file)); kept != g_keptSounds.end()) {
-            return plat::CreateSoundBuffer(kept->second);
+            return BufferFromWave(file, kept->second);
         }
     }
     const std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(file);
-    if (!bytes) return 0;
-    return plat::CreateSoundBuffer(*bytes);
+    if (!bytes) {
+        SayFileLeftOut("sound", file, FileReadFault());
+        return 0;
+    }
+    return BufferFromWave(file, *bytes);
 }
 
 }  // namespace

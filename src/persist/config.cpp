@@ -1,12 +1,14 @@
 // persist/config.cpp: reading and writing QLT\config.ine.
 #include "persist/config.h"
 
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/game_error.h"
 #include "base/text_file.h"
+#include "base/utf8.h"
 #include "platform/files.h"
 
 namespace game {
@@ -72,26 +74,75 @@ int ReadButton(base::TextReader& in) {
 }
 
 // The values in file order; how they are spread over the lines plays no part. Throws GameError
-// when the text ends early or a value cannot be read as its type.
-ConfigValues ParseConfig(std::string text) {
-    base::TextReader in(std::move(text));
+// when the text ends early or a value cannot be read as its type; `itemStart` is then where the
+// value at fault begins.
+ConfigValues ParseConfig(base::TextReader& in, size_t& itemStart) {
     ConfigValues v;
-    v.musicVolume = in.ReadInt32();
-    v.effectVolume = in.ReadInt32();
-    v.voiceVolume = in.ReadInt32();
-    v.frameSkip = in.ReadBool() ? -1 : 0;
-    v.effectLevel = in.ReadInt16();
-    v.joyAttack = ReadButton(in);
-    v.joyCharge = ReadButton(in);
-    v.joyGuard = ReadButton(in);
-    v.joyJump = ReadButton(in);
-    v.joyMenu = ReadButton(in);
-    v.screenMode = in.ReadInt16();
-    v.difficulty = in.ReadInt16();
-    v.configToggle9 = in.ReadBool() ? -1 : 0;
-    v.awakeningKind = in.ReadInt16();
-    v.instantItemUse = in.ReadInt16();
+    auto at = [&]() -> base::TextReader& {
+        itemStart = in.Offset();
+        return in;
+    };
+    v.musicVolume = at().ReadInt32();
+    v.effectVolume = at().ReadInt32();
+    v.voiceVolume = at().ReadInt32();
+    v.frameSkip = at().ReadBool() ? -1 : 0;
+    v.effectLevel = at().ReadInt16();
+    v.joyAttack = ReadButton(at());
+    v.joyCharge = ReadButton(at());
+    v.joyGuard = ReadButton(at());
+    v.joyJump = ReadButton(at());
+    v.joyMenu = ReadButton(at());
+    v.screenMode = at().ReadInt16();
+    v.difficulty = at().ReadInt16();
+    v.configToggle9 = at().ReadBool() ? -1 : 0;
+    v.awakeningKind = at().ReadInt16();
+    v.instantItemUse = at().ReadInt16();
     return v;
+}
+
+// The range of each setting that has one, as the configuration screen and the screen-mode
+// choice give them; the default is ConfigValues'. The booleans read as either value, and the
+// buttons are checked as they are read.
+struct SettingRange {
+    std::string_view name;
+    int32_t ConfigValues::*value;
+    int32_t low, high;
+};
+constexpr SettingRange kSettingRanges[] = {
+    {"music volume", &ConfigValues::musicVolume, 0, 100},
+    {"effect volume", &ConfigValues::effectVolume, -10000, 0},
+    {"voice volume", &ConfigValues::voiceVolume, -10000, 0},
+    {"effect level", &ConfigValues::effectLevel, 0, 2},
+    {"screen mode", &ConfigValues::screenMode, 0, 1},
+    {"difficulty", &ConfigValues::difficulty, 0, 3},
+    {"awakening kind", &ConfigValues::awakeningKind, 0, 4},
+    {"instant item use", &ConfigValues::instantItemUse, 0, 1},
+};
+
+// Puts each value outside its range back to its default; returns what was put back, one
+// "<name> <value> is not <low>..<high>" for each, or nothing.
+std::string KeepInRanges(ConfigValues& v) {
+    const ConfigValues defaults;
+    std::string faults;
+    for (const SettingRange& r : kSettingRanges) {
+        int32_t& value = v.*r.value;
+        if (value >= r.low && value <= r.high) continue;
+        if (!faults.empty()) faults += "; ";
+        faults += std::string(r.name) + " " + std::to_string(value) + " is not " + std::to_string(r.low) + ".." +
+                  std::to_string(r.high);
+        value = defaults.*r.value;
+    }
+    return faults;
+}
+
+// Names the settings file once, its real path and what is wrong, and what the game does about it.
+void SayConfigFault(std::string_view what, std::string_view outcome) {
+    const std::string shown = plat::ResolveGamePath(kConfigFilePath).value_or(std::string(kConfigFilePath));
+    std::fprintf(stderr, "%s\n",
+                 base::PrintableLine("The settings file " + shown + " " + std::string(what) + ": " +
+                                     std::string(outcome) + ".")
+                     .c_str());
+    std::fflush(stderr);
 }
 
 }  // namespace
@@ -130,14 +181,30 @@ std::string ConfigFileText() {
 void LoadConfig() {
     const std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(kConfigFilePath);
     if (!bytes) {
+        // A missing file is the first start's: it is made without a word.
+        if (plat::GameNameKind(kConfigFilePath) != plat::NameKind::Missing) {
+            SayConfigFault("could not be read (" + plat::LastFileFault() + ")", "every setting takes its default");
+        }
         ResetConfigDefaults();
         return;
     }
+    base::TextReader in(std::string(bytes->begin(), bytes->end()));
+    size_t itemStart = 0;
+    ConfigValues values;
     try {
-        ApplyValues(ParseConfig(std::string(bytes->begin(), bytes->end())));
-    } catch (const base::GameError&) {
+        values = ParseConfig(in, itemStart);
+    } catch (const base::GameError& error) {
         // Nothing of a damaged file is kept: every setting, also those read, takes its default.
+        SayConfigFault("could not be read (line " + std::to_string(in.LineNumber(itemStart)) + ": " + error.what() + ")",
+                       "every setting takes its default");
         ResetConfigDefaults();
+        return;
+    }
+    const std::string outOfRange = KeepInRanges(values);
+    ApplyValues(values);
+    if (!outOfRange.empty()) {
+        SayConfigFault("holds values outside their ranges (" + outOfRange + ")", "those take their defaults");
+        SaveConfig();
     }
 }
 

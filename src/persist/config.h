@@ -35,7 +35,9 @@ extern int AwakeningKind;      // 0..4
 extern int InstantItemUse;     // 0, or 1: key items used from the menu act at once
 
 // Reads the file into the settings. A missing, empty, truncated or unreadable file, a value that
-// does not fit its type, or a button number outside 0..31 gives the defaults and a fresh file.
+// does not fit its type, or a button number outside 0..31 gives the defaults and a fresh file;
+// each but the missing file (the first start's) is named once on stderr with why. Another value
+// outside its range (above) takes its own default, is named, and the file is written again.
 void LoadConfig();
 // Writes the eleven lines atomically; a missing QLT folder or a failed write is ignored (the game
 // goes on with the settings it holds).

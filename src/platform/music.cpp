@@ -13,9 +13,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -104,14 +106,17 @@ int SeekInMemory(void* source, ogg_int64_t offset, int whence) {
 
 long TellInMemory(void* source) { return static_cast<long>(static_cast<MusicTrack*>(source)->cursor); }
 
-std::unique_ptr<MusicTrack> OpenTrack(std::string_view gamePath) {
+// The track of an Ogg Vorbis file, or null with `why` saying what was wrong with the file.
+std::unique_ptr<MusicTrack> OpenTrack(std::string_view gamePath, std::string& why) {
     const std::optional<std::string> path = ResolveGamePath(gamePath);
     if (!path) {
+        why = "not a path inside the game folder";
         return nullptr;
     }
     auto track = std::make_unique<MusicTrack>();
     std::FILE* f = std::fopen(path->c_str(), "rb");
     if (f == nullptr) {
+        why = std::strerror(errno);
         return nullptr;
     }
     std::array<uint8_t, 65536> chunk;
@@ -119,18 +124,28 @@ std::unique_ptr<MusicTrack> OpenTrack(std::string_view gamePath) {
     while ((n = std::fread(chunk.data(), 1, chunk.size(), f)) > 0) {
         track->bytes.insert(track->bytes.end(), chunk.begin(), chunk.begin() + static_cast<long>(n));
     }
+    const int readErrno = errno;
     const bool readError = std::ferror(f) != 0;
     std::fclose(f);
     if (readError) {
+        std::error_code error;
+        why = std::filesystem::is_directory(*path, error) ? "a folder stands in place of the file"
+                                                          : std::strerror(readErrno);
+        return nullptr;
+    }
+    if (track->bytes.empty()) {
+        why = "the file is empty";
         return nullptr;
     }
     const ov_callbacks callbacks{ReadFromMemory, SeekInMemory, nullptr, TellInMemory};
     if (ov_open_callbacks(track.get(), &track->file, nullptr, 0, callbacks) != 0) {
-        return nullptr;   // not an Ogg Vorbis file: the channel will play nothing
+        why = "not an Ogg Vorbis file";   // the channel will play nothing
+        return nullptr;
     }
     track->opened = true;
     const vorbis_info* info = ov_info(&track->file, -1);
     if (info == nullptr || info->channels < 1 || info->rate < 1000 || info->rate > 192000) {
+        why = "no channel, or a rate outside 1000..192000 Hz";
         return nullptr;
     }
     track->rate = info->rate;
@@ -241,18 +256,22 @@ void MusicInit() {
     internal::UnlockAudio();
 }
 
-void MusicOpen(int channel, std::string_view gamePath) {
+bool MusicOpen(int channel, std::string_view gamePath, std::string* why) {
     Record("MusicOpen " + std::to_string(channel) + " " + std::string(gamePath));
     if (!ValidChannel(channel)) {
-        return;
+        return true;
     }
     // Reading and opening happen before the mixer sees the track; a missing or unreadable file
     // leaves the channel empty, so it plays nothing.
-    std::unique_ptr<MusicTrack> track = OpenTrack(gamePath);
+    std::string fault;
+    std::unique_ptr<MusicTrack> track = OpenTrack(gamePath, fault);
+    const bool opened = track != nullptr;
     internal::LockAudio();
     std::swap(track, g_channels[channel].track);
     g_channels[channel].playing = false;
     internal::UnlockAudio();
+    if (!opened && why != nullptr) *why = fault;
+    return opened;
 }
 
 void MusicSetVolume(int channel, int volume) {

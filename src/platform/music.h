@@ -1,14 +1,17 @@
 // platform/music.h: two music channels streaming Ogg Vorbis files, looped, mixed with the effects.
-// Channel numbers are 1 and 2. No call reports failure: a missing file simply plays nothing.
+// Channel numbers are 1 and 2. A missing or unreadable file plays nothing.
 #pragma once
+#include <string>
 #include <string_view>
 
 namespace plat {
 
 void MusicInit();
 // Loads an Ogg file (a game path, resolved under the program folder) into the channel,
-// replacing what it held and stopping it.
-void MusicOpen(int channel, std::string_view gamePath);
+// replacing what it held and stopping it. False when the file is missing or no playable Ogg
+// Vorbis file (the channel is then empty), with `why` set to what was wrong; true for a channel
+// other than 1 and 2, which is left alone.
+bool MusicOpen(int channel, std::string_view gamePath, std::string* why = nullptr);
 void MusicSetVolume(int channel, int volume);   // 0 silent .. 100 full; clamped
 void MusicLoop(int channel);                    // plays the loaded track from its start, looping
 void MusicStop(int channel);

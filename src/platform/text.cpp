@@ -6,8 +6,10 @@
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/display.h"
@@ -102,14 +104,29 @@ void DropTextCache() {
 }
 }  // namespace gfx
 
-bool OpenTextFont(const char* fontPath) {
+bool OpenTextFont(const char* fontPath, std::string* why) {
     CloseTextFont();
-    if (fontPath == nullptr || (TTF_WasInit() == 0 && TTF_Init() != 0)) {
+    auto fail = [why](std::string fault) {
+        if (why != nullptr) *why = std::move(fault);
         return false;
+    };
+    if (fontPath == nullptr) {
+        return fail("no path");
+    }
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(fontPath, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return fail("the file is missing");
+    }
+    if (error || status.type() != std::filesystem::file_type::regular) {
+        return fail(error ? error.message() : "not a file");
+    }
+    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+        return fail(TTF_GetError());
     }
     g_font = TTF_OpenFontDPI(fontPath, kFontPoints, kScreenDpi, kScreenDpi);
     if (g_font == nullptr) {
-        return false;
+        return fail(TTF_GetError());
     }
     TTF_SetFontStyle(g_font, TTF_STYLE_BOLD | TTF_STYLE_ITALIC);
     return true;

@@ -1,12 +1,14 @@
 // platform/text.h: drawing a string with the bundled Japanese serif font (32 pt bold italic).
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace plat {
 
-// Opens the font file (a real path). False when it cannot be opened; text then draws nothing.
-bool OpenTextFont(const char* fontPath);
+// Opens the font file (a real path). False when it cannot be opened, with `why` set to what was
+// wrong (missing, not a file, not a font the renderer reads); text then draws nothing.
+bool OpenTextFont(const char* fontPath, std::string* why = nullptr);
 void CloseTextFont();
 bool HasTextFont();
 

@@ -24,6 +24,7 @@
 #include "media/coded_text.h"
 #include "media/cursors.h"
 #include "media/device.h"
+#include "media/file_notices.h"
 #include "media/prepared_files.h"
 #include "media/music.h"
 #include "media/picture_loader.h"
@@ -119,6 +120,7 @@ void ResetAllGameState() {
     ResetTextureState();
     ResetPictureLoaderState();
     ResetPreparedFilesState();
+    ResetFileNoticesState();
     ResetCursorState();
     ResetSoundState();
     ResetMusicState();

@@ -74,6 +74,21 @@ TEST(Utf8, PrintableLinesKeepTextAndShowWhatIsNot) {
     for (const Case& c : cases) EXPECT_EQ(PrintableLine(c.in), c.want) << c.in;
 }
 
+TEST(Utf8, NamesInMessagesShowTheirFirstCharactersThenAnEllipsis) {
+    const std::string full(kMessageNameCharacters, 'x');
+    struct Case { std::string in; size_t max; std::string want; } cases[] = {
+        {"short", 60, "short"},
+        {full, kMessageNameCharacters, full},
+        {full + "y", kMessageNameCharacters, full + "..."},
+        {"ジャガー", 3, "ジャガ..."},                    // characters are counted, not bytes
+        {std::string("a\xFF" "bc", 4), 2, "a\\xFF..."},   // a byte that is no UTF-8 counts as one
+        {std::string("a\nb", 3), 2, "a ..."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PrintableLine(c.in, c.max), c.want) << c.in;
+    EXPECT_EQ(NameForMessage(std::string(100000, 'n')), std::string(kMessageNameCharacters, 'n') + "...");
+    EXPECT_EQ(NameForMessage(full), full);
+}
+
 TEST(CodePage, FileTextInAMessageIsUtf8CutByCharacters) {
     using std::string_literals::operator""s;
     const std::string forest = *Utf8ToCp932("北東の森");

@@ -123,6 +123,39 @@ TEST_F(TechniqueCache, WhatTheCacheLoaderKeepsAndSkips) {
     EXPECT_EQ(g[3].opcode, kOpEND);   // no grab step
 }
 
+// An empty cache file, or one without a step keyword, is refused and named: the sections keep
+// what they held, as with a missing file, and the headings it holds are not taken.
+TEST_F(TechniqueCache, AnEmptyOrSteplessFileIsRefusedAndChangesNothing) {
+    WriteTechnique("zgobPOSE", "#,Zkam1\nHY,0,0,64,64,-32,-64,8,0,0\nRET,0,0\n");
+    Load(2, "zgobPOSE", kCacheReactions);
+    ASSERT_EQ(CachedStanceFrames[2][2].opcode, kOpRET);
+    struct Case {
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {"", "the file is empty"},
+        {"#,Zkam1\n#,Zdam1\nWY,1,0,0,0,0,4\n", "no step keyword"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ResetTechniqueFilesState();   // each case names the same file
+        WriteTechnique("zgobSTEPLESS", c.text);
+        testing::internal::CaptureStderr();
+        Load(2, "zgobSTEPLESS", kCacheReactions, kReactionMove);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string("error: data\\stk\\zgobSTEPLESS.qln: ") + c.why + "; refused\n");
+        EXPECT_EQ(lastKind, kCacheReactions);
+        EXPECT_EQ(lastSubRow, kReactionMove);
+        EXPECT_EQ(CachedStanceFrames[2][1].opcode, kOpHY);
+        EXPECT_EQ(CachedStanceFrames[2][2].opcode, kOpRET);
+    }
+    // ITM makes a step in the caches.
+    WriteTechnique("zgobITM", "#,Zkam1\nITM\n");
+    testing::internal::CaptureStderr();
+    Load(2, "zgobITM", kCacheReactions);
+    EXPECT_EQ(testing::internal::GetCapturedStderr().find("refused"), std::string::npos);
+}
+
 TEST_F(TechniqueCache, ASectionLongerThanItsRowEndsTheLoad) {
     std::string text = "#,1\n";
     for (int s = 1; s <= 81; ++s) text += "HY,0,0,64,64,-32,-64,1,0,0\n";

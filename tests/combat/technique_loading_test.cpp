@@ -3,6 +3,7 @@
 // long or broken.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,67 @@ TEST_F(TechniqueLoading, ABrokenFileEndsWithAnEndStepAndNamesItsLine) {
         EXPECT_EQ(ActionFrames[9][1].opcode, kOpHY) << c.text;
         EXPECT_EQ(AttackIndex[9], 0);
     }
+}
+
+// A file with nothing to do (empty, or without a keyword that makes a step) is refused and named
+// with its file and why; the actor ends the motion at once, as with a file broken before its first
+// step, so it goes back to its stance instead of standing on an empty step for ever.
+TEST_F(TechniqueLoading, AnEmptyOrSteplessFileIsRefusedNamedAndEndsAtOnce) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {"empty", "", "the file is empty"},
+        {"blanks", "  \r\n\r\n\t\n", "the file is empty"},
+        {"trackonly", "WY,7,1,-4,6,0.25,5\nWY,0,0,2,0,0,3\n", "no step keyword"},
+        {"unknown", "HYY,1,2,3\nhy,0,0\nEnd\n", "no step keyword"},   // keywords are matched with their case
+        {"itemonly", "ITM\nWY,1,0,0,0,0,4\n", "no step keyword"},   // ITM takes a step in the caches only
+    };
+    WriteTechnique("stand", "HY,0,0,8,8,0,0,3,0,0\nWAV,\"a\"\nRET,0,0\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteTechnique(c.name, c.text);
+        LoadActorTechnique(6, "stand");
+        Actors[6].frame = 3;
+        const int counter = LoadCounter;
+        for (int round = 0; round < 2; ++round) {
+            testing::internal::CaptureStderr();
+            EXPECT_TRUE(LoadActorTechnique(6, c.name));
+            const std::string err = testing::internal::GetCapturedStderr();
+            if (round == 0) {
+                EXPECT_EQ(err, std::string("error: data\\stk\\") + c.name + ".qln: " + c.why + "; refused\n");
+            } else {
+                EXPECT_EQ(err, "") << "named once only";
+            }
+            EXPECT_EQ(ActionFrames[6][1].opcode, kOpHY);
+            EXPECT_EQ(ActionFrames[6][1].duration, 1);
+            EXPECT_EQ(ActionFrames[6][2].opcode, kOpEND);
+            EXPECT_EQ(ActionFrames[6][3].opcode, kOpEmpty);   // nothing of the technique before stays
+            EXPECT_EQ(Actors[6].frame, 1);
+            EXPECT_EQ(AttackIndex[6], 0);
+        }
+        EXPECT_EQ(LoadCounter, counter + 2);
+    }
+    // One step keyword is enough, wherever it stands.
+    WriteTechnique("lateStep", "WY,7,1,-4,6,0.25,5\nHYY,1\nEND\n");
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(LoadActorTechnique(6, "lateStep"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(ActionFrames[6][1].opcode, kOpEND);
+}
+
+// A name of any length read from a damaged file is cut short in the message.
+TEST_F(TechniqueLoading, ALongNameIsCutShortInItsMessage) {
+    const std::string longName(100000, 'a');
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(LoadActorTechnique(6, longName));
+    EXPECT_FALSE(LoadActorTechnique(6, longName + "/"));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err.substr(0, 500);
+    EXPECT_LT(err.size(), 400u) << err.substr(0, 500);
+    EXPECT_NE(err.find("error: " + std::string(60, 'a') + "...: not a plain technique name; refused\n"), std::string::npos)
+        << err.substr(0, 500);
 }
 
 TEST_F(TechniqueLoading, CountsReadFromAFileStayInTheirTables) {
