@@ -11,6 +11,7 @@ packages=(
   libpixman-1-dev
   libdeflate-dev
   libjpeg-dev
+  libpng-dev
 )
 
 missing=()

@@ -1,6 +1,6 @@
 // platform/png_fast.h: the PNG form the game's pictures take (8 bits per sample, RGB or RGBA, not
 // interlaced) decoded in one go: libdeflate inflates the whole image data at once and the rows
-// are unfiltered straight into ARGB words. The general decoder (SDL_image on libpng, which
+// are unfiltered straight into ARGB words. The general decoder (libpng, png_picture.h, which
 // inflates through zlib at a tenth of the speed) is left every other form and every file this one
 // does not take whole.
 #pragma once

@@ -15,6 +15,7 @@
 #include "platform/internal.h"
 #include "platform/jpeg_picture.h"
 #include "platform/picture_limits.h"
+#include "platform/png_picture.h"
 
 namespace plat {
 
@@ -198,13 +199,40 @@ std::string DamagedChunkFault(const std::string& type) {
     return (letters ? "its " + type + " chunk" : std::string("a chunk")) + " is damaged: its checksum does not match";
 }
 
-// A PNG is known by its signature; TGA has none, so bytes that are not a PNG are given to the TGA
-// reader, which checks the header and refuses what is not a TGA picture (JPEG, known by its
-// signature, goes to DecodeJpeg before). A PNG whose chunks are not whole, or whose data could
-// not fill its rows, is refused before, and so is a TGA whose bytes cannot hold its pixels: the
-// reader would read past the end, or fill with made-up pixels the memory it takes for rows its
-// data cannot fill. What a reader returns after reading past the end is refused too: its missing
-// data would be made up. Null, the reason kept (g_pictureFault), for a picture refused.
+// A PNG is known by its signature (as JPEG is).
+bool IsPng(std::span<const uint8_t> bytes) {
+    static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    return bytes.size() >= 8 && std::equal(kSignature, kSignature + 8, bytes.begin());
+}
+
+// A PNG whose chunks are not whole, or whose data could not fill its rows, is refused before the
+// PNG library sees it; any other goes to DecodePng, which keeps what the library reports as the
+// reason. Nothing, the reason kept (g_pictureFault), for a picture refused.
+std::optional<ArgbPicture> DecodePngPicture(std::span<const uint8_t> bytes, uint32_t colourKey) {
+    if (std::string fault = PictureSizeFault(bytes); !fault.empty()) {
+        RefusePicture(std::move(fault));
+        return std::nullopt;
+    }
+    std::string damagedChunk;
+    if (!PngChunksSound(bytes, &damagedChunk)) {
+        const PictureSize size = *ReadPictureSize(bytes);
+        RefusePicture(!damagedChunk.empty() ? DamagedChunkFault(damagedChunk)
+                                            : "its chunks are cut or out of order, or its image data cannot fill the " +
+                                                  SizeText(size.width, size.height) + " pixels it claims");
+        return std::nullopt;
+    }
+    std::string why;
+    std::optional<ArgbPicture> picture = DecodePng(bytes, colourKey, why);
+    if (!picture) RefusePicture(std::move(why));
+    return picture;
+}
+
+// TGA has no signature: bytes that are neither a PNG nor a JPEG are given to the TGA reader,
+// which checks the header and refuses what is not a TGA picture. A TGA whose bytes cannot hold its
+// pixels is refused before: the reader would read past the end, or fill with made-up pixels the
+// memory it takes for rows its data cannot fill. What the reader returns after reading past the
+// end is refused too: its missing data would be made up. Null, the reason kept (g_pictureFault),
+// for a picture refused.
 SDL_Surface* DecodePicture(std::span<const uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) {
         RefusePicture(bytes.empty() ? "the file is empty" : "the file is too large");
@@ -216,32 +244,24 @@ SDL_Surface* DecodePicture(std::span<const uint8_t> bytes) {
     }
     const std::optional<PictureSize> size = ReadPictureSize(bytes);
     const std::string claimed = SizeText(size->width, size->height);
+    if (TgaCannotFill(bytes)) {
+        RefusePicture("its " + std::to_string(bytes.size()) + " bytes cannot hold the " + claimed + " pixels it claims");
+        return nullptr;
+    }
     SDL_RWops* rw = gfx::OpenPictureStream(bytes);
     if (rw == nullptr) {
         RefusePicture(std::string("no stream to read it: ") + SDL_GetError());
         return nullptr;
     }
     PictureStream& stream = StreamOf(rw);
-    SDL_Surface* surface = nullptr;
     std::string refused;
-    const bool png = IMG_isPNG(rw) != 0;
-    stream.readPastEnd = false;   // the signature checks may look past the end of a short file
-    std::string damagedChunk;
-    if (png && !PngChunksSound(bytes, &damagedChunk)) {
-        refused = !damagedChunk.empty() ? DamagedChunkFault(damagedChunk)
-                                        : "its chunks are cut or out of order, or its image data cannot fill the " +
-                                              claimed + " pixels it claims";
-    } else if (!png && TgaCannotFill(bytes)) {
-        refused = "its " + std::to_string(bytes.size()) + " bytes cannot hold the " + claimed + " pixels it claims";
-    } else {
-        surface = png ? IMG_LoadPNG_RW(rw) : IMG_LoadTGA_RW(rw);
-        if (surface == nullptr) {
-            refused = std::string("the decoder refused it: ") + IMG_GetError();
-        } else if (stream.readPastEnd) {
-            refused = "its data ends before the " + claimed + " pixels it claims";
-            SDL_FreeSurface(surface);
-            surface = nullptr;
-        }
+    SDL_Surface* surface = IMG_LoadTGA_RW(rw);
+    if (surface == nullptr) {
+        refused = std::string("the decoder refused it: ") + IMG_GetError();
+    } else if (stream.readPastEnd) {
+        refused = "its data ends before the " + claimed + " pixels it claims";
+        SDL_FreeSurface(surface);
+        surface = nullptr;
     }
     SDL_RWclose(rw);
     if (surface == nullptr) RefusePicture(std::move(refused));
@@ -249,7 +269,7 @@ SDL_Surface* DecodePicture(std::span<const uint8_t> bytes) {
 }
 
 // The pixels of a decoded picture as ARGB, row by row, with the colour key made transparent.
-// The 32-bit layouts PNG pictures decode to are converted in one pass over the rows; any other
+// The 32-bit layouts (RGBA bytes, ARGB words) are converted in one pass over the rows; any other
 // layout goes through SDL's conversion first. Empty when the pixels cannot be had.
 PixelBuffer ArgbPixelsOf(SDL_Surface* surface, uint32_t colourKey) {
     const Uint32 format = surface->format->format;
@@ -423,6 +443,13 @@ TextureHandle CreateTextureFromImage(std::span<const uint8_t> bytes, uint32_t co
         if (!jpeg) return RefusePicture(std::move(why));
         const int width = jpeg->width, height = jpeg->height;
         const TextureHandle texture = CreateTextureFromArgb(std::move(*jpeg));
+        return texture != 0 ? texture : RefusePicture("no texture of " + SizeText(width, height) + " could be made");
+    }
+    if (IsPng(bytes)) {
+        std::optional<ArgbPicture> png = DecodePngPicture(bytes, colourKey);
+        if (!png) return 0;
+        const int width = png->width, height = png->height;
+        const TextureHandle texture = CreateTextureFromArgb(std::move(*png));
         return texture != 0 ? texture : RefusePicture("no texture of " + SizeText(width, height) + " could be made");
     }
     SDL_Surface* decoded = DecodePicture(bytes);

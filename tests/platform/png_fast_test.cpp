@@ -17,6 +17,7 @@
 #include "base/scramble.h"
 #include "io_helpers.h"
 #include "platform/png_fast.h"
+#include "png_builders.h"
 #include "platform/texture.h"
 #include "sdl_allocations.h"
 #include "support/stderr_watch.h"
@@ -24,6 +25,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace pngtest;
 
 // SDL_image's decode as ARGB with the colour key made transparent; empty when it refuses.
 std::vector<uint32_t> GeneralDecode(const std::vector<uint8_t>& bytes, uint32_t key) {
@@ -140,61 +142,6 @@ TEST(PngFast, DamagedFilesAndOtherFormsAreLeftToTheGeneralDecoder) {
     for (const Case& c : cases) {
         EXPECT_FALSE(plat::DecodeCommonPng(c.bytes, plat::kPictureColourKey).has_value()) << c.what;
     }
-}
-
-// A PNG built chunk by chunk: each chunk's length and checksum are made on assembly.
-struct Chunk {
-    std::string type;
-    std::vector<uint8_t> body;
-};
-
-uint32_t Crc32(const std::vector<uint8_t>& bytes) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (uint8_t b : bytes) {
-        crc ^= b;
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-void PutBe32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
-}
-
-std::vector<uint8_t> Assemble(const std::vector<Chunk>& chunks) {
-    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    for (const Chunk& c : chunks) {
-        PutBe32(out, static_cast<uint32_t>(c.body.size()));
-        std::vector<uint8_t> typed(c.type.begin(), c.type.end());
-        typed.insert(typed.end(), c.body.begin(), c.body.end());
-        out.insert(out.end(), typed.begin(), typed.end());
-        PutBe32(out, Crc32(typed));
-    }
-    return out;
-}
-
-Chunk Header(uint32_t width, uint32_t height, uint8_t colourType) {
-    Chunk c{"IHDR", {}};
-    PutBe32(c.body, width);
-    PutBe32(c.body, height);
-    c.body.insert(c.body.end(), {8, colourType, 0, 0, 0});
-    return c;
-}
-
-std::vector<uint8_t> Zlib(const std::vector<uint8_t>& data) {
-    libdeflate_compressor* compressor = libdeflate_alloc_compressor(6);
-    std::vector<uint8_t> out(libdeflate_zlib_compress_bound(compressor, data.size()));
-    out.resize(libdeflate_zlib_compress(compressor, data.data(), data.size(), out.data(), out.size()));
-    libdeflate_free_compressor(compressor);
-    return out;
-}
-
-// The same zlib stream under a header that declares a 2^windowBits-byte window.
-std::vector<uint8_t> WithWindow(std::vector<uint8_t> stream, int windowBits) {
-    stream[0] = static_cast<uint8_t>(((windowBits - 8) << 4) | 8);
-    stream[1] &= 0xE0;   // the compression level kept, the check bits made again
-    stream[1] = static_cast<uint8_t>(stream[1] + (31 - (stream[0] * 256 + stream[1]) % 31) % 31);
-    return stream;
 }
 
 // Damaged files that the general decoder refuses (or, for the first, read past its end for ever):
