@@ -27,23 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace pngtest;
 
-// SDL_image's decode as ARGB with the colour key made transparent; empty when it refuses.
-std::vector<uint32_t> GeneralDecode(const std::vector<uint8_t>& bytes, uint32_t key) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* decoded = IMG_LoadPNG_RW(rw);
-    SDL_RWclose(rw);
-    if (decoded == nullptr) return {};
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(decoded);
-    std::vector<uint32_t> pixels;
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x) pixels.push_back(row[x] == key ? 0u : row[x]);
-    }
-    SDL_FreeSurface(argb);
-    return pixels;
-}
-
 std::vector<uint32_t> FastDecode(const std::vector<uint8_t>& bytes, uint32_t key) {
     const std::optional<plat::ArgbPicture> picture = plat::DecodeCommonPng(bytes, key);
     if (!picture) return {};
@@ -93,7 +76,7 @@ TEST(PngFast, EveryPictureOfTheKitDecodesAsTheGeneralDecoderDecodesIt) {
         base::ToggleScramble(bytes);
         if (bytes.size() < 8 || bytes[1] != 'P' || bytes[2] != 'N' || bytes[3] != 'G') continue;
         SCOPED_TRACE(entry.path().string());
-        const std::vector<uint32_t> general = GeneralDecode(bytes, plat::kPictureColourKey);
+        const std::vector<uint32_t> general = SdlImageDecode(bytes, plat::kPictureColourKey);
         const std::vector<uint32_t> fast = FastDecode(bytes, plat::kPictureColourKey);
         if (fast.empty()) continue;   // another form: the general decoder's
         ASSERT_EQ(fast, general);
@@ -110,7 +93,7 @@ TEST(PngFast, RgbAndRgbaPicturesOfEveryRowFilterDecodeAsTheGeneralDecoderDecodes
         EXPECT_EQ(bytes[25], alpha ? 6 : 2) << "colour type";
         const std::vector<uint32_t> fast = FastDecode(bytes, plat::kPictureColourKey);
         ASSERT_FALSE(fast.empty());
-        EXPECT_EQ(fast, GeneralDecode(bytes, plat::kPictureColourKey));
+        EXPECT_EQ(fast, SdlImageDecode(bytes, plat::kPictureColourKey));
         // The texture made of such a picture holds the same pixels.
         const plat::TextureHandle texture = plat::CreateTextureFromImage(bytes, plat::kPictureColourKey);
         EXPECT_EQ(plat::ReadTexturePixels(texture), fast);
@@ -200,7 +183,7 @@ TEST(PngFast, DamagedFilesTheGeneralDecoderRefusesAreRefusedOnEveryPath) {
         if (!c.sound) continue;
         const std::vector<uint32_t> fast = FastDecode(*c.sound, plat::kPictureColourKey);
         ASSERT_EQ(fast.size(), 100u * 24u);
-        EXPECT_EQ(fast, GeneralDecode(*c.sound, plat::kPictureColourKey));
+        EXPECT_EQ(fast, SdlImageDecode(*c.sound, plat::kPictureColourKey));
         EXPECT_EQ(fast[0], 0xFF000000u | uint32_t{row[1]} << 16 | uint32_t{row[2]} << 8 | row[3]);
     }
 }
@@ -271,7 +254,7 @@ TEST_F(PngRefusal, ImageDataThatEndsBeforeTheRowsIsRefusedWithoutTheGeneralDecod
     bool damaged = false;
     EXPECT_FALSE(plat::DecodeCommonPng(shortRows, plat::kPictureColourKey, &damaged).has_value());
     EXPECT_TRUE(damaged);
-    EXPECT_TRUE(GeneralDecode(shortRows, plat::kPictureColourKey).empty()) << "the general decoder refuses it too";
+    EXPECT_TRUE(SdlImageDecode(shortRows, plat::kPictureColourKey).empty()) << "the general decoder refuses it too";
     {
         const iotest::LargestSdlAllocation allocated;
         EXPECT_EQ(plat::CreateTextureFromImage(shortRows, plat::kPictureColourKey), 0);
@@ -286,7 +269,7 @@ TEST_F(PngRefusal, ImageDataThatEndsBeforeTheRowsIsRefusedWithoutTheGeneralDecod
     const std::vector<uint8_t> longRows = Assemble({Header(2, 2, 2), {"IDAT", Zlib(small)}, {"IEND", {}}});
     EXPECT_FALSE(plat::DecodeCommonPng(longRows, plat::kPictureColourKey, &damaged).has_value());
     EXPECT_FALSE(damaged);
-    const std::vector<uint32_t> general = GeneralDecode(longRows, plat::kPictureColourKey);
+    const std::vector<uint32_t> general = SdlImageDecode(longRows, plat::kPictureColourKey);
     ASSERT_EQ(general.size(), 4u);
     const plat::TextureHandle texture = plat::CreateTextureFromImage(longRows, plat::kPictureColourKey);
     ASSERT_NE(texture, 0) << plat::LastPictureFault();

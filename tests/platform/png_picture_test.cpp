@@ -20,24 +20,6 @@ namespace {
 
 using namespace pngtest;
 
-// SDL_image's decode, converted to ARGB by SDL with the colour key made transparent; empty when
-// it refuses.
-std::vector<uint32_t> SdlImageDecode(const std::vector<uint8_t>& bytes, uint32_t key) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* decoded = IMG_LoadPNG_RW(rw);
-    SDL_RWclose(rw);
-    if (decoded == nullptr) return {};
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(decoded);
-    std::vector<uint32_t> pixels;
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x) pixels.push_back(row[x] == key ? 0u : row[x]);
-    }
-    SDL_FreeSurface(argb);
-    return pixels;
-}
-
 enum class Trns { None, OneClear, Translucent, Colour };
 
 struct Form {
