@@ -72,8 +72,8 @@ std::vector<uint8_t> Write(const Form& f) {
         }
         palette[0] = {0x01, 0x00, 0x10};   // the game's colour key
         png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
-        if (f.trns == Trns::OneClear) alphas = {255, 0, 255};
-        if (f.trns == Trns::Translucent) alphas = {0, 128, 255, 0, 7};
+        if (f.trns == Trns::OneClear) alphas = std::vector<png_byte>{255, 0, 255};
+        if (f.trns == Trns::Translucent) alphas = std::vector<png_byte>{0, 128, 255, 0, 7};
         if (!alphas.empty()) {
             alphas.resize(std::min(alphas.size(), palette.size()));
             png_set_tRNS(png, info, alphas.data(), static_cast<int>(alphas.size()), nullptr);
