@@ -37,12 +37,17 @@ std::optional<PictureSize> PngSize(std::span<const uint8_t> b) {
     return ClampedSize(Be32(b.data() + 16), Be32(b.data() + 20));
 }
 
-// Walks the segments up to the first start-of-frame marker (C0..CF but C4, C8 and CC), whose
-// body is precision, height, width, the number of components and each one's id, sampling factors
-// and table: where that marker is, when the frame header's size fields are inside the bytes.
-// `hierarchical` (when given) is set when a define-hierarchical-progression segment comes first.
-std::optional<size_t> JpegFrameAt(std::span<const uint8_t> b, bool* hierarchical = nullptr) {
-    size_t pos = 2;
+// A JPEG segment that carries a length: its marker, where the marker stands and the length.
+struct JpegSegment {
+    uint8_t marker;
+    size_t at;
+    size_t length;
+};
+
+// The next segment with a length from `pos` on, fill bytes and markers without a length passed
+// over; `pos` is moved past it. Empty at the end of the picture (D9), where bytes stand in place
+// of a marker, or where a length is cut or too short.
+std::optional<JpegSegment> NextJpegSegment(std::span<const uint8_t> b, size_t& pos) {
     while (pos + 1 < b.size()) {
         if (b[pos] != 0xFF) return std::nullopt;
         const uint8_t marker = b[pos + 1];
@@ -54,17 +59,31 @@ std::optional<size_t> JpegFrameAt(std::span<const uint8_t> b, bool* hierarchical
             pos += 2;
             continue;
         }
-        if (marker == 0xD9 || marker == 0xDA) return std::nullopt;   // end or scan before any frame
-        if (pos + 4 > b.size()) return std::nullopt;
+        if (marker == 0xD9 || pos + 4 > b.size()) return std::nullopt;
         const size_t length = Be16(b.data() + pos + 2);
         if (length < 2) return std::nullopt;
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) {
-            if (length < 7 || pos + 9 > b.size()) return std::nullopt;
-            return pos;
-        }
-        if (marker == 0xDE && hierarchical != nullptr) *hierarchical = true;
+        const JpegSegment segment{marker, pos, length};
         pos += 2 + length;
+        return segment;
+    }
+    return std::nullopt;
+}
+
+// Walks the segments up to the first start-of-frame marker (C0..CF but C4, C8 and CC), whose
+// body is precision, height, width, the number of components and each one's id, sampling factors
+// and table: where that marker is, when the frame header's size fields are inside the bytes.
+// `hierarchical` (when given) is set when a define-hierarchical-progression segment comes first.
+std::optional<size_t> JpegFrameAt(std::span<const uint8_t> b, bool* hierarchical = nullptr) {
+    size_t pos = 2;
+    while (const std::optional<JpegSegment> s = NextJpegSegment(b, pos)) {
+        if (s->marker == 0xDA) return std::nullopt;   // a scan before any frame
+        const bool frame = s->marker >= 0xC0 && s->marker <= 0xCF && s->marker != 0xC4 && s->marker != 0xC8 &&
+                           s->marker != 0xCC;
+        if (frame) {
+            if (s->length < 7 || s->at + 9 > b.size()) return std::nullopt;
+            return s->at;
+        }
+        if (s->marker == 0xDE && hierarchical != nullptr) *hierarchical = true;
     }
     return std::nullopt;
 }
@@ -139,22 +158,8 @@ uint64_t JpegScanDataBytes(std::span<const uint8_t> bytes) {
     if (!IsJpeg(bytes)) return 0;
     uint64_t total = 0;
     size_t pos = 2;
-    while (pos + 1 < bytes.size()) {
-        if (bytes[pos] != 0xFF) return total;   // not a marker where one must be: the decoder's to refuse
-        const uint8_t marker = bytes[pos + 1];
-        if (marker == 0xFF) {   // fill byte
-            ++pos;
-            continue;
-        }
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {   // no length
-            pos += 2;
-            continue;
-        }
-        if (marker == 0xD9 || pos + 4 > bytes.size()) return total;
-        const size_t length = Be16(bytes.data() + pos + 2);
-        if (length < 2) return total;
-        pos += 2 + length;
-        if (marker != 0xDA) continue;
+    while (const std::optional<JpegSegment> s = NextJpegSegment(bytes, pos)) {
+        if (s->marker != 0xDA) continue;
         // The scan's coded data runs to the next marker but a restart marker; a 0xFF data byte
         // is coded as 0xFF 0x00, and fill bytes 0xFF may come before a marker.
         while (pos < bytes.size()) {
