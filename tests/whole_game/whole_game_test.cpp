@@ -153,7 +153,7 @@ protected:
             savetool::PlaceNewGame(command.area, command.x, command.y, command.settings);
             game::SaveSlot = 1;
             game::SaveToSlot(1);
-            game::WriteLastSlot();
+            if (!game::WriteLastSlot()) return ::testing::AssertionFailure() << "the save: slot 1 not made the one used last";
             EndAndResetGame();
         } catch (const std::exception& e) {
             return ::testing::AssertionFailure() << "the save: " << e.what();
