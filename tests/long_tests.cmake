@@ -19,6 +19,11 @@ foreach(leg IN ITEMS "1_mine  # GetParam() = 0" "2_first_visit  # GetParam() = 1
     list(APPEND long_test_legs "Leg/WholeGameLeg.${test}/${leg}")
   endforeach()
 endforeach()
+# The other routes of tools/routes/, each played alone (shorter than any leg, but longer than
+# almost every other test).
+foreach(route IN ITEMS "hall_drops  # GetParam() = 0")
+  list(APPEND long_test_legs "Route/WholeGameRoute.PlaysFromTheSaveItsHeadWritesToItsLastCheckpoint/${route}")
+endforeach()
 
 # Every test the test programs listed (gtest_discover_tests keeps each program's list in
 # test_<folder>_TESTS).

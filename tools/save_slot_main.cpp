@@ -107,9 +107,6 @@ struct Refused : std::runtime_error {
 // The status of a call that saved the slot but could not make it the slot used last.
 constexpr int kLastSlotUnwritten = 3;
 
-// The seed of every draw the set-up makes: the same command writes the same slot.
-constexpr uint32_t kSetUpSeed = 1;
-
 // The configuration as the tool found it, read while it holds the game's instance lock (no game
 // runs in the folder meanwhile): nothing when there was none.
 struct ConfigFound {
@@ -245,7 +242,7 @@ int main(int argc, char** argv) {
         // The place is tried first, writing nothing: a screen without ground for the leader is
         // refused before the new game empties the working set. The trial and the set-up draw the
         // same numbers, so the trial finds what the set-up will.
-        base::SeedRandom(kSetUpSeed);
+        base::SeedRandom(savetool::kSetUpSeed);
         try {
             savetool::TryPlace(area, x, y, placed ? settings : std::vector<std::string>{});
         } catch (const std::exception& e) {
@@ -256,7 +253,7 @@ int main(int argc, char** argv) {
         if (const std::string fault = savetool::SaveProbeFault(); !fault.empty()) {
             throw std::runtime_error(fault + "; nothing was changed");
         }
-        base::SeedRandom(kSetUpSeed);
+        base::SeedRandom(savetool::kSetUpSeed);
         if (placed) {
             savetool::PlaceNewGame(area, x, y, settings);
         } else {

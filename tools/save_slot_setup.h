@@ -77,6 +77,11 @@ void PlaceNewGame(const std::string& area, int screenX, int screenY, const std::
 // before the new game empties the working set. Needs the game started up.
 void TryPlace(const std::string& area, int screenX, int screenY, const std::vector<std::string>& settings);
 
+// The seed of every draw the set-up makes (the level-ups' gains, a floor laid out anew, things put
+// down at random): the same command writes the same slot, in saveslot and in the tests that write
+// a route's save from the command in its head.
+inline constexpr uint32_t kSetUpSeed = 1;
+
 // Where a new game begins: the camp's first screen (0, 0).
 inline constexpr std::string_view kGameStartArea = "キャンプ";
 // The game as a new game begins it, before its opening plays: PlaceNewGame at the camp's first

@@ -6,7 +6,9 @@
 // money, the leader and companion its end checks, with the level, weapon and herbs the leg's save
 // command raises), loaded from the title's load row. Each leg's log lines are compared with its
 // lines of tests/whole_game/expected_log.txt (GAME_UPDATE_GOLDEN=1 rewrites them after a
-// deliberate change), so the stored log is one story from the prologue to the staff roll.
+// deliberate change), so the stored log is one story from the prologue to the staff roll. The
+// other routes of tools/routes/ are each played alone from the save their head's command writes,
+// and every route file there must be played by one of these tests.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,8 +20,12 @@
 #include <cstdio>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "base/random.h"
 #include "field/screens.h"
 #include "party/party_records.h"
 #include "platform/files.h"
@@ -58,6 +64,15 @@ const std::vector<Leg> kLegs = {
     {"second-visit", "tools/routes/second_visit.txt"},
     {"final-battle", "tools/routes/final_battle.txt"},
 };
+
+// The routes of tools/routes/ that are no leg of the road, each played alone from the save the
+// saveslot command in its head writes (see WholeGameRoute below).
+const std::vector<std::string> kRoutesAlone = {
+    "tools/routes/hall_drops.txt",
+};
+
+// A route file's short name: its file name without the folder and ".txt".
+std::string RouteName(const std::string& file) { return std::filesystem::path(file).stem().string(); }
 
 // The save command a leg's route file names in its header: the area, the screen and the settings.
 struct SaveCommand {
@@ -123,6 +138,25 @@ protected:
             EndAndResetGame();
         } catch (const std::exception& e) {
             return ::testing::AssertionFailure() << "leg " << leg.name << ": its save: " << e.what();
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // Writes slot 1 as `saveslot <game folder> 1 <area> <x> <y> <settings>` writes it: the game
+    // started in the test's folder, the set-up's draws from saveslot's seed, the game's own save
+    // writer, and the slot made the one used last.
+    ::testing::AssertionResult WriteSlotOne(const SaveCommand& command) {
+        try {
+            EndAndResetGame();
+            if (!StartGame()) return ::testing::AssertionFailure() << "the program did not start to write the save";
+            base::SeedRandom(savetool::kSetUpSeed);
+            savetool::PlaceNewGame(command.area, command.x, command.y, command.settings);
+            game::SaveSlot = 1;
+            game::SaveToSlot(1);
+            if (!game::WriteLastSlot()) return ::testing::AssertionFailure() << "the save: slot 1 not made the one used last";
+            EndAndResetGame();
+        } catch (const std::exception& e) {
+            return ::testing::AssertionFailure() << "the save: " << e.what();
         }
         return ::testing::AssertionSuccess();
     }
@@ -320,6 +354,60 @@ TEST_F(WholeGame, ALegThatGoesWrongNamesTheLegTheCheckpointAndWhereThePartyStood
     }
 }
 
+// Each route of tools/routes/ that is no leg of the road, played alone to its last checkpoint from
+// the save its head's saveslot command writes (as a person replays it with saveslot and
+// route_replay): a route the game has left behind, a check that no longer holds or a walk that no
+// longer gets there, fails here by its name.
+class WholeGameRoute : public WholeGame, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WholeGameRoute, PlaysFromTheSaveItsHeadWritesToItsLastCheckpoint) {
+    const std::string& file = kRoutesAlone[static_cast<size_t>(GetParam())];
+    const std::string text = ReadFile(kSource + file);
+    ASSERT_FALSE(text.empty()) << file << " cannot be read";
+    wholegame::Route route;
+    std::string error;
+    ASSERT_TRUE(wholegame::ParseRoute(text, route, error)) << file << ": " << error;
+    ASSERT_FALSE(route.checkpoints.empty()) << file << " holds no checkpoint";
+    SaveCommand command;
+    ASSERT_TRUE(ReadSaveCommand(text, command)) << file;
+    ASSERT_TRUE(WriteSlotOne(command)) << file;
+    std::vector<wholegame::LogLine> log;
+    ASSERT_TRUE(Play(route, RouteName(file), log)) << file;
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().checkpoint, route.checkpoints.back().number);
+}
+
+INSTANTIATE_TEST_SUITE_P(Route, WholeGameRoute, ::testing::Range(0, static_cast<int>(kRoutesAlone.size())),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return RouteName(kRoutesAlone[static_cast<size_t>(param.param)]);
+                         });
+
+// Every route file in tools/routes/ is played by a test, as a leg of the road or alone, and every
+// route those tests name is there: a route added without a test, or a test left naming a route
+// that is gone, fails naming the file.
+TEST(WholeGameRoutes, EveryRouteFileIsPlayedByATest) {
+    const std::string folder = "tools/routes/";
+    std::set<std::string> played;
+    for (const Leg& leg : kLegs) {
+        if (leg.file.rfind(folder, 0) == 0) played.insert(leg.file);
+    }
+    for (const std::string& file : kRoutesAlone) {
+        EXPECT_TRUE(played.insert(file).second) << file << " is played both as a leg and alone";
+    }
+    std::set<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(kSource + folder)) {
+        if (entry.path().extension() == ".txt") found.insert(folder + entry.path().filename().string());
+    }
+    ASSERT_FALSE(found.empty()) << "no route file in " << kSource + folder;
+    for (const std::string& file : found) {
+        EXPECT_EQ(played.count(file), 1u) << file << " is played by no test: name it in kLegs (a leg of the road) or "
+                                          << "kRoutesAlone (played alone) in tests/whole_game/whole_game_test.cpp";
+    }
+    for (const std::string& file : played) {
+        EXPECT_EQ(found.count(file), 1u) << file << " is named by a test but is not in " << folder;
+    }
+}
+
 // WHOLE_GAME_ROUTE=<file>: plays one route alone in a fresh folder (for trying a new leg; write
 // its save with WHOLE_GAME_SAVE="<area> <x> <y> <settings...>" first). Skipped without it.
 TEST_F(WholeGame, OneRouteAloneForTryingALeg) {
@@ -333,12 +421,7 @@ TEST_F(WholeGame, OneRouteAloneForTryingALeg) {
         std::istringstream in(save);
         ASSERT_TRUE(static_cast<bool>(in >> command.area >> command.x >> command.y));
         for (std::string word; in >> word;) command.settings.push_back(word);
-        ASSERT_TRUE(StartGame());
-        savetool::PlaceNewGame(command.area, command.x, command.y, command.settings);
-        game::SaveSlot = 1;
-        game::SaveToSlot(1);
-        game::WriteLastSlot();
-        EndAndResetGame();
+        ASSERT_TRUE(WriteSlotOne(command));
     }
     std::vector<wholegame::LogLine> log;
     ASSERT_TRUE(Play(route, "alone", log));
