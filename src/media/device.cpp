@@ -53,9 +53,16 @@ bool InitDirect3D() {
 void CreateTextFont() {
     plat::CloseTextFont();
     TextFont = false;
-    const std::optional<std::string> path = plat::ResolveGamePath(kTextFontPath);
-    std::string why = "not a path inside the game folder";
-    if (path) TextFont = plat::OpenTextFont(path->c_str(), &why);
+    // Checked as every data file is, so that a font that cannot be read is named in the same
+    // words as a sound or a track would be.
+    std::string why;
+    if (!plat::GameFileReadable(kTextFontPath)) {
+        why = FileReadFault();
+    } else if (const std::optional<std::string> path = plat::ResolveGamePath(kTextFontPath)) {
+        TextFont = plat::OpenTextFont(path->c_str(), &why);
+    } else {
+        why = "not a path inside the game folder";
+    }
     if (!TextFont) SayFileLeftOut("font", kTextFontPath, why);
 }
 

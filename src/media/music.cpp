@@ -41,8 +41,12 @@ void FadeOut(int channel, int& level, int& request) {
 
 void STInit(int /*windowHandle*/, int /*flags*/) { plat::MusicInit(); }
 void STReadOggFile(int channel, std::string_view path, int /*flags*/) {
-    std::string why;
-    if (!plat::MusicOpen(channel, path, &why)) SayFileLeftOut("music", path, why);
+    std::string why, cutShort;
+    if (!plat::MusicOpen(channel, path, &why, &cutShort)) {
+        SayFileLeftOut("music", path, why);
+    } else if (!cutShort.empty()) {
+        SayFileCutShort("music", path, cutShort);
+    }
 }
 void STSetVolume(int channel, int volume) { plat::MusicSetVolume(channel, volume); }
 void STLoop(int channel) { plat::MusicLoop(channel); }

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <cstdio>
 #include <new>
 #include <optional>
 #include <set>
@@ -15,8 +14,8 @@
 #include "base/game_error.h"
 #include "base/numbers.h"
 #include "base/scramble.h"
-#include "base/utf8.h"
 #include "field/actors.h"
+#include "media/file_notices.h"
 #include "media/prepared_files.h"
 #include "media/textures.h"
 #include "platform/files.h"
@@ -59,25 +58,13 @@ plat::TextureHandle TextureFromStoredPicture(std::string_view gamePath, std::str
     return texture;
 }
 
-// The pictures (by PathKey) whose failed load has been said: each is said once a run, however
-// often it is asked for (a panel reads its picture at every render).
-std::set<std::string> g_saidDropped;
-
-// A picture that could not be loaded is left out and the game goes on: it is named on stderr,
-// its real path and why, the first time. A path without a picture's name (".qas" alone: a message
-// without a face asks for one) names no picture of the data and is not said.
-void SayPictureDropped(std::string_view gamePath, const std::string& why) {
-    const size_t nameAt = gamePath.find_last_of("\\/") + 1;   // 0 when there is no folder
-    if (nameAt < gamePath.size() && gamePath[nameAt] == '.') return;
-    if (!g_saidDropped.insert(PathKey(gamePath)).second) return;
-    const std::string shown = plat::ResolveGamePath(gamePath).value_or(std::string(gamePath));
-    std::fprintf(stderr, "%s\n",
-                 base::PrintableLine("The picture " + shown + " could not be loaded (" + why + "): it is left out.").c_str());
-    std::fflush(stderr);
-}
+// A picture that could not be loaded is left out and the game goes on: it is named on stderr by
+// the notices every data file shares (once a run, its real path and why).
+void SayPictureDropped(std::string_view gamePath, const std::string& why) { SayFileLeftOut("picture", gamePath, why); }
 
 // The layer pictures (by PathKey) that could not be loaded: they are not read again this run. A
-// screen's entry asks for its layers each time, and many screens share one picture.
+// screen's entry asks for its layers each time, and many screens share one picture. For the main
+// thread only, as the loads that fill it: the worker threads of PreparePictures only decode.
 std::set<std::string> g_failedLayers;
 
 // One prepared picture: the path as asked for, its comparison key and its texture.
@@ -334,7 +321,6 @@ void ResetPictureLoaderState() {
     SheetCacheNames.fill(std::string());
     SheetCacheAges.fill(0);
     for (std::string& path : g_loadedPaths) path.clear();
-    g_saidDropped.clear();
     g_failedLayers.clear();
 }
 

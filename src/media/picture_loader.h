@@ -27,6 +27,8 @@ bool LoadScrambledTexture(int slot, std::string_view gamePath);
 // The same into layer entry 0..4, the same file named on stderr once. A missing, short or
 // undecodable file leaves the entry as it was and gives false, and is not read again this run: a
 // screen's entry asks for its layers each time. A layer outside 0..4 raises GameError.
+// Both loads are for the main thread only, as the set of layer pictures that failed and the
+// notices (media/file_notices.h) they keep; only PreparePictures' decoders run on other threads.
 bool LoadScrambledLayer(int layer, std::string_view gamePath);
 // Makes the actor's body sheet (data\qlcg\ch2\<subCode>1.qas, through the cache) and its
 // picture-key sheet (data\bcag\cgb\<weaponCode>.qwn into slot 29 + actor) resident, and sets the

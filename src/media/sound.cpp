@@ -46,10 +46,14 @@ void ReleaseBuffer(plat::SoundHandle& sound) {
 }
 
 // A buffer made from the bytes of a wave file; 0, and the file named once, when they are no wave.
+// A wave cut short plays what it holds and is named once too.
 plat::SoundHandle BufferFromWave(std::string_view file, const std::vector<uint8_t>& bytes) {
-    const plat::SoundHandle sound = plat::CreateSoundBuffer(bytes);
+    std::string cutShort;
+    const plat::SoundHandle sound = plat::CreateSoundBuffer(bytes, &cutShort);
     if (sound == 0) {
         SayFileLeftOut("sound", file, bytes.empty() ? "the file is empty" : "not a readable PCM wave");
+    } else if (!cutShort.empty()) {
+        SayFileCutShort("sound", file, cutShort);
     }
     return sound;
 }

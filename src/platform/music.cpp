@@ -17,9 +17,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio_internal.h"
@@ -106,8 +107,44 @@ int SeekInMemory(void* source, ogg_int64_t offset, int whence) {
 
 long TellInMemory(void* source) { return static_cast<long>(static_cast<MusicTrack*>(source)->cursor); }
 
-// The track of an Ogg Vorbis file, or null with `why` saying what was wrong with the file.
-std::unique_ptr<MusicTrack> OpenTrack(std::string_view gamePath, std::string& why) {
+// How an Ogg file ends short of its stream's end, or "" when its last page is whole and ends the
+// stream. The pages are walked by their headers (a page is 27 bytes, its segment table and the
+// segments it lists); bytes that are no page are passed over up to the next page, as the decoder
+// passes over them, and bytes after the stream's last page are no concern.
+std::string WhereOggIsCut(const std::vector<uint8_t>& bytes, double secondsHeld) {
+    constexpr std::string_view kCapture = "OggS";
+    constexpr size_t kHeader = 27;
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f", secondsHeld);
+    const std::string_view all(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    bool ended = false;   // the last whole page ends its stream
+    size_t at = all.find(kCapture);
+    while (at != std::string_view::npos) {
+        const size_t left = all.size() - at;
+        size_t length = kHeader;
+        if (left >= kHeader) length += bytes[at + 26];
+        if (left >= length) {
+            for (size_t i = 0; i < bytes[at + 26]; ++i) length += bytes[at + kHeader + i];
+        }
+        if (left < length) {
+            return "its last page claims " + std::to_string(length) + " bytes but the file holds " +
+                   std::to_string(left) + " of them: the " + seconds + " seconds before it are played";
+        }
+        ended = (bytes[at + 5] & 0x04) != 0;
+        at = all.find(kCapture, at + length);
+    }
+    return ended ? "" : std::string("no page ends its stream: the ") + seconds + " seconds it holds are played";
+}
+
+// The track of an Ogg Vorbis file, or null with `why` saying what was wrong with the file. A track
+// cut off before its stream ends is opened and plays what it holds; `cutShort` then says so.
+std::unique_ptr<MusicTrack> OpenTrack(std::string_view gamePath, std::string& why, std::string& cutShort) {
+    // Checked first as every data file is, so that a fault has the same words for every kind of
+    // file (and a pipe or a device in the file's place is never opened).
+    if (!GameFileReadable(gamePath)) {
+        why = LastFileFault();
+        return nullptr;
+    }
     const std::optional<std::string> path = ResolveGamePath(gamePath);
     if (!path) {
         why = "not a path inside the game folder";
@@ -128,9 +165,7 @@ std::unique_ptr<MusicTrack> OpenTrack(std::string_view gamePath, std::string& wh
     const bool readError = std::ferror(f) != 0;
     std::fclose(f);
     if (readError) {
-        std::error_code error;
-        why = std::filesystem::is_directory(*path, error) ? "a folder stands in place of the file"
-                                                          : std::strerror(readErrno);
+        why = std::strerror(readErrno);
         return nullptr;
     }
     if (track->bytes.empty()) {
@@ -149,6 +184,7 @@ std::unique_ptr<MusicTrack> OpenTrack(std::string_view gamePath, std::string& wh
         return nullptr;
     }
     track->rate = info->rate;
+    cutShort = WhereOggIsCut(track->bytes, std::max(ov_time_total(&track->file, -1), 0.0));
     return track;
 }
 
@@ -256,21 +292,22 @@ void MusicInit() {
     internal::UnlockAudio();
 }
 
-bool MusicOpen(int channel, std::string_view gamePath, std::string* why) {
+bool MusicOpen(int channel, std::string_view gamePath, std::string* why, std::string* cutShort) {
     Record("MusicOpen " + std::to_string(channel) + " " + std::string(gamePath));
     if (!ValidChannel(channel)) {
         return true;
     }
     // Reading and opening happen before the mixer sees the track; a missing or unreadable file
     // leaves the channel empty, so it plays nothing.
-    std::string fault;
-    std::unique_ptr<MusicTrack> track = OpenTrack(gamePath, fault);
+    std::string fault, cut;
+    std::unique_ptr<MusicTrack> track = OpenTrack(gamePath, fault, cut);
     const bool opened = track != nullptr;
     internal::LockAudio();
     std::swap(track, g_channels[channel].track);
     g_channels[channel].playing = false;
     internal::UnlockAudio();
     if (!opened && why != nullptr) *why = fault;
+    if (opened && !cut.empty() && cutShort != nullptr) *cutShort = cut;
     return opened;
 }
 

@@ -9,9 +9,11 @@ namespace plat {
 void MusicInit();
 // Loads an Ogg file (a game path, resolved under the program folder) into the channel,
 // replacing what it held and stopping it. False when the file is missing or no playable Ogg
-// Vorbis file (the channel is then empty), with `why` set to what was wrong; true for a channel
-// other than 1 and 2, which is left alone.
-bool MusicOpen(int channel, std::string_view gamePath, std::string* why = nullptr);
+// Vorbis file (the channel is then empty), with `why` set to what was wrong, in the words a
+// failed ReadGameFile gives where the file cannot be read; true for a channel other than 1 and 2,
+// which is left alone. A file cut off before its stream's end is loaded and plays what it holds,
+// round and round; `cutShort` is then set to what it claims against what it holds.
+bool MusicOpen(int channel, std::string_view gamePath, std::string* why = nullptr, std::string* cutShort = nullptr);
 void MusicSetVolume(int channel, int volume);   // 0 silent .. 100 full; clamped
 void MusicLoop(int channel);                    // plays the loaded track from its start, looping
 void MusicStop(int channel);

@@ -97,7 +97,8 @@ struct WaveFormat {
 };
 
 // Reads the format and the sample data of a PCM wave. False when it is not one we can play.
-bool ParseWave(std::span<const uint8_t> bytes, WaveFormat& format, std::span<const uint8_t>& data) {
+// `claimed` is the length the data chunk gives itself, which a file cut short does not hold.
+bool ParseWave(std::span<const uint8_t> bytes, WaveFormat& format, std::span<const uint8_t>& data, size_t& claimed) {
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
         std::memcmp(bytes.data() + 8, "WAVE", 4) != 0) {
         return false;
@@ -128,6 +129,7 @@ bool ParseWave(std::span<const uint8_t> bytes, WaveFormat& format, std::span<con
         } else if (std::memcmp(chunk, "data", 4) == 0 && !haveData) {
             // A file cut short plays the frames it still holds.
             data = bytes.subspan(body, available);
+            claimed = length;
             haveData = true;
         }
         offset = body + length + (length & 1);   // chunks are padded to even sizes
@@ -349,11 +351,17 @@ bool HasAudio() { return g_audioReady; }
 
 bool HasSilentOutput() { return g_silentOutput.joinable(); }
 
-SoundHandle CreateSoundBuffer(std::span<const uint8_t> waveBytes) {
+SoundHandle CreateSoundBuffer(std::span<const uint8_t> waveBytes, std::string* cutShort) {
     SoundHandle handle = 0;
     WaveFormat format;
     std::span<const uint8_t> data;
-    if (ParseWave(waveBytes, format, data)) {
+    size_t claimed = 0;
+    if (ParseWave(waveBytes, format, data, claimed)) {
+        if (claimed > data.size() && cutShort != nullptr) {
+            const std::string held = std::to_string(data.size());
+            *cutShort = "its data chunk claims " + std::to_string(claimed) + " bytes but the file holds " + held +
+                        ": the " + held + " are played";
+        }
         SoundBuffer buffer;
         buffer.samples = ResampleToMixRate(DecodeFrames(format, BoundWaveData(format, data)), format.rate);
         buffer.frames = buffer.samples.size() / 2;

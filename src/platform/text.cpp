@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -113,14 +115,22 @@ bool OpenTextFont(const char* fontPath, std::string* why) {
     if (fontPath == nullptr) {
         return fail("no path");
     }
+    // A plain file that can be opened, in the system's words otherwise: the font library's own
+    // failure says only "Couldn't open". The game checks its font as every data file first, so
+    // these words are for other callers.
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(fontPath, error);
-    if (status.type() == std::filesystem::file_type::not_found) {
-        return fail("the file is missing");
+    if (status.type() == std::filesystem::file_type::directory) {
+        return fail("a folder stands in place of the file");
     }
-    if (error || status.type() != std::filesystem::file_type::regular) {
-        return fail(error ? error.message() : "not a file");
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {   // a pipe is not opened
+        return fail("neither a plain file nor a folder stands under the name");
     }
+    std::FILE* probe = std::fopen(fontPath, "rb");
+    if (probe == nullptr) {
+        return fail(std::strerror(errno));
+    }
+    std::fclose(probe);
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         return fail(TTF_GetError());
     }

@@ -7,7 +7,8 @@
 namespace plat {
 
 // Opens the font file (a real path). False when it cannot be opened, with `why` set to what was
-// wrong (missing, not a file, not a font the renderer reads); text then draws nothing.
+// wrong (the system's words for a file that cannot be opened, a folder in its place, not a font
+// the renderer reads); text then draws nothing.
 bool OpenTextFont(const char* fontPath, std::string* why = nullptr);
 void CloseTextFont();
 bool HasTextFont();

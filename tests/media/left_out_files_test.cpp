@@ -1,12 +1,16 @@
-// Data files the game goes on without: sounds, music, the font, particle and effect files that are
-// missing, not a file, empty or damaged are each named once on stderr with why, and a name of any
-// length read from a damaged file is cut short in the message.
+// Data files the game goes on without: pictures, sounds, music, the font, particle and effect files
+// that are missing, not a file, unreadable, empty or damaged are each named once on stderr with
+// why, in the same words for the same fault whatever the kind; a sound or a track cut short is
+// named once and plays what it holds; a name of any length read from a damaged file is cut short
+// in the message.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +20,13 @@
 #include "media/file_notices.h"
 #include "media/music.h"
 #include "media/particles.h"
+#include "media/picture_loader.h"
 #include "media/sound.h"
 #include "media_fixture.h"
 #include "platform/files.h"
+#include "platform/music.h"
+#include "platform/sound.h"
+#include "support/plain_user.h"
 #include "support/stderr_watch.h"
 
 namespace {
@@ -136,8 +144,8 @@ TEST_F(LeftOutFiles, TheFontIsNamedOnceWhenItCannotBeOpened) {
         std::function<void()> make;
         std::string why;
     } cases[] = {
-        {"missing", [] {}, "the file is missing"},
-        {"a folder", [&] { fs::create_directories(fonts / "textfont.ttf"); }, "not a file"},
+        {"missing", [] {}, "No such file or directory"},
+        {"a folder", [&] { fs::create_directories(fonts / "textfont.ttf"); }, "a folder stands in place of the file"},
         {"not a font", [&] {
              fs::remove_all(fonts / "textfont.ttf");
              std::ofstream(fonts / "textfont.ttf") << "no font at all";
@@ -188,6 +196,185 @@ TEST_F(LeftOutFiles, ALongNameIsCutShortInEachMessage) {
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said.substr(0, 600);
         EXPECT_LT(said.size(), 600u) << said.substr(0, 600);
         EXPECT_NE(said.find(cut), std::string::npos) << said.substr(0, 600);
+    }
+}
+
+// One fault, one set of words, whatever kind of file meets it: every loader is given a file that
+// is missing, a link that leads nowhere, a loop of links, a folder, and a file its user may not
+// read, and each names its file once with the same reason.
+TEST_F(LeftOutFiles, EachFaultHasTheSameWordsForEveryKindOfFile) {
+    // The font is one fixed file: its folder becomes the test's own, away from the kit's.
+    const fs::path fonts = programFolder() + "/fonts";
+    fs::remove(fonts);   // the link only
+    fs::create_directory(fonts);
+
+    struct Kind {
+        const char* kind;
+        std::function<std::string(const std::string& name)> gamePath;
+        std::function<void(const std::string& name)> load;
+        // The line that names the file, from its game path and the reason.
+        std::function<std::string(const std::string& gamePath, const std::string& why)> line;
+    };
+    auto leftOut = [this](const char* kind) {
+        return [this, kind](const std::string& gamePath, const std::string& why) {
+            return "The " + std::string(kind) + " " + Real(gamePath) + " could not be loaded (" + why + "): it is left out.\n";
+        };
+    };
+    auto techniqueError = [](const char* file) {
+        return [file](const std::string& gamePath, const std::string& why) {
+            return "error: " + gamePath + ": cannot read the " + std::string(file) + ": " + why + "\n";
+        };
+    };
+    const Kind kinds[] = {
+        {"picture", [](const std::string& n) { return "data\\qlcg\\ch2\\" + n + ".qas"; },
+         [](const std::string& n) { game::LoadScrambledTexture(1, "data\\qlcg\\ch2\\" + n + ".qas"); }, leftOut("picture")},
+        {"sound", [](const std::string& n) { return "data\\def\\" + n + ".qlw"; },
+         [](const std::string& n) { game::LoadSoundBuffer(1, "data\\def\\" + n + ".qlw"); }, leftOut("sound")},
+        {"music", [](const std::string& n) { return "\\data\\mus\\" + n + ".ogg"; },
+         [](const std::string& n) { game::STReadOggFile(1, "\\data\\mus\\" + n + ".ogg", 0); }, leftOut("music")},
+        {"font", [](const std::string&) { return std::string("fonts\\textfont.ttf"); },
+         [](const std::string&) { game::CreateTextFont(); }, leftOut("font")},
+        {"particle", [](const std::string& n) { return "data\\stk\\ef\\" + n + ".qlp"; },
+         [](const std::string& n) { game::SpawnParticleEffect(0, n, 100, 100); }, techniqueError("particle file")},
+        {"effect", [](const std::string& n) { return "data\\stk\\ef\\" + n + ".qlf"; },
+         [](const std::string& n) { game::FindOrLoadEffectAnim(n); }, techniqueError("effect file")},
+    };
+    struct Fault {
+        const char* name;   // also the file's name, so that each fault names files of its own
+        std::function<void(const fs::path& file)> make;
+        const char* why;
+        bool asPlainUser = false;
+    };
+    const Fault faults[] = {
+        {"missing", [](const fs::path&) {}, "No such file or directory"},
+        {"deadlink", [](const fs::path& f) { fs::create_symlink(f.string() + "-gone", f); }, "a link that leads nowhere"},
+        {"loop", [](const fs::path& f) {
+             fs::create_symlink(f.string() + "-back", f);
+             fs::create_symlink(f, f.string() + "-back");
+         }, "a loop of links"},
+        {"folder", [](const fs::path& f) { fs::create_directories(f); }, "a folder stands in place of the file"},
+        {"locked", [](const fs::path& f) {
+             std::ofstream(f) << "bytes its user may not read";
+             fs::permissions(f, fs::perms::none);
+         }, "Permission denied", true},
+    };
+    std::string unheld;
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        for (const auto& entry : fs::directory_iterator(fonts)) fs::remove_all(entry.path());
+        for (const Kind& k : kinds) {
+            const fs::path file = Real(k.gamePath(fault.name));
+            fs::create_directories(file.parent_path());
+            fault.make(file);
+        }
+        game::ResetFileNoticesState();   // the font is named again for each fault
+        std::string said;
+        {
+            std::optional<testsupport::AsPlainUser> user;
+            if (fault.asPlainUser && !user.emplace(programFolder()).works()) {
+                unheld += std::string(" ") + fault.name;
+                continue;
+            }
+            testsupport::StderrWatch watch;
+            for (const Kind& k : kinds) {
+                k.load(fault.name);
+                k.load(fault.name);   // named once only
+            }
+            said = watch.Take();
+        }
+        for (const Kind& k : kinds) {
+            SCOPED_TRACE(k.kind);
+            EXPECT_NE(said.find(k.line(k.gamePath(fault.name), fault.why)), std::string::npos) << said;
+        }
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), static_cast<long>(std::size(kinds))) << said;
+    }
+    if (!unheld.empty()) GTEST_SKIP() << "permissions do not hold for this test's user; not tried:" << unheld;
+}
+
+// A RIFF WAVE file of 16-bit mono samples at 44100 Hz whose data chunk claims `claimed` bytes and
+// holds `samples`, each of the value given.
+std::string Wave(uint32_t claimed, size_t samples, int16_t value) {
+    auto le = [](uint32_t v, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+        return out;
+    };
+    std::string wave = "RIFF" + le(36 + claimed, 4) + "WAVE";
+    wave += "fmt " + le(16, 4) + le(1, 2) + le(1, 2) + le(44100, 4) + le(88200, 4) + le(2, 2) + le(16, 2);
+    wave += "data" + le(claimed, 4);
+    for (size_t i = 0; i < samples; ++i) wave += le(static_cast<uint16_t>(value), 2);
+    return wave;
+}
+
+// The frames of a second's mix that are not silent.
+int SoundingFrames() {
+    std::vector<int16_t> mix(2 * 44100);
+    plat::MixAudio(mix.data(), 44100);
+    int sounding = 0;
+    for (size_t i = 0; i < mix.size(); i += 2) sounding += mix[i] != 0 || mix[i + 1] != 0 ? 1 : 0;
+    return sounding;
+}
+
+// A wave whose data chunk claims more than the file holds is named once, what it claims against
+// what it holds, and plays the samples it holds; a whole wave says nothing.
+TEST_F(LeftOutFiles, AWaveCutShortIsNamedOnceAndPlaysWhatItHolds) {
+    Write("data/def/cut.qlw", Wave(88200, 2205, 12000));
+    Write("data/def/whole.qlw", Wave(4410, 2205, 12000));
+    struct Case { const char* name; std::string said; } cases[] = {
+        {"cut", "The sound " + Real("data\\def\\cut.qlw") +
+                    " is cut short: its data chunk claims 88200 bytes but the file holds 4410: the 4410 are played.\n"},
+        {"whole", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::StderrWatch watch;
+        for (int round = 0; round < 3; ++round) game::LoadSoundBuffer(1, std::string("data\\def\\") + c.name + ".qlw");
+        game::PlaySoundEffect(2, std::string("data\\def\\") + c.name, 512, 0);
+        EXPECT_EQ(watch.Take(), c.said);
+        ASSERT_NE(game::SoundBuffers[1], 0);
+        game::PlaySoundBuffer(1, 512, 0);
+        EXPECT_EQ(SoundingFrames(), 2205);   // the 4410 bytes held, and no more
+    }
+}
+
+// A track cut off before its stream ends, in the middle of its last page or after a whole page
+// that does not end the stream, is named once, what it claims against what it holds, and plays
+// what it holds; the whole track says nothing.
+TEST_F(LeftOutFiles, MusicCutShortIsNamedOnceAndPlaysWhatItHolds) {
+    const std::optional<std::vector<uint8_t>> kit = plat::ReadGameFile("data\\mus\\bouken.ogg");
+    ASSERT_TRUE(kit.has_value());
+    const std::vector<uint8_t>& track = *kit;
+    const std::string_view pages(reinterpret_cast<const char*>(track.data()), track.size());
+    const size_t lastPage = pages.rfind("OggS");
+    ASSERT_GT(lastPage, 4000u);
+    const size_t lastPageLength = track.size() - lastPage;
+    Write("data/mus/inpage.ogg", std::string(pages.substr(0, lastPage + 100)));
+    Write("data/mus/atpage.ogg", std::string(pages.substr(0, lastPage)));
+    Write("data/mus/whole.ogg", std::string(pages));
+    struct Case { const char* name; std::string said; } cases[] = {
+        {"inpage", "The music " + Real("data\\mus\\inpage.ogg") + " is cut short: its last page claims " +
+                       std::to_string(lastPageLength) + " bytes but the file holds 100 of them: the "},
+        {"atpage", "The music " + Real("data\\mus\\atpage.ogg") + " is cut short: no page ends its stream: the "},
+        {"whole", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::StderrWatch watch;
+        for (int round = 0; round < 3; ++round) game::STReadOggFile(1, std::string("\\data\\mus\\") + c.name + ".ogg", 0);
+        const std::string said = watch.Take();
+        if (c.said.empty()) {
+            EXPECT_EQ(said, "");
+        } else {
+            EXPECT_EQ(said.rfind(c.said, 0), 0u) << said;
+            EXPECT_NE(said.find(" seconds "), std::string::npos) << said;
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        }
+        ASSERT_TRUE(plat::MusicHasTrack(1));
+        plat::MusicSetVolume(1, 100);
+        plat::MusicLoop(1);
+        EXPECT_GT(SoundingFrames(), 4410);
+        EXPECT_TRUE(plat::MusicIsPlaying(1));
+        plat::MusicStop(1);
     }
 }
 
