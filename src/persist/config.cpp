@@ -100,41 +100,6 @@ ConfigValues ParseConfig(base::TextReader& in, size_t& itemStart) {
     return v;
 }
 
-// The range of each setting that has one, as the configuration screen and the screen-mode
-// choice give them; the default is ConfigValues'. The booleans read as either value, and the
-// buttons are checked as they are read.
-struct SettingRange {
-    std::string_view name;
-    int32_t ConfigValues::*value;
-    int32_t low, high;
-};
-constexpr SettingRange kSettingRanges[] = {
-    {"music volume", &ConfigValues::musicVolume, 0, 100},
-    {"effect volume", &ConfigValues::effectVolume, -10000, 0},
-    {"voice volume", &ConfigValues::voiceVolume, -10000, 0},
-    {"effect level", &ConfigValues::effectLevel, 0, 2},
-    {"screen mode", &ConfigValues::screenMode, 0, 1},
-    {"difficulty", &ConfigValues::difficulty, 0, 3},
-    {"awakening kind", &ConfigValues::awakeningKind, 0, 4},
-    {"instant item use", &ConfigValues::instantItemUse, 0, 1},
-};
-
-// Puts each value outside its range back to its default; returns what was put back, one
-// "<name> <value> is not <low>..<high>" for each, or nothing.
-std::string KeepInRanges(ConfigValues& v) {
-    const ConfigValues defaults;
-    std::string faults;
-    for (const SettingRange& r : kSettingRanges) {
-        int32_t& value = v.*r.value;
-        if (value >= r.low && value <= r.high) continue;
-        if (!faults.empty()) faults += "; ";
-        faults += std::string(r.name) + " " + std::to_string(value) + " is not " + std::to_string(r.low) + ".." +
-                  std::to_string(r.high);
-        value = defaults.*r.value;
-    }
-    return faults;
-}
-
 // Names the settings file once, its real path and what is wrong, and what the game does about it.
 void SayConfigFault(std::string_view what, std::string_view outcome) {
     const std::string shown = plat::ResolveGamePath(kConfigFilePath).value_or(std::string(kConfigFilePath));
@@ -179,7 +144,7 @@ std::string ConfigFileText() {
 }
 
 void LoadConfig() {
-    const std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(kConfigFilePath);
+    const std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(kConfigFilePath, kLargestPlayerFile);
     if (!bytes) {
         // A missing file is the first start's: it is made without a word.
         if (plat::GameNameKind(kConfigFilePath) != plat::NameKind::Missing) {
@@ -190,29 +155,25 @@ void LoadConfig() {
     }
     base::TextReader in(std::string(bytes->begin(), bytes->end()));
     size_t itemStart = 0;
-    ConfigValues values;
     try {
-        values = ParseConfig(in, itemStart);
+        // Each value is taken as it stands: every reader of a setting copes with any value of its
+        // type, and the settings screens bring one back into its range when they change it.
+        ApplyValues(ParseConfig(in, itemStart));
     } catch (const base::GameError& error) {
         // Nothing of a damaged file is kept: every setting, also those read, takes its default.
         SayConfigFault("could not be read (line " + std::to_string(in.LineNumber(itemStart)) + ": " + error.what() + ")",
                        "every setting takes its default");
         ResetConfigDefaults();
-        return;
-    }
-    const std::string outOfRange = KeepInRanges(values);
-    ApplyValues(values);
-    if (!outOfRange.empty()) {
-        SayConfigFault("holds values outside their ranges (" + outOfRange + ")", "those take their defaults");
-        SaveConfig();
     }
 }
 
 void SaveConfig() {
     // The QLT folder belongs to the installation; the game never makes it.
-    if (!plat::GameFolderExists("\\QLT")) return;
+    if (!plat::GameFolderExists(kUserDataFolder)) return;
     // The old file stays whole until the new one is complete.
-    plat::WriteGameFileAtomic(kConfigFilePath, ConfigFileText());
+    if (!plat::WriteGameFileAtomic(kConfigFilePath, ConfigFileText())) {
+        SayConfigFault("could not be written (" + plat::LastFileFault() + ")", "the game goes on with the settings it holds");
+    }
 }
 
 void ResetConfigDefaults() {

@@ -11,6 +11,10 @@ namespace game {
 inline constexpr std::string_view kConfigFilePath = "\\QLT\\config.ine";
 // The player's data folder: the configuration, the working set and the save slots.
 inline constexpr std::string_view kUserDataFolder = "\\QLT";
+// The largest file of the player's the game reads: the settings, the slot file, data.qlm and the
+// map states. What the game writes stays far below it (data.qlm about 12 kB, a map state of the
+// whole screen grid under 40 kB); a larger file is no file of the game's and is refused unread.
+inline constexpr uint64_t kLargestPlayerFile = uint64_t{1} << 20;
 inline constexpr int kJoyButtonCount = 32;   // button numbers index the joystick's 32 buttons
 
 // The defaults, also written whenever the file cannot be read.
@@ -34,13 +38,16 @@ extern int ConfigToggle9;      // 0, or -1: the guard key cancels an attack into
 extern int AwakeningKind;      // 0..4
 extern int InstantItemUse;     // 0, or 1: key items used from the menu act at once
 
-// Reads the file into the settings. A missing, empty, truncated or unreadable file, a value that
-// does not fit its type, or a button number outside 0..31 gives the defaults and a fresh file;
-// each but the missing file (the first start's) is named once on stderr with why. Another value
-// outside its range (above) takes its own default, is named, and the file is written again.
+// Reads the file into the settings. Every value that fits its type is taken as it stands, also
+// one the settings screens never give (a music volume of 250 stays until the configuration screen
+// changes it, which brings it back into its range). A missing, empty, truncated, unreadable or
+// oversized file, a value that does not fit its type, or a button number outside 0..31 (which
+// would index past the joystick's buttons) gives the defaults and a fresh file; each but the
+// missing file (the first start's) is named once on stderr with why.
 void LoadConfig();
-// Writes the eleven lines atomically; a missing QLT folder or a failed write is ignored (the game
-// goes on with the settings it holds).
+// Writes the eleven lines atomically. A missing QLT folder is left so, silently; a file that cannot
+// be written is named once on stderr with the system's reason, and the game goes on with the
+// settings it holds.
 void SaveConfig();
 // Sets the defaults and writes them.
 void ResetConfigDefaults();

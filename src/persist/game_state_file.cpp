@@ -24,6 +24,7 @@
 #include "menus/return_point.h"
 #include "party/actors.h"
 #include "party/party_records.h"
+#include "persist/config.h"
 #include "persist/map_state.h"
 #include "persist/save_slots.h"
 #include "platform/files.h"
@@ -345,10 +346,11 @@ ParsedGameState ReadGameStateOf(std::string_view folder) {
     if (!IsStateFolder(folder)) throw base::GameError("no game-state folder " + std::string(folder));
     const std::string path = GameStateFilePath(folder);
     const std::string shown = plat::ResolveGamePath(path).value_or(path);
-    const auto bytes = plat::ReadGameFile(path);
+    const auto bytes = plat::ReadGameFile(path, kLargestPlayerFile);
     if (!bytes) {
         // Nothing under the name is a folder never saved into; something there that cannot be
-        // read (no plain file, no permission, a link that leads nowhere) is a save gone bad.
+        // read (no plain file, no permission, a link that leads nowhere, far too large a file) is
+        // a save gone bad.
         if (plat::GameNameKind(path) == plat::NameKind::Missing) {
             throw GameStateFileError(shown, "no saved game in " + std::string(folder));
         }
@@ -368,8 +370,14 @@ void ApplyGameState(const ParsedGameState& state) {
 }
 
 void ReadGameStateFile(int slot) {
+    if (slot != -1 && (slot < 1 || slot > kSaveSlots)) throw base::GameError("no save slot " + std::to_string(slot));
+    const std::string folder = slot == -1 ? std::string("dat-1") : SlotFolderName(slot);
+    // The slot's game is read and checked where it lies, before its files replace the working
+    // set's: a file that fails leaves the working set as it was, and nothing is read back from it.
+    if (!PutBackSaveFolder(slot)) throw base::GameError("the save folder " + folder + " is set aside and could not be put back");
+    const ParsedGameState state = ReadGameStateOf(folder);
     CopySlotToWorkingSet(slot);
-    ApplyGameState(ReadGameStateOf("dat-1"));
+    ApplyGameState(state);
 }
 
 void ResetGameStateFileState() {

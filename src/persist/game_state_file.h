@@ -57,14 +57,16 @@ private:
     std::string file_;
 };
 // Reads and checks the file of a folder ("dat-1", "dat1".."dat6"). A missing, unreadable, short,
-// garbled or out-of-range file is a GameStateFileError naming it.
+// garbled or out-of-range file, or one larger than any file of the player's (kLargestPlayerFile,
+// refused unread), is a GameStateFileError naming it.
 ParsedGameState ReadGameStateOf(std::string_view folder);
 // Puts checked values into the globals and records.
 void ApplyGameState(const ParsedGameState& state);
 
-// Copies the slot into the working set (slot 1..6; -1 copies nothing), then reads the working
-// data.qlm into the game. Any failure is a GameError; the values are put into the game only when
-// the whole file is good.
+// Reads and checks the slot's data.qlm (slot 1..6, or the working set's for -1), copies the slot
+// into the working set (-1 copies nothing), then puts the values read into the game. Any failure
+// is a GameError; the working set is replaced only once every file the load reads has passed its
+// check, and the values are put into the game only when the whole file is good.
 void ReadGameStateFile(int slot);
 
 void ResetGameStateFileState();

@@ -20,6 +20,7 @@
 #include "field/map_registry.h"
 #include "field/screens.h"
 #include "monsters/kind_table.h"
+#include "persist/config.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "shell/startup.h"
@@ -144,7 +145,7 @@ void LoadAreaMapState(std::string_view name) {
     std::optional<std::string> text;
     if (HeldStates) {
         if (const auto held = HeldStates->find(MapStateFilePath(name)); held != HeldStates->end()) text = held->second;
-    } else if (const std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(MapStateFilePath(name))) {
+    } else if (const std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(MapStateFilePath(name), kLargestPlayerFile)) {
         text.emplace(bytes->begin(), bytes->end());
     }
     if (text) {

@@ -16,7 +16,8 @@ std::string MapStateFilePath(std::string_view name);
 // Called first by every floor builder with "MP" and its map-set number. Puts the placed-object
 // defaults on every screen of columns and rows 0..20, then reads the file when there is a usable
 // one, then lets the respawn countdowns of the map set run on by its visit age and clears that
-// age. A missing or unusable file leaves the defaults.
+// age. A missing or unusable file (one larger than any file of the player's among them, refused
+// unread) leaves the defaults.
 void LoadAreaMapState(std::string_view name);
 // Writes the current map set's saved screen fields under that name, atomically, each value kept
 // in the 16-bit range the reader takes. A file that cannot be written shows a message box naming

@@ -1,6 +1,7 @@
 // persist/save_slots.cpp: saving into and loading from the slot folders through the working set.
 #include "persist/save_slots.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -150,38 +151,52 @@ std::string MakeStagingFolder(const std::string& target) {
     return staged;
 }
 
-// Puts every map-state file of map sets 1..45 of one folder into another (linked, or copied
-// where a link cannot be made). A file the source has but the target cannot get is a failure
-// (false); a map set without a file is normal.
-bool CopyMapStates(std::string_view from, std::string_view to) {
+// The map sets 1..45 whose map-state file in a folder is a plain file (or a link to one).
+std::vector<int> PlainMapStatesIn(std::string_view folder) {
+    std::vector<int> mapSets;
     for (int n = 1; n <= kSavedMapSets; ++n) {
-        const std::string source = InFolder(from, MapStateFileName(n));
-        if (!plat::GameFileExists(source)) continue;
-        if (!plat::LinkOrCopyGameFile(source, InFolder(to, MapStateFileName(n)))) return false;
+        if (plat::GameFileExists(InFolder(folder, MapStateFileName(n)))) mapSets.push_back(n);
+    }
+    return mapSets;
+}
+
+// Puts the map-state files of the given map sets of one folder into another (linked, or copied
+// where a link cannot be made). One that cannot be put there is a failure: false, and `failed`
+// (when given) is its map set.
+bool CopyMapStates(std::string_view from, std::string_view to, const std::vector<int>& mapSets, int* failed = nullptr) {
+    for (const int n : mapSets) {
+        if (plat::LinkOrCopyGameFile(InFolder(from, MapStateFileName(n)), InFolder(to, MapStateFileName(n)))) continue;
+        if (failed != nullptr) *failed = n;
+        return false;
     }
     return true;
 }
 
-// Gives `to` the map-state files of `from` in place, each one whole; a map-state file `to` has and
-// `from` has not is deleted, so `to` ends with the same map states. Other files of `to` stay.
-bool ReplaceMapStatesInPlace(std::string_view from, std::string_view to) {
-    if (!CopyMapStates(from, to)) return false;
+// Gives `to` the map-state files of the given map sets of `from` in place, each one whole; a
+// map-state file of another map set in `to` is deleted, so `to` ends with those map states only.
+// Other files of `to` stay.
+bool ReplaceMapStatesInPlace(std::string_view from, std::string_view to, const std::vector<int>& mapSets,
+                             int* failed = nullptr) {
+    if (!CopyMapStates(from, to, mapSets, failed)) return false;
     for (int n = 1; n <= kSavedMapSets; ++n) {
         const std::string stale = InFolder(to, MapStateFileName(n));
-        if (plat::GameFileExists(InFolder(from, MapStateFileName(n))) || !plat::GameFileExists(stale)) continue;
+        if (std::find(mapSets.begin(), mapSets.end(), n) != mapSets.end() || !plat::GameFileExists(stale)) continue;
         if (!plat::DeleteGameFile(stale)) return false;
     }
     return plat::SyncGameFolder(to);
 }
 
-// A slot's copy into the working set failed: says so with the reason of the step that failed.
-std::string CopyFailure(int slot) {
-    return "could not copy slot " + std::to_string(slot) + " into the working set: " + plat::LastFileFault();
+// A save file of a slot that cannot be read, as the load that meets it says it: the file, by the
+// name it has on the disk, and why (plat::LastFileFault, right after the failed check).
+GameStateFileError UnreadableSaveFile(std::string_view folder, const std::string& name) {
+    const std::string shown = Shown(InFolder(InFolder(kSaveRootFolder, folder), name));
+    return GameStateFileError(shown, shown.substr(shown.rfind('/') + 1) + " in " + std::string(folder) +
+                                         " cannot be read: " + plat::LastFileFault());
 }
 
 // The save into a linked slot: its map states first, its data.qlm last.
 void SaveToFolderInPlace(const std::string& target) {
-    if (!plat::MakeGameFolder(target) || !ReplaceMapStatesInPlace(kWorkingSetFolder, target) ||
+    if (!plat::MakeGameFolder(target) || !ReplaceMapStatesInPlace(kWorkingSetFolder, target, PlainMapStatesIn(kWorkingSetFolder)) ||
         !plat::WriteGameFileAtomic(InFolder(target, "data.qlm"), BuildGameStateText())) {
         FailPlayerDataWrite(target, plat::LastFileFault());
     }
@@ -230,7 +245,9 @@ void SaveToSlot(int slot) {
         FailPlayerDataWrite(target, e.what());
     }
     try {
-        if (!CopyMapStates(kWorkingSetFolder, staged)) FailPlayerDataWrite(target, plat::LastFileFault());
+        if (!CopyMapStates(kWorkingSetFolder, staged, PlainMapStatesIn(kWorkingSetFolder))) {
+            FailPlayerDataWrite(target, plat::LastFileFault());
+        }
         const std::string text = BuildGameStateText();
         if (!plat::WriteGameFileAtomic(InFolder(staged, "data.qlm"), text)) {
             FailPlayerDataWrite(target, Shown(InFolder(staged, "data.qlm")) + ": " + plat::LastFileFault());
@@ -242,20 +259,34 @@ void SaveToSlot(int slot) {
     }
 }
 
-void CheckMapStatesOf(std::string_view folder) {
+std::vector<int> CheckMapStatesOf(std::string_view folder) {
     const std::string path = InFolder(kSaveRootFolder, folder);
+    std::vector<int> mapSets;
     for (int n = 1; n <= kSavedMapSets; ++n) {
         const std::string file = InFolder(path, MapStateFileName(n));
-        if (plat::GameNameKind(file) == plat::NameKind::Missing || plat::GameFileReadable(file)) continue;
-        const std::string shown = Shown(file);
-        throw GameStateFileError(shown, shown.substr(shown.rfind('/') + 1) + " in " + std::string(folder) +
-                                            " cannot be read: " + plat::LastFileFault());
+        if (plat::GameNameKind(file) == plat::NameKind::Missing) continue;
+        if (!plat::GameFileReadable(file, kLargestPlayerFile)) throw UnreadableSaveFile(folder, MapStateFileName(n));
+        mapSets.push_back(n);
     }
+    return mapSets;
 }
 
 void CopySlotToWorkingSet(int slot) {
     if (slot == -1) return;
     if (slot < 1 || slot > kSaveSlots) throw base::GameError("no save slot " + std::to_string(slot));
+    // A slot still set aside by an earlier failure comes back before its files are checked.
+    if (!PutBackMovedAside(SlotFolderPath(slot))) {
+        throw base::GameError("slot " + std::to_string(slot) + " is set aside and could not be put back: " + plat::LastFileFault());
+    }
+    // A map state that cannot be read fails the load before anything is copied: left out, its
+    // area would start afresh.
+    CopySlotToWorkingSet(slot, CheckMapStatesOf(SlotFolderName(slot)));
+}
+
+void CopySlotToWorkingSet(int slot, const std::vector<int>& mapStates) {
+    if (slot == -1) return;
+    if (slot < 1 || slot > kSaveSlots) throw base::GameError("no save slot " + std::to_string(slot));
+    const std::string folder = SlotFolderName(slot);
     const std::string source = SlotFolderPath(slot);
     const std::string sourceData = InFolder(source, "data.qlm");
     const std::string working(kWorkingSetFolder);
@@ -267,14 +298,28 @@ void CopySlotToWorkingSet(int slot) {
     if (!PutBackMovedAside(working)) {
         throw base::GameError("the working set is set aside and could not be put back: " + plat::LastFileFault());
     }
-    if (!plat::GameFileExists(sourceData)) throw base::GameError("slot " + std::to_string(slot) + " holds no saved game");
-    // A map state that cannot be read fails the load before anything is copied: left out, its
-    // area would start afresh.
-    CheckMapStatesOf(SlotFolderName(slot));
+    // data.qlm is checked as the map states were, its size included, before anything changes.
+    if (plat::GameNameKind(sourceData) == plat::NameKind::Missing) {
+        throw base::GameError("slot " + std::to_string(slot) + " holds no saved game");
+    }
+    if (!plat::GameFileReadable(sourceData, kLargestPlayerFile)) throw UnreadableSaveFile(folder, "data.qlm");
+    // A copy that fails names the file; one the slot no longer lets be read (a map state turned
+    // into a folder or a pipe since the check) is named as the check names it.
+    int failedMapState = 0;
+    auto copyFailure = [&] {
+        const std::string why = plat::LastFileFault();
+        if (failedMapState > 0 &&
+            !plat::GameFileReadable(InFolder(source, MapStateFileName(failedMapState)), kLargestPlayerFile)) {
+            return std::make_exception_ptr(UnreadableSaveFile(folder, MapStateFileName(failedMapState)));
+        }
+        return std::make_exception_ptr(
+            base::GameError("could not copy slot " + std::to_string(slot) + " into the working set: " + why));
+    };
     if (ContinueFlag == -1) {
         // The working set is kept: the slot's files are copied over it, each one whole.
-        if (!plat::CopyGameFile(sourceData, InFolder(working, "data.qlm")) || !CopyMapStates(source, working)) {
-            throw base::GameError(CopyFailure(slot));
+        if (!plat::CopyGameFile(sourceData, InFolder(working, "data.qlm")) ||
+            !CopyMapStates(source, working, mapStates, &failedMapState)) {
+            std::rethrow_exception(copyFailure());
         }
         return;
     }
@@ -282,20 +327,20 @@ void CopySlotToWorkingSet(int slot) {
         // The linked working set gets the slot's files in place, each whole; its other files
         // stay. So does one beside which a file or link of the player's holds a name the swap
         // needs: the running game writes the working set file by file anyway.
-        if (!plat::MakeGameFolder(working) || !ReplaceMapStatesInPlace(source, working) ||
+        if (!plat::MakeGameFolder(working) || !ReplaceMapStatesInPlace(source, working, mapStates, &failedMapState) ||
             !plat::CopyGameFile(sourceData, InFolder(working, "data.qlm"))) {
-            throw base::GameError(CopyFailure(slot));
+            std::rethrow_exception(copyFailure());
         }
         return;
     }
     plat::MakeGameFolder(kSaveRootFolder);
     const std::string staged = MakeStagingFolder(working);
-    const bool ok = plat::LinkOrCopyGameFile(sourceData, InFolder(staged, "data.qlm")) && CopyMapStates(source, staged) &&
-                    SwapInFolder(staged, working);
+    const bool ok = plat::LinkOrCopyGameFile(sourceData, InFolder(staged, "data.qlm")) &&
+                    CopyMapStates(source, staged, mapStates, &failedMapState) && SwapInFolder(staged, working);
     if (!ok) {
-        const std::string failure = CopyFailure(slot);   // told as the step failed, before the clean-up
+        const std::exception_ptr failure = copyFailure();   // told as the step failed, before the clean-up
         RemoveBesideTarget(working, staged);
-        throw base::GameError(failure);
+        std::rethrow_exception(failure);
     }
 }
 
@@ -308,15 +353,17 @@ bool WriteLastSlot() {
 }
 
 void ReadLastSlot() {
-    const auto bytes = plat::ReadGameFile(kLastSlotFilePath);
-    if (!bytes) return;
+    // The file is read within the bound of the player's files: anything larger, or a file that
+    // cannot be read, leaves the slot as it was, as one without a slot number does.
     try {
+        const auto bytes = plat::ReadGameFile(kLastSlotFilePath, kLargestPlayerFile);
+        if (!bytes) return;
         base::TextReader reader(std::string(bytes->begin(), bytes->end()));
         const int slot = reader.ReadInt16();
         // Slot numbers name the folders dat1..dat6: anything else leaves the slot as it was.
         if (slot >= 1 && slot <= kSaveSlots) SaveSlot = slot;
     } catch (const std::exception&) {
-        // No number in the file: the slot stays as it was.
+        // No number in the file (or no memory for it): the slot stays as it was.
     }
 }
 

@@ -21,6 +21,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/game_error.h"
 
@@ -68,22 +69,31 @@ void SaveToSlot(int slot);
 // missing under its own name. False when it is still set aside (kept as it is, said on stderr).
 bool PutBackSaveFolder(int slot);
 // Checks, reading nothing into the game, that each map-state file of a save folder ("dat2") can
-// be read: one under whose name stands a folder, a link that leads nowhere or into a loop, or a
-// file that may not be read is a GameStateFileError naming the file and why; a map set without a
-// file is normal. A load checks its slot so before it changes anything, as it checks data.qlm.
-void CheckMapStatesOf(std::string_view folder);
+// be read: one under whose name stands a folder, a pipe or a device, a link that leads nowhere or
+// into a loop, a file that may not be read, or one larger than any file of the player's
+// (kLargestPlayerFile) is a GameStateFileError naming the file and why; a map set without a file
+// is normal. Each file is opened without waiting, so a pipe answers at once. Returns the map sets
+// whose file is there, for the copy that follows to take exactly those. A load checks its slot so
+// before it changes anything, as it checks data.qlm.
+std::vector<int> CheckMapStatesOf(std::string_view folder);
 // Copies slot 1..6 (its data.qlm and map-state files) into the working set; -1 copies nothing.
 // With ContinueFlag 0 the working set becomes exactly the slot's files; with -1 the slot's files
-// are copied over the working set. A slot without data.qlm, one whose map states cannot all be
-// read (CheckMapStatesOf), or a copy that fails, is a GameError and leaves the slot and the
-// working set as they were.
+// are copied over the working set. A slot without data.qlm is a GameError; one whose data.qlm or
+// map states cannot all be read (CheckMapStatesOf, the same bound for data.qlm) is a
+// GameStateFileError naming the file; a copy that fails is a GameError naming the file and why.
+// Each leaves the slot and the working set as they were (a working set copied file by file keeps
+// the files already copied).
 void CopySlotToWorkingSet(int slot);
+// The copy above, of the map states a check of the slot found (`mapStates`, from
+// CheckMapStatesOf). One of them that can no longer be read when it is copied (turned into a
+// folder or a pipe since the check) fails the copy as the check would have, naming it.
+void CopySlotToWorkingSet(int slot, const std::vector<int>& mapStates);
 // Writes SaveSlot into the slot file (atomically). False when it cannot be written (why in
 // plat::LastFileFault): the file stays as it was. The game plays on without it, as the slot file
 // only chooses the slot the title's continue takes.
 bool WriteLastSlot();
-// Reads the slot file into SaveSlot. A missing file, or one that holds no slot number 1..6,
-// leaves SaveSlot as it was.
+// Reads the slot file into SaveSlot. A missing or unreadable file, one larger than any file of the
+// player's (refused unread), or one that holds no slot number 1..6 leaves SaveSlot as it was.
 void ReadLastSlot();
 // Continues the game from the working set without clearing it: ContinueFlag -1, SaveSlot -1,
 // then ContinueGame.

@@ -287,27 +287,74 @@ bool IsFolder(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::optional<std::vector<uint8_t>> ReadWhole(const std::string& path) {
-    if (!IsRegularFile(path)) {
-        Fail(WhatStandsInstead(path));
-        return std::nullopt;
+// The words for what an opened name turned out to be when it is no plain file.
+std::string WhatWasOpened(mode_t mode) {
+    return S_ISDIR(mode) ? "a folder stands in place of the file" : "neither a plain file nor a folder stands under the name";
+}
+
+// Opens a file to read, once, and checks what was opened: a plain file of at most `maxBytes`.
+// The open follows links as the player set them up and does not wait: a pipe (or a device) under
+// the name answers at once instead of holding the game until something writes into it, and is
+// then refused for what it is. Nothing is looked at by name after the open, so what is checked is
+// what will be read, however the name changes meanwhile. A file larger than the bound is refused
+// unread. The descriptor, with the file's size, or -1 with LastFileFault saying why.
+int OpenFileToRead(const std::string& path, uint64_t maxBytes, uint64_t& size) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        // Nothing there, or a link that leads nowhere or into a loop: said for what stands there.
+        Fail(error == ENOENT || error == ELOOP ? WhatStandsInstead(path) : SystemWords(error));
+        return -1;
     }
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
         Fail(SystemWords(errno));
+    } else if (!S_ISREG(st.st_mode)) {
+        Fail(WhatWasOpened(st.st_mode));
+    } else if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+        Fail("it holds " + std::to_string(st.st_size) + " bytes, more than such a file ever holds (at most " +
+             std::to_string(maxBytes) + ")");
+    } else {
+        size = static_cast<uint64_t>(st.st_size);
+        return fd;
+    }
+    ::close(fd);
+    return -1;
+}
+
+// The whole of a plain file of at most `maxBytes`, read through the one descriptor its check
+// opened. A file that grows past the bound while it is read is refused too.
+std::optional<std::vector<uint8_t>> ReadWhole(const std::string& path, uint64_t maxBytes = kAnySize) {
+    uint64_t size = 0;
+    const int fd = OpenFileToRead(path, maxBytes, size);
+    if (fd < 0) {
         return std::nullopt;
     }
     std::vector<uint8_t> bytes;
+    bytes.reserve(static_cast<size_t>(size));
     std::array<uint8_t, 65536> chunk;
-    size_t n;
-    while ((n = std::fread(chunk.data(), 1, chunk.size(), f)) > 0) {
-        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<long>(n));
+    std::string why;
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            why = SystemWords(errno);
+            break;
+        }
+        if (n == 0) {
+            break;
+        }
+        if (static_cast<uint64_t>(n) > maxBytes - bytes.size()) {
+            why = "it grew past " + std::to_string(maxBytes) + " bytes while it was read, more than such a file ever holds";
+            break;
+        }
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + n);
     }
-    const bool failed = std::ferror(f) != 0;
-    const int error = errno;
-    std::fclose(f);
-    if (failed) {
-        Fail(SystemWords(error));
+    ::close(fd);
+    if (!why.empty()) {
+        Fail(std::move(why));
         return std::nullopt;
     }
     return bytes;
@@ -534,31 +581,28 @@ NameKind GameNameKind(std::string_view gamePath) {
     return S_ISDIR(st.st_mode) ? NameKind::Folder : NameKind::Other;
 }
 
-bool GameFileReadable(std::string_view gamePath) {
+bool GameFileReadable(std::string_view gamePath, uint64_t maxBytes) {
     const auto path = Resolve(gamePath);
     if (!path) {
         return Fail(kNotAGamePath);
     }
-    // Checked as a plain file first: opening a pipe or a device could wait or act.
-    if (!IsRegularFile(*path)) {
-        return Fail(WhatStandsInstead(*path));
-    }
-    const int fd = ::open(path->c_str(), O_RDONLY | O_CLOEXEC);
+    uint64_t size = 0;
+    const int fd = OpenFileToRead(*path, maxBytes, size);
     if (fd < 0) {
-        return Fail(SystemWords(errno));
+        return false;
     }
     ::close(fd);
     return true;
 }
 
-std::optional<std::vector<uint8_t>> ReadGameFile(std::string_view gamePath) {
+std::optional<std::vector<uint8_t>> ReadGameFile(std::string_view gamePath, uint64_t maxBytes) {
     Record("FileRead " + std::string(gamePath));
     const auto path = Resolve(gamePath);
     if (!path) {
         Fail(kNotAGamePath);
         return std::nullopt;
     }
-    return ReadWhole(*path);
+    return ReadWhole(*path, maxBytes);
 }
 
 bool WriteGameFileAtomic(std::string_view gamePath, const std::vector<uint8_t>& bytes) {

@@ -29,14 +29,21 @@ bool GameFolderExists(std::string_view gamePath);
 // file, or a link whether it leads to a folder, a file or nowhere).
 enum class NameKind { Missing, Folder, Other };
 NameKind GameNameKind(std::string_view gamePath);
-std::optional<std::vector<uint8_t>> ReadGameFile(std::string_view gamePath);
-// True when a plain file (or a link to one) stands under the name and may be opened for reading;
-// false otherwise, why in LastFileFault in the words a failed ReadGameFile gives ("a folder stands
-// in place of the file", "a link that leads nowhere", "Permission denied"). Reads nothing.
-bool GameFileReadable(std::string_view gamePath);
+// No bound on the size of a file to read.
+inline constexpr uint64_t kAnySize = UINT64_MAX;
+// The whole of a plain file (or of the file a link leads to). The file is opened once, without
+// waiting, and what was opened is checked before anything is read: a folder, a pipe, a device, a
+// socket, a link that leads nowhere or into a loop, a file that may not be read, or one of more
+// than `maxBytes` bytes (refused unread) gives nothing, why in LastFileFault ("a folder stands in
+// place of the file", "a link that leads nowhere", "a loop of links", "Permission denied", "it
+// holds 8589934592 bytes, more than such a file ever holds (at most 1048576)").
+std::optional<std::vector<uint8_t>> ReadGameFile(std::string_view gamePath, uint64_t maxBytes = kAnySize);
+// The check ReadGameFile makes before it reads, by the same steps, and nothing read: true when the
+// file could be read now; false otherwise, why in LastFileFault in ReadGameFile's words.
+bool GameFileReadable(std::string_view gamePath, uint64_t maxBytes = kAnySize);
 // Writes the whole file atomically: a temporary file in the same folder, flushed, then renamed
 // over the old one. A failure at any step leaves the old file as it was; LastFileFault names the
-// step that failed (the temporary made, written, flushed to the disk or renamed) and why.
+// step that failed (the temporary made, written, flushed to the disk, closed or renamed) and why.
 bool WriteGameFileAtomic(std::string_view gamePath, const std::vector<uint8_t>& bytes);
 bool WriteGameFileAtomic(std::string_view gamePath, std::string_view bytes);
 bool MakeGameFolder(std::string_view gamePath);         // with missing parents

@@ -1,16 +1,24 @@
 // The configuration file QLT\config.ine: reading, the fall-back to the defaults, and writing.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "persist/config.h"
 #include "platform/files.h"
 #include "support/game_fixture.h"
+#include "support/pipe_watch.h"
+#include "support/plain_user.h"
 #include "support/stderr_watch.h"
 
 namespace {
@@ -123,86 +131,50 @@ TEST_F(ConfigTest, ValuesAreReadInOrderHoweverTheyAreSpreadOverLines) {
     }
 }
 
-// A value outside the range the settings screens give takes that setting's default; the others
-// keep what the file holds. The file is named once with what was put back, and written again.
-TEST_F(ConfigTest, AValueOutsideItsRangeTakesItsOwnDefault) {
-    // The fifteen values of a file that reads, none of them a default.
-    const std::vector<std::string> good = {"70", "-3000", "-2000", "#TRUE#", "1", "31", "2", "4",
-                                           "6", "0", "1", "2", "#TRUE#", "3", "1"};
+// There is no range test: a value that fits its type is the setting as it stands, also one the
+// settings screens never give, and the file that holds it is left byte for byte as it is. Only a
+// button number must index one of the joystick's 32 buttons (tested with the unreadable files).
+TEST_F(ConfigTest, ValuesThatFitTheirTypeAreKeptOutsideTheScreensRanges) {
     struct Case {
-        const char* name;
-        size_t item;             // its place among the fifteen values
-        std::string value;
-        int32_t* setting;
-        int32_t settingDefault;
-        const char* range;
-    } cases[] = {
-        {"music volume", 0, "101", &MusicVolume, 60, "0..100"},
-        {"music volume", 0, "-1", &MusicVolume, 60, "0..100"},
-        {"music volume", 0, "2147483647", &MusicVolume, 60, "0..100"},
-        {"effect volume", 1, "1", &EffectVolume, -4000, "-10000..0"},
-        {"effect volume", 1, "-10001", &EffectVolume, -4000, "-10000..0"},
-        {"voice volume", 2, "-2147483648", &VoiceVolume, -1000, "-10000..0"},
-        {"voice volume", 2, "500", &VoiceVolume, -1000, "-10000..0"},
-        {"effect level", 4, "3", &EffectLevel, 0, "0..2"},
-        {"effect level", 4, "-7", &EffectLevel, 0, "0..2"},
-        {"screen mode", 10, "2", &ScreenMode, 0, "0..1"},
-        {"difficulty", 11, "4", &Difficulty, 1, "0..3"},
-        {"difficulty", 11, "-1", &Difficulty, 1, "0..3"},
-        {"awakening kind", 13, "5", &AwakeningKind, 4, "0..4"},
-        {"awakening kind", 13, "32767", &AwakeningKind, 4, "0..4"},
-        {"instant item use", 14, "7", &InstantItemUse, 0, "0..1"},
-        {"instant item use", 14, "-32768", &InstantItemUse, 0, "0..1"},
-    };
-    auto fileOf = [](std::vector<std::string> items) {
+        const char* what;
         std::string text;
-        for (const std::string& item : items) text += item + ",";
-        return text;
+        int32_t music, effect, voice, effectLevel, screenMode, difficulty, awakening, instant;
+    } cases[] = {
+        {"music 250 and difficulty 9", "250\r\n-4000\r\n-1000\r\n#FALSE#\r\n0\r\n3,5,0,2,1\r\n0\r\n9\r\n#FALSE#\r\n4\r\n0\r\n",
+         250, -4000, -1000, 0, 0, 9, 4, 0},
+        {"every setting past its range", "250\r\n-20000\r\n500\r\n#FALSE#\r\n-7\r\n3,5,0,2,1\r\n9\r\n-1\r\n#FALSE#\r\n5\r\n7\r\n",
+         250, -20000, 500, -7, 9, -1, 5, 7},
+        {"the ends of each type", "2147483647,-2147483648,2147483647,#TRUE#,32767,0,31,0,31,0,-32768,32767,#TRUE#,-32768,32767",
+         2147483647, -2147483647 - 1, 2147483647, 32767, -32768, 32767, -32768, 32767},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + " " + c.value);
-        std::vector<std::string> items = good;
-        items[c.item] = c.value;
-        WriteConfig(fileOf(items));
+        SCOPED_TRACE(c.what);
+        WriteConfig(c.text);
         ScrambleSettings();
         testsupport::StderrWatch watch;
         LoadConfig();
-        EXPECT_EQ(watch.Take(), "The settings file " + ConfigPath() + " holds values outside their ranges (" + c.name + " " +
-                                    c.value + " is not " + c.range + "): those take their defaults.\n");
-        EXPECT_EQ(*c.setting, c.settingDefault);
-        // The other settings are the file's.
-        items[c.item] = std::to_string(c.settingDefault);
-        const std::string expected = fileOf(items);
-        WriteConfig(expected);
-        const int32_t kept[] = {MusicVolume, EffectVolume, VoiceVolume, EffectLevel, ScreenMode, Difficulty, AwakeningKind,
-                                InstantItemUse, JoyButtonAttack, FrameSkip, ConfigToggle9};
-        LoadConfig();
-        const int32_t read[] = {MusicVolume, EffectVolume, VoiceVolume, EffectLevel, ScreenMode, Difficulty, AwakeningKind,
-                                InstantItemUse, JoyButtonAttack, FrameSkip, ConfigToggle9};
-        EXPECT_TRUE(std::equal(std::begin(kept), std::end(kept), std::begin(read)));
-    }
-    // The rewritten file holds what the game uses.
-    WriteConfig("70,-3000,-2000,#TRUE#,1,31,2,4,6,0,1,9,#TRUE#,3,1\r\n");
-    LoadConfig();
-    EXPECT_EQ(ReadConfig(), "70\r\n-3000\r\n-2000\r\n#TRUE#\r\n1\r\n31,2,4,6,0\r\n1\r\n1\r\n#TRUE#\r\n3\r\n1\r\n");
-    // Several at once are named in one line; the ends of each range are kept without a word.
-    WriteConfig("250,-20000,500,#FALSE#,-7,3,5,0,2,1,9,-1,#FALSE#,32767,-32768\r\n");
-    testsupport::StderrWatch several;
-    LoadConfig();
-    const std::string said = several.Take();
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    for (const char* name : {"music volume 250", "effect volume -20000", "voice volume 500", "effect level -7",
-                             "screen mode 9", "difficulty -1", "awakening kind 32767", "instant item use -32768"}) {
-        EXPECT_NE(said.find(name), std::string::npos) << name << " in " << said;
-    }
-    ExpectDefaults();
-    for (const char* ends : {"100,0,0,#FALSE#,2,3,5,0,2,1,1,3,#FALSE#,4,1", "0,-10000,-10000,#FALSE#,0,3,5,0,2,1,0,0,#FALSE#,0,0"}) {
-        SCOPED_TRACE(ends);
-        WriteConfig(ends);
-        testsupport::StderrWatch watch;
-        LoadConfig();
         EXPECT_EQ(watch.Take(), "");
-        EXPECT_EQ(ReadConfig(), ends);   // a file that reads whole is left as it is
+        EXPECT_EQ(MusicVolume, c.music);
+        EXPECT_EQ(EffectVolume, c.effect);
+        EXPECT_EQ(VoiceVolume, c.voice);
+        EXPECT_EQ(EffectLevel, c.effectLevel);
+        EXPECT_EQ(ScreenMode, c.screenMode);
+        EXPECT_EQ(Difficulty, c.difficulty);
+        EXPECT_EQ(AwakeningKind, c.awakening);
+        EXPECT_EQ(InstantItemUse, c.instant);
+        EXPECT_EQ(ReadConfig(), c.text);   // byte for byte: nothing was written
+        EXPECT_TRUE(recorder().callsStartingWith("FileWrite").empty());
+        // The next save writes the values as they are.
+        ResetConfigState();
+        WriteConfig(c.text);
+        LoadConfig();
+        SaveConfig();
+        ResetConfigState();
+        LoadConfig();
+        EXPECT_EQ(MusicVolume, c.music);
+        EXPECT_EQ(Difficulty, c.difficulty);
+        EXPECT_EQ(AwakeningKind, c.awakening);
+        recorder().clear();
     }
 }
 
@@ -238,14 +210,59 @@ TEST_F(ConfigTest, AnUnreadableFileIsNamedAndAMissingOneIsNot) {
         LoadConfig();
         EXPECT_EQ(again.Take(), "");
     }
-    // A folder in place of the file.
-    std::filesystem::remove(ConfigPath());
-    std::filesystem::create_directory(ConfigPath());
-    testsupport::StderrWatch folder;
-    LoadConfig();
-    EXPECT_EQ(folder.Take(), "The settings file " + ConfigPath() +
-                                 " could not be read (a folder stands in place of the file): every setting takes its default.\n");
-    std::filesystem::remove(ConfigPath());
+    // What stands in place of the file is named, and a file far larger than the game ever writes
+    // is refused unread: each is replaced by the defaults.
+    const std::string huge = ConfigPath() + "-huge";
+    struct Standing {
+        const char* what;
+        std::function<void()> make;
+        std::string why;
+        bool pipe = false;
+    } standing[] = {
+        {"a folder", [&] { std::filesystem::create_directory(ConfigPath()); }, "a folder stands in place of the file"},
+        {"a pipe", [] {}, "neither a plain file nor a folder stands under the name", true},
+        {"one byte over the bound",
+         [&] { WriteConfig(std::string(kDefaultFile) + std::string((1 << 20) + 1 - std::string(kDefaultFile).size(), ' ')); },
+         "it holds 1048577 bytes, more than such a file ever holds (at most 1048576)"},
+        {"a link to a sparse 8 GB file",
+         [&] {
+             const int fd = ::open(huge.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+             ASSERT_GE(fd, 0);
+             EXPECT_EQ(::ftruncate(fd, off_t{8} << 30), 0);
+             ::close(fd);
+             std::filesystem::create_symlink(huge, ConfigPath());
+         },
+         "it holds 8589934592 bytes, more than such a file ever holds (at most 1048576)"},
+    };
+    for (const Standing& c : standing) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(ConfigPath());
+        std::optional<testsupport::PipeWatch> pipe;
+        if (c.pipe) {
+            ASSERT_TRUE(pipe.emplace(ConfigPath()).made());
+        }
+        c.make();
+        ScrambleSettings();
+        testsupport::StderrWatch watch;
+        LoadConfig();
+        // The fresh file replaces anything but a folder, whose failed write is named too.
+        const std::string folderStays = std::filesystem::is_directory(ConfigPath())
+                                            ? "The settings file " + ConfigPath() + " could not be written (" + c.why +
+                                                  "): the game goes on with the settings it holds.\n"
+                                            : "";
+        EXPECT_EQ(watch.Take(), "The settings file " + ConfigPath() + " could not be read (" + c.why +
+                                    "): every setting takes its default.\n" + folderStays);
+        ExpectDefaults();
+        if (folderStays.empty()) {
+            EXPECT_EQ(ReadConfig(), kDefaultFile);
+        }
+        if (pipe) {
+            EXPECT_FALSE(pipe->waitedOn()) << "the settings were read waiting on the pipe";
+        }
+        pipe.reset();
+        std::filesystem::remove_all(ConfigPath());
+        std::filesystem::remove(huge);
+    }
     // No file at all.
     testsupport::StderrWatch missing;
     ScrambleSettings();
@@ -288,6 +305,78 @@ TEST_F(ConfigTest, AWriteThatBreaksOffLeavesTheOldFileWhole) {
     MusicVolume = 10;
     plat::FailNextAtomicWriteBeforeRename();
     SaveConfig();
+    EXPECT_EQ(ReadConfig(), kDefaultFile);
+}
+
+// A file that cannot be written (the settings screen's save, the screen-mode choice's, or the
+// defaults written at start-up) is named once on stderr with the system's reason; the file stays
+// as it was and the game goes on with the settings it holds.
+TEST_F(ConfigTest, AFileThatCannotBeWrittenIsNamedOnceAndTheSettingsStay) {
+    struct Reset {
+        ~Reset() { plat::SetWriteFault({}); }
+    } reset;
+    const std::string cannot = "The settings file " + ConfigPath() + " could not be written (";
+    const std::string goesOn = "): the game goes on with the settings it holds.\n";
+    // A save of changed settings onto a full disk.
+    WriteConfig(kDefaultFile);
+    ScrambleSettings();
+    plat::SetWriteFault({plat::WriteStep::Write, ENOSPC});
+    testsupport::StderrWatch full;
+    SaveConfig();
+    const std::string said = full.Take();
+    EXPECT_EQ(said.rfind(cannot, 0), 0u) << said;
+    EXPECT_NE(said.find("cannot be written: No space left on device" + goesOn), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(ReadConfig(), kDefaultFile);
+    EXPECT_EQ(MusicVolume, 11);   // the scrambled settings, still in play
+    EXPECT_EQ(JoyButtonMenu, 9);
+    // The defaults at start-up, for a missing file and for a damaged one: the damaged file is
+    // named for its reading and again for the failed write, each once, and stays as it was.
+    for (const std::string& before : {std::string(), std::string("70\r\n-30")}) {
+        SCOPED_TRACE(before.empty() ? "no file" : "a damaged file");
+        std::filesystem::remove(ConfigPath());
+        if (!before.empty()) WriteConfig(before);
+        ScrambleSettings();
+        testsupport::StderrWatch watch;
+        LoadConfig();
+        const std::string start = watch.Take();
+        EXPECT_EQ(std::count(start.begin(), start.end(), '\n'), before.empty() ? 1 : 2) << start;
+        EXPECT_NE(start.find(cannot), std::string::npos) << start;
+        EXPECT_NE(start.find("No space left on device" + goesOn), std::string::npos) << start;
+        EXPECT_EQ(std::filesystem::exists(ConfigPath()), !before.empty());
+        if (!before.empty()) {
+            EXPECT_EQ(ReadConfig(), before);
+        }
+        ExpectDefaults();
+    }
+    plat::SetWriteFault({});
+    // Once it can be written again, the settings held are saved without a word.
+    ScrambleSettings();
+    testsupport::StderrWatch again;
+    SaveConfig();
+    EXPECT_EQ(again.Take(), "");
+    ResetConfigState();
+    LoadConfig();
+    EXPECT_EQ(MusicVolume, 11);
+    // A QLT folder the player may not write.
+    const std::string qlt = programFolder() + "/QLT";
+    WriteConfig(kDefaultFile);
+    std::optional<testsupport::AsPlainUser> user;
+    user.emplace(programFolder());
+    std::filesystem::permissions(qlt, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    // Run as the superuser, the folder refuses only a plain user; run as a plain user, it
+    // refuses anyway.
+    if (!user->works() && ::access(qlt.c_str(), W_OK) == 0) {
+        std::filesystem::permissions(qlt, std::filesystem::perms::owner_all);
+        GTEST_SKIP() << "folder permissions do not hold for this test's user: the read-only folder is not tried";
+    }
+    ScrambleSettings();
+    testsupport::StderrWatch readOnly;
+    SaveConfig();
+    EXPECT_EQ(readOnly.Take(), cannot + "no temporary file can be made beside it: Permission denied" + goesOn);
+    EXPECT_EQ(MusicVolume, 11);
+    std::filesystem::permissions(qlt, std::filesystem::perms::owner_all);
+    user.reset();
     EXPECT_EQ(ReadConfig(), kDefaultFile);
 }
 

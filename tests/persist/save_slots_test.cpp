@@ -1,14 +1,21 @@
 // The graphics root and the temporary picture folders.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
+#include <string>
 
 #include "persist/save_slots.h"
 #include "platform/files.h"
 #include "support/game_fixture.h"
+#include "support/pipe_watch.h"
 
 namespace {
 
@@ -82,6 +89,55 @@ TEST_F(SaveSlotsTest, TheLastSlotFileNamesOneOfTheSixSlotsOrIsIgnored) {
         ReadLastSlot();
         EXPECT_EQ(SaveSlot, c.expected);
     }
+}
+
+// A slot file that cannot be read is ignored as one without a slot number is: a folder or a pipe
+// in its place, a link to a sparse 8 GB file, a file over the bound of the player's files (even one
+// that starts with a slot number: it is refused unread). Nothing waits, nothing is read whole.
+TEST_F(SaveSlotsTest, ASlotFileThatCannotBeReadIsIgnored) {
+    const std::string real = programFolder() + "/QLT/MAP/cont.txt";
+    const std::string huge = programFolder() + "/QLT/MAP/huge";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        bool pipe = false;
+    } cases[] = {
+        {"a folder", [&] { fs::create_directories(real); }},
+        {"a pipe", [] {}, true},
+        {"a link to a sparse 8 GB file",
+         [&] {
+             const int fd = ::open(huge.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+             ASSERT_GE(fd, 0);
+             EXPECT_EQ(::ftruncate(fd, off_t{8} << 30), 0);
+             ::close(fd);
+             fs::create_symlink(huge, real);
+         }},
+        {"a slot number and more than the bound",
+         [&] { std::ofstream(real, std::ios::binary) << "4\r\n" << std::string(1 << 20, ' '); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(real);
+        std::optional<testsupport::PipeWatch> pipe;
+        if (c.pipe) {
+            ASSERT_TRUE(pipe.emplace(real).made());
+        }
+        c.make();
+        SaveSlot = 3;
+        ReadLastSlot();
+        EXPECT_EQ(SaveSlot, 3);
+        if (pipe) {
+            EXPECT_FALSE(pipe->waitedOn()) << "the slot file was read waiting on the pipe";
+        }
+        pipe.reset();
+        fs::remove_all(real);
+        fs::remove(huge);
+    }
+    // At the bound, the slot number is taken.
+    std::ofstream(real, std::ios::binary) << "4\r\n" << std::string((1 << 20) - 3, ' ');
+    ASSERT_EQ(fs::file_size(real), uintmax_t{1} << 20);
+    ReadLastSlot();
+    EXPECT_EQ(SaveSlot, 4);
 }
 
 // The slot file that cannot be written (a folder in its place, a full disk, a rename refused) is

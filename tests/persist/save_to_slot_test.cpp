@@ -3,6 +3,7 @@
 // without touching the working set.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <cerrno>
 #include <sys/wait.h>
@@ -19,6 +20,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/code_page.h"
@@ -40,6 +42,7 @@
 #include "shell/startup.h"
 #include "support/continue_slot.h"
 #include "support/game_fixture.h"
+#include "support/pipe_watch.h"
 #include "support/plain_user.h"
 
 namespace {
@@ -621,52 +624,95 @@ TEST_F(SaveToSlotTest, ALoadThatIsRefusedSaysSoInAMessageBoxNamingTheSlot) {
     EXPECT_EQ(PendingState, kStateField);
 }
 
-// A map state of the slot that cannot be read (a folder or a link that leads nowhere under its
-// name, a file the player may not read) fails the load before anything changes, as a data.qlm that
-// cannot be read does: the message box names the file and the system's reason, and the slot, the
-// working set and the game in play stay as they were. Left out, its area would start afresh.
-TEST_F(SaveToSlotTest, AMapStateThatCannotBeReadFailsTheLoadNamingItAndChangesNothing) {
+// Makes `path` a sparse file of `bytes` bytes: it takes no room on the disk.
+void MakeSparseFile(const std::string& path, off_t bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0) << path;
+    EXPECT_EQ(::ftruncate(fd, bytes), 0) << path;
+    ::close(fd);
+}
+
+constexpr off_t kEightGigabytes = off_t{8} << 30;
+
+// A file of the slot that cannot be read (a folder, a pipe or a link that leads nowhere under its
+// name, a file the player may not read, one larger than any file the game writes) fails the load
+// before anything changes, whether it is a map state or data.qlm: the message box names the file
+// and why, and the slot, the working set and the game in play stay as they were. A left-out map
+// state would start its area afresh; a huge file would be read whole into memory.
+TEST_F(SaveToSlotTest, ASaveFileThatCannotBeReadFailsTheLoadNamingItAndChangesNothing) {
     StartNewGame(0);
     const std::string forest = "0,0,3\r\n1,0,0\r\n0,0,510,280,0,0\r\n";
     ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view(forest)));
     Money = 1500;
     SaveToSlot(2);
+    const std::string saved = Text("\\QLT\\MAP\\dat2\\data.qlm");
     // Play goes on from the save.
     ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP20.qlm", std::string_view("0,0,0\r\n0,0,0\r\n0,0,510,280,0,0\r\n")));
     Money = 77;
     WriteGameStateFile("dat-1");
     const auto working = Contents("\\QLT\\MAP\\dat-1");
-    const std::string bad = Real("QLT/MAP/dat2/MP10.qlm");
-    // Every name in the slot, with what stands under it (links not followed).
+    // Every name in the slot, with what stands under it (links not followed) and its size.
     auto slotNames = [&] {
-        std::vector<std::pair<std::string, int>> names;
+        std::vector<std::tuple<std::string, int, uintmax_t>> names;
         for (const auto& entry : fs::directory_iterator(Real("QLT/MAP/dat2"))) {
-            names.emplace_back(entry.path().filename().string(), static_cast<int>(entry.symlink_status().type()));
+            const bool plain = entry.symlink_status().type() == fs::file_type::regular;
+            names.emplace_back(entry.path().filename().string(), static_cast<int>(entry.symlink_status().type()),
+                               plain ? entry.file_size() : 0);
         }
         std::sort(names.begin(), names.end());
         return names;
     };
+    const std::string tooLarge = "it holds 1048577 bytes, more than such a file ever holds (at most 1048576)";
+    const std::string huge = "it holds 8589934592 bytes, more than such a file ever holds (at most 1048576)";
     struct Case {
         const char* what;
-        std::function<void()> make;
+        const char* file;
+        std::function<void(const std::string&)> make;
         bool asPlainUser;
-        const char* reason;
+        std::string reason;
+        bool pipe = false;
     } cases[] = {
-        {"a folder in its place", [&] { fs::create_directories(bad + "/inside"); }, false, "a folder stands in place of the file"},
-        {"a link that leads nowhere", [&] { fs::create_symlink(bad + "-gone", bad); }, false, "a link that leads nowhere"},
-        {"a link to itself", [&] { fs::create_symlink("MP10.qlm", bad); }, false, "a loop of links"},
-        {"a file the player may not read",
-         [&] {
+        {"a folder in its place", "MP10.qlm", [&](const std::string& bad) { fs::create_directories(bad + "/inside"); }, false,
+         "a folder stands in place of the file"},
+        {"a link that leads nowhere", "MP10.qlm", [&](const std::string& bad) { fs::create_symlink(bad + "-gone", bad); }, false,
+         "a link that leads nowhere"},
+        {"a link to itself", "MP10.qlm", [&](const std::string& bad) { fs::create_symlink("MP10.qlm", bad); }, false,
+         "a loop of links"},
+        {"a file the player may not read", "MP10.qlm",
+         [&](const std::string& bad) {
              std::ofstream(bad, std::ios::binary) << forest;
              fs::permissions(bad, fs::perms::none);
          },
          true, "Permission denied"},
+        {"a pipe in its place", "MP10.qlm", [](const std::string&) {}, false,
+         "neither a plain file nor a folder stands under the name", true},
+        {"a map state one byte over the bound", "MP10.qlm",
+         [&](const std::string& bad) { std::ofstream(bad, std::ios::binary) << forest << std::string((1 << 20) + 1 - forest.size(), '\n'); },
+         false, tooLarge},
+        {"a map state that links to a sparse 8 GB file", "MP10.qlm",
+         [&](const std::string& bad) {
+             MakeSparseFile(bad + "-huge", kEightGigabytes);
+             fs::create_symlink(bad + "-huge", bad);
+         },
+         false, huge},
+        {"a data.qlm one byte over the bound", "data.qlm",
+         [&](const std::string& bad) { std::ofstream(bad, std::ios::binary) << saved << std::string((1 << 20) + 1 - saved.size(), '\n'); },
+         false, tooLarge},
+        {"a sparse 8 GB data.qlm", "data.qlm", [&](const std::string& bad) { MakeSparseFile(bad, kEightGigabytes); }, false, huge},
+        {"a pipe in place of data.qlm", "data.qlm", [](const std::string&) {}, false,
+         "neither a plain file nor a folder stands under the name", true},
     };
     int unheld = 0;   // cases that need permissions that do not hold here
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const std::string bad = Real("QLT/MAP/dat2/") + c.file;
         fs::remove_all(bad);
-        c.make();
+        fs::remove_all(bad + "-huge");
+        std::optional<testsupport::PipeWatch> pipe;
+        if (c.pipe) {
+            ASSERT_TRUE(pipe.emplace(bad).made());
+        }
+        c.make(bad);
         const auto names = slotNames();
         std::optional<testsupport::AsPlainUser> user;
         // Run as the superuser, the file may not be read only by a plain user; run as a plain
@@ -684,7 +730,7 @@ TEST_F(SaveToSlotTest, AMapStateThatCannotBeReadFailsTheLoadNamingItAndChangesNo
         EXPECT_EQ(PendingState, kStateTitle);
         EXPECT_NE(box.find("slot 2"), std::string::npos) << box;
         EXPECT_NE(box.find(" " + bad + " "), std::string::npos) << box;   // the box's lines, joined
-        EXPECT_NE(box.find("MP10.qlm in dat2 cannot be read: " + std::string(c.reason)), std::string::npos) << box;
+        EXPECT_NE(box.find(std::string(c.file) + " in dat2 cannot be read: " + c.reason), std::string::npos) << box;
         EXPECT_EQ(Money, 77);
         // The copy into the working set refuses it too, whether it replaces the working set or
         // copies over it.
@@ -693,19 +739,84 @@ TEST_F(SaveToSlotTest, AMapStateThatCannotBeReadFailsTheLoadNamingItAndChangesNo
             EXPECT_THROW(CopySlotToWorkingSet(2), GameStateFileError) << flag;
         }
         user.reset();
+        if (pipe) {
+            EXPECT_FALSE(pipe->waitedOn()) << "the load waited on the pipe";
+        }
+        pipe.reset();
         EXPECT_EQ(Contents("\\QLT\\MAP\\dat-1"), working);
         EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat-1.new")));
         EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat-1.old")));
         EXPECT_EQ(slotNames(), names);
+        fs::remove_all(bad);
+        fs::remove_all(bad + "-huge");
+        if (std::string(c.file) == "data.qlm") std::ofstream(bad, std::ios::binary) << saved;
     }
     // The file whole again, the load goes through with the area's state.
-    fs::remove_all(bad);
+    const std::string bad = Real("QLT/MAP/dat2/MP10.qlm");
     std::ofstream(bad, std::ios::binary) << forest;
     testsupport::ContinueFromSlot(2);
     EXPECT_EQ(PendingState, kStateField);
     EXPECT_EQ(Money, 1500);
     EXPECT_EQ(Text("\\QLT\\MAP\\dat-1\\MP10.qlm"), forest);
     if (unheld > 0) GTEST_SKIP() << "file permissions do not hold for this test's user: " << unheld << " case not tried";
+}
+
+// A map state that the check found readable and that then changes before the copy takes it
+// (turned into a folder or a pipe, or gone) fails the copy, named as the check names it: the copy
+// takes the map states the check found and does not look again whether each is there. The
+// working set stays as it was.
+TEST_F(SaveToSlotTest, AMapStateChangedBetweenTheCheckAndTheCopyFailsTheLoadNamingIt) {
+    StartNewGame(0);
+    const std::string forest = "0,0,3\r\n1,0,0\r\n0,0,510,280,0,0\r\n";
+    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view(forest)));
+    SaveToSlot(2);
+    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP20.qlm", std::string_view("0,0,0\r\n0,0,0\r\n0,0,510,280,0,0\r\n")));
+    const auto working = Contents("\\QLT\\MAP\\dat-1");
+    const std::string bad = Real("QLT/MAP/dat2/MP10.qlm");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        const char* reason;
+        bool pipe = false;
+    } cases[] = {
+        {"turned into a folder", [&] { fs::create_directories(bad); }, "a folder stands in place of the file"},
+        {"turned into a pipe", [] {}, "neither a plain file nor a folder stands under the name", true},
+        {"gone", [] {}, "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(bad);
+        std::ofstream(bad, std::ios::binary) << forest;
+        const std::vector<int> checked = CheckMapStatesOf("dat2");
+        ASSERT_NE(std::find(checked.begin(), checked.end(), 10), checked.end());
+        fs::remove_all(bad);
+        std::optional<testsupport::PipeWatch> pipe;
+        if (c.pipe) {
+            ASSERT_TRUE(pipe.emplace(bad).made());
+        }
+        c.change();
+        ContinueFlag = 0;
+        try {
+            CopySlotToWorkingSet(2, checked);
+            ADD_FAILURE() << "the copy went through";
+        } catch (const GameStateFileError& e) {
+            EXPECT_EQ(e.file(), bad);
+            EXPECT_EQ(std::string(e.what()), "MP10.qlm in dat2 cannot be read: " + std::string(c.reason));
+        }
+        if (pipe) {
+            EXPECT_FALSE(pipe->waitedOn()) << "the copy waited on the pipe";
+        }
+        pipe.reset();
+        EXPECT_EQ(Contents("\\QLT\\MAP\\dat-1"), working);
+        EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat-1.new")));
+        EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat-1.old")));
+    }
+    // Whole again, the check's answer takes it into the working set.
+    fs::remove_all(bad);
+    std::ofstream(bad, std::ios::binary) << forest;
+    CopySlotToWorkingSet(2, CheckMapStatesOf("dat2"));
+    EXPECT_EQ(Text("\\QLT\\MAP\\dat-1\\MP10.qlm"), forest);
+    EXPECT_EQ(Text("\\QLT\\MAP\\dat-1\\MP20.qlm"), "<missing>");
 }
 
 // A file or link of the player's named like a folder a save or load sets aside ("dat3.old",

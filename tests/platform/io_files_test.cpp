@@ -1,9 +1,11 @@
 // Files by the game's paths: case-insensitive resolution, refused paths, atomic writes, folders.
 #include <sys/stat.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 
 #include <filesystem>
 #include <functional>
@@ -13,6 +15,7 @@
 #include "io_helpers.h"
 #include "platform/files.h"
 #include "platform/recorder.h"
+#include "support/pipe_watch.h"
 #include "support/plain_user.h"
 
 namespace {
@@ -424,6 +427,74 @@ TEST_F(GameFiles, AFailedOperationSaysWhyInTheSystemsWords) {
         if (fs::exists(real("QLT"))) fs::permissions(real("QLT"), fs::perms::owner_all);
     }
     if (unheld > 0) GTEST_SKIP() << "permissions do not hold for this test's user: " << unheld << " cases not tried";
+}
+
+// A read opens the file once without waiting and checks what it opened before it reads: a plain
+// file within the caller's bound is read whole; anything else is refused for what it is, a file
+// over the bound unread. The check alone (GameFileReadable) answers as the read does.
+TEST_F(GameFiles, AReadOpensOnceWithoutWaitingAndRefusesWhatIsNoPlainFileOrTooLarge) {
+    const std::string sixteen = "0123456789abcdef";
+    auto sparse = [&](const std::string& relative, off_t bytes) {
+        const int fd = ::open(real(relative).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(::ftruncate(fd, bytes), 0);
+        ::close(fd);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        uint64_t bound;
+        std::string why;   // empty: read whole
+        bool pipe = false;
+    } cases[] = {
+        {"a file at the bound", [&] { writeReal("QLT/a.txt", sixteen); }, 16, ""},
+        {"an empty file", [&] { writeReal("QLT/a.txt", ""); }, 16, ""},
+        {"a file one byte over the bound", [&] { writeReal("QLT/a.txt", sixteen + "!"); }, 16,
+         "it holds 17 bytes, more than such a file ever holds (at most 16)"},
+        {"a sparse 8 GB file", [&] { sparse("QLT/a.txt", off_t{8} << 30); }, uint64_t{1} << 20,
+         "it holds 8589934592 bytes, more than such a file ever holds (at most 1048576)"},
+        {"a link to a sparse 8 GB file",
+         [&] {
+             sparse("QLT/huge", off_t{8} << 30);
+             fs::create_symlink(real("QLT/huge"), real("QLT/a.txt"));
+         },
+         uint64_t{1} << 20, "it holds 8589934592 bytes, more than such a file ever holds (at most 1048576)"},
+        {"a link to a file", [&] { writeReal("QLT/b.txt", sixteen); fs::create_symlink("b.txt", real("QLT/a.txt")); },
+         plat::kAnySize, ""},
+        {"a folder", [&] { fs::create_directories(real("QLT/a.txt")); }, plat::kAnySize, "a folder stands in place of the file"},
+        {"a pipe", [] {}, plat::kAnySize, "neither a plain file nor a folder stands under the name", true},
+        {"a link to a device", [&] { fs::create_symlink("/dev/null", real("QLT/a.txt")); }, plat::kAnySize,
+         "neither a plain file nor a folder stands under the name"},
+        {"a link that leads nowhere", [&] { fs::create_symlink(real("QLT/gone"), real("QLT/a.txt")); }, plat::kAnySize,
+         "a link that leads nowhere"},
+        {"a loop of links", [&] { fs::create_symlink("a.txt", real("QLT/a.txt")); }, plat::kAnySize, "a loop of links"},
+        {"nothing", [] {}, plat::kAnySize, "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(real("QLT"));
+        fs::create_directories(real("QLT"));
+        std::optional<testsupport::PipeWatch> pipe;
+        if (c.pipe) {
+            ASSERT_TRUE(pipe.emplace(real("QLT/a.txt")).made());
+        }
+        c.make();
+        const bool readable = plat::GameFileReadable("QLT\\a.txt", c.bound);
+        const std::string checked = readable ? std::string() : plat::LastFileFault();
+        const auto bytes = plat::ReadGameFile("QLT\\a.txt", c.bound);
+        EXPECT_EQ(readable, c.why.empty());
+        EXPECT_EQ(bytes.has_value(), c.why.empty());
+        if (c.why.empty()) {
+            ASSERT_TRUE(bytes.has_value());
+            EXPECT_EQ(std::string(bytes->begin(), bytes->end()), readReal("QLT/a.txt"));
+        } else {
+            EXPECT_EQ(checked, c.why);
+            EXPECT_EQ(plat::LastFileFault(), c.why);
+        }
+        if (pipe) {
+            EXPECT_FALSE(pipe->waitedOn()) << "the pipe was waited on";
+        }
+    }
 }
 
 TEST_F(GameFiles, TemporariesLeftByInterruptedWritesAreRemovedAndNothingElse) {

@@ -329,7 +329,8 @@ TEST_F(StartUp, AnUnusableSlotFolderFailsOnlyASaveIntoIt) {
 }
 
 // Read-only folders, as a player meets them: a read-only slot folder fails only a save into it;
-// a read-only QLT holding a writable QLT\MAP leaves the settings unsaved, silently.
+// a read-only QLT holding a writable QLT\MAP leaves the settings unsaved, each failed write of them
+// named once on stderr, and the saves go on.
 TEST_F(StartUp, ReadOnlySaveFoldersStopOnlyWhatNeedsThem) {
     namespace fs = std::filesystem;
     const std::string qlt = programFolder() + "/QLT";
@@ -363,9 +364,16 @@ TEST_F(StartUp, ReadOnlySaveFoldersStopOnlyWhatNeedsThem) {
         StartNewGame(0);
         SaveSlot = 2;
         SaveToSlot(2);
-        const std::string said = testing::internal::GetCapturedStderr();
+        std::string said = testing::internal::GetCapturedStderr();
         EXPECT_FALSE(fs::exists(qlt + "/config.ine"));
         EXPECT_TRUE(fs::exists(qlt + "/MAP/dat2/data.qlm"));
+        // The defaults written at the start and the save after: each named once, with why.
+        const std::string unsaved = "The settings file " + qlt +
+                                    "/config.ine could not be written (no temporary file can be made beside it: Permission "
+                                    "denied): the game goes on with the settings it holds.\n";
+        int named = 0;
+        for (size_t at; (at = said.find(unsaved)) != std::string::npos; ++named) said.erase(at, unsaved.size());
+        EXPECT_EQ(named, 2);
         EXPECT_EQ(said.find("could not"), std::string::npos) << said;
         EXPECT_EQ(said.find("cannot"), std::string::npos) << said;
         EndAndResetGame();
