@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "call_memory.h"
 #include "io_helpers.h"
 #include "jpeg_builders.h"
 #include "platform/picture_limits.h"
@@ -398,6 +399,12 @@ TEST_F(PictureRefusal, AJpegWhoseDataCannotFillItsFrameIsRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // Measured in a child: neither the picture's pixels nor the decoder's coefficients are
+        // mapped for a file refused before its decode, nor for one whose data ends at once.
+        const iotest::CallMemory memory = iotest::MemoryOfCall([&] { plat::CreateTextureFromImage(c.bytes, 0); });
+        ASSERT_TRUE(memory.measured);
+        EXPECT_LT(memory.addressSpace, iotest::kRefusedPictureMemory);
+        EXPECT_LT(memory.resident, iotest::kRefusedPictureMemory);
         EXPECT_EQ(plat::CreateTextureFromImage(c.bytes, 0), 0);
         EXPECT_NE(plat::LastPictureFault().find(c.why), std::string::npos) << plat::LastPictureFault();
     }
