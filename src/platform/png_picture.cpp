@@ -82,6 +82,12 @@ uint32_t Argb(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return a << 24 |
 // colour). Keyed pixels keep their colour with alpha 0.
 bool Steps(Decode& d, uint32_t colourKey) {
     png_set_read_fn(d.png, &d.source, Read);
+    // Only the palette and the transparency chunk change the pixels as they are decoded here (no
+    // gamma, colour profile, background or significant bits is applied): every other chunk is
+    // passed over unread, its checksum alone checked. Text above all: the library would inflate
+    // every compressed text (zTXt, iTXt) and profile (iCCP) and keep it, a thousandfold of its
+    // bytes each, and a file of a few megabytes of them held the decode for many seconds.
+    png_set_keep_unknown_chunks(d.png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_read_info(d.png, d.info);
     const int colourType = png_get_color_type(d.png, d.info);
     png_set_strip_16(d.png);

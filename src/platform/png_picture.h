@@ -3,7 +3,9 @@
 // those SDL_image gives for the same file through SDL's conversion to ARGB (samples of 16 bits cut
 // to their high byte, grey of fewer bits stretched, no gamma applied, a transparency chunk as a
 // colour key or as alpha), but for grey with a transparency colour, which SDL_image misreads as
-// 16-bit RGB: here it is grey, the pixels of that grey transparent.
+// 16-bit RGB: here it is grey, the pixels of that grey transparent. Every chunk but the image
+// header, palette, transparency, image data and end is passed over unread (text, colour profiles
+// and the like change no pixel here), its checksum alone checked.
 #pragma once
 #include <cstdint>
 #include <optional>
