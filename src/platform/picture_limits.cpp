@@ -258,9 +258,12 @@ bool PngChunksSound(std::span<const uint8_t> bytes, std::string* damagedChunk) {
         if (length > 0x7FFFFFFFu || length > bytes.size() - at - 12) return false;
         const uint8_t* type = bytes.data() + at + 4;
         const uint8_t* body = type + 4;
-        // The checksum covers the type and the data. Any chunk's, an ancillary one's too: the
-        // damage may as well be in a length, and a dropped ancillary chunk (a transparent colour,
-        // a gamma) changes the pixels.
+        // The checksum covers the type and the data; every chunk's must match, an ancillary
+        // one's too. One that does not may come of a flipped bit in the length before it, which
+        // it does not cover: the walk has then read it, and would read every chunk after, from
+        // the wrong place. And the ancillary chunk a decoder would drop for its damage may be the
+        // transparency chunk, whose loss changes the pixels (no other ancillary chunk does: no
+        // gamma, colour profile or background is applied).
         if (libdeflate_crc32(0, type, size_t{length} + 4) != Be32(body + length)) {
             if (damagedChunk != nullptr) damagedChunk->assign(reinterpret_cast<const char*>(type), 4);
             return false;
