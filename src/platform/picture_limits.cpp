@@ -18,6 +18,7 @@ uint32_t Le16(const uint8_t* p) { return static_cast<uint32_t>(p[0]) | (static_c
 constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 bool IsPng(std::span<const uint8_t> b) { return b.size() >= 8 && std::memcmp(b.data(), kPngSignature, 8) == 0; }
+// A start-of-image marker and the first byte of the next marker.
 bool IsJpeg(std::span<const uint8_t> b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
 
 // The most pixels one packet of a run-length TGA gives: a run of 128 pixels, coded in a count
@@ -132,6 +133,14 @@ uint64_t PngFilteredBytes(uint64_t width, uint64_t height, uint64_t bitsPerPixel
 
 }  // namespace
 
+PictureFormat PictureFormatOf(std::span<const uint8_t> bytes) {
+    if (IsPng(bytes)) return PictureFormat::Png;
+    if (IsJpeg(bytes)) return PictureFormat::Jpeg;
+    return PictureFormat::Tga;
+}
+
+std::string SizeText(int width, int height) { return std::to_string(width) + " x " + std::to_string(height); }
+
 std::optional<PictureSize> ReadPictureSize(std::span<const uint8_t> bytes) {
     if (IsPng(bytes)) return PngSize(bytes);
     if (IsJpeg(bytes)) return JpegSize(bytes);
@@ -184,10 +193,9 @@ uint64_t JpegScanDataBytes(std::span<const uint8_t> bytes) {
 std::string PictureSizeFault(std::span<const uint8_t> bytes) {
     const std::optional<PictureSize> size = ReadPictureSize(bytes);
     if (!size) return "no picture size can be read from its header";
-    auto sides = [](int width, int height) { return std::to_string(width) + " x " + std::to_string(height); };
-    if (size->width < 1 || size->height < 1) return "it claims " + sides(size->width, size->height) + " pixels";
+    if (size->width < 1 || size->height < 1) return "it claims " + SizeText(size->width, size->height) + " pixels";
     if (size->width > kMaxPictureSide || size->height > kMaxPictureSide) {
-        return "it claims more than the " + sides(kMaxPictureSide, kMaxPictureSide) + " pixels the game takes";
+        return "it claims more than the " + SizeText(kMaxPictureSide, kMaxPictureSide) + " pixels the game takes";
     }
     return "";
 }

@@ -1,6 +1,7 @@
 // platform/png_picture.cpp: PNG through libpng, with every report of the library kept as a reason.
 #include "platform/png_picture.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -175,6 +176,14 @@ bool Run(Decode& d, uint32_t colourKey) {
     return Steps(d, colourKey);
 }
 
+// Why a PNG with a damaged chunk (its checksum wrong) is refused: the chunk named by its type,
+// when that is four letters (the type may be the damaged part).
+std::string DamagedChunkFault(const std::string& type) {
+    const bool letters =
+        std::all_of(type.begin(), type.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+    return (letters ? "its " + type + " chunk" : std::string("a chunk")) + " is damaged: its checksum does not match";
+}
+
 }  // namespace
 
 std::optional<ArgbPicture> DecodePng(std::span<const uint8_t> bytes, uint32_t colourKey, std::string& why) {
@@ -182,8 +191,18 @@ std::optional<ArgbPicture> DecodePng(std::span<const uint8_t> bytes, uint32_t co
         why = std::move(fault);
         return std::nullopt;
     }
-    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
+    if (PictureFormatOf(bytes) != PictureFormat::Png) {
         why = "it is not a PNG";
+        return std::nullopt;
+    }
+    // Chunks that are not whole, or image data that could not fill the rows, are refused before
+    // the library takes memory for them; so is damage it would name on stderr.
+    std::string damagedChunk;
+    if (!PngChunksSound(bytes, &damagedChunk)) {
+        const PictureSize size = *ReadPictureSize(bytes);
+        why = !damagedChunk.empty() ? DamagedChunkFault(damagedChunk)
+                                    : "its chunks are cut or out of order, or its image data cannot fill the " +
+                                          SizeText(size.width, size.height) + " pixels it claims";
         return std::nullopt;
     }
     Decode d{};

@@ -12,13 +12,15 @@
 #include <span>
 #include <string>
 
-#include "platform/png_fast.h"
+#include "platform/pixel_memory.h"
 
 namespace plat {
 
 // The picture's pixels as ARGB, with every pixel equal to colourKey made 0x00000000. Nothing, and
-// `why` saying why, for bytes that are not a PNG, a picture larger than the game takes, data that
-// ends early, and anything the library reports as an error or as damage (a warning about surplus
+// `why` saying why, for bytes that are not a PNG, a picture larger than the game takes, chunks
+// that are not whole or whose checksum does not match and image data that cannot fill the rows
+// (PngChunksSound: refused before the library sees the file), data that ends early, and anything
+// the library reports as an error or as damage (a warning about surplus
 // image data after the last row, or about an ancillary chunk it drops, does not refuse: the
 // picture is whole). Safe to call from any thread.
 std::optional<ArgbPicture> DecodePng(std::span<const uint8_t> bytes, uint32_t colourKey, std::string& why);
