@@ -352,10 +352,10 @@ TEST_F(PictureRefusal, JpegCodingsTheGameTakesDecodeAsSdlImageDecodesThem) {
     }
 }
 
-// A JPEG whose frame is larger than its data made a picture of made-up pixels (4096 x 4096 of
-// them, 164-191 MB on the way, for a frame claiming it). A Huffman-coded frame takes a bit or two
-// a block at the least: a frame its scans' coded bytes cannot hold is refused before the decoder
-// takes memory for it, whatever comments or tables pad the file. Arithmetic-coded, lossless and
+// A JPEG's frame can claim more than its data holds, and a decoder would fill the rest with
+// made-up pixels. A Huffman-coded frame takes a bit or two a block at the least: a frame its
+// scans' coded bytes cannot hold is refused before the decoder takes memory for it (neither the
+// picture's pixels nor the decoder's buffers are mapped), whatever comments or tables pad the file. Arithmetic-coded, lossless and
 // hierarchical frames have no such bound and are refused. A frame its data cannot fill but which
 // passes the bound is refused on the decoder's report that the data ended, and so is a file cut
 // short.
