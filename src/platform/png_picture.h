@@ -20,9 +20,9 @@ namespace plat {
 // `why` saying why, for bytes that are not a PNG, a picture larger than the game takes, chunks
 // that are not whole or whose checksum does not match and image data that cannot fill the rows
 // (PngChunksSound: refused before the library sees the file), data that ends early, and anything
-// the library reports as an error or as damage (a warning about surplus
-// image data after the last row, or about an ancillary chunk it drops, does not refuse: the
-// picture is whole). Safe to call from any thread.
+// the library reports as an error or as damage (a warning about surplus image data after the last
+// row, or about an ancillary chunk it drops, does not refuse: the picture is whole). Safe to call
+// from any thread.
 std::optional<ArgbPicture> DecodePng(std::span<const uint8_t> bytes, uint32_t colourKey, std::string& why);
 
 }  // namespace plat
