@@ -1,10 +1,13 @@
 // bench/hostile_pictures.cpp: the memory the picture entry (plat::CreateTextureFromImage, as the
 // game's loader calls it) takes for JPEG files whose data cannot fill their frame, each refused,
-// against a whole picture of the kit decoded. Each file is given to the entry in a child process
-// of its own; the child returns what it held in memory to the system first, resets its peak, and
-// reports the peak of its resident memory (VmHWM) above what it held before the call: the
-// decoder's own memory, the picture's and everything else the call touched. The aim: at most
-// 16 MB for every refused file.
+// against a whole picture of the kit decoded; and for 4096 x 4096 pictures whose damage shows only
+// as they are decoded (a progressive JPEG cut short, a PNG whose zlib check fails at its end),
+// against the same pictures whole. Each file is given to the entry in a child process of its own;
+// the child returns what it held in memory to the system first, resets its peak, and reports the
+// peak of its resident memory (VmHWM) above what it held before the call: the decoder's own
+// memory, the picture's and everything else the call touched. The aim: at most 16 MB for every
+// file refused before its decode; a file refused during its decode takes what its decode took up
+// to the damage, at most what the picture whole takes.
 //
 //   bench_hostile_pictures
 // Rows: the file, its bytes, the size its frame claims, accepted or refused (and why), the peak.
@@ -26,6 +29,7 @@
 #include "base/scramble.h"
 #include "platform/jpeg_builders.h"
 #include "platform/picture_limits.h"
+#include "platform/png_builders.h"
 #include "platform/texture.h"
 
 namespace {
@@ -123,6 +127,23 @@ int main() {
         WithFrameSize(WithComment(greyProgressive, 2091 - 4 - greyProgressive.size()), 1024, 1040));
     Row("baseline 64x48, frame claiming 64x96", WithFrameSize(small, 64, 96));
     Row("progressive 64x48, frame claiming 64x96", WithFrameSize(progressive, 64, 96));
+
+    // Damage that shows only as the picture is decoded: the progressive JPEG's coefficients, or
+    // the PNG's rows, are all taken before it does.
+    const Bytes bigProgressive = LibjpegEncode(4096, 4096, {.progressive = true, .fullColour = true});
+    Row("progressive 4:4:4 4096x4096, whole", bigProgressive);
+    Row("progressive 4:4:4 4096x4096, cut at 10 %", Bytes(bigProgressive.begin(), bigProgressive.begin() + bigProgressive.size() / 10));
+    Bytes rows;
+    for (int y = 0; y < 4096; ++y) {
+        rows.push_back(2);   // each row the row above
+        rows.resize(rows.size() + 4 * 4096, y == 0 ? 0x40 : 0);
+    }
+    std::vector<uint8_t> stream = pngtest::Zlib(rows);
+    const Bytes bigPng = pngtest::Assemble({pngtest::Header(4096, 4096, 6), {"IDAT", stream}, {"IEND", {}}});
+    Row("PNG RGBA 4096x4096, whole", bigPng);
+    stream.back() ^= 0x01;   // zlib's check of the inflated rows, after the last of them
+    Row("PNG RGBA 4096x4096, its zlib check wrong",
+        pngtest::Assemble({pngtest::Header(4096, 4096, 6), {"IDAT", stream}, {"IEND", {}}}));
 
     const std::vector<Bytes> kit = KitJpegs();
     size_t tall = 0, refused = 0, biggest = 0;

@@ -112,8 +112,6 @@ bool Run(Decode& d, std::span<const uint8_t> bytes, uint32_t colourKey) {
     return Steps(d, bytes, colourKey);
 }
 
-std::string SizeText(int width, int height) { return std::to_string(width) + " x " + std::to_string(height); }
-
 // What a frame marker that JpegCodingBounded refuses codes.
 const char* CodingName(uint8_t marker) {
     if (marker == 0xC3) return "lossless";

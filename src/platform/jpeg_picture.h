@@ -11,7 +11,7 @@
 #include <span>
 #include <string>
 
-#include "platform/png_fast.h"
+#include "platform/pixel_memory.h"
 
 namespace plat {
 

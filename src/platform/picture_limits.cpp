@@ -18,6 +18,7 @@ uint32_t Le16(const uint8_t* p) { return static_cast<uint32_t>(p[0]) | (static_c
 constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 bool IsPng(std::span<const uint8_t> b) { return b.size() >= 8 && std::memcmp(b.data(), kPngSignature, 8) == 0; }
+// A start-of-image marker and the first byte of the next marker.
 bool IsJpeg(std::span<const uint8_t> b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
 
 // The most pixels one packet of a run-length TGA gives: a run of 128 pixels, coded in a count
@@ -132,6 +133,14 @@ uint64_t PngFilteredBytes(uint64_t width, uint64_t height, uint64_t bitsPerPixel
 
 }  // namespace
 
+PictureFormat PictureFormatOf(std::span<const uint8_t> bytes) {
+    if (IsPng(bytes)) return PictureFormat::Png;
+    if (IsJpeg(bytes)) return PictureFormat::Jpeg;
+    return PictureFormat::Tga;
+}
+
+std::string SizeText(int width, int height) { return std::to_string(width) + " x " + std::to_string(height); }
+
 std::optional<PictureSize> ReadPictureSize(std::span<const uint8_t> bytes) {
     if (IsPng(bytes)) return PngSize(bytes);
     if (IsJpeg(bytes)) return JpegSize(bytes);
@@ -184,10 +193,9 @@ uint64_t JpegScanDataBytes(std::span<const uint8_t> bytes) {
 std::string PictureSizeFault(std::span<const uint8_t> bytes) {
     const std::optional<PictureSize> size = ReadPictureSize(bytes);
     if (!size) return "no picture size can be read from its header";
-    auto sides = [](int width, int height) { return std::to_string(width) + " x " + std::to_string(height); };
-    if (size->width < 1 || size->height < 1) return "it claims " + sides(size->width, size->height) + " pixels";
+    if (size->width < 1 || size->height < 1) return "it claims " + SizeText(size->width, size->height) + " pixels";
     if (size->width > kMaxPictureSide || size->height > kMaxPictureSide) {
-        return "it claims more than the " + sides(kMaxPictureSide, kMaxPictureSide) + " pixels the game takes";
+        return "it claims more than the " + SizeText(kMaxPictureSide, kMaxPictureSide) + " pixels the game takes";
     }
     return "";
 }
@@ -258,9 +266,12 @@ bool PngChunksSound(std::span<const uint8_t> bytes, std::string* damagedChunk) {
         if (length > 0x7FFFFFFFu || length > bytes.size() - at - 12) return false;
         const uint8_t* type = bytes.data() + at + 4;
         const uint8_t* body = type + 4;
-        // The checksum covers the type and the data. Any chunk's, an ancillary one's too: the
-        // damage may as well be in a length, and a dropped ancillary chunk (a transparent colour,
-        // a gamma) changes the pixels.
+        // The checksum covers the type and the data; every chunk's must match, an ancillary
+        // one's too. One that does not may come of a flipped bit in the length before it, which
+        // it does not cover: the walk has then read it, and would read every chunk after, from
+        // the wrong place. And the ancillary chunk a decoder would drop for its damage may be the
+        // transparency chunk, whose loss changes the pixels (no other ancillary chunk does: no
+        // gamma, colour profile or background is applied).
         if (libdeflate_crc32(0, type, size_t{length} + 4) != Be32(body + length)) {
             if (damagedChunk != nullptr) damagedChunk->assign(reinterpret_cast<const char*>(type), 4);
             return false;

@@ -19,6 +19,13 @@ struct PictureSize {
     int height = 0;
 };
 
+// What a picture file is: a PNG or a JPEG by its signature, a TGA (which has none) otherwise.
+enum class PictureFormat { Png, Jpeg, Tga };
+PictureFormat PictureFormatOf(std::span<const uint8_t> bytes);
+
+// A size as the refusals name it: "4096 x 4096".
+std::string SizeText(int width, int height);
+
 // Width and height from the header of a PNG (IHDR), a JPEG (the first start-of-frame segment) or,
 // for bytes that are neither, a TGA (the header's size fields). Empty when the header is too short
 // or, for a JPEG, holds no frame before its scan.

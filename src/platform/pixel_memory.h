@@ -3,7 +3,7 @@
 // 2 MB rather than every 4 kB: on a virtual machine a fault is costly (about 30 microseconds on
 // the build machine, which made the first fill of a 9 MB sheet take 60-80 ms against 3 ms for
 // the decode itself). Smaller buffers come from the ordinary heap. Sizing a buffer leaves its
-// elements unset: its user writes them.
+// elements unset: its user writes them. A decoded picture is its size and such a buffer.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -43,5 +43,12 @@ struct PixelAllocator {
 
 // ARGB pixels of a picture, row by row.
 using PixelBuffer = std::vector<uint32_t, PixelAllocator<uint32_t>>;
+
+// A decoded picture: its size and its pixels.
+struct ArgbPicture {
+    int width = 0;
+    int height = 0;
+    PixelBuffer pixels;   // ARGB row by row
+};
 
 }  // namespace plat

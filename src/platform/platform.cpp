@@ -45,7 +45,9 @@ bool InitPlatform(Backend backend) {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         std::fprintf(stderr, "No game controller support: %s\n", SDL_GetError());
     }
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);   // formats are also loaded on first use
+    // PNG for the screenshots SDL_image writes; the pictures the game reads are decoded by its
+    // own decoders (JPEG on libjpeg), but TGA, whose reader SDL_image holds itself.
+    IMG_Init(IMG_INIT_PNG);
     if (TTF_Init() != 0) {
         std::fprintf(stderr, "The font engine could not start: %s\n", TTF_GetError());
     }

@@ -19,8 +19,6 @@ namespace plat {
 
 namespace {
 
-constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-
 uint32_t BigEndian32(const uint8_t* p) {
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
 }
@@ -137,7 +135,7 @@ bool UnfilterToArgb(uint8_t* data, size_t width, size_t height, uint32_t colourK
 
 std::optional<ArgbPicture> DecodeCommonPng(std::span<const uint8_t> bytes, uint32_t colourKey, bool* damaged) {
     if (damaged != nullptr) *damaged = false;
-    if (bytes.size() < 8 + 25 || std::memcmp(bytes.data(), kSignature, 8) != 0) return std::nullopt;
+    if (bytes.size() < 8 + 25 || PictureFormatOf(bytes) != PictureFormat::Png) return std::nullopt;
     // The chunks: IHDR first, the image data in one run, IEND last; each checksum must match.
     // What the general decoder refuses is refused here too: a chunk length beyond 2^31 - 1, a
     // chunk type that is not four letters, a second palette.

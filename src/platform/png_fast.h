@@ -13,12 +13,6 @@
 
 namespace plat {
 
-struct ArgbPicture {
-    int width = 0;
-    int height = 0;
-    PixelBuffer pixels;   // ARGB row by row
-};
-
 // The picture's pixels as the general decoder gives them (RGB opaque), with every pixel equal to
 // colourKey (alpha included) made 0x00000000. Nothing for any other form (palette, grey, 16-bit,
 // interlaced, a transparency chunk), for a side outside 1..kMaxPictureSide, for any damage (a

@@ -1,6 +1,7 @@
 // platform/png_picture.cpp: PNG through libpng, with every report of the library kept as a reason.
 #include "platform/png_picture.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -82,6 +83,12 @@ uint32_t Argb(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return a << 24 |
 // colour). Keyed pixels keep their colour with alpha 0.
 bool Steps(Decode& d, uint32_t colourKey) {
     png_set_read_fn(d.png, &d.source, Read);
+    // Only the palette and the transparency chunk change the pixels as they are decoded here (no
+    // gamma, colour profile, background or significant bits is applied): every other chunk is
+    // passed over unread, its checksum alone checked. Text above all: the library would inflate
+    // every compressed text (zTXt, iTXt) and profile (iCCP) and keep it, a thousandfold of its
+    // bytes each, and a file of a few megabytes of them held the decode for many seconds.
+    png_set_keep_unknown_chunks(d.png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_read_info(d.png, d.info);
     const int colourType = png_get_color_type(d.png, d.info);
     png_set_strip_16(d.png);
@@ -169,6 +176,14 @@ bool Run(Decode& d, uint32_t colourKey) {
     return Steps(d, colourKey);
 }
 
+// Why a PNG with a damaged chunk (its checksum wrong) is refused: the chunk named by its type,
+// when that is four letters (the type may be the damaged part).
+std::string DamagedChunkFault(const std::string& type) {
+    const bool letters =
+        std::all_of(type.begin(), type.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+    return (letters ? "its " + type + " chunk" : std::string("a chunk")) + " is damaged: its checksum does not match";
+}
+
 }  // namespace
 
 std::optional<ArgbPicture> DecodePng(std::span<const uint8_t> bytes, uint32_t colourKey, std::string& why) {
@@ -176,8 +191,18 @@ std::optional<ArgbPicture> DecodePng(std::span<const uint8_t> bytes, uint32_t co
         why = std::move(fault);
         return std::nullopt;
     }
-    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
+    if (PictureFormatOf(bytes) != PictureFormat::Png) {
         why = "it is not a PNG";
+        return std::nullopt;
+    }
+    // Chunks that are not whole, or image data that could not fill the rows, are refused before
+    // the library takes memory for them; so is damage it would name on stderr.
+    std::string damagedChunk;
+    if (!PngChunksSound(bytes, &damagedChunk)) {
+        const PictureSize size = *ReadPictureSize(bytes);
+        why = !damagedChunk.empty() ? DamagedChunkFault(damagedChunk)
+                                    : "its chunks are cut or out of order, or its image data cannot fill the " +
+                                          SizeText(size.width, size.height) + " pixels it claims";
         return std::nullopt;
     }
     Decode d{};

@@ -1,21 +1,15 @@
-// platform/texture.cpp: the texture table (pictures and render targets), decoding pictures, and
-// choosing where draws go.
+// platform/texture.cpp: the texture table (pictures, made of decoded pixels, and render targets),
+// and choosing where draws go.
 #include "platform/texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <algorithm>
-#include <climits>
-#include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/graphics_internal.h"
 #include "platform/internal.h"
-#include "platform/jpeg_picture.h"
 #include "platform/picture_limits.h"
-#include "platform/png_picture.h"
 
 namespace plat {
 
@@ -39,8 +33,6 @@ TextureHandle RefusePicture(std::string why) {
     g_pictureFault = std::move(why);
     return 0;
 }
-
-std::string SizeText(int width, int height) { return std::to_string(width) + " x " + std::to_string(height); }
 
 gfx::TextureRecord* NewRecord() {
     int index = 0;
@@ -134,201 +126,9 @@ TextureHandle AddPicture(int width, int height, PixelBuffer pixels) {
     return record->handle;
 }
 
-// The bytes an OpenPictureStream reads and where it is in them; whether a read has asked for more
-// than was left.
-struct PictureStream {
-    std::span<const uint8_t> bytes;
-    size_t at = 0;
-    bool readPastEnd = false;
-};
-
-PictureStream& StreamOf(SDL_RWops* rw) { return *static_cast<PictureStream*>(rw->hidden.unknown.data1); }
-
-Sint64 SDLCALL PictureStreamSize(SDL_RWops* rw) { return static_cast<Sint64>(StreamOf(rw).bytes.size()); }
-
-Sint64 SDLCALL PictureStreamSeek(SDL_RWops* rw, Sint64 offset, int whence) {
-    PictureStream& s = StreamOf(rw);
-    const Sint64 size = static_cast<Sint64>(s.bytes.size());
-    Sint64 base = 0;
-    switch (whence) {
-        case RW_SEEK_SET: base = 0; break;
-        case RW_SEEK_CUR: base = static_cast<Sint64>(s.at); break;
-        case RW_SEEK_END: base = size; break;
-        default: return SDL_SetError("Unknown value for 'whence'");
-    }
-    // Kept inside the bytes, as SDL's own memory streams do.
-    const Sint64 to = offset < -base ? 0 : offset > size - base ? size : base + offset;
-    s.at = static_cast<size_t>(to);
-    return to;
-}
-
-size_t SDLCALL PictureStreamRead(SDL_RWops* rw, void* ptr, size_t size, size_t maxnum) {
-    PictureStream& s = StreamOf(rw);
-    if (size == 0 || maxnum == 0) return 0;
-    const size_t wanted = size * maxnum;
-    if (wanted / size != maxnum) return 0;   // no buffer is that large
-    const size_t copied = std::min(wanted, s.bytes.size() - s.at);
-    auto* out = static_cast<uint8_t*>(ptr);
-    std::memcpy(out, s.bytes.data() + s.at, copied);
-    std::memset(out + copied, 0, wanted - copied);
-    s.at += copied;
-    // A read at the end, or one that cuts an element, has gone past the end: a reader that does
-    // not look at what it got would take the zeros for the picture's data. A byte reader that
-    // asks for up to so many bytes and takes those it gets (the JPEG reader's buffer) does not.
-    if (copied == 0 || copied % size != 0) s.readPastEnd = true;
-    return copied / size;
-}
-
-size_t SDLCALL PictureStreamWrite(SDL_RWops*, const void*, size_t, size_t) {
-    SDL_SetError("A picture stream is read-only");
-    return 0;
-}
-
-int SDLCALL PictureStreamClose(SDL_RWops* rw) {
-    delete &StreamOf(rw);
-    SDL_FreeRW(rw);
-    return 0;
-}
-
-// Why a PNG with a damaged chunk (its checksum wrong) is refused: the chunk named by its type,
-// when that is four letters (the type may be the damaged part). Such a file never reaches the PNG
-// library, which would name the damage on stderr, in its own words and no file's name.
-std::string DamagedChunkFault(const std::string& type) {
-    const bool letters =
-        std::all_of(type.begin(), type.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
-    return (letters ? "its " + type + " chunk" : std::string("a chunk")) + " is damaged: its checksum does not match";
-}
-
-// A PNG is known by its signature (as JPEG is).
-bool IsPng(std::span<const uint8_t> bytes) {
-    static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    return bytes.size() >= 8 && std::equal(kSignature, kSignature + 8, bytes.begin());
-}
-
-// A PNG whose chunks are not whole, or whose data could not fill its rows, is refused before the
-// PNG library sees it; any other goes to DecodePng, which keeps what the library reports as the
-// reason. Nothing, the reason kept (g_pictureFault), for a picture refused.
-std::optional<ArgbPicture> DecodePngPicture(std::span<const uint8_t> bytes, uint32_t colourKey) {
-    if (std::string fault = PictureSizeFault(bytes); !fault.empty()) {
-        RefusePicture(std::move(fault));
-        return std::nullopt;
-    }
-    std::string damagedChunk;
-    if (!PngChunksSound(bytes, &damagedChunk)) {
-        const PictureSize size = *ReadPictureSize(bytes);
-        RefusePicture(!damagedChunk.empty() ? DamagedChunkFault(damagedChunk)
-                                            : "its chunks are cut or out of order, or its image data cannot fill the " +
-                                                  SizeText(size.width, size.height) + " pixels it claims");
-        return std::nullopt;
-    }
-    std::string why;
-    std::optional<ArgbPicture> picture = DecodePng(bytes, colourKey, why);
-    if (!picture) RefusePicture(std::move(why));
-    return picture;
-}
-
-// TGA has no signature: bytes that are neither a PNG nor a JPEG are given to the TGA reader,
-// which checks the header and refuses what is not a TGA picture. A TGA whose bytes cannot hold its
-// pixels is refused before: the reader would read past the end, or fill with made-up pixels the
-// memory it takes for rows its data cannot fill. What the reader returns after reading past the
-// end is refused too: its missing data would be made up. Null, the reason kept (g_pictureFault),
-// for a picture refused.
-SDL_Surface* DecodePicture(std::span<const uint8_t> bytes) {
-    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) {
-        RefusePicture(bytes.empty() ? "the file is empty" : "the file is too large");
-        return nullptr;
-    }
-    if (!PictureSizeAcceptable(bytes)) {
-        RefusePicture(PictureSizeFault(bytes));
-        return nullptr;
-    }
-    const std::optional<PictureSize> size = ReadPictureSize(bytes);
-    const std::string claimed = SizeText(size->width, size->height);
-    if (TgaCannotFill(bytes)) {
-        RefusePicture("its " + std::to_string(bytes.size()) + " bytes cannot hold the " + claimed + " pixels it claims");
-        return nullptr;
-    }
-    SDL_RWops* rw = gfx::OpenPictureStream(bytes);
-    if (rw == nullptr) {
-        RefusePicture(std::string("no stream to read it: ") + SDL_GetError());
-        return nullptr;
-    }
-    PictureStream& stream = StreamOf(rw);
-    std::string refused;
-    SDL_Surface* surface = IMG_LoadTGA_RW(rw);
-    if (surface == nullptr) {
-        refused = std::string("the decoder refused it: ") + IMG_GetError();
-    } else if (stream.readPastEnd) {
-        refused = "its data ends before the " + claimed + " pixels it claims";
-        SDL_FreeSurface(surface);
-        surface = nullptr;
-    }
-    SDL_RWclose(rw);
-    if (surface == nullptr) RefusePicture(std::move(refused));
-    return surface;
-}
-
-// The pixels of a decoded picture as ARGB, row by row, with the colour key made transparent.
-// The 32-bit layouts (RGBA bytes, ARGB words) are converted in one pass over the rows; any other
-// layout goes through SDL's conversion first. Empty when the pixels cannot be had.
-PixelBuffer ArgbPixelsOf(SDL_Surface* surface, uint32_t colourKey) {
-    const Uint32 format = surface->format->format;
-    const bool rgbaBytes = format == SDL_PIXELFORMAT_ABGR8888;   // R, G, B, A in memory order
-    const bool argbWords = format == SDL_PIXELFORMAT_ARGB8888;
-    SDL_Surface* source = surface;
-    if (!rgbaBytes && !argbWords) {
-        source = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        if (source == nullptr) {
-            return {};
-        }
-    }
-    const size_t width = static_cast<size_t>(source->w);
-    const size_t height = static_cast<size_t>(source->h);
-    PixelBuffer pixels(width * height);
-    SDL_LockSurface(source);
-    for (size_t row = 0; row < height; ++row) {
-        const auto* line = static_cast<const uint8_t*>(source->pixels) + static_cast<ptrdiff_t>(row) * source->pitch;
-        uint32_t* out = &pixels[row * width];
-        if (rgbaBytes) {
-            for (size_t x = 0; x < width; ++x) {
-                uint32_t v = 0;
-                std::memcpy(&v, line + x * 4, 4);   // the packed word 0xAABBGGRR
-                const uint32_t argb = (v & 0xFF00FF00u) | ((v & 0x000000FFu) << 16) | ((v & 0x00FF0000u) >> 16);
-                out[x] = argb == colourKey ? 0u : argb;
-            }
-        } else {
-            std::memcpy(out, line, width * 4);
-            for (size_t x = 0; x < width; ++x) {
-                if (out[x] == colourKey) out[x] = 0u;
-            }
-        }
-    }
-    SDL_UnlockSurface(source);
-    if (source != surface) {
-        SDL_FreeSurface(source);
-    }
-    return pixels;
-}
-
 }  // namespace
 
 namespace gfx {
-
-SDL_RWops* OpenPictureStream(std::span<const uint8_t> bytes) {
-    auto stream = std::make_unique<PictureStream>(PictureStream{bytes, 0});
-    SDL_RWops* rw = SDL_AllocRW();
-    if (rw == nullptr) {
-        return nullptr;
-    }
-    rw->size = PictureStreamSize;
-    rw->seek = PictureStreamSeek;
-    rw->read = PictureStreamRead;
-    rw->write = PictureStreamWrite;
-    rw->close = PictureStreamClose;
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = stream.release();
-    return rw;
-}
 
 TextureRecord* FindTexture(TextureHandle handle) {
     if (handle <= 0) {
@@ -413,10 +213,6 @@ void ReleaseAllTextures() {
 
 }  // namespace gfx
 
-std::optional<ArgbPicture> DecodePictureOffThread(std::span<const uint8_t> bytes, uint32_t colourKey) {
-    return DecodeCommonPng(bytes, colourKey);
-}
-
 TextureHandle CreateTextureFromArgb(ArgbPicture picture) {
     if (picture.width <= 0 || picture.height <= 0 ||
         static_cast<int64_t>(picture.width) * picture.height != static_cast<int64_t>(picture.pixels.size())) {
@@ -426,43 +222,11 @@ TextureHandle CreateTextureFromArgb(ArgbPicture picture) {
 }
 
 TextureHandle CreateTextureFromImage(std::span<const uint8_t> bytes, uint32_t colourKey) {
-    bool damaged = false;
-    if (std::optional<ArgbPicture> common = DecodeCommonPng(bytes, colourKey, &damaged)) {
-        const int width = common->width, height = common->height;
-        const TextureHandle texture = CreateTextureFromArgb(std::move(*common));
-        return texture != 0 ? texture : RefusePicture("no texture of " + SizeText(width, height) + " could be made");
-    }
-    if (damaged) {
-        const std::optional<PictureSize> size = ReadPictureSize(bytes);
-        return RefusePicture("its image data ends before the " + SizeText(size->width, size->height) +
-                             " pixels it claims");
-    }
-    if (bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) {   // a JPEG's signature
-        std::string why;
-        std::optional<ArgbPicture> jpeg = DecodeJpeg(bytes, colourKey, why);
-        if (!jpeg) return RefusePicture(std::move(why));
-        const int width = jpeg->width, height = jpeg->height;
-        const TextureHandle texture = CreateTextureFromArgb(std::move(*jpeg));
-        return texture != 0 ? texture : RefusePicture("no texture of " + SizeText(width, height) + " could be made");
-    }
-    if (IsPng(bytes)) {
-        std::optional<ArgbPicture> png = DecodePngPicture(bytes, colourKey);
-        if (!png) return 0;
-        const int width = png->width, height = png->height;
-        const TextureHandle texture = CreateTextureFromArgb(std::move(*png));
-        return texture != 0 ? texture : RefusePicture("no texture of " + SizeText(width, height) + " could be made");
-    }
-    SDL_Surface* decoded = DecodePicture(bytes);
-    if (decoded == nullptr) {
-        return 0;
-    }
-    const int width = decoded->w, height = decoded->h;
-    PixelBuffer pixels;
-    if (width > 0 && height > 0) {
-        pixels = ArgbPixelsOf(decoded, colourKey);
-    }
-    SDL_FreeSurface(decoded);
-    const TextureHandle texture = pixels.empty() ? 0 : AddPicture(width, height, std::move(pixels));
+    std::string why;
+    std::optional<ArgbPicture> picture = DecodePicture(bytes, colourKey, why);
+    if (!picture) return RefusePicture(std::move(why));
+    const int width = picture->width, height = picture->height;
+    const TextureHandle texture = CreateTextureFromArgb(std::move(*picture));
     return texture != 0 ? texture : RefusePicture("no texture of " + SizeText(width, height) + " could be made");
 }
 

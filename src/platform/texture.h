@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/png_fast.h"
+#include "platform/picture_decode.h"
 
 namespace plat {
 
@@ -17,21 +17,14 @@ using TextureHandle = int;
 // Colour key of the game's pictures: every opaque pixel of this colour becomes fully transparent.
 inline constexpr uint32_t kPictureColourKey = 0xFF010010u;
 
-// Decodes PNG, TGA or JPEG bytes into a texture of the picture's own size. Pixels equal to
-// colourKey (alpha included) become 0x00000000. Returns 0 when the bytes are not a picture, or
-// not one whole: a picture is refused, before memory is taken for it where its header and size
-// tell, when its bytes cannot hold what its header claims (a PNG's data, a TGA's pixels or runs),
-// and after its decode when its reader went past the end of the bytes. The decoded pixels are
-// kept, so the texture is made again after a device reset.
+// A texture of the picture's own size of PNG, TGA or JPEG bytes decoded by DecodePicture
+// (platform/picture_decode.h): pixels equal to colourKey (alpha included) become 0x00000000.
+// Returns 0 when the bytes are not a picture, or not one whole. The decoded pixels are kept, so
+// the texture is made again after a device reset.
 TextureHandle CreateTextureFromImage(std::span<const uint8_t> bytes, uint32_t colourKey);
 // Why the last CreateTextureFromImage of this thread that gave 0 did, for a message ("its 99
 // bytes cannot hold the 4096 x 4096 pixels it claims"). A success leaves it as it was.
 const std::string& LastPictureFault();
-// The pixels CreateTextureFromImage makes a texture of, without making it: a PNG of the common
-// form (platform/png_fast.h) on the fast decoder, nothing for any other picture (whose texture
-// CreateTextureFromImage makes). Safe to call from any thread, so pictures can be decoded side by
-// side; the texture is made on the main thread (CreateTextureFromArgb).
-std::optional<ArgbPicture> DecodePictureOffThread(std::span<const uint8_t> bytes, uint32_t colourKey);
 // A picture texture of decoded pixels (they are moved into it). 0 on failure.
 TextureHandle CreateTextureFromArgb(ArgbPicture picture);
 // A second picture texture with the same pixels (a texture of its own: releasing one leaves the

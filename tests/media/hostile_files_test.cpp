@@ -1,8 +1,12 @@
 // Files a damaged download or a hostile patch can put in the game folder, run against the real
 // loaders in a child process whose address space and processor time are limited: a picture whose
-// header claims 65535 x 65535, the title picture (a JPEG) with its frame claiming 8 times its height, a wave that would expand to most of a gigabyte, a particle effect
-// drawn at 32 times its size, and picture and working-set folders that are links to a folder
-// elsewhere. Each must be refused or bounded without the child running out of either.
+// header claims 65535 x 65535, the title picture (a JPEG) with its frame claiming 8 times its
+// height, a JPEG of the costliest frame the game takes, a progressive JPEG of 379 scans, a wave
+// that would expand to most of a gigabyte, a particle effect drawn at 32 times its size, and
+// picture and working-set folders that are links to a folder elsewhere. Each must be refused or
+// bounded without the child running out of either.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -139,6 +143,25 @@ TEST_F(HostileFiles, AreRefusedOrBoundedWithinTheLimits) {
     title = jpegtest::WithFrameSize(title, static_cast<uint16_t>(titleSize->width), static_cast<uint16_t>(titleSize->height * 8));
     base::ToggleScramble(title);
     WriteBytes(root + "/data/qlcg/ch2/tall.qlt", title);
+    // 4096 x 4096 in four full-size components, progressive: the decoder asks for 128 MB of
+    // coefficient buffers before it reads a scan, the most any frame the game takes needs, which
+    // its memory cap admits. The scans hold a 1024 x 1024 picture's data: enough for the bound on
+    // coded bytes, and the decoder finds it ends.
+    std::vector<uint8_t> deep =
+        jpegtest::WithFrameSize(jpegtest::LibjpegEncode(1024, 1024, {.progressive = true, .cmyk = true}), 4096, 4096);
+    ASSERT_TRUE(plat::JpegDataCanFill(deep));
+    base::ToggleScramble(deep);
+    WriteBytes(root + "/data/qlcg/ch2/deep.qlt", deep);
+    // A whole picture, but in 379 scans: each scan passes over the whole picture.
+    std::vector<uint8_t> scans = jpegtest::LibjpegEncode(64, 64, {.scanPerBit = true});
+    {
+        SDL_Surface* plain = IMG_Load_RW(SDL_RWFromConstMem(scans.data(), static_cast<int>(scans.size())), 1);
+        ASSERT_NE(plain, nullptr) << "a whole picture, which SDL_image decodes: " << IMG_GetError();
+        EXPECT_EQ(plain->w, 64);
+        SDL_FreeSurface(plain);
+    }
+    base::ToggleScramble(scans);
+    WriteBytes(root + "/data/qlcg/ch2/scans.qlt", scans);
     WriteBytes(root + "/data/def/slow.qlw", SlowWave());
     std::ofstream(root + "/data/stk/ef/PRhuge.qlp", std::ios::binary) << ScaledUpEffect();
     fs::remove_all(root + "/QLT/MAP/dat-1");
@@ -163,6 +186,20 @@ TEST_F(HostileFiles, AreRefusedOrBoundedWithinTheLimits) {
               }),
               0)
         << "the title picture claiming 8 times its height";
+    EXPECT_EQ(RunLimited([&] {
+                  // Within the decoder's memory cap, and refused when its data ends.
+                  return game::LoadScrambledTexture(50, "data\\qlcg\\ch2\\deep.qlt") || game::Textures[50] != before ||
+                         plat::LastPictureFault().find("its data ends before the 4096 x 4096 pixels") == std::string::npos;
+              }),
+              0)
+        << "the costliest frame the game takes";
+    EXPECT_EQ(RunLimited([&] {
+                  // Refused at its 257th scan.
+                  return game::LoadScrambledTexture(50, "data\\qlcg\\ch2\\scans.qlt") || game::Textures[50] != before ||
+                         plat::LastPictureFault() != "it has more than 256 scans";
+              }),
+              0)
+        << "the JPEG of 379 scans";
     EXPECT_EQ(RunLimited([&] {
                   // A buffer holding the first minute, which ends on time.
                   game::LoadSoundBuffer(13, "data\\def\\slow.qlw");

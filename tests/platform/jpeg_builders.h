@@ -35,6 +35,10 @@ struct JpegForm {
     bool fullColour = false;   // every component at full size (4:4:4)
     int quality = 90;
     bool byteTables = true;    // quantisation tables of one byte an entry: false can make a frame of 0xC1
+    bool cmyk = false;         // four components (CMYK), every one at full size
+    // Progressive grey in 379 scans: the DC coefficients in one, then each AC coefficient in a
+    // band of its own, its top bits first and each lower bit refined in a scan of its own (6 each).
+    bool scanPerBit = false;
 };
 
 // A width x height picture of gradients written by libjpeg in the given form.
@@ -48,15 +52,27 @@ inline std::vector<uint8_t> LibjpegEncode(int width, int height, const JpegForm&
     jpeg_mem_dest(&info, &out, &size);
     info.image_width = static_cast<JDIMENSION>(width);
     info.image_height = static_cast<JDIMENSION>(height);
-    info.input_components = form.grey ? 1 : 3;
-    info.in_color_space = form.grey ? JCS_GRAYSCALE : JCS_RGB;
+    const bool grey = form.grey || form.scanPerBit;
+    info.input_components = grey ? 1 : form.cmyk ? 4 : 3;
+    info.in_color_space = grey ? JCS_GRAYSCALE : form.cmyk ? JCS_CMYK : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, form.quality, form.byteTables ? TRUE : FALSE);
-    if (form.fullColour) {
+    if (form.fullColour || form.cmyk) {
         for (int c = 0; c < info.num_components; ++c) info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
     }
     info.arith_code = form.arithmetic ? TRUE : FALSE;
     if (form.progressive) jpeg_simple_progression(&info);
+    std::vector<jpeg_scan_info> scans;
+    if (form.scanPerBit) {
+        constexpr int kFirstBit = 5;
+        scans.push_back({1, {0, 0, 0, 0}, 0, 0, 0, 0});
+        for (int k = 1; k < 64; ++k) {
+            scans.push_back({1, {0, 0, 0, 0}, k, k, 0, kFirstBit});
+            for (int bit = kFirstBit; bit > 0; --bit) scans.push_back({1, {0, 0, 0, 0}, k, k, bit, bit - 1});
+        }
+        info.scan_info = scans.data();
+        info.num_scans = static_cast<int>(scans.size());
+    }
     jpeg_start_compress(&info, TRUE);
     std::vector<JSAMPLE> row(static_cast<size_t>(width * info.input_components));
     while (info.next_scanline < info.image_height) {

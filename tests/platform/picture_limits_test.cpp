@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "call_memory.h"
 #include "io_helpers.h"
 #include "jpeg_builders.h"
 #include "platform/picture_limits.h"
@@ -351,10 +352,10 @@ TEST_F(PictureRefusal, JpegCodingsTheGameTakesDecodeAsSdlImageDecodesThem) {
     }
 }
 
-// A JPEG whose frame is larger than its data made a picture of made-up pixels (4096 x 4096 of
-// them, 164-191 MB on the way, for a frame claiming it). A Huffman-coded frame takes a bit or two
-// a block at the least: a frame its scans' coded bytes cannot hold is refused before the decoder
-// takes memory for it, whatever comments or tables pad the file. Arithmetic-coded, lossless and
+// A JPEG's frame can claim more than its data holds, and a decoder would fill the rest with
+// made-up pixels. A Huffman-coded frame takes a bit or two a block at the least: a frame its
+// scans' coded bytes cannot hold is refused before the decoder takes memory for it (neither the
+// picture's pixels nor the decoder's buffers are mapped), whatever comments or tables pad the file. Arithmetic-coded, lossless and
 // hierarchical frames have no such bound and are refused. A frame its data cannot fill but which
 // passes the bound is refused on the decoder's report that the data ended, and so is a file cut
 // short.
@@ -398,6 +399,12 @@ TEST_F(PictureRefusal, AJpegWhoseDataCannotFillItsFrameIsRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // Measured in a child: neither the picture's pixels nor the decoder's coefficients are
+        // mapped for a file refused before its decode, nor for one whose data ends at once.
+        const iotest::CallMemory memory = iotest::MemoryOfCall([&] { plat::CreateTextureFromImage(c.bytes, 0); });
+        ASSERT_TRUE(memory.measured);
+        EXPECT_LT(memory.addressSpace, iotest::kRefusedPictureMemory);
+        EXPECT_LT(memory.resident, iotest::kRefusedPictureMemory);
         EXPECT_EQ(plat::CreateTextureFromImage(c.bytes, 0), 0);
         EXPECT_NE(plat::LastPictureFault().find(c.why), std::string::npos) << plat::LastPictureFault();
     }

@@ -84,4 +84,37 @@ inline std::vector<uint8_t> WithWindow(std::vector<uint8_t> stream, int windowBi
     return stream;
 }
 
+// An 8 x 8 RGB picture, interlaced (a form the fast decoder leaves to the general one), with
+// `chunks` chunks of compressed text before its image data, zTXt and iTXt in turn, each text
+// `textBytes` bytes of one letter, which deflate shrinks a thousandfold.
+inline std::vector<uint8_t> InterlacedWithTexts(size_t chunks, size_t textBytes) {
+    Chunk header = Header(8, 8, 2);
+    header.body[12] = 1;   // Adam7
+    // The seven passes' rows, each a filter byte (none) and its pixels: 1 x 1, 1 x 1, 2 x 1,
+    // 2 x 2, 4 x 2, 4 x 4 and 8 x 4 pixels.
+    std::vector<uint8_t> rows;
+    struct Pass { int width, height; } passes[] = {{1, 1}, {1, 1}, {2, 1}, {2, 2}, {4, 2}, {4, 4}, {8, 4}};
+    int n = 0;
+    for (const Pass& p : passes) {
+        for (int y = 0; y < p.height; ++y) {
+            rows.push_back(0);
+            for (int x = 0; x < p.width * 3; ++x) rows.push_back(static_cast<uint8_t>(n++ * 37));
+        }
+    }
+    std::vector<Chunk> all = {header};
+    const std::vector<uint8_t> text = Zlib(std::vector<uint8_t>(textBytes, 'a'));
+    for (size_t i = 0; i < chunks; ++i) {
+        Chunk c{i % 2 == 0 ? "zTXt" : "iTXt", {'C', 'o', 'm', 'm', 'e', 'n', 't', 0}};
+        // zTXt: the method (0, deflate); iTXt: compressed (1), the method, no language and no
+        // translated keyword.
+        if (i % 2 == 0) c.body.push_back(0);
+        else c.body.insert(c.body.end(), {1, 0, 0, 0});
+        c.body.insert(c.body.end(), text.begin(), text.end());
+        all.push_back(std::move(c));
+    }
+    all.push_back({"IDAT", Zlib(rows)});
+    all.push_back({"IEND", {}});
+    return Assemble(all);
+}
+
 }  // namespace pngtest

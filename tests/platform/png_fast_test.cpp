@@ -15,11 +15,12 @@
 #include <vector>
 
 #include "base/scramble.h"
+#include "call_memory.h"
 #include "io_helpers.h"
 #include "platform/png_fast.h"
+#include "platform/png_picture.h"
 #include "png_builders.h"
 #include "platform/texture.h"
-#include "sdl_allocations.h"
 #include "support/stderr_watch.h"
 
 namespace {
@@ -238,9 +239,11 @@ class PngRefusal : public iotest::HeadlessFolder {};
 
 // A PNG of the common form, whole and with every checksum right, whose image data is enough to
 // pass the bound on its rows but inflates to fewer bytes than they take, is damaged beyond any
-// decoder: the general decoder refuses it too, after taking memory for all its rows (64 MB for
-// 4096 x 4096). The fast path refuses it itself and never hands it on. Inflated data longer than
-// the rows is left to the general decoder, which reads past the surplus.
+// decoder: the general decoder (libpng) refuses it too, but only after zeroing a buffer for all
+// its rows (64 MB for 4096 x 4096). The fast path maps the rows' memory, touches only the pages it
+// inflates into, refuses the file itself and never hands it on: measured in a child process, the
+// call touches a few megabytes at the most. Inflated data longer than the rows is left to the
+// general decoder, which reads past the surplus.
 TEST_F(PngRefusal, ImageDataThatEndsBeforeTheRowsIsRefusedWithoutTheGeneralDecoder) {
     // 100,000 bytes of rows inflated, of the 4096 x (1 + 4 x 4096) = 67,112,960 claimed: six rows
     // of noise, each unfiltered, and part of a seventh. The stream is longer than the 65,032 bytes
@@ -254,12 +257,15 @@ TEST_F(PngRefusal, ImageDataThatEndsBeforeTheRowsIsRefusedWithoutTheGeneralDecod
     bool damaged = false;
     EXPECT_FALSE(plat::DecodeCommonPng(shortRows, plat::kPictureColourKey, &damaged).has_value());
     EXPECT_TRUE(damaged);
-    EXPECT_TRUE(SdlImageDecode(shortRows, plat::kPictureColourKey).empty()) << "the general decoder refuses it too";
-    {
-        const iotest::LargestSdlAllocation allocated;
-        EXPECT_EQ(plat::CreateTextureFromImage(shortRows, plat::kPictureColourKey), 0);
-        EXPECT_LT(allocated.bytes(), size_t{1} << 20);
-    }
+    std::string generalWhy;
+    EXPECT_FALSE(plat::DecodePng(shortRows, plat::kPictureColourKey, generalWhy).has_value())
+        << "the general decoder refuses it too";
+    EXPECT_TRUE(SdlImageDecode(shortRows, plat::kPictureColourKey).empty()) << "and so does SDL_image";
+    const iotest::CallMemory memory =
+        iotest::MemoryOfCall([&] { plat::CreateTextureFromImage(shortRows, plat::kPictureColourKey); });
+    ASSERT_TRUE(memory.measured);
+    EXPECT_LT(memory.resident, iotest::kRefusedPictureMemory);
+    EXPECT_EQ(plat::CreateTextureFromImage(shortRows, plat::kPictureColourKey), 0);
     EXPECT_NE(plat::LastPictureFault().find("its image data ends before the 4096 x 4096 pixels"), std::string::npos)
         << plat::LastPictureFault();
 

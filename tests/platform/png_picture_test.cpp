@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "call_memory.h"
 #include "io_helpers.h"
 #include "platform/png_picture.h"
 #include "platform/texture.h"
@@ -208,6 +209,31 @@ struct NoiseRows {
         return Assemble(chunks);
     }
 };
+
+// The general decoder passes over every chunk that does not change the pixels it gives: text
+// above all, which the library would inflate and keep (a thousandfold of its bytes, for text made
+// to shrink so) for a picture that never shows it. The pixels are the picture's without the text,
+// and measured in a child the decode touches less memory than one of its texts would take.
+TEST(PngPicture, CompressedTextIsPassedOverUnread) {
+    constexpr size_t kTextBytes = 6'000'000;
+    const std::vector<uint8_t> plain = InterlacedWithTexts(0, 0);
+    const std::vector<uint8_t> texts = InterlacedWithTexts(4, kTextBytes);
+    ASSERT_LT(texts.size(), plain.size() + 4 * kTextBytes / 500) << "each text shrinks a thousandfold";
+    std::string why;
+    const std::optional<plat::ArgbPicture> expected = plat::DecodePng(plain, plat::kPictureColourKey, why);
+    ASSERT_TRUE(expected.has_value()) << why;
+    EXPECT_EQ(std::vector<uint32_t>(expected->pixels.begin(), expected->pixels.end()),
+              SdlImageDecode(plain, plat::kPictureColourKey));
+    const std::optional<plat::ArgbPicture> decoded = plat::DecodePng(texts, plat::kPictureColourKey, why);
+    ASSERT_TRUE(decoded.has_value()) << why;
+    EXPECT_EQ(decoded->pixels, expected->pixels);
+    const iotest::CallMemory memory = iotest::MemoryOfCall([&] {
+        std::string unused;
+        plat::DecodePng(texts, plat::kPictureColourKey, unused);
+    });
+    ASSERT_TRUE(memory.measured);
+    EXPECT_LT(memory.resident, kTextBytes);
+}
 
 class PngPictureRefusal : public iotest::HeadlessFolder {};
 
