@@ -20,6 +20,7 @@
 #include "combat/technique_loading.h"
 #include "combat_fixture.h"
 #include "field/screens.h"
+#include "monsters/behaviour_frame.h"
 #include "party/actors.h"
 #include "party/leader_action.h"
 #include "support/plain_user.h"
@@ -264,6 +265,26 @@ TEST_F(TechniqueLoading, AFileThatCannotBeOpenedIsNamedWithWhyAndChangesNothing)
         EXPECT_EQ(CachedStanceFrames[1][3].opcode, kOpRET);
     }
     if (unheld > 0) GTEST_SKIP() << "file permissions do not hold for this test's user: " << unheld << " case not tried";
+}
+
+// A monster whose attack file stands but cannot be read is not started on it: it stays in its
+// state on its stance instead of running the stance's loop as an attack that never ends.
+TEST_F(TechniqueLoading, AMonsterWhoseAttackFileCannotBeReadStaysInItsStance) {
+    WriteTechnique("zlokwaz1", "HY,0,0,8,8,0,0,3,0,0\nEND\n");
+    const std::string path = programFolder() + "/data/stk/zlokwaz1.qln";
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    WriteTechnique("stand", "HY,0,0,8,8,0,0,3,0,0\nRET,0,0\n");
+    LoadActorTechnique(5, "stand");
+    Actors[5].code = "zlok";
+    Actors[5].state = 1;
+    testsupport::AsPlainUser user(programFolder());
+    if (!user.works() && ::access(path.c_str(), R_OK) == 0) GTEST_SKIP() << "file permissions do not hold for this test's user";
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(StartTechnique(5, "waz1"));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("zlokwaz1.qln: cannot read the technique file: Permission denied"),
+              std::string::npos);
+    EXPECT_EQ(Actors[5].state, 1);
+    EXPECT_EQ(ActionFrames[5][2].opcode, kOpRET);
 }
 
 TEST_F(TechniqueLoading, ABrokenFileEndsWithAnEndStepAndNamesItsLine) {
