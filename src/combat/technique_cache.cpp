@@ -5,6 +5,7 @@
 
 #include "base/game_error.h"
 #include "base/text_file.h"
+#include "media/file_notices.h"
 #include "media/prepared_files.h"
 
 namespace game {
@@ -132,6 +133,16 @@ bool IsStoredByCachedStep(int opcode, std::string_view keyword) {
     }
 }
 
+// Whether the cache loader makes a step of the keyword in a file loaded as `kind`: those stored
+// in place, voices, those StoreCachedStep writes (REN in every row), and DAM in the leader's
+// attack and jump-attack files. Kinds 1 and 7 have no heading that changes the kind, and the
+// reactions and stances none that makes it 1 or 7, so the first kind decides DAM for the file.
+bool CacheStoresStep(const TechniqueKeyword& k, int kind) {
+    if (k.rule == KeywordRule::Dam) return kind == kCacheLeaderAttacks || kind == kCacheLeaderJumpAttacks;
+    if (k.opcode == kOpHY || k.opcode == kOpEFF || k.opcode == kOpZISIN || k.opcode == kOpVOI) return true;
+    return IsStoredByCachedStep(k.opcode, k.keyword);
+}
+
 }  // namespace
 
 CacheSection GetCacheSection(int kind, int row, int subRow) {
@@ -192,15 +203,18 @@ void LoadTechniqueCache(int& row, std::string_view name, int& kind, int& subRow)
     const std::string path = TechniqueFilePath(name);
     const auto bytes = ReadPreparedGameFile(path);
     if (!bytes) {
-        ReportTechniqueFileError(path, 0, "missing technique file");
+        // Nothing is cleared: the sections keep what they held.
+        ReportTechniqueFileError(path, 0, "cannot read the technique file: " + FileReadFault());
         return;
     }
-    // A file with nothing to store leaves the sections as they were, as a missing one does.
-    const std::string refused = RefusedTechniqueText(*bytes, true);
-    if (!refused.empty()) {
-        ReportTechniqueFileError(path, 0, refused + "; refused");
-        return;
-    }
+    // A file that opens is loaded as it stands, even with nothing to store: its section is cleared
+    // (and those its headings open), so a monster's row never keeps the motion of the monster that
+    // held the slot before. Such a file is named; the starters make a section without steps end
+    // its motion at once.
+    const int firstKind = kind;
+    const std::string stepless = RefusedTechniqueText(
+        *bytes, [firstKind](const TechniqueKeyword& k) { return CacheStoresStep(k, firstKind); });
+    if (!stepless.empty()) ReportTechniqueFileError(path, 0, stepless + "; its motion is left without steps");
     base::TextReader in(std::string(bytes->begin(), bytes->end()));
     size_t itemStart = 0;
     try {

@@ -98,9 +98,11 @@ struct CacheSection {
 CacheSection GetCacheSection(int kind, int row, int subRow);
 
 // Reads data\stk\<name>.qln into the caches, starting at (row, kind, sub-row); the headings change
-// the caller's variables, which hold the last heading's choice afterwards. A missing or broken
-// file ends the load where it is (sections loaded so far stay); an empty file or one without a
-// step keyword is refused and changes nothing. Each is reported once on stderr.
+// the caller's variables, which hold the last heading's choice afterwards. A file that cannot be
+// read (missing, a folder, a link that leads nowhere, unreadable) changes nothing; a broken file
+// ends the load where it is (sections loaded so far stay). A file without a step the caches keep
+// (empty, WY lines alone, keywords the caches skip) is loaded all the same and leaves its sections
+// without steps. Each is reported once on stderr, the unreadable file with the system's reason.
 void LoadTechniqueCache(int& row, std::string_view name, int& kind, int& subRow);
 // Empties steps and track records 1..N of a section (opcode and duration only).
 void ClearCacheSection(int row, int kind, int subRow);

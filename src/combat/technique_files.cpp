@@ -173,19 +173,28 @@ void StoreAttackDefinition(int actor, int index, const AttackDefinition& d) {
     AttackName[a][k] = d.name + " " + std::to_string(actor) + " " + std::to_string(LoadCounter);
 }
 
-std::string RefusedTechniqueText(const std::vector<uint8_t>& bytes, bool itmIsStep) {
+std::string RefusedTechniqueText(const std::vector<uint8_t>& bytes,
+                                 const std::function<bool(const TechniqueKeyword&)>& storesStep) {
     base::TextReader in(std::string(bytes.begin(), bytes.end()));
     if (in.AtEnd()) return "the file is empty";
     try {
         while (!in.AtEnd()) {
             const TechniqueKeyword* k = FindTechniqueKeyword(in.ReadString());
             if (k == nullptr || k->rule == KeywordRule::Wy) continue;
-            if (k->rule != KeywordRule::Itm || itmIsStep) return {};
+            if (storesStep(*k)) return {};
         }
     } catch (const base::GameError&) {
         return {};
     }
     return "no step keyword";
+}
+
+void WriteEmptyCell(int actor) {
+    if (actor < 0 || actor >= kTechniqueActors) return;
+    ActionFrameRecord cell;
+    cell.opcode = kOpHY;
+    cell.duration = 1;
+    ActionFrames[static_cast<size_t>(actor)][1] = cell;
 }
 
 void ReportTechniqueFileError(std::string_view path, int line, std::string_view what) {

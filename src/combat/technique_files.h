@@ -8,6 +8,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -128,11 +129,16 @@ void ApplyMovementSentinels(KeywordRule rule, ActionFrameRecord& step);
 // and the companion's stun rule.
 void StoreAttackDefinition(int actor, int index, const AttackDefinition& def);
 
-// Why a technique file is refused whole: "the file is empty" when it holds nothing but blanks,
-// "no step keyword" when none of its items is a keyword that makes a step (WY records and unknown
-// items alone; ITM makes a step only where `itmIsStep`, in the caches). Empty when it is taken,
-// also when an item cannot be read: the loader then reports that item at its line.
-std::string RefusedTechniqueText(const std::vector<uint8_t>& bytes, bool itmIsStep);
+// Why a technique file has nothing to play: "the file is empty" when it holds nothing but blanks,
+// "no step keyword" when none of its keywords is one that `storesStep` says the loader reading it
+// makes a step of (WY records and unknown items never are). Empty when it has a step, also when
+// an item cannot be read: the loader then reports that item at its line.
+std::string RefusedTechniqueText(const std::vector<uint8_t>& bytes,
+                                 const std::function<bool(const TechniqueKeyword&)>& storesStep);
+
+// Step 1 of an actor's running technique made an empty cell (no size, offset or lift) shown for
+// one frame, for a motion that has nothing to show; the caller puts the step that follows it.
+void WriteEmptyCell(int actor);
 
 // Reports a technique or effect file that could not be read, once per file name for the run:
 // "data\stk\x.qln line 4: <what>" on stderr (without the line when it is 0), each part of the

@@ -11,6 +11,7 @@
 #include "field/screens.h"
 #include "party/actors.h"
 #include "party/leader_action.h"
+#include "media/file_notices.h"
 #include "media/prepared_files.h"
 #include "shell/call_trace.h"
 
@@ -30,14 +31,22 @@ void EndBrokenTechnique(int actor, int s) {
     auto& row = ActionFrames[static_cast<size_t>(actor)];
     if (s > kLastTechniqueStep) s = kLastTechniqueStep;
     if (s == 1) {
-        row[1].opcode = kOpHY;
-        row[1].duration = 1;
-        row[1].operand1 = 0;
-        row[1].operand2 = 0;
+        WriteEmptyCell(actor);
         s = 2;
     }
     row[static_cast<size_t>(s)].opcode = kOpEND;
     row[static_cast<size_t>(s)].duration = 0;
+}
+
+// Whether this loader makes a step of the keyword for the actor: every keyword but WY and ITM,
+// and REN only for the leader, the companion and the actors below them.
+bool StoresStepFor(int actor, const TechniqueKeyword& k) {
+    switch (k.rule) {
+        case KeywordRule::Wy:
+        case KeywordRule::Itm: return false;
+        case KeywordRule::Ren: return actor < kFirstMonsterSlot;
+        default: return true;
+    }
 }
 
 }  // namespace
@@ -79,7 +88,7 @@ bool LoadActorTechnique(int actor, std::string_view name) {
     const auto bytes = ReadPreparedGameFile(path);
     if (!bytes) {
         AttackIndex[a] = 0;
-        ReportTechniqueFileError(path, 0, "missing technique file");
+        ReportTechniqueFileError(path, 0, "cannot read the technique file: " + FileReadFault());
         return false;
     }
 
@@ -100,7 +109,9 @@ bool LoadActorTechnique(int actor, std::string_view name) {
     }
     AttackIndex[a] = 1;
 
-    if (const std::string refused = RefusedTechniqueText(*bytes, false); !refused.empty()) {
+    const std::string refused =
+        RefusedTechniqueText(*bytes, [actor](const TechniqueKeyword& k) { return StoresStepFor(actor, k); });
+    if (!refused.empty()) {
         // A file with nothing to do is taken as one broken before its first step: the actor ends
         // the motion at once and goes back to its stance.
         ReportTechniqueFileError(path, 0, refused + "; refused");

@@ -26,9 +26,19 @@ constexpr int kActorStartCleared = 80;
 // The cache row of the companion or a monster slot.
 int ActorCacheRow(int actor) { return actor == kCompanionSlot ? kCompanionCacheRow : actor - kFirstMonsterSlot; }
 
+// What a companion or monster does with a section that has no step (never loaded, or loaded from
+// a file with nothing to store): their interpreters pass over empty steps, so it would run them
+// for ever and never reach the END that lets the actor go on.
+enum class NoSteps {
+    EndMotion,   // an empty cell for one frame, then END: the actor goes back to its stance
+    Hold,        // an empty cell held by STOP: a stance has nothing to go back to
+};
+
 // Copies a cached section into the actor's running tables (steps 4, 5, 6, 8 and 9 of a start):
 // clears steps and records 1..cleared, resets the cursors, and copies up to the section's bound.
-void StartSection(int actor, const CacheSection& section, int cleared, bool chooseVoice) {
+// The leader's interpreter ends a technique without steps itself.
+void StartSection(int actor, const CacheSection& section, int cleared, bool chooseVoice,
+                  NoSteps noSteps = NoSteps::EndMotion) {
     const auto a = static_cast<size_t>(actor);
     const bool leader = actor == kLeaderSlot;
     if (leader) {
@@ -78,6 +88,11 @@ void StartSection(int actor, const CacheSection& section, int cleared, bool choo
         const SecondaryStepRecord& from = section.track[static_cast<size_t>(k)];
         if (from.duration < 1) break;
         track[static_cast<size_t>(k)] = from;
+    }
+    if (!leader && row[1].opcode == kOpEmpty) {
+        WriteEmptyCell(actor);
+        row[2].opcode = noSteps == NoSteps::Hold ? kOpSTOP : kOpEND;
+        row[2].duration = 0;
     }
 }
 
@@ -132,7 +147,8 @@ void StartActorReaction(int actor, int r) {
 void StartActorStance(int actor) {
     if (actor < kCompanionSlot || actor > kLastMonsterSlot) Refuse("StartActorStance", actor, 0);
     TraceCall("StartActorStance", actor);
-    StartSection(actor, GetCacheSection(kCacheStances, ActorCacheRow(actor), 0), kActorStartCleared, false);
+    StartSection(actor, GetCacheSection(kCacheStances, ActorCacheRow(actor), 0), kActorStartCleared, false,
+                 NoSteps::Hold);
 }
 
 void StartCompanionMotion(int n) {

@@ -21,7 +21,10 @@ void StartCompanionMotion(int n);
 // The leader's pose n (1..16: "Mdam1" .. "MdamL"; 15 the level-up pose).
 void StartPlayerPose(int n);
 
-// An actor, reaction or section outside the starter's range is a GameError.
+// A section without steps starts on the companion or a monster as an empty cell shown for one
+// frame, then END (the actor goes back to its stance) or, for a stance, STOP (it holds the cell);
+// the leader's interpreter ends a technique without steps at once. An actor, reaction or section
+// outside the starter's range is a GameError.
 
 void ResetTechniqueStartState();
 

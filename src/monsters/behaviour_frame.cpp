@@ -14,7 +14,6 @@
 #include "monsters/monster_life.h"
 #include "monsters/motion_step.h"
 #include "party/actors.h"
-#include "platform/files.h"
 #include "shell/main_loop.h"
 
 namespace game {
@@ -125,11 +124,9 @@ void FaceOnThink(ThinkContext& ctx) { FaceLeader(ctx.slot); }
 
 bool LoadBehaviourTechnique(int slot, std::string_view suffix) {
     const std::string name = Actors[At(slot)].code + std::string(suffix);
-    // The loader keeps the steps that ran before (the stance) when it cannot open the file; it
-    // reports no result, so the file is looked for here.
-    const bool readable = IsPlainTechniqueName(name) && plat::GameFileExists(TechniqueFilePath(name));
-    LoadActorTechnique(slot, name);
-    if (!readable) return false;
+    // The loader keeps the steps that ran before (the stance) when it cannot open the file (missing,
+    // a folder, unreadable): the monster stays as it is.
+    if (!LoadActorTechnique(slot, name)) return false;
     // A file in which the loader found no step at all would leave the monster busy on empty
     // steps forever: it goes back to its stance instead.
     if (ActionFrames[At(slot)][1].opcode == 0) {

@@ -10,6 +10,7 @@
 #include "combat/damage.h"
 #include "combat/damage_popups.h"
 #include "combat/effect_start.h"
+#include "combat/technique_cache.h"
 #include "combat/technique_files.h"
 #include "field/screens.h"
 #include "items/item_table.h"
@@ -65,6 +66,16 @@ protected:
         ActorX[5] = 300;
         ActorY[5] = 250;
         ActorZ[5] = 0;
+        // Its reactions and stance, read into the slot's cache row as a spawn reads them.
+        const struct { const char* suffix; int kind, subRow; } motions[] = {
+            {"dam1", kCacheReactions, kReactionDamage}, {"dow1", kCacheReactions, kReactionDown},
+            {"huk1", kCacheReactions, kReactionGetUp},  {"ido1", kCacheReactions, kReactionMove},
+            {"kam1", kCacheStances, 0},
+        };
+        for (const auto& motion : motions) {
+            int row = 0, kind = motion.kind, subRow = motion.subRow;
+            LoadTechniqueCache(row, m.code + motion.suffix, kind, subRow);
+        }
     }
 };
 

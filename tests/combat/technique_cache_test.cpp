@@ -11,7 +11,10 @@
 #include "combat/technique_loading.h"
 #include "combat/technique_start.h"
 #include "combat_fixture.h"
+#include "monsters/motion_step.h"
 #include "party/actors.h"
+#include "party/companion.h"
+#include "party/companion_motion.h"
 #include "party/leader_action.h"
 
 namespace {
@@ -123,37 +126,110 @@ TEST_F(TechniqueCache, WhatTheCacheLoaderKeepsAndSkips) {
     EXPECT_EQ(g[3].opcode, kOpEND);   // no grab step
 }
 
-// An empty cache file, or one without a step keyword, is refused and named: the sections keep
-// what they held, as with a missing file, and the headings it holds are not taken.
-TEST_F(TechniqueCache, AnEmptyOrSteplessFileIsRefusedAndChangesNothing) {
-    WriteTechnique("zgobPOSE", "#,Zkam1\nHY,0,0,64,64,-32,-64,8,0,0\nRET,0,0\n");
-    Load(2, "zgobPOSE", kCacheReactions);
-    ASSERT_EQ(CachedStanceFrames[2][2].opcode, kOpRET);
+// A cache file that opens is loaded as it stands, even with nothing to store: the section it is
+// read into is cleared, so a monster spawned into a slot never plays the reaction of the monster
+// that held the slot before. The file is named; the monster that then takes the reaction ends it
+// at once and goes back to its stance instead of running empty steps for ever.
+TEST_F(TechniqueCache, AFileWithoutStepsClearsTheSlotsReactionAndTheMonsterGoesBackToItsStance) {
     struct Case {
         const char* text;
         const char* why;
     } cases[] = {
         {"", "the file is empty"},
-        {"#,Zkam1\n#,Zdam1\nWY,1,0,0,0,0,4\n", "no step keyword"},
+        {"  \r\n", "the file is empty"},
+        {"WY,1,0,0,0,0,4\nWY,2,0,0,0,0,4\n", "no step keyword"},
+        {"LOCK,10,0,-20\nTAOSU\n", "no step keyword"},   // keywords the caches skip
+        {"HY\n", ""},   // a step keyword cut short: named at its line, the section left empty
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         ResetTechniqueFilesState();   // each case names the same file
-        WriteTechnique("zgobSTEPLESS", c.text);
+        // The monster that held slot 7 before: its stance and its damage reaction.
+        WriteTechnique("zgobPOSE", "#,Zkam1\nHY,0,0,64,64,-32,-64,8,0,0\nHY,64,0,64,64,-32,-64,8,0,0\nRET,0,0\n"
+                                   "#,Zdam1\nHY,0,192,64,64,-32,-64,6,0,0\nHY,64,192,64,64,-32,-64,6,0,0\nEND\n");
+        Load(7 - 5, "zgobPOSE", kCacheReactions);
+        ASSERT_EQ(CachedReactionFrames[2][kReactionDamage][3].opcode, kOpEND);
+        // The new monster's damage reaction holds no step.
+        WriteTechnique("zbatdam1", c.text);
         testing::internal::CaptureStderr();
-        Load(2, "zgobSTEPLESS", kCacheReactions, kReactionMove);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  std::string("error: data\\stk\\zgobSTEPLESS.qln: ") + c.why + "; refused\n");
-        EXPECT_EQ(lastKind, kCacheReactions);
-        EXPECT_EQ(lastSubRow, kReactionMove);
-        EXPECT_EQ(CachedStanceFrames[2][1].opcode, kOpHY);
-        EXPECT_EQ(CachedStanceFrames[2][2].opcode, kOpRET);
+        Load(7 - 5, "zbatdam1", kCacheReactions, kReactionDamage);
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (*c.why != '\0') {
+            EXPECT_EQ(err, std::string("error: data\\stk\\zbatdam1.qln: ") + c.why + "; its motion is left without steps\n");
+        } else {
+            EXPECT_NE(err.find("error: data\\stk\\zbatdam1.qln line 1: "), std::string::npos) << err;
+        }
+        for (int k = 1; k <= kReactionCacheSteps; ++k) {
+            EXPECT_EQ(CachedReactionFrames[2][kReactionDamage][k].opcode, kOpEmpty) << k;
+        }
+        EXPECT_EQ(CachedStanceFrames[2][3].opcode, kOpRET);   // another section: kept
+
+        // Hit, the monster takes the empty reaction: an empty cell for one frame, then the END.
+        Actors[7].hp = 30;
+        Actors[7].state = 41;
+        StartActorReaction(7, kReactionDamage);
+        EXPECT_EQ(ActionFrames[7][1].opcode, kOpHY);
+        EXPECT_EQ(ActionFrames[7][1].operand1, 0);   // no size: nothing is drawn
+        EXPECT_EQ(ActionFrames[7][1].operand7, 0);   // no lift
+        MonsterMotionStep(7);
+        MonsterMotionStep(7);
+        EXPECT_EQ(Actors[7].state, 1);   // back to standing, its stance running
+        EXPECT_EQ(ActionFrames[7][2].operand3, 64);
+        EXPECT_EQ(ActionFrames[7][3].opcode, kOpRET);
+        EXPECT_EQ(MonsterPassesCut, 0);
     }
-    // ITM makes a step in the caches.
-    WriteTechnique("zgobITM", "#,Zkam1\nITM\n");
+}
+
+// A stance without steps holds the monster on an empty cell: it neither runs empty steps nor ends
+// (an END would start the same stance again every frame and reset what the monster does).
+TEST_F(TechniqueCache, AStanceWithoutStepsHoldsTheMonsterStill) {
+    WriteTechnique("zbatkam1", "WY,3,0,5,0,0,4\n");
     testing::internal::CaptureStderr();
-    Load(2, "zgobITM", kCacheReactions);
-    EXPECT_EQ(testing::internal::GetCapturedStderr().find("refused"), std::string::npos);
+    Load(8 - 5, "zbatkam1", kCacheStances);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no step keyword"), std::string::npos);
+    Actors[8].hp = 30;
+    Actors[8].state = 5;
+    StartActorStance(8);
+    for (int frame = 0; frame < 5; ++frame) MonsterMotionStep(8);
+    EXPECT_EQ(Actors[8].state, 5);
+    EXPECT_EQ(Actors[8].frame, 1);
+    EXPECT_EQ(ActionFrames[8][1].opcode, kOpHY);
+    EXPECT_EQ(ActionFrames[8][2].opcode, kOpSTOP);
+    EXPECT_EQ(SecondarySteps[8][1].tag, 3);   // the file's track record is the stance's
+    EXPECT_EQ(SecondarySteps[8][1].offsetX, 5);
+    EXPECT_EQ(MonsterPassesCut, 0);
+}
+
+// The companion's motions end the same way, through its own interpreter.
+TEST_F(TechniqueCache, TheCompanionGoesBackToItsStanceFromAMotionWithoutSteps) {
+    WriteTechnique("zinuPOSE", "#,Zkam1\nHY,0,0,64,64,-32,-64,8,0,0\nRET,0,0\n");
+    WriteTechnique("zinuOTM", "#,Zwin1\n");
+    Load(kCompanionCacheRow, "zinuPOSE", kCacheStances);
+    testing::internal::CaptureStderr();
+    Load(4, "zinuOTM", kCacheCompanionMotions);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no step keyword"), std::string::npos);
+    for (auto start : {+[] { StartCompanionMotion(5); }, +[] { StartActorReaction(4, kReactionDown); }}) {
+        Actors[4].hp = 30;
+        Actors[4].state = kCompanionBusy;
+        start();
+        CompanionMotionStep();
+        CompanionMotionStep();
+        EXPECT_EQ(Actors[4].state, kCompanionIdle);
+        EXPECT_EQ(ActionFrames[4][2].opcode, kOpRET);   // the stance
+    }
+}
+
+// REN takes a step in every row of the caches, a monster's too; ITM takes one in the caches.
+TEST_F(TechniqueCache, RenAndItmAreStepsInTheCaches) {
+    for (const char* text : {"REN\nWY,1,0,0,0,0,4\n", "#,Zkam1\nITM\n"}) {
+        SCOPED_TRACE(text);
+        ResetTechniqueFilesState();
+        WriteTechnique("zgobkam1", text);
+        testing::internal::CaptureStderr();
+        Load(2, "zgobkam1", kCacheStances);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_NE(CachedStanceFrames[2][1].opcode, kOpEmpty);
+    }
 }
 
 TEST_F(TechniqueCache, ASectionLongerThanItsRowEndsTheLoad) {
@@ -188,9 +264,12 @@ TEST_F(TechniqueCache, StartsClearOnlyTheirRangeAndChooseVoices) {
     EXPECT_EQ(ActionFrames[6][2].text1, "s1");   // a stance always uses the first voice
     EXPECT_EQ(base::RandomDrawCount(), 0);
 
-    // Never loaded: the actor's steps 1..C are empty.
+    // Never loaded: nothing to copy; the motion is an empty cell and its end.
+    ActionFrames[4][3].opcode = kOpWAV;
     StartCompanionMotion(7);
-    EXPECT_EQ(ActionFrames[4][1].opcode, kOpEmpty);
+    EXPECT_EQ(ActionFrames[4][1].opcode, kOpHY);
+    EXPECT_EQ(ActionFrames[4][2].opcode, kOpEND);
+    EXPECT_EQ(ActionFrames[4][3].opcode, kOpEmpty);
 
     for (auto start : {+[] { StartPlayerAttack(0); }, +[] { StartPlayerAttack(8); }, +[] { StartPlayerPose(17); },
                        +[] { StartActorReaction(3, 0); }, +[] { StartActorReaction(5, 6); },

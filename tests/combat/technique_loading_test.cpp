@@ -3,18 +3,27 @@
 // long or broken.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/game_error.h"
 #include "base/random.h"
+#include "combat/technique_cache.h"
 #include "combat/technique_files.h"
 #include "combat/technique_loading.h"
 #include "combat_fixture.h"
 #include "field/screens.h"
+#include "monsters/behaviour_frame.h"
 #include "party/actors.h"
 #include "party/leader_action.h"
+#include "support/plain_user.h"
 
 namespace {
 
@@ -201,6 +210,83 @@ TEST_F(TechniqueLoading, AMissingOrRefusedNameKeepsTheRunningTechnique) {
     EXPECT_THROW(LoadActorTechnique(-1, "stand"), base::GameError);
 }
 
+// A technique file that cannot be opened is named with the system's reason, in the words the
+// other data files are named with; neither loader changes anything (the actor goes on with its
+// technique, the cache section keeps its steps).
+TEST_F(TechniqueLoading, AFileThatCannotBeOpenedIsNamedWithWhyAndChangesNothing) {
+    namespace fs = std::filesystem;
+    const std::string stk = programFolder() + "/data/stk/";
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        bool asPlainUser;
+        const char* why;
+    } cases[] = {
+        {"gone", [](const std::string&) {}, false, "No such file or directory"},
+        {"folder", [](const std::string& p) { fs::create_directories(p + "/inside"); }, false,
+         "a folder stands in place of the file"},
+        {"deadlink", [](const std::string& p) { fs::create_symlink(p + "-gone", p); }, false, "a link that leads nowhere"},
+        {"locked",
+         [](const std::string& p) {
+             std::ofstream(p, std::ios::binary) << "HY,0,0,8,8,0,0,3,0,0\nEND\n";
+             fs::permissions(p, fs::perms::none);
+         },
+         true, "Permission denied"},
+    };
+    WriteTechnique("stand", "HY,0,0,8,8,0,0,3,0,0\nRET,0,0\n");
+    WriteTechnique("zgobkam1", "HY,0,0,64,64,-32,-64,8,0,0\nWAV,\"a\"\nRET,0,0\n");
+    int unheld = 0;   // cases that need permissions that do not hold here
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadActorTechnique(6, "stand");
+        Actors[6].frame = 2;
+        int row = 1, kind = kCacheStances, subRow = 0;
+        LoadTechniqueCache(row, "zgobkam1", kind, subRow);
+        const std::string actorFile = std::string(c.name) + "a", cacheFile = std::string(c.name) + "c";
+        c.make(stk + actorFile + ".qln");
+        c.make(stk + cacheFile + ".qln");
+        std::optional<testsupport::AsPlainUser> user;
+        // The superuser reads a file the player may not; a plain user, where there is one, may not.
+        if (c.asPlainUser && !user.emplace(programFolder()).works() && ::access((stk + actorFile + ".qln").c_str(), R_OK) == 0) {
+            ++unheld;
+            continue;
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(LoadActorTechnique(6, actorFile));
+        LoadTechniqueCache(row, cacheFile, kind, subRow);
+        const std::string err = testing::internal::GetCapturedStderr();
+        user.reset();
+        EXPECT_EQ(err, "error: data\\stk\\" + actorFile + ".qln: cannot read the technique file: " + c.why + "\n" +
+                           "error: data\\stk\\" + cacheFile + ".qln: cannot read the technique file: " + c.why + "\n");
+        EXPECT_EQ(ActionFrames[6][1].opcode, kOpHY);
+        EXPECT_EQ(ActionFrames[6][2].opcode, kOpRET);
+        EXPECT_EQ(Actors[6].frame, 2);
+        EXPECT_EQ(CachedStanceFrames[1][2].opcode, kOpWAV);
+        EXPECT_EQ(CachedStanceFrames[1][3].opcode, kOpRET);
+    }
+    if (unheld > 0) GTEST_SKIP() << "file permissions do not hold for this test's user: " << unheld << " case not tried";
+}
+
+// A monster whose attack file stands but cannot be read is not started on it: it stays in its
+// state on its stance instead of running the stance's loop as an attack that never ends.
+TEST_F(TechniqueLoading, AMonsterWhoseAttackFileCannotBeReadStaysInItsStance) {
+    WriteTechnique("zlokwaz1", "HY,0,0,8,8,0,0,3,0,0\nEND\n");
+    const std::string path = programFolder() + "/data/stk/zlokwaz1.qln";
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    WriteTechnique("stand", "HY,0,0,8,8,0,0,3,0,0\nRET,0,0\n");
+    LoadActorTechnique(5, "stand");
+    Actors[5].code = "zlok";
+    Actors[5].state = 1;
+    testsupport::AsPlainUser user(programFolder());
+    if (!user.works() && ::access(path.c_str(), R_OK) == 0) GTEST_SKIP() << "file permissions do not hold for this test's user";
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(StartTechnique(5, "waz1"));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("zlokwaz1.qln: cannot read the technique file: Permission denied"),
+              std::string::npos);
+    EXPECT_EQ(Actors[5].state, 1);
+    EXPECT_EQ(ActionFrames[5][2].opcode, kOpRET);
+}
+
 TEST_F(TechniqueLoading, ABrokenFileEndsWithAnEndStepAndNamesItsLine) {
     struct Case {
         const char* text;
@@ -244,6 +330,7 @@ TEST_F(TechniqueLoading, AnEmptyOrSteplessFileIsRefusedNamedAndEndsAtOnce) {
         {"trackonly", "WY,7,1,-4,6,0.25,5\nWY,0,0,2,0,0,3\n", "no step keyword"},
         {"unknown", "HYY,1,2,3\nhy,0,0\nEnd\n", "no step keyword"},   // keywords are matched with their case
         {"itemonly", "ITM\nWY,1,0,0,0,0,4\n", "no step keyword"},   // ITM takes a step in the caches only
+        {"renonly", "REN\nWY,7,1,-4,6,0.25,5\nREN\n", "no step keyword"},   // a monster takes no step of REN
     };
     WriteTechnique("stand", "HY,0,0,8,8,0,0,3,0,0\nWAV,\"a\"\nRET,0,0\n");
     for (const Case& c : cases) {
@@ -269,6 +356,14 @@ TEST_F(TechniqueLoading, AnEmptyOrSteplessFileIsRefusedNamedAndEndsAtOnce) {
             EXPECT_EQ(AttackIndex[6], 0);
         }
         EXPECT_EQ(LoadCounter, counter + 2);
+    }
+    // REN is a step for the leader and the companion.
+    for (const int actor : {1, 4}) {
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(LoadActorTechnique(actor, "renonly"));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << actor;
+        EXPECT_EQ(ActionFrames[static_cast<size_t>(actor)][1].opcode, kOpREN) << actor;
+        EXPECT_EQ(ActionFrames[static_cast<size_t>(actor)][2].opcode, kOpREN) << actor;
     }
     // One step keyword is enough, wherever it stands.
     WriteTechnique("lateStep", "WY,7,1,-4,6,0.25,5\nHYY,1\nEND\n");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combat/technique_files.h"
+#include "combat/technique_cache.h"
 #include "field/screens.h"
 #include "media/textures.h"
 #include "media/tint.h"
@@ -24,6 +25,18 @@ class MonsterTest : public testsupport::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        // Every slot's reactions and stance show one cell for a long while, as a monster's motion
+        // files give them: a section without steps would end its motion at once.
+        for (auto& row : game::CachedReactionFrames) {
+            for (auto& section : row) {
+                section[1].opcode = game::kOpHY;
+                section[1].duration = 1000;
+            }
+        }
+        for (auto& section : game::CachedStanceFrames) {
+            section[1].opcode = game::kOpHY;
+            section[1].duration = 1000;
+        }
         game::WorldTint2 = 0xFFFFFF;
         game::CallTraceOn = true;
         game::CurrentScreen().monstersLeft = 5;

@@ -169,7 +169,7 @@ TEST_F(SaveToSlotTest, ALoadedCompanionStartsItsOwnStandingMotion) {
     ContinueGame();
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(PendingState, kStateField);
-    EXPECT_EQ(errors.find("missing technique file"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("cannot read the technique file"), std::string::npos) << errors;
 }
 
 TEST_F(SaveToSlotTest, AContinueKeepsWhatTheFileSaysOfTheBattleAndTakesTheCompanionFromItsRecord) {

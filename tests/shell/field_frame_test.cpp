@@ -11,6 +11,7 @@
 #include "base/numbers.h"
 #include "combat/effect_start.h"
 #include "combat/hit_checks.h"
+#include "combat/technique_cache.h"
 #include "combat/technique_files.h"
 #include "combat/technique_opcodes.h"
 #include "combat/technique_start.h"
@@ -263,6 +264,9 @@ TEST_F(FieldFrame, TheEmptiedBossSlotEndsTheFinishWithTheVictoryPose) {
     PutActor(6, 700, 330);   // another monster still stands: it does not matter
     CompanionKind = 1;
     PutActor(4, 450, 290);
+    // The companion's victory motion, as its motion file gives it: one cell held a while.
+    CachedCompanionFrames[5][1].opcode = kOpHY;
+    CachedCompanionFrames[5][1].duration = 100;
     FloorHeight[1] = 20;
     ActorJumpZ[1] = -15;
     PlayerAirborne = 1;
