@@ -11,6 +11,7 @@
 #include "field/screens.h"
 #include "media/textures.h"
 #include "media/tint.h"
+#include "monsters/held_motions.h"
 #include "platform/texture.h"
 #include "party/actors.h"
 #include "platform/recorder.h"
@@ -25,18 +26,7 @@ class MonsterTest : public testsupport::GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        // Every slot's reactions and stance show one cell for a long while, as a monster's motion
-        // files give them: a section without steps would end its motion at once.
-        for (auto& row : game::CachedReactionFrames) {
-            for (auto& section : row) {
-                section[1].opcode = game::kOpHY;
-                section[1].duration = 1000;
-            }
-        }
-        for (auto& section : game::CachedStanceFrames) {
-            section[1].opcode = game::kOpHY;
-            section[1].duration = 1000;
-        }
+        HoldEveryMonsterMotion();
         game::WorldTint2 = 0xFFFFFF;
         game::CallTraceOn = true;
         game::CurrentScreen().monstersLeft = 5;

@@ -10,6 +10,7 @@
 #include "combat/technique_cache.h"
 #include "field/field_fixture.h"
 #include "monsters/kind_table.h"
+#include "monsters/held_motions.h"
 #include "party/party_records.h"
 #include "persist/config.h"
 #include "shell/call_trace.h"
@@ -23,18 +24,7 @@ protected:
     void SetUp() override {
         GameFixture::SetUp();
         fieldtest::ResetFieldModules();
-        // Every slot's reactions and stance show one cell for a long while, as a monster's motion
-        // files give them: a section without steps would end its motion at once.
-        for (auto& row : game::CachedReactionFrames) {
-            for (auto& section : row) {
-                section[1].opcode = game::kOpHY;
-                section[1].duration = 1000;
-            }
-        }
-        for (auto& section : game::CachedStanceFrames) {
-            section[1].opcode = game::kOpHY;
-            section[1].duration = 1000;
-        }
+        montest::HoldEveryMonsterMotion();
         fieldtest::BuildTestScreen({}, 1, 1);
         game::CurrentCharacter = 1;
         game::Characters[1].level = 23;

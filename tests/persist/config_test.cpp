@@ -19,6 +19,7 @@
 #include "support/game_fixture.h"
 #include "support/pipe_watch.h"
 #include "support/plain_user.h"
+#include "support/sparse_file.h"
 #include "support/stderr_watch.h"
 
 namespace {
@@ -226,10 +227,7 @@ TEST_F(ConfigTest, AnUnreadableFileIsNamedAndAMissingOneIsNot) {
          "it holds 1048577 bytes, more than such a file ever holds (at most 1048576)"},
         {"a link to a sparse 8 GB file",
          [&] {
-             const int fd = ::open(huge.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-             ASSERT_GE(fd, 0);
-             EXPECT_EQ(::ftruncate(fd, off_t{8} << 30), 0);
-             ::close(fd);
+             testsupport::MakeSparseFile(huge, testsupport::kEightGigabytes);
              std::filesystem::create_symlink(huge, ConfigPath());
          },
          "it holds 8589934592 bytes, more than such a file ever holds (at most 1048576)"},

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "support/game_fixture.h"
 #include "support/pipe_watch.h"
+#include "support/sparse_file.h"
 
 namespace {
 
@@ -106,10 +107,7 @@ TEST_F(SaveSlotsTest, ASlotFileThatCannotBeReadIsIgnored) {
         {"a pipe", [] {}, true},
         {"a link to a sparse 8 GB file",
          [&] {
-             const int fd = ::open(huge.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-             ASSERT_GE(fd, 0);
-             EXPECT_EQ(::ftruncate(fd, off_t{8} << 30), 0);
-             ::close(fd);
+             testsupport::MakeSparseFile(huge, testsupport::kEightGigabytes);
              fs::create_symlink(huge, real);
          }},
         {"a slot number and more than the bound",

@@ -44,6 +44,7 @@
 #include "support/game_fixture.h"
 #include "support/pipe_watch.h"
 #include "support/plain_user.h"
+#include "support/sparse_file.h"
 
 namespace {
 
@@ -624,15 +625,8 @@ TEST_F(SaveToSlotTest, ALoadThatIsRefusedSaysSoInAMessageBoxNamingTheSlot) {
     EXPECT_EQ(PendingState, kStateField);
 }
 
-// Makes `path` a sparse file of `bytes` bytes: it takes no room on the disk.
-void MakeSparseFile(const std::string& path, off_t bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    ASSERT_GE(fd, 0) << path;
-    EXPECT_EQ(::ftruncate(fd, bytes), 0) << path;
-    ::close(fd);
-}
-
-constexpr off_t kEightGigabytes = off_t{8} << 30;
+using testsupport::kEightGigabytes;
+using testsupport::MakeSparseFile;
 
 // A file of the slot that cannot be read (a folder, a pipe or a link that leads nowhere under its
 // name, a file the player may not read, one larger than any file the game writes) fails the load

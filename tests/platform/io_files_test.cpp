@@ -17,6 +17,7 @@
 #include "platform/recorder.h"
 #include "support/pipe_watch.h"
 #include "support/plain_user.h"
+#include "support/sparse_file.h"
 
 namespace {
 
@@ -434,12 +435,7 @@ TEST_F(GameFiles, AFailedOperationSaysWhyInTheSystemsWords) {
 // over the bound unread. The check alone (GameFileReadable) answers as the read does.
 TEST_F(GameFiles, AReadOpensOnceWithoutWaitingAndRefusesWhatIsNoPlainFileOrTooLarge) {
     const std::string sixteen = "0123456789abcdef";
-    auto sparse = [&](const std::string& relative, off_t bytes) {
-        const int fd = ::open(real(relative).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        ASSERT_GE(fd, 0);
-        EXPECT_EQ(::ftruncate(fd, bytes), 0);
-        ::close(fd);
-    };
+    auto sparse = [&](const std::string& relative, off_t bytes) { testsupport::MakeSparseFile(real(relative), bytes); };
     struct Case {
         const char* what;
         std::function<void()> make;
