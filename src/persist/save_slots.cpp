@@ -275,7 +275,7 @@ void CopySlotToWorkingSet(int slot) {
     if (slot == -1) return;
     if (slot < 1 || slot > kSaveSlots) throw base::GameError("no save slot " + std::to_string(slot));
     // A slot still set aside by an earlier failure comes back before its files are checked.
-    if (!PutBackMovedAside(SlotFolderPath(slot))) {
+    if (!PutBackSaveFolder(slot)) {
         throw base::GameError("slot " + std::to_string(slot) + " is set aside and could not be put back: " + plat::LastFileFault());
     }
     // A map state that cannot be read fails the load before anything is copied: left out, its

@@ -21,6 +21,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/internal.h"
 #include "platform/recorder.h"
 #include "platform/system.h"
 
@@ -597,6 +598,12 @@ bool GameFileReadable(std::string_view gamePath, uint64_t maxBytes) {
 
 std::optional<std::vector<uint8_t>> ReadGameFile(std::string_view gamePath, uint64_t maxBytes) {
     Record("FileRead " + std::string(gamePath));
+    return internal::ReadGameFileUnrecorded(gamePath, maxBytes);
+}
+
+namespace internal {
+
+std::optional<std::vector<uint8_t>> ReadGameFileUnrecorded(std::string_view gamePath, uint64_t maxBytes) {
     const auto path = Resolve(gamePath);
     if (!path) {
         Fail(kNotAGamePath);
@@ -604,6 +611,8 @@ std::optional<std::vector<uint8_t>> ReadGameFile(std::string_view gamePath, uint
     }
     return ReadWhole(*path, maxBytes);
 }
+
+}  // namespace internal
 
 bool WriteGameFileAtomic(std::string_view gamePath, const std::vector<uint8_t>& bytes) {
     Record("FileWrite " + std::string(gamePath));

@@ -2,7 +2,10 @@
 #pragma once
 #include <SDL.h>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace plat::internal {
 
@@ -27,6 +30,11 @@ void OnControllerEvent(const SDL_Event& event);
 
 // Maps an SDL key to a Windows virtual-key code (0 when it has none).
 int VirtualKeyOfScancode(SDL_Scancode scancode);
+
+// A game file read whole with ReadGameFile's checks and words (LastFileFault), but not recorded as
+// a file call of the game: for the platform's own reads on behalf of another call (a music track
+// opened), which the recorder logs under that call.
+std::optional<std::vector<uint8_t>> ReadGameFileUnrecorded(std::string_view gamePath, uint64_t maxBytes);
 
 // Lock taken around the mixer state by the game thread (the audio callback runs on SDL's thread).
 void LockAudio();

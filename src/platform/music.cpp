@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -139,35 +138,15 @@ std::string WhereOggIsCut(const std::vector<uint8_t>& bytes, double secondsHeld)
 // The track of an Ogg Vorbis file, or null with `why` saying what was wrong with the file. A track
 // cut off before its stream ends is opened and plays what it holds; `cutShort` then says so.
 std::unique_ptr<MusicTrack> OpenTrack(std::string_view gamePath, std::string& why, std::string& cutShort) {
-    // Checked first as every data file is, so that a fault has the same words for every kind of
-    // file (and a pipe or a device in the file's place is never opened).
-    if (!GameFileReadable(gamePath)) {
+    // Read as every data file is, so that a fault has the same words for every kind of file (and a
+    // pipe or a device in the file's place is never waited on).
+    std::optional<std::vector<uint8_t>> bytes = internal::ReadGameFileUnrecorded(gamePath, kAnySize);
+    if (!bytes) {
         why = LastFileFault();
         return nullptr;
     }
-    const std::optional<std::string> path = ResolveGamePath(gamePath);
-    if (!path) {
-        why = "not a path inside the game folder";
-        return nullptr;
-    }
     auto track = std::make_unique<MusicTrack>();
-    std::FILE* f = std::fopen(path->c_str(), "rb");
-    if (f == nullptr) {
-        why = std::strerror(errno);
-        return nullptr;
-    }
-    std::array<uint8_t, 65536> chunk;
-    size_t n;
-    while ((n = std::fread(chunk.data(), 1, chunk.size(), f)) > 0) {
-        track->bytes.insert(track->bytes.end(), chunk.begin(), chunk.begin() + static_cast<long>(n));
-    }
-    const int readErrno = errno;
-    const bool readError = std::ferror(f) != 0;
-    std::fclose(f);
-    if (readError) {
-        why = std::strerror(readErrno);
-        return nullptr;
-    }
+    track->bytes = std::move(*bytes);
     if (track->bytes.empty()) {
         why = "the file is empty";
         return nullptr;

@@ -142,9 +142,12 @@ PictureFormat PictureFormatOf(std::span<const uint8_t> bytes) {
 std::string SizeText(int width, int height) { return std::to_string(width) + " x " + std::to_string(height); }
 
 std::optional<PictureSize> ReadPictureSize(std::span<const uint8_t> bytes) {
-    if (IsPng(bytes)) return PngSize(bytes);
-    if (IsJpeg(bytes)) return JpegSize(bytes);
-    return TgaSize(bytes);
+    switch (PictureFormatOf(bytes)) {
+        case PictureFormat::Png: return PngSize(bytes);
+        case PictureFormat::Jpeg: return JpegSize(bytes);
+        case PictureFormat::Tga: return TgaSize(bytes);
+    }
+    return std::nullopt;
 }
 
 bool PictureSizeAcceptable(std::span<const uint8_t> bytes) {
