@@ -323,14 +323,10 @@ int OpenFileToRead(const std::string& path, uint64_t maxBytes, uint64_t& size) {
     return -1;
 }
 
-// The whole of a plain file of at most `maxBytes`, read through the one descriptor its check
-// opened. A file that grows past the bound while it is read is refused too.
-std::optional<std::vector<uint8_t>> ReadWhole(const std::string& path, uint64_t maxBytes = kAnySize) {
-    uint64_t size = 0;
-    const int fd = OpenFileToRead(path, maxBytes, size);
-    if (fd < 0) {
-        return std::nullopt;
-    }
+// The whole of a file that OpenFileToRead opened and checked (`size` is what it found), read
+// through that descriptor, which is closed. A file that grows past the bound while it is read is
+// refused too.
+std::optional<std::vector<uint8_t>> ReadOpenedFile(int fd, uint64_t size, uint64_t maxBytes) {
     std::vector<uint8_t> bytes;
     bytes.reserve(static_cast<size_t>(size));
     std::array<uint8_t, 65536> chunk;
@@ -359,6 +355,17 @@ std::optional<std::vector<uint8_t>> ReadWhole(const std::string& path, uint64_t 
         return std::nullopt;
     }
     return bytes;
+}
+
+// The whole of a plain file of at most `maxBytes`, read through the one descriptor its check
+// opened.
+std::optional<std::vector<uint8_t>> ReadWhole(const std::string& path, uint64_t maxBytes = kAnySize) {
+    uint64_t size = 0;
+    const int fd = OpenFileToRead(path, maxBytes, size);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    return ReadOpenedFile(fd, size, maxBytes);
 }
 
 bool WriteAll(int fd, const uint8_t* data, size_t size) {
@@ -856,7 +863,7 @@ int RemoveLeftoverTemporariesOf(std::string_view gameFolder, const std::vector<s
     return removed;
 }
 
-bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath) {
+bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath, uint64_t maxBytes) {
     Record("FileCopy " + std::string(fromGamePath) + " " + std::string(toGamePath));
     const auto from = Resolve(fromGamePath);
     const auto to = Resolve(toGamePath);
@@ -865,7 +872,7 @@ bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath) {
         return Fail(kNotAGamePath);
     }
     // The fault names the file it lies with.
-    const auto bytes = ReadWhole(*from);
+    const auto bytes = ReadWhole(*from, maxBytes);
     if (!bytes) {
         return Fail(*from + ": " + g_fault);
     }

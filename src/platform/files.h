@@ -84,7 +84,9 @@ int RemoveLeftoverTemporaries(std::string_view gameFolder);
 // named files (spelled exactly so) left behind, and no other file: for a folder the player linked in, whose other
 // files are not the game's. Call it while no write is under way. Returns how many were removed.
 int RemoveLeftoverTemporariesOf(std::string_view gameFolder, const std::vector<std::string>& names);
-bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath);
+// Copies a plain file of at most `maxBytes` (read as ReadGameFile reads it) atomically under
+// another name.
+bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath, uint64_t maxBytes = kAnySize);
 // Gives a file a second name in another folder of the program (a hard link: nothing is copied
 // and nothing needs to reach the disk again); where a link cannot be made (the name exists,
 // another file system) the file is copied atomically instead. Safe because the game never
