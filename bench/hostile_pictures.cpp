@@ -13,13 +13,8 @@
 // Rows: the file, its bytes, the size its frame claims, accepted or refused (and why), the peak.
 // The kit's JPEGs with their frame's height multiplied by 8 (those that stay within 4096) are
 // summed up in one row: how many were refused, and the largest peak among them.
-#include <malloc.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,6 +22,7 @@
 #include <vector>
 
 #include "base/scramble.h"
+#include "platform/call_memory.h"
 #include "platform/jpeg_builders.h"
 #include "platform/picture_limits.h"
 #include "platform/png_builders.h"
@@ -36,48 +32,22 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-long StatusKb(const char* key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const size_t length = std::strlen(key);
-    while (std::getline(status, line)) {
-        if (line.compare(0, length, key) == 0) return std::atol(line.c_str() + length);
-    }
-    return -1;
-}
-
+// The entry's outcome for the bytes, measured in a child.
 struct Outcome {
     bool accepted = false;
-    long peakKb = -1;
-    char why[200] = {};
+    double peakMb = -1;    // the resident peak; -1 when the child could not measure it
+    std::string why;       // the refusal's words, or why nothing was measured
 };
 
-// The entry's outcome for the bytes, measured in a child.
 Outcome Measure(const Bytes& bytes) {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) return {};
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        malloc_trim(0);
-        std::ofstream("/proc/self/clear_refs") << "5";   // the peak is reset to what is resident now
-        const long before = StatusKb("VmRSS:");
+    const iotest::CallMemory memory = iotest::MemoryOfCall([&]() -> std::string {
         const plat::TextureHandle texture = plat::CreateTextureFromImage(bytes, plat::kPictureColourKey);
-        Outcome out;
-        out.peakKb = StatusKb("VmHWM:") - before;
-        out.accepted = texture != 0;
-        std::snprintf(out.why, sizeof out.why, "%s", texture != 0 ? "" : plat::LastPictureFault().c_str());
-        const ssize_t written = ::write(pipeEnds[1], &out, sizeof out);
-        ::_exit(written == static_cast<ssize_t>(sizeof out) ? 0 : 1);
-    }
-    ::close(pipeEnds[1]);
-    Outcome out;
-    if (::read(pipeEnds[0], &out, sizeof out) != static_cast<ssize_t>(sizeof out)) out.peakKb = -1;
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return out;
+        return texture != 0 ? "accepted" : "refused: " + plat::LastPictureFault();
+    });
+    if (!memory.measured) return {false, -1, memory.failure};
+    const bool accepted = memory.note == "accepted";
+    return {accepted, static_cast<double>(memory.resident) / (1024.0 * 1024.0),
+            accepted ? std::string() : memory.note.substr(memory.note.find(' ') + 1)};
 }
 
 std::string Claimed(const Bytes& bytes) {
@@ -88,7 +58,7 @@ std::string Claimed(const Bytes& bytes) {
 void Row(const char* what, const Bytes& bytes) {
     const Outcome out = Measure(bytes);
     std::printf("%-68s %7zu %10s  %-8s %7.1f MB  %s\n", what, bytes.size(), Claimed(bytes).c_str(),
-                out.accepted ? "accepted" : "refused", static_cast<double>(out.peakKb) / 1024.0, out.why);
+                out.accepted ? "accepted" : "refused", out.peakMb, out.why.c_str());
 }
 
 // The kit's stored pictures that are JPEG, restored.
@@ -147,7 +117,7 @@ int main() {
 
     const std::vector<Bytes> kit = KitJpegs();
     size_t tall = 0, refused = 0, biggest = 0;
-    long worstKb = 0;
+    double worstMb = 0;
     std::string worst;
     for (const Bytes& jpeg : kit) {
         const auto size = plat::ReadPictureSize(jpeg);
@@ -158,13 +128,13 @@ int main() {
         const Bytes enlarged = WithFrameSize(jpeg, static_cast<uint16_t>(size->width), static_cast<uint16_t>(size->height * 8));
         const Outcome out = Measure(enlarged);
         if (!out.accepted) ++refused;
-        if (out.peakKb > worstKb) {
-            worstKb = out.peakKb;
+        if (out.peakMb > worstMb) {
+            worstMb = out.peakMb;
             worst = Claimed(enlarged);
         }
     }
     std::printf("%zu kit JPEGs; %zu with the frame 8 times as high within 4096: %zu refused, largest peak %.1f MB (%s)\n",
-                kit.size(), tall, refused, static_cast<double>(worstKb) / 1024.0, worst.c_str());
+                kit.size(), tall, refused, worstMb, worst.c_str());
     for (const Bytes& jpeg : kit) {
         const auto size = plat::ReadPictureSize(jpeg);
         if (size && static_cast<size_t>(size->width) * static_cast<size_t>(size->height) == biggest) {

@@ -402,7 +402,7 @@ TEST_F(PictureRefusal, AJpegWhoseDataCannotFillItsFrameIsRefused) {
         // Measured in a child: neither the picture's pixels nor the decoder's coefficients are
         // mapped for a file refused before its decode, nor for one whose data ends at once.
         const iotest::CallMemory memory = iotest::MemoryOfCall([&] { plat::CreateTextureFromImage(c.bytes, 0); });
-        ASSERT_TRUE(memory.measured);
+        ASSERT_TRUE(memory.measured) << memory.failure;
         EXPECT_LT(memory.addressSpace, iotest::kRefusedPictureMemory);
         EXPECT_LT(memory.resident, iotest::kRefusedPictureMemory);
         EXPECT_EQ(plat::CreateTextureFromImage(c.bytes, 0), 0);

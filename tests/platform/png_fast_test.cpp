@@ -263,7 +263,7 @@ TEST_F(PngRefusal, ImageDataThatEndsBeforeTheRowsIsRefusedWithoutTheGeneralDecod
     EXPECT_TRUE(SdlImageDecode(shortRows, plat::kPictureColourKey).empty()) << "and so does SDL_image";
     const iotest::CallMemory memory =
         iotest::MemoryOfCall([&] { plat::CreateTextureFromImage(shortRows, plat::kPictureColourKey); });
-    ASSERT_TRUE(memory.measured);
+    ASSERT_TRUE(memory.measured) << memory.failure;
     EXPECT_LT(memory.resident, iotest::kRefusedPictureMemory);
     EXPECT_EQ(plat::CreateTextureFromImage(shortRows, plat::kPictureColourKey), 0);
     EXPECT_NE(plat::LastPictureFault().find("its image data ends before the 4096 x 4096 pixels"), std::string::npos)

@@ -231,7 +231,7 @@ TEST(PngPicture, CompressedTextIsPassedOverUnread) {
         std::string unused;
         plat::DecodePng(texts, plat::kPictureColourKey, unused);
     });
-    ASSERT_TRUE(memory.measured);
+    ASSERT_TRUE(memory.measured) << memory.failure;
     EXPECT_LT(memory.resident, kTextBytes);
 }
 
