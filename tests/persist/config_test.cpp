@@ -140,13 +140,16 @@ TEST_F(ConfigTest, ValuesThatFitTheirTypeAreKeptOutsideTheScreensRanges) {
         const char* what;
         std::string text;
         int32_t music, effect, voice, effectLevel, screenMode, difficulty, awakening, instant;
+        std::string written = "";   // what a save writes, a record a line; empty: the text as read
     } cases[] = {
         {"music 250 and difficulty 9", "250\r\n-4000\r\n-1000\r\n#FALSE#\r\n0\r\n3,5,0,2,1\r\n0\r\n9\r\n#FALSE#\r\n4\r\n0\r\n",
          250, -4000, -1000, 0, 0, 9, 4, 0},
         {"every setting past its range", "250\r\n-20000\r\n500\r\n#FALSE#\r\n-7\r\n3,5,0,2,1\r\n9\r\n-1\r\n#FALSE#\r\n5\r\n7\r\n",
          250, -20000, 500, -7, 9, -1, 5, 7},
         {"the ends of each type", "2147483647,-2147483648,2147483647,#TRUE#,32767,0,31,0,31,0,-32768,32767,#TRUE#,-32768,32767",
-         2147483647, -2147483647 - 1, 2147483647, 32767, -32768, 32767, -32768, 32767},
+         2147483647, -2147483647 - 1, 2147483647, 32767, -32768, 32767, -32768, 32767,
+         "2147483647\r\n-2147483648\r\n2147483647\r\n#TRUE#\r\n32767\r\n0,31,0,31,0\r\n-32768\r\n32767\r\n#TRUE#\r\n"
+         "-32768\r\n32767\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -170,6 +173,7 @@ TEST_F(ConfigTest, ValuesThatFitTheirTypeAreKeptOutsideTheScreensRanges) {
         WriteConfig(c.text);
         LoadConfig();
         SaveConfig();
+        EXPECT_EQ(ReadConfig(), c.written.empty() ? c.text : c.written);   // every setting, byte for byte
         ResetConfigState();
         LoadConfig();
         EXPECT_EQ(MusicVolume, c.music);

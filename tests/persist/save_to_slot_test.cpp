@@ -26,6 +26,8 @@
 #include "base/code_page.h"
 #include "base/game_error.h"
 #include "combat/damage.h"
+#include "combat/technique_files.h"
+#include "combat/technique_loading.h"
 #include "field/map_registry.h"
 #include "field/screens.h"
 #include "items/item_table.h"
@@ -170,7 +172,16 @@ TEST_F(SaveToSlotTest, ALoadedCompanionStartsItsOwnStandingMotion) {
     ContinueGame();
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(PendingState, kStateField);
-    EXPECT_EQ(errors.find("cannot read the technique file"), std::string::npos) << errors;
+    EXPECT_EQ(errors, "") << "no file is named";
+    // The companion's slot holds the steps of its own standing file, as loaded afresh.
+    const TechniqueStepRow continued = ActionFrames[4];
+    LoadActorTechnique(4, Actors[4].code + "sta1");
+    ASSERT_NE(ActionFrames[4][1].opcode, 0) << Actors[4].code << "sta1 has steps";
+    for (size_t i = 0; i < continued.size(); ++i) {
+        EXPECT_EQ(continued[i].opcode, ActionFrames[4][i].opcode) << "step " << i;
+        EXPECT_EQ(continued[i].duration, ActionFrames[4][i].duration) << "step " << i;
+        EXPECT_EQ(continued[i].text1, ActionFrames[4][i].text1) << "step " << i;
+    }
 }
 
 TEST_F(SaveToSlotTest, AContinueKeepsWhatTheFileSaysOfTheBattleAndTakesTheCompanionFromItsRecord) {
