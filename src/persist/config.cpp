@@ -156,8 +156,12 @@ void LoadConfig() {
     base::TextReader in(std::string(bytes->begin(), bytes->end()));
     size_t itemStart = 0;
     try {
-        // Each value is taken as it stands: every reader of a setting copes with any value of its
-        // type, and the settings screens bring one back into its range when they change it.
+        // Each value is taken as it stands, also one the settings screens never give; they bring
+        // it back into its range when they change it. Meanwhile it plays as the rules that read it
+        // make it: a table indexed by a setting is guarded, the sound layer refuses an effect
+        // volume outside its range (the effects stay silent, a looping sound plays at full
+        // volume), and a formula takes the value as it is (at a difficulty below -10 a coin
+        // picked up takes money away).
         ApplyValues(ParseConfig(in, itemStart));
     } catch (const base::GameError& error) {
         // Nothing of a damaged file is kept: every setting, also those read, takes its default.
