@@ -24,6 +24,8 @@ endforeach()
 foreach(route IN ITEMS "hall_drops  # GetParam() = 0")
   list(APPEND long_test_legs "Route/WholeGameRoute.PlaysFromTheSaveItsHeadWritesToItsLastCheckpoint/${route}")
 endforeach()
+# The second visit played with a technique file emptied (the fights fall out otherwise).
+list(APPEND long_test_legs WholeGameDamagedData.SecondVisitPlaysToItsLastCheckpointWithAMantaTechniqueFileEmptied)
 
 # Every test the test programs listed (gtest_discover_tests keeps each program's list in
 # test_<folder>_TESTS).

@@ -868,7 +868,12 @@ std::vector<int> RouteDriver::FightKeys(int m) {
         if (++attackPhase_ % 2 == 0) keys.push_back(kZ);
         return KeepOnTheScreen(keys);
     }
-    return KeepOnTheScreen(WalkKeys(ActorX[k] + side, ActorY[k], false));
+    // The walk up to the monster. A boss-fight screen crosses no edge while a monster that can be
+    // hit stands (the game's own rule), so there the walk keeps every key: a monster standing in
+    // the strip by a shut edge, past the margin, is walked up to and met where it stands.
+    std::vector<int> walk = WalkKeys(ActorX[k] + side, ActorY[k], false);
+    if (CurrentScreen().bossFight == 1 && EnemiesPresent == 1) return walk;
+    return KeepOnTheScreen(walk);
 }
 
 bool RouteDriver::EdgeTarget(int side, float& x, float& y) const {

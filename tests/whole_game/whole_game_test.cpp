@@ -16,7 +16,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <array>
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -27,12 +30,15 @@
 
 #include "base/random.h"
 #include "field/screens.h"
+#include "monsters/spawning.h"
+#include "party/actors.h"
 #include "party/party_records.h"
 #include "platform/files.h"
 #include "persist/game_start.h"
 #include "persist/save_slots.h"
 #include "save_slot_setup.h"
 #include "script/event_script.h"
+#include "shell/field_state.h"
 #include "shell/main_loop.h"
 #include "support/game_loop.h"
 #include "support/stderr_watch.h"
@@ -93,9 +99,15 @@ struct SaveCommand {
 
 class WholeGame : public testsupport::GameLoopFixture {
 protected:
-    // Plays a route; false with the driver's failure report.
+    WholeGame() = default;
+    explicit WholeGame(testsupport::FixtureOptions options) : GameLoopFixture(options) {}
+
+    // Plays a route; false with the driver's failure report. `onCheckpoint` is called as each
+    // checkpoint is reached, `afterPass` after each pass of the main loop.
     ::testing::AssertionResult Play(const wholegame::Route& route, const std::string& leg,
-                                    std::vector<wholegame::LogLine>& log, bool mash = false) {
+                                    std::vector<wholegame::LogLine>& log, bool mash = false,
+                                    std::function<void(int)> onCheckpoint = nullptr,
+                                    std::function<void(int64_t)> afterPass = nullptr) {
         if (!StartGame()) return ::testing::AssertionFailure() << "leg " << leg << ": the program did not start";
         wholegame::Program program;
         program.pass = [] { return game::RendPass(); };
@@ -107,6 +119,8 @@ protected:
         options.failurePicture = failurePicture_ = ::testing::TempDir() + "whole_game_" + leg + (mash ? "_mash" : "") + "_failure.png";
         options.mash = mash;
         options.leg = leg;
+        options.onCheckpoint = std::move(onCheckpoint);
+        options.afterPass = std::move(afterPass);
         // WHOLE_GAME_TRACE=<n>: the leader's state every n frames, for following a long leg.
         if (const char* trace = std::getenv("WHOLE_GAME_TRACE")) options.traceEvery = std::atoi(trace);
         wholegame::RouteDriver driver(program, options);
@@ -352,6 +366,100 @@ TEST_F(WholeGame, ALegThatGoesWrongNamesTheLegTheCheckpointAndWhereThePartyStood
         EXPECT_GT(std::filesystem::file_size(failurePicture_), 0u);
         EndAndResetGame();
     }
+}
+
+// A boss room crosses no edge while its monster stands, so the strip of floor by its open top
+// edge is ground like any other: a monster that keeps to it is walked up to and fought there. The
+// dark hall's boss room (5,3) with one デュラハン kept at depth 39 (where one stood for a whole
+// played route, striking down at the leader), and the leader below it at 67.75, inside the margin
+// a fight keeps from an edge it could cross: the fight ends with the monster fallen, the party
+// still in the room.
+TEST_F(WholeGame, AMonsterByTheTopEdgeOfAShutBossRoomIsWalkedUpToAndFought) {
+    const std::string text =
+        "checkpoint 1 the save loaded in the boss room\n"
+        "budget 3000\n"
+        "screen-mode window\n"
+        "title load\n"
+        "wait frames 40\n"
+        "expect state=11\n"
+        "tap ENTER\n"
+        "wait until state=1\n"
+        "wait frames 40\n"
+        "expect area=闇の間 screen=5,3 event=0\n"
+        "checkpoint 2 the monster by the top edge fought\n"
+        "budget 4000\n"
+        "walk fight\n"
+        "fight\n";
+    wholegame::Route route;
+    std::string error;
+    ASSERT_TRUE(wholegame::ParseRoute(text, route, error)) << error;
+    SaveCommand command{"闇の間", 5, 3, {"leader=2", "companion=1", "level=99", "weapon=2.26", "15.1=99", "15.2=99"}};
+    ASSERT_TRUE(WriteSlotOne(command));
+    constexpr int kDullahanKind = 14;
+    constexpr float kStripDepth = 39;
+    bool staged = false;
+    auto stage = [&staged](int checkpoint) {
+        if (checkpoint != 1) return;
+        ASSERT_EQ(game::CurrentScreen().bossFight, 1);
+        // The room's monsters give way to one デュラハン, and no more come.
+        for (int k = game::kFirstMonsterSlot; k <= game::kLastMonsterSlot; ++k) game::Actors[static_cast<size_t>(k)].state = 0;
+        game::CurrentScreen().monstersLeft = 1;
+        game::MonsterSpawn(5, kDullahanKind);
+        ASSERT_GT(game::Actors[5].state, 0);
+        ASSERT_EQ(game::Actors[5].name, "デュラハン");
+        ASSERT_EQ(game::CurrentScreen().monstersLeft, 0);
+        game::ActorX[5] = 440;
+        game::ActorY[5] = kStripDepth;
+        game::ActorX[1] = 313;
+        game::ActorY[1] = 67.75f;
+        staged = true;
+    };
+    // While it stands, the monster keeps to the strip whatever its own steps would do.
+    auto keepToTheStrip = [&staged](int64_t) {
+        if (staged && game::Actors[5].state > 0 && game::Actors[5].hp > 0) game::ActorY[5] = kStripDepth;
+    };
+    std::vector<wholegame::LogLine> log;
+    ASSERT_TRUE(Play(route, "boss_room_top_edge", log, false, stage, keepToTheStrip));
+    ASSERT_TRUE(staged);
+    EXPECT_FALSE(game::Actors[5].state > 0 && game::Actors[5].hp > 0) << "the デュラハン still stands";
+    EXPECT_EQ(game::EnemiesPresent, 0);
+    EXPECT_EQ(game::AreaName, "闇の間");
+    EXPECT_EQ(game::CurrentScreenX, 5) << "the fight took the party off the room";
+    EXPECT_EQ(game::CurrentScreenY, 3) << "the fight took the party off the room";
+}
+
+// The second visit with the manta's third technique file emptied, as a player's damaged copy may
+// hold it: the file only changes how often the generator is drawn, so the fights fall out
+// otherwise (in the dark hall's boss room (5,3) a デュラハン keeps to the strip by the top edge),
+// and the route still plays from the save its head writes to its last checkpoint.
+class WholeGameDamagedData : public WholeGame {
+protected:
+    WholeGameDamagedData() : WholeGame(testsupport::FixtureOptions{.copyData = true}) {}
+};
+
+TEST_F(WholeGameDamagedData, SecondVisitPlaysToItsLastCheckpointWithAMantaTechniqueFileEmptied) {
+    const std::string file = "tools/routes/second_visit.txt";
+    const std::string text = ReadFile(kSource + file);
+    wholegame::Route route;
+    std::string error;
+    ASSERT_TRUE(wholegame::ParseRoute(text, route, error)) << file << ": " << error;
+    SaveCommand command;
+    ASSERT_TRUE(ReadSaveCommand(text, command)) << file;
+    // The data folder is the test's own copy; the file's name is matched whatever its letter case.
+    std::string emptied;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(programFolder() + "/data")) {
+        std::string name = entry.path().filename().string();
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (entry.is_regular_file() && name == "zmanwaz3.qln") emptied = entry.path().string();
+    }
+    ASSERT_FALSE(emptied.empty()) << "the kit holds no zmanwaz3.qln";
+    ASSERT_GT(std::filesystem::file_size(emptied), 0u);
+    std::filesystem::resize_file(emptied, 0);
+    ASSERT_TRUE(WriteSlotOne(command)) << file;
+    std::vector<wholegame::LogLine> log;
+    ASSERT_TRUE(Play(route, "second_visit_damaged", log)) << file;
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().checkpoint, route.checkpoints.back().number);
 }
 
 // Each route of tools/routes/ that is no leg of the road, played alone to its last checkpoint from
