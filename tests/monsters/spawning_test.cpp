@@ -248,13 +248,22 @@ TEST_F(SpawningWithFiles, AMonsterWithSeparateReactionFilesCachesItsSecondMove) 
     EXPECT_EQ(ActionFrames[5][3].opcode, kOpEND);
 }
 
-// Whether a cache section holds no step and no track record; otherwise the first one it holds.
+// The tags of the damaged files' own track records (WY lines), which no kit file uses.
+constexpr int kOwnTrackTag = 90;
+
+// Whether a cache section holds no step and no track record but a damaged file's own; otherwise
+// the first one it holds.
 ::testing::AssertionResult HoldsNoStep(int kind, int row, int subRow) {
     const CacheSection section = GetCacheSection(kind, row, subRow);
     for (int k = 1; k <= section.bound; ++k) {
-        if (section.steps[static_cast<size_t>(k)].opcode != kOpEmpty || section.track[static_cast<size_t>(k)].duration != 0) {
-            return ::testing::AssertionFailure() << "kind " << kind << " row " << row << " sub-row " << subRow << " holds step "
-                                                 << k << " (opcode " << section.steps[static_cast<size_t>(k)].opcode << ")";
+        const auto at = static_cast<size_t>(k);
+        if (section.steps[at].opcode != kOpEmpty) {
+            return ::testing::AssertionFailure() << "kind " << kind << " row " << row << " sub-row " << subRow
+                                                 << " holds step " << k << " (opcode " << section.steps[at].opcode << ")";
+        }
+        if (section.track[at].duration != 0 && section.track[at].tag < kOwnTrackTag) {
+            return ::testing::AssertionFailure() << "kind " << kind << " row " << row << " sub-row " << subRow
+                                                 << " holds track record " << k << " (tag " << section.track[at].tag << ")";
         }
     }
     return ::testing::AssertionSuccess();
@@ -271,7 +280,7 @@ TEST_F(SpawningWithFiles, AMonsterWithADamagedPoseTakesNoneOfTheMotionsOfTheMons
     } cases[] = {
         {"empty", "", "zmanPOSE.qln: the file is empty; slot 7's stance and reactions are left without steps\n"},
         {"blanks only", "  \r\n\t\n", "zmanPOSE.qln: the file is empty; slot 7's stance and reactions are left without steps\n"},
-        {"WY lines only", "WY,1,0,0,0,0,4\nWY,2,0,5,0,0,4\n",
+        {"WY lines only", "WY,91,0,0,0,0,4\nWY,92,0,5,0,0,4\n",
          "zmanPOSE.qln: no step keyword; slot 7's stance and reactions are left without steps\n"},
         {"missing", nullptr, "zmanPOSE.qln: cannot read the technique file: No such file or directory\n"},
     };

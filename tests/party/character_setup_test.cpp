@@ -223,16 +223,21 @@ protected:
     }
 };
 
+// The tag of the damaged files' own track record (a WY line), which no kit file uses.
+constexpr int kOwnTrackTag = 90;
+
 // Whether every section of these rows (kind, rows from `first` below `end`, sub-rows) holds no
-// step and no track record; otherwise the first step found.
+// step and no track record but a damaged file's own; otherwise the first one found.
 ::testing::AssertionResult RowsHoldNoStep(int kind, int first, int end, int subRows = 1) {
     for (int row = first; row < end; ++row) {
         for (int sub = 0; sub < subRows; ++sub) {
             const CacheSection section = GetCacheSection(kind, row, sub);
             for (int k = 1; k <= section.bound; ++k) {
-                if (section.steps[static_cast<size_t>(k)].opcode != kOpEmpty || section.track[static_cast<size_t>(k)].duration != 0) {
+                const auto at = static_cast<size_t>(k);
+                const bool step = section.steps[at].opcode != kOpEmpty;
+                if (step || (section.track[at].duration != 0 && section.track[at].tag < kOwnTrackTag)) {
                     return ::testing::AssertionFailure() << "kind " << kind << " row " << row << " sub-row " << sub
-                                                         << " holds step " << k;
+                                                         << " holds " << (step ? "step " : "track record ") << k;
                 }
             }
         }
@@ -248,7 +253,7 @@ TEST_F(CharacterSetupWithFiles, ACharacterWithDamagedFilesTakesNoneOfTheMotionsO
     } cases[] = {
         {"empty", "", "the file is empty"},
         {"blanks only", " \r\n\n", "the file is empty"},
-        {"WY lines only", "WY,1,0,0,0,0,4\n", "no step keyword"},
+        {"WY lines only", "WY,90,0,0,0,0,4\n", "no step keyword"},
         {"missing", nullptr, "cannot read the technique file: No such file or directory"},
     };
     for (const Case& c : cases) {
