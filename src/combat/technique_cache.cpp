@@ -7,6 +7,7 @@
 #include "base/text_file.h"
 #include "media/file_notices.h"
 #include "media/prepared_files.h"
+#include "party/actors.h"
 
 namespace game {
 
@@ -143,6 +144,37 @@ bool CacheStoresStep(const TechniqueKeyword& k, int kind) {
     return IsStoredByCachedStep(k.opcode, k.keyword);
 }
 
+// The motions a cache file gives, by where its load starts, and whether the words are plural: a
+// monster's or the companion's POSE gives the stance and every reaction; another file of theirs
+// the one section it starts in; a leader's file all the rows of its kind.
+struct MotionWords {
+    std::string text;
+    bool plural = false;
+};
+
+MotionWords MotionsOfFile(std::string_view name, int kind, int row, int subRow) {
+    constexpr std::string_view kReactionWords[] = {"damage reaction", "fall", "getting up", "move", "second move",
+                                                   "evade"};
+    switch (kind) {
+        case kCacheLeaderAttacks: return {"the leader's attacks", true};
+        case kCacheLeaderJumpAttacks: return {"the leader's jump attacks", true};
+        case kCacheLeaderPoses: return {"the leader's poses", true};
+        case kCacheCompanionMotions: return {"the companion's motions", true};
+        case kCacheReactions:
+        case kCacheStances: {
+            if (row < 0 || row >= kReactionCacheRows) break;
+            const std::string owner =
+                row == kCompanionCacheRow ? "the companion's" : "slot " + std::to_string(row + kFirstMonsterSlot) + "'s";
+            if (name.ends_with("POSE")) return {owner + " stance and reactions", true};
+            if (kind == kCacheStances) return {owner + " stance", false};
+            if (subRow < 0 || subRow >= kReactionSubRows) break;
+            return {owner + " " + std::string(kReactionWords[subRow]), false};
+        }
+        default: break;
+    }
+    return {"its sections", true};
+}
+
 }  // namespace
 
 CacheSection GetCacheSection(int kind, int row, int subRow) {
@@ -168,6 +200,29 @@ void ClearCacheSection(int row, int kind, int subRow) {
         section.steps[static_cast<size_t>(k)].duration = 0;
         section.track[static_cast<size_t>(k)].duration = 0;
     }
+}
+
+void ClearActorCacheSections(int actor) {
+    auto clearRows = [](int kind, int rows) {
+        for (int row = 1; row < rows; ++row) ClearCacheSection(row, kind, 0);
+    };
+    int slotRow = -1;
+    if (actor == kLeaderSlot) {
+        clearRows(kCacheLeaderAttacks, kAttackCacheRows);
+        clearRows(kCacheLeaderPoses, kPoseCacheRows);
+        clearRows(kCacheLeaderJumpAttacks, kJumpCacheRows);
+        return;
+    }
+    if (actor == kCompanionSlot) {
+        clearRows(kCacheCompanionMotions, kCompanionCacheRows);
+        slotRow = kCompanionCacheRow;
+    } else if (actor >= kFirstMonsterSlot && actor <= kLastMonsterSlot) {
+        slotRow = actor - kFirstMonsterSlot;
+    } else {
+        return;
+    }
+    for (int r = 0; r < kReactionSubRows; ++r) ClearCacheSection(slotRow, kCacheReactions, r);
+    ClearCacheSection(slotRow, kCacheStances, 0);
 }
 
 void StoreCachedStep(int kind, int row, int step, int opcode, std::string_view text1, int duration, int operand3,
@@ -208,13 +263,17 @@ void LoadTechniqueCache(int& row, std::string_view name, int& kind, int& subRow)
         return;
     }
     // A file that opens is loaded as it stands, even with nothing to store: its section is cleared
-    // (and those its headings open), so a monster's row never keeps the motion of the monster that
-    // held the slot before. Such a file is named; the starters make a section without steps end
-    // its motion at once.
+    // (and those its headings open). Such a file is named with the motions it gives, which its
+    // actor's set-up emptied before reading its files; the starters make a section without steps
+    // end its motion at once (a stance holds an empty cell).
     const int firstKind = kind;
     const std::string stepless = RefusedTechniqueText(
         *bytes, [firstKind](const TechniqueKeyword& k) { return CacheStoresStep(k, firstKind); });
-    if (!stepless.empty()) ReportTechniqueFileError(path, 0, stepless + "; its motion is left without steps");
+    if (!stepless.empty()) {
+        const MotionWords motions = MotionsOfFile(name, kind, row, subRow);
+        ReportTechniqueFileError(path, 0, stepless + "; " + motions.text + (motions.plural ? " are" : " is") +
+                                              " left without steps");
+    }
     base::TextReader in(std::string(bytes->begin(), bytes->end()));
     size_t itemStart = 0;
     try {

@@ -102,10 +102,18 @@ CacheSection GetCacheSection(int kind, int row, int subRow);
 // read (missing, a folder, a link that leads nowhere, unreadable) changes nothing; a broken file
 // ends the load where it is (sections loaded so far stay). A file without a step the caches keep
 // (empty, WY lines alone, keywords the caches skip) is loaded all the same and leaves its sections
-// without steps. Each is reported once on stderr, the unreadable file with the system's reason.
+// without steps; its report names the motions it gives, which the callers have emptied before
+// (ClearActorCacheSections): "slot 7's stance and reactions are left without steps". Each is
+// reported once on stderr, the unreadable file with the system's reason.
 void LoadTechniqueCache(int& row, std::string_view name, int& kind, int& subRow);
 // Empties steps and track records 1..N of a section (opcode and duration only).
 void ClearCacheSection(int row, int kind, int subRow);
+// Empties every section that holds the motions of the actor in slot `actor`, as ClearCacheSection
+// does: the leader's attacks, poses and jump attacks; the companion's stance, reactions and
+// motions; a monster slot's stance and reactions. Called before the actor's files are read into
+// them, so a section its files leave unfilled (a file missing, empty or damaged) holds no step
+// rather than the motion of whoever held the rows before. Another slot changes nothing.
+void ClearActorCacheSections(int actor);
 // Writes opcode, text1, duration, operand3, operand4 and operand2 of a cached step.
 void StoreCachedStep(int kind, int row, int step, int opcode, std::string_view text1, int duration, int operand3,
                      int operand4, int operand2, int subRow);

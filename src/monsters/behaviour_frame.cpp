@@ -125,15 +125,9 @@ void FaceOnThink(ThinkContext& ctx) { FaceLeader(ctx.slot); }
 bool LoadBehaviourTechnique(int slot, std::string_view suffix) {
     const std::string name = Actors[At(slot)].code + std::string(suffix);
     // The loader keeps the steps that ran before (the stance) when it cannot open the file (missing,
-    // a folder, unreadable): the monster stays as it is.
-    if (!LoadActorTechnique(slot, name)) return false;
-    // A file in which the loader found no step at all would leave the monster busy on empty
-    // steps forever: it goes back to its stance instead.
-    if (ActionFrames[At(slot)][1].opcode == 0) {
-        StartActorStance(slot);
-        return false;
-    }
-    return true;
+    // a folder, unreadable): the monster stays as it is. A file it opens always gives a first step
+    // (one without steps loads as an empty cell and an END), so the monster then runs it.
+    return LoadActorTechnique(slot, name);
 }
 
 bool StartTechnique(int slot, std::string_view suffix, int state, bool aim) {

@@ -176,7 +176,7 @@ void FaceLeader(int slot, bool tieFacesAway = false);
 // returns false.
 bool StartTechnique(int slot, std::string_view suffix, int state = 5, bool aim = true);
 // LoadActorTechnique with code + suffix; false when there was no readable file to load (the
-// monster keeps the steps it had) or the file held no step (the monster's stance is started).
+// monster keeps the steps it had).
 bool LoadBehaviourTechnique(int slot, std::string_view suffix);
 // StartActorReaction with `reaction`, then state := `state`.
 void StartWalk(int slot, int reaction, int state = 2);

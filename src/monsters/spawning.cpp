@@ -145,10 +145,14 @@ void CacheMotion(int slot, const std::string& name, int kind, int subRow) {
     LoadTechniqueCache(row, name, kind, subRow);
 }
 
-// The motions of the slot's cache row and the start of the new monster.
+// The motions of the slot's cache row and the start of the new monster. The row is emptied
+// first: it belongs to the new monster, and a section its files leave unfilled (a file missing,
+// empty or damaged) holds no step, which the starters end or hold, never the motion of the
+// monster that held the slot before.
 void LoadMonsterMotions(int slot) {
     const size_t s = static_cast<size_t>(slot);
     const ActorRecord& a = Actors[s];
+    ClearActorCacheSections(slot);
     if (a.singlePose == -1) {
         CacheMotion(slot, a.code + "POSE", kCacheReactions, 0);
     } else {
@@ -156,9 +160,7 @@ void LoadMonsterMotions(int slot) {
         CacheMotion(slot, a.code + "dow1", kCacheReactions, 1);
         CacheMotion(slot, a.code + "huk1", kCacheReactions, 2);
         CacheMotion(slot, a.code + "ido1", kCacheReactions, 3);
-        // The second move (reaction 4) has a file of its own too. Without it the row would keep
-        // the second move of whichever monster held the slot before, and a walk that starts
-        // reaction 4 would play that monster's motion on this one's sheet.
+        // The second move (reaction 4) has a file of its own too.
         CacheMotion(slot, a.code + "ido2", kCacheReactions, 4);
         if (a.evadeRate > 0) CacheMotion(slot, a.code + "ido1", kCacheReactions, 5);
         const bool darkHallSnake = a.code == "zsne" && AreaName == "闇の間";

@@ -174,6 +174,9 @@ void SetupActiveCharacter() {
     ApplyElementFactors(actor, a.element, b.element);
 
     const bool firstAttackFile = CurrentCharacter == 8 && StoryFlags[2] < 2;
+    // The leader's rows are emptied first: a section the new character's files leave unfilled (a
+    // file missing, empty or damaged) holds no step, never a motion of the character before.
+    ClearActorCacheSections(kLeaderSlot);
     // Technique files are named by the code followed by the suffix, as every other technique is.
     CacheLeaderFile(c.code + (firstAttackFile ? "waz11" : "waz10"), kCacheLeaderAttacks);
     CacheLeaderFile(c.code + "POSE", kCacheLeaderPoses);
@@ -200,6 +203,9 @@ void SetupCompanion() {
     actor.name = p.name;
     actor.code = p.code;
     actor.subCode = p.subCode;
+    // The companion's rows are emptied first, as the leader's are: they hold this companion's
+    // motions or none, never those of the companion before.
+    ClearActorCacheSections(kCompanionSlot);
     // Without a companion the record has no code and there are no motion files to cache.
     if (p.code.empty()) return;
     int row = kCompanionCacheRow, kind = kCacheStances, subRow = 0;

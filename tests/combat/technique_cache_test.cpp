@@ -155,7 +155,8 @@ TEST_F(TechniqueCache, AFileWithoutStepsClearsTheSlotsReactionAndTheMonsterGoesB
         Load(7 - 5, "zbatdam1", kCacheReactions, kReactionDamage);
         const std::string err = testing::internal::GetCapturedStderr();
         if (*c.why != '\0') {
-            EXPECT_EQ(err, std::string("error: data\\stk\\zbatdam1.qln: ") + c.why + "; its motion is left without steps\n");
+            EXPECT_EQ(err, std::string("error: data\\stk\\zbatdam1.qln: ") + c.why +
+                               "; slot 7's damage reaction is left without steps\n");
         } else {
             EXPECT_NE(err.find("error: data\\stk\\zbatdam1.qln line 1: "), std::string::npos) << err;
         }

@@ -5,6 +5,7 @@
 #include "areas/dungeons.h"
 #include "base/numbers.h"
 #include "field/screen_entry.h"
+#include <filesystem>
 #include <fstream>
 
 #include "combat/technique_cache.h"
@@ -245,6 +246,80 @@ TEST_F(SpawningWithFiles, AMonsterWithSeparateReactionFilesCachesItsSecondMove) 
     EXPECT_EQ(ActionFrames[5][1].text1, "step");
     EXPECT_EQ(ActionFrames[5][2].opcode, kOpHY);
     EXPECT_EQ(ActionFrames[5][3].opcode, kOpEND);
+}
+
+// The tags of the damaged files' own track records (WY lines), which no kit file uses.
+constexpr int kOwnTrackTag = 90;
+
+// Whether a cache section holds no step and no track record but a damaged file's own; otherwise
+// the first one it holds.
+::testing::AssertionResult HoldsNoStep(int kind, int row, int subRow) {
+    const CacheSection section = GetCacheSection(kind, row, subRow);
+    for (int k = 1; k <= section.bound; ++k) {
+        const auto at = static_cast<size_t>(k);
+        if (section.steps[at].opcode != kOpEmpty) {
+            return ::testing::AssertionFailure() << "kind " << kind << " row " << row << " sub-row " << subRow
+                                                 << " holds step " << k << " (opcode " << section.steps[at].opcode << ")";
+        }
+        if (section.track[at].duration != 0 && section.track[at].tag < kOwnTrackTag) {
+            return ::testing::AssertionFailure() << "kind " << kind << " row " << row << " sub-row " << subRow
+                                                 << " holds track record " << k << " (tag " << section.track[at].tag << ")";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A slot's rows belong to the monster spawned into it. A one-file monster whose POSE is damaged
+// or missing takes none of the stance and reactions of the monster that held the slot before:
+// they stay without steps, so it stands on an empty cell held still, and the report says so.
+TEST_F(SpawningWithFiles, AMonsterWithADamagedPoseTakesNoneOfTheMotionsOfTheMonsterBefore) {
+    struct Case {
+        const char* what;
+        const char* text;   // nullptr: no file
+        const char* report;
+    } cases[] = {
+        {"empty", "", "zmanPOSE.qln: the file is empty; slot 7's stance and reactions are left without steps\n"},
+        {"blanks only", "  \r\n\t\n", "zmanPOSE.qln: the file is empty; slot 7's stance and reactions are left without steps\n"},
+        {"WY lines only", "WY,91,0,0,0,0,4\nWY,92,0,5,0,0,4\n",
+         "zmanPOSE.qln: no step keyword; slot 7's stance and reactions are left without steps\n"},
+        {"missing", nullptr, "zmanPOSE.qln: cannot read the technique file: No such file or directory\n"},
+    };
+    PlainKind(3, "zman");
+    const int row = 7 - kFirstMonsterSlot;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetTechniqueFilesState();   // each case names the same file
+        // The goblin before, with the kit's pose file: a stance and six reactions.
+        Actors[7].state = 0;
+        MonsterSpawn(7, 2);
+        ASSERT_EQ(Actors[7].code, "zgob");
+        ASSERT_NE(CachedStanceFrames[static_cast<size_t>(row)][1].opcode, kOpEmpty);
+        for (int r = 0; r < kReactionSubRows; ++r) {
+            ASSERT_NE(CachedReactionFrames[static_cast<size_t>(row)][static_cast<size_t>(r)][1].opcode, kOpEmpty) << r;
+        }
+        const std::string pose = programFolder() + "/data/stk/zmanPOSE.qln";
+        if (c.text != nullptr) {
+            WriteTechnique("zmanPOSE", c.text);
+        } else {
+            std::filesystem::remove(pose);
+        }
+        Actors[7].state = 0;
+        testing::internal::CaptureStderr();
+        MonsterSpawn(7, 3);
+        const std::string err = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(Actors[7].code, "zman");
+        EXPECT_NE(err.find("error: data\\stk\\" + std::string(c.report)), std::string::npos) << err;
+        EXPECT_TRUE(HoldsNoStep(kCacheStances, row, 0));
+        for (int r = 0; r < kReactionSubRows; ++r) EXPECT_TRUE(HoldsNoStep(kCacheReactions, row, r));
+        // Its stance started at the spawn: an empty cell (nothing drawn) held by a STOP.
+        EXPECT_EQ(ActionFrames[7][1].opcode, kOpHY);
+        EXPECT_EQ(ActionFrames[7][1].operand1, 0);
+        EXPECT_EQ(ActionFrames[7][2].opcode, kOpSTOP);
+        // A blow's reaction ends at once.
+        StartActorReaction(7, kReactionDamage);
+        EXPECT_EQ(ActionFrames[7][1].operand1, 0);
+        EXPECT_EQ(ActionFrames[7][2].opcode, kOpEND);
+    }
 }
 
 // A spawn refused on a cleared screen must leave the slot exactly as it was: a summon that picks

@@ -3,11 +3,16 @@
 // and the battle-state reset.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "base/game_error.h"
 #include "combat/hit_checks.h"
+#include "combat/technique_cache.h"
+#include "combat/technique_files.h"
+#include "combat/technique_opcodes.h"
 #include "items/item_table.h"
 #include "media/textures.h"
 #include "party/actors.h"
@@ -194,6 +199,104 @@ TEST_F(CharacterSetupTest, TechniqueCachesAreTheCharactersFiles) {
     SetupCompanion();
     EXPECT_EQ(techniqueReads(), (std::vector<std::string>{"FileRead data\\stk\\znekPOSE.qln",
                                                           "FileRead data\\stk\\znekOTM.qln"}));
+}
+
+// The leader's and the companion's rows belong to the character set up in them. One whose files
+// are damaged or missing takes none of the motions of the one before: every section of its rows
+// stays without steps, and the report says which.
+class CharacterSetupWithFiles : public partytest::PartyTest {
+protected:
+    CharacterSetupWithFiles() : PartyTest(testsupport::FixtureOptions{.copyData = true}) {}
+    void SetUp() override {
+        PartyTest::SetUp();
+        InitCharacters();
+        InitCompanions();
+    }
+    // Writes the technique file, or removes it for a null text.
+    void PutTechnique(const std::string& name, const char* text) {
+        const std::string path = programFolder() + "/data/stk/" + name + ".qln";
+        if (text == nullptr) {
+            std::filesystem::remove(path);
+            return;
+        }
+        std::ofstream(path, std::ios::binary) << text;
+    }
+};
+
+// The tag of the damaged files' own track record (a WY line), which no kit file uses.
+constexpr int kOwnTrackTag = 90;
+
+// Whether every section of these rows (kind, rows from `first` below `end`, sub-rows) holds no
+// step and no track record but a damaged file's own; otherwise the first one found.
+::testing::AssertionResult RowsHoldNoStep(int kind, int first, int end, int subRows = 1) {
+    for (int row = first; row < end; ++row) {
+        for (int sub = 0; sub < subRows; ++sub) {
+            const CacheSection section = GetCacheSection(kind, row, sub);
+            for (int k = 1; k <= section.bound; ++k) {
+                const auto at = static_cast<size_t>(k);
+                const bool step = section.steps[at].opcode != kOpEmpty;
+                if (step || (section.track[at].duration != 0 && section.track[at].tag < kOwnTrackTag)) {
+                    return ::testing::AssertionFailure() << "kind " << kind << " row " << row << " sub-row " << sub
+                                                         << " holds " << (step ? "step " : "track record ") << k;
+                }
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(CharacterSetupWithFiles, ACharacterWithDamagedFilesTakesNoneOfTheMotionsOfTheOneBefore) {
+    struct Case {
+        const char* what;
+        const char* text;   // nullptr: no file
+        const char* why;
+    } cases[] = {
+        {"empty", "", "the file is empty"},
+        {"blanks only", " \r\n\n", "the file is empty"},
+        {"WY lines only", "WY,90,0,0,0,0,4\n", "no step keyword"},
+        {"missing", nullptr, "cannot read the technique file: No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetTechniqueFilesState();   // each case names the same files
+        // Character 1 and companion 2 from the kit's files: every row filled.
+        CurrentCharacter = 1;
+        SetupActiveCharacter();
+        CompanionKind = 2;
+        SetupCompanion();
+        ASSERT_FALSE(RowsHoldNoStep(kCacheLeaderAttacks, 1, kAttackCacheRows));
+        ASSERT_FALSE(RowsHoldNoStep(kCacheLeaderPoses, 1, kPoseCacheRows));
+        ASSERT_FALSE(RowsHoldNoStep(kCacheLeaderJumpAttacks, 1, kJumpCacheRows));
+        ASSERT_FALSE(RowsHoldNoStep(kCacheStances, kCompanionCacheRow, kCompanionCacheRow + 1));
+        ASSERT_FALSE(RowsHoldNoStep(kCacheReactions, kCompanionCacheRow, kCompanionCacheRow + 1, kReactionSubRows));
+        ASSERT_FALSE(RowsHoldNoStep(kCacheCompanionMotions, 1, kCompanionCacheRows));
+        // Character 2 and companion 3, every one of their files damaged alike.
+        for (const char* name : {"morwaz10", "morPOSE", "morwazJ", "ztyoPOSE", "ztyoOTM"}) PutTechnique(name, c.text);
+        testing::internal::CaptureStderr();
+        CurrentCharacter = 2;
+        SetupActiveCharacter();
+        CompanionKind = 3;
+        SetupCompanion();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(RowsHoldNoStep(kCacheLeaderAttacks, 1, kAttackCacheRows));
+        EXPECT_TRUE(RowsHoldNoStep(kCacheLeaderPoses, 1, kPoseCacheRows));
+        EXPECT_TRUE(RowsHoldNoStep(kCacheLeaderJumpAttacks, 1, kJumpCacheRows));
+        EXPECT_TRUE(RowsHoldNoStep(kCacheStances, kCompanionCacheRow, kCompanionCacheRow + 1));
+        EXPECT_TRUE(RowsHoldNoStep(kCacheReactions, kCompanionCacheRow, kCompanionCacheRow + 1, kReactionSubRows));
+        EXPECT_TRUE(RowsHoldNoStep(kCacheCompanionMotions, 1, kCompanionCacheRows));
+        if (c.text != nullptr) {
+            const std::string why = std::string(": ") + c.why + "; ";
+            for (const std::string& line : {"morwaz10.qln" + why + "the leader's attacks are left without steps",
+                                           "morPOSE.qln" + why + "the leader's poses are left without steps",
+                                           "morwazJ.qln" + why + "the leader's jump attacks are left without steps",
+                                           "ztyoPOSE.qln" + why + "the companion's stance and reactions are left without steps",
+                                           "ztyoOTM.qln" + why + "the companion's motions are left without steps"}) {
+                EXPECT_NE(err.find("error: data\\stk\\" + line + "\n"), std::string::npos) << line << "\n" << err;
+            }
+        } else {
+            EXPECT_NE(err.find("morPOSE.qln: " + std::string(c.why)), std::string::npos) << err;
+        }
+    }
 }
 
 TEST_F(CharacterSetupTest, LastLearnsFromTheCompanionsLevels) {
