@@ -91,7 +91,7 @@ double TimedMs(Work&& work) {
 std::vector<uint8_t> SheetBytes(int kind) {
     const MonsterKindRecord& k = MonsterKinds[static_cast<size_t>(kind)];
     if (kind == 0 || k.subCode.empty() || k.subCode == "non") return {};
-    std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile("data\\qlcg\\ch2\\" + k.subCode + "1.qas");
+    std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile("data\\qlcg\\ch2\\" + k.subCode + "1.qas", kLargestPictureFile);
     if (!bytes) return {};
     base::ToggleScramble(*bytes);
     return std::move(*bytes);
@@ -124,7 +124,7 @@ bool Casts(int kind) {
     if (code.empty()) return false;
     for (const std::string& file : plat::ListPlainFiles("data\\stk")) {
         if (file.rfind(code, 0) != 0) continue;
-        const std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile("data\\stk\\" + file);
+        const std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile("data\\stk\\" + file, kLargestTechniqueFile);
         const std::string text = bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
         if (text.find("UMZ") != std::string::npos || text.find("SHOWEP") != std::string::npos) return true;
     }

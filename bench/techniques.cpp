@@ -14,6 +14,7 @@
 #include "combat/technique_files.h"
 #include "combat/technique_loading.h"
 #include "combat/technique_start.h"
+#include "media/prepared_files.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/system.h"
@@ -44,7 +45,7 @@ void FindKitTechniques() {
     for (const auto& entry : fs::directory_iterator(fs::path(GAME_KIT_FOLDER) / "data" / "stk")) {
         if (entry.path().extension() != ".qln") continue;
         const std::string name = entry.path().stem().string();
-        const auto bytes = plat::ReadGameFile(TechniqueFilePath(name));
+        const auto bytes = plat::ReadGameFile(TechniqueFilePath(name), kLargestTechniqueFile);
         if (!bytes) continue;
         g_techniques.push_back({name, KindOf(std::string(bytes->begin(), bytes->end()))});
     }

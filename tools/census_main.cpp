@@ -515,7 +515,7 @@ void SweepArea(plat::Recorder& recorder, const std::string& area, int character,
     for (const game::MonsterKindRecord& kind : game::MonsterKinds) {
         if (kind.subCode.empty() || kind.subCode == "non") continue;
         const std::string path = "data\\qlcg\\ch2\\" + kind.subCode + "1.qas";
-        if (!plat::ReadGameFile(path)) g_missing.insert(path + " (" + kind.name + ", " + area + ")");
+        if (!plat::ReadGameFile(path, game::kLargestPictureFile)) g_missing.insert(path + " (" + kind.name + ", " + area + ")");
         if (!kind.code.empty()) g_kinds.emplace(std::make_pair(kind.code, kind.subCode), kind.name);
     }
     EndGame();

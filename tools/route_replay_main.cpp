@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
     plat::SetProgramFolder(argv[1]);
     // The player's configuration as it was: a route sets the options it needs, and the folder's
     // config.ine is put back afterwards (or removed again when there was none).
-    const std::optional<std::vector<uint8_t>> config = plat::ReadGameFile(game::kConfigFilePath);
+    const std::optional<std::vector<uint8_t>> config = plat::ReadGameFile(game::kConfigFilePath, game::kLargestPlayerFile);
     if (!plat::InitPlatform(headless ? plat::Backend::Headless : plat::Backend::Sdl)) return 1;
     game::ResetAllGameState();
     int code = 1;

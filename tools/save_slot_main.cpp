@@ -116,7 +116,7 @@ struct ConfigFound {
 // The game's start-up writes the configuration with its defaults where it finds none or a
 // damaged one; a call that saves nothing puts back what it found.
 void PutBackConfig(const ConfigFound& found) {
-    const auto now = plat::ReadGameFile(game::kConfigFilePath);
+    const auto now = plat::ReadGameFile(game::kConfigFilePath, game::kLargestPlayerFile);
     if (now == found.bytes) return;
     const bool putBack = found.bytes ? plat::WriteGameFileAtomic(game::kConfigFilePath, *found.bytes)
                                      : plat::DeleteGameFile(game::kConfigFilePath);
@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
     const FolderFound folderFound{FoldersBelow(plat::ProgramFolder()),
                                   fs::symlink_status(lock, lockError).type() != fs::file_type::not_found};
     if (plat::AcquireSingleInstanceLock(lock) == plat::LockResult::Acquired) {
-        configFound = ConfigFound{plat::ReadGameFile(game::kConfigFilePath)};
+        configFound = ConfigFound{plat::ReadGameFile(game::kConfigFilePath, game::kLargestPlayerFile)};
     }
     int exitCode = 0;
     if (!game::FormLoadSetUp(&exitCode)) {

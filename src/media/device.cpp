@@ -56,7 +56,7 @@ void CreateTextFont() {
     // Checked as every data file is, so that a font that cannot be read is named in the same
     // words as a sound or a track would be.
     std::string why;
-    if (!plat::GameFileReadable(kTextFontPath)) {
+    if (!plat::GameFileReadable(kTextFontPath, kLargestFontFile)) {
         why = FileReadFault();
     } else if (const std::optional<std::string> path = plat::ResolveGamePath(kTextFontPath)) {
         TextFont = plat::OpenTextFont(path->c_str(), &why);

@@ -21,6 +21,11 @@ extern bool Device;
 extern bool TextFont;
 extern PresentParameters PresentParams;
 
+// The largest text font file opened: a larger one is refused unopened and left out (the game runs
+// without text), named as any font that cannot be read. The kit's font, which holds every
+// character the game writes and thousands more, is 8.0 MB.
+inline constexpr uint64_t kLargestFontFile = uint64_t{64} << 20;
+
 // The error number CreateD3DDevice gives when no device can be made.
 inline constexpr int32_t kDeviceNotAvailable = -2005530518;
 

@@ -43,7 +43,7 @@ size_t PathIndexOfTag(int tag) {
 // The texture of a stored picture, or 0 when the file is missing or not a picture; `why` then
 // says which, in the system's or the decoder's words.
 plat::TextureHandle TextureFromStoredPicture(std::string_view gamePath, std::string& why) {
-    std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(gamePath);
+    std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(gamePath, kLargestPictureFile);
     if (!bytes) {
         why = plat::LastFileFault();
         return 0;
@@ -236,11 +236,13 @@ size_t PictureDecodeThreads(size_t pictures, unsigned usable, unsigned machine) 
 void PreparePictures(const std::vector<std::string>& gamePaths) {
     std::vector<PreparedPicture> kept;
     kept.reserve(gamePaths.size());
-    // Pictures to read: their place in `kept`, their restored bytes and, once decoded, pixels.
+    // Pictures to read: their place in `kept`, their restored bytes and, once decoded, pixels, or
+    // whether the decode found them damaged beyond any decoder.
     struct ToDecode {
         size_t entry;
         std::vector<uint8_t> bytes;
         std::optional<plat::ArgbPicture> pixels;
+        bool damaged = false;
     };
     std::vector<ToDecode> reads;
     for (const std::string& path : gamePaths) {
@@ -257,10 +259,10 @@ void PreparePictures(const std::vector<std::string>& gamePaths) {
         }
         if (texture == 0) texture = ResidentPicture(key);
         if (texture == 0) {
-            std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(path);
+            std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(path, kLargestPictureFile);
             if (!bytes || bytes->empty()) continue;
             base::ToggleScramble(*bytes);
-            reads.push_back(ToDecode{kept.size(), std::move(*bytes), std::nullopt});
+            reads.push_back(ToDecode{kept.size(), std::move(*bytes), std::nullopt, false});
         }
         kept.push_back(PreparedPicture{path, std::move(key), texture});
     }
@@ -273,7 +275,7 @@ void PreparePictures(const std::vector<std::string>& gamePaths) {
     auto decode = [&] {
         for (size_t i = next++; i < reads.size(); i = next++) {
             try {
-                reads[i].pixels = plat::DecodePictureOffThread(reads[i].bytes, plat::kPictureColourKey);
+                reads[i].pixels = plat::DecodePictureOffThread(reads[i].bytes, plat::kPictureColourKey, &reads[i].damaged);
             } catch (const std::bad_alloc&) {
                 // left to the main thread's decode, which meets the shortage as any load does
             }
@@ -287,11 +289,15 @@ void PreparePictures(const std::vector<std::string>& gamePaths) {
     }
     decode();
     for (std::thread& t : threads) t.join();
+    // A picture the worker found damaged is not decoded again: every decoder refuses it.
     for (ToDecode& read : reads) {
-        kept[read.entry].texture = read.pixels ? plat::CreateTextureFromArgb(std::move(*read.pixels))
-                                               : plat::CreateTextureFromImage(read.bytes, plat::kPictureColourKey);
+        if (read.pixels) {
+            kept[read.entry].texture = plat::CreateTextureFromArgb(std::move(*read.pixels));
+        } else if (!read.damaged) {
+            kept[read.entry].texture = plat::CreateTextureFromImage(read.bytes, plat::kPictureColourKey);
+        }
     }
-    // A missing or undecodable file is not prepared.
+    // A missing, damaged or undecodable file is not prepared.
     std::erase_if(kept, [](const PreparedPicture& p) { return p.texture == 0; });
 
     for (PreparedPicture& p : g_prepared) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,12 @@
 namespace game {
 
 inline constexpr int kSheetCacheEntries = 8;   // entries 1..8, texture slots 20..27
+
+// The largest stored picture file read: a larger one is refused unread and left out, named as any
+// picture that cannot be read. Twice what the largest picture the decoders take (4096 x 4096)
+// holds even stored without compression, four bytes a pixel (64 MB); the kit's largest picture
+// file is 515 kB.
+inline constexpr uint64_t kLargestPictureFile = uint64_t{128} << 20;
 
 // The actor sheet cache: entry k holds the sheet named SheetCacheNames[k] in texture slot 19 + k;
 // SheetCacheAges[k] counts the requests since it was last used.

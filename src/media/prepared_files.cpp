@@ -45,7 +45,7 @@ void PrepareGameFiles(const std::vector<std::string>& gamePaths) {
             kept.emplace(key, std::move(read->second));
             continue;
         }
-        std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(path);
+        std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(path, kLargestTechniqueFile);
         if (!bytes) continue;
         kept.emplace(std::move(key), KeptFile{path, std::move(*bytes)});
     }
@@ -57,14 +57,14 @@ std::optional<std::vector<uint8_t>> ReadPreparedGameFile(std::string_view gamePa
     if (!g_kept.empty()) {
         if (auto it = g_kept.find(PathKey(gamePath)); it != g_kept.end()) return it->second.bytes;
     }
-    return plat::ReadGameFile(gamePath);
+    return plat::ReadGameFile(gamePath, kLargestTechniqueFile);
 }
 
 std::optional<std::vector<uint8_t>> ReadGameFileToPrepare(std::string_view gamePath) {
     std::string key = PathKey(gamePath);
     if (auto it = g_kept.find(key); it != g_kept.end()) return it->second.bytes;
     if (auto it = g_planned.find(key); it != g_planned.end()) return it->second.bytes;
-    std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(gamePath);
+    std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(gamePath, kLargestTechniqueFile);
     if (bytes) g_planned.emplace(std::move(key), KeptFile{std::string(gamePath), *bytes});
     return bytes;
 }

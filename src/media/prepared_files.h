@@ -10,6 +10,11 @@
 
 namespace game {
 
+// The largest technique, effect animation or particle file read (data\stk, the kinds kept here):
+// a larger one is refused unread, as a file that cannot be read, and named by the loader that
+// wanted it. The kit's largest is a technique file of 4.7 kB; these are a few lines of text each.
+inline constexpr uint64_t kLargestTechniqueFile = uint64_t{1} << 20;
+
 // Keeps the listed files' bytes; the list replaces the one before (files still listed are not
 // read again, files no longer listed are forgotten). A missing file is not kept. Memory: the
 // listed files at most.

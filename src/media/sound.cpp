@@ -66,7 +66,7 @@ plat::SoundHandle CreateBufferFromFile(std::string_view file) {
             return BufferFromWave(file, kept->second);
         }
     }
-    const std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(file);
+    const std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(file, kLargestSoundFile);
     if (!bytes) {
         SayFileLeftOut("sound", file, FileReadFault());
         return 0;
@@ -159,7 +159,7 @@ void KeepSoundEffectFiles() {
     for (const std::string& name : DataFolderListing(kSoundEffectFolder)) {
         if (!EndsWithIgnoringCase(name, kSoundExtension)) continue;
         const std::string path = std::string(kSoundEffectFolder) + "\\" + name;
-        if (std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(path)) {
+        if (std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(path, kLargestSoundFile)) {
             g_keptSounds.emplace(PathKey(path), std::move(*bytes));
         }
     }

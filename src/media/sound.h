@@ -15,6 +15,11 @@ inline constexpr int kSoundChannelCount = 16;        // channels 0..15
 inline constexpr int kSoundEntriesPerChannel = 10;   // entries 1..10
 inline constexpr int kSoundBufferCount = 201;        // buffer indices 0..200; 0 is never used
 
+// The largest sound file (a wave) read: a larger one is refused unread and left out, named as any
+// sound that cannot be read. A sound plays at most its first minute, which at CD quality in stereo
+// is 10.6 MB; the kit's largest sound is 88 kB (two seconds).
+inline constexpr uint64_t kLargestSoundFile = uint64_t{16} << 20;
+
 // The buffer of each channel entry (0 = empty): index 10 x channel + entry.
 extern std::array<plat::SoundHandle, kSoundBufferCount> SoundBuffers;
 // SoundNames[channel][entry]: the name (path without extension) cached in that entry; "" = free.
@@ -34,7 +39,8 @@ bool InitDirectSound();
 void PlaySoundEffect(int channel, std::string_view name, double x, int volumeKind);
 // Reads every sound effect file (the wave files of data\def) once and keeps its bytes for the
 // rest of the run: a sound first played in a fight then reads nothing from the disk. Later calls
-// do nothing. Memory: the folder's wave files.
+// do nothing. Memory: the folder's wave files, each of at most kLargestSoundFile (a larger one is
+// not kept, and is refused when it is played).
 void KeepSoundEffectFiles();
 // (Re)fills one buffer from a wave file (game path with extension; a kept one is not read
 // again); a missing or unreadable file leaves the buffer empty.

@@ -53,11 +53,12 @@ fs::file_type KindOf(std::string_view gamePath) {
     return ec ? fs::file_type::unknown : status.type();
 }
 
-std::string_view TargetOf(std::string_view folder) {
+// The row of a patch folder; null for a name that is none.
+const PatchFolder* PatchFolderNamed(std::string_view folder) {
     for (const PatchFolder& f : kPatchFolders) {
-        if (f.patch == folder) return f.target;
+        if (f.patch == folder) return &f;
     }
-    return {};
+    return nullptr;
 }
 
 std::string PatchFolderPath(std::string_view folder) {
@@ -91,8 +92,9 @@ void ProbePatchRoot() {
 }
 
 int CopyPatchFolder(std::string_view folder) {
-    const std::string_view target = TargetOf(folder);
-    if (target.empty()) return -1;
+    const PatchFolder* row = PatchFolderNamed(folder);
+    if (row == nullptr) return -1;
+    const std::string_view target = row->target;
     const std::string source = PatchFolderPath(folder);
     int copied = 0;
     bool failed = false;
@@ -106,7 +108,7 @@ int CopyPatchFolder(std::string_view folder) {
         if (KindOf(from) != fs::file_type::regular) continue;
         const fs::file_type existing = KindOf(to);
         if (existing != fs::file_type::regular && existing != fs::file_type::not_found) continue;
-        if (plat::CopyGameFile(from, to)) {
+        if (plat::CopyGameFile(from, to, row->largest)) {
             ++copied;
             installed.push_back(from);
         } else {

@@ -17,6 +17,8 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -46,8 +48,10 @@ constexpr const char* kNotAGamePath = "not a path inside the game folder";
 
 // What stands under a name that was to be a plain file to read (or a folder, with `folder`), and
 // is not: the system's words when nothing is there, a link that leads nowhere or into a loop, a
-// folder in place of the file, a file in place of the folder, or something else (a device, a pipe).
-std::string WhatStandsInstead(const std::string& path, bool folder = false) {
+// folder in place of the file, a file in place of the folder, or something else (a device, a pipe,
+// a socket). A plain file found there after its open failed with `openError` is said in that
+// error's words: the file is there, and the open's reason is the one that tells.
+std::string WhatStandsInstead(const std::string& path, bool folder = false, int openError = 0) {
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0) return SystemWords(errno);
     if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0) {
@@ -55,8 +59,21 @@ std::string WhatStandsInstead(const std::string& path, bool folder = false) {
         return errno == ELOOP ? "a loop of links" : SystemWords(errno);
     }
     if (S_ISDIR(st.st_mode)) return folder ? "a folder" : "a folder stands in place of the file";
-    if (S_ISREG(st.st_mode)) return folder ? "a file stands in place of the folder" : "a plain file";
+    if (S_ISREG(st.st_mode)) {
+        if (folder) return "a file stands in place of the folder";
+        return openError != 0 ? SystemWords(openError) : "a plain file";
+    }
     return "neither a plain file nor a folder stands under the name";
+}
+
+// The faults of the reads while a test stands in for a file gone at its open or a machine short of
+// memory.
+ReadFault g_readFault;
+
+// Memory for `bytes` bytes of a file being read; throws std::bad_alloc where a test's fault allows
+// no more.
+void CheckReadMemory(size_t bytes) {
+    if (bytes > g_readFault.memory) throw std::bad_alloc();
 }
 
 // Atomic writes still to go before the one that fails; -1 when none is to fail.
@@ -300,11 +317,18 @@ std::string WhatWasOpened(mode_t mode) {
 // what will be read, however the name changes meanwhile. A file larger than the bound is refused
 // unread. The descriptor, with the file's size, or -1 with LastFileFault saying why.
 int OpenFileToRead(const std::string& path, uint64_t maxBytes, uint64_t& size) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    int fd = -1;
+    if (g_readFault.openError != 0) {
+        errno = g_readFault.openError;
+    } else {
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    }
     if (fd < 0) {
+        // Said for what stands there: nothing, a link that leads nowhere or into a loop, a folder,
+        // something that is no file (a socket cannot be opened at all); a plain file in the
+        // open's own words.
         const int error = errno;
-        // Nothing there, or a link that leads nowhere or into a loop: said for what stands there.
-        Fail(error == ENOENT || error == ELOOP ? WhatStandsInstead(path) : SystemWords(error));
+        Fail(WhatStandsInstead(path, false, error));
         return -1;
     }
     struct stat st;
@@ -323,15 +347,26 @@ int OpenFileToRead(const std::string& path, uint64_t maxBytes, uint64_t& size) {
     return -1;
 }
 
+// The words for a file whose bytes found no memory.
+std::string NoMemoryFor(uint64_t bytes) { return "no memory for its " + std::to_string(bytes) + " bytes"; }
+
 // The whole of a file that OpenFileToRead opened and checked (`size` is what it found), read
 // through that descriptor, which is closed. A file that grows past the bound while it is read is
-// refused too.
+// refused too. Memory that cannot be had for the bytes (the size found, or what the file grew to)
+// fails the read: the allocation's std::bad_alloc (or length_error) is caught here.
 std::optional<std::vector<uint8_t>> ReadOpenedFile(int fd, uint64_t size, uint64_t maxBytes) {
     std::vector<uint8_t> bytes;
-    bytes.reserve(static_cast<size_t>(size));
     std::array<uint8_t, 65536> chunk;
     std::string why;
-    for (;;) {
+    try {
+        CheckReadMemory(static_cast<size_t>(size));
+        bytes.reserve(static_cast<size_t>(size));
+    } catch (const std::bad_alloc&) {
+        why = NoMemoryFor(size);
+    } catch (const std::length_error&) {
+        why = NoMemoryFor(size);
+    }
+    while (why.empty()) {
         const ssize_t n = ::read(fd, chunk.data(), chunk.size());
         if (n < 0 && errno == EINTR) {
             continue;
@@ -347,7 +382,14 @@ std::optional<std::vector<uint8_t>> ReadOpenedFile(int fd, uint64_t size, uint64
             why = "it grew past " + std::to_string(maxBytes) + " bytes while it was read, more than such a file ever holds";
             break;
         }
-        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + n);
+        try {
+            CheckReadMemory(bytes.size() + static_cast<size_t>(n));
+            bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + n);
+        } catch (const std::bad_alloc&) {
+            why = NoMemoryFor(bytes.size() + static_cast<size_t>(n));
+        } catch (const std::length_error&) {
+            why = NoMemoryFor(bytes.size() + static_cast<size_t>(n));
+        }
     }
     ::close(fd);
     if (!why.empty()) {
@@ -408,9 +450,11 @@ bool WriteAtomic(const std::string& path, const uint8_t* data, size_t size) {
     if (fd < 0) {
         return Fail("no temporary file can be made beside it: " + SystemWords(errno));
     }
-    // The new file keeps the old one's permissions; a new file is readable by everyone.
+    // The new file keeps the permissions of the plain file it replaces; a new file, or one that
+    // takes the place of something else (a socket, a device), is readable by everyone.
     struct stat old;
-    ::fchmod(fd, ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+    const bool replacesFile = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    ::fchmod(fd, replacesFile ? (old.st_mode & 07777) : 0644);
     // Each step that fails is named with the system's words: a full disk fails the write (or, on
     // some file systems, only the flush or the close), and no rename was tried then.
     const std::string temporary = "its temporary " + tempPath.substr(slash + 1);
@@ -604,19 +648,34 @@ bool GameFileReadable(std::string_view gamePath, uint64_t maxBytes) {
 }
 
 std::optional<std::vector<uint8_t>> ReadGameFile(std::string_view gamePath, uint64_t maxBytes) {
-    Record("FileRead " + std::string(gamePath));
+    try {
+        Record("FileRead " + std::string(gamePath));
+    } catch (const std::bad_alloc&) {
+        // the recorder's line is a test's; the read goes on without it
+    }
     return internal::ReadGameFileUnrecorded(gamePath, maxBytes);
 }
 
 namespace internal {
 
 std::optional<std::vector<uint8_t>> ReadGameFileUnrecorded(std::string_view gamePath, uint64_t maxBytes) {
-    const auto path = Resolve(gamePath);
-    if (!path) {
-        Fail(kNotAGamePath);
+    // The file's bytes find their memory or fail the read (ReadOpenedFile); the path's few bytes
+    // failing theirs fail it too, so that no read throws.
+    try {
+        const auto path = Resolve(gamePath);
+        if (!path) {
+            Fail(kNotAGamePath);
+            return std::nullopt;
+        }
+        return ReadWhole(*path, maxBytes);
+    } catch (const std::bad_alloc&) {
+        try {
+            Fail("no memory to read it");
+        } catch (const std::bad_alloc&) {
+            g_fault.clear();
+        }
         return std::nullopt;
     }
-    return ReadWhole(*path, maxBytes);
 }
 
 }  // namespace internal
@@ -952,5 +1011,7 @@ void FailNextAtomicWriteBeforeRename(int writesBefore) { g_atomicWritesBeforeFai
 void SetWriteFault(WriteFault fault) { g_writeFault = fault; }
 
 void SetRenameFaults(RenameFaults faults) { g_renameFaults = faults; }
+
+void SetReadFault(ReadFault fault) { g_readFault = fault; }
 
 }  // namespace plat

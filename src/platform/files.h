@@ -29,14 +29,19 @@ bool GameFolderExists(std::string_view gamePath);
 // file, or a link whether it leads to a folder, a file or nowhere).
 enum class NameKind { Missing, Folder, Other };
 NameKind GameNameKind(std::string_view gamePath);
-// No bound on the size of a file to read.
+// No bound on the size of a file to read. Every file the game reads passes the bound of its kind
+// (the player's files, each kind of data file), so that no file in the folder can make it take
+// unbounded memory or time.
 inline constexpr uint64_t kAnySize = UINT64_MAX;
 // The whole of a plain file (or of the file a link leads to). The file is opened once, without
 // waiting, and what was opened is checked before anything is read: a folder, a pipe, a device, a
 // socket, a link that leads nowhere or into a loop, a file that may not be read, or one of more
 // than `maxBytes` bytes (refused unread) gives nothing, why in LastFileFault ("a folder stands in
-// place of the file", "a link that leads nowhere", "a loop of links", "Permission denied", "it
-// holds 8589934592 bytes, more than such a file ever holds (at most 1048576)").
+// place of the file", "neither a plain file nor a folder stands under the name", "a link that
+// leads nowhere", "a loop of links", "Permission denied", "it holds 8589934592 bytes, more than
+// such a file ever holds (at most 1048576)"). Never throws: a file whose bytes find no memory
+// gives nothing too ("no memory for its 3221225472 bytes"), as any file that cannot be read, so
+// that the game goes on without it.
 std::optional<std::vector<uint8_t>> ReadGameFile(std::string_view gamePath, uint64_t maxBytes = kAnySize);
 // The check ReadGameFile makes before it reads, by the same steps, and nothing read: true when the
 // file could be read now; false otherwise, why in LastFileFault in ReadGameFile's words.
@@ -132,5 +137,15 @@ struct RenameFaults {
     int folderRenamesBefore = 0;
 };
 void SetRenameFaults(RenameFaults faults);
+
+// Tests: the reads (ReadGameFile, GameFileReadable, CopyGameFile) fail as they would when a file
+// is gone at its open and back by the time it is looked at (every open fails with `openError`),
+// or on a machine short of memory (memory for no more than `memory` bytes of a file's bytes is
+// had), until set back to {}. 0 and kAnySize let every open and allocation work.
+struct ReadFault {
+    int openError = 0;
+    uint64_t memory = kAnySize;
+};
+void SetReadFault(ReadFault fault);
 
 }  // namespace plat

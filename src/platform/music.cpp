@@ -106,10 +106,11 @@ int SeekInMemory(void* source, ogg_int64_t offset, int whence) {
 
 long TellInMemory(void* source) { return static_cast<long>(static_cast<MusicTrack*>(source)->cursor); }
 
-// How an Ogg file ends short of its stream's end, or "" when its last page is whole and ends the
-// stream. The pages are walked by their headers (a page is 27 bytes, its segment table and the
-// segments it lists); bytes that are no page are passed over up to the next page, as the decoder
-// passes over them, and bytes after the stream's last page are no concern.
+// How an Ogg file ends short of its stream's end, or "" when its pages are whole up to the one
+// that ends the stream. The pages are walked by their headers (a page is 27 bytes, its segment
+// table and the segments it lists); bytes that are no page are passed over up to the next page, as
+// the decoder passes over them. The walk ends at the page that ends the stream: what follows it
+// (stray bytes, even ones that begin like a page) is no concern.
 std::string WhereOggIsCut(const std::vector<uint8_t>& bytes, double secondsHeld) {
     constexpr std::string_view kCapture = "OggS";
     constexpr size_t kHeader = 27;
@@ -130,6 +131,7 @@ std::string WhereOggIsCut(const std::vector<uint8_t>& bytes, double secondsHeld)
                    std::to_string(left) + " of them: the " + seconds + " seconds before it are played";
         }
         ended = (bytes[at + 5] & 0x04) != 0;
+        if (ended) break;
         at = all.find(kCapture, at + length);
     }
     return ended ? "" : std::string("no page ends its stream: the ") + seconds + " seconds it holds are played";
@@ -140,7 +142,7 @@ std::string WhereOggIsCut(const std::vector<uint8_t>& bytes, double secondsHeld)
 std::unique_ptr<MusicTrack> OpenTrack(std::string_view gamePath, std::string& why, std::string& cutShort) {
     // Read as every data file is, so that a fault has the same words for every kind of file (and a
     // pipe or a device in the file's place is never waited on).
-    std::optional<std::vector<uint8_t>> bytes = internal::ReadGameFileUnrecorded(gamePath, kAnySize);
+    std::optional<std::vector<uint8_t>> bytes = internal::ReadGameFileUnrecorded(gamePath, kLargestMusicFile);
     if (!bytes) {
         why = LastFileFault();
         return nullptr;

@@ -1,10 +1,16 @@
 // platform/music.h: two music channels streaming Ogg Vorbis files, looped, mixed with the effects.
 // Channel numbers are 1 and 2. A missing or unreadable file plays nothing.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace plat {
+
+// The largest music file a channel takes: a larger one is refused unread, as a file that cannot be
+// read, and the channel plays nothing. A channel holds its whole file. The kit's tracks are short
+// loops of at most 17 kB; five minutes of stereo at 320 kbit/s are 12 MB.
+inline constexpr uint64_t kLargestMusicFile = uint64_t{64} << 20;
 
 void MusicInit();
 // Loads an Ogg file (a game path, resolved under the program folder) into the channel,

@@ -29,8 +29,8 @@ std::optional<ArgbPicture> DecodePicture(std::span<const uint8_t> bytes, uint32_
     return std::nullopt;
 }
 
-std::optional<ArgbPicture> DecodePictureOffThread(std::span<const uint8_t> bytes, uint32_t colourKey) {
-    return DecodeCommonPng(bytes, colourKey);
+std::optional<ArgbPicture> DecodePictureOffThread(std::span<const uint8_t> bytes, uint32_t colourKey, bool* damaged) {
+    return DecodeCommonPng(bytes, colourKey, damaged);
 }
 
 }  // namespace plat

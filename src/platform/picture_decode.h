@@ -25,7 +25,10 @@ std::optional<ArgbPicture> DecodePicture(std::span<const uint8_t> bytes, uint32_
 // The pixels DecodePicture gives, for a PNG of the common form (platform/png_fast.h) on the fast
 // decoder; nothing for any other picture, which DecodePicture decodes. Safe to call from any
 // thread, so pictures can be decoded side by side; the texture is made on the main thread
-// (CreateTextureFromArgb).
-std::optional<ArgbPicture> DecodePictureOffThread(std::span<const uint8_t> bytes, uint32_t colourKey);
+// (CreateTextureFromArgb). `*damaged` (when given) is set when the picture is of the common form
+// but its data ends before its rows do: DecodePicture refuses it too, so there is nothing left to
+// decode; it is false for every other outcome.
+std::optional<ArgbPicture> DecodePictureOffThread(std::span<const uint8_t> bytes, uint32_t colourKey,
+                                                  bool* damaged = nullptr);
 
 }  // namespace plat

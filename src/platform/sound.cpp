@@ -357,13 +357,16 @@ SoundHandle CreateSoundBuffer(std::span<const uint8_t> waveBytes, std::string* c
     std::span<const uint8_t> data;
     size_t claimed = 0;
     if (ParseWave(waveBytes, format, data, claimed)) {
+        const std::span<const uint8_t> played = BoundWaveData(format, data);
         if (claimed > data.size() && cutShort != nullptr) {
+            // What is played: all it holds, or its first minute when it holds more.
             const std::string held = std::to_string(data.size());
             *cutShort = "its data chunk claims " + std::to_string(claimed) + " bytes but the file holds " + held +
-                        ": the " + held + " are played";
+                        (played.size() < data.size() ? ": the first " + std::to_string(played.size()) + " are played"
+                                                     : ": the " + held + " are played");
         }
         SoundBuffer buffer;
-        buffer.samples = ResampleToMixRate(DecodeFrames(format, BoundWaveData(format, data)), format.rate);
+        buffer.samples = ResampleToMixRate(DecodeFrames(format, played), format.rate);
         buffer.frames = buffer.samples.size() / 2;
         std::lock_guard lock(g_audioMutex);
         handle = g_nextHandle++;

@@ -23,8 +23,9 @@ inline constexpr int kMaxWaveSeconds = 60;
 // A buffer from a whole RIFF WAVE file in memory (PCM 8 or 16 bit, mono or stereo, any rate).
 // Returns 0 when the bytes are not a readable wave. A wave longer than kMaxWaveSeconds is cut
 // before it is decoded. A file whose data chunk claims more bytes than follow it plays the bytes
-// it holds; `cutShort`, when given, is then set to what it claims against what it holds (and left
-// as it was otherwise).
+// it holds; `cutShort`, when given, is then set to what it claims against what it holds and how
+// many of its bytes are played (those it holds, or the first minute's when it holds more), and left
+// as it was otherwise.
 SoundHandle CreateSoundBuffer(std::span<const uint8_t> waveBytes, std::string* cutShort = nullptr);
 void ReleaseSoundBuffer(SoundHandle sound);
 bool SoundBufferExists(SoundHandle sound);

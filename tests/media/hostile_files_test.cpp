@@ -25,16 +25,21 @@
 
 #include "base/scramble.h"
 #include "media/particles.h"
+#include "media/prepared_files.h"
 #include "media/sound.h"
 #include "media/textures.h"
 #include "media/picture_loader.h"
 #include "media_fixture.h"
 #include "persist/game_start.h"
+#include "persist/patch.h"
 #include "persist/save_slots.h"
+#include "platform/call_memory.h"
 #include "platform/jpeg_builders.h"
+#include "platform/music.h"
 #include "platform/sound.h"
 #include "platform/picture_limits.h"
 #include "platform/texture.h"
+#include "support/sparse_file.h"
 
 namespace {
 
@@ -238,6 +243,69 @@ TEST_F(HostileFiles, AreRefusedOrBoundedWithinTheLimits) {
         << "the linked folders";
     std::error_code ignored;
     fs::remove_all(outside, ignored);
+}
+
+// A data file of any kind far larger than the largest of its kind the game reads (a sparse
+// gigabyte, which takes no room on the disk) is refused unread on every path that reads one: its
+// load, its preparing ahead, its keeping for the run, and its install from a patch folder. The
+// refusal takes none of the file's size in memory, only what the call takes for itself (the kit's
+// 2.5 MB of sounds, where they are kept).
+TEST_F(HostileFiles, ADataFileFarOverItsKindsBoundIsRefusedUnreadOnEveryPath) {
+    constexpr uint64_t kMostForTheCall = uint64_t{32} << 20;
+    const std::string root = programFolder();
+    for (const char* file : {"data/qlcg/ch2/huge.qas", "data/def/huge.qlw", "data/mus/huge.ogg", "data/stk/huge.qln",
+                             "data/stk/ef/huge.qlf", "PAC/chchange/patched.qas"}) {
+        fs::create_directories(fs::path(root + "/" + file).parent_path());
+        testsupport::MakeSparseFile(root + "/" + file, off_t{1} << 30);
+    }
+    struct Case {
+        const char* what;
+        std::function<std::string()> call;   // what came of the file: empty when it was refused
+    } cases[] = {
+        {"a picture loaded",
+         [] { return game::LoadScrambledTexture(50, "data\\qlcg\\ch2\\huge.qas") ? "loaded" : ""; }},
+        {"a picture prepared",
+         [] {
+             game::PreparePictures({"data\\qlcg\\ch2\\huge.qas"});
+             return game::PreparedPicturePaths().empty() ? "" : "prepared";
+         }},
+        {"a sound loaded",
+         [] {
+             game::LoadSoundBuffer(13, "data\\def\\huge.qlw");
+             return game::SoundBuffers[13] == 0 ? "" : "loaded";
+         }},
+        {"the sounds kept for the run",
+         [] {
+             game::KeepSoundEffectFiles();
+             game::LoadSoundBuffer(13, "data\\def\\huge.qlw");
+             return game::SoundBuffers[13] == 0 ? "" : "loaded";
+         }},
+        {"a track opened", [] { return plat::MusicOpen(1, "data\\mus\\huge.ogg") ? "opened" : ""; }},
+        {"a technique file kept for a screen",
+         [] {
+             game::PrepareGameFiles({"data\\stk\\huge.qln"});
+             return game::PreparedFilePaths().empty() ? "" : "kept";
+         }},
+        {"a technique file read to plan a screen",
+         [] { return game::ReadGameFileToPrepare("data\\stk\\huge.qln") ? "read" : ""; }},
+        {"an effect file read", [] { return game::ReadPreparedGameFile("data\\stk\\ef\\huge.qlf") ? "read" : ""; }},
+        {"a picture installed from a patch folder",
+         [&] {
+             // A failed copy: nothing installed, and the patch folder stays whole.
+             const bool refused = game::CopyPatchFolder("chchange") == -1 &&
+                                  !fs::exists(root + "/data/qlcg/ch2/patched.qas") &&
+                                  fs::exists(root + "/PAC/chchange/patched.qas");
+             return refused ? "" : "installed";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const iotest::CallMemory memory = iotest::MemoryOfCall(c.call);
+        ASSERT_TRUE(memory.measured) << memory.failure;
+        EXPECT_EQ(memory.note, "");
+        EXPECT_LT(memory.addressSpace, kMostForTheCall);
+        EXPECT_LT(memory.resident, kMostForTheCall);
+    }
 }
 
 }  // namespace

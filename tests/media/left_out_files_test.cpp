@@ -21,12 +21,14 @@
 #include "media/music.h"
 #include "media/particles.h"
 #include "media/picture_loader.h"
+#include "media/prepared_files.h"
 #include "media/sound.h"
 #include "media_fixture.h"
 #include "platform/files.h"
 #include "platform/music.h"
 #include "platform/sound.h"
 #include "support/plain_user.h"
+#include "support/sparse_file.h"
 #include "support/stderr_watch.h"
 
 namespace {
@@ -200,8 +202,9 @@ TEST_F(LeftOutFiles, ALongNameIsCutShortInEachMessage) {
 }
 
 // One fault, one set of words, whatever kind of file meets it: every loader is given a file that
-// is missing, a link that leads nowhere, a loop of links, a folder, and a file its user may not
-// read, and each names its file once with the same reason.
+// is missing, a link that leads nowhere, a loop of links, a folder, a file its user may not read,
+// and a file one byte larger than the largest of its kind the game reads (refused unread), and
+// each names its file once with the same reason.
 TEST_F(LeftOutFiles, EachFaultHasTheSameWordsForEveryKindOfFile) {
     // The font is one fixed file: its folder becomes the test's own, away from the kit's.
     const fs::path fonts = programFolder() + "/fonts";
@@ -210,6 +213,7 @@ TEST_F(LeftOutFiles, EachFaultHasTheSameWordsForEveryKindOfFile) {
 
     struct Kind {
         const char* kind;
+        uint64_t largest;   // the largest file of the kind the game reads
         std::function<std::string(const std::string& name)> gamePath;
         std::function<void(const std::string& name)> load;
         // The line that names the file, from its game path and the reason.
@@ -226,37 +230,46 @@ TEST_F(LeftOutFiles, EachFaultHasTheSameWordsForEveryKindOfFile) {
         };
     };
     const Kind kinds[] = {
-        {"picture", [](const std::string& n) { return "data\\qlcg\\ch2\\" + n + ".qas"; },
+        {"picture", game::kLargestPictureFile, [](const std::string& n) { return "data\\qlcg\\ch2\\" + n + ".qas"; },
          [](const std::string& n) { game::LoadScrambledTexture(1, "data\\qlcg\\ch2\\" + n + ".qas"); }, leftOut("picture")},
-        {"sound", [](const std::string& n) { return "data\\def\\" + n + ".qlw"; },
+        {"sound", game::kLargestSoundFile, [](const std::string& n) { return "data\\def\\" + n + ".qlw"; },
          [](const std::string& n) { game::LoadSoundBuffer(1, "data\\def\\" + n + ".qlw"); }, leftOut("sound")},
-        {"music", [](const std::string& n) { return "\\data\\mus\\" + n + ".ogg"; },
+        {"music", plat::kLargestMusicFile, [](const std::string& n) { return "\\data\\mus\\" + n + ".ogg"; },
          [](const std::string& n) { game::STReadOggFile(1, "\\data\\mus\\" + n + ".ogg", 0); }, leftOut("music")},
-        {"font", [](const std::string&) { return std::string("fonts\\textfont.ttf"); },
+        {"font", game::kLargestFontFile, [](const std::string&) { return std::string("fonts\\textfont.ttf"); },
          [](const std::string&) { game::CreateTextFont(); }, leftOut("font")},
-        {"particle", [](const std::string& n) { return "data\\stk\\ef\\" + n + ".qlp"; },
+        {"particle", game::kLargestTechniqueFile, [](const std::string& n) { return "data\\stk\\ef\\" + n + ".qlp"; },
          [](const std::string& n) { game::SpawnParticleEffect(0, n, 100, 100); }, techniqueError("particle file")},
-        {"effect", [](const std::string& n) { return "data\\stk\\ef\\" + n + ".qlf"; },
+        {"effect", game::kLargestTechniqueFile, [](const std::string& n) { return "data\\stk\\ef\\" + n + ".qlf"; },
          [](const std::string& n) { game::FindOrLoadEffectAnim(n); }, techniqueError("effect file")},
     };
     struct Fault {
         const char* name;   // also the file's name, so that each fault names files of its own
-        std::function<void(const fs::path& file)> make;
-        const char* why;
+        std::function<void(const fs::path& file, uint64_t largest)> make;
+        const char* why;    // null: the words of a file over the largest of its kind
         bool asPlainUser = false;
     };
     const Fault faults[] = {
-        {"missing", [](const fs::path&) {}, "No such file or directory"},
-        {"deadlink", [](const fs::path& f) { fs::create_symlink(f.string() + "-gone", f); }, "a link that leads nowhere"},
-        {"loop", [](const fs::path& f) {
+        {"missing", [](const fs::path&, uint64_t) {}, "No such file or directory"},
+        {"deadlink", [](const fs::path& f, uint64_t) { fs::create_symlink(f.string() + "-gone", f); },
+         "a link that leads nowhere"},
+        {"loop", [](const fs::path& f, uint64_t) {
              fs::create_symlink(f.string() + "-back", f);
              fs::create_symlink(f, f.string() + "-back");
          }, "a loop of links"},
-        {"folder", [](const fs::path& f) { fs::create_directories(f); }, "a folder stands in place of the file"},
-        {"locked", [](const fs::path& f) {
+        {"folder", [](const fs::path& f, uint64_t) { fs::create_directories(f); }, "a folder stands in place of the file"},
+        {"locked", [](const fs::path& f, uint64_t) {
              std::ofstream(f) << "bytes its user may not read";
              fs::permissions(f, fs::perms::none);
          }, "Permission denied", true},
+        {"oversized", [](const fs::path& f, uint64_t largest) {
+             testsupport::MakeSparseFile(f.string(), static_cast<off_t>(largest + 1));
+         }, nullptr},
+    };
+    auto why = [](const Fault& fault, const Kind& k) {
+        if (fault.why != nullptr) return std::string(fault.why);
+        return "it holds " + std::to_string(k.largest + 1) + " bytes, more than such a file ever holds (at most " +
+               std::to_string(k.largest) + ")";
     };
     std::string unheld;
     for (const Fault& fault : faults) {
@@ -265,7 +278,7 @@ TEST_F(LeftOutFiles, EachFaultHasTheSameWordsForEveryKindOfFile) {
         for (const Kind& k : kinds) {
             const fs::path file = Real(k.gamePath(fault.name));
             fs::create_directories(file.parent_path());
-            fault.make(file);
+            fault.make(file, k.largest);
         }
         game::ResetFileNoticesState();   // the font is named again for each fault
         std::string said;
@@ -284,7 +297,7 @@ TEST_F(LeftOutFiles, EachFaultHasTheSameWordsForEveryKindOfFile) {
         }
         for (const Kind& k : kinds) {
             SCOPED_TRACE(k.kind);
-            EXPECT_NE(said.find(k.line(k.gamePath(fault.name), fault.why)), std::string::npos) << said;
+            EXPECT_NE(said.find(k.line(k.gamePath(fault.name), why(fault, k))), std::string::npos) << said;
         }
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), static_cast<long>(std::size(kinds))) << said;
     }
@@ -339,7 +352,8 @@ TEST_F(LeftOutFiles, AWaveCutShortIsNamedOnceAndPlaysWhatItHolds) {
 
 // A track cut off before its stream ends, in the middle of its last page or after a whole page
 // that does not end the stream, is named once, what it claims against what it holds, and plays
-// what it holds; the whole track says nothing.
+// what it holds; the whole track says nothing, also with stray bytes after the page that ends its
+// stream.
 TEST_F(LeftOutFiles, MusicCutShortIsNamedOnceAndPlaysWhatItHolds) {
     const std::optional<std::vector<uint8_t>> kit = plat::ReadGameFile("data\\mus\\bouken.ogg");
     ASSERT_TRUE(kit.has_value());
@@ -351,11 +365,14 @@ TEST_F(LeftOutFiles, MusicCutShortIsNamedOnceAndPlaysWhatItHolds) {
     Write("data/mus/inpage.ogg", std::string(pages.substr(0, lastPage + 100)));
     Write("data/mus/atpage.ogg", std::string(pages.substr(0, lastPage)));
     Write("data/mus/whole.ogg", std::string(pages));
+    // Whole, then stray bytes that begin like a page but follow the page that ends the stream.
+    Write("data/mus/stray.ogg", std::string(pages) + "OggS" + std::string(40, '\0'));
     struct Case { const char* name; std::string said; } cases[] = {
         {"inpage", "The music " + Real("data\\mus\\inpage.ogg") + " is cut short: its last page claims " +
                        std::to_string(lastPageLength) + " bytes but the file holds 100 of them: the "},
         {"atpage", "The music " + Real("data\\mus\\atpage.ogg") + " is cut short: no page ends its stream: the "},
         {"whole", ""},
+        {"stray", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

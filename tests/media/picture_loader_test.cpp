@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <iterator>
 #include <optional>
@@ -216,6 +217,50 @@ TEST_F(PictureLoader, PreparedPicturesLoadWithoutReadingAndOnlyTheListStays) {
     EXPECT_TRUE(game::PreparedPicturePaths().empty());
     EXPECT_TRUE(plat::TextureExists(game::Textures[20]));
     EXPECT_TRUE(plat::TextureExists(game::Textures[21]));
+}
+
+// A PNG's chunk checksum (CRC-32 of its type and body).
+uint32_t ChunkCrc(const uint8_t* typeAndBody, size_t length) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < length; ++i) {
+        crc ^= typeAndBody[i];
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void PutBigEndian(std::vector<uint8_t>& bytes, size_t at, uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (24 - 8 * i));
+}
+
+// A prepared picture that its decode finds damaged beyond any decoder (whole and of the common
+// form, but its image data ends before the rows its header claims) is decoded once: it is not
+// prepared, and not decoded a second time on the main thread. Its load names it as any damaged
+// picture.
+TEST_F(PictureLoader, APreparedPictureFoundDamagedIsDecodedOnce) {
+    // The kit's cursor sheet with its header claiming one row more than its image data holds.
+    std::vector<uint8_t> picture = ReadKitFile("data\\qlcg\\ic2\\cur.qas");
+    base::ToggleScramble(picture);
+    ASSERT_GT(picture.size(), 33u);
+    ASSERT_EQ(std::string(picture.begin() + 12, picture.begin() + 16), "IHDR");
+    const uint32_t height = uint32_t{picture[20]} << 24 | uint32_t{picture[21]} << 16 | uint32_t{picture[22]} << 8 | picture[23];
+    PutBigEndian(picture, 20, height + 1);
+    PutBigEndian(picture, 29, ChunkCrc(&picture[12], 17));
+    base::ToggleScramble(picture);
+    ASSERT_TRUE(plat::WriteGameFileAtomic("templ\\ic\\short.qas", picture));
+
+    // A picture refused on the main thread leaves its words there: a second decode of this one
+    // would leave its own.
+    ASSERT_EQ(plat::CreateTextureFromImage(std::vector<uint8_t>{1, 2, 3}, plat::kPictureColourKey), 0);
+    const std::string before = plat::LastPictureFault();
+    game::PreparePictures({"templ\\ic\\short.qas"});
+    EXPECT_TRUE(game::PreparedPicturePaths().empty());
+    EXPECT_EQ(plat::LastPictureFault(), before);
+
+    testsupport::StderrWatch watch;
+    EXPECT_FALSE(game::LoadScrambledTexture(20, "templ\\ic\\short.qas"));
+    const std::string said = watch.Take();
+    EXPECT_NE(said.find("(its image data ends before the "), std::string::npos) << said;
 }
 
 TEST(PictureDecodeThreads, ThreeForEachUsableProcessorWithinTheMachineAndThePictures) {

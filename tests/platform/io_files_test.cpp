@@ -1,5 +1,7 @@
 // Files by the game's paths: case-insensitive resolution, refused paths, atomic writes, folders.
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,6 +25,19 @@ namespace {
 
 namespace fs = std::filesystem;
 using plat::ResolveGamePath;
+
+// Makes `path` a socket (a name a program listens on), as a program of the player's may leave
+// under a file's name.
+void MakeSocket(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof address.sun_path) << path;
+    path.copy(address.sun_path, path.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    ::close(fd);   // the name stays
+}
 
 class GameFiles : public iotest::HeadlessFolder {
 protected:
@@ -461,6 +476,8 @@ TEST_F(GameFiles, AReadOpensOnceWithoutWaitingAndRefusesWhatIsNoPlainFileOrTooLa
         {"a pipe", [] {}, plat::kAnySize, "neither a plain file nor a folder stands under the name", true},
         {"a link to a device", [&] { fs::create_symlink("/dev/null", real("QLT/a.txt")); }, plat::kAnySize,
          "neither a plain file nor a folder stands under the name"},
+        {"a socket, which cannot be opened", [&] { MakeSocket(real("QLT/a.txt")); }, plat::kAnySize,
+         "neither a plain file nor a folder stands under the name"},
         {"a link that leads nowhere", [&] { fs::create_symlink(real("QLT/gone"), real("QLT/a.txt")); }, plat::kAnySize,
          "a link that leads nowhere"},
         {"a loop of links", [&] { fs::create_symlink("a.txt", real("QLT/a.txt")); }, plat::kAnySize, "a loop of links"},
@@ -490,6 +507,126 @@ TEST_F(GameFiles, AReadOpensOnceWithoutWaitingAndRefusesWhatIsNoPlainFileOrTooLa
         if (pipe) {
             EXPECT_FALSE(pipe->waitedOn()) << "the pipe was waited on";
         }
+    }
+}
+
+// An open that fails is said for what stands under the name: a plain file found there (gone at
+// the open and back when looked at, or one the system would not open) in the open's own words,
+// anything else for what it is.
+TEST_F(GameFiles, AFailedOpenIsSaidForWhatStandsThere) {
+    struct Reset {
+        ~Reset() { plat::SetReadFault({}); }
+    } reset;
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        int openError;
+        const char* why;
+    } cases[] = {
+        {"a file gone at its open and back", [&] { writeReal("QLT/a.txt", "back"); }, ENOENT, "No such file or directory"},
+        {"a link to a file gone at its open and back",
+         [&] {
+             writeReal("QLT/b.txt", "back");
+             fs::create_symlink("b.txt", real("QLT/a.txt"));
+         },
+         ENOENT, "No such file or directory"},
+        {"a file the system would not open", [&] { writeReal("QLT/a.txt", "there"); }, EMFILE, "Too many open files"},
+        {"nothing", [] {}, ENOENT, "No such file or directory"},
+        {"a folder", [&] { fs::create_directories(real("QLT/a.txt")); }, ENOENT, "a folder stands in place of the file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(real("QLT"));
+        fs::create_directories(real("QLT"));
+        c.make();
+        plat::SetReadFault({.openError = c.openError});
+        EXPECT_FALSE(plat::ReadGameFile("QLT\\a.txt", plat::kAnySize).has_value());
+        EXPECT_EQ(plat::LastFileFault(), c.why);
+        EXPECT_FALSE(plat::GameFileReadable("QLT\\a.txt", plat::kAnySize));
+        EXPECT_EQ(plat::LastFileFault(), c.why);
+        plat::SetReadFault({});
+    }
+}
+
+// A file whose bytes find no memory, at the size its open found or at what it grew to while it
+// was read, is refused as any file that cannot be read, and nothing is thrown: the game goes on
+// without it. A copy of it writes nothing.
+TEST_F(GameFiles, AFileWhoseBytesFindNoMemoryIsRefusedAndNothingIsThrown) {
+    struct Reset {
+        ~Reset() { plat::SetReadFault({}); }
+    } reset;
+    writeReal("QLT/a.txt", std::string(100, 'a'));
+    // A file of the system's whose size is 0 at the open and whose lines come as it is read.
+    fs::create_symlink("/proc/self/status", real("QLT/grows.txt"));
+    struct Case {
+        const char* what;
+        const char* gamePath;
+        uint64_t memory;
+        std::string why;   // the start of it; empty: read whole
+    } cases[] = {
+        {"a file larger than the memory", "QLT\\a.txt", 99, "no memory for its 100 bytes"},
+        {"a file that grows past it while read", "QLT\\grows.txt", 16, "no memory for its "},
+        {"a file within it", "QLT\\a.txt", 100, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::SetReadFault({.memory = c.memory});
+        std::optional<std::vector<uint8_t>> bytes;
+        EXPECT_NO_THROW(bytes = plat::ReadGameFile(c.gamePath, plat::kAnySize));
+        EXPECT_EQ(bytes.has_value(), c.why.empty());
+        if (!c.why.empty()) {
+            const std::string& why = plat::LastFileFault();
+            EXPECT_EQ(why.rfind(c.why, 0), 0u) << why;
+            EXPECT_EQ(why.substr(why.size() - 6), " bytes") << why;
+        }
+    }
+    plat::SetReadFault({.memory = 99});
+    EXPECT_FALSE(plat::CopyGameFile("QLT\\a.txt", "QLT\\b.txt"));
+    EXPECT_EQ(plat::LastFileFault(), real("QLT/a.txt") + ": no memory for its 100 bytes");
+    EXPECT_FALSE(fs::exists(real("QLT/b.txt")));
+}
+
+// A file written atomically keeps the permissions of the plain file it replaces; a new one, or one
+// that takes the place of something else (a socket), is readable by everyone and written by its
+// owner.
+TEST_F(GameFiles, AnAtomicWriteKeepsAPlainFilesPermissionsAndGivesANewFileTheUsualOnes) {
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        mode_t mode;
+    } cases[] = {
+        {"a file of its owner's only",
+         [&] {
+             writeReal("QLT/config.ine", "old");
+             fs::permissions(real("QLT/config.ine"), fs::perms::owner_read | fs::perms::owner_write);
+         },
+         0600},
+        {"a file everyone may write",
+         [&] {
+             writeReal("QLT/config.ine", "old");
+             fs::permissions(real("QLT/config.ine"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                                         fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+         },
+         0666},
+        {"nothing", [] {}, 0644},
+        {"a socket",
+         [&] {
+             MakeSocket(real("QLT/config.ine"));
+             ::chmod(real("QLT/config.ine").c_str(), 0755);
+         },
+         0644},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(real("QLT"));
+        fs::create_directories(real("QLT"));
+        c.make();
+        ASSERT_TRUE(plat::WriteGameFileAtomic("QLT\\config.ine", std::string_view("new")));
+        struct stat st;
+        ASSERT_EQ(::lstat(real("QLT/config.ine").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+        EXPECT_EQ(readReal("QLT/config.ine"), "new");
     }
 }
 

@@ -256,6 +256,26 @@ TEST_F(Sound, AWaveLongerThanAMinuteKeepsItsFirstMinute) {
     EXPECT_TRUE(plat::IsSoundBufferPlaying(shortWave));
     Mix(20);
     EXPECT_FALSE(plat::IsSoundBufferPlaying(shortWave));
+
+    // Cut short as well (its data chunk claims a second more than it holds), a wave says how many
+    // of its bytes are played: the first minute's when it holds more, else all it holds.
+    struct Case { int seconds; const char* played; } cases[] = {
+        {100, "the first 60000 are played"},
+        {59, "the 59000 are played"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        std::vector<uint8_t> wave = MakeWave(1, 1000, 8, std::vector<int>(static_cast<size_t>(c.seconds) * 1000, 200));
+        const uint32_t held = static_cast<uint32_t>(c.seconds) * 1000;
+        ASSERT_EQ(std::string(wave.begin() + 36, wave.begin() + 40), "data");
+        wave.resize(40);
+        iotest::PutLe(wave, held + 1000, 4);
+        wave.resize(wave.size() + held, 200);
+        std::string cutShort;
+        ASSERT_NE(plat::CreateSoundBuffer(wave, &cutShort), 0);
+        EXPECT_EQ(cutShort, "its data chunk claims " + std::to_string(held + 1000) + " bytes but the file holds " +
+                                std::to_string(held) + ": " + c.played);
+    }
 }
 
 // A real run (not headless) on a machine where no sound output can be opened: an audio driver

@@ -108,7 +108,7 @@ inline std::vector<uint8_t> InterlacedWithTexts(size_t chunks, size_t textBytes)
         // zTXt: the method (0, deflate); iTXt: compressed (1), the method, no language and no
         // translated keyword.
         if (i % 2 == 0) c.body.push_back(0);
-        else c.body.insert(c.body.end(), {1, 0, 0, 0});
+        else for (int b : {1, 0, 0, 0}) c.body.push_back(static_cast<uint8_t>(b));
         c.body.insert(c.body.end(), text.begin(), text.end());
         all.push_back(std::move(c));
     }
