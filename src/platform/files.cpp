@@ -943,11 +943,14 @@ bool LinkOpenedFile(int fd, const std::string& to) {
 }
 
 // A hard link of an opened file under `to`, or where none can be made an atomic copy of the
-// bytes read through its descriptor within the bound.
+// bytes read through its descriptor within the bound. A file grown past the bound since its
+// check is not linked: the copy refuses it.
 bool LinkOrCopyOpenedFile(int fd, uint64_t maxBytes, const std::string& from, const std::string& to) {
+    struct stat st;
+    const bool withinBound = ::fstat(fd, &st) == 0 && static_cast<uint64_t>(st.st_size) <= maxBytes;
     // While a test has a failing write pending, the file goes the copying way, so the failure
     // falls on the same write as without links.
-    if (g_atomicWritesBeforeFailure < 0 && LinkOpenedFile(fd, to)) {
+    if (withinBound && g_atomicWritesBeforeFailure < 0 && LinkOpenedFile(fd, to)) {
         return true;
     }
     return CopyOpenedFile(fd, maxBytes, from, to);
