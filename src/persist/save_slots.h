@@ -17,7 +17,8 @@
 // A slot or working set reached through a link (the player keeps QLT, QLT\MAP or the folder itself
 // elsewhere and linked it in) is read and written through the link and never renamed or removed:
 // its map-state files and then its data.qlm are replaced one by one, each whole by an atomic
-// write, and a map-state file the new contents lack is deleted. No other file there is touched.
+// write, and a map-state file the new contents lack is deleted. No other file there is touched. A
+// load that fails part way there puts back what it had replaced or removed.
 #pragma once
 #include <string>
 #include <string_view>
@@ -102,7 +103,8 @@ SaveToLoad CheckSaveToLoad(int slot);
 // 0 the working set becomes exactly the slot's files; with -1 the slot's files are copied over
 // it. A copy that fails is a GameError naming the file and why, and leaves the working set as it
 // was: a plain one is swapped whole, and one written file by file (linked, or -1) gets back what
-// the copy had replaced (see LoadInPlace in the source for the little it cannot put back).
+// the copy had replaced or removed (a link there comes back as the plain file it led to; what the
+// game could not have read there, a pipe or a file over the bound, is not put back).
 void CopySlotToWorkingSet(const SaveToLoad& save);
 // CheckSaveToLoad, then the copy above.
 void CopySlotToWorkingSet(int slot);

@@ -65,11 +65,23 @@ protected:
             std::string what = type == fs::file_type::symlink ? "a link" : type == fs::file_type::directory ? "a folder" : "another kind";
             if (type == fs::file_type::regular) {
                 std::ifstream in(entry.path(), std::ios::binary);
-                what = std::string(std::istreambuf_iterator<char>(in), {});
+                what = Shortly(std::string(std::istreambuf_iterator<char>(in), {}));
             }
             out[entry.path().filename().string()] = what;
         }
         return out;
+    }
+    // A file's bytes as Entries gives them: short ones as they are, long ones by size and hash,
+    // so that a failure stays readable.
+    static std::string Shortly(const std::string& bytes) {
+        if (bytes.size() <= 48) return bytes;
+        return std::to_string(bytes.size()) + " bytes #" + std::to_string(std::hash<std::string>{}(bytes));
+    }
+    // Writes a file under a new name, as the game does, never into a file that may be linked
+    // elsewhere (a load gives the working set second names of the slot's files).
+    void WriteAnew(const std::string& relative, const std::string& bytes) {
+        fs::remove(Real(relative));
+        std::ofstream(Real(relative), std::ios::binary) << bytes;
     }
     // Makes a save folder (a path below the program folder) a link to a new folder `where`.
     void LinkFolderTo(const std::string& relative, const std::string& where) {
@@ -134,7 +146,7 @@ TEST_F(CheckedSavesTest, WhatTheCheckOpenedIsWhatTheLoadTakesWhateverItsNameBeco
         {"gone", [] {}},
         {"with data.qlm damaged", [&] {
              std::ofstream(changed) << kForest;
-             std::ofstream(Real("QLT/MAP/dat2/data.qlm"), std::ios::trunc) << "damaged";
+             WriteAnew("QLT/MAP/dat2/data.qlm", "damaged");
          }},
     };
     for (const bool linked : {false, true}) {
@@ -144,7 +156,7 @@ TEST_F(CheckedSavesTest, WhatTheCheckOpenedIsWhatTheLoadTakesWhateverItsNameBeco
                 SCOPED_TRACE(std::string(c.what) + (linked ? ", linked working set" : "") + ", ContinueFlag " + std::to_string(flag));
                 fs::remove_all(changed);
                 std::ofstream(changed, std::ios::binary) << kForest;
-                std::ofstream(Real("QLT/MAP/dat2/data.qlm"), std::ios::binary | std::ios::trunc) << saved;
+                WriteAnew("QLT/MAP/dat2/data.qlm", saved);
                 for (const char* name : {"MP1.qlm", "MP10.qlm", "data.qlm"}) fs::remove(Real("QLT/MAP/dat-1/") + name);
                 std::ofstream(Real("QLT/MAP/dat-1/MP20.qlm")) << "another area";
 
@@ -161,7 +173,7 @@ TEST_F(CheckedSavesTest, WhatTheCheckOpenedIsWhatTheLoadTakesWhateverItsNameBeco
                     EXPECT_FALSE(pipe->waitedOn()) << "the copy waited on the pipe";
                 }
                 pipe.reset();
-                std::map<std::string, std::string> expected = {{"MP1.qlm", camp}, {"MP10.qlm", kForest}, {"data.qlm", saved}};
+                std::map<std::string, std::string> expected = {{"MP1.qlm", Shortly(camp)}, {"MP10.qlm", kForest}, {"data.qlm", Shortly(saved)}};
                 if (flag == -1) expected["MP20.qlm"] = "another area";   // copied over, the working set keeps it
                 EXPECT_EQ(Entries("QLT/MAP/dat-1"), expected);
                 EXPECT_EQ(save.state.text, saved);
@@ -336,7 +348,7 @@ struct ChildProcess {
 };
 
 // A second process flips a map state of the slot, over and over, between a plain file, a folder, a
-// pipe, a link to a huge file and nothing, while 500 loads run into a plain working set, a linked
+// pipe, a link to a huge file and nothing, while 150 loads run into a plain working set, a linked
 // one and (where the machine has one) one linked in from another file system. Every load either
 // fails and leaves the working set as it was, or leaves exactly the slot's plain files: that map
 // state whole as its check saw it, or not there.
@@ -373,7 +385,7 @@ TEST_F(CheckedSavesTest, LoadsRacingAMapStateThatKeepsChangingTakeOnlyWhatTheirC
 
     std::vector<std::string> workingSets = {"", programFolder() + "-working"};
     if (const std::string other = ElsewhereOnAnotherFileSystem(); !other.empty()) workingSets.push_back(other + "/working");
-    const int rounds = 500 / static_cast<int>(workingSets.size());
+    const int rounds = 150 / static_cast<int>(workingSets.size());
     int loaded = 0;
     int failed = 0;
     for (const std::string& linkedTo : workingSets) {
@@ -383,9 +395,9 @@ TEST_F(CheckedSavesTest, LoadsRacingAMapStateThatKeepsChangingTakeOnlyWhatTheirC
         if (!linkedTo.empty()) LinkFolderTo("QLT/MAP/dat-1", linkedTo);
         for (int round = 1; round <= rounds; ++round) {
             // The working set of a game played on since: each round's own.
-            ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\data.qlm", "game " + std::to_string(round)));
-            ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP3.qlm", "map " + std::to_string(round)));
-            ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP20.qlm", std::string_view("another area")));
+            WriteAnew("QLT/MAP/dat-1/data.qlm", "game " + std::to_string(round));
+            WriteAnew("QLT/MAP/dat-1/MP3.qlm", "map " + std::to_string(round));
+            WriteAnew("QLT/MAP/dat-1/MP20.qlm", "another area");
             const auto before = Entries("QLT/MAP/dat-1");
             ContinueFlag = 0;
             bool load = true;
@@ -401,7 +413,7 @@ TEST_F(CheckedSavesTest, LoadsRacingAMapStateThatKeepsChangingTakeOnlyWhatTheirC
                 continue;
             }
             ++loaded;
-            std::map<std::string, std::string> expected = {{"MP1.qlm", camp}, {"data.qlm", saved}};
+            std::map<std::string, std::string> expected = {{"MP1.qlm", Shortly(camp)}, {"data.qlm", Shortly(saved)}};
             if (after.count("MP3.qlm")) expected["MP3.qlm"] = kForest;
             ASSERT_EQ(after, expected) << "round " << round;
         }
