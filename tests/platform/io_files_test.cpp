@@ -635,7 +635,7 @@ TEST_F(GameFiles, ACheckedFileIsTheFileItOpenedWhateverItsNameBecomes) {
             std::string gamePath = target;
             std::replace(gamePath.begin(), gamePath.end(), '/', '\\');
             ASSERT_TRUE(file.LinkOrCopyTo(gamePath)) << target << ": " << plat::LastFileFault();
-            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(real(target)))) << target;
+            ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(real(target)))) << target;
             EXPECT_EQ(readReal(target), checked) << target;
             EXPECT_EQ(entriesOf(fs::path(target).parent_path().string()), std::vector<std::string>{"MP3.qlm"}) << target;
         }
