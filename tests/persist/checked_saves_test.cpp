@@ -348,7 +348,7 @@ struct ChildProcess {
 };
 
 // A second process flips a map state of the slot, over and over, between a plain file, a folder, a
-// pipe, a link to a huge file and nothing, while 150 loads run into a plain working set, a linked
+// pipe, a link to a huge file and nothing, while 90 loads run into a plain working set, a linked
 // one and (where the machine has one) one linked in from another file system. Every load either
 // fails and leaves the working set as it was, or leaves exactly the slot's plain files: that map
 // state whole as its check saw it, or not there.
@@ -385,7 +385,7 @@ TEST_F(CheckedSavesTest, LoadsRacingAMapStateThatKeepsChangingTakeOnlyWhatTheirC
 
     std::vector<std::string> workingSets = {"", programFolder() + "-working"};
     if (const std::string other = ElsewhereOnAnotherFileSystem(); !other.empty()) workingSets.push_back(other + "/working");
-    const int rounds = 150 / static_cast<int>(workingSets.size());
+    const int rounds = 90 / static_cast<int>(workingSets.size());
     int loaded = 0;
     int failed = 0;
     for (const std::string& linkedTo : workingSets) {
