@@ -62,8 +62,10 @@ std::string SlotFolderName(int slot);
 std::string SlotFolderPath(int slot);
 
 // Saves the running game into slot 1..6: the current map set's state is written into the working
-// set, then the working set's map-state files and a data.qlm written from memory make up the new
-// slot, which replaces the old one whole (a linked slot: file by file, each whole). A failure at
+// set, then the working set's map-state files (each opened and checked as a load checks a slot's,
+// and taken as opened: one that cannot be read fails the save, naming it) and a data.qlm written
+// from memory make up the new slot, which replaces the old one whole (a linked slot: file by file,
+// each whole). A failure at
 // any step tells the player, keeps the old save as it was (a linked slot: each file whole, old or
 // new) and is a GameError. A file or link of the player's named "dat<k>.new" or "dat<k>.old"
 // refuses the save before anything is written, naming it: SaveRefused.
