@@ -78,8 +78,9 @@ void BM_SaveToSlot(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveToSlot)->Unit(benchmark::kMillisecond);
 
-// The load of the slot's files: the slot's data.qlm checked, the slot put into the working set
-// in place of the old one, and the working data.qlm read into the game.
+// The load of the slot's files: the slot's data.qlm read and checked and its map states opened
+// once, the slot put into the working set in place of the old one, and the values checked put
+// into the game.
 void BM_LoadSlotFiles(benchmark::State& state) {
     SavedGame game;
     if (!game.started) {
@@ -89,7 +90,6 @@ void BM_LoadSlotFiles(benchmark::State& state) {
     game::SaveToSlot(3);
     game::ContinueFlag = 0;
     for (auto _ : state) {
-        game::ReadGameStateOf("dat3");
         game::ReadGameStateFile(3);
     }
 }

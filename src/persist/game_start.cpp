@@ -38,19 +38,12 @@ constexpr const char* kCampArea = "キャンプ";
 constexpr const char* kDefaultContinueArea = "安らぎの森";
 
 void ContinueSteps() {
-    // The saved game is read and checked first: a missing or damaged file changes nothing.
-    const std::string folder = SaveSlot == -1 ? std::string("dat-1") : SlotFolderName(SaveSlot);
-    if (SaveSlot != -1 && (SaveSlot < 1 || SaveSlot > kSaveSlots)) {
-        throw base::GameError("no save slot " + std::to_string(SaveSlot));
-    }
-    // A slot (or the working set) an earlier failure left moved aside comes back before it is read.
-    if (!PutBackSaveFolder(SaveSlot)) throw base::GameError("the save folder " + folder + " is set aside and could not be put back");
-    ReadGameStateOf(folder);
-    // So is each map state a slot's load copies: one that cannot be read fails the load here.
-    if (SaveSlot != -1) CheckMapStatesOf(folder);
+    // The saved game is read and checked first, once: a missing or damaged file (data.qlm, a
+    // slot's map state) changes nothing, and what is loaded is what was checked.
+    const SaveToLoad save = CheckSaveToLoad(SaveSlot);
 
-    // The battle reset comes before the file is read, so what the file holds of it (the leader's
-    // poison, its best-combo records) is what the continued game has.
+    // The battle reset comes before the saved values are put into the game, so what the file
+    // holds of it (the leader's poison, its best-combo records) is what the continued game has.
     ResetInventoryAndFlags();
     ResetGameState();
     ResetBattleState();
@@ -67,7 +60,7 @@ void ContinueSteps() {
     ReturnScreenY = 3;
     ReturnX = 512;
     ReturnY = 280;
-    ReadGameStateFile(SaveSlot);
+    ReadGameStateFile(save);
     RebuildCurrentMapSet();
     RecalcItemStats();
     for (int c = 1; c <= 18; ++c) {

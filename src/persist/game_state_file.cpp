@@ -339,7 +339,9 @@ void WriteGameStateFile(std::string_view folder) {
 ParsedGameState ParseGameState(std::string_view text) {
     Checker checker(text);
     VisitGameState(checker);
-    return checker.Take();
+    ParsedGameState state = checker.Take();
+    state.text = std::string(text);
+    return state;
 }
 
 ParsedGameState ReadGameStateOf(std::string_view folder) {
@@ -369,16 +371,12 @@ void ApplyGameState(const ParsedGameState& state) {
     MendItemRequests(true);
 }
 
-void ReadGameStateFile(int slot) {
-    if (slot != -1 && (slot < 1 || slot > kSaveSlots)) throw base::GameError("no save slot " + std::to_string(slot));
-    const std::string folder = slot == -1 ? std::string("dat-1") : SlotFolderName(slot);
-    // The slot's game is read and checked where it lies, before its files replace the working
-    // set's: a file that fails leaves the working set as it was, and nothing is read back from it.
-    if (!PutBackSaveFolder(slot)) throw base::GameError("the save folder " + folder + " is set aside and could not be put back");
-    const ParsedGameState state = ReadGameStateOf(folder);
-    CopySlotToWorkingSet(slot);
-    ApplyGameState(state);
+void ReadGameStateFile(const SaveToLoad& save) {
+    CopySlotToWorkingSet(save);
+    ApplyGameState(save.state);
 }
+
+void ReadGameStateFile(int slot) { ReadGameStateFile(CheckSaveToLoad(slot)); }
 
 void ResetGameStateFileState() {
     Money = 0;

@@ -40,6 +40,7 @@ void WriteGameStateFile(std::string_view folder);
 // Every value of a file, read and checked, not yet put into the game.
 struct ParsedGameState {
     std::vector<std::variant<int32_t, float, std::string>> values;
+    std::string text;   // the file's text they were read from, so that a copy of it is what was checked
 };
 // Reads the values of a file in order and checks each value that names a table entry (leader,
 // companion, screens, areas, items, time of day, roster status, technique slots). A short,
@@ -63,10 +64,14 @@ ParsedGameState ReadGameStateOf(std::string_view folder);
 // Puts checked values into the globals and records.
 void ApplyGameState(const ParsedGameState& state);
 
-// Reads and checks the slot's data.qlm (slot 1..6, or the working set's for -1), copies the slot
-// into the working set (-1 copies nothing), then puts the values read into the game. Any failure
-// is a GameError; the working set is replaced only once every file the load reads has passed its
-// check, and the values are put into the game only when the whole file is good.
+struct SaveToLoad;
+// Copies a save that CheckSaveToLoad read and checked into the working set (the working set's own
+// copies nothing), then puts its values into the game. A copy that fails is a GameError and
+// changes neither the working set nor the game.
+void ReadGameStateFile(const SaveToLoad& save);
+// The whole load of slot 1..6 (or of the working set, -1): CheckSaveToLoad, then the above. The
+// working set is replaced only once every file the load reads has passed its check, and the values
+// are put into the game only when the whole file is good.
 void ReadGameStateFile(int slot);
 
 void ResetGameStateFileState();

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -151,39 +153,64 @@ std::string MakeStagingFolder(const std::string& target) {
     return staged;
 }
 
-// The map sets 1..45 whose map-state file in a folder is a plain file (or a link to one).
-std::vector<int> PlainMapStatesIn(std::string_view folder) {
-    std::vector<int> mapSets;
+// Opens and checks the map-state files of a folder (a game path), MP1..MP45 in order; a missing
+// one is normal and left out. Stops at the first one that is anything but a plain file within
+// kLargestPlayerFile (a link is followed, and what it leads to checked): its map set goes to
+// `failed` (0 when none failed), why to plat::LastFileFault.
+std::vector<CheckedMapState> OpenMapStates(std::string_view folder, int& failed) {
+    std::vector<CheckedMapState> opened;
+    failed = 0;
     for (int n = 1; n <= kSavedMapSets; ++n) {
-        if (plat::GameFileExists(InFolder(folder, MapStateFileName(n)))) mapSets.push_back(n);
+        const std::string file = InFolder(folder, MapStateFileName(n));
+        plat::CheckedFile checked = plat::CheckedFile::Open(file, kLargestPlayerFile);
+        if (checked.IsOpen()) {
+            opened.push_back({n, std::move(checked)});
+        } else if (plat::GameNameKind(file) != plat::NameKind::Missing) {
+            failed = n;
+            break;
+        }
     }
-    return mapSets;
+    return opened;
 }
 
-// Puts the map-state files of the given map sets of one folder into another (linked, or copied
-// where a link cannot be made). One that cannot be put there is a failure: false, and `failed`
-// (when given) is its map set.
-bool CopyMapStates(std::string_view from, std::string_view to, const std::vector<int>& mapSets, int* failed = nullptr) {
-    for (const int n : mapSets) {
-        if (plat::LinkOrCopyGameFile(InFolder(from, MapStateFileName(n)), InFolder(to, MapStateFileName(n)))) continue;
-        if (failed != nullptr) *failed = n;
-        return false;
+// Gives a folder the map-state files opened: a second name of each, or a copy read through what
+// was opened where no link can be made. One that cannot be put there is a failure: false, why in
+// plat::LastFileFault.
+bool CopyMapStates(const std::vector<CheckedMapState>& mapStates, std::string_view to) {
+    for (const CheckedMapState& state : mapStates) {
+        if (!state.file.LinkOrCopyTo(InFolder(to, MapStateFileName(state.mapSet)))) return false;
     }
     return true;
 }
 
-// Gives `to` the map-state files of the given map sets of `from` in place, each one whole; a
-// map-state file of another map set in `to` is deleted, so `to` ends with those map states only.
-// Other files of `to` stay.
-bool ReplaceMapStatesInPlace(std::string_view from, std::string_view to, const std::vector<int>& mapSets,
-                             int* failed = nullptr) {
-    if (!CopyMapStates(from, to, mapSets, failed)) return false;
+bool HoldsMapSet(const std::vector<CheckedMapState>& mapStates, int mapSet) {
+    return std::any_of(mapStates.begin(), mapStates.end(), [mapSet](const CheckedMapState& s) { return s.mapSet == mapSet; });
+}
+
+// Gives `to` the map-state files opened, in place, each one whole; a map-state file of another
+// map set in `to` is deleted, so `to` ends with those map states only. Other files of `to` stay.
+bool ReplaceMapStatesInPlace(const std::vector<CheckedMapState>& mapStates, std::string_view to) {
+    if (!CopyMapStates(mapStates, to)) return false;
     for (int n = 1; n <= kSavedMapSets; ++n) {
         const std::string stale = InFolder(to, MapStateFileName(n));
-        if (std::find(mapSets.begin(), mapSets.end(), n) != mapSets.end() || !plat::GameFileExists(stale)) continue;
+        if (HoldsMapSet(mapStates, n) || !plat::GameFileExists(stale)) continue;
         if (!plat::DeleteGameFile(stale)) return false;
     }
     return plat::SyncGameFolder(to);
+}
+
+// The working set's map states a save takes, each opened and checked as a load checks a slot's,
+// before the slot changes: one that cannot be read (a folder, a pipe, a link that leads nowhere, a
+// file over the bound, or a link to one) would leave a save that no load takes, so the save fails
+// naming it, as any failed save does.
+std::vector<CheckedMapState> MapStatesToSave(const std::string& target) {
+    int failed = 0;
+    std::vector<CheckedMapState> mapStates = OpenMapStates(kWorkingSetFolder, failed);
+    if (failed > 0) {
+        const std::string why = plat::LastFileFault();
+        FailPlayerDataWrite(target, Shown(InFolder(kWorkingSetFolder, MapStateFileName(failed))) + " cannot be read: " + why);
+    }
+    return mapStates;
 }
 
 // A save file of a slot that cannot be read, as the load that meets it says it: the file, by the
@@ -195,11 +222,72 @@ GameStateFileError UnreadableSaveFile(std::string_view folder, const std::string
 }
 
 // The save into a linked slot: its map states first, its data.qlm last.
-void SaveToFolderInPlace(const std::string& target) {
-    if (!plat::MakeGameFolder(target) || !ReplaceMapStatesInPlace(kWorkingSetFolder, target, PlainMapStatesIn(kWorkingSetFolder)) ||
+void SaveToFolderInPlace(const std::string& target, const std::vector<CheckedMapState>& mapStates) {
+    if (!plat::MakeGameFolder(target) || !ReplaceMapStatesInPlace(mapStates, target) ||
         !plat::WriteGameFileAtomic(InFolder(target, "data.qlm"), BuildGameStateText())) {
         FailPlayerDataWrite(target, plat::LastFileFault());
     }
+}
+
+// A load that cannot copy a slot into the working set, with why (naming the file).
+base::GameError CopyFailed(int slot, const std::string& why) {
+    return base::GameError("could not copy slot " + std::to_string(slot) + " into the working set: " + why);
+}
+
+// The load of a slot into the working set file by file, each file replaced whole: the slot's map
+// states, then (unless `keepOtherMapStates`) the working set's other map states removed, then
+// data.qlm from the bytes checked. What each step replaces or removes is read first (within the
+// bound), and a step that fails puts back what the steps before it changed, last first, so a load
+// that fails leaves the working set as it was. Put back as a plain file: a link to a readable file
+// (it comes back holding what it led to). Not put back: a name under which stood what the game
+// could not read (a link that leads nowhere, a pipe, a file over the bound), which the load may
+// have replaced by the slot's file, and a put-back that fails in its turn (a disk full since), said
+// on stderr.
+void LoadInPlace(const SaveToLoad& save, bool keepOtherMapStates) {
+    const std::string working(kWorkingSetFolder);
+    if (!plat::MakeGameFolder(working)) throw CopyFailed(save.slot, Shown(working) + ": " + plat::LastFileFault());
+    // The names the load changes, in the order it changes them.
+    std::vector<std::string> names;
+    for (const CheckedMapState& state : save.mapStates) names.push_back(InFolder(working, MapStateFileName(state.mapSet)));
+    const size_t firstRemoved = names.size();
+    for (int n = 1; n <= kSavedMapSets && !keepOtherMapStates; ++n) {
+        const std::string stale = InFolder(working, MapStateFileName(n));
+        if (!HoldsMapSet(save.mapStates, n) && plat::GameFileExists(stale)) names.push_back(stale);
+    }
+    const size_t dataAt = names.size();
+    names.push_back(InFolder(working, "data.qlm"));
+    // What stood under each name: nothing, or the bytes to put back.
+    struct Before {
+        bool missing = false;
+        std::optional<std::vector<uint8_t>> bytes;
+    };
+    std::vector<Before> before(names.size());
+    for (size_t i = 0; i < names.size(); ++i) {
+        before[i].missing = plat::GameNameKind(names[i]) == plat::NameKind::Missing;
+        if (!before[i].missing) before[i].bytes = plat::ReadGameFile(names[i], kLargestPlayerFile);
+    }
+    std::string why;
+    size_t done = 0;
+    for (; done < names.size(); ++done) {
+        const std::string& name = names[done];
+        if (done < firstRemoved) {
+            if (!save.mapStates[done].file.LinkOrCopyTo(name)) why = plat::LastFileFault();
+        } else if (done < dataAt) {
+            if (!plat::DeleteGameFile(name)) why = Shown(name) + ": " + plat::LastFileFault();
+        } else if (!plat::WriteGameFileAtomic(name, save.state.text)) {
+            why = Shown(name) + ": " + plat::LastFileFault();
+        }
+        if (!why.empty()) break;
+    }
+    if (why.empty() && plat::SyncGameFolder(working)) return;
+    if (why.empty()) why = plat::LastFileFault();
+    for (size_t i = done; i-- > 0;) {
+        const bool back = before[i].missing ? plat::GameNameKind(names[i]) == plat::NameKind::Missing || plat::DeleteGameFile(names[i])
+                                            : !before[i].bytes || plat::WriteGameFileAtomic(names[i], *before[i].bytes);
+        if (!back) SayKept(Shown(names[i]) + " could not be put back as it was before the load (" + plat::LastFileFault() + ").");
+    }
+    plat::SyncGameFolder(working);
+    throw CopyFailed(save.slot, why);
 }
 
 }  // namespace
@@ -234,8 +322,9 @@ void SaveToSlot(int slot) {
     plat::MakeGameFolder(working);
     // The area being played is written into the working set first, so the slot gets it too.
     SaveCurrentMapSet();
+    const std::vector<CheckedMapState> mapStates = MapStatesToSave(target);
     if (inPlace) {
-        SaveToFolderInPlace(target);
+        SaveToFolderInPlace(target, mapStates);
         return;
     }
     std::string staged;
@@ -245,7 +334,7 @@ void SaveToSlot(int slot) {
         FailPlayerDataWrite(target, e.what());
     }
     try {
-        if (!CopyMapStates(kWorkingSetFolder, staged, PlainMapStatesIn(kWorkingSetFolder))) {
+        if (!CopyMapStates(mapStates, staged)) {
             FailPlayerDataWrite(target, plat::LastFileFault());
         }
         const std::string text = BuildGameStateText();
@@ -259,88 +348,60 @@ void SaveToSlot(int slot) {
     }
 }
 
-std::vector<int> CheckMapStatesOf(std::string_view folder) {
-    const std::string path = InFolder(kSaveRootFolder, folder);
-    std::vector<int> mapSets;
-    for (int n = 1; n <= kSavedMapSets; ++n) {
-        const std::string file = InFolder(path, MapStateFileName(n));
-        if (plat::GameNameKind(file) == plat::NameKind::Missing) continue;
-        if (!plat::GameFileReadable(file, kLargestPlayerFile)) throw UnreadableSaveFile(folder, MapStateFileName(n));
-        mapSets.push_back(n);
+std::vector<CheckedMapState> CheckMapStatesOf(std::string_view folder) {
+    int failed = 0;
+    std::vector<CheckedMapState> mapStates = OpenMapStates(InFolder(kSaveRootFolder, folder), failed);
+    if (failed > 0) throw UnreadableSaveFile(folder, MapStateFileName(failed));
+    return mapStates;
+}
+
+SaveToLoad CheckSaveToLoad(int slot) {
+    if (slot != -1 && (slot < 1 || slot > kSaveSlots)) throw base::GameError("no save slot " + std::to_string(slot));
+    const std::string folder = SlotFolderName(slot);
+    // A folder an earlier failure left moved aside comes back before it is read.
+    if (!PutBackSaveFolder(slot)) throw base::GameError("the save folder " + folder + " is set aside and could not be put back");
+    SaveToLoad save;
+    save.slot = slot;
+    save.state = ReadGameStateOf(folder);
+    if (slot == -1) return save;
+    // A map state that cannot be read fails the load before anything is copied: left out, its
+    // area would start afresh.
+    save.mapStates = CheckMapStatesOf(folder);
+    if (!PutBackMovedAside(std::string(kWorkingSetFolder))) {
+        throw base::GameError("the working set is set aside and could not be put back: " + plat::LastFileFault());
     }
-    return mapSets;
+    return save;
 }
 
 void CopySlotToWorkingSet(int slot) {
     if (slot == -1) return;
-    if (slot < 1 || slot > kSaveSlots) throw base::GameError("no save slot " + std::to_string(slot));
-    // A slot still set aside by an earlier failure comes back before its files are checked.
-    if (!PutBackSaveFolder(slot)) {
-        throw base::GameError("slot " + std::to_string(slot) + " is set aside and could not be put back: " + plat::LastFileFault());
-    }
-    // A map state that cannot be read fails the load before anything is copied: left out, its
-    // area would start afresh.
-    CopySlotToWorkingSet(slot, CheckMapStatesOf(SlotFolderName(slot)));
+    CopySlotToWorkingSet(CheckSaveToLoad(slot));
 }
 
-void CopySlotToWorkingSet(int slot, const std::vector<int>& mapStates) {
-    if (slot == -1) return;
-    if (slot < 1 || slot > kSaveSlots) throw base::GameError("no save slot " + std::to_string(slot));
-    const std::string folder = SlotFolderName(slot);
-    const std::string source = SlotFolderPath(slot);
-    const std::string sourceData = InFolder(source, "data.qlm");
+void CopySlotToWorkingSet(const SaveToLoad& save) {
+    if (save.slot == -1) return;
     const std::string working(kWorkingSetFolder);
-    // A slot or working set still set aside by an earlier failure comes back first; one that
-    // cannot fails the load and stays as it is.
-    if (!PutBackMovedAside(source)) {
-        throw base::GameError("slot " + std::to_string(slot) + " is set aside and could not be put back: " + plat::LastFileFault());
-    }
-    if (!PutBackMovedAside(working)) {
-        throw base::GameError("the working set is set aside and could not be put back: " + plat::LastFileFault());
-    }
-    // data.qlm is checked as the map states were, its size included, before anything changes.
-    if (plat::GameNameKind(sourceData) == plat::NameKind::Missing) {
-        throw base::GameError("slot " + std::to_string(slot) + " holds no saved game");
-    }
-    if (!plat::GameFileReadable(sourceData, kLargestPlayerFile)) throw UnreadableSaveFile(folder, "data.qlm");
-    // A copy that fails names the file; one the slot no longer lets be read (a map state turned
-    // into a folder or a pipe since the check) is named as the check names it.
-    int failedMapState = 0;
-    auto copyFailure = [&] {
-        const std::string why = plat::LastFileFault();
-        if (failedMapState > 0 &&
-            !plat::GameFileReadable(InFolder(source, MapStateFileName(failedMapState)), kLargestPlayerFile)) {
-            return std::make_exception_ptr(UnreadableSaveFile(folder, MapStateFileName(failedMapState)));
-        }
-        return std::make_exception_ptr(
-            base::GameError("could not copy slot " + std::to_string(slot) + " into the working set: " + why));
-    };
-    if (ContinueFlag == -1) {
-        // The working set is kept: the slot's files are copied over it, each one whole.
-        if (!plat::CopyGameFile(sourceData, InFolder(working, "data.qlm")) ||
-            !CopyMapStates(source, working, mapStates, &failedMapState)) {
-            std::rethrow_exception(copyFailure());
-        }
-        return;
-    }
-    if (IsLinkedSaveFolder(working) || !NameInTheWay(working).empty()) {
-        // The linked working set gets the slot's files in place, each whole; its other files
-        // stay. So does one beside which a file or link of the player's holds a name the swap
-        // needs: the running game writes the working set file by file anyway.
-        if (!plat::MakeGameFolder(working) || !ReplaceMapStatesInPlace(source, working, mapStates, &failedMapState) ||
-            !plat::CopyGameFile(sourceData, InFolder(working, "data.qlm"))) {
-            std::rethrow_exception(copyFailure());
-        }
+    if (ContinueFlag == -1 || IsLinkedSaveFolder(working) || !NameInTheWay(working).empty()) {
+        // With ContinueFlag -1 the working set is kept and the slot's files are copied over it.
+        // The linked working set gets the slot's files in place; its other files stay. So does one
+        // beside which a file or link of the player's holds a name the swap needs: the running
+        // game writes the working set file by file anyway.
+        LoadInPlace(save, ContinueFlag == -1);
         return;
     }
     plat::MakeGameFolder(kSaveRootFolder);
     const std::string staged = MakeStagingFolder(working);
-    const bool ok = plat::LinkOrCopyGameFile(sourceData, InFolder(staged, "data.qlm")) &&
-                    CopyMapStates(source, staged, mapStates, &failedMapState) && SwapInFolder(staged, working);
-    if (!ok) {
-        const std::exception_ptr failure = copyFailure();   // told as the step failed, before the clean-up
+    // data.qlm is written from the bytes that were checked and put into the game.
+    const std::string stagedData = InFolder(staged, "data.qlm");
+    std::string why;
+    if (!plat::WriteGameFileAtomic(stagedData, save.state.text)) {
+        why = Shown(stagedData) + ": " + plat::LastFileFault();
+    } else if (!CopyMapStates(save.mapStates, staged) || !SwapInFolder(staged, working)) {
+        why = plat::LastFileFault();
+    }
+    if (!why.empty()) {
         RemoveBesideTarget(working, staged);
-        std::rethrow_exception(failure);
+        throw CopyFailed(save.slot, why);
     }
 }
 

@@ -17,13 +17,16 @@
 // A slot or working set reached through a link (the player keeps QLT, QLT\MAP or the folder itself
 // elsewhere and linked it in) is read and written through the link and never renamed or removed:
 // its map-state files and then its data.qlm are replaced one by one, each whole by an atomic
-// write, and a map-state file the new contents lack is deleted. No other file there is touched.
+// write, and a map-state file the new contents lack is deleted. No other file there is touched. A
+// load that fails part way there puts back what it had replaced or removed.
 #pragma once
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/game_error.h"
+#include "persist/game_state_file.h"
+#include "platform/files.h"
 
 namespace game {
 
@@ -59,8 +62,10 @@ std::string SlotFolderName(int slot);
 std::string SlotFolderPath(int slot);
 
 // Saves the running game into slot 1..6: the current map set's state is written into the working
-// set, then the working set's map-state files and a data.qlm written from memory make up the new
-// slot, which replaces the old one whole (a linked slot: file by file, each whole). A failure at
+// set, then the working set's map-state files (each opened and checked as a load checks a slot's,
+// and taken as opened: one that cannot be read fails the save, naming it) and a data.qlm written
+// from memory make up the new slot, which replaces the old one whole (a linked slot: file by file,
+// each whole). A failure at
 // any step tells the player, keeps the old save as it was (a linked slot: each file whole, old or
 // new) and is a GameError. A file or link of the player's named "dat<k>.new" or "dat<k>.old"
 // refuses the save before anything is written, naming it: SaveRefused.
@@ -68,26 +73,43 @@ void SaveToSlot(int slot);
 // Brings back slot 1..6 or the working set (-1) where an earlier failure left it moved aside and
 // missing under its own name. False when it is still set aside (kept as it is, said on stderr).
 bool PutBackSaveFolder(int slot);
-// Checks, reading nothing into the game, that each map-state file of a save folder ("dat2") can
-// be read: one under whose name stands a folder, a pipe or a device, a link that leads nowhere or
+// A map-state file of a save folder, opened and checked once: what a copy of the folder takes.
+struct CheckedMapState {
+    int mapSet = 0;
+    plat::CheckedFile file;
+};
+// Opens each map-state file of a save folder ("dat2") and checks it, reading nothing into the
+// game: one under whose name stands a folder, a pipe or a device, a link that leads nowhere or
 // into a loop, a file that may not be read, or one larger than any file of the player's
 // (kLargestPlayerFile) is a GameStateFileError naming the file and why; a map set without a file
-// is normal. Each file is opened without waiting, so a pipe answers at once. Returns the map sets
-// whose file is there, for the copy that follows to take exactly those. A load checks its slot so
-// before it changes anything, as it checks data.qlm.
-std::vector<int> CheckMapStatesOf(std::string_view folder);
-// Copies slot 1..6 (its data.qlm and map-state files) into the working set; -1 copies nothing.
-// With ContinueFlag 0 the working set becomes exactly the slot's files; with -1 the slot's files
-// are copied over the working set. A slot without data.qlm is a GameError; one whose data.qlm or
-// map states cannot all be read (CheckMapStatesOf, the same bound for data.qlm) is a
-// GameStateFileError naming the file; a copy that fails is a GameError naming the file and why.
-// Each leaves the slot and the working set as they were (a working set copied file by file keeps
-// the files already copied).
+// is normal. Each file is opened without waiting, so a pipe answers at once. Returns the files
+// opened, for the copy that follows to take exactly those, whatever stands under their names
+// meanwhile.
+std::vector<CheckedMapState> CheckMapStatesOf(std::string_view folder);
+// A save to load, read and checked whole before anything changes: its game state, parsed from the
+// bytes of its data.qlm (which it keeps), and for a slot each of its map states opened.
+struct SaveToLoad {
+    int slot = 0;
+    ParsedGameState state;
+    std::vector<CheckedMapState> mapStates;
+};
+// The first step of a load of slot 1..6 (or of the working set, -1): brings the folder back where
+// an earlier failure left it moved aside, reads and checks its data.qlm (ReadGameStateOf) and a
+// slot's map states (CheckMapStatesOf), then brings back the working set a slot goes into. Each
+// folder is put back once, here. A folder that stays aside is a GameError; a file that cannot be
+// read is a GameStateFileError naming it. Nothing is changed but the folders put back.
+SaveToLoad CheckSaveToLoad(int slot);
+// Copies a slot checked by CheckSaveToLoad into the working set: its data.qlm written from the
+// bytes that were checked, and the map states opened (a second name of each file, or a copy read
+// through what the check opened). A working set's own save (-1) copies nothing. With ContinueFlag
+// 0 the working set becomes exactly the slot's files; with -1 the slot's files are copied over
+// it. A copy that fails is a GameError naming the file and why, and leaves the working set as it
+// was: a plain one is swapped whole, and one written file by file (linked, or -1) gets back what
+// the copy had replaced or removed (a link there comes back as the plain file it led to; what the
+// game could not have read there, a pipe or a file over the bound, is not put back).
+void CopySlotToWorkingSet(const SaveToLoad& save);
+// CheckSaveToLoad, then the copy above.
 void CopySlotToWorkingSet(int slot);
-// The copy above, of the map states a check of the slot found (`mapStates`, from
-// CheckMapStatesOf). One of them that can no longer be read when it is copied (turned into a
-// folder or a pipe since the check) fails the copy as the check would have, naming it.
-void CopySlotToWorkingSet(int slot, const std::vector<int>& mapStates);
 // Writes SaveSlot into the slot file (atomically). False when it cannot be written (why in
 // plat::LastFileFault): the file stays as it was. The game plays on without it, as the slot file
 // only chooses the slot the title's continue takes.

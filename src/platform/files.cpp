@@ -18,9 +18,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <new>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/internal.h"
@@ -350,9 +352,9 @@ int OpenFileToRead(const std::string& path, uint64_t maxBytes, uint64_t& size) {
 // The words for a file whose bytes found no memory.
 std::string NoMemoryFor(uint64_t bytes) { return "no memory for its " + std::to_string(bytes) + " bytes"; }
 
-// The whole of a file that OpenFileToRead opened and checked (`size` is what it found), read
-// through that descriptor, which is closed. A file that grows past the bound while it is read is
-// refused too. Memory that cannot be had for the bytes (the size found, or what the file grew to)
+// The whole of a file that OpenFileToRead opened and checked (`size` is what it found), read from
+// its start through that descriptor, which stays open (so it can be read again). A file that
+// grows past the bound while it is read is refused too. Memory that cannot be had for the bytes (the size found, or what the file grew to)
 // fails the read: the allocation's std::bad_alloc (or length_error) is caught here.
 std::optional<std::vector<uint8_t>> ReadOpenedFile(int fd, uint64_t size, uint64_t maxBytes) {
     std::vector<uint8_t> bytes;
@@ -367,7 +369,7 @@ std::optional<std::vector<uint8_t>> ReadOpenedFile(int fd, uint64_t size, uint64
         why = NoMemoryFor(size);
     }
     while (why.empty()) {
-        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+        const ssize_t n = ::pread(fd, chunk.data(), chunk.size(), static_cast<off_t>(bytes.size()));
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -391,7 +393,6 @@ std::optional<std::vector<uint8_t>> ReadOpenedFile(int fd, uint64_t size, uint64
             why = NoMemoryFor(bytes.size() + static_cast<size_t>(n));
         }
     }
-    ::close(fd);
     if (!why.empty()) {
         Fail(std::move(why));
         return std::nullopt;
@@ -407,7 +408,9 @@ std::optional<std::vector<uint8_t>> ReadWhole(const std::string& path, uint64_t 
     if (fd < 0) {
         return std::nullopt;
     }
-    return ReadOpenedFile(fd, size, maxBytes);
+    std::optional<std::vector<uint8_t>> bytes = ReadOpenedFile(fd, size, maxBytes);
+    ::close(fd);
+    return bytes;
 }
 
 bool WriteAll(int fd, const uint8_t* data, size_t size) {
@@ -922,6 +925,77 @@ int RemoveLeftoverTemporariesOf(std::string_view gameFolder, const std::vector<s
     return removed;
 }
 
+namespace {
+
+// The whole of a file OpenFileToRead opened and checked, read again from its start through its
+// descriptor, which stays open. One that grew past the bound since its check is refused.
+std::optional<std::vector<uint8_t>> ReadFromStart(int fd, uint64_t maxBytes) {
+    struct stat st;
+    const uint64_t size = ::fstat(fd, &st) == 0 && st.st_size > 0 ? std::min(static_cast<uint64_t>(st.st_size), maxBytes) : 0;
+    return ReadOpenedFile(fd, size, maxBytes);
+}
+
+// The bytes of an opened file written atomically under `to`. The fault names the file it lies with.
+bool CopyOpenedFile(int fd, uint64_t maxBytes, const std::string& from, const std::string& to) {
+    const auto bytes = ReadFromStart(fd, maxBytes);
+    if (!bytes) {
+        return Fail(from + ": " + g_fault);
+    }
+    return WriteAtomic(to, bytes->data(), bytes->size()) || Fail(to + ": " + g_fault);
+}
+
+// Fills the closing "XXXXXX" of a temporary's path with letters and digits drawn at random.
+void FillTemporaryMark(std::string& path) {
+    static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 draw{std::random_device{}()};
+    for (size_t i = path.size() - 6; i < path.size(); ++i) {
+        path[i] = kLetters[draw() % kLetters.size()];
+    }
+}
+
+// Gives an opened file the name `to` by a hard link of the file itself: its descriptor's entry in
+// /proc is followed, so the link is of the file the descriptor holds, never of whatever its old
+// name leads to now. The link is made under a temporary name beside `to` and renamed over it, so
+// what stood there is replaced whole. False, leaving nothing behind, where no such link can be
+// made (another file system, one without links, no /proc, the file removed since it was opened)
+// or the rename fails.
+bool LinkOpenedFile(int fd, const std::string& to) {
+    const size_t slash = to.rfind('/');
+    const std::string opened = "/proc/self/fd/" + std::to_string(fd);
+    for (int draw = 0; draw < 8; ++draw) {
+        std::string temporary = to.substr(0, slash + 1) + TemporaryNameFor(to.substr(slash + 1));
+        FillTemporaryMark(temporary);
+        if (::linkat(AT_FDCWD, opened.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+            if (errno == EEXIST) {
+                continue;   // the name drawn is taken: another one
+            }
+            return false;
+        }
+        const bool renamed = RenamePlain(AT_FDCWD, temporary.c_str(), AT_FDCWD, to.c_str()) == 0;
+        // A rename onto another name of the same file does nothing and leaves the temporary: it
+        // goes here, as does one whose rename failed.
+        ::unlink(temporary.c_str());
+        return renamed;
+    }
+    return false;
+}
+
+// A hard link of an opened file under `to`, or where none can be made an atomic copy of the
+// bytes read through its descriptor within the bound. A file grown past the bound since its
+// check is not linked: the copy refuses it.
+bool LinkOrCopyOpenedFile(int fd, uint64_t maxBytes, const std::string& from, const std::string& to) {
+    struct stat st;
+    const bool withinBound = ::fstat(fd, &st) == 0 && static_cast<uint64_t>(st.st_size) <= maxBytes;
+    // While a test has a failing write pending, the file goes the copying way, so the failure
+    // falls on the same write as without links.
+    if (withinBound && g_atomicWritesBeforeFailure < 0 && LinkOpenedFile(fd, to)) {
+        return true;
+    }
+    return CopyOpenedFile(fd, maxBytes, from, to);
+}
+
+}  // namespace
+
 bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath, uint64_t maxBytes) {
     Record("FileCopy " + std::string(fromGamePath) + " " + std::string(toGamePath));
     const auto from = Resolve(fromGamePath);
@@ -930,28 +1004,33 @@ bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath, ui
         TakeAtomicWriteFailure();
         return Fail(kNotAGamePath);
     }
-    // The fault names the file it lies with.
-    const auto bytes = ReadWhole(*from, maxBytes);
-    if (!bytes) {
+    uint64_t size = 0;
+    const int fd = OpenFileToRead(*from, maxBytes, size);
+    if (fd < 0) {
         return Fail(*from + ": " + g_fault);
     }
-    return WriteAtomic(*to, bytes->data(), bytes->size()) || Fail(*to + ": " + g_fault);
+    const bool copied = CopyOpenedFile(fd, maxBytes, *from, *to);
+    ::close(fd);
+    return copied;
 }
 
-bool LinkOrCopyGameFile(std::string_view fromGamePath, std::string_view toGamePath) {
+bool LinkOrCopyGameFile(std::string_view fromGamePath, std::string_view toGamePath, uint64_t maxBytes) {
     Record("FileLink " + std::string(fromGamePath) + " " + std::string(toGamePath));
     const auto from = Resolve(fromGamePath);
     const auto to = Resolve(toGamePath);
-    if (!from || !to || !IsRegularFile(*from)) {
+    if (!from || !to) {
         TakeAtomicWriteFailure();
-        return Fail(from && to ? *from + ": " + WhatStandsInstead(*from) : kNotAGamePath);
+        return Fail(kNotAGamePath);
     }
-    // While a test has a failing write pending, the file goes the copying way, so the failure
-    // falls on the same write as without links.
-    if (g_atomicWritesBeforeFailure < 0 && ::link(from->c_str(), to->c_str()) == 0) {
-        return true;
+    uint64_t size = 0;
+    const int fd = OpenFileToRead(*from, maxBytes, size);
+    if (fd < 0) {
+        TakeAtomicWriteFailure();
+        return Fail(*from + ": " + g_fault);
     }
-    return CopyGameFile(fromGamePath, toGamePath);
+    const bool made = LinkOrCopyOpenedFile(fd, maxBytes, *from, *to);
+    ::close(fd);
+    return made;
 }
 
 bool SyncGameFolder(std::string_view gameFolder) {
@@ -1013,5 +1092,72 @@ void SetWriteFault(WriteFault fault) { g_writeFault = fault; }
 void SetRenameFaults(RenameFaults faults) { g_renameFaults = faults; }
 
 void SetReadFault(ReadFault fault) { g_readFault = fault; }
+
+CheckedFile CheckedFile::Open(std::string_view gamePath, uint64_t maxBytes) {
+    Record("FileOpen " + std::string(gamePath));
+    CheckedFile file;
+    const auto path = Resolve(gamePath);
+    if (!path) {
+        Fail(kNotAGamePath);
+        return file;
+    }
+    uint64_t size = 0;
+    file.fd_ = OpenFileToRead(*path, maxBytes, size);
+    if (file.fd_ >= 0) {
+        file.maxBytes_ = maxBytes;
+        file.gamePath_ = std::string(gamePath);
+        file.path_ = *path;
+    }
+    return file;
+}
+
+CheckedFile::CheckedFile(CheckedFile&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      maxBytes_(other.maxBytes_),
+      gamePath_(std::move(other.gamePath_)),
+      path_(std::move(other.path_)) {}
+
+CheckedFile& CheckedFile::operator=(CheckedFile&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        maxBytes_ = other.maxBytes_;
+        gamePath_ = std::move(other.gamePath_);
+        path_ = std::move(other.path_);
+    }
+    return *this;
+}
+
+CheckedFile::~CheckedFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<std::vector<uint8_t>> CheckedFile::Read() const {
+    if (fd_ < 0) {
+        Fail("no file was opened");
+        return std::nullopt;
+    }
+    return ReadFromStart(fd_, maxBytes_);
+}
+
+bool CheckedFile::LinkOrCopyTo(std::string_view toGamePath) const {
+    Record("FileLink " + gamePath_ + " " + std::string(toGamePath));
+    const auto to = Resolve(toGamePath);
+    if (fd_ < 0 || !to) {
+        TakeAtomicWriteFailure();
+        return Fail(fd_ < 0 ? "no file was opened" : kNotAGamePath);
+    }
+    return LinkOrCopyOpenedFile(fd_, maxBytes_, path_, *to);
+}
+
+bool CheckedFile::CopyTo(std::string_view toGamePath) const {
+    Record("FileCopy " + gamePath_ + " " + std::string(toGamePath));
+    const auto to = Resolve(toGamePath);
+    if (fd_ < 0 || !to) {
+        TakeAtomicWriteFailure();
+        return Fail(fd_ < 0 ? "no file was opened" : kNotAGamePath);
+    }
+    return CopyOpenedFile(fd_, maxBytes_, path_, *to);
+}
 
 }  // namespace plat

@@ -92,11 +92,9 @@ int RemoveLeftoverTemporariesOf(std::string_view gameFolder, const std::vector<s
 // Copies a plain file of at most `maxBytes` (read as ReadGameFile reads it) atomically under
 // another name.
 bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath, uint64_t maxBytes = kAnySize);
-// Gives a file a second name in another folder of the program (a hard link: nothing is copied
-// and nothing needs to reach the disk again); where a link cannot be made (the name exists,
-// another file system) the file is copied atomically instead. Safe because the game never
-// changes a file in place: every write replaces the whole file under its name.
-bool LinkOrCopyGameFile(std::string_view fromGamePath, std::string_view toGamePath);
+// Gives a plain file of at most `maxBytes` (checked as ReadGameFile checks it) a second name, as
+// CheckedFile::LinkOrCopyTo does: a hard link of the file opened, else an atomic copy of it.
+bool LinkOrCopyGameFile(std::string_view fromGamePath, std::string_view toGamePath, uint64_t maxBytes = kAnySize);
 // Flushes a folder's entries (names made, renamed or removed in it) to the disk.
 bool SyncGameFolder(std::string_view gameFolder);
 // Deletes one plain file (a link or a folder is refused).
@@ -147,5 +145,44 @@ struct ReadFault {
     uint64_t memory = kAnySize;
 };
 void SetReadFault(ReadFault fault);
+
+// A plain file opened once and checked as ReadGameFile checks it, within a bound. What it reads
+// and the names it gives are those of the file that was opened, whatever stands under its name
+// afterwards: a name swapped meanwhile for a link, a folder, a pipe or a huge file is never what
+// gets read or linked. Move-only; the file is closed with the handle.
+class CheckedFile {
+public:
+    // Opens and checks a file (links followed as the player set them up, a pipe not waited on);
+    // an empty handle when it cannot be read, why in LastFileFault in ReadGameFile's words.
+    static CheckedFile Open(std::string_view gamePath, uint64_t maxBytes);
+
+    CheckedFile() = default;
+    CheckedFile(CheckedFile&& other) noexcept;
+    CheckedFile& operator=(CheckedFile&& other) noexcept;
+    CheckedFile(const CheckedFile&) = delete;
+    CheckedFile& operator=(const CheckedFile&) = delete;
+    ~CheckedFile();
+
+    bool IsOpen() const { return fd_ >= 0; }
+    const std::string& GamePath() const { return gamePath_; }
+    // The whole file, read from its start through the descriptor the check opened (so as often as
+    // needed); one that grew past the bound meanwhile is refused, why in LastFileFault.
+    std::optional<std::vector<uint8_t>> Read() const;
+    // Gives the opened file a second name in a folder of the program, replacing whole what stood
+    // under it: a hard link of this very file made under a temporary name and renamed over the
+    // target (nothing is copied, and the new name reaches the disk with the folder's next flush);
+    // where no link can be made (another file system, a file removed since it was opened) the
+    // bytes read through the descriptor are written atomically instead. Safe because the game
+    // never changes a file in place: every write replaces the whole file under its name.
+    bool LinkOrCopyTo(std::string_view toGamePath) const;
+    // The bytes read through the descriptor, written atomically under another name.
+    bool CopyTo(std::string_view toGamePath) const;
+
+private:
+    int fd_ = -1;
+    uint64_t maxBytes_ = 0;
+    std::string gamePath_;
+    std::string path_;   // the real path it was opened by, for a message
+};
 
 }  // namespace plat

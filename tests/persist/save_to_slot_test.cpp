@@ -766,64 +766,6 @@ TEST_F(SaveToSlotTest, ASaveFileThatCannotBeReadFailsTheLoadNamingItAndChangesNo
     if (unheld > 0) GTEST_SKIP() << "file permissions do not hold for this test's user: " << unheld << " case not tried";
 }
 
-// A map state that the check found readable and that then changes before the copy takes it
-// (turned into a folder or a pipe, or gone) fails the copy, named as the check names it: the copy
-// takes the map states the check found and does not look again whether each is there. The
-// working set stays as it was.
-TEST_F(SaveToSlotTest, AMapStateChangedBetweenTheCheckAndTheCopyFailsTheLoadNamingIt) {
-    StartNewGame(0);
-    const std::string forest = "0,0,3\r\n1,0,0\r\n0,0,510,280,0,0\r\n";
-    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view(forest)));
-    SaveToSlot(2);
-    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP20.qlm", std::string_view("0,0,0\r\n0,0,0\r\n0,0,510,280,0,0\r\n")));
-    const auto working = Contents("\\QLT\\MAP\\dat-1");
-    const std::string bad = Real("QLT/MAP/dat2/MP10.qlm");
-    struct Case {
-        const char* what;
-        std::function<void()> change;
-        const char* reason;
-        bool pipe = false;
-    } cases[] = {
-        {"turned into a folder", [&] { fs::create_directories(bad); }, "a folder stands in place of the file"},
-        {"turned into a pipe", [] {}, "neither a plain file nor a folder stands under the name", true},
-        {"gone", [] {}, "No such file or directory"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        fs::remove_all(bad);
-        std::ofstream(bad, std::ios::binary) << forest;
-        const std::vector<int> checked = CheckMapStatesOf("dat2");
-        ASSERT_NE(std::find(checked.begin(), checked.end(), 10), checked.end());
-        fs::remove_all(bad);
-        std::optional<testsupport::PipeWatch> pipe;
-        if (c.pipe) {
-            ASSERT_TRUE(pipe.emplace(bad).made());
-        }
-        c.change();
-        ContinueFlag = 0;
-        try {
-            CopySlotToWorkingSet(2, checked);
-            ADD_FAILURE() << "the copy went through";
-        } catch (const GameStateFileError& e) {
-            EXPECT_EQ(e.file(), bad);
-            EXPECT_EQ(std::string(e.what()), "MP10.qlm in dat2 cannot be read: " + std::string(c.reason));
-        }
-        if (pipe) {
-            EXPECT_FALSE(pipe->waitedOn()) << "the copy waited on the pipe";
-        }
-        pipe.reset();
-        EXPECT_EQ(Contents("\\QLT\\MAP\\dat-1"), working);
-        EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat-1.new")));
-        EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat-1.old")));
-    }
-    // Whole again, the check's answer takes it into the working set.
-    fs::remove_all(bad);
-    std::ofstream(bad, std::ios::binary) << forest;
-    CopySlotToWorkingSet(2, CheckMapStatesOf("dat2"));
-    EXPECT_EQ(Text("\\QLT\\MAP\\dat-1\\MP10.qlm"), forest);
-    EXPECT_EQ(Text("\\QLT\\MAP\\dat-1\\MP20.qlm"), "<missing>");
-}
-
 // A file or link of the player's named like a folder a save or load sets aside ("dat3.old",
 // "dat3.new", "dat-1.old", "dat-1.new") is no such folder: the start names it once and keeps it, a
 // load goes on, a save into a slot it stands beside is refused naming it, and nothing of it (nor

@@ -21,7 +21,9 @@ TEST(CallMemory, MeasuresWhatTheCallTouchesAndHandsBackItsNote) {
     });
     ASSERT_TRUE(memory.measured) << memory.failure;
     EXPECT_EQ(memory.note, "touched " + std::to_string(kTouched));
-    EXPECT_GE(memory.resident, kTouched);
+    // The kernel counts resident pages per thread in batches it adds up late, so the peak it
+    // reports may fall short of the pages touched by a few hundred kilobytes.
+    EXPECT_GE(memory.resident, kTouched - kTouched / 16);
     EXPECT_GE(memory.addressSpace, kTouched);
     // A call that touches nothing large measures far less.
     const iotest::CallMemory small = iotest::MemoryOfCall([] {});

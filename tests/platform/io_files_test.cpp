@@ -9,7 +9,9 @@
 #include <cerrno>
 #include <cstdint>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -708,6 +710,131 @@ TEST_F(GameFiles, FileCallsAreRecordedWithTheGamePath) {
               (std::vector<std::string>{"FileRead QLT\\config.ine", "FileWrite QLT\\config.ine",
                                         "FileCopy QLT\\config.ine QLT\\MAP\\c.ine"}));
     EXPECT_EQ(rec.callsStartingWith("Folder"), std::vector<std::string>{"FolderMake QLT\\MAP"});
+}
+
+// A folder on another file system than the program folder's, for copies that cannot be links;
+// empty where the machine has none (the test that needs it then says so and skips that part).
+std::string FolderOnAnotherFileSystem(const std::string& programFolder) {
+    struct stat here;
+    struct stat there;
+    std::string pattern = "/dev/shm/io-test-other-XXXXXX";
+    if (::stat(programFolder.c_str(), &here) != 0 || ::stat("/dev/shm", &there) != 0 || here.st_dev == there.st_dev ||
+        ::mkdtemp(pattern.data()) == nullptr) {
+        return {};
+    }
+    return pattern;
+}
+
+// A file opened and checked once is what is read and what gets a second name, whatever stands
+// under its name afterwards: the name swapped for a link to a huge file, a folder, a pipe, another
+// file, or nothing. The new name is a plain file holding the bytes that were checked, in the same
+// folder (a hard link) and on another file system (a copy).
+TEST_F(GameFiles, ACheckedFileIsTheFileItOpenedWhateverItsNameBecomes) {
+    const std::string elsewhere = FolderOnAnotherFileSystem(folder_);
+    const std::string checked = "the checked map state";
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> swap;
+    } cases[] = {
+        {"a link to a huge file", [&](const std::string& path) {
+             testsupport::MakeSparseFile(real("huge"), testsupport::kEightGigabytes);
+             fs::create_symlink(real("huge"), path);
+         }},
+        {"a folder", [](const std::string& path) { fs::create_directory(path); }},
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"another file", [](const std::string& path) { std::ofstream(path) << "another file"; }},
+        {"nothing", [](const std::string&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(real("QLT"));
+        fs::remove(real("huge"));
+        writeReal("QLT/MAP/dat2/MP3.qlm", checked);
+        writeReal("QLT/MAP/dat-1/MP3.qlm", "the old map state");
+        fs::create_directories(real("QLT/MAP/dat4"));
+        if (!elsewhere.empty()) {
+            fs::remove_all(elsewhere + "/dat5");
+            fs::create_directories(elsewhere + "/dat5");
+            fs::create_directory_symlink(elsewhere + "/dat5", real("QLT/MAP/dat5"));
+        }
+        const plat::CheckedFile file = plat::CheckedFile::Open("QLT\\MAP\\dat2\\MP3.qlm", 1 << 20);
+        ASSERT_TRUE(file.IsOpen());
+        fs::remove(real("QLT/MAP/dat2/MP3.qlm"));
+        c.swap(real("QLT/MAP/dat2/MP3.qlm"));
+
+        const auto bytes = file.Read();
+        ASSERT_TRUE(bytes.has_value());
+        EXPECT_EQ(std::string(bytes->begin(), bytes->end()), checked);
+        // Over an existing name, into a new one, and onto another file system.
+        std::vector<std::string> targets = {"QLT/MAP/dat-1/MP3.qlm", "QLT/MAP/dat4/MP3.qlm"};
+        if (!elsewhere.empty()) targets.push_back("QLT/MAP/dat5/MP3.qlm");
+        for (const std::string& target : targets) {
+            std::string gamePath = target;
+            std::replace(gamePath.begin(), gamePath.end(), '/', '\\');
+            ASSERT_TRUE(file.LinkOrCopyTo(gamePath)) << target << ": " << plat::LastFileFault();
+            ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(real(target)))) << target;
+            EXPECT_EQ(readReal(target), checked) << target;
+            EXPECT_EQ(entriesOf(fs::path(target).parent_path().string()), std::vector<std::string>{"MP3.qlm"}) << target;
+        }
+        // Read again, it is the same file still.
+        const auto again = file.Read();
+        ASSERT_TRUE(again.has_value());
+        EXPECT_EQ(std::string(again->begin(), again->end()), checked);
+    }
+    if (!elsewhere.empty()) fs::remove_all(elsewhere);
+    if (elsewhere.empty()) GTEST_SKIP() << "no folder on another file system here: the copy was not tried";
+}
+
+// A second name given over a name that is already the same file (a map state linked into the
+// working set by an earlier load) leaves the file as it is and no temporary beside it.
+TEST_F(GameFiles, ALinkOverANameOfTheSameFileLeavesNoTemporary) {
+    writeReal("QLT/MAP/dat2/MP1.qlm", "the camp");
+    fs::create_directories(real("QLT/MAP/dat-1"));
+    const plat::CheckedFile file = plat::CheckedFile::Open("QLT\\MAP\\dat2\\MP1.qlm", 1 << 20);
+    ASSERT_TRUE(file.LinkOrCopyTo("QLT\\MAP\\dat-1\\MP1.qlm"));
+    ASSERT_TRUE(file.LinkOrCopyTo("QLT\\MAP\\dat-1\\MP1.qlm"));
+    EXPECT_EQ(entriesOf("QLT/MAP/dat-1"), std::vector<std::string>{"MP1.qlm"});
+    EXPECT_EQ(readReal("QLT/MAP/dat-1/MP1.qlm"), "the camp");
+}
+
+// What a check refuses never opens, and a copy reads within its bound through what it opened:
+// a source that is (or links to) a file over the bound is refused unread, and one that grows past
+// the bound after its check is refused as it is read, nothing written in either case.
+TEST_F(GameFiles, CopiesAreBoundedAndRefuseWhatTheCheckRefuses) {
+    const std::string huge = "it holds 8589934592 bytes, more than such a file ever holds (at most 1048576)";
+    testsupport::MakeSparseFile(real("huge"), testsupport::kEightGigabytes);
+    fs::create_directories(real("QLT/MAP/dat-1"));
+    fs::create_directories(real("QLT/MAP/dat2/MP4.qlm"));
+    fs::create_symlink(real("huge"), real("QLT/MAP/dat2/MP3.qlm"));
+    fs::create_symlink(real("gone"), real("QLT/MAP/dat2/MP5.qlm"));
+    struct Case { const char* name; std::string reason; } cases[] = {
+        {"MP3.qlm", huge},
+        {"MP4.qlm", "a folder stands in place of the file"},
+        {"MP5.qlm", "a link that leads nowhere"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string from = std::string("QLT\\MAP\\dat2\\") + c.name;
+        const std::string to = std::string("QLT\\MAP\\dat-1\\") + c.name;
+        EXPECT_FALSE(plat::CheckedFile::Open(from, 1 << 20).IsOpen());
+        EXPECT_EQ(plat::LastFileFault(), c.reason);
+        EXPECT_FALSE(plat::LinkOrCopyGameFile(from, to, 1 << 20));
+        EXPECT_EQ(plat::LastFileFault(), real(std::string("QLT/MAP/dat2/") + c.name) + ": " + c.reason);
+        EXPECT_FALSE(plat::CopyGameFile(from, to, 1 << 20));
+        EXPECT_EQ(plat::LastFileFault(), real(std::string("QLT/MAP/dat2/") + c.name) + ": " + c.reason);
+    }
+    EXPECT_EQ(entriesOf("QLT/MAP/dat-1"), std::vector<std::string>{});
+
+    // Grown in place past the bound after the check: neither read nor copied.
+    writeReal("QLT/MAP/dat2/MP6.qlm", "small");
+    const plat::CheckedFile file = plat::CheckedFile::Open("QLT\\MAP\\dat2\\MP6.qlm", 1 << 20);
+    ASSERT_TRUE(file.IsOpen());
+    ASSERT_EQ(::truncate(real("QLT/MAP/dat2/MP6.qlm").c_str(), (1 << 20) + 1), 0);
+    EXPECT_FALSE(file.Read().has_value());
+    EXPECT_EQ(plat::LastFileFault(), "it grew past 1048576 bytes while it was read, more than such a file ever holds");
+    EXPECT_FALSE(file.CopyTo("QLT\\MAP\\dat-1\\MP6.qlm"));
+    EXPECT_FALSE(file.LinkOrCopyTo("QLT\\MAP\\dat-1\\MP6.qlm"));
+    EXPECT_EQ(entriesOf("QLT/MAP/dat-1"), std::vector<std::string>{});
 }
 
 }  // namespace
