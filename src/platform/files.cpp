@@ -1150,14 +1150,4 @@ bool CheckedFile::LinkOrCopyTo(std::string_view toGamePath) const {
     return LinkOrCopyOpenedFile(fd_, maxBytes_, path_, *to);
 }
 
-bool CheckedFile::CopyTo(std::string_view toGamePath) const {
-    Record("FileCopy " + gamePath_ + " " + std::string(toGamePath));
-    const auto to = Resolve(toGamePath);
-    if (fd_ < 0 || !to) {
-        TakeAtomicWriteFailure();
-        return Fail(fd_ < 0 ? "no file was opened" : kNotAGamePath);
-    }
-    return CopyOpenedFile(fd_, maxBytes_, path_, *to);
-}
-
 }  // namespace plat

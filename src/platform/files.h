@@ -175,8 +175,6 @@ public:
     // bytes read through the descriptor are written atomically instead. Safe because the game
     // never changes a file in place: every write replaces the whole file under its name.
     bool LinkOrCopyTo(std::string_view toGamePath) const;
-    // The bytes read through the descriptor, written atomically under another name.
-    bool CopyTo(std::string_view toGamePath) const;
 
 private:
     int fd_ = -1;

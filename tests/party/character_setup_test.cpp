@@ -245,6 +245,23 @@ constexpr int kOwnTrackTag = 90;
     return ::testing::AssertionSuccess();
 }
 
+// The rows that hold the leader's and the companion's motions (kind, rows from `first` below
+// `end`, sub-rows).
+struct Rows {
+    int kind;
+    int first;
+    int end;
+    int subRows;
+};
+constexpr Rows kLeaderAndCompanionRows[] = {
+    {kCacheLeaderAttacks, 1, kAttackCacheRows, 1},
+    {kCacheLeaderPoses, 1, kPoseCacheRows, 1},
+    {kCacheLeaderJumpAttacks, 1, kJumpCacheRows, 1},
+    {kCacheStances, kCompanionCacheRow, kCompanionCacheRow + 1, 1},
+    {kCacheReactions, kCompanionCacheRow, kCompanionCacheRow + 1, kReactionSubRows},
+    {kCacheCompanionMotions, 1, kCompanionCacheRows, 1},
+};
+
 TEST_F(CharacterSetupWithFiles, ACharacterWithDamagedFilesTakesNoneOfTheMotionsOfTheOneBefore) {
     struct Case {
         const char* what;
@@ -264,12 +281,7 @@ TEST_F(CharacterSetupWithFiles, ACharacterWithDamagedFilesTakesNoneOfTheMotionsO
         SetupActiveCharacter();
         CompanionKind = 2;
         SetupCompanion();
-        ASSERT_FALSE(RowsHoldNoStep(kCacheLeaderAttacks, 1, kAttackCacheRows));
-        ASSERT_FALSE(RowsHoldNoStep(kCacheLeaderPoses, 1, kPoseCacheRows));
-        ASSERT_FALSE(RowsHoldNoStep(kCacheLeaderJumpAttacks, 1, kJumpCacheRows));
-        ASSERT_FALSE(RowsHoldNoStep(kCacheStances, kCompanionCacheRow, kCompanionCacheRow + 1));
-        ASSERT_FALSE(RowsHoldNoStep(kCacheReactions, kCompanionCacheRow, kCompanionCacheRow + 1, kReactionSubRows));
-        ASSERT_FALSE(RowsHoldNoStep(kCacheCompanionMotions, 1, kCompanionCacheRows));
+        for (const Rows& r : kLeaderAndCompanionRows) ASSERT_FALSE(RowsHoldNoStep(r.kind, r.first, r.end, r.subRows));
         // Character 2 and companion 3, every one of their files damaged alike.
         for (const char* name : {"morwaz10", "morPOSE", "morwazJ", "ztyoPOSE", "ztyoOTM"}) PutTechnique(name, c.text);
         testing::internal::CaptureStderr();
@@ -278,12 +290,7 @@ TEST_F(CharacterSetupWithFiles, ACharacterWithDamagedFilesTakesNoneOfTheMotionsO
         CompanionKind = 3;
         SetupCompanion();
         const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_TRUE(RowsHoldNoStep(kCacheLeaderAttacks, 1, kAttackCacheRows));
-        EXPECT_TRUE(RowsHoldNoStep(kCacheLeaderPoses, 1, kPoseCacheRows));
-        EXPECT_TRUE(RowsHoldNoStep(kCacheLeaderJumpAttacks, 1, kJumpCacheRows));
-        EXPECT_TRUE(RowsHoldNoStep(kCacheStances, kCompanionCacheRow, kCompanionCacheRow + 1));
-        EXPECT_TRUE(RowsHoldNoStep(kCacheReactions, kCompanionCacheRow, kCompanionCacheRow + 1, kReactionSubRows));
-        EXPECT_TRUE(RowsHoldNoStep(kCacheCompanionMotions, 1, kCompanionCacheRows));
+        for (const Rows& r : kLeaderAndCompanionRows) EXPECT_TRUE(RowsHoldNoStep(r.kind, r.first, r.end, r.subRows));
         if (c.text != nullptr) {
             const std::string why = std::string(": ") + c.why + "; ";
             for (const std::string& line : {"morwaz10.qln" + why + "the leader's attacks are left without steps",

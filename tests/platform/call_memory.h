@@ -13,6 +13,7 @@
 #include <malloc.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,6 +85,12 @@ template <class Call>
     try {
         ::malloc_trim(0);                                   // what the parent freed goes back first
         std::ofstream("/proc/self/clear_refs") << "5";   // the resident peak is what is resident now
+        // The address-space peak is the parent's, kept over the fork, and cannot be reset: the
+        // gap between it and what is mapped now is held by a reservation that takes no memory, so
+        // the peak read after the call is what the call mapped above this.
+        if (const uint64_t inherited = StatusBytes("VmPeak:"), mapped = StatusBytes("VmSize:"); inherited > mapped) {
+            ::mmap(nullptr, inherited - mapped, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        }
         const uint64_t size = StatusBytes("VmSize:");
         const uint64_t resident = StatusBytes("VmRSS:");
         if constexpr (std::is_void_v<decltype(call())>) {

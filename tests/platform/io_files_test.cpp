@@ -832,7 +832,6 @@ TEST_F(GameFiles, CopiesAreBoundedAndRefuseWhatTheCheckRefuses) {
     ASSERT_EQ(::truncate(real("QLT/MAP/dat2/MP6.qlm").c_str(), (1 << 20) + 1), 0);
     EXPECT_FALSE(file.Read().has_value());
     EXPECT_EQ(plat::LastFileFault(), "it grew past 1048576 bytes while it was read, more than such a file ever holds");
-    EXPECT_FALSE(file.CopyTo("QLT\\MAP\\dat-1\\MP6.qlm"));
     EXPECT_FALSE(file.LinkOrCopyTo("QLT\\MAP\\dat-1\\MP6.qlm"));
     EXPECT_EQ(entriesOf("QLT/MAP/dat-1"), std::vector<std::string>{});
 }
