@@ -60,7 +60,10 @@ void ContinueSteps() {
     ReturnScreenY = 3;
     ReturnX = 512;
     ReturnY = 280;
-    ReadGameStateFile(save);
+    // The slot's files go into the working set, then the values checked into the game: a copy
+    // that fails changes neither.
+    CopySlotToWorkingSet(save);
+    ApplyGameState(save.state);
     RebuildCurrentMapSet();
     RecalcItemStats();
     for (int c = 1; c <= 18; ++c) {

@@ -371,12 +371,11 @@ void ApplyGameState(const ParsedGameState& state) {
     MendItemRequests(true);
 }
 
-void ReadGameStateFile(const SaveToLoad& save) {
+void ReadGameStateFile(int slot) {
+    const SaveToLoad save = CheckSaveToLoad(slot);
     CopySlotToWorkingSet(save);
     ApplyGameState(save.state);
 }
-
-void ReadGameStateFile(int slot) { ReadGameStateFile(CheckSaveToLoad(slot)); }
 
 void ResetGameStateFileState() {
     Money = 0;

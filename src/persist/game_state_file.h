@@ -64,14 +64,10 @@ ParsedGameState ReadGameStateOf(std::string_view folder);
 // Puts checked values into the globals and records.
 void ApplyGameState(const ParsedGameState& state);
 
-struct SaveToLoad;
-// Copies a save that CheckSaveToLoad read and checked into the working set (the working set's own
-// copies nothing), then puts its values into the game. A copy that fails is a GameError and
-// changes neither the working set nor the game.
-void ReadGameStateFile(const SaveToLoad& save);
-// The whole load of slot 1..6 (or of the working set, -1): CheckSaveToLoad, then the above. The
-// working set is replaced only once every file the load reads has passed its check, and the values
-// are put into the game only when the whole file is good.
+// The whole load of slot 1..6 (or of the working set, -1): CheckSaveToLoad, CopySlotToWorkingSet,
+// then ApplyGameState. The working set is replaced only once every file the load reads has passed
+// its check, and the values are put into the game only when the whole file is good and the copy
+// went through.
 void ReadGameStateFile(int slot);
 
 void ResetGameStateFileState();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "base/game_error.h"
 #include "base/text_file.h"
 #include "field/map_registry.h"
+#include "media/file_notices.h"
 #include "persist/config.h"
 #include "persist/game_start.h"
 #include "persist/game_state_file.h"
@@ -154,31 +156,30 @@ std::string MakeStagingFolder(const std::string& target) {
 }
 
 // Opens and checks the map-state files of a folder (a game path), MP1..MP45 in order; a missing
-// one is normal and left out. Stops at the first one that is anything but a plain file within
-// kLargestPlayerFile (a link is followed, and what it leads to checked): its map set goes to
-// `failed` (0 when none failed), why to plat::LastFileFault.
-std::vector<CheckedMapState> OpenMapStates(std::string_view folder, int& failed) {
+// one is normal and left out. One that is anything but a plain file within kLargestPlayerFile (a
+// link is followed, and what it leads to checked) is handed to `unreadable` with its map set,
+// right after its check failed (why in plat::LastFileFault); the walk goes on while that answers
+// true, and stops there otherwise.
+std::vector<CheckedMapState> OpenMapStates(std::string_view folder, const std::function<bool(int mapSet)>& unreadable) {
     std::vector<CheckedMapState> opened;
-    failed = 0;
     for (int n = 1; n <= kSavedMapSets; ++n) {
         const std::string file = InFolder(folder, MapStateFileName(n));
         plat::CheckedFile checked = plat::CheckedFile::Open(file, kLargestPlayerFile);
         if (checked.IsOpen()) {
             opened.push_back({n, std::move(checked)});
-        } else if (plat::GameNameKind(file) != plat::NameKind::Missing) {
-            failed = n;
+        } else if (plat::GameNameKind(file) != plat::NameKind::Missing && !unreadable(n)) {
             break;
         }
     }
     return opened;
 }
 
-// Gives a folder the map-state files opened: a second name of each, or a copy read through what
-// was opened where no link can be made. One that cannot be put there is a failure: false, why in
+// Writes into a folder a copy of each map-state file opened (read through what was opened), each
+// a file of its own. One that cannot be put there is a failure: false, why in
 // plat::LastFileFault.
-bool CopyMapStates(const std::vector<CheckedMapState>& mapStates, std::string_view to) {
+bool CopyMapStates(const std::vector<CheckedMapState>& mapStates, std::string_view to, plat::NameFlush flush) {
     for (const CheckedMapState& state : mapStates) {
-        if (!state.file.LinkOrCopyTo(InFolder(to, MapStateFileName(state.mapSet)))) return false;
+        if (!state.file.CopyTo(InFolder(to, MapStateFileName(state.mapSet)), flush)) return false;
     }
     return true;
 }
@@ -187,30 +188,16 @@ bool HoldsMapSet(const std::vector<CheckedMapState>& mapStates, int mapSet) {
     return std::any_of(mapStates.begin(), mapStates.end(), [mapSet](const CheckedMapState& s) { return s.mapSet == mapSet; });
 }
 
-// Gives `to` the map-state files opened, in place, each one whole; a map-state file of another
-// map set in `to` is deleted, so `to` ends with those map states only. Other files of `to` stay.
-bool ReplaceMapStatesInPlace(const std::vector<CheckedMapState>& mapStates, std::string_view to) {
-    if (!CopyMapStates(mapStates, to)) return false;
-    for (int n = 1; n <= kSavedMapSets; ++n) {
-        const std::string stale = InFolder(to, MapStateFileName(n));
-        if (HoldsMapSet(mapStates, n) || !plat::GameFileExists(stale)) continue;
-        if (!plat::DeleteGameFile(stale)) return false;
-    }
-    return plat::SyncGameFolder(to);
-}
-
 // The working set's map states a save takes, each opened and checked as a load checks a slot's,
-// before the slot changes: one that cannot be read (a folder, a pipe, a link that leads nowhere, a
-// file over the bound, or a link to one) would leave a save that no load takes, so the save fails
-// naming it, as any failed save does.
-std::vector<CheckedMapState> MapStatesToSave(const std::string& target) {
-    int failed = 0;
-    std::vector<CheckedMapState> mapStates = OpenMapStates(kWorkingSetFolder, failed);
-    if (failed > 0) {
-        const std::string why = plat::LastFileFault();
-        FailPlayerDataWrite(target, Shown(InFolder(kWorkingSetFolder, MapStateFileName(failed))) + " cannot be read: " + why);
-    }
-    return mapStates;
+// before the slot changes. One that cannot be read (a folder, a pipe, a socket, a link that leads
+// nowhere or into a loop, a file over the bound, or a link to one) is no map state the game in
+// play has either: it is left out of the save, so the slot has no file of that name, and named
+// once on stderr.
+std::vector<CheckedMapState> MapStatesToSave() {
+    return OpenMapStates(kWorkingSetFolder, [](int mapSet) {
+        SayFileLeftOut("map state", InFolder(kWorkingSetFolder, MapStateFileName(mapSet)), FileReadFault());
+        return true;
+    });
 }
 
 // A save file of a slot that cannot be read, as the load that meets it says it: the file, by the
@@ -221,41 +208,33 @@ GameStateFileError UnreadableSaveFile(std::string_view folder, const std::string
                                          " cannot be read: " + plat::LastFileFault());
 }
 
-// The save into a linked slot: its map states first, its data.qlm last.
-void SaveToFolderInPlace(const std::string& target, const std::vector<CheckedMapState>& mapStates) {
-    if (!plat::MakeGameFolder(target) || !ReplaceMapStatesInPlace(mapStates, target) ||
-        !plat::WriteGameFileAtomic(InFolder(target, "data.qlm"), BuildGameStateText())) {
-        FailPlayerDataWrite(target, plat::LastFileFault());
-    }
-}
-
 // A load that cannot copy a slot into the working set, with why (naming the file).
 base::GameError CopyFailed(int slot, const std::string& why) {
     return base::GameError("could not copy slot " + std::to_string(slot) + " into the working set: " + why);
 }
 
-// The load of a slot into the working set file by file, each file replaced whole: the slot's map
-// states, then (unless `keepOtherMapStates`) the working set's other map states removed, then
-// data.qlm from the bytes checked. What each step replaces or removes is read first (within the
-// bound), and a step that fails puts back what the steps before it changed, last first, so a load
-// that fails leaves the working set as it was. Put back as a plain file: a link to a readable file
-// (it comes back holding what it led to). Not put back: a name under which stood what the game
-// could not read (a link that leads nowhere, a pipe, a file over the bound), which the load may
-// have replaced by the slot's file, and a put-back that fails in its turn (a disk full since), said
-// on stderr.
-void LoadInPlace(const SaveToLoad& save, bool keepOtherMapStates) {
-    const std::string working(kWorkingSetFolder);
-    if (!plat::MakeGameFolder(working)) throw CopyFailed(save.slot, Shown(working) + ": " + plat::LastFileFault());
-    // The names the load changes, in the order it changes them.
+// Gives a save folder new contents file by file, each file replaced whole, for a folder that is
+// not swapped whole (a linked one, or a load copied over the working set): the map states given,
+// then (unless `keepOtherMapStates`) the folder's other map states removed, then data.qlm written
+// from `data`, last, so that until it is written the folder holds the old game. What each step
+// replaces or removes is read first (within the bound), and a step that fails puts back what the
+// steps before it changed, last first: the folder is as it was, and the answer says why it failed
+// (empty when all went through). Put back as a plain file: a link to a readable file (it comes
+// back holding what it led to). Not put back: a name under which stood what the game could not
+// read (a link that leads nowhere, a pipe, a file over the bound), and a put-back that fails in its
+// turn (a disk full since), said on stderr. A crash part way leaves each file whole, old or new.
+std::string ReplaceFilesInPlace(const std::string& folder, const std::vector<CheckedMapState>& mapStates,
+                                bool keepOtherMapStates, std::string_view data, std::string_view what) {
+    // The names changed, in the order they are changed.
     std::vector<std::string> names;
-    for (const CheckedMapState& state : save.mapStates) names.push_back(InFolder(working, MapStateFileName(state.mapSet)));
+    for (const CheckedMapState& state : mapStates) names.push_back(InFolder(folder, MapStateFileName(state.mapSet)));
     const size_t firstRemoved = names.size();
     for (int n = 1; n <= kSavedMapSets && !keepOtherMapStates; ++n) {
-        const std::string stale = InFolder(working, MapStateFileName(n));
-        if (!HoldsMapSet(save.mapStates, n) && plat::GameFileExists(stale)) names.push_back(stale);
+        const std::string stale = InFolder(folder, MapStateFileName(n));
+        if (!HoldsMapSet(mapStates, n) && plat::GameFileExists(stale)) names.push_back(stale);
     }
     const size_t dataAt = names.size();
-    names.push_back(InFolder(working, "data.qlm"));
+    names.push_back(InFolder(folder, "data.qlm"));
     // What stood under each name: nothing, or the bytes to put back.
     struct Before {
         bool missing = false;
@@ -271,23 +250,44 @@ void LoadInPlace(const SaveToLoad& save, bool keepOtherMapStates) {
     for (; done < names.size(); ++done) {
         const std::string& name = names[done];
         if (done < firstRemoved) {
-            if (!save.mapStates[done].file.LinkOrCopyTo(name)) why = plat::LastFileFault();
+            if (!mapStates[done].file.CopyTo(name, plat::NameFlush::WithTheWrite)) why = plat::LastFileFault();
         } else if (done < dataAt) {
             if (!plat::DeleteGameFile(name)) why = Shown(name) + ": " + plat::LastFileFault();
-        } else if (!plat::WriteGameFileAtomic(name, save.state.text)) {
+        } else if (!plat::WriteGameFileAtomic(name, data)) {
             why = Shown(name) + ": " + plat::LastFileFault();
         }
         if (!why.empty()) break;
     }
-    if (why.empty() && plat::SyncGameFolder(working)) return;
+    if (why.empty() && plat::SyncGameFolder(folder)) return {};
     if (why.empty()) why = plat::LastFileFault();
     for (size_t i = done; i-- > 0;) {
         const bool back = before[i].missing ? plat::GameNameKind(names[i]) == plat::NameKind::Missing || plat::DeleteGameFile(names[i])
                                             : !before[i].bytes || plat::WriteGameFileAtomic(names[i], *before[i].bytes);
-        if (!back) SayKept(Shown(names[i]) + " could not be put back as it was before the load (" + plat::LastFileFault() + ").");
+        if (!back) {
+            SayKept(Shown(names[i]) + " could not be put back as it was before the " + std::string(what) + " (" +
+                    plat::LastFileFault() + ").");
+        }
     }
-    plat::SyncGameFolder(working);
-    throw CopyFailed(save.slot, why);
+    plat::SyncGameFolder(folder);
+    return why;
+}
+
+// The save into a linked slot, file by file: a failure puts back what had changed and tells the
+// player.
+void SaveToFolderInPlace(const std::string& target, const std::vector<CheckedMapState>& mapStates) {
+    if (!plat::MakeGameFolder(target)) FailPlayerDataWrite(target, plat::LastFileFault());
+    const std::string why = ReplaceFilesInPlace(target, mapStates, false, BuildGameStateText(), "save");
+    if (!why.empty()) FailPlayerDataWrite(target, why);
+}
+
+// The load of a slot into the working set file by file: the slot's map states, then (unless
+// `keepOtherMapStates`) the working set's other map states removed, then data.qlm from the bytes
+// checked. A load that fails leaves the working set as it was.
+void LoadInPlace(const SaveToLoad& save, bool keepOtherMapStates) {
+    const std::string working(kWorkingSetFolder);
+    if (!plat::MakeGameFolder(working)) throw CopyFailed(save.slot, Shown(working) + ": " + plat::LastFileFault());
+    const std::string why = ReplaceFilesInPlace(working, save.mapStates, keepOtherMapStates, save.state.text, "load");
+    if (!why.empty()) throw CopyFailed(save.slot, why);
 }
 
 }  // namespace
@@ -322,7 +322,7 @@ void SaveToSlot(int slot) {
     plat::MakeGameFolder(working);
     // The area being played is written into the working set first, so the slot gets it too.
     SaveCurrentMapSet();
-    const std::vector<CheckedMapState> mapStates = MapStatesToSave(target);
+    const std::vector<CheckedMapState> mapStates = MapStatesToSave();
     if (inPlace) {
         SaveToFolderInPlace(target, mapStates);
         return;
@@ -334,7 +334,9 @@ void SaveToSlot(int slot) {
         FailPlayerDataWrite(target, e.what());
     }
     try {
-        if (!CopyMapStates(mapStates, staged)) {
+        // Each file's bytes reach the disk as it is written, its name with the one flush of the
+        // folder before the folder takes the slot's place.
+        if (!CopyMapStates(mapStates, staged, plat::NameFlush::WithTheFolder)) {
             FailPlayerDataWrite(target, plat::LastFileFault());
         }
         const std::string text = BuildGameStateText();
@@ -350,7 +352,10 @@ void SaveToSlot(int slot) {
 
 std::vector<CheckedMapState> CheckMapStatesOf(std::string_view folder) {
     int failed = 0;
-    std::vector<CheckedMapState> mapStates = OpenMapStates(InFolder(kSaveRootFolder, folder), failed);
+    std::vector<CheckedMapState> mapStates = OpenMapStates(InFolder(kSaveRootFolder, folder), [&failed](int mapSet) {
+        failed = mapSet;
+        return false;
+    });
     if (failed > 0) throw UnreadableSaveFile(folder, MapStateFileName(failed));
     return mapStates;
 }
@@ -396,7 +401,7 @@ void CopySlotToWorkingSet(const SaveToLoad& save) {
     std::string why;
     if (!plat::WriteGameFileAtomic(stagedData, save.state.text)) {
         why = Shown(stagedData) + ": " + plat::LastFileFault();
-    } else if (!CopyMapStates(save.mapStates, staged) || !SwapInFolder(staged, working)) {
+    } else if (!CopyMapStates(save.mapStates, staged, plat::NameFlush::WithTheFolder) || !SwapInFolder(staged, working)) {
         why = plat::LastFileFault();
     }
     if (!why.empty()) {

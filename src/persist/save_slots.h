@@ -18,7 +18,11 @@
 // elsewhere and linked it in) is read and written through the link and never renamed or removed:
 // its map-state files and then its data.qlm are replaced one by one, each whole by an atomic
 // write, and a map-state file the new contents lack is deleted. No other file there is touched. A
-// load that fails part way there puts back what it had replaced or removed.
+// save or load that fails part way there puts back what it had replaced or removed.
+//
+// Every file a save or a load puts into a folder is a copy of its own, written from the bytes read
+// through what its check opened: no two save folders share a file, and none shares one with a
+// file outside them, so a file changed in one folder changes no other.
 #pragma once
 #include <string>
 #include <string_view>
@@ -62,13 +66,15 @@ std::string SlotFolderName(int slot);
 std::string SlotFolderPath(int slot);
 
 // Saves the running game into slot 1..6: the current map set's state is written into the working
-// set, then the working set's map-state files (each opened and checked as a load checks a slot's,
-// and taken as opened: one that cannot be read fails the save, naming it) and a data.qlm written
-// from memory make up the new slot, which replaces the old one whole (a linked slot: file by file,
-// each whole). A failure at
-// any step tells the player, keeps the old save as it was (a linked slot: each file whole, old or
-// new) and is a GameError. A file or link of the player's named "dat<k>.new" or "dat<k>.old"
-// refuses the save before anything is written, naming it: SaveRefused.
+// set, then a copy of each of the working set's map-state files (each opened and checked as a load
+// checks a slot's, and copied as opened) and a data.qlm written from memory make up the new slot,
+// which replaces the old one whole (a linked slot: file by file, each whole, data.qlm last). A
+// working-set map state that cannot be read (a folder, a pipe, a link that leads nowhere, a file
+// over the bound) is left out of the slot and named once on stderr: the game in play has none
+// either. A failure at any step tells the player, keeps the old save as it was (a linked slot gets
+// back what the save had changed) and is a GameError. A file or link of the player's named
+// "dat<k>.new" or "dat<k>.old" refuses the save before anything is written, naming it:
+// SaveRefused.
 void SaveToSlot(int slot);
 // Brings back slot 1..6 or the working set (-1) where an earlier failure left it moved aside and
 // missing under its own name. False when it is still set aside (kept as it is, said on stderr).
@@ -100,13 +106,13 @@ struct SaveToLoad {
 // read is a GameStateFileError naming it. Nothing is changed but the folders put back.
 SaveToLoad CheckSaveToLoad(int slot);
 // Copies a slot checked by CheckSaveToLoad into the working set: its data.qlm written from the
-// bytes that were checked, and the map states opened (a second name of each file, or a copy read
-// through what the check opened). A working set's own save (-1) copies nothing. With ContinueFlag
-// 0 the working set becomes exactly the slot's files; with -1 the slot's files are copied over
-// it. A copy that fails is a GameError naming the file and why, and leaves the working set as it
-// was: a plain one is swapped whole, and one written file by file (linked, or -1) gets back what
-// the copy had replaced or removed (a link there comes back as the plain file it led to; what the
-// game could not have read there, a pipe or a file over the bound, is not put back).
+// bytes that were checked, and a copy of each map state read through what the check opened, each a
+// file of its own. A working set's own save (-1) copies nothing. With ContinueFlag 0 the working
+// set becomes exactly the slot's files; with -1 the slot's files are copied over it. A copy that
+// fails is a GameError naming the file and why, and leaves the working set as it was: a plain one
+// is swapped whole, and one written file by file (linked, or -1) gets back what the copy had
+// replaced or removed (a link there comes back as the plain file it led to; what the game could
+// not have read there, a pipe or a file over the bound, is not put back).
 void CopySlotToWorkingSet(const SaveToLoad& save);
 // CheckSaveToLoad, then the copy above.
 void CopySlotToWorkingSet(int slot);

@@ -18,7 +18,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <new>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -312,29 +311,48 @@ std::string WhatWasOpened(mode_t mode) {
     return S_ISDIR(mode) ? "a folder stands in place of the file" : "neither a plain file nor a folder stands under the name";
 }
 
+}  // namespace
+
+// Closes the descriptor it holds when it goes, on every path, an exception's too.
+FileHandle::FileHandle(FileHandle&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
+FileHandle::~FileHandle() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+namespace {
+
 // Opens a file to read, once, and checks what was opened: a plain file of at most `maxBytes`.
 // The open follows links as the player set them up and does not wait: a pipe (or a device) under
 // the name answers at once instead of holding the game until something writes into it, and is
 // then refused for what it is. Nothing is looked at by name after the open, so what is checked is
 // what will be read, however the name changes meanwhile. A file larger than the bound is refused
-// unread. The descriptor, with the file's size, or -1 with LastFileFault saying why.
-int OpenFileToRead(const std::string& path, uint64_t maxBytes, uint64_t& size) {
-    int fd = -1;
+// unread. The open file, with its size, or no file with LastFileFault saying why.
+FileHandle OpenFileToRead(const std::string& path, uint64_t maxBytes, uint64_t& size) {
+    FileHandle file;
     if (g_readFault.openError != 0) {
         errno = g_readFault.openError;
     } else {
-        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        file = FileHandle(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     }
-    if (fd < 0) {
+    if (!file.IsOpen()) {
         // Said for what stands there: nothing, a link that leads nowhere or into a loop, a folder,
         // something that is no file (a socket cannot be opened at all); a plain file in the
         // open's own words.
         const int error = errno;
         Fail(WhatStandsInstead(path, false, error));
-        return -1;
+        return file;
     }
     struct stat st;
-    if (::fstat(fd, &st) != 0) {
+    if (::fstat(file.Fd(), &st) != 0) {
         Fail(SystemWords(errno));
     } else if (!S_ISREG(st.st_mode)) {
         Fail(WhatWasOpened(st.st_mode));
@@ -343,10 +361,9 @@ int OpenFileToRead(const std::string& path, uint64_t maxBytes, uint64_t& size) {
              std::to_string(maxBytes) + ")");
     } else {
         size = static_cast<uint64_t>(st.st_size);
-        return fd;
+        return file;
     }
-    ::close(fd);
-    return -1;
+    return FileHandle();
 }
 
 // The words for a file whose bytes found no memory.
@@ -402,15 +419,13 @@ std::optional<std::vector<uint8_t>> ReadOpenedFile(int fd, uint64_t size, uint64
 
 // The whole of a plain file of at most `maxBytes`, read through the one descriptor its check
 // opened.
-std::optional<std::vector<uint8_t>> ReadWhole(const std::string& path, uint64_t maxBytes = kAnySize) {
+std::optional<std::vector<uint8_t>> ReadWhole(const std::string& path, uint64_t maxBytes) {
     uint64_t size = 0;
-    const int fd = OpenFileToRead(path, maxBytes, size);
-    if (fd < 0) {
+    const FileHandle file = OpenFileToRead(path, maxBytes, size);
+    if (!file.IsOpen()) {
         return std::nullopt;
     }
-    std::optional<std::vector<uint8_t>> bytes = ReadOpenedFile(fd, size, maxBytes);
-    ::close(fd);
-    return bytes;
+    return ReadOpenedFile(file.Fd(), size, maxBytes);
 }
 
 bool WriteAll(int fd, const uint8_t* data, size_t size) {
@@ -436,8 +451,10 @@ std::string TemporaryNameFor(const std::string& name) {
 }
 
 // Writes a temporary file beside the target, flushes it to the disk and renames it over the
-// target, so the target is always either the old file or the whole new one.
-bool WriteAtomic(const std::string& path, const uint8_t* data, size_t size) {
+// target, so the target is always either the old file or the whole new one. The new name reaches
+// the disk with a flush of the folder, here or (NameFlush::WithTheFolder) in the caller's one
+// flush of a folder it fills with many files.
+bool WriteAtomic(const std::string& path, const uint8_t* data, size_t size, NameFlush flush = NameFlush::WithTheWrite) {
     const size_t slash = path.rfind('/');
     const std::string folder = path.substr(0, slash);
     const std::string name = path.substr(slash + 1);
@@ -478,7 +495,11 @@ bool WriteAtomic(const std::string& path, const uint8_t* data, size_t size) {
         ::unlink(tempPath.c_str());
         return Fail(std::move(why));
     }
-    // The rename itself reaches the disk with the folder.
+    // The rename itself reaches the disk with the folder: flushed here, or by the caller once it
+    // has written all its files there.
+    if (flush == NameFlush::WithTheFolder) {
+        return true;
+    }
     const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
@@ -642,12 +663,7 @@ bool GameFileReadable(std::string_view gamePath, uint64_t maxBytes) {
         return Fail(kNotAGamePath);
     }
     uint64_t size = 0;
-    const int fd = OpenFileToRead(*path, maxBytes, size);
-    if (fd < 0) {
-        return false;
-    }
-    ::close(fd);
-    return true;
+    return OpenFileToRead(*path, maxBytes, size).IsOpen();
 }
 
 std::optional<std::vector<uint8_t>> ReadGameFile(std::string_view gamePath, uint64_t maxBytes) {
@@ -935,63 +951,15 @@ std::optional<std::vector<uint8_t>> ReadFromStart(int fd, uint64_t maxBytes) {
     return ReadOpenedFile(fd, size, maxBytes);
 }
 
-// The bytes of an opened file written atomically under `to`. The fault names the file it lies with.
-bool CopyOpenedFile(int fd, uint64_t maxBytes, const std::string& from, const std::string& to) {
+// The bytes of an opened file, read through its descriptor within the bound, written atomically
+// under `to`: a file of its own, whatever the opened one becomes afterwards. The fault names the
+// file it lies with.
+bool CopyOpenedFile(int fd, uint64_t maxBytes, const std::string& from, const std::string& to, NameFlush flush) {
     const auto bytes = ReadFromStart(fd, maxBytes);
     if (!bytes) {
         return Fail(from + ": " + g_fault);
     }
-    return WriteAtomic(to, bytes->data(), bytes->size()) || Fail(to + ": " + g_fault);
-}
-
-// Fills the closing "XXXXXX" of a temporary's path with letters and digits drawn at random.
-void FillTemporaryMark(std::string& path) {
-    static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937 draw{std::random_device{}()};
-    for (size_t i = path.size() - 6; i < path.size(); ++i) {
-        path[i] = kLetters[draw() % kLetters.size()];
-    }
-}
-
-// Gives an opened file the name `to` by a hard link of the file itself: its descriptor's entry in
-// /proc is followed, so the link is of the file the descriptor holds, never of whatever its old
-// name leads to now. The link is made under a temporary name beside `to` and renamed over it, so
-// what stood there is replaced whole. False, leaving nothing behind, where no such link can be
-// made (another file system, one without links, no /proc, the file removed since it was opened)
-// or the rename fails.
-bool LinkOpenedFile(int fd, const std::string& to) {
-    const size_t slash = to.rfind('/');
-    const std::string opened = "/proc/self/fd/" + std::to_string(fd);
-    for (int draw = 0; draw < 8; ++draw) {
-        std::string temporary = to.substr(0, slash + 1) + TemporaryNameFor(to.substr(slash + 1));
-        FillTemporaryMark(temporary);
-        if (::linkat(AT_FDCWD, opened.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) {
-            if (errno == EEXIST) {
-                continue;   // the name drawn is taken: another one
-            }
-            return false;
-        }
-        const bool renamed = RenamePlain(AT_FDCWD, temporary.c_str(), AT_FDCWD, to.c_str()) == 0;
-        // A rename onto another name of the same file does nothing and leaves the temporary: it
-        // goes here, as does one whose rename failed.
-        ::unlink(temporary.c_str());
-        return renamed;
-    }
-    return false;
-}
-
-// A hard link of an opened file under `to`, or where none can be made an atomic copy of the
-// bytes read through its descriptor within the bound. A file grown past the bound since its
-// check is not linked: the copy refuses it.
-bool LinkOrCopyOpenedFile(int fd, uint64_t maxBytes, const std::string& from, const std::string& to) {
-    struct stat st;
-    const bool withinBound = ::fstat(fd, &st) == 0 && static_cast<uint64_t>(st.st_size) <= maxBytes;
-    // While a test has a failing write pending, the file goes the copying way, so the failure
-    // falls on the same write as without links.
-    if (withinBound && g_atomicWritesBeforeFailure < 0 && LinkOpenedFile(fd, to)) {
-        return true;
-    }
-    return CopyOpenedFile(fd, maxBytes, from, to);
+    return WriteAtomic(to, bytes->data(), bytes->size(), flush) || Fail(to + ": " + g_fault);
 }
 
 }  // namespace
@@ -1005,32 +973,11 @@ bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath, ui
         return Fail(kNotAGamePath);
     }
     uint64_t size = 0;
-    const int fd = OpenFileToRead(*from, maxBytes, size);
-    if (fd < 0) {
+    const FileHandle file = OpenFileToRead(*from, maxBytes, size);
+    if (!file.IsOpen()) {
         return Fail(*from + ": " + g_fault);
     }
-    const bool copied = CopyOpenedFile(fd, maxBytes, *from, *to);
-    ::close(fd);
-    return copied;
-}
-
-bool LinkOrCopyGameFile(std::string_view fromGamePath, std::string_view toGamePath, uint64_t maxBytes) {
-    Record("FileLink " + std::string(fromGamePath) + " " + std::string(toGamePath));
-    const auto from = Resolve(fromGamePath);
-    const auto to = Resolve(toGamePath);
-    if (!from || !to) {
-        TakeAtomicWriteFailure();
-        return Fail(kNotAGamePath);
-    }
-    uint64_t size = 0;
-    const int fd = OpenFileToRead(*from, maxBytes, size);
-    if (fd < 0) {
-        TakeAtomicWriteFailure();
-        return Fail(*from + ": " + g_fault);
-    }
-    const bool made = LinkOrCopyOpenedFile(fd, maxBytes, *from, *to);
-    ::close(fd);
-    return made;
+    return CopyOpenedFile(file.Fd(), maxBytes, *from, *to, NameFlush::WithTheWrite);
 }
 
 bool SyncGameFolder(std::string_view gameFolder) {
@@ -1102,8 +1049,8 @@ CheckedFile CheckedFile::Open(std::string_view gamePath, uint64_t maxBytes) {
         return file;
     }
     uint64_t size = 0;
-    file.fd_ = OpenFileToRead(*path, maxBytes, size);
-    if (file.fd_ >= 0) {
+    file.handle_ = OpenFileToRead(*path, maxBytes, size);
+    if (file.handle_.IsOpen()) {
         file.maxBytes_ = maxBytes;
         file.gamePath_ = std::string(gamePath);
         file.path_ = *path;
@@ -1111,43 +1058,22 @@ CheckedFile CheckedFile::Open(std::string_view gamePath, uint64_t maxBytes) {
     return file;
 }
 
-CheckedFile::CheckedFile(CheckedFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)),
-      maxBytes_(other.maxBytes_),
-      gamePath_(std::move(other.gamePath_)),
-      path_(std::move(other.path_)) {}
-
-CheckedFile& CheckedFile::operator=(CheckedFile&& other) noexcept {
-    if (this != &other) {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = std::exchange(other.fd_, -1);
-        maxBytes_ = other.maxBytes_;
-        gamePath_ = std::move(other.gamePath_);
-        path_ = std::move(other.path_);
-    }
-    return *this;
-}
-
-CheckedFile::~CheckedFile() {
-    if (fd_ >= 0) ::close(fd_);
-}
-
 std::optional<std::vector<uint8_t>> CheckedFile::Read() const {
-    if (fd_ < 0) {
+    if (!handle_.IsOpen()) {
         Fail("no file was opened");
         return std::nullopt;
     }
-    return ReadFromStart(fd_, maxBytes_);
+    return ReadFromStart(handle_.Fd(), maxBytes_);
 }
 
-bool CheckedFile::LinkOrCopyTo(std::string_view toGamePath) const {
-    Record("FileLink " + gamePath_ + " " + std::string(toGamePath));
+bool CheckedFile::CopyTo(std::string_view toGamePath, NameFlush flush) const {
+    Record("FileCopy " + gamePath_ + " " + std::string(toGamePath));
     const auto to = Resolve(toGamePath);
-    if (fd_ < 0 || !to) {
+    if (!handle_.IsOpen() || !to) {
         TakeAtomicWriteFailure();
-        return Fail(fd_ < 0 ? "no file was opened" : kNotAGamePath);
+        return Fail(!handle_.IsOpen() ? "no file was opened" : kNotAGamePath);
     }
-    return LinkOrCopyOpenedFile(fd_, maxBytes_, path_, *to);
+    return CopyOpenedFile(handle_.Fd(), maxBytes_, path_, *to, flush);
 }
 
 }  // namespace plat

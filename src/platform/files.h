@@ -29,9 +29,10 @@ bool GameFolderExists(std::string_view gamePath);
 // file, or a link whether it leads to a folder, a file or nowhere).
 enum class NameKind { Missing, Folder, Other };
 NameKind GameNameKind(std::string_view gamePath);
-// No bound on the size of a file to read. Every file the game reads passes the bound of its kind
-// (the player's files, each kind of data file), so that no file in the folder can make it take
-// unbounded memory or time.
+// No bound on the size of a file to read, for a test that reads what it made itself. Every read
+// names its bound: each file the game reads passes the bound of its kind (the player's files,
+// each kind of data file), so that no file in the folder can make it take unbounded memory or
+// time.
 inline constexpr uint64_t kAnySize = UINT64_MAX;
 // The whole of a plain file (or of the file a link leads to). The file is opened once, without
 // waiting, and what was opened is checked before anything is read: a folder, a pipe, a device, a
@@ -42,16 +43,22 @@ inline constexpr uint64_t kAnySize = UINT64_MAX;
 // such a file ever holds (at most 1048576)"). Never throws: a file whose bytes find no memory
 // gives nothing too ("no memory for its 3221225472 bytes"), as any file that cannot be read, so
 // that the game goes on without it.
-std::optional<std::vector<uint8_t>> ReadGameFile(std::string_view gamePath, uint64_t maxBytes = kAnySize);
+std::optional<std::vector<uint8_t>> ReadGameFile(std::string_view gamePath, uint64_t maxBytes);
 // The check ReadGameFile makes before it reads, by the same steps, and nothing read: true when the
 // file could be read now; false otherwise, why in LastFileFault in ReadGameFile's words.
-bool GameFileReadable(std::string_view gamePath, uint64_t maxBytes = kAnySize);
+bool GameFileReadable(std::string_view gamePath, uint64_t maxBytes);
 // Writes the whole file atomically: a temporary file in the same folder, flushed, then renamed
 // over the old one. A failure at any step leaves the old file as it was; LastFileFault names the
 // step that failed (the temporary made, written, flushed to the disk, closed or renamed) and why.
 bool WriteGameFileAtomic(std::string_view gamePath, const std::vector<uint8_t>& bytes);
 bool WriteGameFileAtomic(std::string_view gamePath, std::string_view bytes);
 bool MakeGameFolder(std::string_view gamePath);         // with missing parents
+
+// When the new name of a file written atomically reaches the disk: with the write (the folder is
+// flushed right after the rename), or with one flush of its folder that the caller makes once it
+// has written many files there (SyncGameFolder), as for a folder being built before it is put in
+// place. The file's bytes are flushed with the write either way.
+enum class NameFlush { WithTheWrite, WithTheFolder };
 
 // Why a folder of the game cannot be used.
 enum class FolderFault { None, CannotMake, NotAFolder, LinkLeadsNowhere, LinkLoop, CannotWrite };
@@ -90,11 +97,8 @@ int RemoveLeftoverTemporaries(std::string_view gameFolder);
 // files are not the game's. Call it while no write is under way. Returns how many were removed.
 int RemoveLeftoverTemporariesOf(std::string_view gameFolder, const std::vector<std::string>& names);
 // Copies a plain file of at most `maxBytes` (read as ReadGameFile reads it) atomically under
-// another name.
-bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath, uint64_t maxBytes = kAnySize);
-// Gives a plain file of at most `maxBytes` (checked as ReadGameFile checks it) a second name, as
-// CheckedFile::LinkOrCopyTo does: a hard link of the file opened, else an atomic copy of it.
-bool LinkOrCopyGameFile(std::string_view fromGamePath, std::string_view toGamePath, uint64_t maxBytes = kAnySize);
+// another name: a file of its own, which shares nothing with the one it was copied from.
+bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath, uint64_t maxBytes);
 // Flushes a folder's entries (names made, renamed or removed in it) to the disk.
 bool SyncGameFolder(std::string_view gameFolder);
 // Deletes one plain file (a link or a folder is refused).
@@ -146,38 +150,49 @@ struct ReadFault {
 };
 void SetReadFault(ReadFault fault);
 
+// An open file's descriptor, closed when the handle goes (on every path, an exception's too).
+// Move-only.
+class FileHandle {
+public:
+    FileHandle() = default;
+    explicit FileHandle(int fd) : fd_(fd) {}
+    FileHandle(FileHandle&& other) noexcept;
+    FileHandle& operator=(FileHandle&& other) noexcept;
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    ~FileHandle();
+
+    bool IsOpen() const { return fd_ >= 0; }
+    int Fd() const { return fd_; }
+
+private:
+    int fd_ = -1;
+};
+
 // A plain file opened once and checked as ReadGameFile checks it, within a bound. What it reads
-// and the names it gives are those of the file that was opened, whatever stands under its name
-// afterwards: a name swapped meanwhile for a link, a folder, a pipe or a huge file is never what
-// gets read or linked. Move-only; the file is closed with the handle.
+// and copies is the file that was opened, whatever stands under its name afterwards: a name
+// swapped meanwhile for a link, a folder, a pipe or a huge file is never what gets read or
+// copied. Move-only; the file is closed with the handle.
 class CheckedFile {
 public:
     // Opens and checks a file (links followed as the player set them up, a pipe not waited on);
     // an empty handle when it cannot be read, why in LastFileFault in ReadGameFile's words.
     static CheckedFile Open(std::string_view gamePath, uint64_t maxBytes);
 
-    CheckedFile() = default;
-    CheckedFile(CheckedFile&& other) noexcept;
-    CheckedFile& operator=(CheckedFile&& other) noexcept;
-    CheckedFile(const CheckedFile&) = delete;
-    CheckedFile& operator=(const CheckedFile&) = delete;
-    ~CheckedFile();
-
-    bool IsOpen() const { return fd_ >= 0; }
+    bool IsOpen() const { return handle_.IsOpen(); }
     const std::string& GamePath() const { return gamePath_; }
     // The whole file, read from its start through the descriptor the check opened (so as often as
     // needed); one that grew past the bound meanwhile is refused, why in LastFileFault.
     std::optional<std::vector<uint8_t>> Read() const;
-    // Gives the opened file a second name in a folder of the program, replacing whole what stood
-    // under it: a hard link of this very file made under a temporary name and renamed over the
-    // target (nothing is copied, and the new name reaches the disk with the folder's next flush);
-    // where no link can be made (another file system, a file removed since it was opened) the
-    // bytes read through the descriptor are written atomically instead. Safe because the game
-    // never changes a file in place: every write replaces the whole file under its name.
-    bool LinkOrCopyTo(std::string_view toGamePath) const;
+    // Writes a copy of the opened file under a name in a folder of the program, atomically, as
+    // WriteGameFileAtomic does: the bytes read through the descriptor within the bound (Read), so
+    // the copy is a file of its own that shares nothing with the one it came from, and a file
+    // grown past the bound since its check is refused. False, why in LastFileFault naming the
+    // file at fault, when it cannot be read or written.
+    bool CopyTo(std::string_view toGamePath, NameFlush flush) const;
 
 private:
-    int fd_ = -1;
+    FileHandle handle_;
     uint64_t maxBytes_ = 0;
     std::string gamePath_;
     std::string path_;   // the real path it was opened by, for a message

@@ -25,6 +25,7 @@
 #include "monsters/kind_table.h"
 #include "party/party_records.h"
 #include "media/picture_loader.h"
+#include "media/prepared_files.h"
 #include "platform/files.h"
 #include "story/scene_rows.h"
 #include "story/story_tables.h"
@@ -101,7 +102,7 @@ int CacheKindOf(const std::string& text) {
 // Loads a technique as the game would (a cache file into the caches, any other into actor 5)
 // and returns what the loaders wrote on stderr.
 std::string LoadAsTheGameDoes(const std::string& name) {
-    const auto bytes = plat::ReadGameFile(TechniqueFilePath(name));
+    const auto bytes = plat::ReadGameFile(TechniqueFilePath(name), game::kLargestTechniqueFile);
     if (!bytes) return "missing";
     const std::string text(bytes->begin(), bytes->end());
     testing::internal::CaptureStderr();
@@ -383,7 +384,7 @@ void ForEachMonsterBlowTechnique(const fs::path& folder,
         ResetTechniqueFilesState();
         ResetTechniqueCacheState();
         if (LoadAsTheGameDoes(name) != "") continue;   // the reading tests report it
-        const auto bytes = plat::ReadGameFile(TechniqueFilePath(name));
+        const auto bytes = plat::ReadGameFile(TechniqueFilePath(name), game::kLargestTechniqueFile);
         if (CacheKindOf(std::string(bytes->begin(), bytes->end())) != 0) continue;
         visit(name, ActionFrames[5]);
     }
@@ -510,7 +511,7 @@ TEST_F(CombatKit, EveryKitTechniqueReadsCleanlyDoesWhatItSaysAndStaysOnItsSheet)
             sheetW = 256;
             sheetH = 128;
         }
-        const auto bytes = plat::ReadGameFile(TechniqueFilePath(name));
+        const auto bytes = plat::ReadGameFile(TechniqueFilePath(name), game::kLargestTechniqueFile);
         const std::string text(bytes->begin(), bytes->end());
         if (CacheKindOf(text) != 0) continue;
         const auto& f = ActionFrames[5];

@@ -7,6 +7,7 @@
 #include "field_fixture.h"
 #include "media/textures.h"
 #include "media/tint.h"
+#include "media/picture_loader.h"
 #include "platform/files.h"
 #include "support/game_fixture.h"
 #include "support/stderr_watch.h"
@@ -161,7 +162,7 @@ TEST_F(ScreenLayers, ADamagedLayerPictureIsNamedOnceByItsFileAndNotReadAgain) {
     ASSERT_TRUE(testsupport::WriteStoredPicture(damaged, 64, 64, [](int x, int y) {
         return 0xFF000000u | (static_cast<uint32_t>(x * 64 + y) * 2654435761u >> 8);
     }));
-    std::vector<uint8_t> bytes = plat::ReadGameFile(damaged).value();
+    std::vector<uint8_t> bytes = plat::ReadGameFile(damaged, game::kLargestPictureFile).value();
     bytes[bytes.size() / 2] ^= 0x10;   // inside the image data of 16 kB of noise
     ASSERT_TRUE(plat::WriteGameFileAtomic(damaged, bytes));
 

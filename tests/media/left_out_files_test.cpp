@@ -355,7 +355,7 @@ TEST_F(LeftOutFiles, AWaveCutShortIsNamedOnceAndPlaysWhatItHolds) {
 // what it holds; the whole track says nothing, also with stray bytes after the page that ends its
 // stream.
 TEST_F(LeftOutFiles, MusicCutShortIsNamedOnceAndPlaysWhatItHolds) {
-    const std::optional<std::vector<uint8_t>> kit = plat::ReadGameFile("data\\mus\\bouken.ogg");
+    const std::optional<std::vector<uint8_t>> kit = plat::ReadGameFile("data\\mus\\bouken.ogg", plat::kLargestMusicFile);
     ASSERT_TRUE(kit.has_value());
     const std::vector<uint8_t>& track = *kit;
     const std::string_view pages(reinterpret_cast<const char*>(track.data()), track.size());

@@ -26,7 +26,7 @@ namespace {
 using mediatest::MediaTest;
 
 std::vector<uint8_t> ReadKitFile(const char* gamePath) {
-    std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(gamePath);
+    std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(gamePath, game::kLargestPictureFile);
     EXPECT_TRUE(bytes.has_value()) << gamePath;
     return bytes.value_or(std::vector<uint8_t>{});
 }

@@ -18,7 +18,7 @@ TEST_F(PreparedFiles, KeptFilesReadOnceAndOnlyTheListStays) {
     const std::string kStance = "data\\stk\\zzokkam1.qln";
     const std::string kBlow = "data\\stk\\zzokwaz1.qln";
     const std::string kCast = "data\\stk\\zzokwazF1.qln";
-    const std::optional<std::vector<uint8_t>> stance = plat::ReadGameFile(kStance);
+    const std::optional<std::vector<uint8_t>> stance = plat::ReadGameFile(kStance, game::kLargestTechniqueFile);
     ASSERT_TRUE(stance.has_value());
 
     recorder().clear();

@@ -7,6 +7,8 @@
 
 #include "media/step_effects.h"
 #include "media_fixture.h"
+#include "media/picture_loader.h"
+#include "media/sound.h"
 #include "platform/files.h"
 
 namespace {
@@ -28,7 +30,7 @@ TEST_F(SceneryKit, EveryNamedFileExists) {
         "\\data\\qlcg\\ic2\\sunlight.qlt", "\\data\\qlcg\\ic2\\moziicon.qas", "\\data\\qlcg\\ef2\\light1.qlt",
     };
     for (const std::string& file : files) {
-        const std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(file);
+        const std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(file, file.ends_with(".qlw") ? game::kLargestSoundFile : game::kLargestPictureFile);
         ASSERT_TRUE(bytes.has_value()) << file;
         EXPECT_FALSE(bytes->empty()) << file;
     }

@@ -22,6 +22,7 @@
 #include "monsters/motion_step.h"
 #include "monsters/spawning.h"
 #include "party/actors.h"
+#include "media/prepared_files.h"
 #include "platform/files.h"
 #include "shell/main_loop.h"
 #include "spawn_fixture.h"
@@ -179,7 +180,7 @@ TEST_F(KindRun, EveryTechniqueTheBehavioursCanLoadIsInTheKit) {
         EXPECT_EQ(names.count(n), 1u) << n;
     }
     for (const std::string& n : names) {
-        EXPECT_TRUE(plat::ReadGameFile(TechniqueFilePath(n)).has_value()) << n;
+        EXPECT_TRUE(plat::ReadGameFile(TechniqueFilePath(n), game::kLargestTechniqueFile).has_value()) << n;
     }
 }
 

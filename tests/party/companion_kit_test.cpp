@@ -9,6 +9,8 @@
 #include "combat/technique_loading.h"
 #include "party/party_records.h"
 #include "party_fixture.h"
+#include "media/prepared_files.h"
+#include "media/sound.h"
 #include "platform/files.h"
 
 namespace {
@@ -18,7 +20,7 @@ using namespace game;
 using CompanionKitTest = partytest::PartyTest;
 
 bool HasTechnique(const std::string& name) {
-    return plat::ReadGameFile("\\data\\stk\\" + name + ".qln").has_value();
+    return plat::ReadGameFile("\\data\\stk\\" + name + ".qln", game::kLargestTechniqueFile).has_value();
 }
 
 TEST_F(CompanionKitTest, EveryKindsTechniquesMotionsAndGuardLoad) {
@@ -40,8 +42,8 @@ TEST_F(CompanionKitTest, EveryKindsTechniquesMotionsAndGuardLoad) {
 }
 
 TEST_F(CompanionKitTest, SoundsEffectsAndParticlesOfTheCompanion) {
-    EXPECT_TRUE(plat::ReadGameFile("\\data\\def\\REN1.qlw").has_value());
-    EXPECT_TRUE(plat::ReadGameFile("\\data\\stk\\ef\\PRS5.qlp").has_value());
+    EXPECT_TRUE(plat::ReadGameFile("\\data\\def\\REN1.qlw", game::kLargestSoundFile).has_value());
+    EXPECT_TRUE(plat::ReadGameFile("\\data\\stk\\ef\\PRS5.qlp", game::kLargestTechniqueFile).has_value());
     EXPECT_TRUE(LoadEffectAnimFile(1, "EFFGuard"));
     EXPECT_TRUE(LoadEffectAnimFile(2, "EFFheal1"));
 }

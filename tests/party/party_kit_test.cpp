@@ -7,6 +7,8 @@
 #include "combat/effect_images.h"
 #include "media/picture_loader.h"
 #include "party_fixture.h"
+#include "media/sound.h"
+#include "media/prepared_files.h"
 #include "platform/files.h"
 
 namespace {
@@ -25,13 +27,13 @@ TEST_F(PartyKitTest, FigureSheetsAndStatusPicturesOfEverySpriteSet) {
 
 TEST_F(PartyKitTest, SoundsEffectsAndParticles) {
     for (const char* sound : {"dam-sw1", "shogeki", "beep1", "power1", "REN1", "ren1"}) {
-        EXPECT_TRUE(plat::ReadGameFile(std::string("\\data\\def\\") + sound + ".qlw").has_value()) << sound;
+        EXPECT_TRUE(plat::ReadGameFile(std::string("\\data\\def\\") + sound + ".qlw", game::kLargestSoundFile).has_value()) << sound;
     }
     for (const char* effect : {"EFFdam1", "EFFKem2", "EFFheal1"}) {
         EXPECT_TRUE(LoadEffectAnimFile(1, effect)) << effect;
     }
     for (const char* particles : {"PRoli1", "PRS5"}) {
-        EXPECT_TRUE(plat::ReadGameFile(std::string("\\data\\stk\\ef\\") + particles + ".qlp").has_value()) << particles;
+        EXPECT_TRUE(plat::ReadGameFile(std::string("\\data\\stk\\ef\\") + particles + ".qlp", game::kLargestTechniqueFile).has_value()) << particles;
     }
 }
 
@@ -39,10 +41,10 @@ TEST_F(PartyKitTest, EachCharactersCachedTechniqueFiles) {
     for (const char* code : {"tia", "mor", "cro", "liv", "ril", "res", "oli", "las"}) {
         for (const char* suffix : {"waz10", "POSE", "wazJ"}) {
             const std::string path = std::string("\\data\\stk\\") + code + suffix + ".qln";
-            EXPECT_TRUE(plat::ReadGameFile(path).has_value()) << path;
+            EXPECT_TRUE(plat::ReadGameFile(path, game::kLargestTechniqueFile).has_value()) << path;
         }
     }
-    EXPECT_TRUE(plat::ReadGameFile("\\data\\stk\\laswaz11.qln").has_value());
+    EXPECT_TRUE(plat::ReadGameFile("\\data\\stk\\laswaz11.qln", game::kLargestTechniqueFile).has_value());
 }
 
 }  // namespace

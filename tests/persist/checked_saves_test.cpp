@@ -19,16 +19,19 @@
 
 #include "base/game_error.h"
 #include "items/item_table.h"
+#include "media/file_notices.h"
 #include "persist/game_start.h"
 #include "persist/game_state_file.h"
 #include "persist/map_state.h"
 #include "persist/save_slots.h"
+#include "persist/config.h"
 #include "platform/files.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 #include "support/continue_slot.h"
 #include "support/game_fixture.h"
 #include "support/pipe_watch.h"
+#include "support/socket_name.h"
 #include "support/sparse_file.h"
 
 namespace {
@@ -53,7 +56,7 @@ protected:
     }
     std::string Real(const std::string& relative) { return programFolder() + "/" + relative; }
     std::string Text(const std::string& gamePath) {
-        const auto bytes = plat::ReadGameFile(gamePath);
+        const auto bytes = plat::ReadGameFile(gamePath, game::kLargestPlayerFile);
         return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<missing>");
     }
     // Every name in a real folder with what stands under it, links not followed: a plain file's
@@ -77,8 +80,7 @@ protected:
         if (bytes.size() <= 48) return bytes;
         return std::to_string(bytes.size()) + " bytes #" + std::to_string(std::hash<std::string>{}(bytes));
     }
-    // Writes a file under a new name, as the game does, never into a file that may be linked
-    // elsewhere (a load gives the working set second names of the slot's files).
+    // Writes a file under a new name, as the game does.
     void WriteAnew(const std::string& relative, const std::string& bytes) {
         fs::remove(Real(relative));
         std::ofstream(Real(relative), std::ios::binary) << bytes;
@@ -204,16 +206,24 @@ TEST_F(CheckedSavesTest, ALoadLooksAtEachFileOfTheSlotOnce) {
         SCOPED_TRACE(name);
         const std::string file = std::string("\\QLT\\MAP\\dat2\\") + name;
         EXPECT_EQ(callsNaming(name),
-                  (std::vector<std::string>{"FileOpen " + file, "FileLink " + file + " \\QLT\\MAP\\dat-1.new\\" + name}));
+                  (std::vector<std::string>{"FileOpen " + file, "FileCopy " + file + " \\QLT\\MAP\\dat-1.new\\" + name}));
     }
 }
 
-// A save checks each map state of the working set as a load checks a slot's: one that is no plain
-// file within the bound (a link to a huge file, a file over the bound, a folder, a pipe, a link
-// that leads nowhere) fails the save with the failed save's message naming it, and the slot, plain
-// or linked in, on this file system or another, stays as it was. A link to a good map state is
-// saved as the plain file it leads to, never as the link.
-TEST_F(CheckedSavesTest, ASaveChecksEachMapStateAsALoadDoesAndTakesNoLinkAsItIs) {
+// The slots a save is tried into: a plain one (swapped whole), one linked in (written file by
+// file) and one linked in from another file system, where the machine has one.
+struct SlotWay {
+    const char* what;
+    std::string linkedTo;
+};
+
+// A save checks each map state of the working set as a load checks a slot's, and leaves out one
+// it cannot read (a folder, a pipe, a socket, a link that leads nowhere or into a loop, a link to
+// a huge file, a file over the bound): the game in play has no such map state either. The save
+// succeeds, the slot (plain, or linked in and written in place, on this file system or another)
+// has no file of that name afterwards though it had one before, the name is said once on stderr,
+// and the slot loads. A link to a good map state is saved as the plain file it leads to.
+TEST_F(CheckedSavesTest, ASaveLeavesOutAMapStateItCannotRead) {
     testsupport::MakeSparseFile(Real("huge"), testsupport::kEightGigabytes);
     const std::string bad = Real("QLT/MAP/dat-1/MP7.qlm");
     struct Case {
@@ -225,47 +235,64 @@ TEST_F(CheckedSavesTest, ASaveChecksEachMapStateAsALoadDoesAndTakesNoLinkAsItIs)
         {"a link to a huge file", [&] { fs::create_symlink(Real("huge"), bad); }, kHuge},
         {"a file one byte over the bound", [&] { std::ofstream(bad) << std::string((1 << 20) + 1, '\n'); },
          "it holds 1048577 bytes, more than such a file ever holds (at most 1048576)"},
-        {"a folder", [&] { fs::create_directories(bad); }, "a folder stands in place of the file"},
+        {"a folder", [&] { fs::create_directories(bad + "/inside"); }, "a folder stands in place of the file"},
         {"a pipe", [] {}, kNoPlainFile, true},
+        {"a socket", [&] { testsupport::MakeSocket(bad); }, kNoPlainFile},
         {"a link that leads nowhere", [&] { fs::create_symlink(Real("gone"), bad); }, "a link that leads nowhere"},
+        {"a loop of links", [&] { fs::create_symlink("MP7.qlm", bad); }, "a loop of links"},
     };
     const std::string otherFileSystem = ElsewhereOnAnotherFileSystem();
-    struct Slot { const char* what; std::string linkedTo; } slots[] = {
+    const SlotWay slots[] = {
         {"a plain slot", ""},
         {"a slot linked in", programFolder() + "-slot"},
         {"a slot on another file system", otherFileSystem.empty() ? "" : otherFileSystem + "/slot"},
     };
-    for (const Slot& slot : slots) {
+    for (const SlotWay& slot : slots) {
         if (std::string(slot.what) != "a plain slot" && slot.linkedTo.empty()) continue;
         SCOPED_TRACE(slot.what);
         fs::remove_all(Real("QLT/MAP/dat3"));
         fs::create_directories(Real("QLT/MAP/dat3"));
         if (!slot.linkedTo.empty()) LinkFolderTo("QLT/MAP/dat3", slot.linkedTo);
-        StartNewGame(0);
-        Money = 111;
-        SaveToSlot(3);
-        const auto before = Entries("QLT/MAP/dat3");
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
+            // The slot holds an earlier save with a good map state 7.
+            StartNewGame(0);
+            fs::remove_all(bad);
+            std::ofstream(bad) << kForest;
+            Money = 111;
+            SaveToSlot(3);
+            ASSERT_EQ(Entries("QLT/MAP/dat3")["MP7.qlm"], kForest);
+
             fs::remove_all(bad);
             std::optional<testsupport::PipeWatch> pipe;
             if (c.pipe) {
                 ASSERT_TRUE(pipe.emplace(bad).made());
             }
             c.make();
+            ResetFileNoticesState();
             Money = 222;
             testing::internal::CaptureStderr();
-            EXPECT_THROW(SaveToSlot(3), base::GameError);
-            const std::string box = MessageBoxIn(testing::internal::GetCapturedStderr());
-            EXPECT_NE(box.find("The game data could not be written: " + Real("QLT/MAP/dat3")), std::string::npos) << box;
-            EXPECT_NE(box.find(bad + " cannot be read: " + c.reason), std::string::npos) << box;
+            EXPECT_NO_THROW(SaveToSlot(3));
+            EXPECT_NO_THROW(SaveToSlot(3));   // said once, however often it is left out
+            const std::string said = testing::internal::GetCapturedStderr();
             if (pipe) {
                 EXPECT_FALSE(pipe->waitedOn()) << "the save waited on the pipe";
             }
             pipe.reset();
-            EXPECT_EQ(Entries("QLT/MAP/dat3"), before);
+            const std::string line = "The map state " + bad + " could not be loaded (" + c.reason + "): it is left out.\n";
+            EXPECT_EQ(said, line);
+            const auto saved = Entries("QLT/MAP/dat3");
+            EXPECT_EQ(saved.count("MP7.qlm"), 0u);
+            EXPECT_EQ(saved.count("MP1.qlm"), 1u);
+            EXPECT_EQ(saved.count("data.qlm"), 1u);
             EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat3.new")));
             EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat3.old")));
+            // The slot loads, without map state 7.
+            Money = 0;
+            testsupport::ContinueFromSlot(3);
+            EXPECT_EQ(PendingState, kStateField);
+            EXPECT_EQ(Money, 222);
+            EXPECT_FALSE(fs::exists(fs::symlink_status(bad)));
         }
         // A link to a map state the game can read is saved as that file.
         fs::remove_all(bad);
@@ -275,6 +302,95 @@ TEST_F(CheckedSavesTest, ASaveChecksEachMapStateAsALoadDoesAndTakesNoLinkAsItIs)
         EXPECT_EQ(Entries("QLT/MAP/dat3")["MP7.qlm"], kForest);
         fs::remove(bad);
         fs::remove(Real("kept-forest"));
+    }
+    if (otherFileSystem.empty()) GTEST_SKIP() << "no folder on another file system here: that slot was not tried";
+}
+
+// Every save folder holds files of its own: after a load and two saves no file under QLT/MAP has
+// a second name, a file written in place in one folder (as a copy by a backup tool writes into
+// the file it replaces) changes no other folder, and a working-set map state that is a link to a
+// file outside QLT is saved as a plain file of its own, which an edit of that file leaves alone.
+TEST_F(CheckedSavesTest, EachSaveFolderHoldsFilesOfItsOwn) {
+    SaveTheForestIntoSlotTwo();
+    testsupport::ContinueFromSlot(2);
+    ASSERT_EQ(PendingState, kStateField);
+    std::ofstream(Real("outside-map-state")) << kForest;
+    fs::create_symlink(Real("outside-map-state"), Real("QLT/MAP/dat-1/MP20.qlm"));
+    SaveToSlot(4);
+    SaveToSlot(5);
+    for (const auto& entry : fs::recursive_directory_iterator(Real("QLT/MAP"))) {
+        if (entry.is_regular_file() && !entry.is_symlink()) {
+            EXPECT_EQ(fs::hard_link_count(entry.path()), 1u) << entry.path();
+        }
+    }
+    for (const char* slot : {"dat4", "dat5"}) {
+        SCOPED_TRACE(slot);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Real("QLT/MAP/" + std::string(slot) + "/MP20.qlm"))));
+    }
+    auto writeInPlace = [&](const std::string& relative, const std::string& bytes) {
+        std::fstream out(Real(relative), std::ios::in | std::ios::out | std::ios::binary);
+        ASSERT_TRUE(out.is_open()) << relative;
+        out << bytes;
+    };
+    writeInPlace("QLT/MAP/dat2/MP10.qlm", "9,9,9");
+    writeInPlace("outside-map-state", "8,8,8");
+    for (const char* folder : {"dat-1", "dat4", "dat5"}) {
+        SCOPED_TRACE(folder);
+        const auto entries = Entries("QLT/MAP/" + std::string(folder));
+        EXPECT_EQ(entries.at("MP10.qlm"), kForest);
+        if (std::string(folder) != "dat-1") EXPECT_EQ(entries.at("MP20.qlm"), kForest);
+    }
+}
+
+// A save into a slot that fails at any of its writes leaves the slot as it was, byte for byte: a
+// plain slot is swapped whole, and one linked in (written file by file, data.qlm last) gets back
+// what the writes before had replaced or removed. The same save then goes through.
+TEST_F(CheckedSavesTest, ASaveThatFailsPartWayLeavesTheSlotAsItWas) {
+    const std::string otherFileSystem = ElsewhereOnAnotherFileSystem();
+    const SlotWay slots[] = {
+        {"a plain slot", ""},
+        {"a slot linked in", programFolder() + "-slot"},
+        {"a slot on another file system", otherFileSystem.empty() ? "" : otherFileSystem + "/slot"},
+    };
+    for (const SlotWay& slot : slots) {
+        if (std::string(slot.what) != "a plain slot" && slot.linkedTo.empty()) continue;
+        SCOPED_TRACE(slot.what);
+        fs::remove_all(Real("QLT/MAP/dat3"));
+        fs::create_directories(Real("QLT/MAP/dat3"));
+        if (!slot.linkedTo.empty()) LinkFolderTo("QLT/MAP/dat3", slot.linkedTo);
+        // The slot holds the camp, map sets 3 and 10 and 1500 in money.
+        StartNewGame(0);
+        ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP3.qlm", std::string_view("0,0,1\r\n1,0,0\r\n0,0,510,280,0,0\r\n")));
+        ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view(kForest)));
+        Money = 1500;
+        SaveToSlot(3);
+        const auto before = Entries("QLT/MAP/dat3");
+        // The game plays on: map set 3 gone, 10 changed, 20 new, other money.
+        fs::remove(Real("QLT/MAP/dat-1/MP3.qlm"));
+        ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view("0,0,9\r\n1,0,0\r\n0,0,510,280,0,0\r\n")));
+        ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP20.qlm", std::string_view("0,0,0\r\n0,0,0\r\n0,0,510,280,0,0\r\n")));
+        Money = 77;
+        // Its writes: the camp into the working set, MP1, MP10 and MP20 into the slot, data.qlm.
+        for (int failing = 0; failing <= 4; ++failing) {
+            SCOPED_TRACE(failing);
+            plat::FailNextAtomicWriteBeforeRename(failing);
+            testing::internal::CaptureStderr();
+            EXPECT_THROW(SaveToSlot(3), base::GameError);
+            const std::string said = testing::internal::GetCapturedStderr();
+            plat::FailNextAtomicWriteBeforeRename(-1);
+            EXPECT_NE(MessageBoxIn(said).find("The game data could not be written"), std::string::npos) << said;
+            EXPECT_EQ(said.find("could not be put back"), std::string::npos) << said;
+            EXPECT_EQ(Entries("QLT/MAP/dat3"), before);
+            EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat3.new")));
+            EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat3.old")));
+        }
+        SaveToSlot(3);
+        auto expected = Entries("QLT/MAP/dat-1");
+        expected.erase("data.qlm");
+        auto saved = Entries("QLT/MAP/dat3");
+        EXPECT_NE(saved.at("data.qlm"), before.at("data.qlm"));
+        saved.erase("data.qlm");
+        EXPECT_EQ(saved, expected);
     }
     if (otherFileSystem.empty()) GTEST_SKIP() << "no folder on another file system here: that slot was not tried";
 }

@@ -22,6 +22,7 @@
 #include "party/party_records.h"
 #include "persist/game_start.h"
 #include "persist/game_state_file.h"
+#include "persist/config.h"
 #include "platform/files.h"
 #include "script/event_script.h"
 #include "shell/reset.h"
@@ -63,7 +64,7 @@ protected:
         BuildItemTable();
     }
     std::string ReadFile(const std::string& folder) {
-        const auto bytes = plat::ReadGameFile(GameStateFilePath(folder));
+        const auto bytes = plat::ReadGameFile(GameStateFilePath(folder), game::kLargestPlayerFile);
         return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
     }
 };

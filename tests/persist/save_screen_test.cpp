@@ -17,6 +17,7 @@
 #include "persist/game_state_file.h"
 #include "persist/save_screen.h"
 #include "persist/save_slots.h"
+#include "persist/config.h"
 #include "platform/files.h"
 #include "shell/main_loop.h"
 #include "shell/title.h"
@@ -48,7 +49,7 @@ std::vector<std::string> Lines(const std::string& text) {
 class SaveScreen : public FrontEnd {
 protected:
     std::string Text(const std::string& gamePath) {
-        const auto bytes = plat::ReadGameFile(gamePath);
+        const auto bytes = plat::ReadGameFile(gamePath, game::kLargestPlayerFile);
         return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<missing>");
     }
     std::vector<std::pair<std::string, std::string>> Contents(const std::string& folder) {

@@ -39,6 +39,7 @@
 #include "persist/game_state_file.h"
 #include "persist/map_state.h"
 #include "persist/save_slots.h"
+#include "persist/config.h"
 #include "platform/files.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
@@ -63,7 +64,7 @@ protected:
     std::string Real(const std::string& relative) { return programFolder() + "/" + relative; }
     std::vector<std::string> FilesOf(const std::string& folder) { return plat::ListPlainFiles(folder); }
     std::string Text(const std::string& gamePath) {
-        const auto bytes = plat::ReadGameFile(gamePath);
+        const auto bytes = plat::ReadGameFile(gamePath, game::kLargestPlayerFile);
         return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<missing>");
     }
     // The money of the game saved in a folder of QLT\MAP ("dat2"); the game's state is left as it was

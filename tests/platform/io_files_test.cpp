@@ -1,7 +1,5 @@
 // Files by the game's paths: case-insensitive resolution, refused paths, atomic writes, folders.
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -21,6 +19,7 @@
 #include "platform/recorder.h"
 #include "support/pipe_watch.h"
 #include "support/plain_user.h"
+#include "support/socket_name.h"
 #include "support/sparse_file.h"
 
 namespace {
@@ -28,18 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using plat::ResolveGamePath;
 
-// Makes `path` a socket (a name a program listens on), as a program of the player's may leave
-// under a file's name.
-void MakeSocket(const std::string& path) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(path.size(), sizeof address.sun_path) << path;
-    path.copy(address.sun_path, path.size());
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_GE(fd, 0);
-    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
-    ::close(fd);   // the name stays
-}
+using testsupport::MakeSocket;
 
 class GameFiles : public iotest::HeadlessFolder {
 protected:
@@ -69,7 +57,7 @@ TEST_F(GameFiles, ExistingNamesMatchIgnoringCaseMissingOnesKeepTheirSpelling) {
         ASSERT_TRUE(resolved.has_value()) << c.gamePath;
         EXPECT_EQ(*resolved, real(c.expected)) << c.gamePath;
     }
-    const auto bytes = plat::ReadGameFile("\\data\\stk\\abc.qln");
+    const auto bytes = plat::ReadGameFile("\\data\\stk\\abc.qln", plat::kAnySize);
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "technique");
     EXPECT_TRUE(plat::GameFileExists("\\DATA\\STK\\ABC.QLN"));
@@ -86,7 +74,7 @@ TEST_F(GameFiles, PathsLeavingTheProgramFolderAreRefused) {
     };
     for (const char* path : refused) {
         EXPECT_FALSE(ResolveGamePath(path).has_value()) << path;
-        EXPECT_FALSE(plat::ReadGameFile(path).has_value()) << path;
+        EXPECT_FALSE(plat::ReadGameFile(path, plat::kAnySize).has_value()) << path;
         EXPECT_FALSE(plat::WriteGameFileAtomic(path, std::string_view("x"))) << path;
         EXPECT_FALSE(plat::MakeGameFolder(path)) << path;
         EXPECT_FALSE(plat::RemoveGameFolder(path)) << path;
@@ -121,7 +109,7 @@ TEST_F(GameFiles, AtomicWriteStoppedBeforeTheRenameKeepsTheOldFile) {
 
     // A file that did not exist before stays absent.
     plat::FailNextAtomicWriteBeforeRename();
-    EXPECT_FALSE(plat::CopyGameFile("QLT\\MAP\\dat-1\\data.qlm", "QLT\\MAP\\dat-1\\copy.qlm"));
+    EXPECT_FALSE(plat::CopyGameFile("QLT\\MAP\\dat-1\\data.qlm", "QLT\\MAP\\dat-1\\copy.qlm", plat::kAnySize));
     EXPECT_EQ(entriesOf("QLT/MAP/dat-1"), std::vector<std::string>{"data.qlm"});
 }
 
@@ -373,22 +361,22 @@ TEST_F(GameFiles, AFailedOperationSaysWhyInTheSystemsWords) {
         std::string why;
         bool asPlainUser = false;
     } cases[] = {
-        {"a read of a missing file", [] {}, [] { return plat::ReadGameFile("QLT\\a.txt").has_value(); },
+        {"a read of a missing file", [] {}, [] { return plat::ReadGameFile("QLT\\a.txt", plat::kAnySize).has_value(); },
          "No such file or directory"},
         {"a read of a folder", [&] { fs::create_directories(real("QLT/a.txt")); },
-         [] { return plat::ReadGameFile("QLT\\a.txt").has_value(); }, "a folder stands in place of the file"},
+         [] { return plat::ReadGameFile("QLT\\a.txt", plat::kAnySize).has_value(); }, "a folder stands in place of the file"},
         {"a read of a link that leads nowhere",
          [&] {
              fs::create_directories(real("QLT"));
              fs::create_symlink(real("QLT/gone"), real("QLT/a.txt"));
          },
-         [] { return plat::ReadGameFile("QLT\\a.txt").has_value(); }, "a link that leads nowhere"},
+         [] { return plat::ReadGameFile("QLT\\a.txt", plat::kAnySize).has_value(); }, "a link that leads nowhere"},
         {"a read of a file the player may not read",
          [&] {
              writeReal("QLT/a.txt", "a");
              fs::permissions(real("QLT/a.txt"), fs::perms::none);
          },
-         [] { return plat::ReadGameFile("QLT\\a.txt").has_value(); }, "Permission denied", true},
+         [] { return plat::ReadGameFile("QLT\\a.txt", plat::kAnySize).has_value(); }, "Permission denied", true},
         {"a write into a missing folder", [] {}, [] { return plat::WriteGameFileAtomic("QLT\\a.txt", std::string_view("a")); },
          "its folder cannot be used: No such file or directory"},
         {"a write over a folder", [&] { fs::create_directories(real("QLT/a.txt")); },
@@ -420,10 +408,10 @@ TEST_F(GameFiles, AFailedOperationSaysWhyInTheSystemsWords) {
         {"a file removed as a folder", [&] { writeReal("QLT/a", "a"); }, [] { return plat::RemoveGameFolder("QLT\\a"); },
          "no folder of the game's own stands under the name (a file or a link)"},
         {"a copy of a missing file", [&] { fs::create_directories(real("QLT")); },
-         [] { return plat::CopyGameFile("QLT\\a", "QLT\\b"); }, real("QLT/a") + ": No such file or directory"},
+         [] { return plat::CopyGameFile("QLT\\a", "QLT\\b", plat::kAnySize); }, real("QLT/a") + ": No such file or directory"},
         {"a folder deleted as a file", [&] { fs::create_directories(real("QLT/a")); },
          [] { return plat::DeleteGameFile("QLT\\a"); }, "a folder stands in place of the file"},
-        {"a path leaving the game folder", [] {}, [] { return plat::ReadGameFile("..\\a.txt").has_value(); },
+        {"a path leaving the game folder", [] {}, [] { return plat::ReadGameFile("..\\a.txt", plat::kAnySize).has_value(); },
          "not a path inside the game folder"},
     };
     int unheld = 0;   // cases that need permissions that do not hold here
@@ -583,7 +571,7 @@ TEST_F(GameFiles, AFileWhoseBytesFindNoMemoryIsRefusedAndNothingIsThrown) {
         }
     }
     plat::SetReadFault({.memory = 99});
-    EXPECT_FALSE(plat::CopyGameFile("QLT\\a.txt", "QLT\\b.txt"));
+    EXPECT_FALSE(plat::CopyGameFile("QLT\\a.txt", "QLT\\b.txt", plat::kAnySize));
     EXPECT_EQ(plat::LastFileFault(), real("QLT/a.txt") + ": no memory for its 100 bytes");
     EXPECT_FALSE(fs::exists(real("QLT/b.txt")));
 }
@@ -690,22 +678,22 @@ TEST_F(GameFiles, AtomicWritesWorkForTheLongestNames) {
 TEST_F(GameFiles, CopyReplacesTheTargetAndAMissingSourceChangesNothing) {
     writeReal("PAC/cgcchange/x.qwn", "patched");
     writeReal("data/bcag/CGB/x.qwn", "original");
-    ASSERT_TRUE(plat::CopyGameFile("PAC\\cgcchange\\x.qwn", "data\\bcag\\cgb\\X.QWN"));
+    ASSERT_TRUE(plat::CopyGameFile("PAC\\cgcchange\\x.qwn", "data\\bcag\\cgb\\X.QWN", plat::kAnySize));
     EXPECT_EQ(readReal("data/bcag/CGB/x.qwn"), "patched");
     EXPECT_EQ(readReal("PAC/cgcchange/x.qwn"), "patched");
-    EXPECT_FALSE(plat::CopyGameFile("PAC\\cgcchange\\none.qwn", "data\\bcag\\cgb\\x.qwn"));
+    EXPECT_FALSE(plat::CopyGameFile("PAC\\cgcchange\\none.qwn", "data\\bcag\\cgb\\x.qwn", plat::kAnySize));
     EXPECT_EQ(readReal("data/bcag/CGB/x.qwn"), "patched");
-    EXPECT_FALSE(plat::CopyGameFile("PAC\\cgcchange", "data\\bcag\\cgb\\y.qwn"));   // a folder
+    EXPECT_FALSE(plat::CopyGameFile("PAC\\cgcchange", "data\\bcag\\cgb\\y.qwn", plat::kAnySize));   // a folder
     EXPECT_FALSE(fs::exists(real("data/bcag/CGB/y.qwn")));
 }
 
 TEST_F(GameFiles, FileCallsAreRecordedWithTheGamePath) {
     writeReal("QLT/config.ine", "x");
     plat::Recorder rec;
-    plat::ReadGameFile("QLT\\config.ine");
+    plat::ReadGameFile("QLT\\config.ine", plat::kAnySize);
     plat::WriteGameFileAtomic("QLT\\config.ine", std::string_view("y"));
     plat::MakeGameFolder("QLT\\MAP");
-    plat::CopyGameFile("QLT\\config.ine", "QLT\\MAP\\c.ine");
+    plat::CopyGameFile("QLT\\config.ine", "QLT\\MAP\\c.ine", plat::kAnySize);
     EXPECT_EQ(rec.callsStartingWith("File"),
               (std::vector<std::string>{"FileRead QLT\\config.ine", "FileWrite QLT\\config.ine",
                                         "FileCopy QLT\\config.ine QLT\\MAP\\c.ine"}));
@@ -725,10 +713,10 @@ std::string FolderOnAnotherFileSystem(const std::string& programFolder) {
     return pattern;
 }
 
-// A file opened and checked once is what is read and what gets a second name, whatever stands
-// under its name afterwards: the name swapped for a link to a huge file, a folder, a pipe, another
-// file, or nothing. The new name is a plain file holding the bytes that were checked, in the same
-// folder (a hard link) and on another file system (a copy).
+// A file opened and checked once is what is read and what is copied, whatever stands under its
+// name afterwards: the name swapped for a link to a huge file, a folder, a pipe, another file, or
+// nothing. Each copy is a plain file of its own (no second name of another) holding the bytes that
+// were checked, over an existing name, under a new one and on another file system.
 TEST_F(GameFiles, ACheckedFileIsTheFileItOpenedWhateverItsNameBecomes) {
     const std::string elsewhere = FolderOnAnotherFileSystem(folder_);
     const std::string checked = "the checked map state";
@@ -771,11 +759,12 @@ TEST_F(GameFiles, ACheckedFileIsTheFileItOpenedWhateverItsNameBecomes) {
         for (const std::string& target : targets) {
             std::string gamePath = target;
             std::replace(gamePath.begin(), gamePath.end(), '/', '\\');
-            ASSERT_TRUE(file.LinkOrCopyTo(gamePath)) << target << ": " << plat::LastFileFault();
+            ASSERT_TRUE(file.CopyTo(gamePath, plat::NameFlush::WithTheWrite)) << target << ": " << plat::LastFileFault();
             ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(real(target)))) << target;
             EXPECT_EQ(readReal(target), checked) << target;
             EXPECT_EQ(entriesOf(fs::path(target).parent_path().string()), std::vector<std::string>{"MP3.qlm"}) << target;
         }
+        for (const std::string& target : targets) EXPECT_EQ(fs::hard_link_count(real(target)), 1u) << target;
         // Read again, it is the same file still.
         const auto again = file.Read();
         ASSERT_TRUE(again.has_value());
@@ -785,16 +774,25 @@ TEST_F(GameFiles, ACheckedFileIsTheFileItOpenedWhateverItsNameBecomes) {
     if (elsewhere.empty()) GTEST_SKIP() << "no folder on another file system here: the copy was not tried";
 }
 
-// A second name given over a name that is already the same file (a map state linked into the
-// working set by an earlier load) leaves the file as it is and no temporary beside it.
-TEST_F(GameFiles, ALinkOverANameOfTheSameFileLeavesNoTemporary) {
+// A copy shares nothing with the file it came from: written in place afterwards (as a backup
+// tool's copy writes into an existing file), either one changes alone. A copy made again over
+// the first leaves no temporary beside it.
+TEST_F(GameFiles, ACopyIsAFileOfItsOwn) {
     writeReal("QLT/MAP/dat2/MP1.qlm", "the camp");
     fs::create_directories(real("QLT/MAP/dat-1"));
     const plat::CheckedFile file = plat::CheckedFile::Open("QLT\\MAP\\dat2\\MP1.qlm", 1 << 20);
-    ASSERT_TRUE(file.LinkOrCopyTo("QLT\\MAP\\dat-1\\MP1.qlm"));
-    ASSERT_TRUE(file.LinkOrCopyTo("QLT\\MAP\\dat-1\\MP1.qlm"));
+    ASSERT_TRUE(file.CopyTo("QLT\\MAP\\dat-1\\MP1.qlm", plat::NameFlush::WithTheFolder));
+    ASSERT_TRUE(file.CopyTo("QLT\\MAP\\dat-1\\MP1.qlm", plat::NameFlush::WithTheWrite));
     EXPECT_EQ(entriesOf("QLT/MAP/dat-1"), std::vector<std::string>{"MP1.qlm"});
-    EXPECT_EQ(readReal("QLT/MAP/dat-1/MP1.qlm"), "the camp");
+    EXPECT_EQ(fs::hard_link_count(real("QLT/MAP/dat-1/MP1.qlm")), 1u);
+    auto writeInPlace = [&](const std::string& relative, const std::string& bytes) {
+        std::fstream out(real(relative), std::ios::in | std::ios::out | std::ios::binary);
+        out << bytes;
+    };
+    writeInPlace("QLT/MAP/dat-1/MP1.qlm", "THE");
+    EXPECT_EQ(readReal("QLT/MAP/dat2/MP1.qlm"), "the camp");
+    writeInPlace("QLT/MAP/dat2/MP1.qlm", "a ca");
+    EXPECT_EQ(readReal("QLT/MAP/dat-1/MP1.qlm"), "THE camp");
 }
 
 // What a check refuses never opens, and a copy reads within its bound through what it opened:
@@ -818,8 +816,6 @@ TEST_F(GameFiles, CopiesAreBoundedAndRefuseWhatTheCheckRefuses) {
         const std::string to = std::string("QLT\\MAP\\dat-1\\") + c.name;
         EXPECT_FALSE(plat::CheckedFile::Open(from, 1 << 20).IsOpen());
         EXPECT_EQ(plat::LastFileFault(), c.reason);
-        EXPECT_FALSE(plat::LinkOrCopyGameFile(from, to, 1 << 20));
-        EXPECT_EQ(plat::LastFileFault(), real(std::string("QLT/MAP/dat2/") + c.name) + ": " + c.reason);
         EXPECT_FALSE(plat::CopyGameFile(from, to, 1 << 20));
         EXPECT_EQ(plat::LastFileFault(), real(std::string("QLT/MAP/dat2/") + c.name) + ": " + c.reason);
     }
@@ -832,7 +828,7 @@ TEST_F(GameFiles, CopiesAreBoundedAndRefuseWhatTheCheckRefuses) {
     ASSERT_EQ(::truncate(real("QLT/MAP/dat2/MP6.qlm").c_str(), (1 << 20) + 1), 0);
     EXPECT_FALSE(file.Read().has_value());
     EXPECT_EQ(plat::LastFileFault(), "it grew past 1048576 bytes while it was read, more than such a file ever holds");
-    EXPECT_FALSE(file.LinkOrCopyTo("QLT\\MAP\\dat-1\\MP6.qlm"));
+    EXPECT_FALSE(file.CopyTo("QLT\\MAP\\dat-1\\MP6.qlm", plat::NameFlush::WithTheWrite));
     EXPECT_EQ(entriesOf("QLT/MAP/dat-1"), std::vector<std::string>{});
 }
 

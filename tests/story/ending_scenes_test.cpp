@@ -27,6 +27,7 @@
 #include "party/character_setup.h"
 #include "party/party_records.h"
 #include "persist/map_state.h"
+#include "persist/config.h"
 #include "platform/files.h"
 #include "script/event_script.h"
 #include "shell/field_test_support.h"
@@ -359,7 +360,7 @@ TEST_F(EndingScenesTest, TheEpilogueWritesTheHallsStateBeforeStagingAnything) {
     Screens[2][2].monstersLeft = 4;
     DarkHallSceneEpilogue();
     const std::string path = MapStateFilePath("MP35");
-    const auto first = plat::ReadGameFile(path);
+    const auto first = plat::ReadGameFile(path, game::kLargestPlayerFile);
     ASSERT_TRUE(first.has_value());
 
     // A write that fails keeps the old file whole and stops before any actor or line.
@@ -368,7 +369,7 @@ TEST_F(EndingScenesTest, TheEpilogueWritesTheHallsStateBeforeStagingAnything) {
     Screens[2][2].monstersLeft = 0;
     plat::FailNextAtomicWriteBeforeRename();
     EXPECT_THROW(DarkHallSceneEpilogue(), base::GameError);
-    EXPECT_EQ(plat::ReadGameFile(path), first);
+    EXPECT_EQ(plat::ReadGameFile(path, game::kLargestPlayerFile), first);
     EXPECT_EQ(ScriptLines[1].command, 0);
     for (size_t slot : {6u, 7u, 8u}) EXPECT_EQ(Actors[slot].state, 0) << slot;
 

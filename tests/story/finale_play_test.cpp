@@ -21,6 +21,7 @@
 #include "party/character_setup.h"
 #include "party/party_records.h"
 #include "persist/map_state.h"
+#include "persist/config.h"
 #include "platform/files.h"
 #include "script/dialogue.h"
 #include "script/event_script.h"
@@ -139,7 +140,7 @@ TEST_F(FinalePlay, TwoKillsOnTheLastScreenLeadIntoTheEnding) {
     std::filesystem::remove(*plat::ResolveGamePath(MapStateFilePath("MP35")));
     KillTheBossUntil("DarkHallSceneEpilogue");
     EXPECT_EQ(StoryFlags[52], 2);
-    EXPECT_TRUE(plat::ReadGameFile(MapStateFilePath("MP35")).has_value());
+    EXPECT_TRUE(plat::ReadGameFile(MapStateFilePath("MP35"), game::kLargestPlayerFile).has_value());
     const SceneDump* epilogue = LastDump("ending.ep");
     ASSERT_NE(epilogue, nullptr);
     EXPECT_EQ(epilogue->endLine, CompanionKind >= 1 && CompanionKind != 15 ? 150 : 145);
@@ -177,7 +178,7 @@ TEST_F(FinalePlay, AHallStateThatCannotBeWrittenEndsTheGameThroughTheNormalShutD
 
     // The state written once, then a write that fails at the second kill.
     SaveAreaMapState("MP35");
-    const auto before = plat::ReadGameFile(MapStateFilePath("MP35"));
+    const auto before = plat::ReadGameFile(MapStateFilePath("MP35"), game::kLargestPlayerFile);
     ASSERT_TRUE(before.has_value());
     Screens[2][2].monstersLeft = 9;
     plat::FailNextAtomicWriteBeforeRename();
@@ -185,7 +186,7 @@ TEST_F(FinalePlay, AHallStateThatCannotBeWrittenEndsTheGameThroughTheNormalShutD
     EXPECT_EQ(QuitRequest, 1);
     EXPECT_EQ(LastDump("ending.ep"), nullptr);   // nothing of the epilogue was queued
     EXPECT_FALSE(Pass());                        // the loop is over: the normal shut-down follows
-    EXPECT_EQ(plat::ReadGameFile(MapStateFilePath("MP35")), before);
+    EXPECT_EQ(plat::ReadGameFile(MapStateFilePath("MP35"), game::kLargestPlayerFile), before);
 }
 
 }  // namespace
