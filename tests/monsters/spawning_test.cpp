@@ -22,6 +22,7 @@
 #include "monsters/spells.h"
 #include "shell/field_state.h"
 #include "shell/main_loop.h"
+#include "support/cache_rows.h"
 
 using namespace game;
 
@@ -248,27 +249,6 @@ TEST_F(SpawningWithFiles, AMonsterWithSeparateReactionFilesCachesItsSecondMove) 
     EXPECT_EQ(ActionFrames[5][3].opcode, kOpEND);
 }
 
-// The tags of the damaged files' own track records (WY lines), which no kit file uses.
-constexpr int kOwnTrackTag = 90;
-
-// Whether a cache section holds no step and no track record but a damaged file's own; otherwise
-// the first one it holds.
-::testing::AssertionResult HoldsNoStep(int kind, int row, int subRow) {
-    const CacheSection section = GetCacheSection(kind, row, subRow);
-    for (int k = 1; k <= section.bound; ++k) {
-        const auto at = static_cast<size_t>(k);
-        if (section.steps[at].opcode != kOpEmpty) {
-            return ::testing::AssertionFailure() << "kind " << kind << " row " << row << " sub-row " << subRow
-                                                 << " holds step " << k << " (opcode " << section.steps[at].opcode << ")";
-        }
-        if (section.track[at].duration != 0 && section.track[at].tag < kOwnTrackTag) {
-            return ::testing::AssertionFailure() << "kind " << kind << " row " << row << " sub-row " << subRow
-                                                 << " holds track record " << k << " (tag " << section.track[at].tag << ")";
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
-
 // A slot's rows belong to the monster spawned into it. A one-file monster whose POSE is damaged
 // or missing takes none of the stance and reactions of the monster that held the slot before:
 // they stay without steps, so it stands on an empty cell held still, and the report says so.
@@ -309,8 +289,8 @@ TEST_F(SpawningWithFiles, AMonsterWithADamagedPoseTakesNoneOfTheMotionsOfTheMons
         const std::string err = testing::internal::GetCapturedStderr();
         ASSERT_EQ(Actors[7].code, "zman");
         EXPECT_NE(err.find("error: data\\stk\\" + std::string(c.report)), std::string::npos) << err;
-        EXPECT_TRUE(HoldsNoStep(kCacheStances, row, 0));
-        for (int r = 0; r < kReactionSubRows; ++r) EXPECT_TRUE(HoldsNoStep(kCacheReactions, row, r));
+        EXPECT_TRUE(testsupport::RowsHoldNoStep(kCacheStances, row, row + 1));
+        EXPECT_TRUE(testsupport::RowsHoldNoStep(kCacheReactions, row, row + 1, kReactionSubRows));
         // Its stance started at the spawn: an empty cell (nothing drawn) held by a STOP.
         EXPECT_EQ(ActionFrames[7][1].opcode, kOpHY);
         EXPECT_EQ(ActionFrames[7][1].operand1, 0);

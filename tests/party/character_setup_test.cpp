@@ -24,6 +24,7 @@
 #include "party/party_records.h"
 #include "party_fixture.h"
 #include "script/event_script.h"
+#include "support/cache_rows.h"
 
 namespace {
 
@@ -223,28 +224,6 @@ protected:
     }
 };
 
-// The tag of the damaged files' own track record (a WY line), which no kit file uses.
-constexpr int kOwnTrackTag = 90;
-
-// Whether every section of these rows (kind, rows from `first` below `end`, sub-rows) holds no
-// step and no track record but a damaged file's own; otherwise the first one found.
-::testing::AssertionResult RowsHoldNoStep(int kind, int first, int end, int subRows = 1) {
-    for (int row = first; row < end; ++row) {
-        for (int sub = 0; sub < subRows; ++sub) {
-            const CacheSection section = GetCacheSection(kind, row, sub);
-            for (int k = 1; k <= section.bound; ++k) {
-                const auto at = static_cast<size_t>(k);
-                const bool step = section.steps[at].opcode != kOpEmpty;
-                if (step || (section.track[at].duration != 0 && section.track[at].tag < kOwnTrackTag)) {
-                    return ::testing::AssertionFailure() << "kind " << kind << " row " << row << " sub-row " << sub
-                                                         << " holds " << (step ? "step " : "track record ") << k;
-                }
-            }
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
-
 // The rows that hold the leader's and the companion's motions (kind, rows from `first` below
 // `end`, sub-rows).
 struct Rows {
@@ -281,7 +260,7 @@ TEST_F(CharacterSetupWithFiles, ACharacterWithDamagedFilesTakesNoneOfTheMotionsO
         SetupActiveCharacter();
         CompanionKind = 2;
         SetupCompanion();
-        for (const Rows& r : kLeaderAndCompanionRows) ASSERT_FALSE(RowsHoldNoStep(r.kind, r.first, r.end, r.subRows));
+        for (const Rows& r : kLeaderAndCompanionRows) ASSERT_FALSE(testsupport::RowsHoldNoStep(r.kind, r.first, r.end, r.subRows));
         // Character 2 and companion 3, every one of their files damaged alike.
         for (const char* name : {"morwaz10", "morPOSE", "morwazJ", "ztyoPOSE", "ztyoOTM"}) PutTechnique(name, c.text);
         testing::internal::CaptureStderr();
@@ -290,7 +269,7 @@ TEST_F(CharacterSetupWithFiles, ACharacterWithDamagedFilesTakesNoneOfTheMotionsO
         CompanionKind = 3;
         SetupCompanion();
         const std::string err = testing::internal::GetCapturedStderr();
-        for (const Rows& r : kLeaderAndCompanionRows) EXPECT_TRUE(RowsHoldNoStep(r.kind, r.first, r.end, r.subRows));
+        for (const Rows& r : kLeaderAndCompanionRows) EXPECT_TRUE(testsupport::RowsHoldNoStep(r.kind, r.first, r.end, r.subRows));
         if (c.text != nullptr) {
             const std::string why = std::string(": ") + c.why + "; ";
             for (const std::string& line : {"morwaz10.qln" + why + "the leader's attacks are left without steps",
