@@ -117,8 +117,8 @@ bool SwapInFolder(const std::string& staged, const std::string& target) {
     if (!PutBackMovedAside(target)) return false;
     // With `target` in place, a folder still aside is the leftover of a finished swap.
     if (IsSetAsideFolder(aside) && !plat::RemoveGameFolder(aside)) return false;
-    // The new folder's names reach the disk before it takes the old one's place.
-    if (!plat::SyncGameFolder(staged)) return false;
+    // The new folder's files and names reach the disk before it takes the old one's place.
+    if (!plat::SyncGameFolderAndFiles(staged)) return false;
     const bool hadOld = plat::GameFolderExists(target);
     if (hadOld && !plat::RenameGameFolder(target, aside)) return false;
     if (!plat::RenameGameFolder(staged, target)) {
@@ -177,7 +177,7 @@ std::vector<CheckedMapState> OpenMapStates(std::string_view folder, const std::f
 // Writes into a folder a copy of each map-state file opened (read through what was opened), each
 // a file of its own. One that cannot be put there is a failure: false, why in
 // plat::LastFileFault.
-bool CopyMapStates(const std::vector<CheckedMapState>& mapStates, std::string_view to, plat::NameFlush flush) {
+bool CopyMapStates(const std::vector<CheckedMapState>& mapStates, std::string_view to, plat::FileFlush flush) {
     for (const CheckedMapState& state : mapStates) {
         if (!state.file.CopyTo(InFolder(to, MapStateFileName(state.mapSet)), flush)) return false;
     }
@@ -250,7 +250,7 @@ std::string ReplaceFilesInPlace(const std::string& folder, const std::vector<Che
     for (; done < names.size(); ++done) {
         const std::string& name = names[done];
         if (done < firstRemoved) {
-            if (!mapStates[done].file.CopyTo(name, plat::NameFlush::WithTheWrite)) why = plat::LastFileFault();
+            if (!mapStates[done].file.CopyTo(name, plat::FileFlush::WithTheWrite)) why = plat::LastFileFault();
         } else if (done < dataAt) {
             if (!plat::DeleteGameFile(name)) why = Shown(name) + ": " + plat::LastFileFault();
         } else if (!plat::WriteGameFileAtomic(name, data)) {
@@ -334,9 +334,9 @@ void SaveToSlot(int slot) {
         FailPlayerDataWrite(target, e.what());
     }
     try {
-        // Each file's bytes reach the disk as it is written, its name with the one flush of the
-        // folder before the folder takes the slot's place.
-        if (!CopyMapStates(mapStates, staged, plat::NameFlush::WithTheFolder)) {
+        // The files reach the disk with the one flush of the folder before it takes the slot's
+        // place.
+        if (!CopyMapStates(mapStates, staged, plat::FileFlush::WithTheFolder)) {
             FailPlayerDataWrite(target, plat::LastFileFault());
         }
         const std::string text = BuildGameStateText();
@@ -401,7 +401,7 @@ void CopySlotToWorkingSet(const SaveToLoad& save) {
     std::string why;
     if (!plat::WriteGameFileAtomic(stagedData, save.state.text)) {
         why = Shown(stagedData) + ": " + plat::LastFileFault();
-    } else if (!CopyMapStates(save.mapStates, staged, plat::NameFlush::WithTheFolder) || !SwapInFolder(staged, working)) {
+    } else if (!CopyMapStates(save.mapStates, staged, plat::FileFlush::WithTheFolder) || !SwapInFolder(staged, working)) {
         why = plat::LastFileFault();
     }
     if (!why.empty()) {

@@ -451,10 +451,11 @@ std::string TemporaryNameFor(const std::string& name) {
 }
 
 // Writes a temporary file beside the target, flushes it to the disk and renames it over the
-// target, so the target is always either the old file or the whole new one. The new name reaches
-// the disk with a flush of the folder, here or (NameFlush::WithTheFolder) in the caller's one
-// flush of a folder it fills with many files.
-bool WriteAtomic(const std::string& path, const uint8_t* data, size_t size, NameFlush flush = NameFlush::WithTheWrite) {
+// target, so the target is always either the old file or the whole new one; the new name reaches
+// the disk with a flush of the folder. With FileFlush::WithTheFolder neither flush is made here:
+// the caller fills a folder with many files and flushes it once, files and names
+// (SyncGameFolderAndFiles), before it is put to use.
+bool WriteAtomic(const std::string& path, const uint8_t* data, size_t size, FileFlush flush = FileFlush::WithTheWrite) {
     const size_t slash = path.rfind('/');
     const std::string folder = path.substr(0, slash);
     const std::string name = path.substr(slash + 1);
@@ -481,8 +482,12 @@ bool WriteAtomic(const std::string& path, const uint8_t* data, size_t size, Name
     std::string why;
     if (FaultAt(WriteStep::Write) || !WriteAll(fd, data, size)) {
         why = temporary + " cannot be written: " + SystemWords(errno);
-    } else if (FaultAt(WriteStep::Flush) || ::fsync(fd) != 0) {
+    } else if (flush == FileFlush::WithTheWrite && (FaultAt(WriteStep::Flush) || ::fsync(fd) != 0)) {
         why = temporary + " cannot be flushed to the disk: " + SystemWords(errno);
+    } else if (flush == FileFlush::WithTheFolder) {
+        // The bytes start on their way to the disk now, so that the folder's flush, made once all
+        // its files are written, waits on them all at once rather than on each in turn.
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     }
     if (::close(fd) != 0 && why.empty()) why = temporary + " cannot be closed: " + SystemWords(errno);
     if (failBeforeRename && why.empty()) {
@@ -495,9 +500,8 @@ bool WriteAtomic(const std::string& path, const uint8_t* data, size_t size, Name
         ::unlink(tempPath.c_str());
         return Fail(std::move(why));
     }
-    // The rename itself reaches the disk with the folder: flushed here, or by the caller once it
-    // has written all its files there.
-    if (flush == NameFlush::WithTheFolder) {
+    // The rename itself reaches the disk with the folder.
+    if (flush == FileFlush::WithTheFolder) {
         return true;
     }
     const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -954,7 +958,7 @@ std::optional<std::vector<uint8_t>> ReadFromStart(int fd, uint64_t maxBytes) {
 // The bytes of an opened file, read through its descriptor within the bound, written atomically
 // under `to`: a file of its own, whatever the opened one becomes afterwards. The fault names the
 // file it lies with.
-bool CopyOpenedFile(int fd, uint64_t maxBytes, const std::string& from, const std::string& to, NameFlush flush) {
+bool CopyOpenedFile(int fd, uint64_t maxBytes, const std::string& from, const std::string& to, FileFlush flush) {
     const auto bytes = ReadFromStart(fd, maxBytes);
     if (!bytes) {
         return Fail(from + ": " + g_fault);
@@ -977,10 +981,14 @@ bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath, ui
     if (!file.IsOpen()) {
         return Fail(*from + ": " + g_fault);
     }
-    return CopyOpenedFile(file.Fd(), maxBytes, *from, *to, NameFlush::WithTheWrite);
+    return CopyOpenedFile(file.Fd(), maxBytes, *from, *to, FileFlush::WithTheWrite);
 }
 
-bool SyncGameFolder(std::string_view gameFolder) {
+namespace {
+
+// Flushes a folder's entries to the disk, and with `files` first the bytes of each plain file in
+// it (opened in the folder, links not followed).
+bool SyncFolder(std::string_view gameFolder, bool files) {
     const auto path = Resolve(gameFolder);
     if (!path) {
         return Fail(kNotAGamePath);
@@ -988,14 +996,31 @@ bool SyncGameFolder(std::string_view gameFolder) {
     if (!IsFolder(*path)) {
         return Fail(*path + ": " + WhatStandsInstead(*path, true));
     }
-    const int dirFd = ::open(path->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0) {
+    const FileHandle folder(::open(path->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.IsOpen()) {
         return Fail(*path + ": " + SystemWords(errno));
     }
-    const bool ok = ::fsync(dirFd) == 0 || Fail(*path + ": " + SystemWords(errno));
-    ::close(dirFd);
-    return ok;
+    bool listed = true;
+    for (const std::string& name : files ? NamesAt(folder.Fd(), listed) : std::vector<std::string>()) {
+        if (KindAt(folder.Fd(), name) != 'f') {
+            continue;
+        }
+        const FileHandle file(::openat(folder.Fd(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (!file.IsOpen() || FaultAt(WriteStep::Flush) || ::fsync(file.Fd()) != 0) {
+            return Fail(*path + "/" + name + " cannot be flushed to the disk: " + SystemWords(errno));
+        }
+    }
+    if (!listed) {
+        return Fail(*path + ": its files cannot be listed");
+    }
+    return ::fsync(folder.Fd()) == 0 || Fail(*path + ": " + SystemWords(errno));
 }
+
+}  // namespace
+
+bool SyncGameFolder(std::string_view gameFolder) { return SyncFolder(gameFolder, false); }
+
+bool SyncGameFolderAndFiles(std::string_view gameFolder) { return SyncFolder(gameFolder, true); }
 
 bool DeleteGameFile(std::string_view gamePath) {
     Record("FileDelete " + std::string(gamePath));
@@ -1066,7 +1091,7 @@ std::optional<std::vector<uint8_t>> CheckedFile::Read() const {
     return ReadFromStart(handle_.Fd(), maxBytes_);
 }
 
-bool CheckedFile::CopyTo(std::string_view toGamePath, NameFlush flush) const {
+bool CheckedFile::CopyTo(std::string_view toGamePath, FileFlush flush) const {
     Record("FileCopy " + gamePath_ + " " + std::string(toGamePath));
     const auto to = Resolve(toGamePath);
     if (!handle_.IsOpen() || !to) {

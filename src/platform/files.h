@@ -54,11 +54,11 @@ bool WriteGameFileAtomic(std::string_view gamePath, const std::vector<uint8_t>& 
 bool WriteGameFileAtomic(std::string_view gamePath, std::string_view bytes);
 bool MakeGameFolder(std::string_view gamePath);         // with missing parents
 
-// When the new name of a file written atomically reaches the disk: with the write (the folder is
-// flushed right after the rename), or with one flush of its folder that the caller makes once it
-// has written many files there (SyncGameFolder), as for a folder being built before it is put in
-// place. The file's bytes are flushed with the write either way.
-enum class NameFlush { WithTheWrite, WithTheFolder };
+// When a file written atomically reaches the disk: with the write (its bytes are flushed before
+// the rename and the folder right after it), or with one flush of its folder that the caller makes
+// once it has written many files there (SyncGameFolderAndFiles), as for a folder being built
+// before it is put in place: one flush of the disk's journal for them all instead of one a file.
+enum class FileFlush { WithTheWrite, WithTheFolder };
 
 // Why a folder of the game cannot be used.
 enum class FolderFault { None, CannotMake, NotAFolder, LinkLeadsNowhere, LinkLoop, CannotWrite };
@@ -101,6 +101,9 @@ int RemoveLeftoverTemporariesOf(std::string_view gameFolder, const std::vector<s
 bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath, uint64_t maxBytes);
 // Flushes a folder's entries (names made, renamed or removed in it) to the disk.
 bool SyncGameFolder(std::string_view gameFolder);
+// Flushes the bytes of each plain file in a folder (links not followed), then its entries, to the
+// disk: what files written with FileFlush::WithTheFolder need before the folder is put to use.
+bool SyncGameFolderAndFiles(std::string_view gameFolder);
 // Deletes one plain file (a link or a folder is refused).
 bool DeleteGameFile(std::string_view gamePath);
 // Names of the plain files (not folders) in a folder, sorted.
@@ -189,7 +192,7 @@ public:
     // the copy is a file of its own that shares nothing with the one it came from, and a file
     // grown past the bound since its check is refused. False, why in LastFileFault naming the
     // file at fault, when it cannot be read or written.
-    bool CopyTo(std::string_view toGamePath, NameFlush flush) const;
+    bool CopyTo(std::string_view toGamePath, FileFlush flush) const;
 
 private:
     FileHandle handle_;

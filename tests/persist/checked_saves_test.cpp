@@ -338,7 +338,9 @@ TEST_F(CheckedSavesTest, EachSaveFolderHoldsFilesOfItsOwn) {
         SCOPED_TRACE(folder);
         const auto entries = Entries("QLT/MAP/" + std::string(folder));
         EXPECT_EQ(entries.at("MP10.qlm"), kForest);
-        if (std::string(folder) != "dat-1") EXPECT_EQ(entries.at("MP20.qlm"), kForest);
+        if (std::string(folder) != "dat-1") {
+            EXPECT_EQ(entries.at("MP20.qlm"), kForest);
+        }
     }
 }
 

@@ -759,7 +759,7 @@ TEST_F(GameFiles, ACheckedFileIsTheFileItOpenedWhateverItsNameBecomes) {
         for (const std::string& target : targets) {
             std::string gamePath = target;
             std::replace(gamePath.begin(), gamePath.end(), '/', '\\');
-            ASSERT_TRUE(file.CopyTo(gamePath, plat::NameFlush::WithTheWrite)) << target << ": " << plat::LastFileFault();
+            ASSERT_TRUE(file.CopyTo(gamePath, plat::FileFlush::WithTheWrite)) << target << ": " << plat::LastFileFault();
             ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(real(target)))) << target;
             EXPECT_EQ(readReal(target), checked) << target;
             EXPECT_EQ(entriesOf(fs::path(target).parent_path().string()), std::vector<std::string>{"MP3.qlm"}) << target;
@@ -781,8 +781,8 @@ TEST_F(GameFiles, ACopyIsAFileOfItsOwn) {
     writeReal("QLT/MAP/dat2/MP1.qlm", "the camp");
     fs::create_directories(real("QLT/MAP/dat-1"));
     const plat::CheckedFile file = plat::CheckedFile::Open("QLT\\MAP\\dat2\\MP1.qlm", 1 << 20);
-    ASSERT_TRUE(file.CopyTo("QLT\\MAP\\dat-1\\MP1.qlm", plat::NameFlush::WithTheFolder));
-    ASSERT_TRUE(file.CopyTo("QLT\\MAP\\dat-1\\MP1.qlm", plat::NameFlush::WithTheWrite));
+    ASSERT_TRUE(file.CopyTo("QLT\\MAP\\dat-1\\MP1.qlm", plat::FileFlush::WithTheFolder));
+    ASSERT_TRUE(file.CopyTo("QLT\\MAP\\dat-1\\MP1.qlm", plat::FileFlush::WithTheWrite));
     EXPECT_EQ(entriesOf("QLT/MAP/dat-1"), std::vector<std::string>{"MP1.qlm"});
     EXPECT_EQ(fs::hard_link_count(real("QLT/MAP/dat-1/MP1.qlm")), 1u);
     auto writeInPlace = [&](const std::string& relative, const std::string& bytes) {
@@ -793,6 +793,28 @@ TEST_F(GameFiles, ACopyIsAFileOfItsOwn) {
     EXPECT_EQ(readReal("QLT/MAP/dat2/MP1.qlm"), "the camp");
     writeInPlace("QLT/MAP/dat2/MP1.qlm", "a ca");
     EXPECT_EQ(readReal("QLT/MAP/dat-1/MP1.qlm"), "THE camp");
+}
+
+// Copies made to be flushed with their folder are not flushed one by one: the folder's one flush
+// does it, files first. A disk that fails that flush fails it, naming the file; links and folders
+// in the folder are not followed.
+TEST_F(GameFiles, FilesWrittenToBeFlushedWithTheirFolderAreFlushedByItsOneFlush) {
+    writeReal("QLT/MAP/dat2/MP1.qlm", "the camp");
+    writeReal("elsewhere", "not the game's");
+    fs::create_directories(real("QLT/MAP/dat3.new/inside"));
+    fs::create_symlink(real("elsewhere"), real("QLT/MAP/dat3.new/link"));
+    const plat::CheckedFile file = plat::CheckedFile::Open("QLT\\MAP\\dat2\\MP1.qlm", 1 << 20);
+    plat::SetWriteFault({plat::WriteStep::Flush, EIO});
+    EXPECT_FALSE(file.CopyTo("QLT\\MAP\\dat3.new\\MP2.qlm", plat::FileFlush::WithTheWrite));
+    EXPECT_NE(plat::LastFileFault().find("cannot be flushed to the disk: Input/output error"), std::string::npos) << plat::LastFileFault();
+    ASSERT_TRUE(file.CopyTo("QLT\\MAP\\dat3.new\\MP1.qlm", plat::FileFlush::WithTheFolder)) << plat::LastFileFault();
+    EXPECT_EQ(readReal("QLT/MAP/dat3.new/MP1.qlm"), "the camp");
+    EXPECT_TRUE(plat::SyncGameFolder("QLT\\MAP\\dat3.new"));   // the names alone
+    EXPECT_FALSE(plat::SyncGameFolderAndFiles("QLT\\MAP\\dat3.new"));
+    EXPECT_EQ(plat::LastFileFault(), real("QLT/MAP/dat3.new") + "/MP1.qlm cannot be flushed to the disk: Input/output error");
+    plat::SetWriteFault({});
+    EXPECT_TRUE(plat::SyncGameFolderAndFiles("QLT\\MAP\\dat3.new")) << plat::LastFileFault();
+    EXPECT_FALSE(plat::SyncGameFolderAndFiles("QLT\\MAP\\dat9"));
 }
 
 // What a check refuses never opens, and a copy reads within its bound through what it opened:
@@ -828,7 +850,7 @@ TEST_F(GameFiles, CopiesAreBoundedAndRefuseWhatTheCheckRefuses) {
     ASSERT_EQ(::truncate(real("QLT/MAP/dat2/MP6.qlm").c_str(), (1 << 20) + 1), 0);
     EXPECT_FALSE(file.Read().has_value());
     EXPECT_EQ(plat::LastFileFault(), "it grew past 1048576 bytes while it was read, more than such a file ever holds");
-    EXPECT_FALSE(file.CopyTo("QLT\\MAP\\dat-1\\MP6.qlm", plat::NameFlush::WithTheWrite));
+    EXPECT_FALSE(file.CopyTo("QLT\\MAP\\dat-1\\MP6.qlm", plat::FileFlush::WithTheWrite));
     EXPECT_EQ(entriesOf("QLT/MAP/dat-1"), std::vector<std::string>{});
 }
 
