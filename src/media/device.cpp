@@ -1,8 +1,11 @@
 // media/device.cpp: making, resetting and releasing the drawing device and the text font.
 #include "media/device.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/game_error.h"
 #include "field/screen_graphics.h"
@@ -53,15 +56,14 @@ bool InitDirect3D() {
 void CreateTextFont() {
     plat::CloseTextFont();
     TextFont = false;
-    // Checked as every data file is, so that a font that cannot be read is named in the same
-    // words as a sound or a track would be.
+    // Read once and checked as every data file is, so that a font that cannot be read is named in
+    // the same words as a sound or a track would be. The font is made from the bytes so read and
+    // the name is not opened again: a pipe put under it after the read would hold the start-up.
     std::string why;
-    if (!plat::GameFileReadable(kTextFontPath, kLargestFontFile)) {
-        why = FileReadFault();
-    } else if (const std::optional<std::string> path = plat::ResolveGamePath(kTextFontPath)) {
-        TextFont = plat::OpenTextFont(path->c_str(), &why);
+    if (std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(kTextFontPath, kLargestFontFile)) {
+        TextFont = plat::OpenTextFont(std::move(*bytes), &why);
     } else {
-        why = "not a path inside the game folder";
+        why = FileReadFault();
     }
     if (!TextFont) SayFileLeftOut("font", kTextFontPath, why);
 }

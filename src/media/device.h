@@ -21,9 +21,9 @@ extern bool Device;
 extern bool TextFont;
 extern PresentParameters PresentParams;
 
-// The largest text font file opened: a larger one is refused unopened and left out (the game runs
-// without text), named as any font that cannot be read. The kit's font, which holds every
-// character the game writes and thousands more, is 8.0 MB.
+// The largest text font file read: a larger one is refused unread and left out (the game runs
+// without text), named as any font that cannot be read. The font is held whole while it is open.
+// The kit's font, which holds every character the game writes and thousands more, is 8.0 MB.
 inline constexpr uint64_t kLargestFontFile = uint64_t{64} << 20;
 
 // The error number CreateD3DDevice gives when no device can be made.
@@ -35,8 +35,10 @@ inline constexpr int32_t kDeviceNotAvailable = -2005530518;
 bool InitDirect3D();
 // The creation steps: 0 on success, else an error number.
 int32_t CreateD3DDevice();
-// Opens the text font (fonts\textfont.ttf beside the program), replacing the previous one. A
-// missing font leaves TextFont false: texts drawn with it then show nothing.
+// Opens the text font (fonts\textfont.ttf beside the program), replacing the previous one: the
+// file is read once, within kLargestFontFile, and the font made from the bytes read. A font that
+// cannot be read or makes no font is named once and leaves TextFont false: texts drawn with it
+// then show nothing.
 void CreateTextFont();
 // Resets the device for the current screen mode and rebuilds what the reset lost: the default
 // pool objects and, when an area is loaded outside the title and the configuration screen, the

@@ -5,10 +5,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
+#include <climits>
+#include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -56,6 +55,8 @@ std::vector<uint32_t> SurfacePixels(SDL_Surface* surface) {
 }
 
 TTF_Font* g_font = nullptr;
+// The whole font file, which the open font reads its glyphs from for as long as it is open.
+std::vector<uint8_t> g_fontBytes;
 std::unordered_map<std::string, CachedLine> g_lines;
 
 const CachedLine* LineTexture(const std::string& line) {
@@ -106,36 +107,30 @@ void DropTextCache() {
 }
 }  // namespace gfx
 
-bool OpenTextFont(const char* fontPath, std::string* why) {
+bool OpenTextFont(std::vector<uint8_t> fontBytes, std::string* why) {
     CloseTextFont();
     auto fail = [why](std::string fault) {
         if (why != nullptr) *why = std::move(fault);
         return false;
     };
-    if (fontPath == nullptr) {
-        return fail("no path");
+    // Memory is handed to the library with its length as an int, of at least one byte.
+    if (fontBytes.empty()) {
+        return fail("the file is empty");
     }
-    // A plain file that can be opened, in the system's words otherwise: the font library's own
-    // failure says only "Couldn't open". The game checks its font as every data file first, so
-    // these words are for other callers.
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(fontPath, error);
-    if (status.type() == std::filesystem::file_type::directory) {
-        return fail("a folder stands in place of the file");
+    if (fontBytes.size() > static_cast<size_t>(INT_MAX)) {
+        return fail("it holds " + std::to_string(fontBytes.size()) + " bytes, more than the font library reads");
     }
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {   // a pipe is not opened
-        return fail("neither a plain file nor a folder stands under the name");
-    }
-    std::FILE* probe = std::fopen(fontPath, "rb");
-    if (probe == nullptr) {
-        return fail(std::strerror(errno));
-    }
-    std::fclose(probe);
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         return fail(TTF_GetError());
     }
-    g_font = TTF_OpenFontDPI(fontPath, kFontPoints, kScreenDpi, kScreenDpi);
+    g_fontBytes = std::move(fontBytes);
+    SDL_RWops* source = SDL_RWFromConstMem(g_fontBytes.data(), static_cast<int>(g_fontBytes.size()));
+    if (source != nullptr) {
+        // The source is closed with the font, or at once when the library refuses it.
+        g_font = TTF_OpenFontDPIRW(source, 1, kFontPoints, kScreenDpi, kScreenDpi);
+    }
     if (g_font == nullptr) {
+        std::vector<uint8_t>().swap(g_fontBytes);
         return fail(TTF_GetError());
     }
     TTF_SetFontStyle(g_font, TTF_STYLE_BOLD | TTF_STYLE_ITALIC);
@@ -148,6 +143,7 @@ void CloseTextFont() {
         TTF_CloseFont(g_font);
         g_font = nullptr;
     }
+    std::vector<uint8_t>().swap(g_fontBytes);   // after the font, which reads from them to its end
 }
 
 bool HasTextFont() { return g_font != nullptr; }

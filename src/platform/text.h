@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plat {
 
-// Opens the font file (a real path). False when it cannot be opened, with `why` set to what was
-// wrong (the system's words for a file that cannot be opened, a folder in its place, not a font
-// the renderer reads); text then draws nothing.
-bool OpenTextFont(const char* fontPath, std::string* why = nullptr);
+// Opens the font from the whole of its file, as the caller read and checked it: the font keeps
+// the bytes and reads its glyphs from them until it is closed, so no file is opened here, then or
+// later. False when they make no font, with `why` set in the font library's words ("the file is
+// empty" for no bytes at all); text then draws nothing.
+bool OpenTextFont(std::vector<uint8_t> fontBytes, std::string* why = nullptr);
 void CloseTextFont();
 bool HasTextFont();
 

@@ -100,7 +100,8 @@ protected:
         ASSERT_TRUE(testsupport::WriteStoredPicture("\\data\\bcag\\cgb\\" + file, 64, 64, argb));
     }
 
-    int Reads() { return static_cast<int>(recorder().callsStartingWith("FileRead ").size()); }
+    // The screen pictures read (the text font, made with the render targets, is read too).
+    int Reads() { return static_cast<int>(recorder().callsStartingWith("FileRead \\data\\bcag\\cgb\\").size()); }
 
     std::vector<plat::RecordedDraw> DrawsInto(plat::TextureHandle target) {
         std::vector<plat::RecordedDraw> out;

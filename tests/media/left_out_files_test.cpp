@@ -2,11 +2,19 @@
 // that are missing, not a file, unreadable, empty or damaged are each named once on stderr with
 // why, in the same words for the same fault whatever the kind; a sound or a track cut short is
 // named once and plays what it holds; a name of any length read from a damaged file is cut short
-// in the message.
+// in the message. The font's file is opened once, by the read that checks it, so a pipe put under
+// its name never holds the start-up.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,7 +34,9 @@
 #include "media_fixture.h"
 #include "platform/files.h"
 #include "platform/music.h"
+#include "platform/call_memory.h"
 #include "platform/sound.h"
+#include "support/pipe_watch.h"
 #include "support/plain_user.h"
 #include "support/sparse_file.h"
 #include "support/stderr_watch.h"
@@ -135,34 +145,47 @@ TEST_F(LeftOutFiles, EachBadFileIsNamedOnceWithWhy) {
     EXPECT_EQ(watch.Take(), "");
 }
 
-// The font: missing, a folder in its place, or not a font; each named once, and the game goes on
-// without text. The kit's font opens without a word.
+// The font: missing, a folder in its place, a pipe (refused at once, never waited on), empty or
+// not a font; each named once, and the game goes on without text. The kit's font opens without a
+// word.
 TEST_F(LeftOutFiles, TheFontIsNamedOnceWhenItCannotBeOpened) {
     const fs::path fonts = programFolder() + "/fonts";
     const fs::path kitFonts = fs::read_symlink(fonts);
     fs::remove(fonts);   // the link only
+    const fs::path font = fonts / "textfont.ttf";
+    auto plain = [font](const char* bytes) {
+        fs::remove_all(font);
+        std::ofstream(font) << bytes;
+    };
     struct Case {
         const char* what;
         std::function<void()> make;
         std::string why;
+        bool pipe = false;
     } cases[] = {
         {"missing", [] {}, "No such file or directory"},
-        {"a folder", [&] { fs::create_directories(fonts / "textfont.ttf"); }, "a folder stands in place of the file"},
-        {"not a font", [&] {
-             fs::remove_all(fonts / "textfont.ttf");
-             std::ofstream(fonts / "textfont.ttf") << "no font at all";
-         }, ""},
+        {"a folder", [&] { fs::create_directories(font); }, "a folder stands in place of the file"},
+        {"a pipe", [&] { fs::remove_all(font); }, "neither a plain file nor a folder stands under the name", true},
+        {"empty", [&] { plain(""); }, "the file is empty"},
+        {"not a font", [&] { plain("no font at all"); }, ""},
     };
     const std::string shown = "The font " + Real("fonts\\textfont.ttf") + " could not be loaded (";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.make();
+        std::optional<testsupport::PipeWatch> pipe;
+        if (c.pipe) {
+            ASSERT_TRUE(pipe.emplace(font.string()).made());
+        }
         game::ResetFileNoticesState();
         testsupport::StderrWatch watch;
         game::CreateTextFont();
         EXPECT_FALSE(game::TextFont);
         game::CreateTextFont();
         const std::string said = watch.Take();
+        if (pipe) {
+            EXPECT_FALSE(pipe->waitedOn()) << "the font's read waited on the pipe";
+        }
         EXPECT_EQ(said.rfind(shown + c.why, 0), 0u) << said;
         EXPECT_NE(said.find("): it is left out.\n"), std::string::npos) << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
@@ -174,6 +197,102 @@ TEST_F(LeftOutFiles, TheFontIsNamedOnceWhenItCannotBeOpened) {
     game::CreateTextFont();
     EXPECT_TRUE(game::TextFont);
     EXPECT_EQ(watch.Take(), "");
+}
+
+// The font's file is opened once, by the read that checks it, and the font is made from the bytes
+// so read: the name is never opened again, so nothing put under it after the check is opened.
+// Every open of the file is counted as the system reports it.
+TEST_F(LeftOutFiles, TheFontFileIsOpenedOnceByTheReadThatChecksIt) {
+    const fs::path fonts = programFolder() + "/fonts";
+    const fs::path kitFont = fs::canonical(Real("fonts\\textfont.ttf"));
+    fs::remove(fonts);   // the link only: the test's own copy, which nothing else opens
+    fs::create_directory(fonts);
+    const fs::path font = fonts / "textfont.ttf";
+    fs::copy_file(kitFont, font);
+
+    const int events = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(events, 0) << std::strerror(errno);
+    // Closes are watched too, so that the opens of a file opened and closed in turn are not
+    // merged into one event.
+    ASSERT_GE(::inotify_add_watch(events, font.c_str(), IN_OPEN | IN_CLOSE_NOWRITE | IN_CLOSE_WRITE), 0)
+        << std::strerror(errno);
+    auto opens = [events] {
+        int count = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = ::read(events, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                count += (event->mask & IN_OPEN) != 0 ? 1 : 0;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return count;
+    };
+    testsupport::StderrWatch watch;
+    for (int round = 1; round <= 2; ++round) {   // made anew as a device reset makes it
+        SCOPED_TRACE(round);
+        game::CreateTextFont();
+        EXPECT_TRUE(game::TextFont);
+        EXPECT_EQ(opens(), 1);
+    }
+    EXPECT_EQ(watch.Take(), "");
+    ::close(events);
+}
+
+// Another process swaps the font's name, over and over, between the kit's font and a pipe while
+// the font is made again and again: each time it is made from the font, or refused at once for the
+// pipe its read found. None waits on a pipe, which would hold the start-up for good.
+TEST_F(LeftOutFiles, AFontNameSwappedForAPipeNeverHoldsTheStart) {
+    const fs::path fonts = programFolder() + "/fonts";
+    const fs::path kitFont = fs::canonical(Real("fonts\\textfont.ttf"));
+    fs::remove(fonts);   // the link only
+    fs::create_directory(fonts);
+    const std::string font = (fonts / "textfont.ttf").string();
+    const std::string next = (fonts / "next").string();
+    ASSERT_EQ(::symlink(kitFont.c_str(), font.c_str()), 0) << std::strerror(errno);
+
+    std::fflush(nullptr);
+    const pid_t swapper = ::fork();
+    ASSERT_GE(swapper, 0) << std::strerror(errno);
+    if (swapper == 0) {
+        // The name always holds one or the other: each is made under another name and renamed over.
+        for (unsigned turn = 0;; ++turn) {
+            ::unlink(next.c_str());
+            if (turn % 2 == 0) {
+                ::mkfifo(next.c_str(), 0644);
+            } else {
+                ::symlink(kitFont.c_str(), next.c_str());
+            }
+            ::rename(next.c_str(), font.c_str());
+        }
+    }
+    const std::string pipeLine = "The font " + Real("fonts\\textfont.ttf") +
+                                 " could not be loaded (neither a plain file nor a folder stands under the name): it is left out.\n";
+    // Made in a child of its own, which is ended should it wait on a pipe.
+    const iotest::CallMemory made = iotest::MemoryOfCall(
+        [&] {
+            int opened = 0, refused = 0;
+            std::string other;
+            for (int round = 0; round < 100; ++round) {
+                game::ResetFileNoticesState();
+                testsupport::StderrWatch watch;
+                game::CreateTextFont();
+                const std::string said = watch.Take();
+                if (game::TextFont && said.empty()) {
+                    ++opened;
+                } else if (!game::TextFont && said == pipeLine) {
+                    ++refused;
+                } else if (other.empty()) {
+                    other = "neither opened nor refused for the pipe: " + said;
+                }
+            }
+            return other.empty() ? "opened " + std::to_string(opened) + ", refused " + std::to_string(refused) : other;
+        },
+        std::chrono::seconds(30));
+    ::kill(swapper, SIGKILL);
+    ::waitpid(swapper, nullptr, 0);
+    ASSERT_TRUE(made.measured) << made.failure;
+    EXPECT_EQ(made.note.rfind("opened ", 0), 0u) << made.note;
 }
 
 // A name of 100,000 characters read from a damaged file is shown with its first characters and

@@ -3,9 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/display_fixture.h"
 #include "platform/internal.h"
@@ -321,11 +326,16 @@ TEST_F(DisplayTest, SavedPngHoldsTheBackBuffer) {
 
 constexpr const char* kFontPath = "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf";
 
+// The whole of a font file, as the game's checked read hands it over.
+std::vector<uint8_t> FontBytes() {
+    std::ifstream in(kFontPath, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 TEST_F(DisplayTest, TextIsDrawnTintedAndClippedToItsRectangle) {
     EXPECT_FALSE(plat::DrawTextClipped("あ", 0, 0, 100, 100, 0xFFFFFFFFu)) << "no font yet";
-    EXPECT_FALSE(plat::OpenTextFont("/nonexistent/font.ttf"));
     EXPECT_FALSE(plat::HasTextFont());
-    ASSERT_TRUE(plat::OpenTextFont(kFontPath));
+    ASSERT_TRUE(plat::OpenTextFont(FontBytes()));
 
     // Two lines in red inside (100,100)-(400,300): the second line starts one line lower.
     ASSERT_TRUE(plat::DrawTextClipped("設定\nAB", 100, 100, 400, 300, 0xFFFF0000u));
@@ -364,6 +374,32 @@ TEST_F(DisplayTest, TextIsDrawnTintedAndClippedToItsRectangle) {
     EXPECT_GT(inside, 0);
     plat::CloseTextFont();
     EXPECT_FALSE(plat::HasTextFont());
+}
+
+// Bytes that make no font are refused, in the font library's words (none at all: "the file is
+// empty"); the font open before is closed all the same, and text then draws nothing.
+TEST_F(DisplayTest, BytesThatMakeNoFontAreRefused) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* why;   // null: the library's own words, whatever they are
+    } cases[] = {
+        {"no bytes", {}, "the file is empty"},
+        {"not a font", {'n', 'o', ' ', 'f', 'o', 'n', 't'}, nullptr},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(plat::OpenTextFont(FontBytes()));
+        std::string why;
+        EXPECT_FALSE(plat::OpenTextFont(std::move(c.bytes), &why));
+        EXPECT_FALSE(plat::HasTextFont());
+        if (c.why != nullptr) {
+            EXPECT_EQ(why, c.why);
+        } else {
+            EXPECT_FALSE(why.empty());
+        }
+        EXPECT_FALSE(plat::DrawTextClipped("あ", 0, 0, 100, 100, 0xFFFFFFFFu));
+    }
 }
 
 }  // namespace
