@@ -683,6 +683,21 @@ std::optional<std::vector<uint8_t>> ReadGameFileUnrecorded(std::string_view game
 
 }  // namespace internal
 
+std::optional<std::vector<uint8_t>> ReadFileByRealPath(const std::string& realPath, uint64_t maxBytes) {
+    // As a game file's read: the bytes find their memory or fail the read, and the words of a
+    // fault failing theirs leave it empty, so that nothing is thrown.
+    try {
+        return ReadWhole(realPath, maxBytes);
+    } catch (const std::bad_alloc&) {
+        try {
+            Fail("no memory to read it");
+        } catch (const std::bad_alloc&) {
+            g_fault.clear();
+        }
+        return std::nullopt;
+    }
+}
+
 bool WriteGameFileAtomic(std::string_view gamePath, const std::vector<uint8_t>& bytes) {
     Record("FileWrite " + std::string(gamePath));
     const auto path = Resolve(gamePath);
