@@ -68,8 +68,10 @@
 #include "platform/platform.h"
 #include "platform/recorder.h"
 #include "platform/system.h"
+#include "census_copy.h"
 #include "census_sweep.h"
 #include "census_techniques.h"
+#include "kit/kit.h"
 #include "save_slot_setup.h"
 #include "script/event_script.h"
 #include "shell/main_loop.h"
@@ -304,12 +306,11 @@ void Drain(plat::Recorder& recorder) {
     g_monsterDrawn.clear();
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error("cannot read " + path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+// A source file's text, read within `maxBytes` through the game's checked read.
+std::string ReadFile(const std::string& path, uint64_t maxBytes) {
+    const auto bytes = plat::ReadFileByRealPath(path, maxBytes);
+    if (!bytes) throw std::runtime_error("cannot read " + path + ": " + plat::LastFileFault());
+    return std::string(bytes->begin(), bytes->end());
 }
 
 void StartGame() {
@@ -406,7 +407,7 @@ bool LoadAt(plat::Recorder& recorder, const std::string& area, int screenX, int 
 // Every face sheet the kit holds (content/pictures.tsv: data\qlcg\ch2 <code>F<digit>...).
 std::vector<std::string> FaceKeys(const std::string& sourceFolder) {
     std::vector<std::string> keys;
-    std::istringstream manifest(ReadFile(sourceFolder + "/content/pictures.tsv"));
+    std::istringstream manifest(ReadFile(sourceFolder + "/content/pictures.tsv", kit::kLargestKitSource));
     for (std::string line; std::getline(manifest, line);) {
         if (line.rfind("data\\qlcg\\ch2\t", 0) != 0) continue;
         const size_t start = line.find('\t') + 1;
@@ -565,11 +566,11 @@ int main(int argc, char** argv) {
     std::error_code error;
     fs::remove_all(work, error);
     fs::create_directories(work);
-    for (const char* folder : {"data", "fonts", "templ"}) {
-        if (fs::exists(fs::path(argv[1]) / folder)) fs::copy(fs::path(argv[1]) / folder, work / folder, fs::copy_options::recursive);
-    }
+    // Each file is read as the game reads its kind; what cannot be is named and left out, and the
+    // census goes on without it as the game would.
+    for (const char* folder : {"data", "fonts", "templ"}) census::CopyGameData(fs::path(argv[1]) / folder, work / folder);
     // The save folders, empty.
-    fs::copy(fs::path(argv[1]) / "QLT", work / "QLT", fs::copy_options::recursive | fs::copy_options::directories_only);
+    census::CopyFoldersOnly(fs::path(argv[1]) / "QLT", work / "QLT");
     plat::SetProgramFolder(work.string());
     if (!plat::InitPlatform(plat::Backend::Headless)) return 1;
     int code = 0;
@@ -589,12 +590,12 @@ int main(int argc, char** argv) {
         };
         g_source = "route";
         StartGame();
-        if (!PlayRoute(recorder, ReadFile(sourceFolder + "/tests/whole_game/route.txt"))) code = 1;
+        if (!PlayRoute(recorder, ReadFile(sourceFolder + "/tests/whole_game/route.txt", wholegame::kLargestRouteFile))) code = 1;
         EndGame();
 
         g_source = "final";
         fs::remove(work / "QLT" / "config.ine", error);
-        const std::string finalRoute = ReadFile(sourceFolder + "/tools/routes/final_battle.txt");
+        const std::string finalRoute = ReadFile(sourceFolder + "/tools/routes/final_battle.txt", wholegame::kLargestRouteFile);
         WriteFinalBattleSave(finalRoute);
         StartGame();
         if (!PlayRoute(recorder, finalRoute)) code = 1;

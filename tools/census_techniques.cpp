@@ -1,14 +1,15 @@
 // tools/census_techniques.cpp: the cells a kind's technique files show (see census_techniques.h).
 #include "census_techniques.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "base/game_error.h"
 #include "base/text_file.h"
 #include "combat/technique_files.h"
 #include "combat/technique_opcodes.h"
+#include "media/prepared_files.h"
+#include "platform/files.h"
 
 namespace census {
 
@@ -68,11 +69,14 @@ std::map<std::string, std::vector<TechniqueCell>> KindTechniqueCells(const std::
             if (owner == nullptr || kind.code.size() > owner->code.size()) owner = &kind;
         }
         if (owner == nullptr) continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
+        // Read as the game reads a technique file, within its bound; one it cannot read is named.
+        const auto bytes = plat::ReadFileByRealPath(entry.path().string(), game::kLargestTechniqueFile);
+        if (!bytes) {
+            std::fprintf(stderr, "picture_census: %s: %s\n", entry.path().c_str(), plat::LastFileFault().c_str());
+            continue;
+        }
         const std::string suffix = stem.substr(owner->code.size());
-        for (TechniqueCell cell : TechniqueCells(text.str())) {
+        for (TechniqueCell cell : TechniqueCells(std::string(bytes->begin(), bytes->end()))) {
             cell.file = stem;
             cell.what = TechniquePose(suffix);
             byKind[owner->code].push_back(cell);

@@ -22,7 +22,6 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -63,16 +62,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: route_replay [--headless] <game folder> <route file> [<picture folder>]\n");
         return 2;
     }
-    std::ifstream in(argv[2]);
-    if (!in) {
-        std::fprintf(stderr, "route_replay: cannot read %s\n", argv[2]);
+    const auto text = plat::ReadFileByRealPath(argv[2], wholegame::kLargestRouteFile);
+    if (!text) {
+        std::fprintf(stderr, "route_replay: cannot read %s: %s\n", argv[2], plat::LastFileFault().c_str());
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     wholegame::Route route;
     std::string error;
-    if (!wholegame::ParseRoute(text.str(), route, error)) {
+    if (!wholegame::ParseRoute(std::string(text->begin(), text->end()), route, error)) {
         std::fprintf(stderr, "route_replay: %s\n", error.c_str());
         return 2;
     }

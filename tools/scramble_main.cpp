@@ -3,6 +3,8 @@
 //   A PNG (by its signature), a JPEG (FF D8) or a TGA (by the extension .tga) is scrambled.
 //   A file with a stored-form extension (.qas .qlt .qwn .bak .bbk) that is not already a picture
 //   is restored, and the result must be a picture.
+// The input is read as the game reads a picture: a pipe is not waited on, and what is no plain
+// file or is larger than any picture the game opens is refused unread (status 2, named with why).
 // Exit codes: 0 done, 1 bad usage, 2 cannot read or write, 3 not a picture.
 #include <cstdio>
 

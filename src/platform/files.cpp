@@ -17,6 +17,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -679,18 +680,13 @@ std::optional<std::vector<uint8_t>> ReadGameFile(std::string_view gamePath, uint
     return internal::ReadGameFileUnrecorded(gamePath, maxBytes);
 }
 
-namespace internal {
+namespace {
 
-std::optional<std::vector<uint8_t>> ReadGameFileUnrecorded(std::string_view gamePath, uint64_t maxBytes) {
-    // The file's bytes find their memory or fail the read (ReadOpenedFile); the path's few bytes
-    // failing theirs fail it too, so that no read throws.
+// A read that never throws: the file's bytes find their memory or fail the read (ReadOpenedFile);
+// the few bytes of a path or of a fault's words failing theirs fail it too.
+std::optional<std::vector<uint8_t>> ReadWithoutThrowing(const std::function<std::optional<std::vector<uint8_t>>()>& read) {
     try {
-        const auto path = Resolve(gamePath);
-        if (!path) {
-            Fail(kNotAGamePath);
-            return std::nullopt;
-        }
-        return ReadWhole(*path, maxBytes);
+        return read();
     } catch (const std::bad_alloc&) {
         try {
             Fail("no memory to read it");
@@ -701,7 +697,26 @@ std::optional<std::vector<uint8_t>> ReadGameFileUnrecorded(std::string_view game
     }
 }
 
+}  // namespace
+
+namespace internal {
+
+std::optional<std::vector<uint8_t>> ReadGameFileUnrecorded(std::string_view gamePath, uint64_t maxBytes) {
+    return ReadWithoutThrowing([&]() -> std::optional<std::vector<uint8_t>> {
+        const auto path = Resolve(gamePath);
+        if (!path) {
+            Fail(kNotAGamePath);
+            return std::nullopt;
+        }
+        return ReadWhole(*path, maxBytes);
+    });
+}
+
 }  // namespace internal
+
+std::optional<std::vector<uint8_t>> ReadFileByRealPath(const std::string& realPath, uint64_t maxBytes) {
+    return ReadWithoutThrowing([&] { return ReadWhole(realPath, maxBytes); });
+}
 
 bool WriteGameFileAtomic(std::string_view gamePath, const std::vector<uint8_t>& bytes) {
     Record("FileWrite " + std::string(gamePath));

@@ -44,6 +44,11 @@ inline constexpr uint64_t kAnySize = UINT64_MAX;
 // gives nothing too ("no memory for its 3221225472 bytes"), as any file that cannot be read, so
 // that the game goes on without it.
 std::optional<std::vector<uint8_t>> ReadGameFile(std::string_view gamePath, uint64_t maxBytes);
+// A file named by its real path rather than a game path (a tool's input, a file of a folder outside
+// the program folder), read whole as ReadGameFile reads a game file: opened once without waiting,
+// checked before anything is read, within `maxBytes`, never throwing; why in LastFileFault in
+// ReadGameFile's words. Not a file call of the game: nothing is recorded.
+std::optional<std::vector<uint8_t>> ReadFileByRealPath(const std::string& realPath, uint64_t maxBytes);
 // The check ReadGameFile makes before it reads, by the same steps, and nothing read: true when the
 // file could be read now; false otherwise, why in LastFileFault in ReadGameFile's words.
 bool GameFileReadable(std::string_view gamePath, uint64_t maxBytes);

@@ -854,4 +854,63 @@ TEST_F(GameFiles, CopiesAreBoundedAndRefuseWhatTheCheckRefuses) {
     EXPECT_EQ(entriesOf("QLT/MAP/dat-1"), std::vector<std::string>{});
 }
 
+// A file a tool names by its real path, outside any program folder, is read with a game file's
+// checks and words: whole within its bound; refused unread over it, a pipe answered at once, a
+// device, a folder or nothing refused. The name is taken as spelled (no letter case is matched),
+// and the read is no file call of the game: nothing is recorded.
+TEST_F(GameFiles, AFileByItsRealPathIsReadWithAGameFilesChecks) {
+    std::string outside = (fs::temp_directory_path() / "io-test-outside-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(outside.data()), nullptr);
+    struct Remove {
+        std::string folder;
+        ~Remove() { fs::remove_all(folder); }
+    } remove{outside};
+    const std::string file = outside + "/a.txt";
+    const std::string sixteen = "0123456789abcdef";
+    auto write = [](const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; };
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        uint64_t bound;
+        std::string why;   // empty: read whole
+        bool pipe = false;
+        std::string name = "a.txt";
+    } cases[] = {
+        {"a file at the bound", [&] { write(file, sixteen); }, 16, ""},
+        {"a link to a file", [&] { write(outside + "/b.txt", sixteen); fs::create_symlink("b.txt", file); }, 16, ""},
+        {"a file one byte over the bound", [&] { write(file, sixteen + "!"); }, 16,
+         "it holds 17 bytes, more than such a file ever holds (at most 16)"},
+        {"a sparse 8 GB file", [&] { testsupport::MakeSparseFile(file, testsupport::kEightGigabytes); }, uint64_t{1} << 20,
+         "it holds 8589934592 bytes, more than such a file ever holds (at most 1048576)"},
+        {"a pipe", [] {}, plat::kAnySize, "neither a plain file nor a folder stands under the name", true},
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", file); }, plat::kAnySize,
+         "neither a plain file nor a folder stands under the name"},
+        {"a folder", [&] { fs::create_directories(file); }, plat::kAnySize, "a folder stands in place of the file"},
+        {"nothing", [] {}, plat::kAnySize, "No such file or directory"},
+        {"the name in other letters", [&] { write(file, sixteen); }, plat::kAnySize, "No such file or directory", false, "A.TXT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(outside);
+        fs::create_directories(outside);
+        std::optional<testsupport::PipeWatch> pipe;
+        if (c.pipe) {
+            ASSERT_TRUE(pipe.emplace(file).made());
+        }
+        c.make();
+        plat::Recorder rec;
+        const auto bytes = plat::ReadFileByRealPath(outside + "/" + c.name, c.bound);
+        ASSERT_EQ(bytes.has_value(), c.why.empty()) << plat::LastFileFault();
+        if (c.why.empty()) {
+            EXPECT_EQ(std::string(bytes->begin(), bytes->end()), sixteen);
+        } else {
+            EXPECT_EQ(plat::LastFileFault(), c.why);
+        }
+        EXPECT_EQ(rec.callsStartingWith("File"), std::vector<std::string>{});
+        if (pipe) {
+            EXPECT_FALSE(pipe->waitedOn()) << "the pipe was waited on";
+        }
+    }
+}
+
 }  // namespace

@@ -13,6 +13,9 @@
 #include "base/scramble.h"
 #include "kit/glyph_sheet.h"
 #include "kit/kit.h"
+#include "media/picture_loader.h"
+#include "media/sound.h"
+#include "platform/music.h"
 
 namespace {
 
@@ -28,7 +31,7 @@ using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 // Reads a stored picture as the game does: restore, then decode; ARGB8888.
 Surface LoadStored(const fs::path& file) {
-    auto bytes = kit::TryReadWholeFile(file);
+    auto bytes = kit::TryReadWholeFile(file, game::kLargestPictureFile);
     if (!bytes) return nullptr;
     base::ToggleScramble(std::span<uint8_t>(*bytes));
     SDL_Surface* raw = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
@@ -61,7 +64,7 @@ TEST(ContentKit, EveryManifestPictureDecodesWithItsSize) {
     for (const auto& p : pictures) {
         fs::path file = kit::GamePath(kKit, p.folder) / (p.name + p.form);
         SCOPED_TRACE(file.string());
-        auto raw = kit::TryReadWholeFile(file);
+        auto raw = kit::TryReadWholeFile(file, game::kLargestPictureFile);
         ASSERT_TRUE(raw.has_value()) << "missing";
         std::vector<uint8_t> head(raw->begin(), raw->begin() + 8);
         EXPECT_FALSE(kit::IsJpegForm(p.form) ? (head[0] == 0xFF && head[1] == 0xD8) : (head[0] == 0x89 && head[1] == 'P'))
@@ -169,7 +172,7 @@ TEST(ContentKit, EverySoundIsAShortMonoWave) {
     ASSERT_FALSE(table.rows.empty());
     for (const auto& row : table.rows) {
         const std::string& name = table.Cell(row, "name");
-        auto bytes = kit::TryReadWholeFile(kKit / "data/def" / (name + ".qlw"));
+        auto bytes = kit::TryReadWholeFile(kKit / "data/def" / (name + ".qlw"), game::kLargestSoundFile);
         ASSERT_TRUE(bytes.has_value()) << name;
         SDL_AudioSpec spec{};
         Uint8* buffer = nullptr;
@@ -206,7 +209,7 @@ TEST(ContentKit, EveryTrackIsAnOggLoopOfItsOwn) {
         EXPECT_GT(seconds, 1.0) << name;
         EXPECT_LT(seconds, 20.0) << name;
         ov_clear(&vf);
-        auto bytes = kit::ReadWholeFile(file);
+        auto bytes = kit::ReadWholeFile(file, plat::kLargestMusicFile);
         for (const auto& other : seen) EXPECT_NE(other, bytes) << name;
         seen.push_back(bytes);
     }
@@ -248,7 +251,8 @@ TEST(ContentKit, RebuildingWritesNothingWhenNothingChanged) {
     kit::BuildPictures(options, again);
     EXPECT_EQ(again.filesChecked, static_cast<int>(pictures.size()));
     EXPECT_EQ(again.filesWritten, 1) << "the build's pictures drawn again differ from what it wrote, or a spoilt one was kept";
-    EXPECT_TRUE(kit::ReadWholeFile(stored(out, spoiled)) == kit::ReadWholeFile(stored(kKit, spoiled))) << spoiled.name;
+    EXPECT_TRUE(kit::ReadWholeFile(stored(out, spoiled), game::kLargestPictureFile) ==
+                kit::ReadWholeFile(stored(kKit, spoiled), game::kLargestPictureFile)) << spoiled.name;
     fs::remove_all(out);
 }
 

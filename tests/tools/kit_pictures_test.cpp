@@ -21,6 +21,7 @@
 #include "kit/kit.h"
 #include "kit/painters.h"
 #include "kit_surface.h"
+#include "media/picture_loader.h"
 
 namespace {
 
@@ -368,7 +369,7 @@ TEST_F(ScratchManifest, ContactSheetsShowEveryKindOnePngEach) {
     const auto files = kit::WriteContactSheets(pictures, encoded, o);
     ASSERT_EQ(files.size(), 2u);
     for (const auto& f : files) {
-        Surface s = Decode(kit::ReadWholeFile(f));
+        Surface s = Decode(kit::ReadWholeFile(f, game::kLargestPictureFile));
         ASSERT_NE(s, nullptr) << f;
         EXPECT_GT(s->w, 300) << f;
     }

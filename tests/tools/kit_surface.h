@@ -13,6 +13,7 @@
 
 #include "base/scramble.h"
 #include "kit/kit.h"
+#include "media/picture_loader.h"
 
 namespace kittest {
 
@@ -34,7 +35,8 @@ inline Surface Decode(const std::vector<uint8_t>& bytes) {
 // before the tests), restored and decoded: what the game loads. Null when it is missing or does
 // not decode.
 inline Surface LoadBuilt(const kit::PictureSpec& spec) {
-    std::optional<std::vector<uint8_t>> bytes = kit::TryReadWholeFile(kit::GamePath(GAME_KIT_FOLDER, spec.folder) / (spec.name + spec.form));
+    std::optional<std::vector<uint8_t>> bytes =
+        kit::TryReadWholeFile(kit::GamePath(GAME_KIT_FOLDER, spec.folder) / (spec.name + spec.form), game::kLargestPictureFile);
     if (!bytes) return nullptr;
     base::ToggleScramble(std::span<uint8_t>(*bytes));
     return Decode(*bytes);

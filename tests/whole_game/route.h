@@ -40,11 +40,15 @@
 // Keys: a Windows virtual-key code or one of LEFT RIGHT UP DOWN ENTER SPACE SHIFT ESC Z X C V.
 // '#' starts a comment.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace wholegame {
+
+// The largest route file read: a larger one is refused unread. The longest route is a few kB.
+inline constexpr uint64_t kLargestRouteFile = uint64_t{1} << 20;
 
 struct Step {
     int line = 0;                               // line of the route file

@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "kit/kit.h"
+#include "media/device.h"
+#include "media/prepared_files.h"
 
 namespace kit {
 
@@ -33,7 +35,7 @@ void CopyTextSources(const BuildOptions& options, BuildStats& stats) {
         std::error_code ec;
         fs::create_directories(target.parent_path(), ec);
         if (ec) throw KitError("cannot make the folder " + target.parent_path().string() + ": " + ec.message());
-        WriteIfChanged(target, ReadWholeFile(entry.path()), stats);
+        WriteIfChanged(target, ReadWholeFile(entry.path(), game::kLargestTechniqueFile), stats);
     }
 }
 
@@ -55,7 +57,7 @@ void BuildKit(const BuildOptions& options, BuildStats& stats) {
         fs::create_directories(path, ec);
         if (ec) throw KitError("cannot make the folder " + path.string() + ": " + ec.message());
     }
-    WriteIfChanged(options.gameFolder / "fonts" / "textfont.ttf", ReadWholeFile(options.fontFile), stats);
+    WriteIfChanged(options.gameFolder / "fonts" / "textfont.ttf", ReadWholeFile(options.fontFile, game::kLargestFontFile), stats);
     if (!TTF_WasInit() && TTF_Init() != 0) throw KitError(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     BuildPictures(options, stats);
     BuildSounds(options, stats);

@@ -1,26 +1,22 @@
 // kit/files.cpp: file access and manifests of the content-kit builder.
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "kit/kit.h"
+#include "platform/files.h"
 
 namespace kit {
 
 namespace fs = std::filesystem;
 
-std::optional<std::vector<uint8_t>> TryReadWholeFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+std::optional<std::vector<uint8_t>> TryReadWholeFile(const fs::path& path, uint64_t maxBytes) {
+    return plat::ReadFileByRealPath(path.string(), maxBytes);
 }
 
-std::vector<uint8_t> ReadWholeFile(const fs::path& path) {
-    auto bytes = TryReadWholeFile(path);
-    if (!bytes) throw KitError("cannot read " + path.string());
+std::vector<uint8_t> ReadWholeFile(const fs::path& path, uint64_t maxBytes) {
+    auto bytes = TryReadWholeFile(path, maxBytes);
+    if (!bytes) throw KitError("cannot read " + path.string() + ": " + plat::LastFileFault());
     return *bytes;
 }
 
@@ -28,7 +24,8 @@ bool WriteIfChanged(const fs::path& path, const std::vector<uint8_t>& bytes, Bui
     ++stats.filesChecked;
     std::error_code ec;
     if (fs::exists(path, ec) && fs::file_size(path, ec) == bytes.size()) {
-        if (auto existing = TryReadWholeFile(path); existing && *existing == bytes) return false;
+        // Read no further than the bytes it is to hold: a file that grew meanwhile differs anyway.
+        if (auto existing = TryReadWholeFile(path, bytes.size()); existing && *existing == bytes) return false;
     }
     fs::create_directories(path.parent_path(), ec);
     fs::path temp = path;
@@ -89,7 +86,7 @@ std::vector<std::string> SplitTabs(std::string_view line) {
 }  // namespace
 
 Table ReadTable(const fs::path& path) {
-    auto bytes = ReadWholeFile(path);
+    auto bytes = ReadWholeFile(path, kLargestKitSource);
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     Table table;
     table.file = path.string();

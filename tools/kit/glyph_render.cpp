@@ -25,7 +25,7 @@ constexpr int kBaselineInCell = 13;
 
 std::vector<uint8_t> RenderGlyphSheetPng(const BuildOptions& options) {
     fs::path tablePath = options.contentFolder / "glyphs.txt";
-    auto bytes = ReadWholeFile(tablePath);
+    auto bytes = ReadWholeFile(tablePath, kLargestKitSource);
     GlyphSheet sheet;
     if (auto error = ParseGlyphSheet(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), sheet)) {
         throw KitError(tablePath.string() + ": " + *error);

@@ -46,8 +46,15 @@ struct LabelPlate {
 std::span<const LabelPlate> LabelSheetPlates();   // paint_interface.cpp
 
 // ---- files (files.cpp) ----
-std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& path);  // throws KitError
-std::optional<std::vector<uint8_t>> TryReadWholeFile(const std::filesystem::path& path);
+// The largest text source the builder reads from the content folder (a table, the glyph list):
+// larger is refused unread. The largest, the picture census, holds half a megabyte.
+inline constexpr uint64_t kLargestKitSource = uint64_t{16} << 20;
+// The whole of a plain file (or of the file a link leads to) of at most `maxBytes`, read by the
+// game's checked read: a pipe is not waited on, and a folder, a device or a larger file is refused
+// unread. ReadWholeFile throws KitError naming the file and why; TryReadWholeFile gives nothing,
+// why in plat::LastFileFault.
+std::vector<uint8_t> ReadWholeFile(const std::filesystem::path& path, uint64_t maxBytes);
+std::optional<std::vector<uint8_t>> TryReadWholeFile(const std::filesystem::path& path, uint64_t maxBytes);
 // Writes the bytes unless the file already holds exactly them; atomic (temp file + rename).
 // Returns whether it wrote.
 bool WriteIfChanged(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, BuildStats& stats);

@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
 
 #include "kit/painters.h"
+#include "media/prepared_files.h"
 
 namespace kit {
 
@@ -212,7 +212,9 @@ std::set<CellRect> BurstOnlyCells(const BuildOptions& options, const std::string
         // The breaking sparkle draws, whatever its file names, one of the four 16 x 16 corners of
         // the sparkle at (160, 192) on the spark sheet, picked at random: those stay a star.
         if (entry.path().stem() == "PRLBP") continue;
-        std::ifstream in(entry.path());
+        // Read within the bound the game reads it with (a larger one stops the build, named).
+        const std::vector<uint8_t> bytes = ReadWholeFile(entry.path(), game::kLargestTechniqueFile);
+        std::istringstream in(std::string(bytes.begin(), bytes.end()));
         std::string header, params, names;
         if (!std::getline(in, header) || !std::getline(in, params) || !std::getline(in, names)) continue;
         const bool burst = header.rfind("3,", 0) == 0;

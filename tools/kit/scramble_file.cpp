@@ -8,6 +8,8 @@
 
 #include "base/scramble.h"
 #include "kit/kit.h"
+#include "media/picture_loader.h"
+#include "platform/files.h"
 
 namespace kit {
 
@@ -41,8 +43,10 @@ bool LooksLikePng(const std::vector<uint8_t>& b) {
 bool LooksLikeJpeg(const std::vector<uint8_t>& b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
 
 ScrambleResult ScrambleFile(const fs::path& in, const fs::path& out) {
-    auto read = TryReadWholeFile(in);
-    if (!read) return {ScrambleOutcome::IoError, "cannot read " + in.string()};
+    // Read as the game reads a picture: a pipe is not waited on, and what is no plain file or is
+    // larger than any picture the game opens is refused unread.
+    auto read = TryReadWholeFile(in, game::kLargestPictureFile);
+    if (!read) return {ScrambleOutcome::IoError, "cannot read " + in.string() + ": " + plat::LastFileFault()};
     std::vector<uint8_t> bytes = std::move(*read);
     const bool scrambling = IsPicture(bytes, in);
     if (!scrambling && !IsStoredForm(in)) {
