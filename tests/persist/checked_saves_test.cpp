@@ -113,6 +113,27 @@ protected:
         SaveToSlot(2);
     }
 
+    // A way slot 3 stands: where it is linked from, or plain where that is empty.
+    struct SlotWay {
+        const char* what;
+        std::string linkedTo;
+    };
+    // The ways a save is tried into slot 3: a plain folder (swapped whole), one linked in (written
+    // file by file) and, where the machine has another file system, one linked in from there.
+    std::vector<SlotWay> SlotWays() {
+        std::vector<SlotWay> ways = {{"a plain slot", ""}, {"a slot linked in", programFolder() + "-slot"}};
+        if (const std::string other = ElsewhereOnAnotherFileSystem(); !other.empty()) {
+            ways.push_back({"a slot on another file system", other + "/slot"});
+        }
+        return ways;
+    }
+    // Makes slot 3 an empty folder that stands as `way` says.
+    void MakeSlotThree(const SlotWay& way) {
+        fs::remove_all(Real("QLT/MAP/dat3"));
+        fs::create_directories(Real("QLT/MAP/dat3"));
+        if (!way.linkedTo.empty()) LinkFolderTo("QLT/MAP/dat3", way.linkedTo);
+    }
+
 private:
     std::vector<std::string> madeElsewhere_;
 };
@@ -210,13 +231,6 @@ TEST_F(CheckedSavesTest, ALoadLooksAtEachFileOfTheSlotOnce) {
     }
 }
 
-// The slots a save is tried into: a plain one (swapped whole), one linked in (written file by
-// file) and one linked in from another file system, where the machine has one.
-struct SlotWay {
-    const char* what;
-    std::string linkedTo;
-};
-
 // A save checks each map state of the working set as a load checks a slot's, and leaves out one
 // it cannot read (a folder, a pipe, a socket, a link that leads nowhere or into a loop, a link to
 // a huge file, a file over the bound): the game in play has no such map state either. The save
@@ -241,18 +255,10 @@ TEST_F(CheckedSavesTest, ASaveLeavesOutAMapStateItCannotRead) {
         {"a link that leads nowhere", [&] { fs::create_symlink(Real("gone"), bad); }, "a link that leads nowhere"},
         {"a loop of links", [&] { fs::create_symlink("MP7.qlm", bad); }, "a loop of links"},
     };
-    const std::string otherFileSystem = ElsewhereOnAnotherFileSystem();
-    const SlotWay slots[] = {
-        {"a plain slot", ""},
-        {"a slot linked in", programFolder() + "-slot"},
-        {"a slot on another file system", otherFileSystem.empty() ? "" : otherFileSystem + "/slot"},
-    };
+    const std::vector<SlotWay> slots = SlotWays();
     for (const SlotWay& slot : slots) {
-        if (std::string(slot.what) != "a plain slot" && slot.linkedTo.empty()) continue;
         SCOPED_TRACE(slot.what);
-        fs::remove_all(Real("QLT/MAP/dat3"));
-        fs::create_directories(Real("QLT/MAP/dat3"));
-        if (!slot.linkedTo.empty()) LinkFolderTo("QLT/MAP/dat3", slot.linkedTo);
+        MakeSlotThree(slot);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
             // The slot holds an earlier save with a good map state 7.
@@ -303,7 +309,7 @@ TEST_F(CheckedSavesTest, ASaveLeavesOutAMapStateItCannotRead) {
         fs::remove(bad);
         fs::remove(Real("kept-forest"));
     }
-    if (otherFileSystem.empty()) GTEST_SKIP() << "no folder on another file system here: that slot was not tried";
+    if (slots.size() < 3) GTEST_SKIP() << "no folder on another file system here: that slot was not tried";
 }
 
 // Every save folder holds files of its own: after a load and two saves no file under QLT/MAP has
@@ -348,18 +354,10 @@ TEST_F(CheckedSavesTest, EachSaveFolderHoldsFilesOfItsOwn) {
 // plain slot is swapped whole, and one linked in (written file by file, data.qlm last) gets back
 // what the writes before had replaced or removed. The same save then goes through.
 TEST_F(CheckedSavesTest, ASaveThatFailsPartWayLeavesTheSlotAsItWas) {
-    const std::string otherFileSystem = ElsewhereOnAnotherFileSystem();
-    const SlotWay slots[] = {
-        {"a plain slot", ""},
-        {"a slot linked in", programFolder() + "-slot"},
-        {"a slot on another file system", otherFileSystem.empty() ? "" : otherFileSystem + "/slot"},
-    };
+    const std::vector<SlotWay> slots = SlotWays();
     for (const SlotWay& slot : slots) {
-        if (std::string(slot.what) != "a plain slot" && slot.linkedTo.empty()) continue;
         SCOPED_TRACE(slot.what);
-        fs::remove_all(Real("QLT/MAP/dat3"));
-        fs::create_directories(Real("QLT/MAP/dat3"));
-        if (!slot.linkedTo.empty()) LinkFolderTo("QLT/MAP/dat3", slot.linkedTo);
+        MakeSlotThree(slot);
         // The slot holds the camp, map sets 3 and 10 and 1500 in money.
         StartNewGame(0);
         ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP3.qlm", std::string_view("0,0,1\r\n1,0,0\r\n0,0,510,280,0,0\r\n")));
@@ -394,7 +392,7 @@ TEST_F(CheckedSavesTest, ASaveThatFailsPartWayLeavesTheSlotAsItWas) {
         saved.erase("data.qlm");
         EXPECT_EQ(saved, expected);
     }
-    if (otherFileSystem.empty()) GTEST_SKIP() << "no folder on another file system here: that slot was not tried";
+    if (slots.size() < 3) GTEST_SKIP() << "no folder on another file system here: that slot was not tried";
 }
 
 // A load into a working set written file by file (a linked one, or any with ContinueFlag -1) that
