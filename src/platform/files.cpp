@@ -662,15 +662,6 @@ NameKind GameNameKind(std::string_view gamePath) {
     return S_ISDIR(st.st_mode) ? NameKind::Folder : NameKind::Other;
 }
 
-bool GameFileReadable(std::string_view gamePath, uint64_t maxBytes) {
-    const auto path = Resolve(gamePath);
-    if (!path) {
-        return Fail(kNotAGamePath);
-    }
-    uint64_t size = 0;
-    return OpenFileToRead(*path, maxBytes, size).IsOpen();
-}
-
 std::optional<std::vector<uint8_t>> ReadGameFile(std::string_view gamePath, uint64_t maxBytes) {
     try {
         Record("FileRead " + std::string(gamePath));

@@ -49,9 +49,6 @@ std::optional<std::vector<uint8_t>> ReadGameFile(std::string_view gamePath, uint
 // checked before anything is read, within `maxBytes`, never throwing; why in LastFileFault in
 // ReadGameFile's words. Not a file call of the game: nothing is recorded.
 std::optional<std::vector<uint8_t>> ReadFileByRealPath(const std::string& realPath, uint64_t maxBytes);
-// The check ReadGameFile makes before it reads, by the same steps, and nothing read: true when the
-// file could be read now; false otherwise, why in LastFileFault in ReadGameFile's words.
-bool GameFileReadable(std::string_view gamePath, uint64_t maxBytes);
 // Writes the whole file atomically: a temporary file in the same folder, flushed, then renamed
 // over the old one. A failure at any step leaves the old file as it was; LastFileFault names the
 // step that failed (the temporary made, written, flushed to the disk, closed or renamed) and why.
@@ -148,7 +145,7 @@ struct RenameFaults {
 };
 void SetRenameFaults(RenameFaults faults);
 
-// Tests: the reads (ReadGameFile, GameFileReadable, CopyGameFile) fail as they would when a file
+// Tests: the reads (ReadGameFile, CopyGameFile, CheckedFile) fail as they would when a file
 // is gone at its open and back by the time it is looked at (every open fails with `openError`),
 // or on a machine short of memory (memory for no more than `memory` bytes of a file's bytes is
 // had), until set back to {}. 0 and kAnySize let every open and allocation work.

@@ -437,7 +437,7 @@ TEST_F(GameFiles, AFailedOperationSaysWhyInTheSystemsWords) {
 
 // A read opens the file once without waiting and checks what it opened before it reads: a plain
 // file within the caller's bound is read whole; anything else is refused for what it is, a file
-// over the bound unread. The check alone (GameFileReadable) answers as the read does.
+// over the bound unread. A read by the game's path and one by the real path answer alike.
 TEST_F(GameFiles, AReadOpensOnceWithoutWaitingAndRefusesWhatIsNoPlainFileOrTooLarge) {
     const std::string sixteen = "0123456789abcdef";
     auto sparse = [&](const std::string& relative, off_t bytes) { testsupport::MakeSparseFile(real(relative), bytes); };
@@ -466,6 +466,8 @@ TEST_F(GameFiles, AReadOpensOnceWithoutWaitingAndRefusesWhatIsNoPlainFileOrTooLa
         {"a pipe", [] {}, plat::kAnySize, "neither a plain file nor a folder stands under the name", true},
         {"a link to a device", [&] { fs::create_symlink("/dev/null", real("QLT/a.txt")); }, plat::kAnySize,
          "neither a plain file nor a folder stands under the name"},
+        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", real("QLT/a.txt")); }, plat::kAnySize,
+         "neither a plain file nor a folder stands under the name"},
         {"a socket, which cannot be opened", [&] { MakeSocket(real("QLT/a.txt")); }, plat::kAnySize,
          "neither a plain file nor a folder stands under the name"},
         {"a link that leads nowhere", [&] { fs::create_symlink(real("QLT/gone"), real("QLT/a.txt")); }, plat::kAnySize,
@@ -473,29 +475,31 @@ TEST_F(GameFiles, AReadOpensOnceWithoutWaitingAndRefusesWhatIsNoPlainFileOrTooLa
         {"a loop of links", [&] { fs::create_symlink("a.txt", real("QLT/a.txt")); }, plat::kAnySize, "a loop of links"},
         {"nothing", [] {}, plat::kAnySize, "No such file or directory"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        fs::remove_all(real("QLT"));
-        fs::create_directories(real("QLT"));
-        std::optional<testsupport::PipeWatch> pipe;
-        if (c.pipe) {
-            ASSERT_TRUE(pipe.emplace(real("QLT/a.txt")).made());
-        }
-        c.make();
-        const bool readable = plat::GameFileReadable("QLT\\a.txt", c.bound);
-        const std::string checked = readable ? std::string() : plat::LastFileFault();
-        const auto bytes = plat::ReadGameFile("QLT\\a.txt", c.bound);
-        EXPECT_EQ(readable, c.why.empty());
-        EXPECT_EQ(bytes.has_value(), c.why.empty());
-        if (c.why.empty()) {
-            ASSERT_TRUE(bytes.has_value());
-            EXPECT_EQ(std::string(bytes->begin(), bytes->end()), readReal("QLT/a.txt"));
-        } else {
-            EXPECT_EQ(checked, c.why);
-            EXPECT_EQ(plat::LastFileFault(), c.why);
-        }
-        if (pipe) {
-            EXPECT_FALSE(pipe->waitedOn()) << "the pipe was waited on";
+    const std::function<std::optional<std::vector<uint8_t>>(uint64_t)> reads[] = {
+        [](uint64_t bound) { return plat::ReadGameFile("QLT\\a.txt", bound); },
+        [&](uint64_t bound) { return plat::ReadFileByRealPath(real("QLT/a.txt"), bound); },
+    };
+    for (const auto& read : reads) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (&read == &reads[0] ? ", by the game's path" : ", by the real path"));
+            fs::remove_all(real("QLT"));
+            fs::create_directories(real("QLT"));
+            std::optional<testsupport::PipeWatch> pipe;
+            if (c.pipe) {
+                ASSERT_TRUE(pipe.emplace(real("QLT/a.txt")).made());
+            }
+            c.make();
+            const auto bytes = read(c.bound);
+            EXPECT_EQ(bytes.has_value(), c.why.empty());
+            if (c.why.empty()) {
+                ASSERT_TRUE(bytes.has_value());
+                EXPECT_EQ(std::string(bytes->begin(), bytes->end()), readReal("QLT/a.txt"));
+            } else {
+                EXPECT_EQ(plat::LastFileFault(), c.why);
+            }
+            if (pipe) {
+                EXPECT_FALSE(pipe->waitedOn()) << "the pipe was waited on";
+            }
         }
     }
 }
@@ -531,8 +535,6 @@ TEST_F(GameFiles, AFailedOpenIsSaidForWhatStandsThere) {
         c.make();
         plat::SetReadFault({.openError = c.openError});
         EXPECT_FALSE(plat::ReadGameFile("QLT\\a.txt", plat::kAnySize).has_value());
-        EXPECT_EQ(plat::LastFileFault(), c.why);
-        EXPECT_FALSE(plat::GameFileReadable("QLT\\a.txt", plat::kAnySize));
         EXPECT_EQ(plat::LastFileFault(), c.why);
         plat::SetReadFault({});
     }
@@ -854,63 +856,23 @@ TEST_F(GameFiles, CopiesAreBoundedAndRefuseWhatTheCheckRefuses) {
     EXPECT_EQ(entriesOf("QLT/MAP/dat-1"), std::vector<std::string>{});
 }
 
-// A file a tool names by its real path, outside any program folder, is read with a game file's
-// checks and words: whole within its bound; refused unread over it, a pipe answered at once, a
-// device, a folder or nothing refused. The name is taken as spelled (no letter case is matched),
-// and the read is no file call of the game: nothing is recorded.
-TEST_F(GameFiles, AFileByItsRealPathIsReadWithAGameFilesChecks) {
+// A file by its real path is read as spelled, also outside the program folder: its letter case
+// is not matched as a game path's is. It is no file call of the game, and nothing is recorded.
+TEST_F(GameFiles, AFileByItsRealPathIsReadAsSpelledAndNotRecorded) {
     std::string outside = (fs::temp_directory_path() / "io-test-outside-XXXXXX").string();
     ASSERT_NE(::mkdtemp(outside.data()), nullptr);
     struct Remove {
         std::string folder;
         ~Remove() { fs::remove_all(folder); }
     } remove{outside};
-    const std::string file = outside + "/a.txt";
-    const std::string sixteen = "0123456789abcdef";
-    auto write = [](const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; };
-    struct Case {
-        const char* what;
-        std::function<void()> make;
-        uint64_t bound;
-        std::string why;   // empty: read whole
-        bool pipe = false;
-        std::string name = "a.txt";
-    } cases[] = {
-        {"a file at the bound", [&] { write(file, sixteen); }, 16, ""},
-        {"a link to a file", [&] { write(outside + "/b.txt", sixteen); fs::create_symlink("b.txt", file); }, 16, ""},
-        {"a file one byte over the bound", [&] { write(file, sixteen + "!"); }, 16,
-         "it holds 17 bytes, more than such a file ever holds (at most 16)"},
-        {"a sparse 8 GB file", [&] { testsupport::MakeSparseFile(file, testsupport::kEightGigabytes); }, uint64_t{1} << 20,
-         "it holds 8589934592 bytes, more than such a file ever holds (at most 1048576)"},
-        {"a pipe", [] {}, plat::kAnySize, "neither a plain file nor a folder stands under the name", true},
-        {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", file); }, plat::kAnySize,
-         "neither a plain file nor a folder stands under the name"},
-        {"a folder", [&] { fs::create_directories(file); }, plat::kAnySize, "a folder stands in place of the file"},
-        {"nothing", [] {}, plat::kAnySize, "No such file or directory"},
-        {"the name in other letters", [&] { write(file, sixteen); }, plat::kAnySize, "No such file or directory", false, "A.TXT"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        fs::remove_all(outside);
-        fs::create_directories(outside);
-        std::optional<testsupport::PipeWatch> pipe;
-        if (c.pipe) {
-            ASSERT_TRUE(pipe.emplace(file).made());
-        }
-        c.make();
-        plat::Recorder rec;
-        const auto bytes = plat::ReadFileByRealPath(outside + "/" + c.name, c.bound);
-        ASSERT_EQ(bytes.has_value(), c.why.empty()) << plat::LastFileFault();
-        if (c.why.empty()) {
-            EXPECT_EQ(std::string(bytes->begin(), bytes->end()), sixteen);
-        } else {
-            EXPECT_EQ(plat::LastFileFault(), c.why);
-        }
-        EXPECT_EQ(rec.callsStartingWith("File"), std::vector<std::string>{});
-        if (pipe) {
-            EXPECT_FALSE(pipe->waitedOn()) << "the pipe was waited on";
-        }
-    }
+    std::ofstream(outside + "/a.txt", std::ios::binary) << "0123456789abcdef";
+    plat::Recorder rec;
+    const auto bytes = plat::ReadFileByRealPath(outside + "/a.txt", 16);
+    ASSERT_TRUE(bytes.has_value()) << plat::LastFileFault();
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "0123456789abcdef");
+    EXPECT_FALSE(plat::ReadFileByRealPath(outside + "/A.TXT", 16).has_value());
+    EXPECT_EQ(plat::LastFileFault(), "No such file or directory");
+    EXPECT_EQ(rec.callsStartingWith("File"), std::vector<std::string>{});
 }
 
 }  // namespace
