@@ -108,17 +108,18 @@ void RemoveBesideTarget(const std::string& target, const std::string& beside) {
     }
 }
 
-// Replaces `target` by the finished folder `staged`: the old folder is moved aside, the new one
-// takes its name, and the old one is removed. If the new one cannot take the name, the old one
-// goes back; if that fails too, the old one stays aside (said on stderr) for the next start.
-bool SwapInFolder(const std::string& staged, const std::string& target) {
+// Replaces `target` by the finished folder `staged`, whose files `flush` holds: the old folder is
+// moved aside, the new one takes its name, and the old one is removed. If the new one cannot take
+// the name (or its new name cannot be flushed to the disk), the old one goes back; if that fails
+// too, the old one stays aside (said on stderr) for the next start.
+bool SwapInFolder(const std::string& staged, const std::string& target, plat::FolderFlush& flush) {
     const std::string aside = target + std::string(kMovedAsideSuffix);
     // An old save still set aside from an earlier failure comes back before anything else.
     if (!PutBackMovedAside(target)) return false;
     // With `target` in place, a folder still aside is the leftover of a finished swap.
     if (IsSetAsideFolder(aside) && !plat::RemoveGameFolder(aside)) return false;
     // The new folder's files and names reach the disk before it takes the old one's place.
-    if (!plat::SyncGameFolderAndFiles(staged)) return false;
+    if (!flush.Flush()) return false;
     const bool hadOld = plat::GameFolderExists(target);
     if (hadOld && !plat::RenameGameFolder(target, aside)) return false;
     if (!plat::RenameGameFolder(staged, target)) {
@@ -174,10 +175,10 @@ std::vector<CheckedMapState> OpenMapStates(std::string_view folder, const std::f
     return opened;
 }
 
-// Writes into a folder a copy of each map-state file opened (read through what was opened), each
-// a file of its own. One that cannot be put there is a failure: false, why in
-// plat::LastFileFault.
-bool CopyMapStates(const std::vector<CheckedMapState>& mapStates, std::string_view to, plat::FileFlush flush) {
+// Writes into a folder being built a copy of each map-state file opened (read through what was
+// opened), each a file of its own that reaches the disk with the folder's flush. One that cannot
+// be put there is a failure: false, why in plat::LastFileFault.
+bool CopyMapStates(const std::vector<CheckedMapState>& mapStates, std::string_view to, plat::FolderFlush& flush) {
     for (const CheckedMapState& state : mapStates) {
         if (!state.file.CopyTo(InFolder(to, MapStateFileName(state.mapSet)), flush)) return false;
     }
@@ -188,16 +189,26 @@ bool HoldsMapSet(const std::vector<CheckedMapState>& mapStates, int mapSet) {
     return std::any_of(mapStates.begin(), mapStates.end(), [mapSet](const CheckedMapState& s) { return s.mapSet == mapSet; });
 }
 
-// The working set's map states a save takes, each opened and checked as a load checks a slot's,
-// before the slot changes. One that cannot be read (a folder, a pipe, a socket, a link that leads
-// nowhere or into a loop, a file over the bound, or a link to one) is no map state the game in
-// play has either: it is left out of the save, so the slot has no file of that name, and named
-// once on stderr.
-std::vector<CheckedMapState> MapStatesToSave() {
-    return OpenMapStates(kWorkingSetFolder, [](int mapSet) {
-        SayFileLeftOut("map state", InFolder(kWorkingSetFolder, MapStateFileName(mapSet)), FileReadFault());
+// The working set's map states a save into `target` takes, each opened and checked as a load
+// checks a slot's, before the slot changes. One that can never be read (a folder, a pipe, a
+// socket, a link that leads nowhere or into a loop, a file over the bound, or a link to one) is no
+// map state the game in play has either: it is left out of the save, so the slot has no file of
+// that name, and named once on stderr. One the system fails to open (an error of the disk, no
+// permission, no descriptor or memory left) may hold an area the player changed: it fails the save
+// as a failed write does, naming the file and why, before the slot changes.
+std::vector<CheckedMapState> MapStatesToSave(const std::string& target) {
+    std::string failed;
+    std::vector<CheckedMapState> mapStates = OpenMapStates(kWorkingSetFolder, [&failed](int mapSet) {
+        const std::string file = InFolder(kWorkingSetFolder, MapStateFileName(mapSet));
+        if (plat::LastReadFailure() == plat::ReadFailure::SystemFailed) {
+            failed = Shown(file) + ": " + plat::LastFileFault();
+            return false;
+        }
+        SayFileLeftOut("map state", file, FileReadFault());
         return true;
     });
+    if (!failed.empty()) FailPlayerDataWrite(target, failed);
+    return mapStates;
 }
 
 // A save file of a slot that cannot be read, as the load that meets it says it: the file, by the
@@ -243,14 +254,19 @@ std::string ReplaceFilesInPlace(const std::string& folder, const std::vector<Che
     std::vector<Before> before(names.size());
     for (size_t i = 0; i < names.size(); ++i) {
         before[i].missing = plat::GameNameKind(names[i]) == plat::NameKind::Missing;
-        if (!before[i].missing) before[i].bytes = plat::ReadGameFile(names[i], kLargestPlayerFile);
+        if (before[i].missing) continue;
+        before[i].bytes = plat::ReadGameFile(names[i], kLargestPlayerFile);
+        // A file the system fails to read now could not be put back: nothing is changed.
+        if (!before[i].bytes && plat::LastReadFailure() == plat::ReadFailure::SystemFailed) {
+            return Shown(names[i]) + ": " + plat::LastFileFault();
+        }
     }
     std::string why;
     size_t done = 0;
     for (; done < names.size(); ++done) {
         const std::string& name = names[done];
         if (done < firstRemoved) {
-            if (!mapStates[done].file.CopyTo(name, plat::FileFlush::WithTheWrite)) why = plat::LastFileFault();
+            if (!mapStates[done].file.CopyTo(name)) why = plat::LastFileFault();
         } else if (done < dataAt) {
             if (!plat::DeleteGameFile(name)) why = Shown(name) + ": " + plat::LastFileFault();
         } else if (!plat::WriteGameFileAtomic(name, data)) {
@@ -260,7 +276,9 @@ std::string ReplaceFilesInPlace(const std::string& folder, const std::vector<Che
     }
     if (why.empty() && plat::SyncGameFolder(folder)) return {};
     if (why.empty()) why = plat::LastFileFault();
-    for (size_t i = done; i-- > 0;) {
+    // Back last first, the step that failed included: a write whose folder could not be flushed
+    // has replaced its file all the same.
+    for (size_t i = std::min(done + 1, names.size()); i-- > 0;) {
         const bool back = before[i].missing ? plat::GameNameKind(names[i]) == plat::NameKind::Missing || plat::DeleteGameFile(names[i])
                                             : !before[i].bytes || plat::WriteGameFileAtomic(names[i], *before[i].bytes);
         if (!back) {
@@ -322,7 +340,7 @@ void SaveToSlot(int slot) {
     plat::MakeGameFolder(working);
     // The area being played is written into the working set first, so the slot gets it too.
     SaveCurrentMapSet();
-    const std::vector<CheckedMapState> mapStates = MapStatesToSave();
+    const std::vector<CheckedMapState> mapStates = MapStatesToSave(target);
     if (inPlace) {
         SaveToFolderInPlace(target, mapStates);
         return;
@@ -336,14 +354,15 @@ void SaveToSlot(int slot) {
     try {
         // The files reach the disk with the one flush of the folder before it takes the slot's
         // place.
-        if (!CopyMapStates(mapStates, staged, plat::FileFlush::WithTheFolder)) {
+        plat::FolderFlush flush(staged);
+        if (!CopyMapStates(mapStates, staged, flush)) {
             FailPlayerDataWrite(target, plat::LastFileFault());
         }
         const std::string text = BuildGameStateText();
-        if (!plat::WriteGameFileAtomic(InFolder(staged, "data.qlm"), text)) {
+        if (!plat::WriteGameFileAtomic(InFolder(staged, "data.qlm"), text, flush)) {
             FailPlayerDataWrite(target, Shown(InFolder(staged, "data.qlm")) + ": " + plat::LastFileFault());
         }
-        if (!SwapInFolder(staged, target)) FailPlayerDataWrite(target, plat::LastFileFault());
+        if (!SwapInFolder(staged, target, flush)) FailPlayerDataWrite(target, plat::LastFileFault());
     } catch (...) {
         RemoveBesideTarget(target, staged);
         throw;
@@ -398,10 +417,11 @@ void CopySlotToWorkingSet(const SaveToLoad& save) {
     const std::string staged = MakeStagingFolder(working);
     // data.qlm is written from the bytes that were checked and put into the game.
     const std::string stagedData = InFolder(staged, "data.qlm");
+    plat::FolderFlush flush(staged);
     std::string why;
-    if (!plat::WriteGameFileAtomic(stagedData, save.state.text)) {
+    if (!plat::WriteGameFileAtomic(stagedData, save.state.text, flush)) {
         why = Shown(stagedData) + ": " + plat::LastFileFault();
-    } else if (!CopyMapStates(save.mapStates, staged, plat::FileFlush::WithTheFolder) || !SwapInFolder(staged, working)) {
+    } else if (!CopyMapStates(save.mapStates, staged, flush) || !SwapInFolder(staged, working, flush)) {
         why = plat::LastFileFault();
     }
     if (!why.empty()) {

@@ -35,6 +35,8 @@ namespace {
 
 // Why the last operation of this thread that failed did (LastFileFault).
 thread_local std::string g_fault;
+// What failed the last read of this thread that failed (LastReadFailure).
+thread_local ReadFailure g_readFailure = ReadFailure::NoFileToRead;
 
 // The system's words for an error number ("Permission denied").
 std::string SystemWords(int error) { return std::generic_category().message(error); }
@@ -52,20 +54,38 @@ constexpr const char* kNotAGamePath = "not a path inside the game folder";
 // is not: the system's words when nothing is there, a link that leads nowhere or into a loop, a
 // folder in place of the file, a file in place of the folder, or something else (a device, a pipe,
 // a socket). A plain file found there after its open failed with `openError` is said in that
-// error's words: the file is there, and the open's reason is the one that tells.
-std::string WhatStandsInstead(const std::string& path, bool folder = false, int openError = 0) {
+// error's words: the file is there, and the open's reason is the one that tells. `failure` gets
+// which of the two it is for a read: nothing readable stands there, or the system failed.
+std::string WhatStandsInstead(const std::string& path, bool folder = false, int openError = 0,
+                              ReadFailure* failure = nullptr) {
+    ReadFailure unused;
+    ReadFailure& kind = failure != nullptr ? *failure : unused;
+    kind = ReadFailure::NoFileToRead;
     struct stat st;
-    if (::lstat(path.c_str(), &st) != 0) return SystemWords(errno);
+    if (::lstat(path.c_str(), &st) != 0) {
+        const int error = errno;
+        if (error != ENOENT && error != ENOTDIR) kind = ReadFailure::SystemFailed;
+        return SystemWords(error);
+    }
     if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0) {
         if (errno == ENOENT) return "a link that leads nowhere";
-        return errno == ELOOP ? "a loop of links" : SystemWords(errno);
+        if (errno == ELOOP) return "a loop of links";
+        kind = ReadFailure::SystemFailed;
+        return SystemWords(errno);
     }
     if (S_ISDIR(st.st_mode)) return folder ? "a folder" : "a folder stands in place of the file";
     if (S_ISREG(st.st_mode)) {
         if (folder) return "a file stands in place of the folder";
+        if (openError != 0) kind = ReadFailure::SystemFailed;
         return openError != 0 ? SystemWords(openError) : "a plain file";
     }
     return "neither a plain file nor a folder stands under the name";
+}
+
+// Keeps why a read failed and which kind of failure it was; false.
+bool FailRead(ReadFailure failure, std::string why) {
+    g_readFailure = failure;
+    return Fail(std::move(why));
 }
 
 // The faults of the reads while a test stands in for a file gone at its open or a machine short of
@@ -87,6 +107,10 @@ WriteFault g_writeFault;
 // True, with errno set, when a test's fault fails this step of an atomic write.
 bool FaultAt(WriteStep step) {
     if (g_writeFault.error == 0 || g_writeFault.step != step) {
+        return false;
+    }
+    if (g_writeFault.spared > 0) {
+        --g_writeFault.spared;
         return false;
     }
     errno = g_writeFault.error;
@@ -329,6 +353,11 @@ FileHandle::~FileHandle() {
     if (fd_ >= 0) ::close(fd_);
 }
 
+bool FileHandle::Close() {
+    const int fd = std::exchange(fd_, -1);
+    return fd < 0 || ::close(fd) == 0;
+}
+
 namespace {
 
 // Opens a file to read, once, and checks what was opened: a plain file of at most `maxBytes`.
@@ -349,17 +378,19 @@ FileHandle OpenFileToRead(const std::string& path, uint64_t maxBytes, uint64_t& 
         // something that is no file (a socket cannot be opened at all); a plain file in the
         // open's own words.
         const int error = errno;
-        Fail(WhatStandsInstead(path, false, error));
+        ReadFailure failure;
+        std::string why = WhatStandsInstead(path, false, error, &failure);
+        FailRead(failure, std::move(why));
         return file;
     }
     struct stat st;
     if (::fstat(file.Fd(), &st) != 0) {
-        Fail(SystemWords(errno));
+        FailRead(ReadFailure::SystemFailed, SystemWords(errno));
     } else if (!S_ISREG(st.st_mode)) {
-        Fail(WhatWasOpened(st.st_mode));
+        FailRead(ReadFailure::NoFileToRead, WhatWasOpened(st.st_mode));
     } else if (static_cast<uint64_t>(st.st_size) > maxBytes) {
-        Fail("it holds " + std::to_string(st.st_size) + " bytes, more than such a file ever holds (at most " +
-             std::to_string(maxBytes) + ")");
+        FailRead(ReadFailure::NoFileToRead, "it holds " + std::to_string(st.st_size) +
+                                                " bytes, more than such a file ever holds (at most " + std::to_string(maxBytes) + ")");
     } else {
         size = static_cast<uint64_t>(st.st_size);
         return file;
@@ -378,6 +409,8 @@ std::optional<std::vector<uint8_t>> ReadOpenedFile(int fd, uint64_t size, uint64
     std::vector<uint8_t> bytes;
     std::array<uint8_t, 65536> chunk;
     std::string why;
+    // Only a file grown past the bound is no file to read; the rest is the system's failure.
+    ReadFailure failure = ReadFailure::SystemFailed;
     try {
         CheckReadMemory(static_cast<size_t>(size));
         bytes.reserve(static_cast<size_t>(size));
@@ -400,6 +433,7 @@ std::optional<std::vector<uint8_t>> ReadOpenedFile(int fd, uint64_t size, uint64
         }
         if (static_cast<uint64_t>(n) > maxBytes - bytes.size()) {
             why = "it grew past " + std::to_string(maxBytes) + " bytes while it was read, more than such a file ever holds";
+            failure = ReadFailure::NoFileToRead;
             break;
         }
         try {
@@ -412,7 +446,7 @@ std::optional<std::vector<uint8_t>> ReadOpenedFile(int fd, uint64_t size, uint64
         }
     }
     if (!why.empty()) {
-        Fail(std::move(why));
+        FailRead(failure, std::move(why));
         return std::nullopt;
     }
     return bytes;
@@ -451,12 +485,34 @@ std::string TemporaryNameFor(const std::string& name) {
     return "." + name.substr(0, kLongestTemporaryStem) + ".tmp-XXXXXX";
 }
 
+// Flushes an open folder's names to the disk. A file system that cannot flush a folder at all
+// answers EINVAL: it has nothing to wait for, and that is taken as done. False, errno set, when
+// the flush fails.
+bool FlushFolderNames(int dirFd) {
+    const int result = FaultAt(WriteStep::FolderFlush) ? -1 : ::fsync(dirFd);
+    return result == 0 || errno == EINVAL;
+}
+
+// A temporary file, once made, removed when this goes, on every path (an exception's too),
+// unless it took its file's name.
+struct Temporary {
+    std::string path;
+    bool made = false;
+    bool renamed = false;
+    ~Temporary() {
+        if (made && !renamed) ::unlink(path.c_str());
+    }
+};
+
+// The files a FolderFlush holds: each one's real path and the descriptor that wrote it.
+using HeldFiles = std::vector<std::pair<std::string, FileHandle>>;
+
 // Writes a temporary file beside the target, flushes it to the disk and renames it over the
 // target, so the target is always either the old file or the whole new one; the new name reaches
-// the disk with a flush of the folder. With FileFlush::WithTheFolder neither flush is made here:
-// the caller fills a folder with many files and flushes it once, files and names
-// (SyncGameFolderAndFiles), before it is put to use.
-bool WriteAtomic(const std::string& path, const uint8_t* data, size_t size, FileFlush flush = FileFlush::WithTheWrite) {
+// the disk with a flush of the folder. With `held` neither flush is made here: the file's bytes
+// start on their way to the disk, and its descriptor goes to `held` still open, for the flush of
+// the folder being built (FolderFlush::Flush) to flush it through.
+bool WriteAtomic(const std::string& path, const uint8_t* data, size_t size, HeldFiles* held = nullptr) {
     const size_t slash = path.rfind('/');
     const std::string folder = path.substr(0, slash);
     const std::string name = path.substr(slash + 1);
@@ -467,48 +523,54 @@ bool WriteAtomic(const std::string& path, const uint8_t* data, size_t size, File
     if (IsFolder(path)) {
         return Fail(WhatStandsInstead(path));
     }
-    std::string tempPath = folder + "/" + TemporaryNameFor(name);
-    const int fd = ::mkstemp(tempPath.data());
-    if (fd < 0) {
+    Temporary temp{folder + "/" + TemporaryNameFor(name)};
+    FileHandle file(::mkstemp(temp.path.data()));
+    if (!file.IsOpen()) {
         return Fail("no temporary file can be made beside it: " + SystemWords(errno));
     }
+    temp.made = true;
     // The new file keeps the permissions of the plain file it replaces; a new file, or one that
     // takes the place of something else (a socket, a device), is readable by everyone.
     struct stat old;
     const bool replacesFile = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-    ::fchmod(fd, replacesFile ? (old.st_mode & 07777) : 0644);
+    ::fchmod(file.Fd(), replacesFile ? (old.st_mode & 07777) : 0644);
     // Each step that fails is named with the system's words: a full disk fails the write (or, on
     // some file systems, only the flush or the close), and no rename was tried then.
-    const std::string temporary = "its temporary " + tempPath.substr(slash + 1);
-    std::string why;
-    if (FaultAt(WriteStep::Write) || !WriteAll(fd, data, size)) {
-        why = temporary + " cannot be written: " + SystemWords(errno);
-    } else if (flush == FileFlush::WithTheWrite && (FaultAt(WriteStep::Flush) || ::fsync(fd) != 0)) {
-        why = temporary + " cannot be flushed to the disk: " + SystemWords(errno);
-    } else if (flush == FileFlush::WithTheFolder) {
+    const std::string temporary = "its temporary " + temp.path.substr(slash + 1);
+    if (FaultAt(WriteStep::Write) || !WriteAll(file.Fd(), data, size)) {
+        return Fail(temporary + " cannot be written: " + SystemWords(errno));
+    }
+    if (held == nullptr) {
+        if (FaultAt(WriteStep::Flush) || ::fsync(file.Fd()) != 0) {
+            return Fail(temporary + " cannot be flushed to the disk: " + SystemWords(errno));
+        }
+        if (!file.Close()) return Fail(temporary + " cannot be closed: " + SystemWords(errno));
+    } else {
         // The bytes start on their way to the disk now, so that the folder's flush, made once all
-        // its files are written, waits on them all at once rather than on each in turn.
-        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        // its files are written, waits on them all at once rather than on each in turn. The place
+        // for the descriptor is made before the rename, so nothing can fail after it.
+        ::sync_file_range(file.Fd(), 0, 0, SYNC_FILE_RANGE_WRITE);
+        held->emplace_back(path, FileHandle());
     }
-    if (::close(fd) != 0 && why.empty()) why = temporary + " cannot be closed: " + SystemWords(errno);
-    if (failBeforeRename && why.empty()) {
-        why = "stopped before its rename";   // a test stands in for a crash or a full disk just before it
+    if (failBeforeRename) {
+        if (held != nullptr) held->pop_back();
+        return Fail("stopped before its rename");   // a test stands in for a crash or a full disk just before it
     }
-    if (why.empty() && RenamePlain(AT_FDCWD, tempPath.c_str(), AT_FDCWD, path.c_str()) != 0) {
-        why = temporary + " cannot be renamed to " + name + ": " + SystemWords(errno);
+    if (RenamePlain(AT_FDCWD, temp.path.c_str(), AT_FDCWD, path.c_str()) != 0) {
+        const std::string why = temporary + " cannot be renamed to " + name + ": " + SystemWords(errno);
+        if (held != nullptr) held->pop_back();
+        return Fail(why);
     }
-    if (!why.empty()) {
-        ::unlink(tempPath.c_str());
-        return Fail(std::move(why));
-    }
-    // The rename itself reaches the disk with the folder.
-    if (flush == FileFlush::WithTheFolder) {
+    temp.renamed = true;
+    if (held != nullptr) {
+        held->back().second = std::move(file);
         return true;
     }
-    const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
+    // The rename itself reaches the disk with the folder. Should that fail, the new file stands
+    // but may not outlast a crash: the write is not done.
+    const FileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir.IsOpen() || !FlushFolderNames(dir.Fd())) {
+        return Fail("written, but its folder cannot be flushed to the disk: " + SystemWords(errno));
     }
     return true;
 }
@@ -680,7 +742,7 @@ std::optional<std::vector<uint8_t>> ReadWithoutThrowing(const std::function<std:
         return read();
     } catch (const std::bad_alloc&) {
         try {
-            Fail("no memory to read it");
+            FailRead(ReadFailure::SystemFailed, "no memory to read it");
         } catch (const std::bad_alloc&) {
             g_fault.clear();
         }
@@ -696,7 +758,7 @@ std::optional<std::vector<uint8_t>> ReadGameFileUnrecorded(std::string_view game
     return ReadWithoutThrowing([&]() -> std::optional<std::vector<uint8_t>> {
         const auto path = Resolve(gamePath);
         if (!path) {
-            Fail(kNotAGamePath);
+            FailRead(ReadFailure::NoFileToRead, kNotAGamePath);
             return std::nullopt;
         }
         return ReadWhole(*path, maxBytes);
@@ -733,6 +795,16 @@ bool WriteGameFileAtomic(std::string_view gamePath, std::string_view bytes) {
         return Fail(kNotAGamePath);
     }
     return WriteAtomic(*path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+bool WriteGameFileAtomic(std::string_view gamePath, std::string_view bytes, FolderFlush& withFolder) {
+    Record("FileWrite " + std::string(gamePath));
+    const auto path = Resolve(gamePath);
+    if (!path) {
+        TakeAtomicWriteFailure();
+        return Fail(kNotAGamePath);
+    }
+    return WriteAtomic(*path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &withFolder.files_);
 }
 
 bool MakeGameFolder(std::string_view gamePath) {
@@ -838,9 +910,26 @@ bool RenameGameFolder(std::string_view fromGamePath, std::string_view toGamePath
         }
         if (!ok) Fail(SystemWords(error));
     }
+    const bool faultsApply = RenameFaultsApply();
     if (g_renameFaults.folderRenamesBefore > 0) --g_renameFaults.folderRenamesBefore;
     if (ok) {
-        ::fsync(toParent);   // the new name reaches the disk with its folder
+        // The new name reaches the disk with its folder. A flush that fails leaves it unsure what
+        // a crash would leave: the rename is undone, so the caller finds the names as they were.
+        int flushError = 0;
+        if (faultsApply && g_renameFaults.flushError != 0) {
+            flushError = std::exchange(g_renameFaults.flushError, 0);
+        } else if (!FlushFolderNames(toParent)) {
+            flushError = errno;
+        }
+        if (flushError != 0 && flushError != EINVAL) {
+            ok = false;
+            const bool undone = ::renameat2(toParent, toName.c_str(), fromParent, fromName.c_str(), RENAME_NOREPLACE) == 0 ||
+                                (NoReplaceRenameMissing(errno) && KindAt(fromParent, fromName) == 0 &&
+                                 ::renameat(toParent, toName.c_str(), fromParent, fromName.c_str()) == 0);
+            if (undone) FlushFolderNames(fromParent);
+            Fail("the new name cannot be flushed to the disk: " + SystemWords(flushError) +
+                 (undone ? " (the rename is undone)" : " (nor could the rename be undone)"));
+        }
     }
     if (toParent >= 0) ::close(toParent);
     if (fromParent >= 0) ::close(fromParent);
@@ -962,14 +1051,14 @@ std::optional<std::vector<uint8_t>> ReadFromStart(int fd, uint64_t maxBytes) {
 }
 
 // The bytes of an opened file, read through its descriptor within the bound, written atomically
-// under `to`: a file of its own, whatever the opened one becomes afterwards. The fault names the
-// file it lies with.
-bool CopyOpenedFile(int fd, uint64_t maxBytes, const std::string& from, const std::string& to, FileFlush flush) {
+// under `to` (its descriptor held by `held` for a folder's flush, where given): a file of its own,
+// whatever the opened one becomes afterwards. The fault names the file it lies with.
+bool CopyOpenedFile(int fd, uint64_t maxBytes, const std::string& from, const std::string& to, HeldFiles* held) {
     const auto bytes = ReadFromStart(fd, maxBytes);
     if (!bytes) {
         return Fail(from + ": " + g_fault);
     }
-    return WriteAtomic(to, bytes->data(), bytes->size(), flush) || Fail(to + ": " + g_fault);
+    return WriteAtomic(to, bytes->data(), bytes->size(), held) || Fail(to + ": " + g_fault);
 }
 
 }  // namespace
@@ -987,14 +1076,10 @@ bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath, ui
     if (!file.IsOpen()) {
         return Fail(*from + ": " + g_fault);
     }
-    return CopyOpenedFile(file.Fd(), maxBytes, *from, *to, FileFlush::WithTheWrite);
+    return CopyOpenedFile(file.Fd(), maxBytes, *from, *to, nullptr);
 }
 
-namespace {
-
-// Flushes a folder's entries to the disk, and with `files` first the bytes of each plain file in
-// it (opened in the folder, links not followed).
-bool SyncFolder(std::string_view gameFolder, bool files) {
+bool SyncGameFolder(std::string_view gameFolder) {
     const auto path = Resolve(gameFolder);
     if (!path) {
         return Fail(kNotAGamePath);
@@ -1003,30 +1088,25 @@ bool SyncFolder(std::string_view gameFolder, bool files) {
         return Fail(*path + ": " + WhatStandsInstead(*path, true));
     }
     const FileHandle folder(::open(path->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!folder.IsOpen()) {
-        return Fail(*path + ": " + SystemWords(errno));
+    if (!folder.IsOpen() || !FlushFolderNames(folder.Fd())) {
+        return Fail(*path + " cannot be flushed to the disk: " + SystemWords(errno));
     }
-    bool listed = true;
-    for (const std::string& name : files ? NamesAt(folder.Fd(), listed) : std::vector<std::string>()) {
-        if (KindAt(folder.Fd(), name) != 'f') {
-            continue;
-        }
-        const FileHandle file(::openat(folder.Fd(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        if (!file.IsOpen() || FaultAt(WriteStep::Flush) || ::fsync(file.Fd()) != 0) {
-            return Fail(*path + "/" + name + " cannot be flushed to the disk: " + SystemWords(errno));
-        }
-    }
-    if (!listed) {
-        return Fail(*path + ": its files cannot be listed");
-    }
-    return ::fsync(folder.Fd()) == 0 || Fail(*path + ": " + SystemWords(errno));
+    return true;
 }
 
-}  // namespace
-
-bool SyncGameFolder(std::string_view gameFolder) { return SyncFolder(gameFolder, false); }
-
-bool SyncGameFolderAndFiles(std::string_view gameFolder) { return SyncFolder(gameFolder, true); }
+bool FolderFlush::Flush() {
+    // Each file through the descriptor that wrote it (those a failed flush before flushed are
+    // closed), then the names, once.
+    for (auto& [path, file] : files_) {
+        if (!file.IsOpen()) continue;
+        if (FaultAt(WriteStep::Flush) || ::fsync(file.Fd()) != 0) {
+            return Fail(path + " cannot be flushed to the disk: " + SystemWords(errno));
+        }
+        if (!file.Close()) return Fail(path + " cannot be closed: " + SystemWords(errno));
+    }
+    files_.clear();
+    return SyncGameFolder(gameFolder_);
+}
 
 bool DeleteGameFile(std::string_view gamePath) {
     Record("FileDelete " + std::string(gamePath));
@@ -1063,6 +1143,8 @@ std::vector<std::string> ListPlainFiles(std::string_view gameFolder) {
 
 const std::string& LastFileFault() { return g_fault; }
 
+ReadFailure LastReadFailure() { return g_readFailure; }
+
 void FailNextAtomicWriteBeforeRename(int writesBefore) { g_atomicWritesBeforeFailure = writesBefore; }
 
 void SetWriteFault(WriteFault fault) { g_writeFault = fault; }
@@ -1076,7 +1158,7 @@ CheckedFile CheckedFile::Open(std::string_view gamePath, uint64_t maxBytes) {
     CheckedFile file;
     const auto path = Resolve(gamePath);
     if (!path) {
-        Fail(kNotAGamePath);
+        FailRead(ReadFailure::NoFileToRead, kNotAGamePath);
         return file;
     }
     uint64_t size = 0;
@@ -1097,14 +1179,18 @@ std::optional<std::vector<uint8_t>> CheckedFile::Read() const {
     return ReadFromStart(handle_.Fd(), maxBytes_);
 }
 
-bool CheckedFile::CopyTo(std::string_view toGamePath, FileFlush flush) const {
+bool CheckedFile::CopyTo(std::string_view toGamePath) const { return CopyTo(toGamePath, nullptr); }
+
+bool CheckedFile::CopyTo(std::string_view toGamePath, FolderFlush& withFolder) const { return CopyTo(toGamePath, &withFolder); }
+
+bool CheckedFile::CopyTo(std::string_view toGamePath, FolderFlush* withFolder) const {
     Record("FileCopy " + gamePath_ + " " + std::string(toGamePath));
     const auto to = Resolve(toGamePath);
     if (!handle_.IsOpen() || !to) {
         TakeAtomicWriteFailure();
         return Fail(!handle_.IsOpen() ? "no file was opened" : kNotAGamePath);
     }
-    return CopyOpenedFile(handle_.Fd(), maxBytes_, path_, *to, flush);
+    return CopyOpenedFile(handle_.Fd(), maxBytes_, path_, *to, withFolder != nullptr ? &withFolder->files_ : nullptr);
 }
 
 }  // namespace plat

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -50,17 +51,18 @@ std::optional<std::vector<uint8_t>> ReadGameFile(std::string_view gamePath, uint
 // ReadGameFile's words. Not a file call of the game: nothing is recorded.
 std::optional<std::vector<uint8_t>> ReadFileByRealPath(const std::string& realPath, uint64_t maxBytes);
 // Writes the whole file atomically: a temporary file in the same folder, flushed, then renamed
-// over the old one. A failure at any step leaves the old file as it was; LastFileFault names the
-// step that failed (the temporary made, written, flushed to the disk, closed or renamed) and why.
+// over the old one, and the folder flushed so the new name reaches the disk. A failure at any step
+// before the rename leaves the old file as it was; LastFileFault names the step that failed (the
+// temporary made, written, flushed to the disk, closed or renamed) and why. A folder whose flush
+// fails after the rename leaves the new file in place unflushed, and the write is reported failed
+// all the same: a crash could still lose it.
 bool WriteGameFileAtomic(std::string_view gamePath, const std::vector<uint8_t>& bytes);
 bool WriteGameFileAtomic(std::string_view gamePath, std::string_view bytes);
+class FolderFlush;
+// The same, for a file of a folder being built that reaches the disk with the folder's one flush
+// (FolderFlush::Flush) rather than with this write.
+bool WriteGameFileAtomic(std::string_view gamePath, std::string_view bytes, FolderFlush& withFolder);
 bool MakeGameFolder(std::string_view gamePath);         // with missing parents
-
-// When a file written atomically reaches the disk: with the write (its bytes are flushed before
-// the rename and the folder right after it), or with one flush of its folder that the caller makes
-// once it has written many files there (SyncGameFolderAndFiles), as for a folder being built
-// before it is put in place: one flush of the disk's journal for them all instead of one a file.
-enum class FileFlush { WithTheWrite, WithTheFolder };
 
 // Why a folder of the game cannot be used.
 enum class FolderFault { None, CannotMake, NotAFolder, LinkLeadsNowhere, LinkLoop, CannotWrite };
@@ -78,8 +80,9 @@ inline constexpr std::string_view kWriteCheckName = "write-check";
 // loop of links, or (the folder itself) cannot be written.
 FolderCheck MakeWritableGameFolder(std::string_view gamePath);
 // Renames a folder (not a link, nor reached through one) to a name that does not exist yet, and flushes the parent folder
-// so the new name reaches the disk. A swap of two folders by renames leaves at every moment one of
-// them whole under one of the two names.
+// so the new name reaches the disk. A rename whose flush fails is undone (the folder back under
+// its old name) and fails. A swap of two folders by renames leaves at every moment one of them
+// whole under one of the two names.
 bool RenameGameFolder(std::string_view fromGamePath, std::string_view toGamePath);
 // The folder and everything in it (links in it are removed, never followed). A folder reached
 // through a link on any part of its path is refused: it is not the game's to remove. Each part is
@@ -101,11 +104,10 @@ int RemoveLeftoverTemporariesOf(std::string_view gameFolder, const std::vector<s
 // Copies a plain file of at most `maxBytes` (read as ReadGameFile reads it) atomically under
 // another name: a file of its own, which shares nothing with the one it was copied from.
 bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath, uint64_t maxBytes);
-// Flushes a folder's entries (names made, renamed or removed in it) to the disk.
+// Flushes a folder's entries (names made, renamed or removed in it) to the disk. A file system
+// that cannot flush a folder at all (it answers EINVAL, as tmpfs may) has nothing to wait for:
+// that is taken as done, here and for every folder flush of the writes and renames above.
 bool SyncGameFolder(std::string_view gameFolder);
-// Flushes the bytes of each plain file in a folder (links not followed), then its entries, to the
-// disk: what files written with FileFlush::WithTheFolder need before the folder is put to use.
-bool SyncGameFolderAndFiles(std::string_view gameFolder);
 // Deletes one plain file (a link or a folder is refused).
 bool DeleteGameFile(std::string_view gamePath);
 // Names of the plain files (not folders) in a folder, sorted.
@@ -123,13 +125,17 @@ const std::string& LastFileFault();
 // temporary file, before the rename, as a crash or a full disk would.
 void FailNextAtomicWriteBeforeRename(int writesBefore = 0);
 
-// Tests: the atomic writes' temporaries fail at a step with a system error, as on a full disk
-// (ENOSPC) or a failing one (EIO), until set back to {}: the data written into the temporary, or
-// its flush to the disk. Error 0 lets every step work.
-enum class WriteStep { Write, Flush };
+// Tests: the writes fail at a step with a system error, as on a full disk (ENOSPC) or a failing
+// one (EIO), until set back to {}: the data written into an atomic write's temporary, a file's
+// flush to the disk (the temporary's, or each file's in FolderFlush::Flush), or the flush of a
+// folder's names (after an atomic write's rename, in SyncGameFolder, and the last step of
+// FolderFlush::Flush). The first `spared` times the step is reached, it works. Error 0 lets every
+// step work.
+enum class WriteStep { Write, Flush, FolderFlush };
 struct WriteFault {
     WriteStep step = WriteStep::Write;
     int error = 0;
+    int spared = 0;
 };
 void SetWriteFault(WriteFault fault);
 
@@ -138,12 +144,23 @@ void SetWriteFault(WriteFault fault);
 // try it first); `plainError` that of the plain rename (the folder renames' fallback and the last
 // step of every atomic write). 0 lets that rename work. The first `folderRenamesBefore` folder
 // renames (and every rename before them) are made as usual; the faults apply from then on.
+// `flushError` fails, once, the flush of the folder that holds the new name after the next folder
+// rename that goes through (once those spared are made), as a failing disk would.
 struct RenameFaults {
     int noReplaceError = 0;
     int plainError = 0;
     int folderRenamesBefore = 0;
+    int flushError = 0;
 };
 void SetRenameFaults(RenameFaults faults);
+
+// What failed the last read, open or check of a file on this thread that failed (LastFileFault
+// says why): what stands under the name can never be read as the file (nothing, no plain file, a
+// link that leads nowhere or into a loop, a file over the bound), which the game takes as no file
+// at all; or the system failed it (an error of the disk, no permission, no descriptor or no memory
+// left), which says nothing of the file and may pass.
+enum class ReadFailure { NoFileToRead, SystemFailed };
+ReadFailure LastReadFailure();
 
 // Tests: the reads (ReadGameFile, CopyGameFile, CheckedFile) fail as they would when a file
 // is gone at its open and back by the time it is looked at (every open fails with `openError`),
@@ -169,6 +186,9 @@ public:
 
     bool IsOpen() const { return fd_ >= 0; }
     int Fd() const { return fd_; }
+    // Closes the descriptor now; false, errno set, when the close reports an error (a write that
+    // did not reach the file). The handle holds nothing afterwards either way.
+    bool Close();
 
 private:
     int fd_ = -1;
@@ -193,14 +213,37 @@ public:
     // WriteGameFileAtomic does: the bytes read through the descriptor within the bound (Read), so
     // the copy is a file of its own that shares nothing with the one it came from, and a file
     // grown past the bound since its check is refused. False, why in LastFileFault naming the
-    // file at fault, when it cannot be read or written.
-    bool CopyTo(std::string_view toGamePath, FileFlush flush) const;
+    // file at fault, when it cannot be read or written. With `withFolder` the copy reaches the
+    // disk with that folder's one flush rather than with this write.
+    bool CopyTo(std::string_view toGamePath) const;
+    bool CopyTo(std::string_view toGamePath, FolderFlush& withFolder) const;
 
 private:
+    bool CopyTo(std::string_view toGamePath, FolderFlush* withFolder) const;
+
     FileHandle handle_;
     uint64_t maxBytes_ = 0;
     std::string gamePath_;
     std::string path_;   // the real path it was opened by, for a message
+};
+
+// The files written into a folder being built, to reach the disk with one flush before the folder
+// is put to use: one wait on the disk for them all instead of one a file. Each write hands over
+// the descriptor that wrote its file, still open, and Flush flushes each file through it, then the
+// folder's names: an error the disk met writing a file's bytes back is so seen by the flush,
+// however long before it came. The files' bytes are on their way to the disk from their writes.
+// What is not flushed is closed with it. Move-only.
+class FolderFlush {
+public:
+    explicit FolderFlush(std::string_view gameFolder) : gameFolder_(gameFolder) {}
+    // False, why in LastFileFault naming the file or the folder at fault.
+    bool Flush();
+
+private:
+    friend class CheckedFile;
+    friend bool WriteGameFileAtomic(std::string_view gamePath, std::string_view bytes, FolderFlush& withFolder);
+    std::string gameFolder_;
+    std::vector<std::pair<std::string, FileHandle>> files_;   // each file's real path and descriptor
 };
 
 }  // namespace plat

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -312,6 +313,49 @@ TEST_F(CheckedSavesTest, ASaveLeavesOutAMapStateItCannotRead) {
     if (slots.size() < 3) GTEST_SKIP() << "no folder on another file system here: that slot was not tried";
 }
 
+// A working-set map state that the system fails to open (a failing disk, no permission, no
+// descriptor or memory left) is no map state that cannot be read: it may hold an area the player
+// changed. The save fails, naming the file and the system's reason, and the slot (plain, linked
+// in, or on another file system) stays as it was, byte for byte; nothing is said left out.
+TEST_F(CheckedSavesTest, ASaveFailsOnAMapStateTheSystemFailsToOpen) {
+    const std::vector<SlotWay> slots = SlotWays();
+    for (const SlotWay& slot : slots) {
+        SCOPED_TRACE(slot.what);
+        MakeSlotThree(slot);
+        StartNewGame(0);
+        ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view(kForest)));
+        Money = 1500;
+        SaveToSlot(3);
+        const auto before = Entries("QLT/MAP/dat3");
+        Money = 77;
+        for (const int error : {EIO, EACCES, EMFILE, ENFILE, ENOMEM}) {
+            const std::string reason = std::strerror(error);
+            SCOPED_TRACE(reason);
+            ResetFileNoticesState();
+            plat::SetReadFault({.openError = error});
+            testing::internal::CaptureStderr();
+            std::string failure;
+            try {
+                SaveToSlot(3);
+            } catch (const base::GameError& e) {
+                failure = e.what();
+            }
+            const std::string said = testing::internal::GetCapturedStderr();
+            plat::SetReadFault({});
+            EXPECT_NE(failure.find(Real("QLT/MAP/dat-1/MP1.qlm") + ": " + reason), std::string::npos) << failure;
+            EXPECT_NE(MessageBoxIn(said).find("The game data could not be written"), std::string::npos) << said;
+            EXPECT_EQ(said.find("left out"), std::string::npos) << said;
+            EXPECT_EQ(Entries("QLT/MAP/dat3"), before);
+            EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat3.new")));
+            EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat3.old")));
+        }
+        SaveToSlot(3);
+        EXPECT_EQ(Entries("QLT/MAP/dat3").count("MP10.qlm"), 1u);
+        EXPECT_NE(Entries("QLT/MAP/dat3").at("data.qlm"), before.at("data.qlm"));
+    }
+    if (slots.size() < 3) GTEST_SKIP() << "no folder on another file system here: that slot was not tried";
+}
+
 // Every save folder holds files of its own: after a load and two saves no file under QLT/MAP has
 // a second name, a file written in place in one folder (as a copy by a backup tool writes into
 // the file it replaces) changes no other folder, and a working-set map state that is a link to a
@@ -364,7 +408,10 @@ TEST_F(CheckedSavesTest, ASaveThatFailsPartWayLeavesTheSlotAsItWas) {
         ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view(kForest)));
         Money = 1500;
         SaveToSlot(3);
+        // The slot's camp differs from the one each save writes, so that putting it back shows.
+        WriteAnew("QLT/MAP/dat3/MP1.qlm", "0,0,5\r\n1,0,0\r\n0,0,510,280,0,0\r\n");
         const auto before = Entries("QLT/MAP/dat3");
+        ASSERT_NE(before.at("MP1.qlm"), Entries("QLT/MAP/dat-1").at("MP1.qlm"));
         // The game plays on: map set 3 gone, 10 changed, 20 new, other money.
         fs::remove(Real("QLT/MAP/dat-1/MP3.qlm"));
         ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view("0,0,9\r\n1,0,0\r\n0,0,510,280,0,0\r\n")));
@@ -393,6 +440,105 @@ TEST_F(CheckedSavesTest, ASaveThatFailsPartWayLeavesTheSlotAsItWas) {
         EXPECT_EQ(saved, expected);
     }
     if (slots.size() < 3) GTEST_SKIP() << "no folder on another file system here: that slot was not tried";
+}
+
+// A save is done only once its files and the names that put them in place are on the disk. A
+// flush that fails (each copy's, the folder's, or the one after the new folder took the slot's
+// name) fails the save, says so, and leaves the slot as it was: the new folder's rename is undone
+// and the old one goes back. A file system that cannot flush a folder at all (EINVAL) saves. The
+// slot's first flushed write is spared: the camp written into the working set.
+TEST_F(CheckedSavesTest, ASaveWhoseFlushFailsKeepsTheSlot) {
+    struct Case {
+        const char* what;
+        plat::WriteFault write;
+        plat::RenameFaults rename;
+        const char* reason;   // empty: the save goes through
+        bool plainOnly = false;   // the slot swapped whole by renames
+    } cases[] = {
+        {"a copy's flush", {plat::WriteStep::Flush, EIO, 1}, {}, "cannot be flushed to the disk: Input/output error"},
+        {"the folder's flush", {plat::WriteStep::FolderFlush, EIO, 1}, {}, "cannot be flushed to the disk: Input/output error"},
+        {"the flush after the old slot was moved aside", {}, {.flushError = EIO},
+         "the new name cannot be flushed to the disk: Input/output error (the rename is undone)", true},
+        {"the flush after the new slot took its name", {}, {.folderRenamesBefore = 1, .flushError = EIO},
+         "the new name cannot be flushed to the disk: Input/output error (the rename is undone)", true},
+        {"a folder that cannot be flushed at all", {plat::WriteStep::FolderFlush, EINVAL}, {}, ""},
+        {"a renamed folder that cannot be flushed at all", {}, {.folderRenamesBefore = 1, .flushError = EINVAL}, ""},
+    };
+    const std::vector<SlotWay> slots = SlotWays();
+    for (const SlotWay& slot : slots) {
+        SCOPED_TRACE(slot.what);
+        MakeSlotThree(slot);
+        for (const Case& c : cases) {
+            if (c.plainOnly && !slot.linkedTo.empty()) continue;
+            SCOPED_TRACE(c.what);
+            StartNewGame(0);
+            ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view(kForest)));
+            Money = 1500;
+            SaveToSlot(3);
+            WriteAnew("QLT/MAP/dat3/MP1.qlm", "0,0,5\r\n1,0,0\r\n0,0,510,280,0,0\r\n");
+            const auto before = Entries("QLT/MAP/dat3");
+            Money = 77;
+            plat::SetWriteFault(c.write);
+            plat::SetRenameFaults(c.rename);
+            testing::internal::CaptureStderr();
+            std::string failure;
+            try {
+                SaveToSlot(3);
+            } catch (const base::GameError& e) {
+                failure = e.what();
+            }
+            const std::string said = testing::internal::GetCapturedStderr();
+            plat::SetWriteFault({});
+            plat::SetRenameFaults({});
+            EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat3.new")));
+            EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat3.old")));
+            if (*c.reason == '\0') {
+                EXPECT_EQ(failure, "");
+                EXPECT_EQ(Entries("QLT/MAP/dat3").at("MP1.qlm"), Entries("QLT/MAP/dat-1").at("MP1.qlm"));
+                continue;
+            }
+            EXPECT_NE(failure.find(c.reason), std::string::npos) << failure;
+            EXPECT_NE(MessageBoxIn(said).find("The game data could not be written"), std::string::npos) << said;
+            EXPECT_EQ(Entries("QLT/MAP/dat3"), before);
+        }
+    }
+    if (slots.size() < 3) GTEST_SKIP() << "no folder on another file system here: that slot was not tried";
+}
+
+// A load whose swap into the working set cannot be flushed, after the old working set was moved
+// aside or after the slot's copy took its name, is undone: the working set is as it was and the
+// game says the load failed.
+TEST_F(CheckedSavesTest, ALoadWhoseSwapCannotBeFlushedKeepsTheWorkingSet) {
+    StartNewGame(0);
+    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view(kForest)));
+    Money = 1500;
+    SaveToSlot(2);
+    fs::remove(Real("QLT/MAP/dat-1/MP10.qlm"));
+    Money = 77;
+    WriteGameStateFile("dat-1");
+    const auto working = Entries("QLT/MAP/dat-1");
+    for (const int renamesBefore : {0, 1}) {
+        SCOPED_TRACE(renamesBefore);
+        plat::SetRenameFaults({.folderRenamesBefore = renamesBefore, .flushError = EIO});
+        SaveSlot = 2;
+        ContinueFlag = 0;
+        PendingState = 0;
+        testing::internal::CaptureStderr();
+        ContinueGame();
+        const std::string said = testing::internal::GetCapturedStderr();
+        plat::SetRenameFaults({});
+        EXPECT_EQ(PendingState, kStateTitle);
+        EXPECT_NE(MessageBoxIn(said).find("could not copy slot 2 into the working set"), std::string::npos) << said;
+        EXPECT_NE(said.find("the new name cannot be flushed to the disk: Input/output error"), std::string::npos) << said;
+        EXPECT_EQ(Entries("QLT/MAP/dat-1"), working);
+        EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat-1.new")));
+        EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat-1.old")));
+    }
+    SaveSlot = 2;
+    ContinueFlag = 0;
+    ContinueGame();
+    EXPECT_EQ(PendingState, kStateField);
+    EXPECT_EQ(Money, 1500);
 }
 
 // A load into a working set written file by file (a linked one, or any with ContinueFlag -1) that

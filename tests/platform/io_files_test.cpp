@@ -1,4 +1,5 @@
 // Files by the game's paths: case-insensitive resolution, refused paths, atomic writes, folders.
+#include <sys/inotify.h>
 #include <sys/stat.h>
 
 #include <fcntl.h>
@@ -6,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 
 #include <algorithm>
 #include <filesystem>
@@ -265,6 +267,27 @@ TEST_F(GameFiles, AFolderRenameWithoutTheNoReplaceRenameStillNeverReplacesAName)
     EXPECT_FALSE(plat::WriteGameFileAtomic("QLT\\a\\data.qlm", std::string_view("new")));
     EXPECT_EQ(readReal("QLT/a/data.qlm"), "a");
     EXPECT_EQ(entriesOf("QLT/a"), std::vector<std::string>{"data.qlm"});
+}
+
+// A folder rename whose new name cannot be flushed to the disk is undone: the folder is back under
+// its old name and the rename fails, saying why. A file system that cannot flush a folder at all
+// (EINVAL) has the rename done.
+TEST_F(GameFiles, AFolderRenameWhoseFlushFailsIsUndone) {
+    struct Reset { ~Reset() { plat::SetRenameFaults({}); } } reset;
+    writeReal("QLT/a/data.qlm", "a");
+    // The second rename's flush fails: the first one stands.
+    plat::SetRenameFaults({.folderRenamesBefore = 1, .flushError = EIO});
+    EXPECT_TRUE(plat::RenameGameFolder("QLT\\a", "QLT\\b"));
+    EXPECT_FALSE(plat::RenameGameFolder("QLT\\b", "QLT\\c"));
+    EXPECT_EQ(plat::LastFileFault(), "the new name cannot be flushed to the disk: Input/output error (the rename is undone)");
+    EXPECT_EQ(entriesOf("QLT"), std::vector<std::string>{"b"});
+    EXPECT_EQ(readReal("QLT/b/data.qlm"), "a");
+    // Once only: the same rename then goes through.
+    EXPECT_TRUE(plat::RenameGameFolder("QLT\\b", "QLT\\c")) << plat::LastFileFault();
+    plat::SetRenameFaults({.flushError = EINVAL});
+    EXPECT_TRUE(plat::RenameGameFolder("QLT\\c", "QLT\\d")) << plat::LastFileFault();
+    EXPECT_EQ(entriesOf("QLT"), std::vector<std::string>{"d"});
+    EXPECT_EQ(readReal("QLT/d/data.qlm"), "a");
 }
 
 TEST_F(GameFiles, BelowALinkInThePlayersFolderOnlyExactNamesAreTheGames) {
@@ -761,7 +784,7 @@ TEST_F(GameFiles, ACheckedFileIsTheFileItOpenedWhateverItsNameBecomes) {
         for (const std::string& target : targets) {
             std::string gamePath = target;
             std::replace(gamePath.begin(), gamePath.end(), '/', '\\');
-            ASSERT_TRUE(file.CopyTo(gamePath, plat::FileFlush::WithTheWrite)) << target << ": " << plat::LastFileFault();
+            ASSERT_TRUE(file.CopyTo(gamePath)) << target << ": " << plat::LastFileFault();
             ASSERT_TRUE(fs::is_regular_file(fs::symlink_status(real(target)))) << target;
             EXPECT_EQ(readReal(target), checked) << target;
             EXPECT_EQ(entriesOf(fs::path(target).parent_path().string()), std::vector<std::string>{"MP3.qlm"}) << target;
@@ -783,8 +806,10 @@ TEST_F(GameFiles, ACopyIsAFileOfItsOwn) {
     writeReal("QLT/MAP/dat2/MP1.qlm", "the camp");
     fs::create_directories(real("QLT/MAP/dat-1"));
     const plat::CheckedFile file = plat::CheckedFile::Open("QLT\\MAP\\dat2\\MP1.qlm", 1 << 20);
-    ASSERT_TRUE(file.CopyTo("QLT\\MAP\\dat-1\\MP1.qlm", plat::FileFlush::WithTheFolder));
-    ASSERT_TRUE(file.CopyTo("QLT\\MAP\\dat-1\\MP1.qlm", plat::FileFlush::WithTheWrite));
+    plat::FolderFlush flush("QLT\\MAP\\dat-1");
+    ASSERT_TRUE(file.CopyTo("QLT\\MAP\\dat-1\\MP1.qlm", flush));
+    ASSERT_TRUE(flush.Flush()) << plat::LastFileFault();
+    ASSERT_TRUE(file.CopyTo("QLT\\MAP\\dat-1\\MP1.qlm"));
     EXPECT_EQ(entriesOf("QLT/MAP/dat-1"), std::vector<std::string>{"MP1.qlm"});
     EXPECT_EQ(fs::hard_link_count(real("QLT/MAP/dat-1/MP1.qlm")), 1u);
     auto writeInPlace = [&](const std::string& relative, const std::string& bytes) {
@@ -797,26 +822,80 @@ TEST_F(GameFiles, ACopyIsAFileOfItsOwn) {
     EXPECT_EQ(readReal("QLT/MAP/dat-1/MP1.qlm"), "THE camp");
 }
 
-// Copies made to be flushed with their folder are not flushed one by one: the folder's one flush
-// does it, files first. A disk that fails that flush fails it, naming the file; links and folders
-// in the folder are not followed.
+// Files written to reach the disk with their folder are not flushed one by one: the folder's one
+// flush does it, each file through the descriptor that wrote it (no file is opened by its name
+// again), files first, then the folder's names. A disk that fails a file's flush fails it, naming
+// the file; one that fails the folder's flush fails it naming the folder, but a file system that
+// cannot flush a folder at all (EINVAL) has it done. A file a failed flush left goes at the next.
 TEST_F(GameFiles, FilesWrittenToBeFlushedWithTheirFolderAreFlushedByItsOneFlush) {
     writeReal("QLT/MAP/dat2/MP1.qlm", "the camp");
-    writeReal("elsewhere", "not the game's");
-    fs::create_directories(real("QLT/MAP/dat3.new/inside"));
-    fs::create_symlink(real("elsewhere"), real("QLT/MAP/dat3.new/link"));
+    fs::create_directories(real("QLT/MAP/dat3.new"));
     const plat::CheckedFile file = plat::CheckedFile::Open("QLT\\MAP\\dat2\\MP1.qlm", 1 << 20);
     plat::SetWriteFault({plat::WriteStep::Flush, EIO});
-    EXPECT_FALSE(file.CopyTo("QLT\\MAP\\dat3.new\\MP2.qlm", plat::FileFlush::WithTheWrite));
+    EXPECT_FALSE(file.CopyTo("QLT\\MAP\\dat3.new\\MP2.qlm"));
     EXPECT_NE(plat::LastFileFault().find("cannot be flushed to the disk: Input/output error"), std::string::npos) << plat::LastFileFault();
-    ASSERT_TRUE(file.CopyTo("QLT\\MAP\\dat3.new\\MP1.qlm", plat::FileFlush::WithTheFolder)) << plat::LastFileFault();
-    EXPECT_EQ(readReal("QLT/MAP/dat3.new/MP1.qlm"), "the camp");
-    EXPECT_TRUE(plat::SyncGameFolder("QLT\\MAP\\dat3.new"));   // the names alone
-    EXPECT_FALSE(plat::SyncGameFolderAndFiles("QLT\\MAP\\dat3.new"));
-    EXPECT_EQ(plat::LastFileFault(), real("QLT/MAP/dat3.new") + "/MP1.qlm cannot be flushed to the disk: Input/output error");
+    plat::FolderFlush flush("QLT\\MAP\\dat3.new");
+    ASSERT_TRUE(file.CopyTo("QLT\\MAP\\dat3.new\\MP7.qlm", flush)) << plat::LastFileFault();
+    ASSERT_TRUE(plat::WriteGameFileAtomic("QLT\\MAP\\dat3.new\\data.qlm", std::string_view("the game"), flush))
+        << plat::LastFileFault();
+    EXPECT_EQ(readReal("QLT/MAP/dat3.new/MP7.qlm"), "the camp");
+    EXPECT_EQ(readReal("QLT/MAP/dat3.new/data.qlm"), "the game");
+    EXPECT_EQ(entriesOf("QLT/MAP/dat3.new"), (std::vector<std::string>{"MP7.qlm", "data.qlm"}));
+    // The first file's flush goes through, the second's fails.
+    plat::SetWriteFault({plat::WriteStep::Flush, EIO, 1});
+    EXPECT_FALSE(flush.Flush());
+    EXPECT_EQ(plat::LastFileFault(), real("QLT/MAP/dat3.new") + "/data.qlm cannot be flushed to the disk: Input/output error");
+    plat::SetWriteFault({plat::WriteStep::FolderFlush, EIO});
+    EXPECT_FALSE(flush.Flush());
+    EXPECT_EQ(plat::LastFileFault(), real("QLT/MAP/dat3.new") + " cannot be flushed to the disk: Input/output error");
+
+    // Flushed again, where the folder cannot be flushed, no file is opened by its name: a file
+    // swapped under its name meanwhile is not what gets flushed.
+    plat::SetWriteFault({plat::WriteStep::FolderFlush, EINVAL});
+    plat::FolderFlush again("QLT\\MAP\\dat3.new");
+    ASSERT_TRUE(file.CopyTo("QLT\\MAP\\dat3.new\\MP8.qlm", again)) << plat::LastFileFault();
+    ASSERT_TRUE(plat::WriteGameFileAtomic("QLT\\MAP\\dat3.new\\data.qlm", std::string_view("the game"), again));
+    const int events = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(events, 0) << std::strerror(errno);
+    ASSERT_GE(::inotify_add_watch(events, real("QLT/MAP/dat3.new").c_str(), IN_OPEN), 0) << std::strerror(errno);
+    fs::remove(real("QLT/MAP/dat3.new/MP8.qlm"));
+    ASSERT_EQ(::mkfifo(real("QLT/MAP/dat3.new/MP8.qlm").c_str(), 0644), 0);
+    EXPECT_TRUE(flush.Flush()) << plat::LastFileFault();
+    EXPECT_TRUE(again.Flush()) << plat::LastFileFault();
+    std::vector<std::string> opened;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = ::read(events, buffer, sizeof buffer)) > 0;) {
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            opened.push_back(event->len > 0 ? event->name : "the folder");
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    ::close(events);
+    EXPECT_EQ(opened, std::vector<std::string>{"the folder"});
     plat::SetWriteFault({});
-    EXPECT_TRUE(plat::SyncGameFolderAndFiles("QLT\\MAP\\dat3.new")) << plat::LastFileFault();
-    EXPECT_FALSE(plat::SyncGameFolderAndFiles("QLT\\MAP\\dat9"));
+    EXPECT_TRUE(plat::FolderFlush("QLT\\MAP\\dat3.new").Flush()) << plat::LastFileFault();
+    EXPECT_FALSE(plat::FolderFlush("QLT\\MAP\\dat9").Flush());
+}
+
+// A write whose file stands under its name but whose folder cannot be flushed after the rename is
+// a write that may not outlast a crash: it fails, saying so. A file system that cannot flush a
+// folder at all (EINVAL) has it done.
+TEST_F(GameFiles, AnAtomicWriteWhoseFolderCannotBeFlushedFails) {
+    struct Reset {
+        ~Reset() { plat::SetWriteFault({}); }
+    } reset;
+    writeReal("QLT/MAP/dat-1/data.qlm", "the old game");
+    plat::SetWriteFault({plat::WriteStep::FolderFlush, EIO});
+    EXPECT_FALSE(plat::WriteGameFileAtomic("QLT\\MAP\\dat-1\\data.qlm", std::string_view("the new game")));
+    EXPECT_EQ(plat::LastFileFault(), "written, but its folder cannot be flushed to the disk: Input/output error");
+    EXPECT_FALSE(plat::SyncGameFolder("QLT\\MAP\\dat-1"));
+    EXPECT_EQ(plat::LastFileFault(), real("QLT/MAP/dat-1") + " cannot be flushed to the disk: Input/output error");
+    plat::SetWriteFault({plat::WriteStep::FolderFlush, EINVAL});
+    EXPECT_TRUE(plat::WriteGameFileAtomic("QLT\\MAP\\dat-1\\data.qlm", std::string_view("the newer game"))) << plat::LastFileFault();
+    EXPECT_TRUE(plat::SyncGameFolder("QLT\\MAP\\dat-1")) << plat::LastFileFault();
+    EXPECT_EQ(readReal("QLT/MAP/dat-1/data.qlm"), "the newer game");
+    EXPECT_EQ(entriesOf("QLT/MAP/dat-1"), std::vector<std::string>{"data.qlm"});
 }
 
 // What a check refuses never opens, and a copy reads within its bound through what it opened:
@@ -852,7 +931,7 @@ TEST_F(GameFiles, CopiesAreBoundedAndRefuseWhatTheCheckRefuses) {
     ASSERT_EQ(::truncate(real("QLT/MAP/dat2/MP6.qlm").c_str(), (1 << 20) + 1), 0);
     EXPECT_FALSE(file.Read().has_value());
     EXPECT_EQ(plat::LastFileFault(), "it grew past 1048576 bytes while it was read, more than such a file ever holds");
-    EXPECT_FALSE(file.CopyTo("QLT\\MAP\\dat-1\\MP6.qlm", plat::FileFlush::WithTheWrite));
+    EXPECT_FALSE(file.CopyTo("QLT\\MAP\\dat-1\\MP6.qlm"));
     EXPECT_EQ(entriesOf("QLT/MAP/dat-1"), std::vector<std::string>{});
 }
 

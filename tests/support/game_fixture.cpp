@@ -78,6 +78,7 @@ void GameFixture::TearDown() {
     recorder_.reset();
     plat::SetRenameFaults({});
     plat::SetWriteFault({});
+    plat::SetReadFault({});
     plat::FailNextAtomicWriteBeforeRename(-1);
     plat::ShutdownPlatform();
     folder_.reset();
