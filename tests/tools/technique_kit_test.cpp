@@ -70,7 +70,7 @@ protected:
     }
     kit::BuildStats Build() {
         kit::BuildStats stats;
-        kit::BuildTechniques({root_ / "content", root_ / "game", "", false, {}, {}}, stats);
+        kit::BuildTechniques({root_ / "content", root_ / "game", "", false, {}, {}, {}}, stats);
         return stats;
     }
     std::string Read(const std::string& file) {

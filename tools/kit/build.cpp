@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "kit/kit.h"
+#include "kit/surface.h"
 #include "media/device.h"
 #include "media/prepared_files.h"
 
@@ -41,15 +42,19 @@ void CopyTextSources(const BuildOptions& options, BuildStats& stats) {
 
 }  // namespace
 
-void BuildKit(const BuildOptions& options, BuildStats& stats) {
-    if (!fs::is_regular_file(options.fontFile)) {
-        throw KitError("the text font " + options.fontFile.string() +
-                       " is missing: install the Debian package fonts-ipafont-mincho or pass --font");
-    }
-    if (!fs::is_regular_file(options.glyphFontFile)) {
-        throw KitError("the glyph sheet's font " + options.glyphFontFile.string() +
-                       " is missing: install the Debian package fonts-ipafont-gothic or pass --glyph-font");
-    }
+std::shared_ptr<const KitFonts> ReadKitFonts(const BuildOptions& options) {
+    KitFonts fonts;
+    fonts.text = ReadKitFont(options, KitFont::Text);
+    fonts.glyph = ReadKitFont(options, KitFont::Glyph);
+    return std::make_shared<const KitFonts>(std::move(fonts));
+}
+
+void BuildKit(const BuildOptions& given, BuildStats& stats) {
+    // The inputs are checked before anything is made: a font or a content folder that cannot be
+    // used leaves no half-built game folder behind. Each font is read here, once, and every font
+    // the build makes is made from the bytes so read.
+    BuildOptions options = given;
+    options.fonts = ReadKitFonts(given);
     if (!fs::is_directory(options.contentFolder)) throw KitError("no content folder " + options.contentFolder.string());
     for (std::string_view folder : kFolders) {
         std::error_code ec;
@@ -57,7 +62,7 @@ void BuildKit(const BuildOptions& options, BuildStats& stats) {
         fs::create_directories(path, ec);
         if (ec) throw KitError("cannot make the folder " + path.string() + ": " + ec.message());
     }
-    WriteIfChanged(options.gameFolder / "fonts" / "textfont.ttf", ReadWholeFile(options.fontFile, game::kLargestFontFile), stats);
+    WriteIfChanged(options.gameFolder / "fonts" / "textfont.ttf", options.fonts->text, stats);
     if (!TTF_WasInit() && TTF_Init() != 0) throw KitError(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     BuildPictures(options, stats);
     BuildSounds(options, stats);

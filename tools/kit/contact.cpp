@@ -83,8 +83,8 @@ std::vector<fs::path> WriteContactSheets(const std::vector<PictureSpec>& picture
     if (ec) throw KitError("cannot make the folder " + options.contactFolder.string() + ": " + ec.message());
     std::map<std::string, std::vector<size_t>> byKind;
     for (size_t i = 0; i < pictures.size(); ++i) byKind[pictures[i].kind].push_back(i);
-    FontPtr font = OpenFont(options.fontFile.string(), 14);
-    FontPtr heading = OpenFont(options.fontFile.string(), 20);
+    FontPtr font = OpenFont(options, KitFont::Text, 14);
+    FontPtr heading = OpenFont(options, KitFont::Text, 20);
     std::vector<fs::path> written;
     for (const auto& [kind, members] : byKind) {
         const int columns = std::min<int>(kColumns, static_cast<int>(members.size()));

@@ -30,7 +30,7 @@ std::vector<uint8_t> RenderGlyphSheetPng(const BuildOptions& options) {
     if (auto error = ParseGlyphSheet(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), sheet)) {
         throw KitError(tablePath.string() + ": " + *error);
     }
-    FontPtr font = OpenFont(options.glyphFontFile.string(), kGlyphFontSize);
+    FontPtr font = OpenFont(options, KitFont::Glyph, kGlyphFontSize);
     TTF_SetFontHinting(font.get(), TTF_HINTING_MONO);
     const int ascent = TTF_FontAscent(font.get());
     SurfacePtr surface = NewSurface(kGlyphSheetWidth, kGlyphSheetHeight);

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -17,6 +18,13 @@ struct KitError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The bytes of the two fonts a build paints with, each read once (ReadKitFonts): every font the
+// build makes, at every size, is made from these bytes, so neither file is opened by its name again.
+struct KitFonts {
+    std::vector<uint8_t> text;    // BuildOptions::fontFile
+    std::vector<uint8_t> glyph;   // BuildOptions::glyphFontFile
+};
+
 struct BuildOptions {
     std::filesystem::path contentFolder;
     std::filesystem::path gameFolder;
@@ -27,6 +35,9 @@ struct BuildOptions {
     std::filesystem::path contactFolder;
     // The face the glyph sheet is rendered from (the texts the game draws from glyph codes).
     std::filesystem::path glyphFontFile;
+    // The two fonts' bytes, which BuildKit reads before it writes anything. Without them (a
+    // picture painted alone, outside a build) each font is read from its name when it is made.
+    std::shared_ptr<const KitFonts> fonts;
 };
 
 // Counts of what a run wrote, for the builder's summary line.
@@ -156,6 +167,14 @@ struct TechniqueHold {
 std::vector<TechniqueHold> TechniqueHolds(const BuildOptions& options);
 
 // ---- the whole kit (build.cpp) ----
+// Reads the text font and the glyph sheet's font of the options, each once through the checked
+// read within game::kLargestFontFile, and checks that each makes a font. Throws KitError naming
+// the font: "is missing: install the Debian package ..." only when nothing at all stands under
+// its name; else in the read's own words (a pipe, a folder, a device, a link that leads nowhere, a
+// file over the bound) or as making no font (an empty file, one the font library refuses).
+std::shared_ptr<const KitFonts> ReadKitFonts(const BuildOptions& options);
+// Reads and checks the fonts (ReadKitFonts) and the content folder before it makes any folder or
+// writes any file, then builds the whole kit into the game folder.
 void BuildKit(const BuildOptions& options, BuildStats& stats);
 
 // FNV-1a of a name: the builder's stable per-name variation (pitch, pattern).

@@ -30,8 +30,8 @@ void Trough(Canvas& cv, double x, double y, double w, double h) {
 // Text plates: a word in a cell-sized box, left-aligned or centred, white with a dark edge.
 void Word(Canvas& cv, const BuildOptions& options, const std::string& text, int x, int y, int w, int h, int size,
           const Colour& colour, bool centred = false) {
-    FontPtr font = OpenFont(options.fontFile.string(), size);
-    while (size > 8 && TextWidth(font.get(), text) > w) font = OpenFont(options.fontFile.string(), --size);
+    FontPtr font = OpenFont(options, KitFont::Text, size);
+    while (size > 8 && TextWidth(font.get(), text) > w) font = OpenFont(options, KitFont::Text, --size);
     const int tw = TextWidth(font.get(), text);
     const int tx = centred ? x + (w - tw) / 2 : x + 1;
     const int ty = y + (h - TTF_FontHeight(font.get())) / 2;
@@ -43,7 +43,7 @@ void Word(Canvas& cv, const BuildOptions& options, const std::string& text, int 
 
 // The ten digits at (x + 10 d, y)-(x + 10 d + 10, y + 16), white, each inside its own cell.
 void Digits(Canvas& cv, const BuildOptions& options, int x, int y) {
-    FontPtr font = OpenFont(options.fontFile.string(), 15);
+    FontPtr font = OpenFont(options, KitFont::Text, 15);
     for (int d = 0; d < 10; ++d) {
         const std::string digit(1, static_cast<char>('0' + d));
         cv.Clip(x + 10 * d, y, 10, 16);
@@ -491,7 +491,7 @@ void PaintGauges(PaintJob& job) {
     for (int k = 1; k < 5; ++k) cv.Rect(20 + 40 * k, 31, 1, 5, FromRgb(0x6A6458));
     Trough(cv, 19, 43, 204, 8);
     Trough(cv, 72, 57, 104, 16);
-    FontPtr font = OpenFont(job.options.fontFile.string(), 10);
+    FontPtr font = OpenFont(job.options, KitFont::Text, 10);
     CanvasText(cv, font.get(), "HP", 4, 12, kGold);
     CanvasText(cv, font.get(), "TP", 4, 28, kGold);
     CanvasText(cv, font.get(), "GD", 4, 42, kGold);
@@ -533,7 +533,7 @@ void IconSheetMarks(Canvas& cv, const BuildOptions& o) {
     };
     star(125.5, 8.5, shade);
     star(125, 8, kWhite);
-    FontPtr font = OpenFont(o.fontFile.string(), 13);
+    FontPtr font = OpenFont(o, KitFont::Text, 13);
     for (const auto& [x, text] : {std::pair<int, const char*>{180, "%"}, {190, "/"}}) {
         cv.Clip(x, 0, 10, 16);
         const int w = TextWidth(font.get(), text);
@@ -560,7 +560,7 @@ void IconSheetMarks(Canvas& cv, const BuildOptions& o) {
     struct Element { uint32_t colour; const char* glyph; };
     static const Element kElements[] = {{0xE05030, "火"}, {0x3080E0, "水"}, {0x40B060, "風"},
                                         {0xA07040, "土"}, {0xE8D040, "光"}, {0x704090, "闇"}};
-    FontPtr small = OpenFont(o.fontFile.string(), 11);
+    FontPtr small = OpenFont(o, KitFont::Text, 11);
     for (int e = 0; e < 6; ++e) {
         const double x = 16.0 * e;
         cv.Ellipse(x + 8, 24, 7.5, 7.5, Shade(FromRgb(kElements[e].colour), -0.45));
@@ -648,7 +648,7 @@ void PaintNumbers(PaintJob& job) {
             uint32_t colour;
             const char* glyph;
         } marks[] = {{112, 0x60A0F0, "眠"}, {160, 0xB060E0, "毒"}, {176, 0xF0D040, "痺"}};
-        FontPtr font = OpenFont(o.fontFile.string(), 12);
+        FontPtr font = OpenFont(o, KitFont::Text, 12);
         for (const Mark& m : marks) {
             cv.RoundRect(m.x + 0.5, 16.5, 15, 15, 3, FromRgb(m.colour));
             CanvasTextCentred(cv, font.get(), m.glyph, m.x + 8, 24, kWhite);

@@ -436,12 +436,12 @@ void PaintStaffPage(PaintJob& job) {
     PaintPlace(job.canvas, job.rng, family, 0, 0, job.spec.width, job.spec.height, true, 0.5);
     // A quiet band at the top with the page's role, clear of where the walking figure goes.
     job.canvas.VGradient(0, 0, job.spec.width, 90, FromRgb(0x000000, 0.6), FromRgb(0x000000, 0.0));
-    FontPtr font = OpenFont(job.options.fontFile.string(), 26);
+    FontPtr font = OpenFont(job.options, KitFont::Text, 26);
     const StaffPage& credits = kStaffPages[static_cast<size_t>(std::max(0, page - 1)) % std::size(kStaffPages)];
     CanvasText(job.canvas, font.get(), credits.role, 40, 28, FromRgb(0xF4ECD8));
     job.canvas.Rect(40, 64, 200, 1, FromRgb(0xF4ECD8, 0.6));
     // The names, each ringed with a dark edge so that it reads over any landscape.
-    FontPtr small = OpenFont(job.options.fontFile.string(), 20);
+    FontPtr small = OpenFont(job.options, KitFont::Text, 20);
     int y = kStaffNameTop;
     for (const char* name : credits.names) {
         if (kStaffNameLeft + TextWidth(small.get(), name) > kStaffNamesRightEdge) {
@@ -493,7 +493,7 @@ void PaintTitle(PaintJob& job) {
     cv.Polygon(Ridge(job.rng, 0, w, 250, 14, 262, 5), FromRgb(0x070C16));
     cv.Rect(0, 258, w, h - 258, FromRgb(0x04070C));
     // The title in its two parts, each with a thin rule under it that stops short of the strip.
-    FontPtr big = OpenFont(job.options.fontFile.string(), 60);
+    FontPtr big = OpenFont(job.options, KitFont::Text, 60);
     const int nameWidth = TextWidth(big.get(), kTitleName), numeralWidth = TextWidth(big.get(), kTitleNumeral);
     const int textHeight = TTF_FontHeight(big.get());
     const int nameLeft = kTitleNameRight - nameWidth, top = 120 - textHeight / 2;
@@ -507,12 +507,12 @@ void PaintTitle(PaintJob& job) {
     // One size for every caption: the largest at which the widest fits between the arrows.
     int size = 18;
     for (; size > 8; --size) {
-        FontPtr font = OpenFont(job.options.fontFile.string(), size);
+        FontPtr font = OpenFont(job.options, KitFont::Text, size);
         bool fits = true;
         for (const char* text : kTitleRowCaptions) fits = fits && TextWidth(font.get(), text) <= kTitleCaptionWidth;
         if (fits) break;
     }
-    FontPtr small = OpenFont(job.options.fontFile.string(), size);
+    FontPtr small = OpenFont(job.options, KitFont::Text, size);
     for (int r = 0; r < static_cast<int>(std::size(kTitleRowCaptions)); ++r) {
         CanvasTextCentred(cv, small.get(), kTitleRowCaptions[r], kTitleCaptionCentreX,
                           kTitleRowY + kTitleRowStep * r + kTitleCaptionDrop, FromRgb(0xE8E8F0));

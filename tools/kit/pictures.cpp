@@ -104,7 +104,7 @@ void DrawCells(SDL_Surface* s, const PictureSpec& spec, const BuildOptions& opti
 // Digit d at (10d, 0)-(10d + 10, 16), white on transparent: the digit strips of the number drawing.
 void DrawDigitStrip(SDL_Surface* s, const BuildOptions& options) {
     Fill(s, 0, 0, 100, 16, kColourKey);
-    FontPtr font = OpenFont(options.fontFile.string(), 15);
+    FontPtr font = OpenFont(options, KitFont::Text, 15);
     for (int d = 0; d < 10; ++d) {
         std::string digit(1, static_cast<char>('0' + d));
         int w = 0, h = 0;
@@ -132,7 +132,7 @@ void DrawDigitStrip(SDL_Surface* s, const BuildOptions& options) {
 void DrawNameLabel(SDL_Surface* s, const PictureSpec& spec, const BuildOptions& options) {
     std::string label = spec.name + spec.form;
     int size = spec.height >= 256 && spec.width >= 256 ? 20 : spec.height >= 64 && spec.width >= 160 ? 14 : 10;
-    FontPtr font = OpenFont(options.fontFile.string(), size);
+    FontPtr font = OpenFont(options, KitFont::Text, size);
     int w = 0, h = 0;
     TextSize(font.get(), label, w, h);
     int x = std::max(0, (spec.width - w) / 2), y = std::max(0, (spec.height - h) / 2);

@@ -2,12 +2,17 @@
 #include "kit/surface.h"
 
 #include <SDL_image.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <climits>
 #include <cmath>
 
 #include "kit/kit.h"
+#include "media/device.h"
+#include "platform/files.h"
 
 namespace kit {
 
@@ -62,11 +67,84 @@ void DrawSmallNumber(SDL_Surface* s, int x, int y, int value, int scale, uint32_
     }
 }
 
-FontPtr OpenFont(const std::string& file, int size) {
+namespace {
+
+// How a font is named in the builder's messages, and what puts it in place when it is missing.
+struct FontNames {
+    std::string what;
+    const char* package;
+    const char* option;
+};
+
+FontNames NamesOf(KitFont which) {
+    if (which == KitFont::Text) return {"the text font", "fonts-ipafont-mincho", "--font"};
+    return {"the glyph sheet's font", "fonts-ipafont-gothic", "--glyph-font"};
+}
+
+const std::filesystem::path& FileOf(const BuildOptions& options, KitFont which) {
+    return which == KitFont::Text ? options.fontFile : options.glyphFontFile;
+}
+
+// A font at a pixel size made from bytes in memory, which must outlive it; null with why.
+TTF_Font* FontFromBytes(const std::vector<uint8_t>& bytes, int size, std::string& why) {
     if (!TTF_WasInit() && TTF_Init() != 0) throw KitError(std::string("cannot start SDL_ttf: ") + TTF_GetError());
-    TTF_Font* f = TTF_OpenFont(file.c_str(), size);
-    if (f == nullptr) throw KitError("cannot open the font " + file + ": " + TTF_GetError());
-    return FontPtr(f);
+    // The library takes the length as an int, of at least one byte.
+    if (bytes.empty()) {
+        why = "the file is empty";
+        return nullptr;
+    }
+    if (bytes.size() > static_cast<size_t>(INT_MAX)) {
+        why = "it holds " + std::to_string(bytes.size()) + " bytes, more than the font library reads";
+        return nullptr;
+    }
+    // The source is closed with the font, or at once when the library refuses it.
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    TTF_Font* font = source != nullptr ? TTF_OpenFontRW(source, 1, size) : nullptr;
+    if (font == nullptr) why = TTF_GetError();
+    return font;
+}
+
+// The size a font is made at to see that its bytes make one.
+constexpr int kCheckSize = 16;
+
+}  // namespace
+
+std::vector<uint8_t> ReadKitFont(const BuildOptions& options, KitFont which) {
+    const FontNames names = NamesOf(which);
+    const std::string file = FileOf(options, which).string();
+    std::optional<std::vector<uint8_t>> bytes = plat::ReadFileByRealPath(file, game::kLargestFontFile);
+    if (!bytes) {
+        // The package is named only when nothing at all stands under the name: whatever stands
+        // there (a link that leads nowhere among them) was put there, and is said as the read
+        // found it.
+        const std::string why = plat::LastFileFault();
+        struct stat st;
+        if (::lstat(file.c_str(), &st) != 0 && errno == ENOENT) {
+            throw KitError(names.what + " " + file + " is missing: install the Debian package " + names.package +
+                           " or pass " + names.option);
+        }
+        throw KitError(names.what + " " + file + " cannot be read: " + why);
+    }
+    std::string why;
+    TTF_Font* font = FontFromBytes(*bytes, kCheckSize, why);
+    if (font == nullptr) throw KitError(names.what + " " + file + " makes no font: " + why);
+    TTF_CloseFont(font);
+    return std::move(*bytes);
+}
+
+FontPtr OpenFont(const BuildOptions& options, KitFont which, int size) {
+    std::shared_ptr<const std::vector<uint8_t>> bytes;
+    if (options.fonts != nullptr) {
+        // Shares the ownership of the options' fonts, so the bytes live as long as the font.
+        bytes = std::shared_ptr<const std::vector<uint8_t>>(
+            options.fonts, which == KitFont::Text ? &options.fonts->text : &options.fonts->glyph);
+    } else {
+        bytes = std::make_shared<const std::vector<uint8_t>>(ReadKitFont(options, which));
+    }
+    std::string why;
+    TTF_Font* font = FontFromBytes(*bytes, size, why);
+    if (font == nullptr) throw KitError("cannot open the font " + FileOf(options, which).string() + ": " + why);
+    return FontPtr(font, FontDeleter{std::move(bytes)});
 }
 
 void TextSize(TTF_Font* font, const std::string& text, int& w, int& h) {
