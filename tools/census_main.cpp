@@ -69,6 +69,7 @@
 #include "platform/recorder.h"
 #include "platform/system.h"
 #include "census_copy.h"
+#include "census_steps.h"
 #include "census_sweep.h"
 #include "census_techniques.h"
 #include "kit/kit.h"
@@ -102,6 +103,8 @@ std::map<std::pair<std::string, std::string>, std::string> g_kinds;
 std::string g_source = "route";
 // While set, draws of the leader's sheet are labelled with it instead of the action state.
 std::string g_poseLabel;
+// What each step of the leader's table last showed, for the cells an empty step still draws.
+census::LeaderStepMemory g_leaderSteps;
 
 std::string StateName() {
     switch (game::GameState) {
@@ -159,6 +162,22 @@ bool DrawsHurtSteps(const Cut* drawn) {
     return false;
 }
 
+// The step of the leader's table under the cursor.
+const game::ActionFrameRecord& LeaderStepAtCursor() {
+    static const game::ActionFrameRecord kNone{};
+    const int pose = game::PlayerPose;
+    if (pose < 0 || pose >= game::kTechniqueSteps) return kNone;
+    return game::ActionFrames[game::kLeaderSlot][static_cast<size_t>(pose)];
+}
+
+// What a hurt leader's draw of `drawn` shows when it comes from an empty step of the table (the
+// cursor left past the steps of its motion) that an earlier technique's step left that cell in;
+// nullptr otherwise. A leader knocked off its feet draws its own knock-down cells instead.
+const std::string* LeftOverStepShows(const Cut& drawn) {
+    if (game::PlayerKnockedDown != 0) return nullptr;
+    return g_leaderSteps.LeftOver(LeaderStepAtCursor(), game::PlayerPose, drawn.x, drawn.y);
+}
+
 // The leader's pose by its action state (`drawn`: the cell drawn, where the pose is asked for a
 // draw).
 std::string LeaderPose(const Cut* drawn = nullptr) {
@@ -174,7 +193,13 @@ std::string LeaderPose(const Cut* drawn = nullptr) {
     if (s == "ID") return "walk";
     if (s == "DEF") return "guard";
     if (s == "JUMP" || s == "JUMB") return "jump";
-    if (s == "DAM" || s == "J-DAM") return "hurt";
+    if (s == "DAM" || s == "J-DAM") {
+        // A hold let go of at the holder's release step leaves the leader hurt with no motion of
+        // its own started: it plays on in the steps it has from wherever its cursor stood, and an
+        // empty step there draws the cell an earlier technique left in it (a jump attack's).
+        const std::string* left = drawn != nullptr ? LeftOverStepShows(*drawn) : nullptr;
+        return left != nullptr ? *left : "hurt";
+    }
     if (s == "DOWN") return "down";
     // A leader felled mid-blow starts its collapse on the hurt cell the blow left it in.
     if (s == "SIN") return drawn != nullptr && DrawsHurtSteps(drawn) ? "hurt" : "fall";
@@ -315,6 +340,7 @@ std::string ReadFile(const std::string& path, uint64_t maxBytes) {
 
 void StartGame() {
     game::ResetAllGameState();
+    g_leaderSteps.Clear();
     if (!wholegame::StartRouteGame()) throw std::runtime_error("the game did not start");
 }
 
@@ -582,6 +608,9 @@ int main(int argc, char** argv) {
             if (d.tag == game::kLeaderSheetSlot) {
                 const bool cuts = CutOf(d, cut);
                 g_leaderDrawn[index] = !g_poseLabel.empty() ? g_poseLabel : LeaderPose(cuts ? &cut : nullptr);
+                if (cuts && g_poseLabel.empty()) {
+                    g_leaderSteps.Shown(LeaderStepAtCursor(), game::PlayerPose, cut.x, cut.y, g_leaderDrawn[index]);
+                }
             }
             if (IsMonsterSheetDraw(d) && CutOf(d, cut)) {
                 auto& [who, what] = g_monsterDrawn[index];

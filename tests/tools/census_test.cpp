@@ -23,11 +23,17 @@
 #include <utility>
 #include <vector>
 
+#include "census_steps.h"
 #include "census_sweep.h"
+#include "combat/technique_cache.h"
+#include "combat/technique_files.h"
+#include "combat/technique_opcodes.h"
+#include "combat/technique_start.h"
 #include "kit/cast.h"
 #include "kit/kit.h"
 #include "kit_surface.h"
 #include "media/picture_loader.h"
+#include "party/actors.h"
 #include "party/character_setup.h"
 #include "party/party_records.h"
 #include "platform/input.h"
@@ -139,6 +145,61 @@ TEST_F(CensusGame, EveryRectangleTheOpeningAndTheLeadersPosesDrawIsInTheCensus) 
     for (size_t i = 0; i < missing.size() && i < 30; ++i) list += "\n  " + missing[i];
     EXPECT_TRUE(missing.empty()) << missing.size() << " rectangles drawn that the census lacks "
                                  << "(regenerate it: cmake --build <build> --target content_census):" << list;
+}
+
+// A hold let go of at the holder's release step starts no motion: the hurt leader plays on from
+// wherever its cursor stood, and the empty steps past the hold pose's end still draw the cells an
+// earlier jump attack left there (a start clears a step's keyword and frames, not its cell). On
+// the second leader's own tables: the census names those draws as the jump attack showed them,
+// and never a draw of a cell the step does not hold, nor the hold pose's own steps.
+TEST_F(CensusGame, ACellAJumpAttackLeftInTheLeadersStepsIsNamedAsTheJumpAttackShowedIt) {
+    ASSERT_TRUE(StartGame());
+    for (int i = 0; i < 400 && game::GameState != game::kStateField; ++i) {
+        Pass({0x0D});
+        Pass();
+    }
+    ASSERT_EQ(game::GameState, game::kStateField);
+    testsupport::SkipNewGameOpening();
+    game::StoreActiveCharacter();
+    game::CurrentCharacter = 2;
+    game::SetupActiveCharacter();
+
+    constexpr int kHoldPose = 5;   // the right-hand hold's pose
+    const auto& steps = game::ActionFrames[game::kLeaderSlot];
+    int leftOver = 0;
+    for (int attack = 1; attack < game::kJumpCacheRows; ++attack) {
+        census::LeaderStepMemory memory;
+        game::StartPlayerJumpAttack(attack);
+        std::vector<std::pair<int, game::ActionFrameRecord>> shown;   // the jump attack's display steps
+        for (int k = 1; k < game::kTechniqueSteps && steps[static_cast<size_t>(k)].opcode != game::kOpEmpty; ++k) {
+            const game::ActionFrameRecord& step = steps[static_cast<size_t>(k)];
+            if (step.opcode != game::kOpHY) continue;
+            memory.Shown(step, k, step.operand3, step.operand4, "jump attack");
+            shown.emplace_back(k, step);
+        }
+        ASSERT_FALSE(shown.empty()) << "jump attack " << attack << " shows no cell";
+        game::StartPlayerPose(kHoldPose);
+        int holdEnd = 1;   // the first step past the hold pose's own
+        while (holdEnd < game::kTechniqueSteps && steps[static_cast<size_t>(holdEnd)].opcode != game::kOpEmpty) ++holdEnd;
+        for (const auto& [k, was] : shown) {
+            const game::ActionFrameRecord& step = steps[static_cast<size_t>(k)];
+            const std::string where = "jump attack " + std::to_string(attack) + ", step " + std::to_string(k);
+            const std::string* what = memory.LeftOver(step, k, step.operand3, step.operand4);
+            if (k < holdEnd) {
+                // One of the hold pose's own steps: what it shows is the state's to say.
+                EXPECT_EQ(what, nullptr) << where;
+                continue;
+            }
+            ++leftOver;
+            EXPECT_EQ(step.operand3, was.operand3) << where << ": the start cleared the cell";
+            EXPECT_EQ(step.operand4, was.operand4) << where << ": the start cleared the cell";
+            ASSERT_NE(what, nullptr) << where;
+            EXPECT_EQ(*what, "jump attack") << where;
+            // Another cell drawn with the cursor there (a knocked-down leader's own cells).
+            EXPECT_EQ(memory.LeftOver(step, k, step.operand3 + 64, step.operand4), nullptr) << where;
+        }
+    }
+    EXPECT_GT(leftOver, 0) << "no jump attack has a display step past the hold pose's end";
 }
 
 // ---- Whole things in every cut ----
