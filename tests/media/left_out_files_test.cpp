@@ -6,14 +6,17 @@
 // its name never holds the start-up.
 #include <gtest/gtest.h>
 #include <sys/inotify.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -241,8 +244,18 @@ TEST_F(LeftOutFiles, TheFontFileIsOpenedOnceByTheReadThatChecksIt) {
 
 // Another process swaps the font's name, over and over, between the kit's font and a pipe while
 // the font is made again and again: each time it is made from the font, or refused at once for the
-// pipe its read found. None waits on a pipe, which would hold the start-up for good.
+// pipe its read found. None waits on a pipe, which would hold the start-up for good. The font is
+// made at least kLeastRounds times, and on until it has been made from the font and refused for the
+// pipe at least once each (the swapper renames one over the other at once, so both come soon), so
+// that a run which met only one of them cannot pass for one which met both.
 TEST_F(LeftOutFiles, AFontNameSwappedForAPipeNeverHoldsTheStart) {
+    constexpr int kLeastRounds = 100;
+    constexpr int kMostRounds = 100000;
+    // Both outcomes are looked for this long at most, well inside the time the child is given, so
+    // that a child which never meets one of them reports what it met before it is ended.
+    constexpr std::chrono::seconds kLookFor{20};
+    constexpr std::chrono::seconds kChildLimit{60};
+
     const fs::path fonts = programFolder() + "/fonts";
     const fs::path kitFont = fs::canonical(Real("fonts\\textfont.ttf"));
     fs::remove(fonts);   // the link only
@@ -252,9 +265,15 @@ TEST_F(LeftOutFiles, AFontNameSwappedForAPipeNeverHoldsTheStart) {
     ASSERT_EQ(::symlink(kitFont.c_str(), font.c_str()), 0) << std::strerror(errno);
 
     std::fflush(nullptr);
+    const pid_t parent = ::getpid();
     const pid_t swapper = ::fork();
     ASSERT_GE(swapper, 0) << std::strerror(errno);
     if (swapper == 0) {
+        // Ends with the test process, should that die before it ends the swapper: the signal is
+        // asked for at once, and a parent already gone before that (the child then belongs to
+        // another) ends it here.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) ::_exit(0);
         // The name always holds one or the other: each is made under another name and renamed over.
         for (unsigned turn = 0;; ++turn) {
             ::unlink(next.c_str());
@@ -271,9 +290,12 @@ TEST_F(LeftOutFiles, AFontNameSwappedForAPipeNeverHoldsTheStart) {
     // Made in a child of its own, which is ended should it wait on a pipe.
     const iotest::CallMemory made = iotest::MemoryOfCall(
         [&] {
-            int opened = 0, refused = 0;
+            const auto giveUp = std::chrono::steady_clock::now() + kLookFor;
+            int opened = 0, refused = 0, rounds = 0;
             std::string other;
-            for (int round = 0; round < 100; ++round) {
+            while (rounds < kLeastRounds ||
+                   ((opened == 0 || refused == 0) && rounds < kMostRounds && std::chrono::steady_clock::now() < giveUp)) {
+                ++rounds;
                 game::ResetFileNoticesState();
                 testsupport::StderrWatch watch;
                 game::CreateTextFont();
@@ -286,13 +308,18 @@ TEST_F(LeftOutFiles, AFontNameSwappedForAPipeNeverHoldsTheStart) {
                     other = "neither opened nor refused for the pipe: " + said;
                 }
             }
-            return other.empty() ? "opened " + std::to_string(opened) + ", refused " + std::to_string(refused) : other;
+            return other.empty() ? "opened " + std::to_string(opened) + ", refused " + std::to_string(refused) + " in " +
+                                       std::to_string(rounds) + " rounds"
+                                 : other;
         },
-        std::chrono::seconds(30));
+        kChildLimit);
     ::kill(swapper, SIGKILL);
     ::waitpid(swapper, nullptr, 0);
     ASSERT_TRUE(made.measured) << made.failure;
-    EXPECT_EQ(made.note.rfind("opened ", 0), 0u) << made.note;
+    int opened = 0, refused = 0, rounds = 0;
+    ASSERT_EQ(std::sscanf(made.note.c_str(), "opened %d, refused %d in %d rounds", &opened, &refused, &rounds), 3) << made.note;
+    EXPECT_GE(opened, 1) << "never made from the font: " << made.note;
+    EXPECT_GE(refused, 1) << "never refused for the pipe: " << made.note;
 }
 
 // A name of 100,000 characters read from a damaged file is shown with its first characters and

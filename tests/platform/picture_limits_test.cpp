@@ -207,12 +207,6 @@ TEST(PictureLimits, PngChunksMustMatchTheirChecksums) {
 
 class PictureRefusal : public iotest::HeadlessFolder {};
 
-TEST_F(PictureRefusal, AHugeRunLengthTgaMakesNoTextureAndAllocatesNothingLarge) {
-    // Decoding would first allocate 65535 x 65535 x 4 bytes (17 GB); it is refused before.
-    EXPECT_EQ(plat::CreateTextureFromImage(TgaHeader(65535, 65535), 0), 0);
-    EXPECT_EQ(plat::CreateTextureFromImage(PngHeader(100000, 100000), 0), 0);
-}
-
 // A TGA of 32-bit pixels (bytes blue, green, red, alpha) with its rows from the top: the header,
 // then `data` (runs and pixels, or the plain pixels).
 Bytes Tga(bool runLength, int width, int height, const Bytes& data) {
@@ -232,6 +226,37 @@ Bytes Repeated(const Bytes& part, size_t times) {
 // A 1 MB block is far more than any of these pictures' own memory and far less than what a
 // 4096 x 4096 picture takes (64 MB).
 constexpr size_t kLargeBlock = size_t{1} << 20;
+
+// A header that claims far more pixels than the game takes is refused from the header alone: a
+// decode would first take memory for all of them (65535 x 65535 x 4 bytes, 17 GB, for the TGA;
+// 100000 x 100000 x 4, 40 GB, for the PNG). No texture is made, and the refusal takes no memory
+// for the picture: the call is measured in a child of its own, whatever allocates there (the
+// decoders, their libraries, std::vector), both the address space it maps and the memory it
+// touches, against what a refused picture may take (the sanitizers' books alone touch a couple of
+// megabytes there); and SDL, which a decoded picture's surface comes from, is asked for no large
+// block in the test's own process.
+TEST_F(PictureRefusal, AHugeRunLengthTgaMakesNoTextureAndAllocatesNothingLarge) {
+    const std::string refused = "refused: it claims more than the 4096 x 4096 pixels the game takes";
+    struct Case { const char* what; Bytes bytes; } cases[] = {
+        {"run-length TGA claiming 65535 x 65535", TgaHeader(65535, 65535)},
+        {"PNG claiming 100000 x 100000", PngHeader(100000, 100000)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const iotest::CallMemory memory = iotest::MemoryOfCall([&] {
+            const plat::TextureHandle texture = plat::CreateTextureFromImage(c.bytes, 0);
+            return texture == 0 ? "refused: " + plat::LastPictureFault() : std::string("a texture was made");
+        });
+        ASSERT_TRUE(memory.measured) << memory.failure;
+        EXPECT_EQ(memory.note, refused);
+        EXPECT_LT(memory.addressSpace, iotest::kRefusedPictureMemory);
+        EXPECT_LT(memory.resident, iotest::kRefusedPictureMemory);
+
+        const iotest::LargestSdlAllocation allocated;
+        EXPECT_EQ(plat::CreateTextureFromImage(c.bytes, 0), 0);
+        EXPECT_LT(allocated.bytes(), kLargeBlock);
+    }
+}
 
 // A run-length packet gives 128 pixels at most from its count byte and one pixel: a TGA whose
 // bytes cannot give the pixels it claims is refused before the reader takes memory for them (a
