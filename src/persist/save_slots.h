@@ -69,10 +69,11 @@ std::string SlotFolderPath(int slot);
 // set, then a copy of each of the working set's map-state files (each opened and checked as a load
 // checks a slot's, and copied as opened) and a data.qlm written from memory make up the new slot,
 // which replaces the old one whole (a linked slot: file by file, each whole, data.qlm last). A
-// working-set map state that cannot be read (a folder, a pipe, a link that leads nowhere, a file
-// over the bound) is left out of the slot and named once on stderr: the game in play has none
-// either. A failure at any step tells the player, keeps the old save as it was (a linked slot gets
-// back what the save had changed) and is a GameError. A file or link of the player's named
+// working-set map state that can never be read (a folder, a pipe, a link that leads nowhere, a
+// file over the bound) is left out of the slot and named once on stderr: the game in play has none
+// either; one the system fails to open (a failing disk, no permission, no descriptor) fails the
+// save. A failure at any step, a flush to the disk among them, tells the player, keeps the old
+// save as it was (a linked slot gets back what the save had changed) and is a GameError. A file or link of the player's named
 // "dat<k>.new" or "dat<k>.old" refuses the save before anything is written, naming it:
 // SaveRefused.
 void SaveToSlot(int slot);

@@ -5,7 +5,6 @@
 // in the message. The font's file is opened once, by the read that checks it, so a pipe put under
 // its name never holds the start-up.
 #include <gtest/gtest.h>
-#include <sys/inotify.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -39,6 +38,7 @@
 #include "platform/music.h"
 #include "platform/call_memory.h"
 #include "platform/sound.h"
+#include "support/open_watch.h"
 #include "support/pipe_watch.h"
 #include "support/plain_user.h"
 #include "support/sparse_file.h"
@@ -213,33 +213,16 @@ TEST_F(LeftOutFiles, TheFontFileIsOpenedOnceByTheReadThatChecksIt) {
     const fs::path font = fonts / "textfont.ttf";
     fs::copy_file(kitFont, font);
 
-    const int events = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ASSERT_GE(events, 0) << std::strerror(errno);
-    // Closes are watched too, so that the opens of a file opened and closed in turn are not
-    // merged into one event.
-    ASSERT_GE(::inotify_add_watch(events, font.c_str(), IN_OPEN | IN_CLOSE_NOWRITE | IN_CLOSE_WRITE), 0)
-        << std::strerror(errno);
-    auto opens = [events] {
-        int count = 0;
-        alignas(inotify_event) char buffer[4096];
-        for (ssize_t got; (got = ::read(events, buffer, sizeof buffer)) > 0;) {
-            for (ssize_t at = 0; at < got;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                count += (event->mask & IN_OPEN) != 0 ? 1 : 0;
-                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            }
-        }
-        return count;
-    };
+    testsupport::OpenWatch opens;
+    ASSERT_TRUE(opens.Watch(font)) << std::strerror(errno);
     testsupport::StderrWatch watch;
     for (int round = 1; round <= 2; ++round) {   // made anew as a device reset makes it
         SCOPED_TRACE(round);
         game::CreateTextFont();
         EXPECT_TRUE(game::TextFont);
-        EXPECT_EQ(opens(), 1);
+        EXPECT_EQ(opens.Opens(), 1);
     }
     EXPECT_EQ(watch.Take(), "");
-    ::close(events);
 }
 
 // Another process swaps the font's name, over and over, between the kit's font and a pipe while

@@ -114,6 +114,24 @@ protected:
         SaveToSlot(2);
     }
 
+    // A save into `slot` that may fail: the failure's words (empty when it went through) and what
+    // was said on stderr meanwhile.
+    struct TriedSave {
+        std::string failure;
+        std::string said;
+    };
+    static TriedSave TrySave(int slot) {
+        TriedSave tried;
+        testing::internal::CaptureStderr();
+        try {
+            SaveToSlot(slot);
+        } catch (const base::GameError& e) {
+            tried.failure = e.what();
+        }
+        tried.said = testing::internal::GetCapturedStderr();
+        return tried;
+    }
+
     // A way slot 3 stands: where it is linked from, or plain where that is empty.
     struct SlotWay {
         const char* what;
@@ -333,14 +351,7 @@ TEST_F(CheckedSavesTest, ASaveFailsOnAMapStateTheSystemFailsToOpen) {
             SCOPED_TRACE(reason);
             ResetFileNoticesState();
             plat::SetReadFault({.openError = error});
-            testing::internal::CaptureStderr();
-            std::string failure;
-            try {
-                SaveToSlot(3);
-            } catch (const base::GameError& e) {
-                failure = e.what();
-            }
-            const std::string said = testing::internal::GetCapturedStderr();
+            const auto [failure, said] = TrySave(3);
             plat::SetReadFault({});
             EXPECT_NE(failure.find(Real("QLT/MAP/dat-1/MP1.qlm") + ": " + reason), std::string::npos) << failure;
             EXPECT_NE(MessageBoxIn(said).find("The game data could not be written"), std::string::npos) << said;
@@ -480,14 +491,7 @@ TEST_F(CheckedSavesTest, ASaveWhoseFlushFailsKeepsTheSlot) {
             Money = 77;
             plat::SetWriteFault(c.write);
             plat::SetRenameFaults(c.rename);
-            testing::internal::CaptureStderr();
-            std::string failure;
-            try {
-                SaveToSlot(3);
-            } catch (const base::GameError& e) {
-                failure = e.what();
-            }
-            const std::string said = testing::internal::GetCapturedStderr();
+            const auto [failure, said] = TrySave(3);
             plat::SetWriteFault({});
             plat::SetRenameFaults({});
             EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat3.new")));

@@ -1,5 +1,4 @@
 // Files by the game's paths: case-insensitive resolution, refused paths, atomic writes, folders.
-#include <sys/inotify.h>
 #include <sys/stat.h>
 
 #include <fcntl.h>
@@ -19,6 +18,7 @@
 #include "io_helpers.h"
 #include "platform/files.h"
 #include "platform/recorder.h"
+#include "support/open_watch.h"
 #include "support/pipe_watch.h"
 #include "support/plain_user.h"
 #include "support/socket_name.h"
@@ -855,24 +855,13 @@ TEST_F(GameFiles, FilesWrittenToBeFlushedWithTheirFolderAreFlushedByItsOneFlush)
     plat::FolderFlush again("QLT\\MAP\\dat3.new");
     ASSERT_TRUE(file.CopyTo("QLT\\MAP\\dat3.new\\MP8.qlm", again)) << plat::LastFileFault();
     ASSERT_TRUE(plat::WriteGameFileAtomic("QLT\\MAP\\dat3.new\\data.qlm", std::string_view("the game"), again));
-    const int events = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ASSERT_GE(events, 0) << std::strerror(errno);
-    ASSERT_GE(::inotify_add_watch(events, real("QLT/MAP/dat3.new").c_str(), IN_OPEN), 0) << std::strerror(errno);
+    testsupport::OpenWatch opens;
+    ASSERT_TRUE(opens.Watch(real("QLT/MAP/dat3.new"))) << std::strerror(errno);
     fs::remove(real("QLT/MAP/dat3.new/MP8.qlm"));
     ASSERT_EQ(::mkfifo(real("QLT/MAP/dat3.new/MP8.qlm").c_str(), 0644), 0);
     EXPECT_TRUE(flush.Flush()) << plat::LastFileFault();
     EXPECT_TRUE(again.Flush()) << plat::LastFileFault();
-    std::vector<std::string> opened;
-    alignas(inotify_event) char buffer[4096];
-    for (ssize_t n; (n = ::read(events, buffer, sizeof buffer)) > 0;) {
-        for (ssize_t at = 0; at < n;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-            opened.push_back(event->len > 0 ? event->name : "the folder");
-            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-        }
-    }
-    ::close(events);
-    EXPECT_EQ(opened, std::vector<std::string>{"the folder"});
+    EXPECT_EQ(opens.Opened(), std::vector<std::string>{""});   // the folder itself, for its flush
     plat::SetWriteFault({});
     EXPECT_TRUE(plat::FolderFlush("QLT\\MAP\\dat3.new").Flush()) << plat::LastFileFault();
     EXPECT_FALSE(plat::FolderFlush("QLT\\MAP\\dat9").Flush());

@@ -3,7 +3,6 @@
 // only when nothing stands under the font's name.
 #include <gtest/gtest.h>
 
-#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +15,7 @@
 
 #include "kit/kit.h"
 #include "media/device.h"
+#include "support/open_watch.h"
 #include "support/pipe_watch.h"
 #include "support/sparse_file.h"
 
@@ -38,39 +38,6 @@ struct ScratchFolder {
         fs::create_directories(path);
     }
     ~ScratchFolder() { fs::remove_all(path); }
-};
-
-// Counts the opens of watched files as the system reports them.
-class OpenCounter {
-public:
-    OpenCounter() : events_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
-    ~OpenCounter() {
-        if (events_ >= 0) ::close(events_);
-    }
-    OpenCounter(const OpenCounter&) = delete;
-    OpenCounter& operator=(const OpenCounter&) = delete;
-
-    // Closes are watched too, so that a file opened and closed in turn is counted at each open
-    // rather than merged into one event. False when the file cannot be watched.
-    bool Watch(const fs::path& file) {
-        return events_ >= 0 && ::inotify_add_watch(events_, file.c_str(), IN_OPEN | IN_CLOSE_NOWRITE | IN_CLOSE_WRITE) >= 0;
-    }
-    // The opens reported since the last call.
-    int Opens() {
-        int count = 0;
-        alignas(inotify_event) char buffer[4096];
-        for (ssize_t got; (got = ::read(events_, buffer, sizeof buffer)) > 0;) {
-            for (ssize_t at = 0; at < got;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                count += (event->mask & IN_OPEN) != 0 ? 1 : 0;
-                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-            }
-        }
-        return count;
-    }
-
-private:
-    int events_;
 };
 
 }  // namespace
@@ -174,7 +141,7 @@ TEST(KitFonts, ABuildOpensEachFontFileOnce) {
     fs::copy_file(GAME_TEXT_FONT_PATH, textFont);
     fs::copy_file(GAME_GLYPH_FONT_PATH, glyphFont);
 
-    OpenCounter textOpens, glyphOpens;
+    testsupport::OpenWatch textOpens, glyphOpens;
     ASSERT_TRUE(textOpens.Watch(textFont)) << std::strerror(errno);
     ASSERT_TRUE(glyphOpens.Watch(glyphFont)) << std::strerror(errno);
     kit::BuildOptions options;
