@@ -852,6 +852,7 @@ TEST_F(GameFiles, FilesWrittenToBeFlushedWithTheirFolderAreFlushedByItsOneFlush)
     // Flushed again, where the folder cannot be flushed, no file is opened by its name: a file
     // swapped under its name meanwhile is not what gets flushed.
     plat::SetWriteFault({plat::WriteStep::FolderFlush, EINVAL});
+    EXPECT_TRUE(flush.Flush()) << plat::LastFileFault();
     plat::FolderFlush again("QLT\\MAP\\dat3.new");
     ASSERT_TRUE(file.CopyTo("QLT\\MAP\\dat3.new\\MP8.qlm", again)) << plat::LastFileFault();
     ASSERT_TRUE(plat::WriteGameFileAtomic("QLT\\MAP\\dat3.new\\data.qlm", std::string_view("the game"), again));
@@ -859,7 +860,6 @@ TEST_F(GameFiles, FilesWrittenToBeFlushedWithTheirFolderAreFlushedByItsOneFlush)
     ASSERT_TRUE(opens.Watch(real("QLT/MAP/dat3.new"))) << std::strerror(errno);
     fs::remove(real("QLT/MAP/dat3.new/MP8.qlm"));
     ASSERT_EQ(::mkfifo(real("QLT/MAP/dat3.new/MP8.qlm").c_str(), 0644), 0);
-    EXPECT_TRUE(flush.Flush()) << plat::LastFileFault();
     EXPECT_TRUE(again.Flush()) << plat::LastFileFault();
     EXPECT_EQ(opens.Opened(), std::vector<std::string>{""});   // the folder itself, for its flush
     plat::SetWriteFault({});
