@@ -547,23 +547,19 @@ bool WriteAtomic(const std::string& path, const uint8_t* data, size_t size, Held
         if (!file.Close()) return Fail(temporary + " cannot be closed: " + SystemWords(errno));
     } else {
         // The bytes start on their way to the disk now, so that the folder's flush, made once all
-        // its files are written, waits on them all at once rather than on each in turn. The place
-        // for the descriptor is made before the rename, so nothing can fail after it.
+        // its files are written, waits on them all at once rather than on each in turn.
         ::sync_file_range(file.Fd(), 0, 0, SYNC_FILE_RANGE_WRITE);
-        held->emplace_back(path, FileHandle());
     }
     if (failBeforeRename) {
-        if (held != nullptr) held->pop_back();
         return Fail("stopped before its rename");   // a test stands in for a crash or a full disk just before it
     }
     if (RenamePlain(AT_FDCWD, temp.path.c_str(), AT_FDCWD, path.c_str()) != 0) {
-        const std::string why = temporary + " cannot be renamed to " + name + ": " + SystemWords(errno);
-        if (held != nullptr) held->pop_back();
-        return Fail(why);
+        return Fail(temporary + " cannot be renamed to " + name + ": " + SystemWords(errno));
     }
     temp.renamed = true;
     if (held != nullptr) {
-        held->back().second = std::move(file);
+        // Held for the folder's flush (no memory for it throws, failing the folder being built).
+        held->emplace_back(path, std::move(file));
         return true;
     }
     // The rename itself reaches the disk with the folder. Should that fail, the new file stands
@@ -878,6 +874,20 @@ FolderCheck MakeWritableGameFolder(std::string_view gamePath) {
     return {};
 }
 
+namespace {
+
+// Renames an entry of one open folder onto a name of another that must be free: 0, or the error.
+// Where the no-replace rename is missing, the plain one, once the new name is seen free again just
+// before it (nothing else renames in the save folders while the game holds its lock).
+int RenameOntoFreeName(int fromDir, const std::string& from, int toDir, const std::string& to) {
+    if (RenameNoReplace(fromDir, from.c_str(), toDir, to.c_str()) == 0) return 0;
+    if (!NoReplaceRenameMissing(errno)) return errno;
+    if (KindAt(toDir, to) != 0) return EEXIST;
+    return RenamePlain(fromDir, from.c_str(), toDir, to.c_str()) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
 bool RenameGameFolder(std::string_view fromGamePath, std::string_view toGamePath) {
     Record("FolderRename " + std::string(fromGamePath) + " " + std::string(toGamePath));
     // Neither name may lie behind a link: what a link leads to is not the game's to move. Both
@@ -896,18 +906,8 @@ bool RenameGameFolder(std::string_view fromGamePath, std::string_view toGamePath
     } else if (KindAt(toParent, toName) != 0) {
         Fail("the new name is taken: " + SystemWords(EEXIST));
     } else {
-        ok = RenameNoReplace(fromParent, fromName.c_str(), toParent, toName.c_str()) == 0;
-        int error = ok ? 0 : errno;
-        if (!ok && NoReplaceRenameMissing(error)) {
-            // No no-replace rename here: the plain one, once the new name is seen free again just
-            // before it (nothing else renames in the save folders while the game holds its lock).
-            if (KindAt(toParent, toName) != 0) {
-                error = EEXIST;
-            } else {
-                ok = RenamePlain(fromParent, fromName.c_str(), toParent, toName.c_str()) == 0;
-                error = ok ? 0 : errno;
-            }
-        }
+        const int error = RenameOntoFreeName(fromParent, fromName, toParent, toName);
+        ok = error == 0;
         if (!ok) Fail(SystemWords(error));
     }
     const bool faultsApply = RenameFaultsApply();
@@ -923,9 +923,7 @@ bool RenameGameFolder(std::string_view fromGamePath, std::string_view toGamePath
         }
         if (flushError != 0 && flushError != EINVAL) {
             ok = false;
-            const bool undone = ::renameat2(toParent, toName.c_str(), fromParent, fromName.c_str(), RENAME_NOREPLACE) == 0 ||
-                                (NoReplaceRenameMissing(errno) && KindAt(fromParent, fromName) == 0 &&
-                                 ::renameat(toParent, toName.c_str(), fromParent, fromName.c_str()) == 0);
+            const bool undone = RenameOntoFreeName(toParent, toName, fromParent, fromName) == 0;
             if (undone) FlushFolderNames(fromParent);
             Fail("the new name cannot be flushed to the disk: " + SystemWords(flushError) +
                  (undone ? " (the rename is undone)" : " (nor could the rename be undone)"));
