@@ -100,6 +100,11 @@ ConfigValues ParseConfig(base::TextReader& in, size_t& itemStart) {
     return v;
 }
 
+// Set while the file on the disk is one the system failed to read: it may hold the player's
+// settings, so the defaults played meanwhile are not written over it, but for settings the player
+// chose on the settings screen.
+bool ConfigLeftUnread = false;
+
 // Names the settings file once, its real path and what is wrong, and what the game does about it.
 void SayConfigFault(std::string_view what, std::string_view outcome) {
     const std::string shown = plat::ResolveGamePath(kConfigFilePath).value_or(std::string(kConfigFilePath));
@@ -144,10 +149,20 @@ std::string ConfigFileText() {
 }
 
 void LoadConfig() {
+    ConfigLeftUnread = false;
     const std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(kConfigFilePath, kLargestPlayerFile);
     if (!bytes) {
+        const plat::ReadFailure failure = plat::LastReadFailure();
+        if (failure == plat::ReadFailure::SystemFailed) {
+            // Not a missing or damaged file: what it holds is kept for a start that can read it.
+            SayConfigFault("could not be read (" + plat::LastFileFault() + ")",
+                           "every setting takes its default, and the file is left as it is");
+            ApplyValues(ConfigValues{});
+            ConfigLeftUnread = true;
+            return;
+        }
         // A missing file is the first start's: it is made without a word.
-        if (plat::GameNameKind(kConfigFilePath) != plat::NameKind::Missing) {
+        if (failure != plat::ReadFailure::NothingThere) {
             SayConfigFault("could not be read (" + plat::LastFileFault() + ")", "every setting takes its default");
         }
         ResetConfigDefaults();
@@ -171,9 +186,11 @@ void LoadConfig() {
     }
 }
 
-void SaveConfig() {
+void SaveConfig(bool chosenOnTheSettingsScreen) {
     // The QLT folder belongs to the installation; the game never makes it.
     if (!plat::GameFolderExists(kUserDataFolder)) return;
+    if (ConfigLeftUnread && !chosenOnTheSettingsScreen) return;
+    ConfigLeftUnread = false;
     // The old file stays whole until the new one is complete.
     if (!plat::WriteGameFileAtomic(kConfigFilePath, ConfigFileText())) {
         SayConfigFault("could not be written (" + plat::LastFileFault() + ")", "the game goes on with the settings it holds");
@@ -186,6 +203,9 @@ void ResetConfigDefaults() {
     SaveConfig();
 }
 
-void ResetConfigState() { ApplyValues(ConfigValues{}); }
+void ResetConfigState() {
+    ApplyValues(ConfigValues{});
+    ConfigLeftUnread = false;
+}
 
 }  // namespace game

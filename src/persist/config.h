@@ -43,12 +43,15 @@ extern int InstantItemUse;     // 0, or 1: key items used from the menu act at o
 // changes it, which brings it back into its range). A missing, empty, truncated, unreadable or
 // oversized file, a value that does not fit its type, or a button number outside 0..31 (which
 // would index past the joystick's buttons) gives the defaults and a fresh file; each but the
-// missing file (the first start's) is named once on stderr with why.
+// missing file (the first start's) is named once on stderr with why. A file the system fails to
+// read (an error of the disk, no permission, no memory) gives the defaults too, but is left as it
+// is: SaveConfig writes over it only settings chosen on the settings screen.
 void LoadConfig();
 // Writes the eleven lines atomically. A missing QLT folder is left so, silently; a file that cannot
 // be written is named once on stderr with the system's reason, and the game goes on with the
-// settings it holds.
-void SaveConfig();
+// settings it holds. A file the system failed to read at start-up is written only with
+// `chosenOnTheSettingsScreen` (the player set every setting there).
+void SaveConfig(bool chosenOnTheSettingsScreen = false);
 // Sets the defaults and writes them.
 void ResetConfigDefaults();
 // The text SaveConfig writes for the current settings.

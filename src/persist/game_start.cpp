@@ -38,9 +38,11 @@ constexpr const char* kCampArea = "キャンプ";
 constexpr const char* kDefaultContinueArea = "安らぎの森";
 
 void ContinueSteps() {
+    // An area's map state the system fails to read fails the load, said in the load's message.
+    const MapStateFailuresSaidByCaller saidHere;
     // The saved game is read and checked first, once: a missing or damaged file (data.qlm, a
     // slot's map state) changes nothing, and what is loaded is what was checked.
-    const SaveToLoad save = CheckSaveToLoad(SaveSlot);
+    SaveToLoad save = CheckSaveToLoad(SaveSlot);
 
     // The battle reset comes before the saved values are put into the game, so what the file
     // holds of it (the leader's poison, its best-combo records) is what the continued game has.

@@ -351,9 +351,9 @@ ParsedGameState ReadGameStateOf(std::string_view folder) {
     const auto bytes = plat::ReadGameFile(path, kLargestPlayerFile);
     if (!bytes) {
         // Nothing under the name is a folder never saved into; something there that cannot be
-        // read (no plain file, no permission, a link that leads nowhere, far too large a file) is
-        // a save gone bad.
-        if (plat::GameNameKind(path) == plat::NameKind::Missing) {
+        // read (no plain file, no permission, a link that leads nowhere, far too large a file, a
+        // name the system fails to look at) is a save gone bad.
+        if (plat::LastReadFailure() == plat::ReadFailure::NothingThere) {
             throw GameStateFileError(shown, "no saved game in " + std::string(folder));
         }
         throw GameStateFileError(shown, "data.qlm in " + std::string(folder) + " cannot be read: " + plat::LastFileFault());
@@ -372,7 +372,7 @@ void ApplyGameState(const ParsedGameState& state) {
 }
 
 void ReadGameStateFile(int slot) {
-    const SaveToLoad save = CheckSaveToLoad(slot);
+    SaveToLoad save = CheckSaveToLoad(slot);
     CopySlotToWorkingSet(save);
     ApplyGameState(save.state);
 }

@@ -42,6 +42,23 @@ constexpr int kValuesPerScreen = 9;
 
 // The map states saved while a MapStatesHeldInMemory lives, by file path; none while none does.
 std::optional<std::map<std::string, std::string>> HeldStates;
+// The real path of the map state whose read the system failed last, while the screens hold only
+// the defaults put before it; empty once an area's state is read again.
+std::string UnreadMapState;
+// How many MapStateFailuresSaidByCaller live.
+int FailuresSaidByCaller = 0;
+
+// A map state the system failed to read: said in a message box (unless the caller says it), and
+// thrown. Nothing is written from the screens until an area's state is read again.
+[[noreturn]] void FailMapStateRead(const std::string& gamePath, const std::string& why) {
+    const std::string shown = plat::ResolveGamePath(gamePath).value_or(gamePath);
+    UnreadMapState = shown;
+    if (FailuresSaidByCaller == 0) {
+        plat::ShowMessageBox("The game data could not be read: " + shown + "\n" + why, kMainWindowCaption,
+                             plat::MessageIcon::Critical);
+    }
+    throw MapStateUnreadable(shown, shown.substr(shown.rfind('/') + 1) + " cannot be read: " + why);
+}
 
 // Loops over the saved screens never leave the grid, whatever the bounds say.
 int LastColumn() { return std::clamp(MapSetMaxX, -1, kScreenGridSize - 1); }
@@ -147,7 +164,12 @@ void LoadAreaMapState(std::string_view name) {
         if (const auto held = HeldStates->find(MapStateFilePath(name)); held != HeldStates->end()) text = held->second;
     } else if (const std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile(MapStateFilePath(name), kLargestPlayerFile)) {
         text.emplace(bytes->begin(), bytes->end());
+    } else if (plat::LastReadFailure() == plat::ReadFailure::SystemFailed) {
+        // Not a missing or damaged file: the area may be as the player left it, and starting it
+        // afresh would write that over it at the next exit or save.
+        FailMapStateRead(MapStateFilePath(name), plat::LastFileFault());
     }
+    UnreadMapState.clear();
     if (text) {
         const std::vector<int> values = ReadValues(std::move(*text));
         if (ValuesInRange(values)) ApplyValues(values);
@@ -167,6 +189,11 @@ void LoadAreaMapState(std::string_view name) {
 }
 
 void SaveAreaMapState(std::string_view name) {
+    const std::string path = MapStateFilePath(name);
+    if (!UnreadMapState.empty()) {
+        throw base::GameError("the map state " + path + " is not written: the screens hold no area since " + UnreadMapState +
+                              " could not be read");
+    }
     if (MapSetMaxX < 0 || MapSetMaxX >= kScreenGridSize || MapSetMaxY < 0 || MapSetMaxY >= kScreenGridSize) {
         throw base::GameError("map set bounds " + std::to_string(MapSetMaxX) + "," + std::to_string(MapSetMaxY) +
                               " lie outside the screen grid");
@@ -196,7 +223,6 @@ void SaveAreaMapState(std::string_view name) {
             out.EndRecord();
         }
     }
-    const std::string path = MapStateFilePath(name);
     if (HeldStates) {
         (*HeldStates)[path] = out.Text();
         return;
@@ -211,6 +237,10 @@ MapStatesHeldInMemory::MapStatesHeldInMemory() {
 
 MapStatesHeldInMemory::~MapStatesHeldInMemory() { HeldStates.reset(); }
 
+MapStateFailuresSaidByCaller::MapStateFailuresSaidByCaller() { ++FailuresSaidByCaller; }
+
+MapStateFailuresSaidByCaller::~MapStateFailuresSaidByCaller() { --FailuresSaidByCaller; }
+
 void FailPlayerDataWrite(std::string_view gamePath, std::string_view why) {
     const std::string shown = plat::ResolveGamePath(gamePath).value_or(std::string(gamePath));
     // The reason on a line of its own: a message box does not wrap a long line.
@@ -220,6 +250,10 @@ void FailPlayerDataWrite(std::string_view gamePath, std::string_view why) {
     throw base::GameError("could not write " + std::string(gamePath) + (why.empty() ? "" : " (" + std::string(why) + ")"));
 }
 
-void ResetMapStateState() { HeldStates.reset(); }
+void ResetMapStateState() {
+    HeldStates.reset();
+    UnreadMapState.clear();
+    FailuresSaidByCaller = 0;
+}
 
 }  // namespace game

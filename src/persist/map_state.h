@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "persist/game_state_file.h"
+
 namespace game {
 
 // The working set of the running game.
@@ -13,15 +15,38 @@ inline constexpr std::string_view kWorkingSetFolder = "\\QLT\\MAP\\dat-1";
 // Game path of a map-state file of the working set: "\QLT\MAP\dat-1\<name>.qlm".
 std::string MapStateFilePath(std::string_view name);
 
+// A map-state file the system failed to read (an error of the disk, no permission, no descriptor
+// or memory left): its area is not started afresh, as the file may hold what the player changed
+// there. `file()` is its real path.
+class MapStateUnreadable : public GameStateFileError {
+public:
+    using GameStateFileError::GameStateFileError;
+};
+
 // Called first by every floor builder with "MP" and its map-set number. Puts the placed-object
 // defaults on every screen of columns and rows 0..20, then reads the file when there is a usable
 // one, then lets the respawn countdowns of the map set run on by its visit age and clears that
 // age. A missing or unusable file (one larger than any file of the player's among them, refused
-// unread) leaves the defaults.
+// unread; a short or garbled one keeps the values read before the break) leaves the defaults. A
+// file the system fails to read stops the entry: a message box names it and why (unless a
+// MapStateFailuresSaidByCaller lives), and MapStateUnreadable is thrown, which ends the game as a
+// failed write does; until an area's state is read again no map state is written (the screens
+// hold only the defaults).
 void LoadAreaMapState(std::string_view name);
+// While one lives, a map state the system fails to read is said by the caller (a load says its
+// failure in its own message box) rather than by LoadAreaMapState.
+class MapStateFailuresSaidByCaller {
+public:
+    MapStateFailuresSaidByCaller();
+    ~MapStateFailuresSaidByCaller();
+    MapStateFailuresSaidByCaller(const MapStateFailuresSaidByCaller&) = delete;
+    MapStateFailuresSaidByCaller& operator=(const MapStateFailuresSaidByCaller&) = delete;
+};
 // Writes the current map set's saved screen fields under that name, atomically, each value kept
 // in the 16-bit range the reader takes. A file that cannot be written shows a message box naming
-// it and why and is a GameError (the frame's handler ends the game cleanly).
+// it and why and is a GameError (the frame's handler ends the game cleanly). While the screens
+// hold no area's state (the last read failed, see LoadAreaMapState) nothing is written: a
+// GameError, no message box (the failed read has said so).
 void SaveAreaMapState(std::string_view name);
 
 // While one lives, the map states stay in memory and the working set is left as it is: a save

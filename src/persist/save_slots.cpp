@@ -78,19 +78,39 @@ std::string InTheWayReason(const std::string& name) {
     return Shown(name) + " is in the way:\nit is no folder the game set aside, and it is kept as it is.";
 }
 
-// A folder that was moved aside (`target` + ".old") while `target` is missing holds the only copy
-// of that save: it is put back under its name. True when `target` is in place or nothing was set
-// aside; false when the folder set aside could not be put back: it is kept as it is (never
-// removed, and no empty `target` may be made in its place, which would pass for the save and cost
-// the copy at the next start).
-bool PutBackMovedAside(const std::string& target) {
-    if (!AsideFoldersAreOurs()) return true;
-    const std::string aside = target + std::string(kMovedAsideSuffix);
-    if (plat::GameFolderExists(target) || !IsSetAsideFolder(aside)) return true;
-    if (plat::RenameGameFolder(aside, target)) return true;
+// Puts the folder set aside as `aside` back under the name `target`, which is free. True when it
+// is back; a rename that stands although its flush failed is back too, said on stderr with that.
+// False, said on stderr with why, when it is still aside.
+bool RenameBack(const std::string& aside, const std::string& target) {
+    bool standsUnflushed = false;
+    if (plat::RenameGameFolder(aside, target, &standsUnflushed)) return true;
+    if (standsUnflushed) {
+        SayKept("The save folder " + Shown(aside) + " is back as " + Shown(target) + ", though that may not have reached the disk (" +
+                plat::LastFileFault() + ").");
+        return true;
+    }
     SayKept("The save folder " + Shown(aside) + " could not be put back as " + Shown(target) + " (" +
             plat::LastFileFault() + "): it is kept as it is, and the next start tries again.");
     return false;
+}
+
+// A folder that was moved aside (`target` + ".old") while `target` is missing holds the only copy
+// of that save: it is put back under its name. True when `target` is in place or nothing was set
+// aside; false when the folder set aside could not be put back, or the system fails to tell
+// whether one stands there: it is kept as it is (never removed, and no empty `target` may be made
+// in its place, which would pass for the save and cost the copy at the next start). Said on
+// stderr; plat::LastFileFault says why.
+bool PutBackMovedAside(const std::string& target) {
+    if (!AsideFoldersAreOurs()) return true;
+    const std::string aside = target + std::string(kMovedAsideSuffix);
+    if (plat::GameFolderExists(target)) return true;
+    const plat::NameKind asideKind = plat::GameNameKind(aside);
+    if (asideKind == plat::NameKind::Unknown) {
+        SayKept("The save folder " + Shown(aside) + " cannot be looked at (" + plat::LastFileFault() +
+                "): whatever stands there is kept as it is, and the next start tries again.");
+        return false;
+    }
+    return asideKind != plat::NameKind::Folder || RenameBack(aside, target);
 }
 
 // Removes a half-built or moved-aside folder beside `target`, but only while `target` itself is in
@@ -109,28 +129,45 @@ void RemoveBesideTarget(const std::string& target, const std::string& beside) {
 }
 
 // Replaces `target` by the finished folder `staged`, whose files `flush` holds: the old folder is
-// moved aside, the new one takes its name, and the old one is removed. If the new one cannot take
-// the name (or its new name cannot be flushed to the disk), the old one goes back; if that fails
-// too, the old one stays aside (said on stderr) for the next start.
-bool SwapInFolder(const std::string& staged, const std::string& target, plat::FolderFlush& flush) {
+// moved aside, the new one takes its name, and the old one is removed. Empty when done; else why
+// it failed, the first failure's words. If the new one cannot take the name (or its new name
+// cannot be flushed to the disk, and the rename is undone), the old one goes back; if that fails
+// too, the old one stays aside for the next start. A new folder whose rename stands although it
+// could not be flushed nor undone holds the name: the old one stays aside and goes at the next
+// start. What stands then is said on stderr.
+std::string SwapInFolder(const std::string& staged, const std::string& target, plat::FolderFlush& flush) {
     const std::string aside = target + std::string(kMovedAsideSuffix);
     // An old save still set aside from an earlier failure comes back before anything else.
-    if (!PutBackMovedAside(target)) return false;
+    if (!PutBackMovedAside(target)) return plat::LastFileFault();
     // With `target` in place, a folder still aside is the leftover of a finished swap.
-    if (IsSetAsideFolder(aside) && !plat::RemoveGameFolder(aside)) return false;
+    if (IsSetAsideFolder(aside) && !plat::RemoveGameFolder(aside)) return plat::LastFileFault();
     // The new folder's files and names reach the disk before it takes the old one's place.
-    if (!flush.Flush()) return false;
+    if (!flush.Flush()) return plat::LastFileFault();
     const bool hadOld = plat::GameFolderExists(target);
-    if (hadOld && !plat::RenameGameFolder(target, aside)) return false;
-    if (!plat::RenameGameFolder(staged, target)) {
-        if (hadOld && !plat::RenameGameFolder(aside, target)) {
-            SayKept("The save folder " + Shown(aside) + " could not be put back as " + Shown(target) + " (" +
-                    plat::LastFileFault() + "): it is kept as it is, and the next start puts it back.");
+    bool oldStandsAside = false;
+    if (hadOld && !plat::RenameGameFolder(target, aside, &oldStandsAside)) {
+        if (oldStandsAside) {
+            SayKept("The save folder " + Shown(target) + " is set aside as " + Shown(aside) +
+                    " and could not be renamed back: the next start (or save) puts it back.");
         }
-        return false;
+        return plat::LastFileFault();
+    }
+    bool newStands = false;
+    if (!plat::RenameGameFolder(staged, target, &newStands)) {
+        const std::string why = plat::LastFileFault();
+        if (newStands) {
+            SayKept("The save folder " + Shown(target) + " holds the new contents, though its name may not have reached the disk" +
+                    (hadOld ? "; the old contents are set aside as " + Shown(aside) + " and go at the next start." : "."));
+        } else if (hadOld && plat::GameNameKind(target) == plat::NameKind::Missing) {
+            RenameBack(aside, target);
+        } else if (hadOld) {
+            SayKept("The save folder " + Shown(target) + " is taken or cannot be looked at: the old contents stay set aside as " +
+                    Shown(aside) + ".");
+        }
+        return why;
     }
     if (hadOld) plat::RemoveGameFolder(aside);
-    return true;
+    return {};
 }
 
 // A fresh, empty folder beside `target` to build its new contents in. A leftover one goes first,
@@ -139,6 +176,9 @@ bool SwapInFolder(const std::string& staged, const std::string& target, plat::Fo
 // would enter the new contents.
 std::string MakeStagingFolder(const std::string& target) {
     const std::string staged = target + std::string(kStagedSuffix);
+    if (plat::GameNameKind(staged) == plat::NameKind::Unknown) {
+        throw base::GameError("the folder " + Shown(staged) + " cannot be looked at: " + plat::LastFileFault());
+    }
     if (IsSetAsideFolder(staged)) {
         if (!plat::GameFolderExists(target)) {
             throw base::GameError("the folder " + Shown(staged) + " is kept until " + Shown(target) + " is back");
@@ -156,11 +196,12 @@ std::string MakeStagingFolder(const std::string& target) {
     return staged;
 }
 
-// Opens and checks the map-state files of a folder (a game path), MP1..MP45 in order; a missing
-// one is normal and left out. One that is anything but a plain file within kLargestPlayerFile (a
-// link is followed, and what it leads to checked) is handed to `unreadable` with its map set,
-// right after its check failed (why in plat::LastFileFault); the walk goes on while that answers
-// true, and stops there otherwise.
+// Opens and checks the map-state files of a folder (a game path), MP1..MP45 in order; one with
+// nothing under its name (the system answers so) is normal and left out. One that is anything but
+// a plain file within kLargestPlayerFile (a link is followed, and what it leads to checked), or
+// one the system fails to open or to look at, is handed to `unreadable` with its map set, right
+// after its check failed (why in plat::LastFileFault, which kind in plat::LastReadFailure); the
+// walk goes on while that answers true, and stops there otherwise.
 std::vector<CheckedMapState> OpenMapStates(std::string_view folder, const std::function<bool(int mapSet)>& unreadable) {
     std::vector<CheckedMapState> opened;
     for (int n = 1; n <= kSavedMapSets; ++n) {
@@ -168,7 +209,7 @@ std::vector<CheckedMapState> OpenMapStates(std::string_view folder, const std::f
         plat::CheckedFile checked = plat::CheckedFile::Open(file, kLargestPlayerFile);
         if (checked.IsOpen()) {
             opened.push_back({n, std::move(checked)});
-        } else if (plat::GameNameKind(file) != plat::NameKind::Missing && !unreadable(n)) {
+        } else if (plat::LastReadFailure() != plat::ReadFailure::NothingThere && !unreadable(n)) {
             break;
         }
     }
@@ -176,11 +217,14 @@ std::vector<CheckedMapState> OpenMapStates(std::string_view folder, const std::f
 }
 
 // Writes into a folder being built a copy of each map-state file opened (read through what was
-// opened), each a file of its own that reaches the disk with the folder's flush. One that cannot
-// be put there is a failure: false, why in plat::LastFileFault.
-bool CopyMapStates(const std::vector<CheckedMapState>& mapStates, std::string_view to, plat::FolderFlush& flush) {
-    for (const CheckedMapState& state : mapStates) {
+// opened), each a file of its own that reaches the disk with the folder's flush. Each file opened
+// is closed once its copy is written, so that the copies held for the flush take the descriptors
+// the files opened gave up. One that cannot be put there is a failure: false, why in
+// plat::LastFileFault.
+bool CopyMapStates(std::vector<CheckedMapState>& mapStates, std::string_view to, plat::FolderFlush& flush) {
+    for (CheckedMapState& state : mapStates) {
         if (!state.file.CopyTo(InFolder(to, MapStateFileName(state.mapSet)), flush)) return false;
+        state.file = plat::CheckedFile();
     }
     return true;
 }
@@ -189,13 +233,23 @@ bool HoldsMapSet(const std::vector<CheckedMapState>& mapStates, int mapSet) {
     return std::any_of(mapStates.begin(), mapStates.end(), [mapSet](const CheckedMapState& s) { return s.mapSet == mapSet; });
 }
 
+// A save refused before the slot changed: the player is told why in the failed save's message,
+// and SaveRefused lets play go on.
+[[noreturn]] void RefuseSave(const std::string& target, const std::string& why) {
+    try {
+        FailPlayerDataWrite(target, why);
+    } catch (const base::GameError& e) {
+        throw SaveRefused(e.what());
+    }
+}
+
 // The working set's map states a save into `target` takes, each opened and checked as a load
 // checks a slot's, before the slot changes. One that can never be read (a folder, a pipe, a
 // socket, a link that leads nowhere or into a loop, a file over the bound, or a link to one) is no
 // map state the game in play has either: it is left out of the save, so the slot has no file of
-// that name, and named once on stderr. One the system fails to open (an error of the disk, no
-// permission, no descriptor or memory left) may hold an area the player changed: it fails the save
-// as a failed write does, naming the file and why, before the slot changes.
+// that name, and named once on stderr. One the system fails to open or to look at (an error of the
+// disk, no permission, no descriptor or memory left) may hold an area the player changed: the
+// save is refused, naming the file and why, before the slot changes (SaveRefused).
 std::vector<CheckedMapState> MapStatesToSave(const std::string& target) {
     std::string failed;
     std::vector<CheckedMapState> mapStates = OpenMapStates(kWorkingSetFolder, [&failed](int mapSet) {
@@ -207,7 +261,7 @@ std::vector<CheckedMapState> MapStatesToSave(const std::string& target) {
         SayFileLeftOut("map state", file, FileReadFault());
         return true;
     });
-    if (!failed.empty()) FailPlayerDataWrite(target, failed);
+    if (!failed.empty()) RefuseSave(target, failed);
     return mapStates;
 }
 
@@ -224,42 +278,65 @@ base::GameError CopyFailed(int slot, const std::string& why) {
     return base::GameError("could not copy slot " + std::to_string(slot) + " into the working set: " + why);
 }
 
+// How a folder given new contents file by file came out: empty `why` when every step went
+// through; else why it failed, with `nothingChanged` when it was refused before any step (a file
+// it would replace or remove that the system fails to look at or to read could not be put back).
+struct InPlaceOutcome {
+    std::string why;
+    bool nothingChanged = false;
+};
+
+// What stood under a name before a folder was given new contents file by file: nothing, or the
+// bytes to put back (none for what the game could not have read there).
+struct StoodBefore {
+    bool missing = false;
+    std::optional<std::vector<uint8_t>> bytes;
+};
+
+// Whether a name holds again what stood there before (nothing, or the same bytes), as far as the
+// game can read it.
+bool HoldsAsBefore(const std::string& name, const StoodBefore& before) {
+    if (before.missing) return plat::GameNameKind(name) == plat::NameKind::Missing;
+    const auto now = plat::ReadGameFile(name, kLargestPlayerFile);
+    return now && before.bytes && *now == *before.bytes;
+}
+
 // Gives a save folder new contents file by file, each file replaced whole, for a folder that is
 // not swapped whole (a linked one, or a load copied over the working set): the map states given,
 // then (unless `keepOtherMapStates`) the folder's other map states removed, then data.qlm written
 // from `data`, last, so that until it is written the folder holds the old game. What each step
-// replaces or removes is read first (within the bound), and a step that fails puts back what the
-// steps before it changed, last first: the folder is as it was, and the answer says why it failed
-// (empty when all went through). Put back as a plain file: a link to a readable file (it comes
-// back holding what it led to). Not put back: a name under which stood what the game could not
-// read (a link that leads nowhere, a pipe, a file over the bound), and a put-back that fails in its
-// turn (a disk full since), said on stderr. A crash part way leaves each file whole, old or new.
-std::string ReplaceFilesInPlace(const std::string& folder, const std::vector<CheckedMapState>& mapStates,
-                                bool keepOtherMapStates, std::string_view data, std::string_view what) {
+// replaces or removes is read first (within the bound): one the system fails to look at or to read
+// refuses the whole before anything changes, as it could not be put back. A step that fails puts
+// back what it and the steps before it changed, last first: the folder is as it was. Put back as a
+// plain file: a link to a readable file (it comes back holding what it led to). Not put back: a
+// name under which stood what the game could not read (a link that leads nowhere, a pipe, a file
+// over the bound). Said on stderr: a put-back that fails in its turn (a disk full since), and one
+// whose file or folder could not be flushed to the disk after it. A crash part way leaves each
+// file whole, old or new.
+InPlaceOutcome ReplaceFilesInPlace(const std::string& folder, const std::vector<CheckedMapState>& mapStates,
+                                   bool keepOtherMapStates, std::string_view data, std::string_view what) {
+    auto refused = [](const std::string& name) { return InPlaceOutcome{Shown(name) + ": " + plat::LastFileFault(), true}; };
     // The names changed, in the order they are changed.
     std::vector<std::string> names;
     for (const CheckedMapState& state : mapStates) names.push_back(InFolder(folder, MapStateFileName(state.mapSet)));
     const size_t firstRemoved = names.size();
     for (int n = 1; n <= kSavedMapSets && !keepOtherMapStates; ++n) {
         const std::string stale = InFolder(folder, MapStateFileName(n));
-        if (!HoldsMapSet(mapStates, n) && plat::GameFileExists(stale)) names.push_back(stale);
+        if (HoldsMapSet(mapStates, n)) continue;
+        // A map state of the old contents left in place would enter the new ones.
+        if (plat::GameNameKind(stale) == plat::NameKind::Unknown) return refused(stale);
+        if (plat::GameFileExists(stale)) names.push_back(stale);
     }
     const size_t dataAt = names.size();
     names.push_back(InFolder(folder, "data.qlm"));
-    // What stood under each name: nothing, or the bytes to put back.
-    struct Before {
-        bool missing = false;
-        std::optional<std::vector<uint8_t>> bytes;
-    };
-    std::vector<Before> before(names.size());
+    std::vector<StoodBefore> before(names.size());
     for (size_t i = 0; i < names.size(); ++i) {
-        before[i].missing = plat::GameNameKind(names[i]) == plat::NameKind::Missing;
+        const plat::NameKind kind = plat::GameNameKind(names[i]);
+        if (kind == plat::NameKind::Unknown) return refused(names[i]);
+        before[i].missing = kind == plat::NameKind::Missing;
         if (before[i].missing) continue;
         before[i].bytes = plat::ReadGameFile(names[i], kLargestPlayerFile);
-        // A file the system fails to read now could not be put back: nothing is changed.
-        if (!before[i].bytes && plat::LastReadFailure() == plat::ReadFailure::SystemFailed) {
-            return Shown(names[i]) + ": " + plat::LastFileFault();
-        }
+        if (!before[i].bytes && plat::LastReadFailure() == plat::ReadFailure::SystemFailed) return refused(names[i]);
     }
     std::string why;
     size_t done = 0;
@@ -277,25 +354,32 @@ std::string ReplaceFilesInPlace(const std::string& folder, const std::vector<Che
     if (why.empty() && plat::SyncGameFolder(folder)) return {};
     if (why.empty()) why = plat::LastFileFault();
     // Back last first, the step that failed included: a write whose folder could not be flushed
-    // has replaced its file all the same.
+    // has replaced its file all the same, and one that failed before its rename has changed
+    // nothing, which needs no putting back.
+    const std::string beforeThe = " before the " + std::string(what);
     for (size_t i = std::min(done + 1, names.size()); i-- > 0;) {
-        const bool back = before[i].missing ? plat::GameNameKind(names[i]) == plat::NameKind::Missing || plat::DeleteGameFile(names[i])
-                                            : !before[i].bytes || plat::WriteGameFileAtomic(names[i], *before[i].bytes);
-        if (!back) {
-            SayKept(Shown(names[i]) + " could not be put back as it was before the " + std::string(what) + " (" +
-                    plat::LastFileFault() + ").");
+        if ((!before[i].missing && !before[i].bytes) || HoldsAsBefore(names[i], before[i])) continue;
+        const bool back = before[i].missing ? plat::DeleteGameFile(names[i]) : plat::WriteGameFileAtomic(names[i], *before[i].bytes);
+        if (back) continue;
+        if (HoldsAsBefore(names[i], before[i])) {
+            SayKept(Shown(names[i]) + " is put back as it was" + beforeThe + " (" + plat::LastFileFault() + ").");
+        } else {
+            SayKept(Shown(names[i]) + " could not be put back as it was" + beforeThe + " (" + plat::LastFileFault() + ").");
         }
     }
-    plat::SyncGameFolder(folder);
-    return why;
+    if (!plat::SyncGameFolder(folder)) {
+        SayKept("What was put back as it was" + beforeThe + " may not have reached the disk: " + plat::LastFileFault() + ".");
+    }
+    return {why, false};
 }
 
 // The save into a linked slot, file by file: a failure puts back what had changed and tells the
-// player.
+// player; one refused before anything changed keeps play going (SaveRefused).
 void SaveToFolderInPlace(const std::string& target, const std::vector<CheckedMapState>& mapStates) {
     if (!plat::MakeGameFolder(target)) FailPlayerDataWrite(target, plat::LastFileFault());
-    const std::string why = ReplaceFilesInPlace(target, mapStates, false, BuildGameStateText(), "save");
-    if (!why.empty()) FailPlayerDataWrite(target, why);
+    const InPlaceOutcome outcome = ReplaceFilesInPlace(target, mapStates, false, BuildGameStateText(), "save");
+    if (outcome.nothingChanged) RefuseSave(target, outcome.why);
+    if (!outcome.why.empty()) FailPlayerDataWrite(target, outcome.why);
 }
 
 // The load of a slot into the working set file by file: the slot's map states, then (unless
@@ -304,8 +388,8 @@ void SaveToFolderInPlace(const std::string& target, const std::vector<CheckedMap
 void LoadInPlace(const SaveToLoad& save, bool keepOtherMapStates) {
     const std::string working(kWorkingSetFolder);
     if (!plat::MakeGameFolder(working)) throw CopyFailed(save.slot, Shown(working) + ": " + plat::LastFileFault());
-    const std::string why = ReplaceFilesInPlace(working, save.mapStates, keepOtherMapStates, save.state.text, "load");
-    if (!why.empty()) throw CopyFailed(save.slot, why);
+    const InPlaceOutcome outcome = ReplaceFilesInPlace(working, save.mapStates, keepOtherMapStates, save.state.text, "load");
+    if (!outcome.why.empty()) throw CopyFailed(save.slot, outcome.why);
 }
 
 }  // namespace
@@ -331,16 +415,12 @@ void SaveToSlot(int slot) {
     // before anything is written; it and the old save stay as they are.
     const bool inPlace = IsLinkedSaveFolder(target);
     if (const std::string inTheWay = inPlace ? std::string() : NameInTheWay(target); !inTheWay.empty()) {
-        try {
-            FailPlayerDataWrite(target, InTheWayReason(inTheWay));
-        } catch (const base::GameError& e) {
-            throw SaveRefused(e.what());
-        }
+        RefuseSave(target, InTheWayReason(inTheWay));
     }
     plat::MakeGameFolder(working);
     // The area being played is written into the working set first, so the slot gets it too.
     SaveCurrentMapSet();
-    const std::vector<CheckedMapState> mapStates = MapStatesToSave(target);
+    std::vector<CheckedMapState> mapStates = MapStatesToSave(target);
     if (inPlace) {
         SaveToFolderInPlace(target, mapStates);
         return;
@@ -362,8 +442,11 @@ void SaveToSlot(int slot) {
         if (!plat::WriteGameFileAtomic(InFolder(staged, "data.qlm"), text, flush)) {
             FailPlayerDataWrite(target, Shown(InFolder(staged, "data.qlm")) + ": " + plat::LastFileFault());
         }
-        if (!SwapInFolder(staged, target, flush)) FailPlayerDataWrite(target, plat::LastFileFault());
+        if (const std::string why = SwapInFolder(staged, target, flush); !why.empty()) FailPlayerDataWrite(target, why);
     } catch (...) {
+        // The files opened and the copies held are closed first, so that the clean-up has the
+        // descriptors it needs.
+        mapStates.clear();
         RemoveBesideTarget(target, staged);
         throw;
     }
@@ -399,10 +482,11 @@ SaveToLoad CheckSaveToLoad(int slot) {
 
 void CopySlotToWorkingSet(int slot) {
     if (slot == -1) return;
-    CopySlotToWorkingSet(CheckSaveToLoad(slot));
+    SaveToLoad save = CheckSaveToLoad(slot);
+    CopySlotToWorkingSet(save);
 }
 
-void CopySlotToWorkingSet(const SaveToLoad& save) {
+void CopySlotToWorkingSet(SaveToLoad& save) {
     if (save.slot == -1) return;
     const std::string working(kWorkingSetFolder);
     if (ContinueFlag == -1 || IsLinkedSaveFolder(working) || !NameInTheWay(working).empty()) {
@@ -415,16 +499,30 @@ void CopySlotToWorkingSet(const SaveToLoad& save) {
     }
     plat::MakeGameFolder(kSaveRootFolder);
     const std::string staged = MakeStagingFolder(working);
-    // data.qlm is written from the bytes that were checked and put into the game.
-    const std::string stagedData = InFolder(staged, "data.qlm");
-    plat::FolderFlush flush(staged);
     std::string why;
-    if (!plat::WriteGameFileAtomic(stagedData, save.state.text, flush)) {
-        why = Shown(stagedData) + ": " + plat::LastFileFault();
-    } else if (!CopyMapStates(save.mapStates, staged, flush) || !SwapInFolder(staged, working, flush)) {
-        why = plat::LastFileFault();
+    try {
+        // The copies held for the folder's flush are released before anything is cleaned up, so
+        // the clean-up has the descriptors it needs.
+        plat::FolderFlush flush(staged);
+        // data.qlm is written from the bytes that were checked and put into the game.
+        const std::string stagedData = InFolder(staged, "data.qlm");
+        if (!plat::WriteGameFileAtomic(stagedData, save.state.text, flush)) {
+            why = Shown(stagedData) + ": " + plat::LastFileFault();
+        } else if (!CopyMapStates(save.mapStates, staged, flush)) {
+            why = plat::LastFileFault();
+        } else {
+            why = SwapInFolder(staged, working, flush);
+        }
+    } catch (...) {
+        // No memory to hold a copy for the flush, say: the half-built folder goes all the same.
+        save.mapStates.clear();
+        RemoveBesideTarget(working, staged);
+        throw;
     }
     if (!why.empty()) {
+        // The slot's files opened are closed first, so that the clean-up has the descriptors it
+        // needs; the load has failed and copies none of them.
+        save.mapStates.clear();
         RemoveBesideTarget(working, staged);
         throw CopyFailed(save.slot, why);
     }
@@ -495,16 +593,21 @@ void RecoverSaveFolders() {
 }
 
 std::string MakeSaveFolders() {
-    // A working set or slot still set aside (its rename back failed at the recovery) gets no
-    // empty folder in its place: that would pass for it and cost the copy at the next start. No
-    // play goes on without the working set.
+    // A working set or slot still set aside (its rename back failed at the recovery), or one
+    // beside which the system fails to tell what stands, gets no empty folder in its place: that
+    // would pass for it and cost the copy at the next start. No play goes on without the working
+    // set.
     auto setAside = [](const std::string& folder) {
-        return AsideFoldersAreOurs() && !plat::GameFolderExists(folder) &&
-               IsSetAsideFolder(folder + std::string(kMovedAsideSuffix));
+        if (!AsideFoldersAreOurs() || plat::GameFolderExists(folder)) return false;
+        const plat::NameKind aside = plat::GameNameKind(folder + std::string(kMovedAsideSuffix));
+        return aside == plat::NameKind::Folder || aside == plat::NameKind::Unknown;
     };
     if (setAside(SlotFolderPath(-1))) {
-        return "The save folder could not be put back: " + Shown(SlotFolderPath(-1) + std::string(kMovedAsideSuffix)) +
-               " (it is kept; the next start tries again)";
+        const std::string aside = SlotFolderPath(-1) + std::string(kMovedAsideSuffix);
+        if (plat::GameNameKind(aside) == plat::NameKind::Unknown) {
+            return "The save folder cannot be looked at: " + Shown(aside) + " (" + plat::LastFileFault() + ")";
+        }
+        return "The save folder could not be put back: " + Shown(aside) + " (it is kept; the next start tries again)";
     }
     for (const std::string& folder : {std::string(kSaveRootFolder), SlotFolderPath(-1)}) {
         const plat::FolderCheck check = plat::MakeWritableGameFolder(folder);

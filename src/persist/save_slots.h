@@ -113,8 +113,9 @@ SaveToLoad CheckSaveToLoad(int slot);
 // fails is a GameError naming the file and why, and leaves the working set as it was: a plain one
 // is swapped whole, and one written file by file (linked, or -1) gets back what the copy had
 // replaced or removed (a link there comes back as the plain file it led to; what the game could
-// not have read there, a pipe or a file over the bound, is not put back).
-void CopySlotToWorkingSet(const SaveToLoad& save);
+// not have read there, a pipe or a file over the bound, is not put back). Each map state of `save`
+// is closed once its copy is written (a load holds no more descriptors than its check opened).
+void CopySlotToWorkingSet(SaveToLoad& save);
 // CheckSaveToLoad, then the copy above.
 void CopySlotToWorkingSet(int slot);
 // Writes SaveSlot into the slot file (atomically). False when it cannot be written (why in

@@ -50,6 +50,33 @@ bool Fail(std::string why) {
 // The words for a path the resolver refuses.
 constexpr const char* kNotAGamePath = "not a path inside the game folder";
 
+// The faults of the reads while a test stands in for a file gone at its open, a failing disk or
+// a machine short of memory.
+ReadFault g_readFault;
+
+// Whether the open and look faults a test set apply to a real path: every path, or those ending
+// in the name it gave.
+bool ReadFaultNames(const std::string& path) {
+    const std::string& name = g_readFault.onlyName;
+    if (name.empty()) return true;
+    if (path.size() < name.size() || path.compare(path.size() - name.size(), name.size(), name) != 0) return false;
+    return path.size() == name.size() || path[path.size() - name.size() - 1] == '/';
+}
+
+// A look at what stands under a name: lstat, or stat (links followed) with `follow`. -1 with
+// errno set when the system fails it, as a test's fault makes it too.
+int LookAt(const std::string& path, struct stat* st, bool follow = false) {
+    if (g_readFault.statError != 0 && ReadFaultNames(path)) {
+        errno = g_readFault.statError;
+        return -1;
+    }
+    return follow ? ::stat(path.c_str(), st) : ::lstat(path.c_str(), st);
+}
+
+// Errors by which the system answers that nothing stands under a name: no such name, or a part
+// of the path that is a file, not a folder. Any other error says only that it failed to look.
+bool NothingStandsThere(int error) { return error == ENOENT || error == ENOTDIR; }
+
 // What stands under a name that was to be a plain file to read (or a folder, with `folder`), and
 // is not: the system's words when nothing is there, a link that leads nowhere or into a loop, a
 // folder in place of the file, a file in place of the folder, or something else (a device, a pipe,
@@ -62,12 +89,12 @@ std::string WhatStandsInstead(const std::string& path, bool folder = false, int 
     ReadFailure& kind = failure != nullptr ? *failure : unused;
     kind = ReadFailure::NoFileToRead;
     struct stat st;
-    if (::lstat(path.c_str(), &st) != 0) {
+    if (LookAt(path, &st) != 0) {
         const int error = errno;
-        if (error != ENOENT && error != ENOTDIR) kind = ReadFailure::SystemFailed;
+        kind = NothingStandsThere(error) ? ReadFailure::NothingThere : ReadFailure::SystemFailed;
         return SystemWords(error);
     }
-    if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0) {
+    if (S_ISLNK(st.st_mode) && LookAt(path, &st, true) != 0) {
         if (errno == ENOENT) return "a link that leads nowhere";
         if (errno == ELOOP) return "a loop of links";
         kind = ReadFailure::SystemFailed;
@@ -87,10 +114,6 @@ bool FailRead(ReadFailure failure, std::string why) {
     g_readFailure = failure;
     return Fail(std::move(why));
 }
-
-// The faults of the reads while a test stands in for a file gone at its open or a machine short of
-// memory.
-ReadFault g_readFault;
 
 // Memory for `bytes` bytes of a file being read; throws std::bad_alloc where a test's fault allows
 // no more.
@@ -114,6 +137,7 @@ bool FaultAt(WriteStep step) {
         return false;
     }
     errno = g_writeFault.error;
+    if (g_writeFault.once) g_writeFault = {};
     return true;
 }
 
@@ -323,12 +347,12 @@ std::optional<std::string> Resolve(std::string_view gamePath) {
 
 bool IsRegularFile(const std::string& path) {
     struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return LookAt(path, &st, true) == 0 && S_ISREG(st.st_mode);
 }
 
 bool IsFolder(const std::string& path) {
     struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return LookAt(path, &st, true) == 0 && S_ISDIR(st.st_mode);
 }
 
 // The words for what an opened name turned out to be when it is no plain file.
@@ -368,7 +392,7 @@ namespace {
 // unread. The open file, with its size, or no file with LastFileFault saying why.
 FileHandle OpenFileToRead(const std::string& path, uint64_t maxBytes, uint64_t& size) {
     FileHandle file;
-    if (g_readFault.openError != 0) {
+    if (g_readFault.openError != 0 && ReadFaultNames(path)) {
         errno = g_readFault.openError;
     } else {
         file = FileHandle(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -713,9 +737,15 @@ bool GameFolderExists(std::string_view gamePath) {
 
 NameKind GameNameKind(std::string_view gamePath) {
     const auto path = Resolve(gamePath);
-    struct stat st;
-    if (!path || ::lstat(path->c_str(), &st) != 0) {
+    if (!path) {
         return NameKind::Missing;
+    }
+    struct stat st;
+    if (LookAt(*path, &st) != 0) {
+        const int error = errno;
+        if (NothingStandsThere(error)) return NameKind::Missing;
+        Fail(SystemWords(error));
+        return NameKind::Unknown;
     }
     return S_ISDIR(st.st_mode) ? NameKind::Folder : NameKind::Other;
 }
@@ -888,7 +918,7 @@ int RenameOntoFreeName(int fromDir, const std::string& from, int toDir, const st
 
 }  // namespace
 
-bool RenameGameFolder(std::string_view fromGamePath, std::string_view toGamePath) {
+bool RenameGameFolder(std::string_view fromGamePath, std::string_view toGamePath, bool* standsUnflushed) {
     Record("FolderRename " + std::string(fromGamePath) + " " + std::string(toGamePath));
     // Neither name may lie behind a link: what a link leads to is not the game's to move. Both
     // parents are opened without following links and the rename is made relative to them.
@@ -923,10 +953,20 @@ bool RenameGameFolder(std::string_view fromGamePath, std::string_view toGamePath
         }
         if (flushError != 0 && flushError != EINVAL) {
             ok = false;
-            const bool undone = RenameOntoFreeName(toParent, toName, fromParent, fromName) == 0;
-            if (undone) FlushFolderNames(fromParent);
-            Fail("the new name cannot be flushed to the disk: " + SystemWords(flushError) +
-                 (undone ? " (the rename is undone)" : " (nor could the rename be undone)"));
+            const int undoError = faultsApply && g_renameFaults.undoError != 0
+                                      ? std::exchange(g_renameFaults.undoError, 0)
+                                      : RenameOntoFreeName(toParent, toName, fromParent, fromName);
+            std::string why = "the new name cannot be flushed to the disk: " + SystemWords(flushError);
+            if (undoError != 0) {
+                // The folder stays under its new name, which a crash may still take from it.
+                why += " (nor can the rename be undone: " + SystemWords(undoError) + ")";
+                if (standsUnflushed != nullptr) *standsUnflushed = true;
+            } else if (!FlushFolderNames(fromParent)) {
+                why += " (the rename is undone, but the undo cannot be flushed to the disk either: " + SystemWords(errno) + ")";
+            } else {
+                why += " (the rename is undone)";
+            }
+            Fail(why);
         }
     }
     if (toParent >= 0) ::close(toParent);
@@ -1093,17 +1133,23 @@ bool SyncGameFolder(std::string_view gameFolder) {
 }
 
 bool FolderFlush::Flush() {
-    // Each file through the descriptor that wrote it (those a failed flush before flushed are
-    // closed), then the names, once.
+    // A flush that failed is not tried again: the system has reported its error, and a second
+    // fsync of the same descriptor could pass with the bytes lost.
+    if (!failed_.empty()) return Fail(failed_);
+    auto failed = [this](std::string why) {
+        failed_ = why;
+        files_.clear();
+        return Fail(std::move(why));
+    };
+    // Each file through the descriptor that wrote it, then the names, once.
     for (auto& [path, file] : files_) {
-        if (!file.IsOpen()) continue;
         if (FaultAt(WriteStep::Flush) || ::fsync(file.Fd()) != 0) {
-            return Fail(path + " cannot be flushed to the disk: " + SystemWords(errno));
+            return failed(path + " cannot be flushed to the disk: " + SystemWords(errno));
         }
-        if (!file.Close()) return Fail(path + " cannot be closed: " + SystemWords(errno));
+        if (!file.Close()) return failed(path + " cannot be closed: " + SystemWords(errno));
     }
     files_.clear();
-    return SyncGameFolder(gameFolder_);
+    return SyncGameFolder(gameFolder_) || failed(g_fault);
 }
 
 bool DeleteGameFile(std::string_view gamePath) {

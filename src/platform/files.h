@@ -26,9 +26,12 @@ bool GamePathPassesLink(std::string_view gamePath);
 
 bool GameFileExists(std::string_view gamePath);
 bool GameFolderExists(std::string_view gamePath);
-// What stands under a name, a link there not followed: nothing, a folder, or something else (a
-// file, or a link whether it leads to a folder, a file or nowhere).
-enum class NameKind { Missing, Folder, Other };
+// What stands under a name, a link there not followed: nothing (the system answers that no such
+// name exists, or that a part of the path is a file), a folder, or something else (a file, or a
+// link whether it leads to a folder, a file or nowhere). Unknown when the system fails to look (an
+// error of the disk, no permission on the way, no memory), why in LastFileFault: that says nothing
+// of what stands there, and is never taken for nothing.
+enum class NameKind { Missing, Folder, Other, Unknown };
 NameKind GameNameKind(std::string_view gamePath);
 // No bound on the size of a file to read, for a test that reads what it made itself. Every read
 // names its bound: each file the game reads passes the bound of its kind (the player's files,
@@ -79,11 +82,13 @@ inline constexpr std::string_view kWriteCheckName = "write-check";
 // part that is missing and cannot be made, is no folder, is a link that leads nowhere or into a
 // loop of links, or (the folder itself) cannot be written.
 FolderCheck MakeWritableGameFolder(std::string_view gamePath);
-// Renames a folder (not a link, nor reached through one) to a name that does not exist yet, and flushes the parent folder
-// so the new name reaches the disk. A rename whose flush fails is undone (the folder back under
-// its old name) and fails. A swap of two folders by renames leaves at every moment one of them
-// whole under one of the two names.
-bool RenameGameFolder(std::string_view fromGamePath, std::string_view toGamePath);
+// Renames a folder (not a link, nor reached through one) to a name that does not exist yet, and
+// flushes the parent folder so the new name reaches the disk. A rename whose flush fails is undone
+// (the folder back under its old name, that flushed too) and fails. Should the undo fail as well,
+// the rename stands, unflushed: it fails all the same, and `standsUnflushed` (where given) is set,
+// so that the caller says what stands. A swap of two folders by renames leaves at every moment one
+// of them whole under one of the two names.
+bool RenameGameFolder(std::string_view fromGamePath, std::string_view toGamePath, bool* standsUnflushed = nullptr);
 // The folder and everything in it (links in it are removed, never followed). A folder reached
 // through a link on any part of its path is refused: it is not the game's to remove. Each part is
 // opened without following links and the removal is made inside the folders so opened, so a part
@@ -105,8 +110,8 @@ int RemoveLeftoverTemporariesOf(std::string_view gameFolder, const std::vector<s
 // another name: a file of its own, which shares nothing with the one it was copied from.
 bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath, uint64_t maxBytes);
 // Flushes a folder's entries (names made, renamed or removed in it) to the disk. A file system
-// that cannot flush a folder at all (it answers EINVAL, as tmpfs may) has nothing to wait for:
-// that is taken as done, here and for every folder flush of the writes and renames above.
+// that cannot flush a folder at all (it answers EINVAL, as proc and sysfs do) has nothing to wait
+// for: that is taken as done, here and for every folder flush of the writes and renames above.
 bool SyncGameFolder(std::string_view gameFolder);
 // Deletes one plain file (a link or a folder is refused).
 bool DeleteGameFile(std::string_view gamePath);
@@ -129,13 +134,14 @@ void FailNextAtomicWriteBeforeRename(int writesBefore = 0);
 // one (EIO), until set back to {}: the data written into an atomic write's temporary, a file's
 // flush to the disk (the temporary's, or each file's in FolderFlush::Flush), or the flush of a
 // folder's names (after an atomic write's rename, in SyncGameFolder, and the last step of
-// FolderFlush::Flush). The first `spared` times the step is reached, it works. Error 0 lets every
-// step work.
+// FolderFlush::Flush). The first `spared` times the step is reached, it works. With `once` the
+// step fails one time only, then works again. Error 0 lets every step work.
 enum class WriteStep { Write, Flush, FolderFlush };
 struct WriteFault {
     WriteStep step = WriteStep::Write;
     int error = 0;
     int spared = 0;
+    bool once = false;
 };
 void SetWriteFault(WriteFault fault);
 
@@ -145,30 +151,38 @@ void SetWriteFault(WriteFault fault);
 // step of every atomic write). 0 lets that rename work. The first `folderRenamesBefore` folder
 // renames (and every rename before them) are made as usual; the faults apply from then on.
 // `flushError` fails, once, the flush of the folder that holds the new name after the next folder
-// rename that goes through (once those spared are made), as a failing disk would.
+// rename that goes through (once those spared are made), as a failing disk would; `undoError` then
+// fails the rename that undoes it, as a disk turned read-only after an error would.
 struct RenameFaults {
     int noReplaceError = 0;
     int plainError = 0;
     int folderRenamesBefore = 0;
     int flushError = 0;
+    int undoError = 0;
 };
 void SetRenameFaults(RenameFaults faults);
 
 // What failed the last read, open or check of a file on this thread that failed (LastFileFault
-// says why): what stands under the name can never be read as the file (nothing, no plain file, a
-// link that leads nowhere or into a loop, a file over the bound), which the game takes as no file
-// at all; or the system failed it (an error of the disk, no permission, no descriptor or no memory
-// left), which says nothing of the file and may pass.
-enum class ReadFailure { NoFileToRead, SystemFailed };
+// says why): nothing stands under the name (the system answers that no such name exists); what
+// stands there can never be read as the file (no plain file, a link that leads nowhere or into a
+// loop, a file over the bound), which the game takes as no file at all too; or the system failed
+// it (an error of the disk, no permission, no descriptor or no memory left, also when looking at
+// what stands there), which says nothing of the file and may pass.
+enum class ReadFailure { NothingThere, NoFileToRead, SystemFailed };
 ReadFailure LastReadFailure();
 
 // Tests: the reads (ReadGameFile, CopyGameFile, CheckedFile) fail as they would when a file
 // is gone at its open and back by the time it is looked at (every open fails with `openError`),
-// or on a machine short of memory (memory for no more than `memory` bytes of a file's bytes is
-// had), until set back to {}. 0 and kAnySize let every open and allocation work.
+// on a failing disk (every look at what stands under a name, GameNameKind's and a failed open's
+// among them, fails with `statError`), or on a machine short of memory (memory for no more than
+// `memory` bytes of a file's bytes is had), until set back to {}. With `onlyName` the open and
+// look faults apply only to the paths that end in that name ("dat-1/MP3.qlm"). 0 and kAnySize let
+// every open, look and allocation work.
 struct ReadFault {
     int openError = 0;
     uint64_t memory = kAnySize;
+    int statError = 0;
+    std::string onlyName{};
 };
 void SetReadFault(ReadFault fault);
 
@@ -233,6 +247,10 @@ private:
 // folder's names: an error the disk met writing a file's bytes back is so seen by the flush,
 // however long before it came. The files' bytes are on their way to the disk from their writes.
 // What is not flushed is closed with it. Move-only.
+//
+// A flush that failed stays failed: the system reports a write-back error once, so a second
+// flush of the same descriptors could pass with the bytes lost. Every later Flush fails again
+// with the first failure's words, flushing nothing; a folder whose flush failed is not put to use.
 class FolderFlush {
 public:
     explicit FolderFlush(std::string_view gameFolder) : gameFolder_(gameFolder) {}
@@ -244,6 +262,7 @@ private:
     friend bool WriteGameFileAtomic(std::string_view gamePath, std::string_view bytes, FolderFlush& withFolder);
     std::string gameFolder_;
     std::vector<std::pair<std::string, FileHandle>> files_;   // each file's real path and descriptor
+    std::string failed_;   // why the flush failed; empty while none has
 };
 
 }  // namespace plat

@@ -358,7 +358,7 @@ void ApplyButtonList() {
 
 void LeaveConfig() {
     ApplyButtonList();
-    SaveConfig();
+    SaveConfig(true);
     if (ConfigReturnTo == kConfigReturnToTitle) {
         PendingState = kStateTitle;
     } else if (ConfigReturnTo == kConfigReturnToMenu) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +20,9 @@
 #include <vector>
 
 #include "base/game_error.h"
+#include "field/area_exits.h"
+#include "field/map_registry.h"
+#include "field/screens.h"
 #include "items/item_table.h"
 #include "media/file_notices.h"
 #include "persist/game_start.h"
@@ -119,12 +123,16 @@ protected:
     struct TriedSave {
         std::string failure;
         std::string said;
+        bool refused = false;   // refused before the slot changed: play goes on
     };
     static TriedSave TrySave(int slot) {
         TriedSave tried;
         testing::internal::CaptureStderr();
         try {
             SaveToSlot(slot);
+        } catch (const SaveRefused& e) {
+            tried.failure = e.what();
+            tried.refused = true;
         } catch (const base::GameError& e) {
             tried.failure = e.what();
         }
@@ -203,7 +211,7 @@ TEST_F(CheckedSavesTest, WhatTheCheckOpenedIsWhatTheLoadTakesWhateverItsNameBeco
                 std::ofstream(Real("QLT/MAP/dat-1/MP20.qlm")) << "another area";
 
                 ContinueFlag = flag;
-                const SaveToLoad save = CheckSaveToLoad(2);
+                SaveToLoad save = CheckSaveToLoad(2);
                 fs::remove_all(changed);
                 std::optional<testsupport::PipeWatch> pipe;
                 if (c.pipe) {
@@ -335,7 +343,11 @@ TEST_F(CheckedSavesTest, ASaveLeavesOutAMapStateItCannotRead) {
 // descriptor or memory left) is no map state that cannot be read: it may hold an area the player
 // changed. The save fails, naming the file and the system's reason, and the slot (plain, linked
 // in, or on another file system) stays as it was, byte for byte; nothing is said left out.
-TEST_F(CheckedSavesTest, ASaveFailsOnAMapStateTheSystemFailsToOpen) {
+// A map state of the working set that the system fails to open, or to open and to look at (a
+// failing disk), is neither left out nor taken for missing: the save is refused before the slot
+// changes (the slot byte-identical, nothing set aside), its message names the file and why, and
+// play goes on (SaveRefused). The same save then goes through.
+TEST_F(CheckedSavesTest, ASaveIsRefusedOnAMapStateTheSystemFailsToOpen) {
     const std::vector<SlotWay> slots = SlotWays();
     for (const SlotWay& slot : slots) {
         SCOPED_TRACE(slot.what);
@@ -346,17 +358,32 @@ TEST_F(CheckedSavesTest, ASaveFailsOnAMapStateTheSystemFailsToOpen) {
         SaveToSlot(3);
         const auto before = Entries("QLT/MAP/dat3");
         Money = 77;
+        struct Fault {
+            const char* what;
+            plat::ReadFault fault;
+            std::string file;   // the file the save names
+        };
+        std::vector<Fault> faults;
         for (const int error : {EIO, EACCES, EMFILE, ENFILE, ENOMEM}) {
-            const std::string reason = std::strerror(error);
-            SCOPED_TRACE(reason);
+            faults.push_back({"every open", {.openError = error}, "MP1.qlm"});
+        }
+        // On a failing disk the look at what stands there fails too: that is no missing file.
+        faults.push_back({"the forest's open and look", {.openError = EIO, .statError = EIO, .onlyName = "dat-1/MP10.qlm"}, "MP10.qlm"});
+        faults.push_back({"the forest's open and look", {.openError = EACCES, .statError = EACCES, .onlyName = "dat-1/MP10.qlm"},
+                          "MP10.qlm"});
+        for (const Fault& f : faults) {
+            const std::string reason = std::strerror(f.fault.openError);
+            SCOPED_TRACE(std::string(f.what) + ": " + reason);
             ResetFileNoticesState();
-            plat::SetReadFault({.openError = error});
-            const auto [failure, said] = TrySave(3);
+            plat::SetReadFault(f.fault);
+            const TriedSave tried = TrySave(3);
             plat::SetReadFault({});
-            EXPECT_NE(failure.find(Real("QLT/MAP/dat-1/MP1.qlm") + ": " + reason), std::string::npos) << failure;
-            EXPECT_NE(MessageBoxIn(said).find("The game data could not be written"), std::string::npos) << said;
-            EXPECT_EQ(said.find("left out"), std::string::npos) << said;
+            EXPECT_TRUE(tried.refused) << tried.failure;
+            EXPECT_NE(tried.failure.find(Real("QLT/MAP/dat-1/" + f.file) + ": " + reason), std::string::npos) << tried.failure;
+            EXPECT_NE(MessageBoxIn(tried.said).find("The game data could not be written"), std::string::npos) << tried.said;
+            EXPECT_EQ(tried.said.find("left out"), std::string::npos) << tried.said;
             EXPECT_EQ(Entries("QLT/MAP/dat3"), before);
+            EXPECT_EQ(Entries("QLT/MAP/dat-1").at("MP10.qlm"), kForest);
             EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat3.new")));
             EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat3.old")));
         }
@@ -365,6 +392,244 @@ TEST_F(CheckedSavesTest, ASaveFailsOnAMapStateTheSystemFailsToOpen) {
         EXPECT_NE(Entries("QLT/MAP/dat3").at("data.qlm"), before.at("data.qlm"));
     }
     if (slots.size() < 3) GTEST_SKIP() << "no folder on another file system here: that slot was not tried";
+}
+
+// A save into a slot written file by file (linked in) reads first each file it will replace or
+// remove, to put it back should the save fail. One the system fails to open, or to look at,
+// refuses the save before anything changes: it could not be put back, and a map state of the old
+// save left in place would enter the new one. The slot stays byte-identical, play goes on, and
+// the same save then goes through. A load into a linked working set is refused the same way.
+TEST_F(CheckedSavesTest, AFileWrittenInPlaceThatTheSystemFailsToReadRefusesTheSaveOrLoadBeforeAnyChange) {
+    LinkFolderTo("QLT/MAP/dat3", programFolder() + "-slot");
+    StartNewGame(0);
+    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP3.qlm", std::string_view("0,0,1\r\n1,0,0\r\n0,0,510,280,0,0\r\n")));
+    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view(kForest)));
+    Money = 1500;
+    SaveToSlot(3);
+    // The game plays on without map set 3: a save removes it from the slot.
+    fs::remove(Real("QLT/MAP/dat-1/MP3.qlm"));
+    Money = 77;
+    const auto before = Entries("QLT/MAP/dat3");
+    ASSERT_EQ(before.count("MP3.qlm"), 1u);
+    struct Case {
+        const char* what;
+        plat::ReadFault fault;
+        std::string file;
+    } cases[] = {
+        {"a map state to replace, its open", {.openError = EIO, .onlyName = "dat3/MP1.qlm"}, "MP1.qlm"},
+        {"a map state to replace, its open and look", {.openError = EIO, .statError = EIO, .onlyName = "dat3/MP10.qlm"}, "MP10.qlm"},
+        {"a map state to remove, its look", {.statError = EIO, .onlyName = "dat3/MP3.qlm"}, "MP3.qlm"},
+        {"data.qlm, its open", {.openError = EACCES, .onlyName = "dat3/data.qlm"}, "data.qlm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::SetReadFault(c.fault);
+        const TriedSave tried = TrySave(3);
+        plat::SetReadFault({});
+        const std::string reason = std::strerror(c.fault.openError != 0 ? c.fault.openError : c.fault.statError);
+        EXPECT_TRUE(tried.refused) << tried.failure;
+        EXPECT_NE(tried.failure.find(Real("QLT/MAP/dat3/" + c.file) + ": " + reason), std::string::npos) << tried.failure;
+        EXPECT_NE(MessageBoxIn(tried.said).find("The game data could not be written"), std::string::npos) << tried.said;
+        EXPECT_EQ(tried.said.find("put back"), std::string::npos) << tried.said;
+        EXPECT_EQ(Entries("QLT/MAP/dat3"), before);
+    }
+    SaveToSlot(3);
+    EXPECT_EQ(Entries("QLT/MAP/dat3").count("MP3.qlm"), 0u);
+
+    // The load of slot 3 into a linked working set, whose camp the system fails to read.
+    LinkFolderTo("QLT/MAP/dat-1", programFolder() + "-working");
+    StartNewGame(0);
+    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP20.qlm", std::string_view(kForest)));
+    Money = 5;
+    WriteGameStateFile("dat-1");
+    const auto working = Entries("QLT/MAP/dat-1");
+    for (const plat::ReadFault& fault : {plat::ReadFault{.openError = EIO, .onlyName = "dat-1/MP1.qlm"},
+                                         plat::ReadFault{.statError = EIO, .onlyName = "dat-1/MP20.qlm"}}) {
+        plat::SetReadFault(fault);
+        testing::internal::CaptureStderr();
+        testsupport::ContinueFromSlot(3);
+        const std::string said = testing::internal::GetCapturedStderr();
+        plat::SetReadFault({});
+        EXPECT_EQ(PendingState, kStateTitle);
+        EXPECT_NE(MessageBoxIn(said).find("could not copy slot 3 into the working set"), std::string::npos) << said;
+        EXPECT_NE(said.find(": Input/output error"), std::string::npos) << said;
+        EXPECT_EQ(Entries("QLT/MAP/dat-1"), working);
+    }
+    testsupport::ContinueFromSlot(3);
+    EXPECT_EQ(PendingState, kStateField);
+    EXPECT_EQ(Money, 77);
+    EXPECT_EQ(Entries("QLT/MAP/dat-1").count("MP20.qlm"), 0u);
+}
+
+// An area whose map state the system fails to read (its open fails; on a failing disk the look
+// at what stands there too) is not started afresh, which would write the reset over it at the
+// next exit or save. Entered in play, the entry stops: a message box names the file and why, the
+// error ends the game, and no map state is written meanwhile. Entered by a load, the load fails
+// as any failed load does and the title comes back. The file stays as the player left it, and
+// once it can be read the area is as it was (screen (0,0) visited, no monsters left, a countdown
+// of 300).
+TEST_F(CheckedSavesTest, AnAreaWhoseMapStateTheSystemFailsToReadIsNotStartedAfresh) {
+    const std::string kVisitedForest = "0,0,0\r\n1,0,300\r\n0,0,510,280,0,0\r\n";
+    const std::vector<plat::ReadFault> faults = {
+        {.openError = EIO, .onlyName = "dat-1/MP3.qlm"},
+        {.openError = EIO, .statError = EIO, .onlyName = "dat-1/MP3.qlm"},
+        {.openError = EACCES, .onlyName = "dat-1/MP3.qlm"},
+    };
+    for (const plat::ReadFault& fault : faults) {
+        const std::string reason = std::strerror(fault.openError);
+        SCOPED_TRACE(reason + (fault.statError != 0 ? ", the look too" : ""));
+        // In play: the camp's passage at screen (5,1) leads into the north-east forest (MP3).
+        StartNewGame(0);
+        WriteAnew("QLT/MAP/dat-1/MP3.qlm", kVisitedForest);
+        CurrentScreenX = 5;
+        CurrentScreenY = 1;
+        plat::SetReadFault(fault);
+        testing::internal::CaptureStderr();
+        EXPECT_THROW(TakeAreaExit(3), MapStateUnreadable);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(MessageBoxIn(said), "The game data could not be read: " + Real("QLT/MAP/dat-1/MP3.qlm") + " " + reason) << said;
+        // Nothing is written from the screens meanwhile: not the forest, not the camp.
+        const auto working = Entries("QLT/MAP/dat-1");
+        EXPECT_THROW(SaveCurrentMapSet(), base::GameError);
+        EXPECT_THROW(SaveAreaMapState("MP1"), base::GameError);
+        EXPECT_THROW(SaveToSlot(2), base::GameError);
+        plat::SetReadFault({});
+        EXPECT_EQ(Entries("QLT/MAP/dat-1"), working);
+        EXPECT_EQ(working.at("MP3.qlm"), kVisitedForest);
+        EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat2/data.qlm")));
+    }
+
+    // By a load: slot 2 saved in the forest, its map state as the player left it.
+    StartNewGame(0);
+    CurrentScreenX = 5;
+    CurrentScreenY = 1;
+    TakeAreaExit(3);
+    ASSERT_EQ(GetMapSetOfArea(), 3);
+    SaveToSlot(2);
+    WriteAnew("QLT/MAP/dat2/MP3.qlm", kVisitedForest);
+    for (const plat::ReadFault& fault : faults) {
+        const std::string reason = std::strerror(fault.openError);
+        SCOPED_TRACE("a load: " + reason + (fault.statError != 0 ? ", the look too" : ""));
+        plat::SetReadFault(fault);
+        testing::internal::CaptureStderr();
+        testsupport::ContinueFromSlot(2);
+        const std::string said = testing::internal::GetCapturedStderr();
+        plat::SetReadFault({});
+        EXPECT_EQ(PendingState, kStateTitle);
+        EXPECT_EQ(MessageBoxIn(said), "The saved game in slot 2 could not be loaded. " + Real("QLT/MAP/dat-1/MP3.qlm") +
+                                          " MP3.qlm cannot be read: " + reason)
+            << said;
+        EXPECT_EQ(Entries("QLT/MAP/dat-1").at("MP3.qlm"), kVisitedForest);
+        EXPECT_EQ(Entries("QLT/MAP/dat2").at("MP3.qlm"), kVisitedForest);
+    }
+    testsupport::ContinueFromSlot(2);
+    ASSERT_EQ(PendingState, kStateField);
+    EXPECT_EQ(Screens[0][0].visited, 1);
+    EXPECT_EQ(Screens[0][0].monstersLeft, 0);
+    EXPECT_EQ(Screens[0][0].respawnCountdown, 300);
+}
+
+// The descriptors open in this process.
+int OpenDescriptors() {
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) ++count;
+    return count - 1;   // the listing's own
+}
+
+// Lowers the limit of open descriptors for as long as it lives.
+class DescriptorLimit {
+public:
+    explicit DescriptorLimit(rlim_t most) {
+        ::getrlimit(RLIMIT_NOFILE, &before_);
+        rlimit lowered = before_;
+        lowered.rlim_cur = most;
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~DescriptorLimit() { ::setrlimit(RLIMIT_NOFILE, &before_); }
+    DescriptorLimit(const DescriptorLimit&) = delete;
+    DescriptorLimit& operator=(const DescriptorLimit&) = delete;
+
+private:
+    rlimit before_{};
+};
+
+// A save or load of a long game (a map state for each of the 45 map sets) holds no more
+// descriptors than the map states its check opened and a few: each file opened is closed once its
+// copy is written, the copy's descriptor held for the folder's flush in its place. With room for
+// those it goes through; with less, at every limit, it either goes through or fails changing
+// nothing and leaving nothing behind (the half-built folder is removed once the descriptors are
+// given back).
+TEST_F(CheckedSavesTest, ASaveOrLoadOfALongGameHoldsADescriptorAMapStateAndLeavesNothingWhenItRunsOut) {
+    StartNewGame(0);
+    for (int n = 2; n <= kSavedMapSets; ++n) {
+        WriteAnew("QLT/MAP/dat-1/MP" + std::to_string(n) + ".qlm", "0,0," + std::to_string(n) + "\r\n1,0,0\r\n0,0,510,280,0,0\r\n");
+    }
+    Money = 1500;
+    SaveToSlot(2);
+    const auto slotTwo = Entries("QLT/MAP/dat2");
+    ASSERT_EQ(slotTwo.size(), static_cast<size_t>(kSavedMapSets) + 1);
+    // The working set differs from slot 2, so that a load shows.
+    WriteAnew("QLT/MAP/dat-1/MP7.qlm", kForest);
+    Money = 77;
+    WriteGameStateFile("dat-1");
+    const int open = OpenDescriptors();
+    {
+        const DescriptorLimit limit(static_cast<rlim_t>(open + kSavedMapSets + 6));
+        EXPECT_NO_THROW(SaveToSlot(3));
+        ContinueFlag = 0;
+        EXPECT_NO_THROW(CopySlotToWorkingSet(2));
+    }
+    EXPECT_EQ(Entries("QLT/MAP/dat-1"), slotTwo);
+    auto saved = Entries("QLT/MAP/dat3");
+    EXPECT_EQ(saved.erase("data.qlm"), 1u);
+    EXPECT_EQ(saved.at("MP7.qlm"), kForest);
+
+    // Short of descriptors at each step in turn: the working set, loaded from slot 3, is saved
+    // into slot 4 and slot 3 loaded again, so that whatever goes through, it stays as it is.
+    ContinueFlag = 0;
+    CopySlotToWorkingSet(3);
+    const auto working = Entries("QLT/MAP/dat-1");
+    const auto slotThree = Entries("QLT/MAP/dat3");
+    constexpr int kLimits = 11;
+    int saves = 0;
+    int loads = 0;
+    for (int spare = 0; spare < kLimits; ++spare) {
+        SCOPED_TRACE(spare);
+        std::string failure;
+        {
+            const DescriptorLimit limit(static_cast<rlim_t>(open + kSavedMapSets - 4 + spare));
+            try {
+                SaveToSlot(4);
+                ++saves;
+            } catch (const base::GameError& e) {
+                failure = e.what();
+            }
+            ContinueFlag = 0;
+            try {
+                CopySlotToWorkingSet(3);
+                ++loads;
+            } catch (const base::GameError& e) {
+                failure += e.what();
+            }
+        }
+        for (const char* aside : {"QLT/MAP/dat4.new", "QLT/MAP/dat4.old", "QLT/MAP/dat-1.new", "QLT/MAP/dat-1.old"}) {
+            EXPECT_FALSE(fs::exists(Real(aside))) << aside << "\n" << failure;
+        }
+        EXPECT_EQ(Entries("QLT/MAP/dat-1"), working) << failure;
+        if (fs::exists(Real("QLT/MAP/dat4/data.qlm"))) {
+            auto four = Entries("QLT/MAP/dat4");
+            four.erase("data.qlm");
+            auto expected = working;
+            expected.erase("data.qlm");
+            EXPECT_EQ(four, expected) << failure;
+        }
+    }
+    // Both ran out at the lowest limits and went through at the highest.
+    EXPECT_GT(saves, 0);
+    EXPECT_LT(saves, kLimits);
+    EXPECT_GT(loads, 0);
+    EXPECT_LT(loads, kLimits);
+    EXPECT_EQ(Entries("QLT/MAP/dat3"), slotThree);
 }
 
 // Every save folder holds files of its own: after a load and two saves no file under QLT/MAP has
@@ -457,7 +722,8 @@ TEST_F(CheckedSavesTest, ASaveThatFailsPartWayLeavesTheSlotAsItWas) {
 // flush that fails (each copy's, the folder's, or the one after the new folder took the slot's
 // name) fails the save, says so, and leaves the slot as it was: the new folder's rename is undone
 // and the old one goes back. A file system that cannot flush a folder at all (EINVAL) saves. The
-// slot's first flushed write is spared: the camp written into the working set.
+// slot's first flushed write is spared: the camp written into the working set. Each fault fires
+// once, so a flush whose failure were not heeded would let the save through.
 TEST_F(CheckedSavesTest, ASaveWhoseFlushFailsKeepsTheSlot) {
     struct Case {
         const char* what;
@@ -465,9 +731,14 @@ TEST_F(CheckedSavesTest, ASaveWhoseFlushFailsKeepsTheSlot) {
         plat::RenameFaults rename;
         const char* reason;   // empty: the save goes through
         bool plainOnly = false;   // the slot swapped whole by renames
+        bool linkedOnly = false;  // the slot written file by file
     } cases[] = {
-        {"a copy's flush", {plat::WriteStep::Flush, EIO, 1}, {}, "cannot be flushed to the disk: Input/output error"},
-        {"the folder's flush", {plat::WriteStep::FolderFlush, EIO, 1}, {}, "cannot be flushed to the disk: Input/output error"},
+        {"a copy's flush", {plat::WriteStep::Flush, EIO, 1, true}, {}, "MP1.qlm cannot be flushed to the disk: Input/output error", true},
+        {"a copy's flush", {plat::WriteStep::Flush, EIO, 1, true}, {}, "MP1.qlm: its temporary", false, true},
+        {"the folder's flush", {plat::WriteStep::FolderFlush, EIO, 1, true}, {}, "dat3.new cannot be flushed to the disk: Input/output error",
+         true},
+        {"the folder's flush", {plat::WriteStep::FolderFlush, EIO, 1, true}, {},
+         "MP1.qlm: written, but its folder cannot be flushed to the disk: Input/output error", false, true},
         {"the flush after the old slot was moved aside", {}, {.flushError = EIO},
          "the new name cannot be flushed to the disk: Input/output error (the rename is undone)", true},
         {"the flush after the new slot took its name", {}, {.folderRenamesBefore = 1, .flushError = EIO},
@@ -481,6 +752,7 @@ TEST_F(CheckedSavesTest, ASaveWhoseFlushFailsKeepsTheSlot) {
         MakeSlotThree(slot);
         for (const Case& c : cases) {
             if (c.plainOnly && !slot.linkedTo.empty()) continue;
+            if (c.linkedOnly && slot.linkedTo.empty()) continue;
             SCOPED_TRACE(c.what);
             StartNewGame(0);
             ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view(kForest)));
@@ -491,7 +763,7 @@ TEST_F(CheckedSavesTest, ASaveWhoseFlushFailsKeepsTheSlot) {
             Money = 77;
             plat::SetWriteFault(c.write);
             plat::SetRenameFaults(c.rename);
-            const auto [failure, said] = TrySave(3);
+            const auto [failure, said, refused] = TrySave(3);
             plat::SetWriteFault({});
             plat::SetRenameFaults({});
             EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat3.new")));
@@ -502,11 +774,126 @@ TEST_F(CheckedSavesTest, ASaveWhoseFlushFailsKeepsTheSlot) {
                 continue;
             }
             EXPECT_NE(failure.find(c.reason), std::string::npos) << failure;
+            EXPECT_FALSE(refused);
             EXPECT_NE(MessageBoxIn(said).find("The game data could not be written"), std::string::npos) << said;
             EXPECT_EQ(Entries("QLT/MAP/dat3"), before);
         }
     }
     if (slots.size() < 3) GTEST_SKIP() << "no folder on another file system here: that slot was not tried";
+}
+
+// What a save into a linked slot that fails says of its put-back is true: a file whose step failed
+// before its rename is as it was and needs no putting back (a full disk from the first copy on
+// says nothing of it); a file that could not be rewritten is said not put back, and only that one;
+// a file put back whose folder then cannot be flushed is said put back, with the failed flush. In
+// each case the slot holds its old bytes wherever it is said so.
+TEST_F(CheckedSavesTest, WhatAFailedSaveSaysOfItsPutBackIsTrue) {
+    LinkFolderTo("QLT/MAP/dat3", programFolder() + "-slot");
+    StartNewGame(0);
+    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view(kForest)));
+    Money = 1500;
+    SaveToSlot(3);
+    WriteAnew("QLT/MAP/dat3/MP1.qlm", "0,0,5\r\n1,0,0\r\n0,0,510,280,0,0\r\n");
+    const auto before = Entries("QLT/MAP/dat3");
+    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view("0,0,9\r\n1,0,0\r\n0,0,510,280,0,0\r\n")));
+    Money = 77;
+    const std::string camp = Real("QLT/MAP/dat3/MP1.qlm");
+    const std::string forest = Real("QLT/MAP/dat3/MP10.qlm");
+    struct Case {
+        const char* what;
+        plat::WriteFault fault;
+        std::vector<std::string> said;      // lines said of the put-back
+        std::vector<std::string> notSaid;
+        bool slotAsBefore;
+    } cases[] = {
+        // The camp written into the working set is spared each time.
+        {"a disk full from the first copy on", {plat::WriteStep::Write, ENOSPC, 1}, {}, {"put back"}, true},
+        {"a disk full after the camp's copy", {plat::WriteStep::Write, ENOSPC, 2},
+         {camp + " could not be put back as it was before the save (its temporary"}, {forest + " could not", forest + " is put back"}, false},
+        {"a folder that cannot be flushed", {plat::WriteStep::FolderFlush, EIO, 1},
+         {camp + " is put back as it was before the save (written, but its folder cannot be flushed to the disk: Input/output error).",
+          "What was put back as it was before the save may not have reached the disk: "},
+         {"could not be put back"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::SetWriteFault(c.fault);
+        const TriedSave tried = TrySave(3);
+        plat::SetWriteFault({});
+        EXPECT_FALSE(tried.failure.empty());
+        EXPECT_FALSE(tried.refused);
+        for (const std::string& line : c.said) EXPECT_NE(tried.said.find(line), std::string::npos) << line << "\n" << tried.said;
+        for (const std::string& words : c.notSaid) EXPECT_EQ(tried.said.find(words), std::string::npos) << words << "\n" << tried.said;
+        if (c.slotAsBefore) {
+            EXPECT_EQ(Entries("QLT/MAP/dat3"), before);
+        } else {
+            auto now = Entries("QLT/MAP/dat3");
+            EXPECT_NE(now.at("MP1.qlm"), before.at("MP1.qlm"));
+            now.erase("MP1.qlm");
+            auto rest = before;
+            rest.erase("MP1.qlm");
+            EXPECT_EQ(now, rest);
+            WriteAnew("QLT/MAP/dat3/MP1.qlm", "0,0,5\r\n1,0,0\r\n0,0,510,280,0,0\r\n");
+        }
+    }
+}
+
+// A swap whose new folder took the slot's name but whose flush failed, and whose undo failed too
+// (a disk turned read-only after an error), says what stands: the failure keeps the first error's
+// words, and stderr says the slot (or the working set) holds the new contents and that the old
+// ones, set aside, go at the next start, which is what the next start then does. No rename onto
+// the taken name is tried.
+TEST_F(CheckedSavesTest, ASwapWhoseUndoFailsSaysWhatStands) {
+    const std::string reason =
+        "the new name cannot be flushed to the disk: Input/output error (nor can the rename be undone: Read-only file system)";
+    StartNewGame(0);
+    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view(kForest)));
+    Money = 1500;
+    SaveToSlot(3);
+    const auto oldSave = Entries("QLT/MAP/dat3");
+    Money = 77;
+    plat::SetRenameFaults({.folderRenamesBefore = 1, .flushError = EIO, .undoError = EROFS});
+    const TriedSave tried = TrySave(3);
+    plat::SetRenameFaults({});
+    EXPECT_NE(tried.failure.find(reason), std::string::npos) << tried.failure;
+    EXPECT_EQ(tried.said.find("File exists"), std::string::npos) << tried.said;
+    EXPECT_NE(tried.said.find(Real("QLT/MAP/dat3") + " holds the new contents, though its name may not have reached the disk; the old "
+                              "contents are set aside as " + Real("QLT/MAP/dat3.old") + " and go at the next start."),
+              std::string::npos)
+        << tried.said;
+    const auto newSave = Entries("QLT/MAP/dat3");
+    EXPECT_NE(newSave.at("data.qlm"), oldSave.at("data.qlm"));
+    EXPECT_EQ(Entries("QLT/MAP/dat3.old"), oldSave);
+    EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat3.new")));
+
+    // A load into the working set, the same way.
+    Money = 5;
+    WriteGameStateFile("dat-1");
+    const auto oldWorking = Entries("QLT/MAP/dat-1");
+    plat::SetRenameFaults({.folderRenamesBefore = 1, .flushError = EIO, .undoError = EROFS});
+    testing::internal::CaptureStderr();
+    testsupport::ContinueFromSlot(3);
+    const std::string said = testing::internal::GetCapturedStderr();
+    plat::SetRenameFaults({});
+    EXPECT_EQ(PendingState, kStateTitle);
+    EXPECT_NE(said.find("could not copy slot 3 into the working set: " + reason), std::string::npos) << said;
+    EXPECT_EQ(said.find("File exists"), std::string::npos) << said;
+    EXPECT_NE(said.find(Real("QLT/MAP/dat-1") + " holds the new contents, though its name may not have reached the disk; the old "
+                        "contents are set aside as " + Real("QLT/MAP/dat-1.old") + " and go at the next start."),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(Entries("QLT/MAP/dat-1.old"), oldWorking);
+    auto working = Entries("QLT/MAP/dat-1");
+    EXPECT_EQ(working, newSave);
+
+    // The next start does as said.
+    testing::internal::CaptureStderr();
+    RecoverSaveFolders();
+    testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat3.old")));
+    EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat-1.old")));
+    EXPECT_EQ(Entries("QLT/MAP/dat3"), newSave);
+    EXPECT_EQ(Entries("QLT/MAP/dat-1"), newSave);
 }
 
 // A load whose swap into the working set cannot be flushed, after the old working set was moved

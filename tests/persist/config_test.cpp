@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +17,7 @@
 
 #include "persist/config.h"
 #include "platform/files.h"
+#include "shell/config_screen.h"
 #include "support/game_fixture.h"
 #include "support/pipe_watch.h"
 #include "support/plain_user.h"
@@ -185,6 +187,43 @@ TEST_F(ConfigTest, ValuesThatFitTheirTypeAreKeptOutsideTheScreensRanges) {
 
 // A file that cannot be read is named once, with why, before the defaults are used; a missing one
 // is the first start's and is made without a word.
+// A file the system fails to read (a failing disk, no permission), whether or not the look at it
+// fails too, is no damaged file: the game plays with the defaults, says so, and leaves the file as
+// it is, also when the screen-mode choice writes the settings; only settings the player chose on
+// the settings screen go over it. The next start that can read it has the player's settings.
+TEST_F(ConfigTest, AFileTheSystemFailsToReadIsLeftAsItIs) {
+    const std::string kPlayers = "70\r\n-3000\r\n-2000\r\n#TRUE#\r\n1\r\n1,2,3,4,5\r\n1\r\n2\r\n#TRUE#\r\n3\r\n1\r\n";
+    for (const plat::ReadFault& fault : {plat::ReadFault{.openError = EIO, .onlyName = "QLT/config.ine"},
+                                         plat::ReadFault{.openError = EIO, .statError = EIO, .onlyName = "QLT/config.ine"},
+                                         plat::ReadFault{.openError = EACCES, .onlyName = "QLT/config.ine"}}) {
+        const std::string reason = std::strerror(fault.openError);
+        SCOPED_TRACE(reason + (fault.statError != 0 ? ", the look too" : ""));
+        WriteConfig(kPlayers);
+        ScrambleSettings();
+        plat::SetReadFault(fault);
+        testsupport::StderrWatch watch;
+        LoadConfig();
+        plat::SetReadFault({});
+        EXPECT_EQ(watch.Take(), "The settings file " + ConfigPath() + " could not be read (" + reason +
+                                    "): every setting takes its default, and the file is left as it is.\n");
+        ExpectDefaults();
+        EXPECT_EQ(ReadConfig(), kPlayers);
+        // The screen-mode choice at the start writes the settings: not over this file.
+        ScreenMode = 1;
+        SaveConfig();
+        EXPECT_EQ(ReadConfig(), kPlayers);
+        // The settings screen left: the player chose these.
+        LeaveConfig();
+        EXPECT_EQ(ReadConfig(), ConfigFileText());
+        EXPECT_NE(ReadConfig(), kPlayers);
+    }
+    // Read again by a start whose disk answers, the player's settings are back.
+    WriteConfig(kPlayers);
+    LoadConfig();
+    EXPECT_EQ(MusicVolume, 70);
+    EXPECT_EQ(ReadConfig(), kPlayers);
+}
+
 TEST_F(ConfigTest, AnUnreadableFileIsNamedAndAMissingOneIsNot) {
     struct Case {
         const char* what;

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -382,6 +383,87 @@ TEST_F(MapStateTest, ValuesBeyondSixteenBitsAreWrittenSoEveryLaterScreenStillRea
     EXPECT_EQ(Screens[1][0].visited, 1);
     EXPECT_EQ(Screens[1][0].objectX, 321);
     EXPECT_EQ(Screens[1][0].respawnCountdown, 400);
+}
+
+// A map state the system fails to read (its open fails; on a failing disk the look at what stands
+// there too) stops the entry: a message box names the file and why (none while a caller says it),
+// MapStateUnreadable names the file, and no map state is written from the screens until an area's
+// state is read again. A missing, short, garbled or oversized file, or something that is no file,
+// still leaves the defaults without a word.
+TEST_F(MapStateTest, AFileTheSystemFailsToReadStopsTheEntryAndNothingIsWrittenOverIt) {
+    const std::string kVisited = "0,0,0\r\n1,0,300\r\n0,0,510,280,0,0\r\n";
+    struct Case {
+        const char* what;
+        plat::ReadFault fault;
+    } failing[] = {
+        {"its open", {.openError = EIO, .onlyName = "dat-1/MP3.qlm"}},
+        {"its open and look", {.openError = EIO, .statError = EIO, .onlyName = "dat-1/MP3.qlm"}},
+        {"no permission", {.openError = EACCES, .onlyName = "dat-1/MP3.qlm"}},
+        {"no descriptor left", {.openError = EMFILE, .onlyName = "dat-1/MP3.qlm"}},
+        {"no memory", {.memory = 8}},
+    };
+    for (const Case& c : failing) {
+        SCOPED_TRACE(c.what);
+        WriteWorking("MP3.qlm", kVisited);
+        WriteWorking("MP1.qlm", kVisited);
+        plat::SetReadFault(c.fault);
+        testing::internal::CaptureStderr();
+        std::string file;
+        try {
+            LoadAreaMapState("MP3");
+            ADD_FAILURE() << "the entry went on";
+        } catch (const MapStateUnreadable& e) {
+            file = e.file();
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(file, WorkingFile("MP3.qlm"));
+        EXPECT_NE(said.find("The game data could not be read: " + WorkingFile("MP3.qlm")), std::string::npos) << said;
+        plat::SetReadFault({});
+        EXPECT_THROW(SaveAreaMapState("MP3"), base::GameError);
+        EXPECT_THROW(SaveAreaMapState("MP1"), base::GameError);
+        EXPECT_EQ(ReadWorking("MP3.qlm"), kVisited);
+        EXPECT_EQ(ReadWorking("MP1.qlm"), kVisited);
+        // Read again, the area is as the player left it, and saving it goes on.
+        LoadAreaMapState("MP3");
+        EXPECT_EQ(Screens[0][0].visited, 1);
+        EXPECT_EQ(Screens[0][0].respawnCountdown, 300);
+        SaveAreaMapState("MP3");
+        EXPECT_EQ(ReadWorking("MP3.qlm"), kVisited);
+    }
+    // A load says the failure in its own message.
+    {
+        const MapStateFailuresSaidByCaller said;
+        plat::SetReadFault({.openError = EIO, .onlyName = "dat-1/MP3.qlm"});
+        testing::internal::CaptureStderr();
+        EXPECT_THROW(LoadAreaMapState("MP3"), MapStateUnreadable);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        plat::SetReadFault({});
+    }
+    LoadAreaMapState("MP3");
+    struct Kept {
+        const char* what;
+        std::function<void()> make;
+    } kept[] = {
+        {"missing", [&] { std::filesystem::remove(WorkingFile("MP3.qlm")); }},
+        {"garbled", [&] { WriteWorking("MP3.qlm", "not a map state"); }},
+        {"a folder", [&] {
+             std::filesystem::remove(WorkingFile("MP3.qlm"));
+             std::filesystem::create_directory(WorkingFile("MP3.qlm"));
+         }},
+        {"over the bound", [&] { WriteWorking("MP3.qlm", std::string((1 << 20) + 1, '0')); }},
+    };
+    for (const Kept& k : kept) {
+        SCOPED_TRACE(k.what);
+        std::filesystem::remove_all(WorkingFile("MP3.qlm"));
+        k.make();
+        Screens[0][0].respawnCountdown = 1234;
+        testing::internal::CaptureStderr();
+        EXPECT_NO_THROW(LoadAreaMapState("MP3"));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(Screens[0][0].respawnCountdown, 0);
+        std::filesystem::remove_all(WorkingFile("MP3.qlm"));
+        EXPECT_NO_THROW(SaveAreaMapState("MP3"));
+    }
 }
 
 }  // namespace

@@ -288,6 +288,27 @@ TEST_F(GameFiles, AFolderRenameWhoseFlushFailsIsUndone) {
     EXPECT_TRUE(plat::RenameGameFolder("QLT\\c", "QLT\\d")) << plat::LastFileFault();
     EXPECT_EQ(entriesOf("QLT"), std::vector<std::string>{"d"});
     EXPECT_EQ(readReal("QLT/d/data.qlm"), "a");
+
+    // The undo's own flush fails: the names are as they were, and the words say the undo may not
+    // have reached the disk.
+    struct ResetWrites { ~ResetWrites() { plat::SetWriteFault({}); } } resetWrites;
+    bool stands = false;
+    plat::SetRenameFaults({.flushError = EIO});
+    plat::SetWriteFault({plat::WriteStep::FolderFlush, EIO, 0, true});
+    EXPECT_FALSE(plat::RenameGameFolder("QLT\\d", "QLT\\e", &stands));
+    EXPECT_FALSE(stands);
+    EXPECT_EQ(plat::LastFileFault(), "the new name cannot be flushed to the disk: Input/output error (the rename is undone, but "
+                                     "the undo cannot be flushed to the disk either: Input/output error)");
+    EXPECT_EQ(entriesOf("QLT"), std::vector<std::string>{"d"});
+    // A disk turned read-only after the error: the undo fails too, so the rename stands, unflushed,
+    // and the caller is told so.
+    plat::SetRenameFaults({.flushError = EIO, .undoError = EROFS});
+    EXPECT_FALSE(plat::RenameGameFolder("QLT\\d", "QLT\\e", &stands));
+    EXPECT_TRUE(stands);
+    EXPECT_EQ(plat::LastFileFault(),
+              "the new name cannot be flushed to the disk: Input/output error (nor can the rename be undone: Read-only file system)");
+    EXPECT_EQ(entriesOf("QLT"), std::vector<std::string>{"e"});
+    EXPECT_EQ(readReal("QLT/e/data.qlm"), "a");
 }
 
 TEST_F(GameFiles, BelowALinkInThePlayersFolderOnlyExactNamesAreTheGames) {
@@ -529,38 +550,110 @@ TEST_F(GameFiles, AReadOpensOnceWithoutWaitingAndRefusesWhatIsNoPlainFileOrTooLa
 
 // An open that fails is said for what stands under the name: a plain file found there (gone at
 // the open and back when looked at, or one the system would not open) in the open's own words,
-// anything else for what it is.
+// anything else for what it is. Which kind of failure it was: nothing there only where the system
+// answers that no such name exists (or that a part of the path is a file); the system's failure
+// wherever it fails to open a file that stands there, or fails to look at what stands there, as a
+// failing disk does, whatever stands there.
 TEST_F(GameFiles, AFailedOpenIsSaidForWhatStandsThere) {
     struct Reset {
         ~Reset() { plat::SetReadFault({}); }
     } reset;
+    using plat::ReadFailure;
     struct Case {
         const char* what;
         std::function<void()> make;
         int openError;
+        int statError;
         const char* why;
+        ReadFailure failure;
     } cases[] = {
-        {"a file gone at its open and back", [&] { writeReal("QLT/a.txt", "back"); }, ENOENT, "No such file or directory"},
+        {"a file gone at its open and back", [&] { writeReal("QLT/a.txt", "back"); }, ENOENT, 0, "No such file or directory",
+         ReadFailure::SystemFailed},
         {"a link to a file gone at its open and back",
          [&] {
              writeReal("QLT/b.txt", "back");
              fs::create_symlink("b.txt", real("QLT/a.txt"));
          },
-         ENOENT, "No such file or directory"},
-        {"a file the system would not open", [&] { writeReal("QLT/a.txt", "there"); }, EMFILE, "Too many open files"},
-        {"nothing", [] {}, ENOENT, "No such file or directory"},
-        {"a folder", [&] { fs::create_directories(real("QLT/a.txt")); }, ENOENT, "a folder stands in place of the file"},
+         ENOENT, 0, "No such file or directory", ReadFailure::SystemFailed},
+        {"a file the system would not open", [&] { writeReal("QLT/a.txt", "there"); }, EMFILE, 0, "Too many open files",
+         ReadFailure::SystemFailed},
+        {"nothing", [] {}, ENOENT, 0, "No such file or directory", ReadFailure::NothingThere},
+        {"a path through a file",
+         [&] {
+             fs::remove_all(real("QLT"));
+             writeReal("QLT", "a file");
+         },
+         ENOTDIR, 0, "Not a directory", ReadFailure::NothingThere},
+        {"a folder", [&] { fs::create_directories(real("QLT/a.txt")); }, ENOENT, 0, "a folder stands in place of the file",
+         ReadFailure::NoFileToRead},
+        {"a link that leads nowhere", [&] { fs::create_symlink("gone.txt", real("QLT/a.txt")); }, ENOENT, 0, "a link that leads nowhere",
+         ReadFailure::NoFileToRead},
+        {"a file on a failing disk", [&] { writeReal("QLT/a.txt", "there"); }, EIO, EIO, "Input/output error", ReadFailure::SystemFailed},
+        {"nothing, on a failing disk", [] {}, EIO, EIO, "Input/output error", ReadFailure::SystemFailed},
+        {"a folder not to be searched", [] {}, EACCES, EACCES, "Permission denied", ReadFailure::SystemFailed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(real("QLT"));
         fs::create_directories(real("QLT"));
         c.make();
-        plat::SetReadFault({.openError = c.openError});
+        plat::SetReadFault({.openError = c.openError, .statError = c.statError});
         EXPECT_FALSE(plat::ReadGameFile("QLT\\a.txt", plat::kAnySize).has_value());
         EXPECT_EQ(plat::LastFileFault(), c.why);
+        EXPECT_EQ(plat::LastReadFailure(), c.failure);
+        EXPECT_FALSE(plat::CheckedFile::Open("QLT\\a.txt", plat::kAnySize).IsOpen());
+        EXPECT_EQ(plat::LastReadFailure(), c.failure);
         plat::SetReadFault({});
     }
+    fs::remove_all(real("QLT"));
+}
+
+// What stands under a name is nothing only where the system answers so (no such name, or a part
+// of the path that is a file); where it fails to look (a failing disk, a folder on the way it may
+// not search) the answer is Unknown, with why, and never nothing. A fault named for one file
+// leaves every other name as it is.
+TEST_F(GameFiles, ANameTheSystemFailsToLookAtIsNeverTakenForNothing) {
+    struct Reset {
+        ~Reset() { plat::SetReadFault({}); }
+    } reset;
+    using plat::NameKind;
+    writeReal("QLT/file.txt", "a file");
+    fs::create_directories(real("QLT/folder"));
+    fs::create_symlink("gone.txt", real("QLT/dead-link"));
+    struct Case {
+        const char* gamePath;
+        int statError;
+        NameKind kind;
+    } cases[] = {
+        {"QLT\\nothing.txt", 0, NameKind::Missing},
+        {"QLT\\file.txt\\below.txt", 0, NameKind::Missing},
+        {"QLT\\folder", 0, NameKind::Folder},
+        {"QLT\\file.txt", 0, NameKind::Other},
+        {"QLT\\dead-link", 0, NameKind::Other},
+        {"QLT\\file.txt", EIO, NameKind::Unknown},
+        {"QLT\\folder", EIO, NameKind::Unknown},
+        {"QLT\\nothing.txt", EIO, NameKind::Unknown},
+        {"QLT\\nothing.txt", EACCES, NameKind::Unknown},
+        {"QLT\\nothing.txt", ENOENT, NameKind::Missing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.gamePath) + " " + std::to_string(c.statError));
+        plat::SetReadFault({.statError = c.statError});
+        EXPECT_EQ(plat::GameNameKind(c.gamePath), c.kind);
+        if (c.kind == NameKind::Unknown) {
+            EXPECT_EQ(plat::LastFileFault(), std::strerror(c.statError));
+        }
+        plat::SetReadFault({});
+    }
+    plat::SetReadFault({.openError = EIO, .statError = EIO, .onlyName = "QLT/file.txt"});
+    EXPECT_EQ(plat::GameNameKind("QLT\\file.txt"), NameKind::Unknown);
+    EXPECT_FALSE(plat::ReadGameFile("QLT\\file.txt", plat::kAnySize).has_value());
+    EXPECT_EQ(plat::GameNameKind("QLT\\folder"), NameKind::Folder);
+    writeReal("QLT/other/file.txt", "the same name in another folder");
+    EXPECT_EQ(plat::GameNameKind("QLT\\other\\file.txt"), NameKind::Other);
+    writeReal("QLT/afile.txt", "a name that ends alike");
+    EXPECT_EQ(plat::GameNameKind("QLT\\afile.txt"), NameKind::Other);
+    EXPECT_TRUE(plat::ReadGameFile("QLT\\afile.txt", plat::kAnySize).has_value());
 }
 
 // A file whose bytes find no memory, at the size its open found or at what it grew to while it
@@ -826,7 +919,9 @@ TEST_F(GameFiles, ACopyIsAFileOfItsOwn) {
 // flush does it, each file through the descriptor that wrote it (no file is opened by its name
 // again), files first, then the folder's names. A disk that fails a file's flush fails it, naming
 // the file; one that fails the folder's flush fails it naming the folder, but a file system that
-// cannot flush a folder at all (EINVAL) has it done. A file a failed flush left goes at the next.
+// cannot flush a folder at all (EINVAL) has it done. A flush that failed stays failed with its
+// first words, flushing nothing again: the system reports a write-back error once, so a second
+// flush could pass with the bytes lost.
 TEST_F(GameFiles, FilesWrittenToBeFlushedWithTheirFolderAreFlushedByItsOneFlush) {
     writeReal("QLT/MAP/dat2/MP1.qlm", "the camp");
     fs::create_directories(real("QLT/MAP/dat3.new"));
@@ -841,18 +936,29 @@ TEST_F(GameFiles, FilesWrittenToBeFlushedWithTheirFolderAreFlushedByItsOneFlush)
     EXPECT_EQ(readReal("QLT/MAP/dat3.new/MP7.qlm"), "the camp");
     EXPECT_EQ(readReal("QLT/MAP/dat3.new/data.qlm"), "the game");
     EXPECT_EQ(entriesOf("QLT/MAP/dat3.new"), (std::vector<std::string>{"MP7.qlm", "data.qlm"}));
-    // The first file's flush goes through, the second's fails.
+    // The first file's flush goes through, the second's fails; asked again, with every step
+    // working, the flush fails with the same words and flushes nothing.
     plat::SetWriteFault({plat::WriteStep::Flush, EIO, 1});
     EXPECT_FALSE(flush.Flush());
-    EXPECT_EQ(plat::LastFileFault(), real("QLT/MAP/dat3.new") + "/data.qlm cannot be flushed to the disk: Input/output error");
-    plat::SetWriteFault({plat::WriteStep::FolderFlush, EIO});
+    const std::string firstFailure = real("QLT/MAP/dat3.new") + "/data.qlm cannot be flushed to the disk: Input/output error";
+    EXPECT_EQ(plat::LastFileFault(), firstFailure);
+    plat::SetWriteFault({plat::WriteStep::Flush, EIO});
     EXPECT_FALSE(flush.Flush());
+    EXPECT_EQ(plat::LastFileFault(), firstFailure);
+    plat::SetWriteFault({});
+    EXPECT_FALSE(flush.Flush());
+    EXPECT_EQ(plat::LastFileFault(), firstFailure);
+    // A folder flush that failed stays failed too.
+    plat::FolderFlush names("QLT\\MAP\\dat3.new");
+    plat::SetWriteFault({plat::WriteStep::FolderFlush, EIO, 0, true});
+    EXPECT_FALSE(names.Flush());
+    EXPECT_EQ(plat::LastFileFault(), real("QLT/MAP/dat3.new") + " cannot be flushed to the disk: Input/output error");
+    EXPECT_FALSE(names.Flush());
     EXPECT_EQ(plat::LastFileFault(), real("QLT/MAP/dat3.new") + " cannot be flushed to the disk: Input/output error");
 
-    // Flushed again, where the folder cannot be flushed, no file is opened by its name: a file
-    // swapped under its name meanwhile is not what gets flushed.
+    // Where the folder cannot be flushed at all, no file is opened by its name: a file swapped
+    // under its name meanwhile is not what gets flushed.
     plat::SetWriteFault({plat::WriteStep::FolderFlush, EINVAL});
-    EXPECT_TRUE(flush.Flush()) << plat::LastFileFault();
     plat::FolderFlush again("QLT\\MAP\\dat3.new");
     ASSERT_TRUE(file.CopyTo("QLT\\MAP\\dat3.new\\MP8.qlm", again)) << plat::LastFileFault();
     ASSERT_TRUE(plat::WriteGameFileAtomic("QLT\\MAP\\dat3.new\\data.qlm", std::string_view("the game"), again));
