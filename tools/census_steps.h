@@ -29,10 +29,10 @@ public:
 
     // What a draw of cell (x, y) with the cursor on the empty step `step` at `index` shows: the
     // pose that step's cell was last shown as while it was a display step, when the cell drawn is
-    // the one it held then; nullptr for a display step, a cell drawn from elsewhere, or a step
-    // never seen shown.
+    // the one it held then; nullptr for any step that is not empty (a display step, a sound, an
+    // end), a cell drawn from elsewhere, or a step never seen shown.
     const std::string* LeftOver(const game::ActionFrameRecord& step, int index, int x, int y) const {
-        if (index < 0 || index >= game::kTechniqueSteps || step.opcode == game::kOpHY) return nullptr;
+        if (index < 0 || index >= game::kTechniqueSteps || step.opcode != game::kOpEmpty) return nullptr;
         if (step.operand3 != x || step.operand4 != y) return nullptr;
         const ShownCell& s = shown_[static_cast<size_t>(index)];
         if (s.what.empty() || s.x != x || s.y != y) return nullptr;

@@ -197,6 +197,13 @@ TEST_F(CensusGame, ACellAJumpAttackLeftInTheLeadersStepsIsNamedAsTheJumpAttackSh
             EXPECT_EQ(*what, "jump attack") << where;
             // Another cell drawn with the cursor there (a knocked-down leader's own cells).
             EXPECT_EQ(memory.LeftOver(step, k, step.operand3 + 64, step.operand4), nullptr) << where;
+            // A step there that is not empty (a sound, an end, a move) holding the same cell: the
+            // state it plays says what the draw shows.
+            for (const int opcode : {game::kOpWAV, game::kOpEND, game::kOpMOVA, game::kOpDAM}) {
+                game::ActionFrameRecord busy = step;
+                busy.opcode = opcode;
+                EXPECT_EQ(memory.LeftOver(busy, k, step.operand3, step.operand4), nullptr) << where << ", opcode " << opcode;
+            }
         }
     }
     EXPECT_GT(leftOver, 0) << "no jump attack has a display step past the hold pose's end";
