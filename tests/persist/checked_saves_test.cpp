@@ -118,6 +118,19 @@ protected:
         SaveToSlot(2);
     }
 
+    // A new game with the forest's map state saved into slot 3 with 1500 in money, the slot's camp
+    // then made to differ from the one each save writes, so that putting it back shows; then 77 in
+    // money. What the slot holds.
+    std::map<std::string, std::string> SaveTheForestIntoSlotThree() {
+        StartNewGame(0);
+        EXPECT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view(kForest)));
+        Money = 1500;
+        SaveToSlot(3);
+        WriteAnew("QLT/MAP/dat3/MP1.qlm", "0,0,5\r\n1,0,0\r\n0,0,510,280,0,0\r\n");
+        Money = 77;
+        return Entries("QLT/MAP/dat3");
+    }
+
     // A save into `slot` that may fail: the failure's words (empty when it went through) and what
     // was said on stderr meanwhile.
     struct TriedSave {
@@ -138,6 +151,17 @@ protected:
         }
         tried.said = testing::internal::GetCapturedStderr();
         return tried;
+    }
+
+    // The title's continue of `slot` while the reads fail as `fault` says: what was said on stderr
+    // meanwhile (PendingState says how it went).
+    static std::string ContinueWhileReadsFail(int slot, const plat::ReadFault& fault) {
+        plat::SetReadFault(fault);
+        testing::internal::CaptureStderr();
+        testsupport::ContinueFromSlot(slot);
+        const std::string said = testing::internal::GetCapturedStderr();
+        plat::SetReadFault({});
+        return said;
     }
 
     // A way slot 3 stands: where it is linked from, or plain where that is empty.
@@ -352,12 +376,7 @@ TEST_F(CheckedSavesTest, ASaveIsRefusedOnAMapStateTheSystemFailsToOpen) {
     for (const SlotWay& slot : slots) {
         SCOPED_TRACE(slot.what);
         MakeSlotThree(slot);
-        StartNewGame(0);
-        ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view(kForest)));
-        Money = 1500;
-        SaveToSlot(3);
-        const auto before = Entries("QLT/MAP/dat3");
-        Money = 77;
+        const auto before = SaveTheForestIntoSlotThree();
         struct Fault {
             const char* what;
             plat::ReadFault fault;
@@ -445,11 +464,7 @@ TEST_F(CheckedSavesTest, AFileWrittenInPlaceThatTheSystemFailsToReadRefusesTheSa
     const auto working = Entries("QLT/MAP/dat-1");
     for (const plat::ReadFault& fault : {plat::ReadFault{.openError = EIO, .onlyName = "dat-1/MP1.qlm"},
                                          plat::ReadFault{.statError = EIO, .onlyName = "dat-1/MP20.qlm"}}) {
-        plat::SetReadFault(fault);
-        testing::internal::CaptureStderr();
-        testsupport::ContinueFromSlot(3);
-        const std::string said = testing::internal::GetCapturedStderr();
-        plat::SetReadFault({});
+        const std::string said = ContinueWhileReadsFail(3, fault);
         EXPECT_EQ(PendingState, kStateTitle);
         EXPECT_NE(MessageBoxIn(said).find("could not copy slot 3 into the working set"), std::string::npos) << said;
         EXPECT_NE(said.find(": Input/output error"), std::string::npos) << said;
@@ -510,11 +525,7 @@ TEST_F(CheckedSavesTest, AnAreaWhoseMapStateTheSystemFailsToReadIsNotStartedAfre
     for (const plat::ReadFault& fault : faults) {
         const std::string reason = std::strerror(fault.openError);
         SCOPED_TRACE("a load: " + reason + (fault.statError != 0 ? ", the look too" : ""));
-        plat::SetReadFault(fault);
-        testing::internal::CaptureStderr();
-        testsupport::ContinueFromSlot(2);
-        const std::string said = testing::internal::GetCapturedStderr();
-        plat::SetReadFault({});
+        const std::string said = ContinueWhileReadsFail(2, fault);
         EXPECT_EQ(PendingState, kStateTitle);
         EXPECT_EQ(MessageBoxIn(said), "The saved game in slot 2 could not be loaded. " + Real("QLT/MAP/dat-1/MP3.qlm") +
                                           " MP3.qlm cannot be read: " + reason)
@@ -754,13 +765,7 @@ TEST_F(CheckedSavesTest, ASaveWhoseFlushFailsKeepsTheSlot) {
             if (c.plainOnly && !slot.linkedTo.empty()) continue;
             if (c.linkedOnly && slot.linkedTo.empty()) continue;
             SCOPED_TRACE(c.what);
-            StartNewGame(0);
-            ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view(kForest)));
-            Money = 1500;
-            SaveToSlot(3);
-            WriteAnew("QLT/MAP/dat3/MP1.qlm", "0,0,5\r\n1,0,0\r\n0,0,510,280,0,0\r\n");
-            const auto before = Entries("QLT/MAP/dat3");
-            Money = 77;
+            const auto before = SaveTheForestIntoSlotThree();
             plat::SetWriteFault(c.write);
             plat::SetRenameFaults(c.rename);
             const auto [failure, said, refused] = TrySave(3);
@@ -789,14 +794,8 @@ TEST_F(CheckedSavesTest, ASaveWhoseFlushFailsKeepsTheSlot) {
 // each case the slot holds its old bytes wherever it is said so.
 TEST_F(CheckedSavesTest, WhatAFailedSaveSaysOfItsPutBackIsTrue) {
     LinkFolderTo("QLT/MAP/dat3", programFolder() + "-slot");
-    StartNewGame(0);
-    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view(kForest)));
-    Money = 1500;
-    SaveToSlot(3);
-    WriteAnew("QLT/MAP/dat3/MP1.qlm", "0,0,5\r\n1,0,0\r\n0,0,510,280,0,0\r\n");
-    const auto before = Entries("QLT/MAP/dat3");
+    const auto before = SaveTheForestIntoSlotThree();
     ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view("0,0,9\r\n1,0,0\r\n0,0,510,280,0,0\r\n")));
-    Money = 77;
     const std::string camp = Real("QLT/MAP/dat3/MP1.qlm");
     const std::string forest = Real("QLT/MAP/dat3/MP10.qlm");
     struct Case {
@@ -846,12 +845,7 @@ TEST_F(CheckedSavesTest, WhatAFailedSaveSaysOfItsPutBackIsTrue) {
 TEST_F(CheckedSavesTest, ASwapWhoseUndoFailsSaysWhatStands) {
     const std::string reason =
         "the new name cannot be flushed to the disk: Input/output error (nor can the rename be undone: Read-only file system)";
-    StartNewGame(0);
-    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view(kForest)));
-    Money = 1500;
-    SaveToSlot(3);
-    const auto oldSave = Entries("QLT/MAP/dat3");
-    Money = 77;
+    const auto oldSave = SaveTheForestIntoSlotThree();
     plat::SetRenameFaults({.folderRenamesBefore = 1, .flushError = EIO, .undoError = EROFS});
     const TriedSave tried = TrySave(3);
     plat::SetRenameFaults({});
