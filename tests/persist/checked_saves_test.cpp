@@ -583,6 +583,20 @@ TEST_F(CheckedSavesTest, ASaveOrLoadOfALongGameHoldsADescriptorAMapStateAndLeave
     WriteAnew("QLT/MAP/dat-1/MP7.qlm", kForest);
     Money = 77;
     WriteGameStateFile("dat-1");
+    // The undefined-behaviour sanitizer opens a pipe the first time it checks an object of a type
+    // it has not met (an error caught and asked what it is): short of descriptors it could not.
+    // The errors met below are met once first, with every descriptor to spare.
+    plat::SetReadFault({.openError = EMFILE});
+    for (const std::function<void()>& fail : std::vector<std::function<void()>>{[] { SaveToSlot(4); },
+                                                                                 [] { CopySlotToWorkingSet(2); }}) {
+        try {
+            fail();
+            ADD_FAILURE() << "nothing failed";
+        } catch (const base::GameError& e) {
+            EXPECT_NE(std::string(e.what()).find("Too many open files"), std::string::npos) << e.what();
+        }
+    }
+    plat::SetReadFault({});
     const int open = OpenDescriptors();
     {
         const DescriptorLimit limit(static_cast<rlim_t>(open + kSavedMapSets + 6));
