@@ -440,6 +440,42 @@ TEST_F(SaveToSlotTest, LeftoversOfASwapCutShortAreRecoveredAtStart) {
     for (const char* leftover : {"dat1.old", "dat1.new", "dat2.old"}) EXPECT_FALSE(fs::exists(Real("QLT/MAP/") + leftover));
 }
 
+// A folder set aside whose name the system fails to look at (a failing disk) is never taken for
+// nothing there: the start keeps it, makes no empty slot (nor working set) in its place, which
+// the next start would take for the save and so remove the folder set aside, and the working
+// set's case stops the start with a message. The start after, whose disk answers, puts each back.
+TEST_F(SaveToSlotTest, AFolderSetAsideThatCannotBeLookedAtIsKeptAndNothingIsMadeInItsPlace) {
+    struct ResetFaults {
+        ~ResetFaults() { plat::SetReadFault({}); }
+    } reset;
+    StartNewGame(0);
+    Money = 1500;
+    SaveToSlot(1);
+    for (const std::string folder : {"dat1", "dat-1"}) {
+        SCOPED_TRACE(folder);
+        const std::string gamePath = "\\QLT\\MAP\\" + folder;
+        const auto before = Contents(gamePath);
+        // Cut short after the old folder was moved aside.
+        ASSERT_TRUE(plat::RenameGameFolder(gamePath, gamePath + ".old"));
+        plat::SetReadFault({.statError = EIO, .onlyName = "MAP/" + folder + ".old"});
+        testing::internal::CaptureStderr();
+        RecoverSaveFolders();
+        const std::string message = MakeSaveFolders();
+        const std::string said = testing::internal::GetCapturedStderr();
+        plat::SetReadFault({});
+        const std::string aside = Real("QLT/MAP/" + folder + ".old");
+        EXPECT_NE(said.find(aside + " cannot be looked at (Input/output error)"), std::string::npos) << said;
+        EXPECT_EQ(message, folder == "dat-1" ? "The save folder cannot be looked at: " + aside + " (Input/output error)" : "");
+        EXPECT_TRUE(fs::is_directory(aside));
+        EXPECT_FALSE(fs::exists(Real("QLT/MAP/" + folder)));
+        // The next start.
+        RecoverSaveFolders();
+        EXPECT_EQ(MakeSaveFolders(), "");
+        EXPECT_EQ(Contents(gamePath), before);
+        EXPECT_FALSE(fs::exists(aside));
+    }
+}
+
 // Where the no-replace rename is missing (an older kernel, a sandbox, a file system without it)
 // the folder renames fall back on the plain one: saves, loads and the start-up recovery work and
 // keep every slot whole.
