@@ -176,18 +176,18 @@ std::string SwapInFolder(const std::string& staged, const std::string& target, p
 // would enter the new contents.
 std::string MakeStagingFolder(const std::string& target) {
     const std::string staged = target + std::string(kStagedSuffix);
-    if (plat::GameNameKind(staged) == plat::NameKind::Unknown) {
+    const plat::NameKind kind = plat::GameNameKind(staged);
+    if (kind == plat::NameKind::Unknown) {
         throw base::GameError("the folder " + Shown(staged) + " cannot be looked at: " + plat::LastFileFault());
     }
-    if (IsSetAsideFolder(staged)) {
+    if (kind == plat::NameKind::Folder) {
         if (!plat::GameFolderExists(target)) {
             throw base::GameError("the folder " + Shown(staged) + " is kept until " + Shown(target) + " is back");
         }
         if (!plat::RemoveGameFolder(staged)) {
             throw base::GameError("the leftover folder " + Shown(staged) + " could not be removed: " + plat::LastFileFault());
         }
-    }
-    if (plat::GameNameKind(staged) != plat::NameKind::Missing) {
+    } else if (kind != plat::NameKind::Missing) {
         throw base::GameError("could not make the folder " + Shown(staged) + ": something stands under its name");
     }
     if (!plat::MakeGameFolder(staged)) {
@@ -597,17 +597,22 @@ std::string MakeSaveFolders() {
     // beside which the system fails to tell what stands, gets no empty folder in its place: that
     // would pass for it and cost the copy at the next start. No play goes on without the working
     // set.
-    auto setAside = [](const std::string& folder) {
-        if (!AsideFoldersAreOurs() || plat::GameFolderExists(folder)) return false;
-        const plat::NameKind aside = plat::GameNameKind(folder + std::string(kMovedAsideSuffix));
-        return aside == plat::NameKind::Folder || aside == plat::NameKind::Unknown;
+    // What stands set aside beside a folder missing under its own name (Missing where the folder
+    // is in place or no folder is ever set aside).
+    auto asideOf = [](const std::string& folder) {
+        if (!AsideFoldersAreOurs() || plat::GameFolderExists(folder)) return plat::NameKind::Missing;
+        return plat::GameNameKind(folder + std::string(kMovedAsideSuffix));
     };
-    if (setAside(SlotFolderPath(-1))) {
-        const std::string aside = SlotFolderPath(-1) + std::string(kMovedAsideSuffix);
-        if (plat::GameNameKind(aside) == plat::NameKind::Unknown) {
-            return "The save folder cannot be looked at: " + Shown(aside) + " (" + plat::LastFileFault() + ")";
-        }
-        return "The save folder could not be put back: " + Shown(aside) + " (it is kept; the next start tries again)";
+    auto setAside = [](plat::NameKind aside) { return aside == plat::NameKind::Folder || aside == plat::NameKind::Unknown; };
+    const std::string workingAside = SlotFolderPath(-1) + std::string(kMovedAsideSuffix);
+    switch (asideOf(SlotFolderPath(-1))) {
+    case plat::NameKind::Unknown:
+        return "The save folder cannot be looked at: " + Shown(workingAside) + " (" + plat::LastFileFault() + ")";
+    case plat::NameKind::Folder:
+        return "The save folder could not be put back: " + Shown(workingAside) + " (it is kept; the next start tries again)";
+    case plat::NameKind::Missing:
+    case plat::NameKind::Other:
+        break;
     }
     for (const std::string& folder : {std::string(kSaveRootFolder), SlotFolderPath(-1)}) {
         const plat::FolderCheck check = plat::MakeWritableGameFolder(folder);
@@ -631,7 +636,7 @@ std::string MakeSaveFolders() {
     // A slot folder is only a place to save to: one that cannot be made stays as it is until a
     // save into it says so.
     for (int slot = 1; slot <= kSaveSlots; ++slot) {
-        if (!setAside(SlotFolderPath(slot))) plat::MakeGameFolder(SlotFolderPath(slot));
+        if (!setAside(asideOf(SlotFolderPath(slot)))) plat::MakeGameFolder(SlotFolderPath(slot));
     }
     return {};
 }
