@@ -30,6 +30,7 @@
 #include "persist/map_state.h"
 #include "persist/save_slots.h"
 #include "persist/config.h"
+#include "platform/file_faults.h"
 #include "platform/files.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "persist/config.h"
+#include "platform/file_faults.h"
 #include "platform/files.h"
 #include "shell/config_screen.h"
 #include "support/game_fixture.h"

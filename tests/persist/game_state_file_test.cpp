@@ -23,6 +23,7 @@
 #include "persist/game_start.h"
 #include "persist/game_state_file.h"
 #include "persist/config.h"
+#include "platform/file_faults.h"
 #include "platform/files.h"
 #include "script/event_script.h"
 #include "shell/reset.h"

@@ -16,6 +16,7 @@
 #include "monsters/kind_table.h"
 #include "persist/game_state_file.h"
 #include "persist/map_state.h"
+#include "platform/file_faults.h"
 #include "platform/files.h"
 #include "support/game_fixture.h"
 

@@ -18,6 +18,7 @@
 #include "persist/save_screen.h"
 #include "persist/save_slots.h"
 #include "persist/config.h"
+#include "platform/file_faults.h"
 #include "platform/files.h"
 #include "shell/main_loop.h"
 #include "shell/title.h"

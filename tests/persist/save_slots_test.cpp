@@ -13,6 +13,7 @@
 #include <string>
 
 #include "persist/save_slots.h"
+#include "platform/file_faults.h"
 #include "platform/files.h"
 #include "support/game_fixture.h"
 #include "support/pipe_watch.h"

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "io_helpers.h"
+#include "platform/file_faults.h"
 #include "platform/files.h"
 #include "platform/recorder.h"
 #include "support/open_watch.h"

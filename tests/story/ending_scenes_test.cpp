@@ -28,6 +28,7 @@
 #include "party/party_records.h"
 #include "persist/map_state.h"
 #include "persist/config.h"
+#include "platform/file_faults.h"
 #include "platform/files.h"
 #include "script/event_script.h"
 #include "shell/field_test_support.h"

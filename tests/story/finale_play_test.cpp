@@ -22,6 +22,7 @@
 #include "party/party_records.h"
 #include "persist/map_state.h"
 #include "persist/config.h"
+#include "platform/file_faults.h"
 #include "platform/files.h"
 #include "script/dialogue.h"
 #include "script/event_script.h"

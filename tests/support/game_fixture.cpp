@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/display.h"
+#include "platform/file_faults.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/sound.h"

@@ -34,6 +34,7 @@
 #include "persist/game_start.h"
 #include "persist/game_state_file.h"
 #include "persist/save_slots.h"
+#include "platform/file_faults.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "script/event_script.h"

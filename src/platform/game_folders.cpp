@@ -1,0 +1,446 @@
+// platform/game_folders.cpp: the game's folders made, renamed, emptied and removed, the files in
+// them listed and deleted, and the leftovers of writes a crash cut short swept away.
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/file_faults.h"
+#include "platform/files_internal.h"
+
+namespace plat {
+
+using namespace internal;
+
+namespace {
+
+// A temporary left by an atomic write that never finished: "." + name + ".tmp-" + six letters
+// or digits.
+bool IsLeftoverTemporary(std::string_view name) {
+    if (name.size() < 1 + kTemporaryMarkLength + 1 || name.front() != '.') {
+        return false;
+    }
+    const std::string_view mark = name.substr(name.size() - kTemporaryMarkLength);
+    if (mark.substr(0, 5) != ".tmp-") {
+        return false;
+    }
+    return std::all_of(mark.begin() + 5, mark.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+}
+
+// Entries of a folder (not "." and ".."), with whether each is a plain file (links not followed).
+std::vector<std::pair<std::string, bool>> ListEntries(const std::string& folder, bool& ok) {
+    std::vector<std::pair<std::string, bool>> entries;
+    DIR* dir = ::opendir(folder.c_str());
+    ok = dir != nullptr;
+    if (dir == nullptr) {
+        return entries;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..") {
+            continue;
+        }
+        struct stat st;
+        const bool plain = ::lstat((folder + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+        entries.emplace_back(name, plain);
+    }
+    ::closedir(dir);
+    return entries;
+}
+
+// The kind of a name in an open folder, links not followed: 'f' a plain file, 'd' a folder, 'o'
+// anything else (a link among them), 0 when it is missing.
+char KindAt(int dirFd, const std::string& name) {
+    struct stat st;
+    if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        return 0;
+    }
+    return S_ISREG(st.st_mode) ? 'f' : S_ISDIR(st.st_mode) ? 'd' : 'o';
+}
+
+// Opens a folder of the game by walking down from the program folder one name at a time, each
+// opened relative to the one above it without following a link: a part that is (or has just been
+// swapped for) a link, or is no folder, makes the walk fail. With `parentOnly` the folder opened is
+// the one that holds the path's last name, which goes to `lastName`. -1 when refused.
+int OpenFolderWithoutLinks(std::string_view gamePath, bool parentOnly, std::string* lastName = nullptr) {
+    std::string root;
+    std::vector<std::string> parts;
+    if (!ResolveParts(gamePath, root, parts) || parts.empty()) {
+        Fail(kNotAGamePath);
+        return -1;
+    }
+    // The program folder itself may lie anywhere, links on its way included: it is where the
+    // game was put.
+    int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) Fail(root + ": " + SystemWords(errno));
+    const size_t walked = parentOnly ? parts.size() - 1 : parts.size();
+    std::string path = root;
+    for (size_t i = 0; i < walked && fd >= 0; ++i) {
+        path += "/" + parts[i];
+        const int next = ::openat(fd, parts[i].c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0) {
+            // Opened without following a link, a link answers that it is one.
+            const int error = errno;
+            const bool link = error == ELOOP || (error == ENOTDIR && KindAt(fd, parts[i]) == 'o');
+            Fail(path + (link ? " is a link: what it leads to is not the game's to change" : ": " + SystemWords(error)));
+        }
+        ::close(fd);
+        fd = next;
+    }
+    if (fd >= 0 && lastName != nullptr) {
+        *lastName = parts.back();
+    }
+    return fd;
+}
+
+// The names in an open folder (not "." and ".."). The folder stays open.
+std::vector<std::string> NamesAt(int dirFd, bool& ok) {
+    std::vector<std::string> names;
+    const int own = ::dup(dirFd);
+    DIR* dir = own >= 0 ? ::fdopendir(own) : nullptr;
+    ok = dir != nullptr;
+    if (dir == nullptr) {
+        if (own >= 0) ::close(own);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.emplace_back(name);
+        }
+    }
+    ::closedir(dir);
+    return names;
+}
+
+// Deepest nesting of folders a removal or a sweep goes into.
+constexpr int kDeepestFolderWalk = 64;
+
+// Empties the open folder `dirFd`: links and files are unlinked, folders emptied the same way and
+// removed. A sub-folder is opened relative to its parent without following a link, so nothing
+// outside the folder is ever reached. False when something could not be removed.
+bool EmptyFolderAt(int dirFd, int depth) {
+    bool ok = false;
+    const std::vector<std::string> names = NamesAt(dirFd, ok);
+    if (!ok) Fail("its entries cannot be listed: " + SystemWords(errno));
+    // The first failure is the one kept, naming the entry.
+    auto failed = [&](const std::string& name, const std::string& why) {
+        if (ok) Fail(name + ": " + why);
+        ok = false;
+    };
+    for (const std::string& name : names) {
+        if (KindAt(dirFd, name) != 'd') {
+            if (::unlinkat(dirFd, name.c_str(), 0) != 0 && errno != ENOENT) failed(name, SystemWords(errno));
+            continue;
+        }
+        if (depth <= 0) {
+            failed(name, "folders nested too deep");
+            continue;
+        }
+        const int sub = ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (sub < 0) {
+            failed(name, SystemWords(errno));
+            continue;
+        }
+        const bool emptied = EmptyFolderAt(sub, depth - 1);
+        ::close(sub);
+        if (!emptied) {
+            ok = false;   // its own failure is kept
+        } else if (::unlinkat(dirFd, name.c_str(), AT_REMOVEDIR) != 0) {
+            failed(name, SystemWords(errno));
+        }
+    }
+    return ok;
+}
+
+}  // namespace
+
+bool MakeGameFolder(std::string_view gamePath) {
+    Record("FolderMake " + std::string(gamePath));
+    const auto path = Resolve(gamePath);
+    if (!path) {
+        return Fail(kNotAGamePath);
+    }
+    // Each missing folder from the program folder down; existing ones were matched by the resolver.
+    std::string partial;
+    std::vector<std::string> parts;
+    ResolveParts(gamePath, partial, parts);
+    for (const std::string& part : parts) {
+        partial += "/";
+        partial += part;
+        if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) {
+            return Fail(partial + " cannot be made: " + SystemWords(errno));
+        }
+    }
+    return IsFolder(*path) || Fail(*path + ": " + WhatStandsInstead(*path, true));
+}
+
+FolderCheck MakeWritableGameFolder(std::string_view gamePath) {
+    Record("FolderCheck " + std::string(gamePath));
+    // A fault found: kept as the last file fault too, naming the part.
+    auto fault = [](FolderFault kind, const std::string& at, int error) {
+        FolderCheck check{kind, at, error != 0 ? SystemWords(error) : std::string()};
+        switch (kind) {
+            case FolderFault::CannotMake: Fail(at + " cannot be made: " + check.reason); break;
+            case FolderFault::NotAFolder: Fail(at + " is not a folder"); break;
+            case FolderFault::LinkLeadsNowhere: Fail(at + " is a link that leads nowhere"); break;
+            case FolderFault::LinkLoop: Fail(at + " is a loop of links"); break;
+            case FolderFault::CannotWrite: Fail(at + " cannot be written: " + check.reason); break;
+            case FolderFault::None: break;
+        }
+        return check;
+    };
+    std::string path;
+    std::vector<std::string> parts;
+    if (!ResolveParts(gamePath, path, parts)) {
+        FolderCheck check{FolderFault::CannotMake, std::string(gamePath), kNotAGamePath};
+        Fail(check.path + ": " + check.reason);
+        return check;
+    }
+    for (const std::string& part : parts) {
+        path += "/";
+        path += part;
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0) {
+            // Missing: made here (in a linked folder's target when a link stands above it).
+            if (errno != ENOENT || (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) ||
+                ::lstat(path.c_str(), &st) != 0) {
+                return fault(FolderFault::CannotMake, path, errno);
+            }
+        }
+        if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0) {
+            const int error = errno;
+            return fault(error == ELOOP ? FolderFault::LinkLoop : FolderFault::LinkLeadsNowhere, path, error);
+        }
+        if (!S_ISDIR(st.st_mode)) {
+            return fault(FolderFault::NotAFolder, path, 0);
+        }
+    }
+    std::string probe = path + "/." + std::string(kWriteCheckName) + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+        return fault(FolderFault::CannotWrite, path, errno);
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return {};
+}
+
+namespace {
+
+// Renames an entry of one open folder onto a name of another that must be free: 0, or the error.
+// Where the no-replace rename is missing, the plain one, once the new name is seen free again just
+// before it (nothing else renames in the save folders while the game holds its lock).
+int RenameOntoFreeName(int fromDir, const std::string& from, int toDir, const std::string& to) {
+    if (RenameNoReplace(fromDir, from.c_str(), toDir, to.c_str()) == 0) return 0;
+    if (!NoReplaceRenameMissing(errno)) return errno;
+    if (KindAt(toDir, to) != 0) return EEXIST;
+    return RenamePlain(fromDir, from.c_str(), toDir, to.c_str()) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+bool RenameGameFolder(std::string_view fromGamePath, std::string_view toGamePath, bool* standsUnflushed) {
+    Record("FolderRename " + std::string(fromGamePath) + " " + std::string(toGamePath));
+    // Neither name may lie behind a link: what a link leads to is not the game's to move. Both
+    // parents are opened without following links and the rename is made relative to them.
+    std::string fromName;
+    std::string toName;
+    const int fromParent = OpenFolderWithoutLinks(fromGamePath, true, &fromName);
+    const int toParent = fromParent >= 0 ? OpenFolderWithoutLinks(toGamePath, true, &toName) : -1;
+    // The new name must be free: nothing is replaced.
+    bool ok = false;
+    const char fromKind = toParent >= 0 ? KindAt(fromParent, fromName) : 0;
+    if (toParent < 0) {
+        // why is kept by the walk down
+    } else if (fromKind != 'd') {
+        Fail(fromKind == 0 ? "the folder to rename is missing" : "the name to rename holds no folder (a file or a link)");
+    } else if (KindAt(toParent, toName) != 0) {
+        Fail("the new name is taken: " + SystemWords(EEXIST));
+    } else {
+        const int error = RenameOntoFreeName(fromParent, fromName, toParent, toName);
+        ok = error == 0;
+        if (!ok) Fail(SystemWords(error));
+    }
+    const bool faultsApply = RenameFaultsApply();
+    if (g_renameFaults.folderRenamesBefore > 0) --g_renameFaults.folderRenamesBefore;
+    if (ok) {
+        // The new name reaches the disk with its folder. A flush that fails leaves it unsure what
+        // a crash would leave: the rename is undone, so the caller finds the names as they were.
+        int flushError = 0;
+        if (faultsApply && g_renameFaults.flushError != 0) {
+            flushError = std::exchange(g_renameFaults.flushError, 0);
+        } else if (!FlushFolderNames(toParent)) {
+            flushError = errno;
+        }
+        if (flushError != 0 && flushError != EINVAL) {
+            ok = false;
+            const int undoError = faultsApply && g_renameFaults.undoError != 0
+                                      ? std::exchange(g_renameFaults.undoError, 0)
+                                      : RenameOntoFreeName(toParent, toName, fromParent, fromName);
+            std::string why = "the new name cannot be flushed to the disk: " + SystemWords(flushError);
+            if (undoError != 0) {
+                // The folder stays under its new name, which a crash may still take from it.
+                why += " (nor can the rename be undone: " + SystemWords(undoError) + ")";
+                if (standsUnflushed != nullptr) *standsUnflushed = true;
+            } else if (!FlushFolderNames(fromParent)) {
+                why += " (the rename is undone, but the undo cannot be flushed to the disk either: " + SystemWords(errno) + ")";
+            } else {
+                why += " (the rename is undone)";
+            }
+            Fail(why);
+        }
+    }
+    if (toParent >= 0) ::close(toParent);
+    if (fromParent >= 0) ::close(fromParent);
+    return ok;
+}
+
+bool RemoveGameFolder(std::string_view gamePath) {
+    Record("FolderRemove " + std::string(gamePath));
+    // A folder reached through a link, on any part of its path, is not the game's to remove. The
+    // walk down opens each part without following a link and everything is removed relative to
+    // the folders so opened: a part swapped for a link meanwhile makes the removal fail instead
+    // of leading it elsewhere.
+    std::string name;
+    const int parent = OpenFolderWithoutLinks(gamePath, true, &name);
+    if (parent < 0) {
+        return false;
+    }
+    const int folder = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0) {
+        // missing, a file or a link: nothing of ours to remove
+        const char kind = KindAt(parent, name);
+        ::close(parent);
+        return Fail(kind == 0 ? "the folder is missing" : "no folder of the game's own stands under the name (a file or a link)");
+    }
+    const bool emptied = EmptyFolderAt(folder, kDeepestFolderWalk);
+    ::close(folder);
+    const bool removed = emptied && (::unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0 || Fail(SystemWords(errno)));
+    ::close(parent);
+    return removed;
+}
+
+bool DeletePlainFilesIn(std::string_view gameFolder) {
+    Record("FilesDelete " + std::string(gameFolder));
+    // Missing, a file, or reached through a link on any part of its path: a link's target is not
+    // ours to empty. The folder is opened without following links and its files unlinked in it.
+    const int folder = OpenFolderWithoutLinks(gameFolder, false);
+    if (folder < 0) {
+        return false;
+    }
+    bool ok = false;
+    const std::vector<std::string> names = NamesAt(folder, ok);
+    if (!ok) Fail("its entries cannot be listed: " + SystemWords(errno));
+    for (const std::string& name : names) {
+        if (KindAt(folder, name) == 'f' && ::unlinkat(folder, name.c_str(), 0) != 0) {
+            ok = Fail(name + ": " + SystemWords(errno));
+        }
+    }
+    ::close(folder);
+    return ok;
+}
+
+namespace {
+
+void RemoveLeftoversAt(int dirFd, int depth, int& removed) {
+    bool ok = false;
+    for (const std::string& name : NamesAt(dirFd, ok)) {
+        const char kind = KindAt(dirFd, name);
+        if (kind == 'f') {
+            if (IsLeftoverTemporary(name) && ::unlinkat(dirFd, name.c_str(), 0) == 0) {
+                ++removed;
+            }
+        } else if (kind == 'd' && depth > 0) {
+            const int sub = ::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (sub >= 0) {
+                RemoveLeftoversAt(sub, depth - 1, removed);
+                ::close(sub);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int RemoveLeftoverTemporaries(std::string_view gameFolder) {
+    Record("TemporariesRemove " + std::string(gameFolder));
+    // Neither the folder nor anything on its way may be a link: behind one lie the player's own
+    // files, which may be named like temporaries (RemoveLeftoverTemporariesOf is for those).
+    int removed = 0;
+    const int folder = OpenFolderWithoutLinks(gameFolder, false);
+    if (folder >= 0) {
+        RemoveLeftoversAt(folder, 4, removed);
+        ::close(folder);
+    }
+    return removed;
+}
+
+int RemoveLeftoverTemporariesOf(std::string_view gameFolder, const std::vector<std::string>& names) {
+    Record("TemporariesRemove " + std::string(gameFolder));
+    const auto path = Resolve(gameFolder);
+    int removed = 0;
+    if (!path || !IsFolder(*path)) {
+        return removed;
+    }
+    bool ok = false;
+    for (const auto& [name, plain] : ListEntries(*path, ok)) {
+        if (!plain || !IsLeftoverTemporary(name)) {
+            continue;
+        }
+        // "." + the name of the file it was to become (shortened when long) + ".tmp-XXXXXX"
+        const std::string_view written = std::string_view(name).substr(1, name.size() - 1 - kTemporaryMarkLength);
+        const bool ours = std::any_of(names.begin(), names.end(), [&](const std::string& own) {
+            return written == std::string_view(own).substr(0, kLongestTemporaryStem);
+        });
+        if (ours && ::unlink((*path + "/" + name).c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+bool DeleteGameFile(std::string_view gamePath) {
+    Record("FileDelete " + std::string(gamePath));
+    const auto path = Resolve(gamePath);
+    struct stat st;
+    if (!path) {
+        return Fail(kNotAGamePath);
+    }
+    if (::lstat(path->c_str(), &st) != 0) {
+        return Fail(SystemWords(errno));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return Fail(S_ISDIR(st.st_mode) ? "a folder stands in place of the file" : "no plain file stands under the name");
+    }
+    return ::unlink(path->c_str()) == 0 || Fail(SystemWords(errno));
+}
+
+std::vector<std::string> ListPlainFiles(std::string_view gameFolder) {
+    Record("FileList " + std::string(gameFolder));
+    std::vector<std::string> names;
+    const auto path = Resolve(gameFolder);
+    if (!path) {
+        return names;
+    }
+    bool ok = false;
+    for (auto& [name, plain] : ListEntries(*path, ok)) {
+        if (plain) {
+            names.push_back(std::move(name));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace plat
