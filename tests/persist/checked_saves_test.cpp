@@ -3,6 +3,7 @@
 // through a working set written file by file puts back what it had replaced.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -16,6 +17,7 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -540,11 +542,27 @@ TEST_F(CheckedSavesTest, AnAreaWhoseMapStateTheSystemFailsToReadIsNotStartedAfre
     EXPECT_EQ(Screens[0][0].respawnCountdown, 300);
 }
 
-// The descriptors open in this process.
-int OpenDescriptors() {
-    int count = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) ++count;
-    return count - 1;   // the listing's own
+// The numbers of the descriptors open in this process.
+std::set<int> OpenDescriptors() {
+    std::set<int> listed;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) listed.insert(std::stoi(entry.path().filename().string()));
+    std::set<int> open;
+    for (int fd : listed) {
+        if (::fcntl(fd, F_GETFD) != -1) open.insert(fd);   // not the listing's own, closed by now
+    }
+    return open;
+}
+
+// The limit of open descriptors that leaves `free` more to be opened besides those `open`. The
+// limit bounds descriptor numbers, not their count, and a new descriptor takes the lowest number
+// free: it is one past the `free`-th number not in use, wherever the descriptors in use stand
+// (those handed down by whatever started the tests may be numbered far above the rest).
+rlim_t LimitLeaving(const std::set<int>& open, int free) {
+    int fd = 0;
+    for (int left = free; left > 0; ++fd) {
+        if (!open.contains(fd)) --left;
+    }
+    return static_cast<rlim_t>(fd);
 }
 
 // Lowers the limit of open descriptors for as long as it lives.
@@ -597,9 +615,9 @@ TEST_F(CheckedSavesTest, ASaveOrLoadOfALongGameHoldsADescriptorAMapStateAndLeave
         }
     }
     plat::SetReadFault({});
-    const int open = OpenDescriptors();
+    const std::set<int> open = OpenDescriptors();
     {
-        const DescriptorLimit limit(static_cast<rlim_t>(open + kSavedMapSets + 6));
+        const DescriptorLimit limit(LimitLeaving(open, kSavedMapSets + 6));
         EXPECT_NO_THROW(SaveToSlot(3));
         ContinueFlag = 0;
         EXPECT_NO_THROW(CopySlotToWorkingSet(2));
@@ -622,7 +640,7 @@ TEST_F(CheckedSavesTest, ASaveOrLoadOfALongGameHoldsADescriptorAMapStateAndLeave
         SCOPED_TRACE(spare);
         std::string failure;
         {
-            const DescriptorLimit limit(static_cast<rlim_t>(open + kSavedMapSets - 4 + spare));
+            const DescriptorLimit limit(LimitLeaving(open, kSavedMapSets - 4 + spare));
             try {
                 SaveToSlot(4);
                 ++saves;
