@@ -19,6 +19,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/game_error.h"
@@ -49,6 +50,18 @@ namespace fs = std::filesystem;
 const std::string kForest = "0,0,3\r\n1,0,0\r\n0,0,510,280,0,0\r\n";
 const std::string kHuge = "it holds 8589934592 bytes, more than such a file ever holds (at most 1048576)";
 const std::string kNoPlainFile = "neither a plain file nor a folder stands under the name";
+
+// The reads failing as a test sets them: each open with `openError` and each look at what stands
+// under a name with `statError` (0: it works), on the paths that end in `onlyName` (every path
+// when empty). Set field by field: inside the braces of a case, a fault made with designated
+// initializers has the optimiser warn that its name may be used unset.
+plat::ReadFault FailingReads(int openError, int statError, std::string onlyName = {}) {
+    plat::ReadFault fault;
+    fault.openError = openError;
+    fault.statError = statError;
+    fault.onlyName = std::move(onlyName);
+    return fault;
+}
 
 class CheckedSavesTest : public testsupport::GameFixture {
 protected:
@@ -386,12 +399,11 @@ TEST_F(CheckedSavesTest, ASaveIsRefusedOnAMapStateTheSystemFailsToOpen) {
         };
         std::vector<Fault> faults;
         for (const int error : {EIO, EACCES, EMFILE, ENFILE, ENOMEM}) {
-            faults.push_back({"every open", {.openError = error}, "MP1.qlm"});
+            faults.push_back({"every open", FailingReads(error, 0), "MP1.qlm"});
         }
         // On a failing disk the look at what stands there fails too: that is no missing file.
-        faults.push_back({"the forest's open and look", {.openError = EIO, .statError = EIO, .onlyName = "dat-1/MP10.qlm"}, "MP10.qlm"});
-        faults.push_back({"the forest's open and look", {.openError = EACCES, .statError = EACCES, .onlyName = "dat-1/MP10.qlm"},
-                          "MP10.qlm"});
+        faults.push_back({"the forest's open and look", FailingReads(EIO, EIO, "dat-1/MP10.qlm"), "MP10.qlm"});
+        faults.push_back({"the forest's open and look", FailingReads(EACCES, EACCES, "dat-1/MP10.qlm"), "MP10.qlm"});
         for (const Fault& f : faults) {
             const std::string reason = std::strerror(f.fault.openError);
             SCOPED_TRACE(std::string(f.what) + ": " + reason);
@@ -437,10 +449,10 @@ TEST_F(CheckedSavesTest, AFileWrittenInPlaceThatTheSystemFailsToReadRefusesTheSa
         plat::ReadFault fault;
         std::string file;
     } cases[] = {
-        {"a map state to replace, its open", {.openError = EIO, .onlyName = "dat3/MP1.qlm"}, "MP1.qlm"},
-        {"a map state to replace, its open and look", {.openError = EIO, .statError = EIO, .onlyName = "dat3/MP10.qlm"}, "MP10.qlm"},
-        {"a map state to remove, its look", {.statError = EIO, .onlyName = "dat3/MP3.qlm"}, "MP3.qlm"},
-        {"data.qlm, its open", {.openError = EACCES, .onlyName = "dat3/data.qlm"}, "data.qlm"},
+        {"a map state to replace, its open", FailingReads(EIO, 0, "dat3/MP1.qlm"), "MP1.qlm"},
+        {"a map state to replace, its open and look", FailingReads(EIO, EIO, "dat3/MP10.qlm"), "MP10.qlm"},
+        {"a map state to remove, its look", FailingReads(0, EIO, "dat3/MP3.qlm"), "MP3.qlm"},
+        {"data.qlm, its open", FailingReads(EACCES, 0, "dat3/data.qlm"), "data.qlm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
