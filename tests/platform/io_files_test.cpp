@@ -651,9 +651,10 @@ TEST_F(GameFiles, ANameTheSystemFailsToLookAtIsNeverTakenForNothing) {
     EXPECT_EQ(plat::GameNameKind("QLT\\folder"), NameKind::Folder);
     writeReal("QLT/other/file.txt", "the same name in another folder");
     EXPECT_EQ(plat::GameNameKind("QLT\\other\\file.txt"), NameKind::Other);
-    writeReal("QLT/afile.txt", "a name that ends alike");
-    EXPECT_EQ(plat::GameNameKind("QLT\\afile.txt"), NameKind::Other);
-    EXPECT_TRUE(plat::ReadGameFile("QLT\\afile.txt", plat::kAnySize).has_value());
+    // A path that ends in the same characters, but not at a folder's edge.
+    writeReal("xQLT/file.txt", "a name that ends alike");
+    EXPECT_EQ(plat::GameNameKind("xQLT\\file.txt"), NameKind::Other);
+    EXPECT_TRUE(plat::ReadGameFile("xQLT\\file.txt", plat::kAnySize).has_value());
 }
 
 // A file whose bytes find no memory, at the size its open found or at what it grew to while it
