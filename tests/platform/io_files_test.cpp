@@ -552,8 +552,8 @@ TEST_F(GameFiles, AReadOpensOnceWithoutWaitingAndRefusesWhatIsNoPlainFileOrTooLa
 // the open and back when looked at, or one the system would not open) in the open's own words,
 // anything else for what it is. Which kind of failure it was: nothing there only where the system
 // answers that no such name exists (or that a part of the path is a file); the system's failure
-// wherever it fails to open a file that stands there, or fails to look at what stands there, as a
-// failing disk does, whatever stands there.
+// wherever it fails to open a file that stands there, or fails to look at what stands there (or
+// where a link there leads), as a failing disk does, whatever stands there.
 TEST_F(GameFiles, AFailedOpenIsSaidForWhatStandsThere) {
     struct Reset {
         ~Reset() { plat::SetReadFault({}); }
@@ -591,6 +591,9 @@ TEST_F(GameFiles, AFailedOpenIsSaidForWhatStandsThere) {
         {"a file on a failing disk", [&] { writeReal("QLT/a.txt", "there"); }, EIO, EIO, "Input/output error", ReadFailure::SystemFailed},
         {"nothing, on a failing disk", [] {}, EIO, EIO, "Input/output error", ReadFailure::SystemFailed},
         {"a folder not to be searched", [] {}, EACCES, EACCES, "Permission denied", ReadFailure::SystemFailed},
+        // The link itself can be looked at; where it leads cannot (a name too long for the system).
+        {"a link the system fails to follow", [&] { fs::create_symlink(std::string(300, 'x'), real("QLT/a.txt")); }, 0, 0,
+         "File name too long", ReadFailure::SystemFailed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -620,6 +623,7 @@ TEST_F(GameFiles, ANameTheSystemFailsToLookAtIsNeverTakenForNothing) {
     writeReal("QLT/file.txt", "a file");
     fs::create_directories(real("QLT/folder"));
     fs::create_symlink("gone.txt", real("QLT/dead-link"));
+    fs::create_symlink(std::string(300, 'x'), real("QLT/long-link"));
     struct Case {
         const char* gamePath;
         int statError;
@@ -630,6 +634,7 @@ TEST_F(GameFiles, ANameTheSystemFailsToLookAtIsNeverTakenForNothing) {
         {"QLT\\folder", 0, NameKind::Folder},
         {"QLT\\file.txt", 0, NameKind::Other},
         {"QLT\\dead-link", 0, NameKind::Other},
+        {"QLT\\long-link", 0, NameKind::Other},
         {"QLT\\file.txt", EIO, NameKind::Unknown},
         {"QLT\\folder", EIO, NameKind::Unknown},
         {"QLT\\nothing.txt", EIO, NameKind::Unknown},
