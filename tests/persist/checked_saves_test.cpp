@@ -3,6 +3,7 @@
 // through a working set written file by file puts back what it had replaced.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -16,7 +17,9 @@
 #include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/game_error.h"
@@ -48,6 +51,18 @@ namespace fs = std::filesystem;
 const std::string kForest = "0,0,3\r\n1,0,0\r\n0,0,510,280,0,0\r\n";
 const std::string kHuge = "it holds 8589934592 bytes, more than such a file ever holds (at most 1048576)";
 const std::string kNoPlainFile = "neither a plain file nor a folder stands under the name";
+
+// The reads failing as a test sets them: each open with `openError` and each look at what stands
+// under a name with `statError` (0: it works), on the paths that end in `onlyName` (every path
+// when empty). Set field by field: inside the braces of a case, a fault made with designated
+// initializers has the optimiser warn that its name may be used unset.
+plat::ReadFault FailingReads(int openError, int statError, std::string onlyName = {}) {
+    plat::ReadFault fault;
+    fault.openError = openError;
+    fault.statError = statError;
+    fault.onlyName = std::move(onlyName);
+    return fault;
+}
 
 class CheckedSavesTest : public testsupport::GameFixture {
 protected:
@@ -385,12 +400,11 @@ TEST_F(CheckedSavesTest, ASaveIsRefusedOnAMapStateTheSystemFailsToOpen) {
         };
         std::vector<Fault> faults;
         for (const int error : {EIO, EACCES, EMFILE, ENFILE, ENOMEM}) {
-            faults.push_back({"every open", {.openError = error}, "MP1.qlm"});
+            faults.push_back({"every open", FailingReads(error, 0), "MP1.qlm"});
         }
         // On a failing disk the look at what stands there fails too: that is no missing file.
-        faults.push_back({"the forest's open and look", {.openError = EIO, .statError = EIO, .onlyName = "dat-1/MP10.qlm"}, "MP10.qlm"});
-        faults.push_back({"the forest's open and look", {.openError = EACCES, .statError = EACCES, .onlyName = "dat-1/MP10.qlm"},
-                          "MP10.qlm"});
+        faults.push_back({"the forest's open and look", FailingReads(EIO, EIO, "dat-1/MP10.qlm"), "MP10.qlm"});
+        faults.push_back({"the forest's open and look", FailingReads(EACCES, EACCES, "dat-1/MP10.qlm"), "MP10.qlm"});
         for (const Fault& f : faults) {
             const std::string reason = std::strerror(f.fault.openError);
             SCOPED_TRACE(std::string(f.what) + ": " + reason);
@@ -436,10 +450,10 @@ TEST_F(CheckedSavesTest, AFileWrittenInPlaceThatTheSystemFailsToReadRefusesTheSa
         plat::ReadFault fault;
         std::string file;
     } cases[] = {
-        {"a map state to replace, its open", {.openError = EIO, .onlyName = "dat3/MP1.qlm"}, "MP1.qlm"},
-        {"a map state to replace, its open and look", {.openError = EIO, .statError = EIO, .onlyName = "dat3/MP10.qlm"}, "MP10.qlm"},
-        {"a map state to remove, its look", {.statError = EIO, .onlyName = "dat3/MP3.qlm"}, "MP3.qlm"},
-        {"data.qlm, its open", {.openError = EACCES, .onlyName = "dat3/data.qlm"}, "data.qlm"},
+        {"a map state to replace, its open", FailingReads(EIO, 0, "dat3/MP1.qlm"), "MP1.qlm"},
+        {"a map state to replace, its open and look", FailingReads(EIO, EIO, "dat3/MP10.qlm"), "MP10.qlm"},
+        {"a map state to remove, its look", FailingReads(0, EIO, "dat3/MP3.qlm"), "MP3.qlm"},
+        {"data.qlm, its open", FailingReads(EACCES, 0, "dat3/data.qlm"), "data.qlm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -541,11 +555,27 @@ TEST_F(CheckedSavesTest, AnAreaWhoseMapStateTheSystemFailsToReadIsNotStartedAfre
     EXPECT_EQ(Screens[0][0].respawnCountdown, 300);
 }
 
-// The descriptors open in this process.
-int OpenDescriptors() {
-    int count = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) ++count;
-    return count - 1;   // the listing's own
+// The numbers of the descriptors open in this process.
+std::set<int> OpenDescriptors() {
+    std::set<int> listed;
+    for (const auto& entry : fs::directory_iterator("/proc/self/fd")) listed.insert(std::stoi(entry.path().filename().string()));
+    std::set<int> open;
+    for (int fd : listed) {
+        if (::fcntl(fd, F_GETFD) != -1) open.insert(fd);   // not the listing's own, closed by now
+    }
+    return open;
+}
+
+// The limit of open descriptors that leaves `free` more to be opened besides those `open`. The
+// limit bounds descriptor numbers, not their count, and a new descriptor takes the lowest number
+// free: it is one past the `free`-th number not in use, wherever the descriptors in use stand
+// (those handed down by whatever started the tests may be numbered far above the rest).
+rlim_t LimitLeaving(const std::set<int>& open, int free) {
+    int fd = 0;
+    for (int left = free; left > 0; ++fd) {
+        if (!open.contains(fd)) --left;
+    }
+    return static_cast<rlim_t>(fd);
 }
 
 // Lowers the limit of open descriptors for as long as it lives.
@@ -598,9 +628,9 @@ TEST_F(CheckedSavesTest, ASaveOrLoadOfALongGameHoldsADescriptorAMapStateAndLeave
         }
     }
     plat::SetReadFault({});
-    const int open = OpenDescriptors();
+    const std::set<int> open = OpenDescriptors();
     {
-        const DescriptorLimit limit(static_cast<rlim_t>(open + kSavedMapSets + 6));
+        const DescriptorLimit limit(LimitLeaving(open, kSavedMapSets + 6));
         EXPECT_NO_THROW(SaveToSlot(3));
         ContinueFlag = 0;
         EXPECT_NO_THROW(CopySlotToWorkingSet(2));
@@ -623,7 +653,7 @@ TEST_F(CheckedSavesTest, ASaveOrLoadOfALongGameHoldsADescriptorAMapStateAndLeave
         SCOPED_TRACE(spare);
         std::string failure;
         {
-            const DescriptorLimit limit(static_cast<rlim_t>(open + kSavedMapSets - 4 + spare));
+            const DescriptorLimit limit(LimitLeaving(open, kSavedMapSets - 4 + spare));
             try {
                 SaveToSlot(4);
                 ++saves;

@@ -553,8 +553,8 @@ TEST_F(GameFiles, AReadOpensOnceWithoutWaitingAndRefusesWhatIsNoPlainFileOrTooLa
 // the open and back when looked at, or one the system would not open) in the open's own words,
 // anything else for what it is. Which kind of failure it was: nothing there only where the system
 // answers that no such name exists (or that a part of the path is a file); the system's failure
-// wherever it fails to open a file that stands there, or fails to look at what stands there, as a
-// failing disk does, whatever stands there.
+// wherever it fails to open a file that stands there, or fails to look at what stands there (or
+// where a link there leads), as a failing disk does, whatever stands there.
 TEST_F(GameFiles, AFailedOpenIsSaidForWhatStandsThere) {
     struct Reset {
         ~Reset() { plat::SetReadFault({}); }
@@ -592,6 +592,9 @@ TEST_F(GameFiles, AFailedOpenIsSaidForWhatStandsThere) {
         {"a file on a failing disk", [&] { writeReal("QLT/a.txt", "there"); }, EIO, EIO, "Input/output error", ReadFailure::SystemFailed},
         {"nothing, on a failing disk", [] {}, EIO, EIO, "Input/output error", ReadFailure::SystemFailed},
         {"a folder not to be searched", [] {}, EACCES, EACCES, "Permission denied", ReadFailure::SystemFailed},
+        // The link itself can be looked at; where it leads cannot (a name too long for the system).
+        {"a link the system fails to follow", [&] { fs::create_symlink(std::string(300, 'x'), real("QLT/a.txt")); }, 0, 0,
+         "File name too long", ReadFailure::SystemFailed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -621,6 +624,7 @@ TEST_F(GameFiles, ANameTheSystemFailsToLookAtIsNeverTakenForNothing) {
     writeReal("QLT/file.txt", "a file");
     fs::create_directories(real("QLT/folder"));
     fs::create_symlink("gone.txt", real("QLT/dead-link"));
+    fs::create_symlink(std::string(300, 'x'), real("QLT/long-link"));
     struct Case {
         const char* gamePath;
         int statError;
@@ -631,6 +635,7 @@ TEST_F(GameFiles, ANameTheSystemFailsToLookAtIsNeverTakenForNothing) {
         {"QLT\\folder", 0, NameKind::Folder},
         {"QLT\\file.txt", 0, NameKind::Other},
         {"QLT\\dead-link", 0, NameKind::Other},
+        {"QLT\\long-link", 0, NameKind::Other},
         {"QLT\\file.txt", EIO, NameKind::Unknown},
         {"QLT\\folder", EIO, NameKind::Unknown},
         {"QLT\\nothing.txt", EIO, NameKind::Unknown},
@@ -652,9 +657,10 @@ TEST_F(GameFiles, ANameTheSystemFailsToLookAtIsNeverTakenForNothing) {
     EXPECT_EQ(plat::GameNameKind("QLT\\folder"), NameKind::Folder);
     writeReal("QLT/other/file.txt", "the same name in another folder");
     EXPECT_EQ(plat::GameNameKind("QLT\\other\\file.txt"), NameKind::Other);
-    writeReal("QLT/afile.txt", "a name that ends alike");
-    EXPECT_EQ(plat::GameNameKind("QLT\\afile.txt"), NameKind::Other);
-    EXPECT_TRUE(plat::ReadGameFile("QLT\\afile.txt", plat::kAnySize).has_value());
+    // A path that ends in the same characters, but not at a folder's edge.
+    writeReal("xQLT/file.txt", "a name that ends alike");
+    EXPECT_EQ(plat::GameNameKind("xQLT\\file.txt"), NameKind::Other);
+    EXPECT_TRUE(plat::ReadGameFile("xQLT\\file.txt", plat::kAnySize).has_value());
 }
 
 // A file whose bytes find no memory, at the size its open found or at what it grew to while it
