@@ -122,7 +122,7 @@ int BiggestSheetKind(const std::vector<int>& kinds) {
 bool Casts(int kind) {
     const std::string& code = MonsterKinds[static_cast<size_t>(kind)].code;
     if (code.empty()) return false;
-    for (const std::string& file : plat::ListPlainFiles("data\\stk")) {
+    for (const std::string& file : plat::ListPlainFiles("data\\stk").value_or(std::vector<std::string>{})) {
         if (file.rfind(code, 0) != 0) continue;
         const std::optional<std::vector<uint8_t>> bytes = plat::ReadGameFile("data\\stk\\" + file, kLargestTechniqueFile);
         const std::string text = bytes ? std::string(bytes->begin(), bytes->end()) : std::string();

@@ -78,7 +78,7 @@ std::vector<std::string> PreparedFilePaths() {
 const std::vector<std::string>& DataFolderListing(std::string_view gameFolder) {
     const std::string key = PathKey(gameFolder);
     auto it = g_listings.find(key);
-    if (it == g_listings.end()) it = g_listings.emplace(key, plat::ListPlainFiles(gameFolder)).first;
+    if (it == g_listings.end()) it = g_listings.emplace(key, plat::ListPlainFiles(gameFolder).value_or(std::vector<std::string>{})).first;
     return it->second;
 }
 

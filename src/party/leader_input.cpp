@@ -58,7 +58,7 @@ bool StandsOnFloor() {
 // True when the technique file exists: a missing file leaves the leader in its stance instead of
 // entering a technique state with no steps of its own.
 bool TechniqueFileExists(const std::string& name) {
-    return !name.empty() && plat::GameFileExists("\\data\\stk\\" + name + ".qln");
+    return !name.empty() && plat::GameFileExists("\\data\\stk\\" + name + ".qln") == plat::Found::Yes;
 }
 
 // The technique equipped in charge slot `level` (1..5) of the leader, "" when none.

@@ -188,7 +188,7 @@ void LoadConfig() {
 
 void SaveConfig(bool chosenOnTheSettingsScreen) {
     // The QLT folder belongs to the installation; the game never makes it.
-    if (!plat::GameFolderExists(kUserDataFolder)) return;
+    if (plat::GameFolderExists(kUserDataFolder) != plat::Found::Yes) return;
     if (ConfigLeftUnread && !chosenOnTheSettingsScreen) return;
     ConfigLeftUnread = false;
     // The old file stays whole until the new one is complete.

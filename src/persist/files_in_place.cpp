@@ -65,7 +65,7 @@ InPlaceOutcome ReplaceFilesInPlace(const std::string& folder, const std::vector<
         if (HoldsMapSet(mapStates, n)) continue;
         // A map state of the old contents left in place would enter the new ones.
         if (plat::GameNameKind(stale) == plat::NameKind::Unknown) return refused(stale);
-        if (plat::GameFileExists(stale)) names.push_back(stale);
+        if (plat::GameFileExists(stale) == plat::Found::Yes) names.push_back(stale);
     }
     const size_t dataAt = names.size();
     names.push_back(InFolder(folder, "data.qlm"));

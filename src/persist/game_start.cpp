@@ -111,7 +111,7 @@ void SayLoadFailed(const std::exception& e) {
 void ClearWorkingMapFiles() {
     // A working set the player keeps elsewhere and links in may hold files of the player's own:
     // only the game's files there are deleted.
-    if (plat::GamePathPassesLink(kWorkingSetFolder)) {
+    if (plat::GamePathPassesLink(kWorkingSetFolder) == plat::Found::Yes) {
         plat::DeleteGameFile(GameStateFilePath("dat-1"));
         for (int n = 1; n <= kSavedMapSets; ++n) plat::DeleteGameFile(MapStateFilePath("MP" + std::to_string(n)));
         return;

@@ -99,7 +99,7 @@ int CopyPatchFolder(std::string_view folder) {
     int copied = 0;
     bool failed = false;
     std::vector<std::string> installed;
-    for (const std::string& name : plat::ListPlainFiles(source)) {
+    for (const std::string& name : plat::ListPlainFiles(source).value_or(std::vector<std::string>{})) {
         // Only plain files with plain names are installed: no hidden files, no names that could
         // lead out of the folder, no links on either side.
         if (!IsAcceptablePatchFileName(name)) continue;

@@ -26,7 +26,7 @@ std::string InFolder(std::string_view folder, std::string_view name) {
 // link) is the player's own arrangement: the game writes through the link, but it never replaces
 // or removes the folder, and in it it touches only its own files, each replaced whole by an atomic
 // write. A plain folder is swapped whole instead.
-bool IsLinkedSaveFolder(std::string_view folder) { return plat::GamePathPassesLink(folder); }
+bool IsLinkedSaveFolder(std::string_view folder) { return plat::GamePathPassesLink(folder) == plat::Found::Yes; }
 
 // Under a linked QLT or QLT\MAP the game saves file by file and never sets a folder aside: a
 // folder there named like one is the player's.
@@ -106,7 +106,7 @@ namespace save_files {
 bool PutBackMovedAside(const std::string& target) {
     if (!AsideFoldersAreOurs()) return true;
     const std::string aside = target + std::string(kMovedAsideSuffix);
-    if (plat::GameFolderExists(target)) return true;
+    if (plat::GameFolderExists(target) == plat::Found::Yes) return true;
     const plat::NameKind asideKind = plat::GameNameKind(aside);
     if (asideKind == plat::NameKind::Unknown) {
         SayKept("The save folder " + Shown(aside) + " cannot be looked at (" + plat::LastFileFault() +
@@ -120,7 +120,7 @@ bool PutBackMovedAside(const std::string& target) {
 // place: without it, the folder may be the only copy of the save, and is kept for the next start.
 void RemoveBesideTarget(const std::string& target, const std::string& beside) {
     if (!IsSetAsideFolder(beside)) return;
-    if (!plat::GameFolderExists(target)) {
+    if (plat::GameFolderExists(target) != plat::Found::Yes) {
         SayKept("The save folder " + Shown(beside) + " is kept: " + Shown(target) +
                 " is not in place, and the next start tries again.");
         return;
@@ -146,7 +146,7 @@ std::string SwapInFolder(const std::string& staged, const std::string& target, p
     if (IsSetAsideFolder(aside) && !plat::RemoveGameFolder(aside)) return plat::LastFileFault();
     // The new folder's files and names reach the disk before it takes the old one's place.
     if (!flush.Flush()) return plat::LastFileFault();
-    const bool hadOld = plat::GameFolderExists(target);
+    const bool hadOld = plat::GameFolderExists(target) == plat::Found::Yes;
     bool oldStandsAside = false;
     if (hadOld && !plat::RenameGameFolder(target, aside, &oldStandsAside)) {
         if (oldStandsAside) {
@@ -184,7 +184,7 @@ std::string MakeStagingFolder(const std::string& target) {
         throw base::GameError("the folder " + Shown(staged) + " cannot be looked at: " + plat::LastFileFault());
     }
     if (kind == plat::NameKind::Folder) {
-        if (!plat::GameFolderExists(target)) {
+        if (plat::GameFolderExists(target) != plat::Found::Yes) {
             throw base::GameError("the folder " + Shown(staged) + " is kept until " + Shown(target) + " is back");
         }
         if (!plat::RemoveGameFolder(staged)) {
@@ -246,7 +246,7 @@ std::string MakeSaveFolders() {
     // What stands set aside beside a folder missing under its own name (Missing where the folder
     // is in place or no folder is ever set aside).
     auto asideOf = [](const std::string& folder) {
-        if (!AsideFoldersAreOurs() || plat::GameFolderExists(folder)) return plat::NameKind::Missing;
+        if (!AsideFoldersAreOurs() || plat::GameFolderExists(folder) == plat::Found::Yes) return plat::NameKind::Missing;
         return plat::GameNameKind(folder + std::string(kMovedAsideSuffix));
     };
     auto setAside = [](plat::NameKind aside) { return aside == plat::NameKind::Folder || aside == plat::NameKind::Unknown; };
@@ -277,6 +277,8 @@ std::string MakeSaveFolders() {
             return "The save folder is a loop of links: " + check.path;
         case plat::FolderFault::CannotWrite:
             return "The save folder cannot be written: " + check.path + because;
+        case plat::FolderFault::CannotLook:
+            return "The save folder cannot be looked at: " + check.path + because;
         }
     }
     // A slot folder is only a place to save to: one that cannot be made stays as it is until a

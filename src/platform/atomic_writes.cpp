@@ -87,8 +87,18 @@ bool WriteAtomic(const std::string& path, const uint8_t* data, size_t size, Held
     if (!IsFolder(folder)) {
         return Fail("its folder cannot be used: " + WhatStandsInstead(folder, true));
     }
-    if (IsFolder(path)) {
-        return Fail(WhatStandsInstead(path));
+    // The new file keeps the permissions of the plain file it replaces; a new file, or one that
+    // takes the place of something else (a socket, a device, a link that leads nowhere or into a
+    // loop), is readable by everyone. What it replaces is looked at before anything is made: a
+    // look the system fails leaves its permissions unknown, and a file of its owner's only must
+    // never come back readable by everyone.
+    struct stat old;
+    bool replacesFile = false;
+    if (LookAt(path, &old, true) == 0) {
+        if (S_ISDIR(old.st_mode)) return Fail(WhatStandsInstead(path));
+        replacesFile = S_ISREG(old.st_mode);
+    } else if (const int error = errno; !NothingStandsThere(error) && error != ELOOP) {
+        return Fail("the file it replaces cannot be looked at: " + SystemWords(error));
     }
     Temporary temp{folder + "/" + TemporaryNameFor(name)};
     FileHandle file(::mkstemp(temp.path.data()));
@@ -96,10 +106,6 @@ bool WriteAtomic(const std::string& path, const uint8_t* data, size_t size, Held
         return Fail("no temporary file can be made beside it: " + SystemWords(errno));
     }
     temp.made = true;
-    // The new file keeps the permissions of the plain file it replaces; a new file, or one that
-    // takes the place of something else (a socket, a device), is readable by everyone.
-    struct stat old;
-    const bool replacesFile = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     ::fchmod(file.Fd(), replacesFile ? (old.st_mode & 07777) : 0644);
     // Each step that fails is named with the system's words: a full disk fails the write (or, on
     // some file systems, only the flush or the close), and no rename was tried then.
@@ -145,7 +151,7 @@ bool WriteGameFileAtomic(std::string_view gamePath, const std::vector<uint8_t>& 
     const auto path = Resolve(gamePath);
     if (!path) {
         TakeAtomicWriteFailure();
-        return Fail(kNotAGamePath);
+        return FailUnresolved();
     }
     return WriteAtomic(*path, bytes.data(), bytes.size());
 }
@@ -155,7 +161,7 @@ bool WriteGameFileAtomic(std::string_view gamePath, std::string_view bytes) {
     const auto path = Resolve(gamePath);
     if (!path) {
         TakeAtomicWriteFailure();
-        return Fail(kNotAGamePath);
+        return FailUnresolved();
     }
     return WriteAtomic(*path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
@@ -165,7 +171,7 @@ bool WriteGameFileAtomic(std::string_view gamePath, std::string_view bytes, Fold
     const auto path = Resolve(gamePath);
     if (!path) {
         TakeAtomicWriteFailure();
-        return Fail(kNotAGamePath);
+        return FailUnresolved();
     }
     return WriteAtomic(*path, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &withFolder.files_);
 }
@@ -188,10 +194,10 @@ bool CopyOpenedFile(int fd, uint64_t maxBytes, const std::string& from, const st
 bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath, uint64_t maxBytes) {
     Record("FileCopy " + std::string(fromGamePath) + " " + std::string(toGamePath));
     const auto from = Resolve(fromGamePath);
-    const auto to = Resolve(toGamePath);
+    const auto to = from ? Resolve(toGamePath) : std::nullopt;
     if (!from || !to) {
         TakeAtomicWriteFailure();
-        return Fail(kNotAGamePath);
+        return FailUnresolved();
     }
     uint64_t size = 0;
     const FileHandle file = OpenFileToRead(*from, maxBytes, size);
@@ -204,7 +210,7 @@ bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath, ui
 bool SyncGameFolder(std::string_view gameFolder) {
     const auto path = Resolve(gameFolder);
     if (!path) {
-        return Fail(kNotAGamePath);
+        return FailUnresolved();
     }
     if (!IsFolder(*path)) {
         return Fail(*path + ": " + WhatStandsInstead(*path, true));
@@ -245,7 +251,7 @@ bool CheckedFile::CopyTo(std::string_view toGamePath, FolderFlush* withFolder) c
     const auto to = Resolve(toGamePath);
     if (!handle_.IsOpen() || !to) {
         TakeAtomicWriteFailure();
-        return Fail(!handle_.IsOpen() ? "no file was opened" : kNotAGamePath);
+        return !handle_.IsOpen() ? Fail("no file was opened") : FailUnresolved();
     }
     return CopyOpenedFile(handle_.Fd(), maxBytes_, path_, *to, withFolder != nullptr ? &withFolder->files_ : nullptr);
 }

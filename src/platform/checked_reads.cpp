@@ -219,7 +219,7 @@ std::optional<std::vector<uint8_t>> ReadGameFileUnrecorded(std::string_view game
     return ReadWithoutThrowing([&]() -> std::optional<std::vector<uint8_t>> {
         const auto path = Resolve(gamePath);
         if (!path) {
-            FailRead(ReadFailure::NoFileToRead, kNotAGamePath);
+            FailUnresolvedRead();
             return std::nullopt;
         }
         return ReadWhole(*path, maxBytes);
@@ -237,7 +237,7 @@ CheckedFile CheckedFile::Open(std::string_view gamePath, uint64_t maxBytes) {
     CheckedFile file;
     const auto path = Resolve(gamePath);
     if (!path) {
-        FailRead(ReadFailure::NoFileToRead, kNotAGamePath);
+        FailUnresolvedRead();
         return file;
     }
     uint64_t size = 0;

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <new>
@@ -27,6 +28,17 @@ bool ReadFaultNames(const std::string& path) {
     if (name.empty()) return true;
     if (path.size() < name.size() || path.compare(path.size() - name.size(), name.size(), name) != 0) return false;
     return path.size() == name.size() || path[path.size() - name.size() - 1] == '/';
+}
+
+// An open folder's path is asked of the system (through /proc) only when the faults name the
+// paths they apply to: with no name they apply to every folder and entry.
+bool ReadFaultNamesAt(int dirFd, const std::string& name) {
+    if (g_readFault.onlyName.empty()) return true;
+    std::string path(4096, '\0');
+    const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(dirFd)).c_str(), path.data(), path.size());
+    if (n <= 0) return false;
+    path.resize(static_cast<size_t>(n));
+    return ReadFaultNames(name.empty() ? path : path + "/" + name);
 }
 
 // Memory for `bytes` bytes of a file being read; throws std::bad_alloc where a test's fault allows

@@ -17,9 +17,10 @@ void FailNextAtomicWriteBeforeRename(int writesBefore = 0);
 // one (EIO), until set back to {}: the data written into an atomic write's temporary, a file's
 // flush to the disk (the temporary's, or each file's in FolderFlush::Flush), or the flush of a
 // folder's names (after an atomic write's rename, in SyncGameFolder, and the last step of
-// FolderFlush::Flush). The first `spared` times the step is reached, it works. With `once` the
-// step fails one time only, then works again. Error 0 lets every step work.
-enum class WriteStep { Write, Flush, FolderFlush };
+// FolderFlush::Flush), or the deletion of a file (each unlink of DeletePlainFilesIn, and that of
+// DeleteGameFile). The first `spared` times the step is reached, it works. With `once` the step
+// fails one time only, then works again. Error 0 lets every step work.
+enum class WriteStep { Write, Flush, FolderFlush, Delete };
 struct WriteFault {
     WriteStep step = WriteStep::Write;
     int error = 0;
@@ -47,16 +48,24 @@ void SetRenameFaults(RenameFaults faults);
 
 // Tests: the reads (ReadGameFile, CopyGameFile, CheckedFile) fail as they would when a file
 // is gone at its open and back by the time it is looked at (every open fails with `openError`),
-// on a failing disk (every look at what stands under a name, GameNameKind's and a failed open's
-// among them, fails with `statError`), or on a machine short of memory (memory for no more than
-// `memory` bytes of a file's bytes is had), until set back to {}. With `onlyName` the open and
-// look faults apply only to the paths that end in that name ("dat-1/MP3.qlm"). 0 and kAnySize let
-// every open, look and allocation work.
+// on a failing disk (every look at what stands under a name fails with `statError`: the
+// resolver's at each part of a path, GameNameKind's, the existence tests', a failed open's, an
+// atomic write's at the file it replaces, and the looks of the folder operations at the entries
+// of a folder, MakeWritableGameFolder's at each part among them), or on a machine short of memory
+// (memory for no more than `memory` bytes of a file's bytes is had), until set back to {}.
+// The listings of folders (the resolver's, where a name is not spelled as it stands; those of
+// ListPlainFiles, DeletePlainFilesIn, RemoveGameFolder and the sweeps) fail with `listError`:
+// the open of the folder with `listAfter` -1, else a read of its names once `listAfter` names
+// were given (0: at the first). With `onlyName` the open, look and listing faults apply only to
+// the paths that end in that name ("dat-1/MP3.qlm"; "QLT" for the listing of a folder QLT). 0 and
+// kAnySize let every open, look, listing and allocation work.
 struct ReadFault {
     int openError = 0;
     uint64_t memory = kAnySize;
     int statError = 0;
     std::string onlyName{};
+    int listError = 0;
+    int listAfter = 0;
 };
 void SetReadFault(ReadFault fault);
 

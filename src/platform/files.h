@@ -16,21 +16,45 @@ namespace plat {
 // a link on its way, a name is matched only as spelled (mp7.QLM there is not the game's MP7.qlm).
 inline constexpr std::string_view kPlayerDataRoot = "QLT";
 
+// What a look at a name found: it stands there (Yes), nothing stands there (No: the system
+// answers that no such name exists, or that a part of the path is a file), or the system failed
+// to look (Unknown: an error of the disk, no permission on the way, no descriptor or no memory
+// left), why in LastFileFault. Unknown says nothing of what stands there: it is never to be taken
+// for No, nor for Yes.
+enum class Found { Yes, No, Unknown };
+
+// Every call below that takes a game path first resolves it: each name that exists is matched
+// ignoring case, which looks at the name as spelled and, where that is missing, lists its folder.
+// A look or a listing the system fails on the way (an error of the disk, a folder that may not be
+// read) fails the call as the system's failure, never as a missing name: LastFileFault then says
+// "<folder> cannot be listed: <words>" or "<path> cannot be looked at: <words>". A refused path
+// (leaving the program folder, or any path while the program folder is not known) is "not a path
+// inside the game folder" ("the game's own folder is not known"), and has nothing under it.
+
 // The real path of a game path: existing components are matched ignoring case; components that
-// do not exist yet keep the spelling given. Empty when the path is refused.
+// do not exist yet keep the spelling given. Empty when the path is refused or a part on its way
+// cannot be looked at (GameNameKind tells which, and why). Never changes LastFileFault: it names
+// a path in the message about a failure already kept.
 std::optional<std::string> ResolveGamePath(std::string_view gamePath);
 
-// True when the path, or a folder on its way down from the program folder, is a symbolic link
-// (a folder the player keeps elsewhere and linked in). Parts that do not exist yet are no links.
-bool GamePathPassesLink(std::string_view gamePath);
+// Yes when the path, or a folder on its way down from the program folder, is a symbolic link (a
+// folder the player keeps elsewhere and linked in). Parts that do not exist yet are no links; a
+// refused path passes none (No). Unknown when a part cannot be looked at, LastFileFault naming
+// it ("<path> cannot be looked at: <words>").
+Found GamePathPassesLink(std::string_view gamePath);
 
-bool GameFileExists(std::string_view gamePath);
-bool GameFolderExists(std::string_view gamePath);
+// Yes when a plain file (a folder, for GameFolderExists) stands under the name, links followed;
+// No when nothing does, something else does (a folder, a file, a link that leads nowhere or into a
+// loop of links), or the path is refused. Unknown when the system fails to look at the name
+// (LastFileFault has its words) or at a part on its way (the resolver's words above).
+Found GameFileExists(std::string_view gamePath);
+Found GameFolderExists(std::string_view gamePath);
 // What stands under a name, a link there not followed: nothing (the system answers that no such
 // name exists, or that a part of the path is a file), a folder, or something else (a file, or a
 // link whether it leads to a folder, a file or nowhere). Unknown when the system fails to look (an
-// error of the disk, no permission on the way, no memory), why in LastFileFault: that says nothing
-// of what stands there, and is never taken for nothing.
+// error of the disk, no permission on the way, no memory), at the name (LastFileFault has the
+// system's words) or at a part on its way (the resolver's words), why in LastFileFault: that says
+// nothing of what stands there, and is never taken for nothing. A refused path is Missing.
 enum class NameKind { Missing, Folder, Other, Unknown };
 NameKind GameNameKind(std::string_view gamePath);
 // No bound on the size of a file to read, for a test that reads what it made itself. Every read
@@ -54,11 +78,13 @@ std::optional<std::vector<uint8_t>> ReadGameFile(std::string_view gamePath, uint
 // ReadGameFile's words. Not a file call of the game: nothing is recorded.
 std::optional<std::vector<uint8_t>> ReadFileByRealPath(const std::string& realPath, uint64_t maxBytes);
 // Writes the whole file atomically: a temporary file in the same folder, flushed, then renamed
-// over the old one, and the folder flushed so the new name reaches the disk. A failure at any step
-// before the rename leaves the old file as it was; LastFileFault names the step that failed (the
-// temporary made, written, flushed to the disk, closed or renamed) and why. A folder whose flush
-// fails after the rename leaves the new file in place unflushed, and the write is reported failed
-// all the same: a crash could still lose it.
+// over the old one, and the folder flushed so the new name reaches the disk. The new file keeps
+// the permissions of the plain file it replaces: one that cannot be looked at fails the write
+// before anything is made ("the file it replaces cannot be looked at: <words>"). A failure at any
+// step before the rename leaves the old file as it was; LastFileFault names the step that failed
+// (the temporary made, written, flushed to the disk, closed or renamed) and why. A folder whose
+// flush fails after the rename leaves the new file in place unflushed, and the write is reported
+// failed all the same: a crash could still lose it.
 bool WriteGameFileAtomic(std::string_view gamePath, const std::vector<uint8_t>& bytes);
 bool WriteGameFileAtomic(std::string_view gamePath, std::string_view bytes);
 class FolderFlush;
@@ -67,8 +93,10 @@ class FolderFlush;
 bool WriteGameFileAtomic(std::string_view gamePath, std::string_view bytes, FolderFlush& withFolder);
 bool MakeGameFolder(std::string_view gamePath);         // with missing parents
 
-// Why a folder of the game cannot be used.
-enum class FolderFault { None, CannotMake, NotAFolder, LinkLeadsNowhere, LinkLoop, CannotWrite };
+// Why a folder of the game cannot be used. CannotLook: the system fails to look at a part of the
+// path (an error of the disk, no permission to search the folder above it): what stands there is
+// not known, and nothing was made in its place.
+enum class FolderFault { None, CannotMake, NotAFolder, LinkLeadsNowhere, LinkLoop, CannotWrite, CannotLook };
 struct FolderCheck {
     FolderFault fault = FolderFault::None;
     std::string path;     // the real path of the part at fault
@@ -80,22 +108,28 @@ inline constexpr std::string_view kWriteCheckName = "write-check";
 // Makes a folder and its missing parents (through links that stand on its way, as the player set
 // them up), then makes and removes a file in it to see that it can be written. Names the first
 // part that is missing and cannot be made, is no folder, is a link that leads nowhere or into a
-// loop of links, or (the folder itself) cannot be written.
+// loop of links, cannot be looked at (LastFileFault "<path> cannot be looked at: <words>", or the
+// resolver's words for a folder it cannot list), or (the folder itself) cannot be written. A
+// refused path is CannotMake, `reason` saying why.
 FolderCheck MakeWritableGameFolder(std::string_view gamePath);
 // Renames a folder (not a link, nor reached through one) to a name that does not exist yet, and
 // flushes the parent folder so the new name reaches the disk. A rename whose flush fails is undone
 // (the folder back under its old name, that flushed too) and fails. Should the undo fail as well,
 // the rename stands, unflushed: it fails all the same, and `standsUnflushed` (where given) is set,
 // so that the caller says what stands. A swap of two folders by renames leaves at every moment one
-// of them whole under one of the two names.
+// of them whole under one of the two names. A name the system fails to look at (either of the
+// two) fails it with the system's words: it is neither missing nor taken.
 bool RenameGameFolder(std::string_view fromGamePath, std::string_view toGamePath, bool* standsUnflushed = nullptr);
 // The folder and everything in it (links in it are removed, never followed). A folder reached
 // through a link on any part of its path is refused: it is not the game's to remove. Each part is
 // opened without following links and the removal is made inside the folders so opened, so a part
-// swapped for a link meanwhile makes it fail rather than reach elsewhere.
+// swapped for a link meanwhile makes it fail rather than reach elsewhere. Anything in it the system
+// fails to list, look at or remove fails it, LastFileFault naming the entry and why.
 bool RemoveGameFolder(std::string_view gamePath);
-// The plain files, not sub-folders. A folder reached through a link on any part of its path is
-// refused (false, nothing deleted).
+// The plain files, not sub-folders. A folder where nothing stands (nor on its way) has no file to
+// delete: true. False, LastFileFault naming the entry and why, when its listing fails or is cut
+// short, an entry cannot be looked at, or a file cannot be deleted (the files before it are gone).
+// A folder reached through a link on any part of its path is refused (false, nothing deleted).
 bool DeletePlainFilesIn(std::string_view gameFolder);
 // Removes the temporaries that atomic writes cut short by a crash left behind (".name.tmp-XXXXXX")
 // in a folder and its sub-folders, never following links: a folder reached through a link on any
@@ -113,10 +147,17 @@ bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath, ui
 // that cannot flush a folder at all (it answers EINVAL, as proc and sysfs do) has nothing to wait
 // for: that is taken as done, here and for every folder flush of the writes and renames above.
 bool SyncGameFolder(std::string_view gameFolder);
-// Deletes one plain file (a link or a folder is refused).
+// Deletes one plain file (a link or a folder is refused). False, why in LastFileFault, and which
+// kind of failure in LastReadFailure: NothingThere (nothing stands under the name: nothing to
+// delete), NoFileToRead (a folder, a link or something else stands there, or the path is
+// refused), or SystemFailed (the name, or a part on its way, cannot be looked at, or the file
+// cannot be deleted).
 bool DeleteGameFile(std::string_view gamePath);
-// Names of the plain files (not folders) in a folder, sorted.
-std::vector<std::string> ListPlainFiles(std::string_view gameFolder);
+// Names of the plain files (not folders, not links) in a folder, sorted; empty when nothing stands
+// under the name (or a file does). Nothing (nullopt), why in LastFileFault, when the folder cannot
+// be listed, its listing fails or is cut short, an entry in it cannot be looked at (one gone
+// meanwhile is left out), or the path is refused.
+std::optional<std::vector<std::string>> ListPlainFiles(std::string_view gameFolder);
 
 // Why the last of the operations above (reads, writes, folders made, renamed or removed, copies,
 // links, flushes and deletions) that failed on this thread did, like errno: the system's words
@@ -126,12 +167,13 @@ std::vector<std::string> ListPlainFiles(std::string_view gameFolder);
 // is to tell. Empty before any failure.
 const std::string& LastFileFault();
 
-// What failed the last read, open or check of a file on this thread that failed (LastFileFault
-// says why): nothing stands under the name (the system answers that no such name exists); what
-// stands there can never be read as the file (no plain file, a link that leads nowhere or into a
-// loop, a file over the bound), which the game takes as no file at all too; or the system failed
-// it (an error of the disk, no permission, no descriptor or no memory left, also when looking at
-// what stands there), which says nothing of the file and may pass.
+// What failed the last read, open or check of a file (or DeleteGameFile) on this thread that
+// failed (LastFileFault says why): nothing stands under the name (the system answers that no such
+// name exists); what stands there can never be read as the file (no plain file, a link that leads
+// nowhere or into a loop, a file over the bound, a refused path), which the game takes as no file
+// at all too; or the system failed it (an error of the disk, no permission, no descriptor or no
+// memory left, also when looking at what stands there or at a folder on its way), which says
+// nothing of the file and may pass.
 enum class ReadFailure { NothingThere, NoFileToRead, SystemFailed };
 ReadFailure LastReadFailure();
 

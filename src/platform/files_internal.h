@@ -2,6 +2,7 @@
 // fault kept for LastFileFault, the checked reads and atomic writes the copies and folder
 // operations are built on). Never included by game code.
 #pragma once
+#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -41,11 +42,51 @@ void Record(std::string text);
 // The words for a path the resolver refuses.
 inline constexpr const char* kNotAGamePath = "not a path inside the game folder";
 
-// Whether the open and look faults a test set apply to a real path.
+// Whether the open, look and listing faults a test set apply to a real path.
 bool ReadFaultNames(const std::string& path);
+// The same for a name in an open folder, or (`name` empty) for the folder itself: its path is
+// asked of the system only while a test names the paths its faults apply to.
+bool ReadFaultNamesAt(int dirFd, const std::string& name);
 // A look at what stands under a name: lstat, or stat (links followed) with `follow`. -1 with
 // errno set when the system fails it, as a test's fault makes it too.
 int LookAt(const std::string& path, struct stat* st, bool follow = false);
+// A look at a name in an open folder, links not followed (fstatat); -1 with errno set when the
+// system fails it, as a test's fault makes it too.
+int LookAtIn(int dirFd, const std::string& name, struct stat* st);
+
+// The names in a folder, read one at a time ("." and ".." left out). Where the end of a listing
+// and a failed read of it look alike to the caller (readdir gives nothing either way), this tells
+// them apart, so that a folder the system fails to list is never taken for one that holds nothing.
+// Neither copied nor moved: it closes what it opened when it goes.
+class FolderNames {
+public:
+    // Opens a folder by its path.
+    explicit FolderNames(const std::string& path);
+    // Lists an open folder, which stays open (its own descriptor is used).
+    explicit FolderNames(int dirFd);
+    FolderNames(const FolderNames&) = delete;
+    FolderNames& operator=(const FolderNames&) = delete;
+    ~FolderNames();
+
+    // The next name; nullptr at the end of the listing or when it failed (Failed, errno set).
+    const char* Next();
+    // The folder could not be opened because nothing stands there (ENOENT, or ENOTDIR: a part of
+    // its path, or the name itself, is a file).
+    bool NothingThere() const { return nothingThere_; }
+    // The listing failed: the folder could not be opened for another reason, or a read of its
+    // names failed (so the names given may not be all). Error() says why.
+    bool Failed() const { return error_ != 0 && !nothingThere_; }
+    int Error() const { return error_; }
+
+private:
+    void Opened(DIR* dir, bool faultApplies);
+
+    DIR* dir_ = nullptr;
+    int error_ = 0;
+    bool nothingThere_ = false;
+    bool faulted_ = false;   // a test's listing fault applies to this folder
+    int given_ = 0;
+};
 // Errors by which the system answers that nothing stands under a name: no such name, or a part
 // of the path that is a file, not a folder. Any other error says only that it failed to look.
 bool NothingStandsThere(int error);
@@ -72,11 +113,33 @@ bool NoReplaceRenameMissing(int error);
 // is the one that fails.
 bool TakeAtomicWriteFailure();
 
-// The program folder and the real names of a game path's parts below it. False when refused.
+// The words for a path refused while the program folder is not known.
+inline constexpr const char* kNoProgramFolder = "the game's own folder is not known";
+
+// Why the resolver last failed a path on this thread: the path was refused (no path of the
+// game's), or a part on its way could not be looked at or its folder listed (the resolver has
+// then kept its words, naming it, for LastFileFault).
+struct Unresolved {
+    bool refused = true;
+    const char* refusal = kNotAGamePath;   // the words for a refused path
+    std::string at;                       // the real path that could not be looked at or listed
+    int error = 0;                        // the system's error for it
+};
+extern thread_local Unresolved g_unresolved;
+
+// The program folder and the real names of a game path's parts below it. False when refused, or
+// when the system fails to look at a part or to list a folder on its way (g_unresolved says which).
 bool ResolveParts(std::string_view gamePath, std::string& root, std::vector<std::string>& parts);
-// The real path of a game path; empty when refused.
+// The real path of a game path; empty when ResolveParts fails.
 std::optional<std::string> Resolve(std::string_view gamePath);
-bool IsRegularFile(const std::string& path);
+// For an operation whose path did not resolve: keeps why, the words of a refused path, or the
+// resolver's own for a part it could not look at (kept already). False.
+bool FailUnresolved();
+// The same for a read, with its kind: a refused path is no file to read; a part that cannot be
+// looked at is the system's failure.
+bool FailUnresolvedRead();
+// True when a folder stands under a real path, links followed. For the sweeps and the checks that
+// fail with WhatStandsInstead's words anyway: a look the system fails is false.
 bool IsFolder(const std::string& path);
 
 // Opens a plain file of at most `maxBytes` to read, once, and checks what was opened; its size

@@ -38,32 +38,39 @@ bool IsLeftoverTemporary(std::string_view name) {
 }
 
 // Entries of a folder (not "." and ".."), with whether each is a plain file (links not followed).
-std::vector<std::pair<std::string, bool>> ListEntries(const std::string& folder, bool& ok) {
+// A folder where nothing stands holds none. `ok` false, `why` saying why, when the folder cannot
+// be listed, its listing fails, or an entry cannot be looked at (the entries so far are given);
+// an entry gone between the listing and its look is left out.
+std::vector<std::pair<std::string, bool>> ListEntries(const std::string& folder, bool& ok, std::string& why) {
     std::vector<std::pair<std::string, bool>> entries;
-    DIR* dir = ::opendir(folder.c_str());
-    ok = dir != nullptr;
-    if (dir == nullptr) {
-        return entries;
-    }
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name == "." || name == "..") {
-            continue;
-        }
+    ok = true;
+    FolderNames names(folder);
+    while (const char* entry = names.Next()) {
+        const std::string name = entry;
         struct stat st;
-        const bool plain = ::lstat((folder + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-        entries.emplace_back(name, plain);
+        if (LookAt(folder + "/" + name, &st) != 0) {
+            const int error = errno;
+            if (error == ENOENT) continue;
+            ok = false;
+            why = folder + "/" + name + " cannot be looked at: " + SystemWords(error);
+            return entries;
+        }
+        entries.emplace_back(name, S_ISREG(st.st_mode));
     }
-    ::closedir(dir);
+    if (names.Failed()) {
+        ok = false;
+        why = folder + " cannot be listed: " + SystemWords(names.Error());
+    }
     return entries;
 }
 
 // The kind of a name in an open folder, links not followed: 'f' a plain file, 'd' a folder, 'o'
-// anything else (a link among them), 0 when it is missing.
+// anything else (a link among them), 0 when nothing stands there, '?' when the system fails to
+// look (errno set): what stands there is not known, and every caller decides what that means.
 char KindAt(int dirFd, const std::string& name) {
     struct stat st;
-    if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-        return 0;
+    if (LookAtIn(dirFd, name, &st) != 0) {
+        return NothingStandsThere(errno) ? 0 : '?';
     }
     return S_ISREG(st.st_mode) ? 'f' : S_ISDIR(st.st_mode) ? 'd' : 'o';
 }
@@ -71,12 +78,14 @@ char KindAt(int dirFd, const std::string& name) {
 // Opens a folder of the game by walking down from the program folder one name at a time, each
 // opened relative to the one above it without following a link: a part that is (or has just been
 // swapped for) a link, or is no folder, makes the walk fail. With `parentOnly` the folder opened is
-// the one that holds the path's last name, which goes to `lastName`. -1 when refused.
-int OpenFolderWithoutLinks(std::string_view gamePath, bool parentOnly, std::string* lastName = nullptr) {
+// the one that holds the path's last name, which goes to `lastName`. -1 when refused, why in
+// LastFileFault; `nothingThere` (where given) is set when that is because a part is missing.
+int OpenFolderWithoutLinks(std::string_view gamePath, bool parentOnly, std::string* lastName = nullptr,
+                           bool* nothingThere = nullptr) {
     std::string root;
     std::vector<std::string> parts;
-    if (!ResolveParts(gamePath, root, parts) || parts.empty()) {
-        Fail(kNotAGamePath);
+    if (!ResolveParts(gamePath, root, parts)) {
+        FailUnresolved();
         return -1;
     }
     // The program folder itself may lie anywhere, links on its way included: it is where the
@@ -91,8 +100,16 @@ int OpenFolderWithoutLinks(std::string_view gamePath, bool parentOnly, std::stri
         if (next < 0) {
             // Opened without following a link, a link answers that it is one.
             const int error = errno;
-            const bool link = error == ELOOP || (error == ENOTDIR && KindAt(fd, parts[i]) == 'o');
-            Fail(path + (link ? " is a link: what it leads to is not the game's to change" : ": " + SystemWords(error)));
+            const char kind = error == ENOTDIR ? KindAt(fd, parts[i]) : 0;
+            const int kindError = errno;
+            if (kind == '?') {
+                Fail(path + " cannot be looked at: " + SystemWords(kindError));
+            } else if (error == ELOOP || kind == 'o') {
+                Fail(path + " is a link: what it leads to is not the game's to change");
+            } else {
+                Fail(path + ": " + SystemWords(error));
+                if (nothingThere != nullptr) *nothingThere = error == ENOENT;
+            }
         }
         ::close(fd);
         fd = next;
@@ -103,23 +120,16 @@ int OpenFolderWithoutLinks(std::string_view gamePath, bool parentOnly, std::stri
     return fd;
 }
 
-// The names in an open folder (not "." and ".."). The folder stays open.
+// The names in an open folder (not "." and ".."). The folder stays open. `ok` false, errno set,
+// when it cannot be listed or its listing fails (the names so far are given).
 std::vector<std::string> NamesAt(int dirFd, bool& ok) {
     std::vector<std::string> names;
-    const int own = ::dup(dirFd);
-    DIR* dir = own >= 0 ? ::fdopendir(own) : nullptr;
-    ok = dir != nullptr;
-    if (dir == nullptr) {
-        if (own >= 0) ::close(own);
-        return names;
+    FolderNames listing(dirFd);
+    while (const char* name = listing.Next()) {
+        names.emplace_back(name);
     }
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (name != "." && name != "..") {
-            names.emplace_back(name);
-        }
-    }
-    ::closedir(dir);
+    ok = listing.Error() == 0;
+    errno = listing.Error();
     return names;
 }
 
@@ -134,12 +144,18 @@ bool EmptyFolderAt(int dirFd, int depth) {
     const std::vector<std::string> names = NamesAt(dirFd, ok);
     if (!ok) Fail("its entries cannot be listed: " + SystemWords(errno));
     // The first failure is the one kept, naming the entry.
-    auto failed = [&](const std::string& name, const std::string& why) {
-        if (ok) Fail(name + ": " + why);
+    auto failed = [&](const std::string& name, const std::string& why, const char* joint = ": ") {
+        if (ok) Fail(name + joint + why);
         ok = false;
     };
     for (const std::string& name : names) {
-        if (KindAt(dirFd, name) != 'd') {
+        const char kind = KindAt(dirFd, name);
+        if (kind == '?') {
+            const int error = errno;
+            failed(name, SystemWords(error), " cannot be looked at: ");
+            continue;
+        }
+        if (kind != 'd') {
             if (::unlinkat(dirFd, name.c_str(), 0) != 0 && errno != ENOENT) failed(name, SystemWords(errno));
             continue;
         }
@@ -169,12 +185,14 @@ bool MakeGameFolder(std::string_view gamePath) {
     Record("FolderMake " + std::string(gamePath));
     const auto path = Resolve(gamePath);
     if (!path) {
-        return Fail(kNotAGamePath);
+        return FailUnresolved();
     }
     // Each missing folder from the program folder down; existing ones were matched by the resolver.
     std::string partial;
     std::vector<std::string> parts;
-    ResolveParts(gamePath, partial, parts);
+    if (!ResolveParts(gamePath, partial, parts)) {
+        return FailUnresolved();
+    }
     for (const std::string& part : parts) {
         partial += "/";
         partial += part;
@@ -196,6 +214,7 @@ FolderCheck MakeWritableGameFolder(std::string_view gamePath) {
             case FolderFault::LinkLeadsNowhere: Fail(at + " is a link that leads nowhere"); break;
             case FolderFault::LinkLoop: Fail(at + " is a loop of links"); break;
             case FolderFault::CannotWrite: Fail(at + " cannot be written: " + check.reason); break;
+            case FolderFault::CannotLook: Fail(at + " cannot be looked at: " + check.reason); break;
             case FolderFault::None: break;
         }
         return check;
@@ -203,7 +222,12 @@ FolderCheck MakeWritableGameFolder(std::string_view gamePath) {
     std::string path;
     std::vector<std::string> parts;
     if (!ResolveParts(gamePath, path, parts)) {
-        FolderCheck check{FolderFault::CannotMake, std::string(gamePath), kNotAGamePath};
+        if (!g_unresolved.refused) {
+            // The resolver's words, naming the part it could not look at or the folder it could
+            // not list, are kept.
+            return {FolderFault::CannotLook, g_unresolved.at, SystemWords(g_unresolved.error)};
+        }
+        FolderCheck check{FolderFault::CannotMake, std::string(gamePath), g_unresolved.refusal};
         Fail(check.path + ": " + check.reason);
         return check;
     }
@@ -211,16 +235,25 @@ FolderCheck MakeWritableGameFolder(std::string_view gamePath) {
         path += "/";
         path += part;
         struct stat st;
-        if (::lstat(path.c_str(), &st) != 0) {
-            // Missing: made here (in a linked folder's target when a link stands above it).
-            if (errno != ENOENT || (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) ||
-                ::lstat(path.c_str(), &st) != 0) {
+        if (LookAt(path, &st) != 0) {
+            // Missing: made here (in a linked folder's target when a link stands above it). A part
+            // the system fails to look at may stand there: nothing is made in its place.
+            if (!NothingStandsThere(errno)) {
+                return fault(FolderFault::CannotLook, path, errno);
+            }
+            if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) {
                 return fault(FolderFault::CannotMake, path, errno);
             }
+            if (LookAt(path, &st) != 0) {
+                return fault(NothingStandsThere(errno) ? FolderFault::CannotMake : FolderFault::CannotLook, path, errno);
+            }
         }
-        if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0) {
+        if (S_ISLNK(st.st_mode) && LookAt(path, &st, true) != 0) {
             const int error = errno;
-            return fault(error == ELOOP ? FolderFault::LinkLoop : FolderFault::LinkLeadsNowhere, path, error);
+            return fault(error == ELOOP                  ? FolderFault::LinkLoop
+                         : NothingStandsThere(error) ? FolderFault::LinkLeadsNowhere
+                                                     : FolderFault::CannotLook,
+                         path, error);
         }
         if (!S_ISDIR(st.st_mode)) {
             return fault(FolderFault::NotAFolder, path, 0);
@@ -244,7 +277,10 @@ namespace {
 int RenameOntoFreeName(int fromDir, const std::string& from, int toDir, const std::string& to) {
     if (RenameNoReplace(fromDir, from.c_str(), toDir, to.c_str()) == 0) return 0;
     if (!NoReplaceRenameMissing(errno)) return errno;
-    if (KindAt(toDir, to) != 0) return EEXIST;
+    // A name the system fails to look at may be taken: its error fails the rename.
+    const char kind = KindAt(toDir, to);
+    if (kind == '?') return errno;
+    if (kind != 0) return EEXIST;
     return RenamePlain(fromDir, from.c_str(), toDir, to.c_str()) == 0 ? 0 : errno;
 }
 
@@ -261,11 +297,18 @@ bool RenameGameFolder(std::string_view fromGamePath, std::string_view toGamePath
     // The new name must be free: nothing is replaced.
     bool ok = false;
     const char fromKind = toParent >= 0 ? KindAt(fromParent, fromName) : 0;
+    const int fromError = errno;
+    const char toKind = toParent >= 0 && fromKind == 'd' ? KindAt(toParent, toName) : 0;
+    const int toError = errno;
     if (toParent < 0) {
         // why is kept by the walk down
+    } else if (fromKind == '?') {
+        Fail("the folder to rename cannot be looked at: " + SystemWords(fromError));
     } else if (fromKind != 'd') {
         Fail(fromKind == 0 ? "the folder to rename is missing" : "the name to rename holds no folder (a file or a link)");
-    } else if (KindAt(toParent, toName) != 0) {
+    } else if (toKind == '?') {
+        Fail("the new name cannot be looked at: " + SystemWords(toError));
+    } else if (toKind != 0) {
         Fail("the new name is taken: " + SystemWords(EEXIST));
     } else {
         const int error = RenameOntoFreeName(fromParent, fromName, toParent, toName);
@@ -319,9 +362,14 @@ bool RemoveGameFolder(std::string_view gamePath) {
     }
     const int folder = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (folder < 0) {
-        // missing, a file or a link: nothing of ours to remove
+        // Missing, a file or a link: nothing of ours to remove. A folder the system would not
+        // open, or a name it fails to look at, is said in its words.
+        const int openError = errno;
         const char kind = KindAt(parent, name);
+        const int kindError = errno;
         ::close(parent);
+        if (kind == '?') return Fail(name + " cannot be looked at: " + SystemWords(kindError));
+        if (kind == 'd') return Fail(name + ": " + SystemWords(openError));
         return Fail(kind == 0 ? "the folder is missing" : "no folder of the game's own stands under the name (a file or a link)");
     }
     const bool emptied = EmptyFolderAt(folder, kDeepestFolderWalk);
@@ -333,20 +381,36 @@ bool RemoveGameFolder(std::string_view gamePath) {
 
 bool DeletePlainFilesIn(std::string_view gameFolder) {
     Record("FilesDelete " + std::string(gameFolder));
-    // Missing, a file, or reached through a link on any part of its path: a link's target is not
-    // ours to empty. The folder is opened without following links and its files unlinked in it.
-    const int folder = OpenFolderWithoutLinks(gameFolder, false);
+    // A file, or reached through a link on any part of its path: a link's target is not ours to
+    // empty. A folder where nothing stands has no file to delete. The folder is opened without
+    // following links and its files unlinked in it.
+    bool nothingThere = false;
+    const int folder = OpenFolderWithoutLinks(gameFolder, false, nullptr, &nothingThere);
     if (folder < 0) {
-        return false;
+        return nothingThere;
     }
-    bool ok = false;
-    const std::vector<std::string> names = NamesAt(folder, ok);
-    if (!ok) Fail("its entries cannot be listed: " + SystemWords(errno));
+    bool listed = false;
+    const std::vector<std::string> names = NamesAt(folder, listed);
+    const int listError = errno;
+    bool ok = true;
+    // The first failure is the one kept, naming the entry; the other files are deleted all the
+    // same.
+    auto failed = [&ok](std::string why) {
+        if (ok) Fail(std::move(why));
+        ok = false;
+    };
     for (const std::string& name : names) {
-        if (KindAt(folder, name) == 'f' && ::unlinkat(folder, name.c_str(), 0) != 0) {
-            ok = Fail(name + ": " + SystemWords(errno));
+        const char kind = KindAt(folder, name);
+        const int kindError = errno;
+        if (kind == '?') {
+            failed(name + " cannot be looked at: " + SystemWords(kindError));
+        } else if (kind == 'f' && (FaultAt(WriteStep::Delete) || ::unlinkat(folder, name.c_str(), 0) != 0)) {
+            const int error = errno;
+            if (error != ENOENT) failed(name + ": " + SystemWords(error));   // one gone meanwhile is deleted
         }
     }
+    // A listing that failed or was cut short may have left files out.
+    if (!listed) failed("its entries cannot be listed: " + SystemWords(listError));
     ::close(folder);
     return ok;
 }
@@ -394,7 +458,8 @@ int RemoveLeftoverTemporariesOf(std::string_view gameFolder, const std::vector<s
         return removed;
     }
     bool ok = false;
-    for (const auto& [name, plain] : ListEntries(*path, ok)) {
+    std::string why;
+    for (const auto& [name, plain] : ListEntries(*path, ok, why)) {
         if (!plain || !IsLeftoverTemporary(name)) {
             continue;
         }
@@ -412,29 +477,44 @@ int RemoveLeftoverTemporariesOf(std::string_view gameFolder, const std::vector<s
 
 bool DeleteGameFile(std::string_view gamePath) {
     Record("FileDelete " + std::string(gamePath));
+    // Which kind of failure goes to LastReadFailure, so that a caller tells nothing to delete
+    // from a name the system fails to look at.
     const auto path = Resolve(gamePath);
     struct stat st;
     if (!path) {
-        return Fail(kNotAGamePath);
+        return FailUnresolvedRead();
     }
-    if (::lstat(path->c_str(), &st) != 0) {
-        return Fail(SystemWords(errno));
+    if (LookAt(*path, &st) != 0) {
+        const int error = errno;
+        return FailRead(NothingStandsThere(error) ? ReadFailure::NothingThere : ReadFailure::SystemFailed, SystemWords(error));
     }
     if (!S_ISREG(st.st_mode)) {
-        return Fail(S_ISDIR(st.st_mode) ? "a folder stands in place of the file" : "no plain file stands under the name");
+        return FailRead(ReadFailure::NoFileToRead,
+                        S_ISDIR(st.st_mode) ? "a folder stands in place of the file" : "no plain file stands under the name");
     }
-    return ::unlink(path->c_str()) == 0 || Fail(SystemWords(errno));
+    if (FaultAt(WriteStep::Delete) || ::unlink(path->c_str()) != 0) {
+        const int error = errno;
+        return FailRead(error == ENOENT ? ReadFailure::NothingThere : ReadFailure::SystemFailed, SystemWords(error));
+    }
+    return true;
 }
 
-std::vector<std::string> ListPlainFiles(std::string_view gameFolder) {
+std::optional<std::vector<std::string>> ListPlainFiles(std::string_view gameFolder) {
     Record("FileList " + std::string(gameFolder));
-    std::vector<std::string> names;
     const auto path = Resolve(gameFolder);
     if (!path) {
-        return names;
+        FailUnresolved();
+        return std::nullopt;
     }
     bool ok = false;
-    for (auto& [name, plain] : ListEntries(*path, ok)) {
+    std::string why;
+    std::vector<std::pair<std::string, bool>> entries = ListEntries(*path, ok, why);
+    if (!ok) {
+        Fail(std::move(why));
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    for (auto& [name, plain] : entries) {
         if (plain) {
             names.push_back(std::move(name));
         }

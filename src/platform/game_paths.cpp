@@ -53,6 +53,69 @@ int LookAt(const std::string& path, struct stat* st, bool follow) {
     return follow ? ::stat(path.c_str(), st) : ::lstat(path.c_str(), st);
 }
 
+int LookAtIn(int dirFd, const std::string& name, struct stat* st) {
+    if (g_readFault.statError != 0 && ReadFaultNamesAt(dirFd, name)) {
+        errno = g_readFault.statError;
+        return -1;
+    }
+    return ::fstatat(dirFd, name.c_str(), st, AT_SYMLINK_NOFOLLOW);
+}
+
+FolderNames::FolderNames(const std::string& path) {
+    const bool faultApplies = g_readFault.listError != 0 && ReadFaultNames(path);
+    Opened(faultApplies && g_readFault.listAfter < 0 ? nullptr : ::opendir(path.c_str()), faultApplies);
+}
+
+FolderNames::FolderNames(int dirFd) {
+    const bool faultApplies = g_readFault.listError != 0 && ReadFaultNamesAt(dirFd, std::string());
+    DIR* dir = nullptr;
+    if (!(faultApplies && g_readFault.listAfter < 0)) {
+        const int own = ::dup(dirFd);
+        dir = own >= 0 ? ::fdopendir(own) : nullptr;
+        if (own >= 0 && dir == nullptr) {
+            const int error = errno;
+            ::close(own);
+            errno = error;
+        }
+    }
+    Opened(dir, faultApplies);
+}
+
+void FolderNames::Opened(DIR* dir, bool faultApplies) {
+    dir_ = dir;
+    faulted_ = faultApplies;
+    if (dir_ == nullptr) {
+        error_ = faultApplies && g_readFault.listAfter < 0 ? g_readFault.listError : errno;
+        nothingThere_ = NothingStandsThere(error_);
+    }
+}
+
+FolderNames::~FolderNames() {
+    if (dir_ != nullptr) ::closedir(dir_);
+}
+
+const char* FolderNames::Next() {
+    while (dir_ != nullptr && error_ == 0) {
+        if (faulted_ && given_ >= g_readFault.listAfter) {
+            error_ = g_readFault.listError;
+            break;
+        }
+        // readdir gives nothing both at the end and when it fails: only errno tells them apart.
+        errno = 0;
+        const dirent* entry = ::readdir(dir_);
+        if (entry == nullptr) {
+            error_ = errno;
+            break;
+        }
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        ++given_;
+        return entry->d_name;
+    }
+    errno = error_;
+    return nullptr;
+}
+
 // Errors by which the system answers that nothing stands under a name: no such name, or a part
 // of the path that is a file, not a folder. Any other error says only that it failed to look.
 bool NothingStandsThere(int error) { return error == ENOENT || error == ENOTDIR; }
@@ -74,7 +137,7 @@ std::string WhatStandsInstead(const std::string& path, bool folder, int openErro
         return SystemWords(error);
     }
     if (S_ISLNK(st.st_mode) && LookAt(path, &st, true) != 0) {
-        if (errno == ENOENT) return "a link that leads nowhere";
+        if (NothingStandsThere(errno)) return "a link that leads nowhere";
         if (errno == ELOOP) return "a loop of links";
         kind = ReadFailure::SystemFailed;
         return SystemWords(errno);
@@ -152,33 +215,57 @@ bool SplitGamePath(std::string_view path, std::vector<std::string_view>& names) 
     return true;
 }
 
+// Keeps why a path is refused; false.
+bool Refuse(const char* why) {
+    g_unresolved.refused = true;
+    g_unresolved.refusal = why;
+    return false;
+}
+
+// Keeps why a part on a path's way cannot be looked at (or its folder listed), naming it; false.
+bool CannotLookThrough(const std::string& at, int error, const char* what) {
+    g_unresolved.refused = false;
+    g_unresolved.at = at;
+    g_unresolved.error = error;
+    return Fail(at + what + SystemWords(error));
+}
+
 // The entry of `folder` whose name matches `name` ignoring case: the exact spelling when it exists,
 // else the first match in byte order. Empty when none does. With `exactOnly` only the exact
-// spelling matches.
-std::string FindEntryIgnoringCase(const std::string& folder, std::string_view name, bool exactOnly = false) {
+// spelling matches. Nothing when the system fails to look at the name or to list the folder
+// (kept by CannotLookThrough): a name it cannot see is never taken for a missing one, which a
+// write would make anew beside the one that stands.
+std::optional<std::string> FindEntryIgnoringCase(const std::string& folder, std::string_view name, bool exactOnly) {
     struct stat st;
     const std::string exact = folder + "/" + std::string(name);
-    if (::lstat(exact.c_str(), &st) == 0) {
+    if (LookAt(exact, &st) == 0) {
         return std::string(name);
     }
+    const int error = errno;
+    // A loop of links on the way: no name below it can stand, and the call meets the loop itself
+    // and says so in its own words.
+    if (error == ELOOP) {
+        return std::string();
+    }
+    if (!NothingStandsThere(error)) {
+        CannotLookThrough(exact, error, " cannot be looked at: ");
+        return std::nullopt;
+    }
     if (exactOnly) {
-        return {};
+        return std::string();
     }
-    DIR* dir = ::opendir(folder.c_str());
-    if (dir == nullptr) {
-        return {};
-    }
+    FolderNames names(folder);
     std::string best;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view entryName = entry->d_name;
-        if (entryName == "." || entryName == "..") {
-            continue;
-        }
+    while (const char* entry = names.Next()) {
+        const std::string_view entryName = entry;
         if (EqualIgnoringCase(entryName, name) && (best.empty() || entryName < best)) {
             best = entryName;
         }
     }
-    ::closedir(dir);
+    if (names.Failed()) {
+        CannotLookThrough(folder, names.Error(), " cannot be listed: ");
+        return std::nullopt;
+    }
     return best;
 }
 
@@ -186,15 +273,19 @@ std::string FindEntryIgnoringCase(const std::string& folder, std::string_view na
 
 namespace internal {
 
+thread_local Unresolved g_unresolved;
+
 // The program folder and the real names of a game path's parts below it.
 bool ResolveParts(std::string_view gamePath, std::string& root, std::vector<std::string>& parts) {
     std::vector<std::string_view> names;
     if (!SplitGamePath(gamePath, names)) {
-        return false;
+        return Refuse(kNotAGamePath);
     }
+    // Without the program folder no path is the game's: "." would put the player's files wherever
+    // the game happened to be started from.
     root = ProgramFolder();
     if (root.empty()) {
-        root = ".";
+        return Refuse(kNoProgramFolder);
     }
     if (root.size() > 1 && root.back() == '/') {
         root.pop_back();
@@ -206,41 +297,77 @@ bool ResolveParts(std::string_view gamePath, std::string& root, std::vector<std:
     const bool playerData = EqualIgnoringCase(names.front(), kPlayerDataRoot);
     bool exactOnly = false;
     for (std::string_view name : names) {
-        std::string found = matching ? FindEntryIgnoringCase(path, name, exactOnly) : std::string();
+        std::string found;
+        if (matching) {
+            std::optional<std::string> entry = FindEntryIgnoringCase(path, name, exactOnly);
+            if (!entry) return false;
+            found = std::move(*entry);
+        }
         if (found.empty()) {
             matching = false;
             found = std::string(name);
         }
         path += "/";
         path += found;
-        struct stat st;
-        if (playerData && matching && !exactOnly && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-            exactOnly = true;
+        if (playerData && matching && !exactOnly) {
+            struct stat st;
+            if (LookAt(path, &st) == 0) {
+                exactOnly = S_ISLNK(st.st_mode);
+            } else if (const int error = errno; !NothingStandsThere(error)) {
+                return CannotLookThrough(path, error, " cannot be looked at: ");
+            }
         }
         parts.push_back(std::move(found));
     }
     return true;
 }
 
+bool FailUnresolved() { return g_unresolved.refused ? Fail(g_unresolved.refusal) : false; }
+
+bool FailUnresolvedRead() {
+    if (g_unresolved.refused) return FailRead(ReadFailure::NoFileToRead, g_unresolved.refusal);
+    g_readFailure = ReadFailure::SystemFailed;
+    return false;
+}
+
 }  // namespace internal
 
 namespace {
 
-// True when a part of the resolved path, the last one included, is a symbolic link.
-bool PartsPassLink(std::string path, const std::vector<std::string>& parts) {
+// Yes when a part of the resolved path, the last one included, is a symbolic link.
+Found PartsPassLink(std::string path, const std::vector<std::string>& parts) {
     for (const std::string& part : parts) {
         path += "/";
         path += part;
         struct stat st;
-        if (::lstat(path.c_str(), &st) != 0) {
-            return false;   // missing from here down
+        if (LookAt(path, &st) != 0) {
+            const int error = errno;
+            if (NothingStandsThere(error)) return Found::No;   // missing from here down
+            Fail(path + " cannot be looked at: " + SystemWords(error));
+            return Found::Unknown;
         }
         if (S_ISLNK(st.st_mode)) {
-            return true;
+            return Found::Yes;
         }
     }
-    return false;
+    return Found::No;
 }
+
+// Whether a plain file (a folder, with `folder`) stands under a real path, links followed. A link
+// that leads nowhere or into a loop has neither behind it.
+Found FoundAt(const std::string& path, bool folder) {
+    struct stat st;
+    if (LookAt(path, &st, true) == 0) {
+        return (folder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)) ? Found::Yes : Found::No;
+    }
+    const int error = errno;
+    if (NothingStandsThere(error) || error == ELOOP) return Found::No;
+    Fail(SystemWords(error));
+    return Found::Unknown;
+}
+
+// The answer for a path that did not resolve: a refused one has nothing under it.
+Found Unresolvable() { return g_unresolved.refused ? Found::No : Found::Unknown; }
 
 }  // namespace
 
@@ -259,11 +386,6 @@ std::optional<std::string> Resolve(std::string_view gamePath) {
     return path;
 }
 
-bool IsRegularFile(const std::string& path) {
-    struct stat st;
-    return LookAt(path, &st, true) == 0 && S_ISREG(st.st_mode);
-}
-
 bool IsFolder(const std::string& path) {
     struct stat st;
     return LookAt(path, &st, true) == 0 && S_ISDIR(st.st_mode);
@@ -271,22 +393,28 @@ bool IsFolder(const std::string& path) {
 
 }  // namespace internal
 
-std::optional<std::string> ResolveGamePath(std::string_view gamePath) { return Resolve(gamePath); }
-
-bool GameFileExists(std::string_view gamePath) {
-    const auto path = Resolve(gamePath);
-    return path && IsRegularFile(*path);
+std::optional<std::string> ResolveGamePath(std::string_view gamePath) {
+    // Said in messages about a failure already kept, which must still tell that failure.
+    std::string kept = g_fault;
+    std::optional<std::string> path = Resolve(gamePath);
+    if (!path) g_fault = std::move(kept);
+    return path;
 }
 
-bool GameFolderExists(std::string_view gamePath) {
+Found GameFileExists(std::string_view gamePath) {
     const auto path = Resolve(gamePath);
-    return path && IsFolder(*path);
+    return path ? FoundAt(*path, false) : Unresolvable();
+}
+
+Found GameFolderExists(std::string_view gamePath) {
+    const auto path = Resolve(gamePath);
+    return path ? FoundAt(*path, true) : Unresolvable();
 }
 
 NameKind GameNameKind(std::string_view gamePath) {
     const auto path = Resolve(gamePath);
     if (!path) {
-        return NameKind::Missing;
+        return g_unresolved.refused ? NameKind::Missing : NameKind::Unknown;
     }
     struct stat st;
     if (LookAt(*path, &st) != 0) {
@@ -298,10 +426,10 @@ NameKind GameNameKind(std::string_view gamePath) {
     return S_ISDIR(st.st_mode) ? NameKind::Folder : NameKind::Other;
 }
 
-bool GamePathPassesLink(std::string_view gamePath) {
+Found GamePathPassesLink(std::string_view gamePath) {
     std::string path;
     std::vector<std::string> parts;
-    return ResolveParts(gamePath, path, parts) && PartsPassLink(path, parts);
+    return ResolveParts(gamePath, path, parts) ? PartsPassLink(path, parts) : Unresolvable();
 }
 
 const std::string& LastFileFault() { return g_fault; }

@@ -41,18 +41,18 @@ TEST_F(CaveKit, EveryPictureTrackSpriteAndWeaponOfTheFloorsExists) {
             for (int y = 1; y <= MapSetMaxY; ++y) {
                 const ScreenRecord& s = Screens[x][y];
                 for (const std::string& p : {s.background1, s.layers[1], s.layers[2]}) {
-                    if (!p.empty() && !plat::GameFileExists(Picture(p))) missing.insert(p);
+                    if (!p.empty() && plat::GameFileExists(Picture(p)) != plat::Found::Yes) missing.insert(p);
                 }
-                if (!plat::GameFileExists("\\data\\mus\\" + s.music + ".ogg")) missing.insert(s.music);
+                if (plat::GameFileExists("\\data\\mus\\" + s.music + ".ogg") != plat::Found::Yes) missing.insert(s.music);
             }
         }
         for (int k = 1; k <= 30; ++k) {
             const MonsterKindRecord& kind = MonsterKinds[static_cast<size_t>(k)];
             if (kind.subCode.empty()) continue;
             const std::string sheet = "\\data\\qlcg\\ch2\\" + kind.subCode + "1.qas";
-            if (!plat::GameFileExists(sheet)) missing.insert(sheet + " (kind " + std::to_string(k) + ")");
+            if (plat::GameFileExists(sheet) != plat::Found::Yes) missing.insert(sheet + " (kind " + std::to_string(k) + ")");
             if (kind.weaponCode != "W000" && !kind.weaponCode.empty() &&
-                !plat::GameFileExists("\\data\\bcag\\cgb\\" + kind.weaponCode + ".qwn")) {
+                plat::GameFileExists("\\data\\bcag\\cgb\\" + kind.weaponCode + ".qwn") != plat::Found::Yes) {
                 missing.insert(kind.weaponCode);
             }
         }
@@ -60,9 +60,9 @@ TEST_F(CaveKit, EveryPictureTrackSpriteAndWeaponOfTheFloorsExists) {
     for (const SceneTables* scene : {&CaveEntranceTables(), &MineTunnelEntranceTables()}) {
         for (const SceneRow& row : ParseSceneScript(*scene)) {
             if (row.command == 1 || row.command == 2) {
-                if (!plat::GameFileExists("\\data\\qlcg\\ch2\\" + row.name + ".qas")) missing.insert(row.name);
+                if (plat::GameFileExists("\\data\\qlcg\\ch2\\" + row.name + ".qas") != plat::Found::Yes) missing.insert(row.name);
             }
-            if (row.command == 7 && !plat::GameFileExists("\\data\\stk\\" + row.name + ".qln")) missing.insert(row.name);
+            if (row.command == 7 && plat::GameFileExists("\\data\\stk\\" + row.name + ".qln") != plat::Found::Yes) missing.insert(row.name);
         }
     }
     EXPECT_TRUE(missing.empty()) << [&] {

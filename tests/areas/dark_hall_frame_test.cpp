@@ -208,7 +208,7 @@ TEST_F(DarkHallInTheGame, TheSecondVisitEndsAtTheCampWithTheFinaleOpen) {
     EXPECT_GT(PlayEventToItsEnd(3000), 0);
     EXPECT_EQ(CurrentScreenX, 0);
     EXPECT_EQ(CurrentScreenY, 3);
-    EXPECT_FALSE(plat::GameFileExists(MapStateFilePath("MP35")));   // the hall's state was not saved
+    EXPECT_EQ(plat::GameFileExists(MapStateFilePath("MP35")), plat::Found::No);   // the hall's state was not saved
 }
 
 }  // namespace

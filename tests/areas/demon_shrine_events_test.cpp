@@ -273,7 +273,7 @@ TEST_F(DemonShrine, TheExchangeCountsTakesAndGivesAsItIsWritten) {
 TEST_F(DemonShrine, EveryNameOfTheShrineIsInTheKit) {
     std::vector<std::string> missing;
     const auto need = [&](const std::string& path) {
-        if (!plat::GameFileExists(path)) missing.push_back(path);
+        if (plat::GameFileExists(path) != plat::Found::Yes) missing.push_back(path);
     };
     for (int x = 0; x <= 15; ++x) {
         for (int y = 1; y <= 20; ++y) {

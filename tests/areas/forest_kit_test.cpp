@@ -60,7 +60,7 @@ TEST_F(ForestKit, EveryNamedFileExists) {
             }
         }
     }
-    for (const std::string& file : files) EXPECT_TRUE(plat::GameFileExists(file)) << file;
+    for (const std::string& file : files) EXPECT_EQ(plat::GameFileExists(file), plat::Found::Yes) << file;
 }
 
 }  // namespace

@@ -43,29 +43,29 @@ TEST_F(FortTowerKit, EveryPictureTrackSpriteWeaponFaceAndTextExists) {
             for (int y = 1; y <= MapSetMaxY; ++y) {
                 const ScreenRecord& s = Screens[x][y];
                 for (const std::string& p : {s.background1, s.layers[1], s.layers[2], s.layers[3], s.extraLayer}) {
-                    if (!p.empty() && !plat::GameFileExists(Picture(p))) missing.insert(p);
+                    if (!p.empty() && plat::GameFileExists(Picture(p)) != plat::Found::Yes) missing.insert(p);
                 }
-                if (!plat::GameFileExists("\\data\\mus\\" + s.music + ".ogg")) missing.insert(s.music);
+                if (plat::GameFileExists("\\data\\mus\\" + s.music + ".ogg") != plat::Found::Yes) missing.insert(s.music);
             }
         }
         for (int k = 1; k <= 35; ++k) {
             const MonsterKindRecord& kind = MonsterKinds[static_cast<size_t>(k)];
             if (kind.subCode.empty() || kind.subCode == "non") continue;
             const std::string sheet = "\\data\\qlcg\\ch2\\" + kind.subCode + "1.qas";
-            if (!plat::GameFileExists(sheet)) missing.insert(sheet + " (kind " + std::to_string(k) + ")");
+            if (plat::GameFileExists(sheet) != plat::Found::Yes) missing.insert(sheet + " (kind " + std::to_string(k) + ")");
             if (kind.weaponCode != "W000" && !kind.weaponCode.empty() &&
-                !plat::GameFileExists("\\data\\bcag\\cgb\\" + kind.weaponCode + ".qwn")) {
+                plat::GameFileExists("\\data\\bcag\\cgb\\" + kind.weaponCode + ".qwn") != plat::Found::Yes) {
                 missing.insert(kind.weaponCode);
             }
         }
     }
-    if (!plat::GameFileExists("\\data\\qlcg\\ch2\\znon1.qas")) missing.insert("znon1.qas");
+    if (plat::GameFileExists("\\data\\qlcg\\ch2\\znon1.qas") != plat::Found::Yes) missing.insert("znon1.qas");
     for (const SceneRow& row : ParseSceneScript(FortApproachTables())) {
         if (row.command == 1 || row.command == 2) {
-            if (!plat::GameFileExists("\\data\\qlcg\\ch2\\" + row.name + ".qas")) missing.insert(row.name);
+            if (plat::GameFileExists("\\data\\qlcg\\ch2\\" + row.name + ".qas") != plat::Found::Yes) missing.insert(row.name);
             if (!base::FindSceneText(row.textKey)) missing.insert(row.textKey);
         }
-        if (row.command == 7 && !plat::GameFileExists("\\data\\stk\\" + row.name + ".qln")) missing.insert(row.name);
+        if (row.command == 7 && plat::GameFileExists("\\data\\stk\\" + row.name + ".qln") != plat::Found::Yes) missing.insert(row.name);
     }
     EXPECT_TRUE(missing.empty()) << [&] {
         std::string all;

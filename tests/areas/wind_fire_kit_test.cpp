@@ -32,7 +32,7 @@ protected:
     }
     std::set<std::string> missing;
     void Need(const std::string& file, const std::string& what) {
-        if (!plat::GameFileExists(file)) missing.insert(what);
+        if (plat::GameFileExists(file) != plat::Found::Yes) missing.insert(what);
     }
     void ScriptNames() {
         for (int i = 1; i < kScriptLineCount && ScriptLines[static_cast<size_t>(i)].command != 0; ++i) {

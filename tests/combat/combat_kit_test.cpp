@@ -124,7 +124,7 @@ TEST_F(CombatKit, EveryNamedTechniqueAndEffectLoads) {
         ResetEffectImagesState();
         ASSERT_GT(FindOrLoadEffectAnim(name), 0) << name;
         const EffectAnimRecord& d = EffectAnims[1];
-        EXPECT_TRUE(plat::GameFileExists("data\\qlcg\\ef2\\" + d.imageName)) << name << " " << d.imageName;
+        EXPECT_EQ(plat::GameFileExists("data\\qlcg\\ef2\\" + d.imageName), plat::Found::Yes) << name << " " << d.imageName;
         EXPECT_GT(d.frameLength[1], 0) << name;
     }
 }
@@ -543,7 +543,7 @@ TEST_F(CombatKit, EveryKitTechniqueReadsCleanlyDoesWhatItSaysAndStaysOnItsSheet)
         testing::internal::CaptureStderr();
         EXPECT_GT(FindOrLoadEffectAnim(name), 0) << name;
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << name;
-        EXPECT_TRUE(plat::GameFileExists("data\\qlcg\\ef2\\" + EffectAnims[1].imageName)) << name;
+        EXPECT_EQ(plat::GameFileExists("data\\qlcg\\ef2\\" + EffectAnims[1].imageName), plat::Found::Yes) << name;
     }
 }
 

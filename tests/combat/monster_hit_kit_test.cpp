@@ -44,10 +44,10 @@ TEST_F(MonsterHitKit, EveryNamedSoundTechniqueAndEffectExists) {
     const std::vector<std::string> sounds = SoundsNamed();
     EXPECT_GT(sounds.size(), 60u);
     for (const std::string& name : sounds) {
-        EXPECT_TRUE(plat::GameFileExists(name + ".qlw")) << name;
+        EXPECT_EQ(plat::GameFileExists(name + ".qlw"), plat::Found::Yes) << name;
     }
-    EXPECT_TRUE(plat::GameFileExists(TechniqueFilePath("tiadowOTO")));
-    EXPECT_TRUE(plat::GameFileExists("data\\stk\\ef\\PRREF1.qlp"));
+    EXPECT_EQ(plat::GameFileExists(TechniqueFilePath("tiadowOTO")), plat::Found::Yes);
+    EXPECT_EQ(plat::GameFileExists("data\\stk\\ef\\PRREF1.qlp"), plat::Found::Yes);
     for (const char* effect : {"EFFHibana1", "EFFdam1", "EFFGuard"}) {
         ResetEffectImagesState();
         EXPECT_GT(FindOrLoadEffectAnim(effect), 0) << effect;

@@ -129,7 +129,7 @@ TEST_F(MapSetBuild, EveryBuiltFloorPlaysMusicOfTheKit) {
             for (int x = 0; x <= MapSetMaxX; ++x) {
                 const std::string& music = Screens[x][y].music;
                 if (music.empty()) continue;
-                EXPECT_TRUE(plat::GameFileExists("\\data\\mus\\" + music + ".ogg")) << id << " " << music;
+                EXPECT_EQ(plat::GameFileExists("\\data\\mus\\" + music + ".ogg"), plat::Found::Yes) << id << " " << music;
             }
         }
     }

@@ -118,7 +118,7 @@ TEST_F(NavigationEndToEnd, WalksTwoScreensAndLeavesTheCampForTheForest) {
     EXPECT_EQ(Screens[7][7].visited, 1);
     EXPECT_EQ(MapSetVisitAge[2], 0);
     EXPECT_EQ(ScreenTitle, "街道");   // the forest road
-    EXPECT_TRUE(plat::GameFileExists("\\QLT\\MAP\\dat-1\\data.qlm"));
+    EXPECT_EQ(plat::GameFileExists("\\QLT\\MAP\\dat-1\\data.qlm"), plat::Found::Yes);
 
     // The camp's map-state file: the header, then two lines per screen, row by row.
     const std::vector<std::string> mp1 = FileLines("\\QLT\\MAP\\dat-1\\MP1.qlm");

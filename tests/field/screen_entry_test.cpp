@@ -299,7 +299,7 @@ TEST_F(Ambient, TheLoopOfEachArea) {
                                                       : "\\data\\def\\" + c.want + ".qlw";
         EXPECT_EQ(LoopSoundPath, want) << c.area << " time " << c.timeOfDay << " row " << c.row;
         if (c.want != kUnchanged && !c.want.empty()) {
-            EXPECT_TRUE(plat::GameFileExists(want)) << want;
+            EXPECT_EQ(plat::GameFileExists(want), plat::Found::Yes) << want;
         }
     }
     AreaName = "荒地";

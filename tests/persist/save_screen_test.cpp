@@ -55,7 +55,9 @@ protected:
     }
     std::vector<std::pair<std::string, std::string>> Contents(const std::string& folder) {
         std::vector<std::pair<std::string, std::string>> out;
-        for (const std::string& name : plat::ListPlainFiles(folder)) out.emplace_back(name, Text(folder + "\\" + name));
+        for (const std::string& name : plat::ListPlainFiles(folder).value_or(std::vector<std::string>{})) {
+            out.emplace_back(name, Text(folder + "\\" + name));
+        }
         return out;
     }
     bool Played(int channel, const std::string& name) {
@@ -238,7 +240,7 @@ TEST_F(SaveScreen, ASaveWhoseSlotFileCannotBeWrittenIsKeptAndSaysSo) {
     EXPECT_NE(said.find("saved in slot 2"), std::string::npos) << said;
     EXPECT_NE(said.find(programFolder() + "/QLT/MAP/cont.txt"), std::string::npos) << said;
     EXPECT_NE(said.find("could not be written"), std::string::npos) << said;
-    EXPECT_TRUE(plat::GameFolderExists("\\QLT\\MAP\\cont.txt"));
+    EXPECT_EQ(plat::GameFolderExists("\\QLT\\MAP\\cont.txt"), plat::Found::Yes);
 }
 
 TEST_F(SaveScreen, TheCursorMovesAsTheKeysSayWithItsSoundsAndHeldRepeats) {
@@ -504,7 +506,7 @@ TEST_F(SaveScreen, ASlotSetAsideComesBackOrIsShownDamaged) {
     TitleRow = kTitleRowLoad;
     OpenLoadScreenFromTitle();
     EXPECT_EQ(SlotLeader[4], 8);
-    EXPECT_TRUE(plat::GameFileExists("\\QLT\\MAP\\dat4\\data.qlm"));
+    EXPECT_EQ(plat::GameFileExists("\\QLT\\MAP\\dat4\\data.qlm"), plat::Found::Yes);
 
     Tap(kVkEscape);
     Passes(40);
@@ -528,7 +530,7 @@ TEST_F(SaveScreen, ASlotSetAsideComesBackOrIsShownDamaged) {
     const size_t named = said.find("The saved game in slot 4 could not be loaded.");
     EXPECT_NE(named, std::string::npos) << said;
     EXPECT_NE(said.find("set aside", named), std::string::npos) << said;
-    EXPECT_TRUE(plat::GameFileExists("\\QLT\\MAP\\dat4.old\\data.qlm"));
+    EXPECT_EQ(plat::GameFileExists("\\QLT\\MAP\\dat4.old\\data.qlm"), plat::Found::Yes);
 }
 
 // In save mode a damaged slot is one the player may save over, seeing it damaged: the new save

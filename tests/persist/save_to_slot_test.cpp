@@ -63,7 +63,9 @@ protected:
         BuildItemTable();
     }
     std::string Real(const std::string& relative) { return programFolder() + "/" + relative; }
-    std::vector<std::string> FilesOf(const std::string& folder) { return plat::ListPlainFiles(folder); }
+    std::vector<std::string> FilesOf(const std::string& folder) {
+        return plat::ListPlainFiles(folder).value_or(std::vector<std::string>{});
+    }
     std::string Text(const std::string& gamePath) {
         const auto bytes = plat::ReadGameFile(gamePath, game::kLargestPlayerFile);
         return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<missing>");
@@ -93,7 +95,7 @@ TEST_F(SaveToSlotTest, ASaveRightAfterANewGameHoldsTheGameStateAndTheCampOnly) {
     EXPECT_EQ(Text("\\QLT\\MAP\\dat3\\MP1.qlm"), Text("\\QLT\\MAP\\dat-1\\MP1.qlm"));
     EXPECT_EQ(Text("\\QLT\\MAP\\dat3\\data.qlm"), BuildGameStateText());
     // The working copy of data.qlm is not written by a save.
-    EXPECT_FALSE(plat::GameFileExists("\\QLT\\MAP\\dat-1\\data.qlm"));
+    EXPECT_EQ(plat::GameFileExists("\\QLT\\MAP\\dat-1\\data.qlm"), plat::Found::No);
     // Nothing is left beside the slot.
     EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat3.new")));
     EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat3.old")));
@@ -341,7 +343,7 @@ TEST_F(SaveToSlotTest, ASaveFolderLinkedInFromElsewhereIsPlayedThroughAndKeepsTh
         ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view("0,0,3\r\n1,0,0\r\n0,0,510,280,0,0\r\n")));
         Money = 777;
         SaveToSlot(3);
-        EXPECT_TRUE(plat::GameFileExists("\\QLT\\MAP\\dat3\\MP10.qlm"));
+        EXPECT_EQ(plat::GameFileExists("\\QLT\\MAP\\dat3\\MP10.qlm"), plat::Found::Yes);
         const std::string saved = Text("\\QLT\\MAP\\dat3\\data.qlm");
         EXPECT_EQ(saved, BuildGameStateText());
         // A save whose last write (its data.qlm, after the working set's map state and the
@@ -368,9 +370,9 @@ TEST_F(SaveToSlotTest, ASaveFolderLinkedInFromElsewhereIsPlayedThroughAndKeepsTh
         // A new game clears the working set's map states; the next save leaves the slot with the
         // new game's map states only.
         StartNewGame(0);
-        EXPECT_FALSE(plat::GameFileExists("\\QLT\\MAP\\dat-1\\MP10.qlm"));
+        EXPECT_EQ(plat::GameFileExists("\\QLT\\MAP\\dat-1\\MP10.qlm"), plat::Found::No);
         SaveToSlot(3);
-        EXPECT_FALSE(plat::GameFileExists("\\QLT\\MAP\\dat3\\MP10.qlm"));
+        EXPECT_EQ(plat::GameFileExists("\\QLT\\MAP\\dat3\\MP10.qlm"), plat::Found::No);
         testsupport::ContinueFromSlot(3);
         EXPECT_EQ(PendingState, kStateField);
         // At the next start, temporaries a crash left of the game's own files are removed.

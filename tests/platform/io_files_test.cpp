@@ -63,10 +63,10 @@ TEST_F(GameFiles, ExistingNamesMatchIgnoringCaseMissingOnesKeepTheirSpelling) {
     const auto bytes = plat::ReadGameFile("\\data\\stk\\abc.qln", plat::kAnySize);
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "technique");
-    EXPECT_TRUE(plat::GameFileExists("\\DATA\\STK\\ABC.QLN"));
-    EXPECT_FALSE(plat::GameFileExists("\\data\\stk"));       // a folder is not a file
-    EXPECT_TRUE(plat::GameFolderExists("\\data\\stk"));
-    EXPECT_FALSE(plat::GameFolderExists("\\data\\stk\\abc.qln"));
+    EXPECT_EQ(plat::GameFileExists("\\DATA\\STK\\ABC.QLN"), plat::Found::Yes);
+    EXPECT_EQ(plat::GameFileExists("\\data\\stk"), plat::Found::No);   // a folder is not a file
+    EXPECT_EQ(plat::GameFolderExists("\\data\\stk"), plat::Found::Yes);
+    EXPECT_EQ(plat::GameFolderExists("\\data\\stk\\abc.qln"), plat::Found::No);
 }
 
 TEST_F(GameFiles, PathsLeavingTheProgramFolderAreRefused) {
@@ -193,10 +193,10 @@ TEST_F(GameFiles, DeletingPlainFilesKeepsSubFoldersAndListsAreSorted) {
     writeReal("templ/ic/sub/inner.png", "i");
     EXPECT_EQ(plat::ListPlainFiles("TEMPL\\IC\\"), (std::vector<std::string>{"C.png", "a.png", "b.png"}));
     ASSERT_TRUE(plat::DeletePlainFilesIn("templ\\ic"));
-    EXPECT_TRUE(plat::ListPlainFiles("templ\\ic").empty());
+    EXPECT_EQ(plat::ListPlainFiles("templ\\ic"), std::vector<std::string>{});
     EXPECT_EQ(readReal("templ/ic/sub/inner.png"), "i");
-    EXPECT_FALSE(plat::DeletePlainFilesIn("templ\\missing"));
-    EXPECT_TRUE(plat::ListPlainFiles("templ\\missing").empty());
+    EXPECT_TRUE(plat::DeletePlainFilesIn("templ\\missing"));   // no file to delete
+    EXPECT_EQ(plat::ListPlainFiles("templ\\missing"), std::vector<std::string>{});
 }
 
 TEST_F(GameFiles, AFolderThatIsALinkIsNotEmptied) {
@@ -319,9 +319,9 @@ TEST_F(GameFiles, BelowALinkInThePlayersFolderOnlyExactNamesAreTheGames) {
     writeReal("outside/Sub/x.txt", "the player's");
     fs::create_directories(real("QLT/MAP"));
     fs::create_directory_symlink(real("outside"), real("QLT/MAP/dat-1"));
-    EXPECT_FALSE(plat::GameFileExists("QLT\\MAP\\dat-1\\MP7.qlm"));
+    EXPECT_EQ(plat::GameFileExists("QLT\\MAP\\dat-1\\MP7.qlm"), plat::Found::No);
     EXPECT_FALSE(plat::DeleteGameFile("QLT\\MAP\\dat-1\\MP7.qlm"));
-    EXPECT_FALSE(plat::GameFolderExists("QLT\\MAP\\dat-1\\sub"));
+    EXPECT_EQ(plat::GameFolderExists("QLT\\MAP\\dat-1\\sub"), plat::Found::No);
     ASSERT_TRUE(plat::WriteGameFileAtomic("QLT\\MAP\\dat-1\\MP7.qlm", std::string_view("the game's")));
     EXPECT_EQ(readReal("outside/mp7.QLM"), "the player's");
     EXPECT_EQ(readReal("outside/MP7.qlm"), "the game's");
@@ -329,10 +329,10 @@ TEST_F(GameFiles, BelowALinkInThePlayersFolderOnlyExactNamesAreTheGames) {
     EXPECT_EQ(entriesOf("outside"), (std::vector<std::string>{"Sub", "mp7.QLM"}));
     // The link's own name, and any name above it, is still matched ignoring case; so is every
     // name outside the player's folder, linked or not.
-    EXPECT_TRUE(plat::GameFileExists("qlt\\map\\DAT-1\\mp7.QLM"));
+    EXPECT_EQ(plat::GameFileExists("qlt\\map\\DAT-1\\mp7.QLM"), plat::Found::Yes);
     writeReal("kit/STK/Abc.qln", "technique");
     fs::create_directory_symlink(real("kit"), real("data"));
-    EXPECT_TRUE(plat::GameFileExists("data\\stk\\abc.QLN"));
+    EXPECT_EQ(plat::GameFileExists("data\\stk\\abc.QLN"), plat::Found::Yes);
 }
 
 TEST_F(GameFiles, AFolderToWriteInIsMadeThroughLinksOrItsFaultNamed) {
@@ -378,7 +378,7 @@ TEST_F(GameFiles, AFolderToWriteInIsMadeThroughLinksOrItsFaultNamed) {
         const plat::FolderCheck check = plat::MakeWritableGameFolder(c.gamePath);
         EXPECT_EQ(check.fault, c.fault);
         if (c.fault == FolderFault::None) {
-            EXPECT_TRUE(plat::GameFolderExists(c.gamePath));
+            EXPECT_EQ(plat::GameFolderExists(c.gamePath), plat::Found::Yes);
             // The trial file is gone again.
             EXPECT_TRUE(fs::is_empty(*plat::ResolveGamePath(c.gamePath)));
         } else {
@@ -565,7 +565,7 @@ TEST_F(GameFiles, AFailedOpenIsSaidForWhatStandsThere) {
         std::function<void()> make;
         int openError;
         int statError;
-        const char* why;
+        std::string why;
         ReadFailure failure;
     } cases[] = {
         {"a file gone at its open and back", [&] { writeReal("QLT/a.txt", "back"); }, ENOENT, 0, "No such file or directory",
@@ -589,9 +589,14 @@ TEST_F(GameFiles, AFailedOpenIsSaidForWhatStandsThere) {
          ReadFailure::NoFileToRead},
         {"a link that leads nowhere", [&] { fs::create_symlink("gone.txt", real("QLT/a.txt")); }, ENOENT, 0, "a link that leads nowhere",
          ReadFailure::NoFileToRead},
-        {"a file on a failing disk", [&] { writeReal("QLT/a.txt", "there"); }, EIO, EIO, "Input/output error", ReadFailure::SystemFailed},
-        {"nothing, on a failing disk", [] {}, EIO, EIO, "Input/output error", ReadFailure::SystemFailed},
-        {"a folder not to be searched", [] {}, EACCES, EACCES, "Permission denied", ReadFailure::SystemFailed},
+        // Every look failing, the first to fail is the resolver's, at the first name of the path:
+        // whether it is a link decides how the names below it are matched.
+        {"a file on a failing disk", [&] { writeReal("QLT/a.txt", "there"); }, EIO, EIO,
+         real("QLT") + " cannot be looked at: Input/output error", ReadFailure::SystemFailed},
+        {"nothing, on a failing disk", [] {}, EIO, EIO, real("QLT") + " cannot be looked at: Input/output error",
+         ReadFailure::SystemFailed},
+        {"a folder not to be searched", [] {}, EACCES, EACCES, real("QLT") + " cannot be looked at: Permission denied",
+         ReadFailure::SystemFailed},
         // The link itself can be looked at; where it leads cannot (a name too long for the system).
         {"a link the system fails to follow", [&] { fs::create_symlink(std::string(300, 'x'), real("QLT/a.txt")); }, 0, 0,
          "File name too long", ReadFailure::SystemFailed},
@@ -647,7 +652,8 @@ TEST_F(GameFiles, ANameTheSystemFailsToLookAtIsNeverTakenForNothing) {
         plat::SetReadFault({.statError = c.statError});
         EXPECT_EQ(plat::GameNameKind(c.gamePath), c.kind);
         if (c.kind == NameKind::Unknown) {
-            EXPECT_EQ(plat::LastFileFault(), std::strerror(c.statError));
+            // Every look failing, the first to fail is the resolver's, at the first name of the path.
+            EXPECT_EQ(plat::LastFileFault(), real("QLT") + " cannot be looked at: " + std::strerror(c.statError));
         }
         plat::SetReadFault({});
     }

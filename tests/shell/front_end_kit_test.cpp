@@ -22,7 +22,7 @@ TEST_F(FrontEndKit, EveryNamedFileExists) {
         "\\data\\mus\\bouken.ogg", "\\data\\mus\\nikki.ogg",
     };
     for (int page = 1; page <= game::kRollPages; ++page) files.push_back(game::RollPagePicture(page));
-    for (const std::string& f : files) EXPECT_TRUE(plat::GameFileExists(f)) << f;
+    for (const std::string& f : files) EXPECT_EQ(plat::GameFileExists(f), plat::Found::Yes) << f;
 }
 
 }  // namespace

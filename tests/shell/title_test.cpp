@@ -221,7 +221,7 @@ TEST_F(Title, QuitByTheLastRowClearsTheWorkingSetEscapeKeepsIt) {
         // frame that chose to quit.
         EXPECT_EQ(passes, 30);
         EXPECT_EQ(QuitRequest, 1);
-        EXPECT_EQ(plat::GameFileExists("\\QLT\\MAP\\dat-1\\MP1.qlm"), !byRow);
+        EXPECT_EQ(plat::GameFileExists("\\QLT\\MAP\\dat-1\\MP1.qlm") == plat::Found::Yes, !byRow);
         EndAndResetGame();
     }
 }

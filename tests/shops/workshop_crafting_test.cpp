@@ -241,7 +241,7 @@ TEST_F(WorkshopLoop, KitHoldsEveryFileTheWorkshopNames) {
         "\\data\\def\\kira2.qlw",         "\\data\\def\\comm1.qlw",         "\\data\\def\\beep1.qlw",
         "\\data\\def\\can1.qlw",          "\\data\\def\\cash.qlw",          "\\data\\def\\power1.qlw",
     };
-    for (const char* f : files) EXPECT_TRUE(plat::GameFileExists(f)) << f;
+    for (const char* f : files) EXPECT_EQ(plat::GameFileExists(f), plat::Found::Yes) << f;
 }
 
 }  // namespace
