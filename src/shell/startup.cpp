@@ -155,14 +155,16 @@ bool FormLoadSetUp(int* exitCode) {
     }
 }
 
-void FormLoadFinish() { IgnoringErrors(ReleaseDirectX); }
+int FormLoadFinish() {
+    IgnoringErrors(ReleaseDirectX);
+    return GameEndedOnError ? 1 : 0;
+}
 
 int Form_Load() {
     int exitCode = 0;
     if (!FormLoadSetUp(&exitCode)) return exitCode;
     Rend();
-    FormLoadFinish();
-    return exitCode;
+    return FormLoadFinish();
 }
 
 void Shoki() {

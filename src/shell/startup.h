@@ -18,8 +18,10 @@ inline constexpr std::string_view kInstanceLockName = ".instance.lock";
 extern bool ClosingWindowShown;   // the closing window has been shown (the program is ending)
 
 // The whole life of the game: set-up, the main loop, the shut-down. Returns the process exit
-// code once everything is released: 0, or 1 when the game folder cannot be written, no drawing
-// device could be made, or another step of the start-up failed (its message is shown first).
+// code once everything is released: 0 after a player's quit (or when another instance runs), or 1
+// when the game folder cannot be written, no drawing device could be made, another step of the
+// start-up failed (its message is shown first), or an error ended the game (EndGameOnError: it
+// is reported on stderr, and the normal shut-down and the closing window come first).
 int Form_Load();
 // Steps 1..13 of the start-up: single instance, patches, random seed, configuration, device,
 // joystick, font, music library, graphics root, sound, Shoki. False when the program must end
@@ -27,7 +29,8 @@ int Form_Load();
 // what was made is released then); *exitCode then says how.
 bool FormLoadSetUp(int* exitCode);
 // What follows the main loop: the DirectX objects are released again (harmless when done).
-void FormLoadFinish();
+// Returns the exit code of a game that ran: 1 when an error ended it, 0 after a player's quit.
+int FormLoadFinish();
 
 // The message of a start-up whose instance lock cannot be taken (the lock file `lockPath` in the
 // program folder `folder` could not be opened, for `reason`, the system's words): the lock file

@@ -94,6 +94,22 @@ TEST_F(StartUp, TheWholeLifeEndsWhenTheScreenModeChoiceIsLeftWithEscape) {
     EXPECT_FALSE(recorder().callsStartingWith("MusicEnd").empty());
 }
 
+TEST_F(StartUp, AnErrorThatEndsTheGameEndsTheWholeLifeWithStatusOne) {
+    // At the top of the first pass the attack button becomes a number outside the 32 buttons: an
+    // index error in the screen-mode choice's input step.
+    testsupport::PumpWatch watch;
+    watch.AtNextPump([] { JoyButtonAttack = 40; });
+    testing::internal::CaptureStderr();
+    const int32_t before = plat::NowMs();
+    EXPECT_EQ(Form_Load(), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("error: "), std::string::npos) << said;
+    // The normal shut-down and the closing window came first.
+    EXPECT_TRUE(ClosingWindowShown);
+    EXPECT_EQ(plat::NowMs() - before, 800);
+    EXPECT_FALSE(recorder().callsStartingWith("MusicEnd").empty());
+}
+
 // A lock file the game cannot open is named as such, not taken for a folder that cannot be
 // written: a folder or a loop of links under its name, or another user's file that the player may
 // not open in a folder the player can write. Where nothing stands under its name, it is the folder
