@@ -14,7 +14,8 @@
 // <from>-<to>[,<from>-<to>...] also saves every frame of those ranges as f<frame>.png (drawn
 // frames only: in a window every frame, headless one in 100). With a picture folder it also names
 // on stderr each frame where a level-up banner starts to rise. Ends with 0 when
-// the route reaches its last checkpoint, 1 (and the driver's report on stderr) otherwise. The
+// the route reaches its last checkpoint, 1 (and the driver's report on stderr) otherwise, 2 for a
+// bad call (an empty game folder among them: the current folder is never taken for it). The
 // folder's config.ine is left as the run found it: the options a route sets are for that run.
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +63,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: route_replay [--headless] <game folder> <route file> [<picture folder>]\n");
         return 2;
     }
+    plat::SetProgramFolder(argv[1]);
+    // The folder is always named: the current folder is never taken for the game's.
+    if (plat::ProgramFolder().empty()) {
+        std::fprintf(stderr, "route_replay: %s: name the game folder (the current folder is never taken for it)\n",
+                     plat::ProgramFolderFault().c_str());
+        return 2;
+    }
     const auto text = plat::ReadFileByRealPath(argv[2], wholegame::kLargestRouteFile);
     if (!text) {
         std::fprintf(stderr, "route_replay: cannot read %s: %s\n", argv[2], plat::LastFileFault().c_str());
@@ -90,7 +98,6 @@ int main(int argc, char** argv) {
             }
         }
     }
-    plat::SetProgramFolder(argv[1]);
     // The player's configuration as it was: a route sets the options it needs, and the folder's
     // config.ine is put back afterwards (or removed again when there was none).
     const std::optional<std::vector<uint8_t>> config = plat::ReadGameFile(game::kConfigFilePath, game::kLargestPlayerFile);

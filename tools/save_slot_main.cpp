@@ -38,7 +38,8 @@
 // The same command writes the same slot, byte for byte: the draws of the set-up (the level-ups'
 // gains, a floor laid out anew, things put down at random) start from one fixed seed.
 //
-// Refused with a message and status 2, every file of the folder's QLT as it was: a slot or screen
+// Refused with a message and status 2, every file of the folder's QLT as it was: an empty game
+// folder (the current folder is never taken for it), a slot or screen
 // that is not a whole number, an unknown area, a screen that is not one of the area's (the game's
 // load refuses a save there), a setting of no known form or out of its range, a setting given
 // twice (level=99 level=99), an item setting that names no item of the catalogue, a weapon of
@@ -193,6 +194,12 @@ int main(int argc, char** argv) {
     }
     const std::vector<std::string> settings(argv + std::min(argc, 6), argv + argc);
     plat::SetProgramFolder(argv[1]);
+    // The folder is always named: the current folder is never taken for the game's.
+    if (plat::ProgramFolder().empty()) {
+        std::fprintf(stderr, "saveslot: %s: name the game folder (the current folder is never taken for it)\n",
+                     plat::ProgramFolderFault().c_str());
+        return 2;
+    }
     plat::InitPlatform(plat::Backend::Headless);
     game::ResetAllGameState();
     // The tool enters screens to place the leader and save, and draws none of them.

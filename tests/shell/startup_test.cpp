@@ -170,6 +170,34 @@ TEST_F(StartUp, ALockFileTheGameCannotOpenIsNamed) {
     if (!unheld.empty()) GTEST_SKIP() << "folder permissions do not hold for this test's user: " << unheld.size() << " cases not tried";
 }
 
+// A game whose own folder the system cannot name says so and does not start: it never takes the
+// folder it was started from for its own, so nothing of it (the lock, QLT, the settings) is made
+// there, nor in any other folder.
+TEST_F(StartUp, AGameThatCannotNameItsOwnFolderSaysSoAndDoesNotStart) {
+    namespace fs = std::filesystem;
+    const std::string startedIn = programFolder() + "-started-in";
+    fs::create_directories(startedIn);
+    const fs::path workingFolder = fs::current_path();
+    fs::current_path(startedIn);
+    plat::FailNextProgramFolderLookup("the link to the executable cannot be read");
+    testing::internal::CaptureStderr();
+    const int status = Form_Load();
+    const std::string said = testing::internal::GetCapturedStderr();
+    fs::current_path(workingFolder);
+    plat::SetProgramFolder(programFolder());
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(said.find("The game cannot find its own folder: the system did not name the folder the program is in "
+                        "(the link to the executable cannot be read)"),
+              std::string::npos)
+        << said;
+    EXPECT_TRUE(fs::is_empty(startedIn));
+    EXPECT_FALSE(fs::exists(programFolder() + "/" + std::string(kInstanceLockName)));
+    EXPECT_FALSE(fs::exists(programFolder() + "/QLT/config.ine"));
+    EXPECT_FALSE(ClosingWindowShown);
+    EXPECT_TRUE(recorder().draws().empty());
+    fs::remove_all(startedIn);
+}
+
 // What the game says when it finds no display: that none was found, why as the environment tells,
 // and how to run it.
 TEST(NoDisplayMessage, SaysWhyAndHowToRunTheGame) {

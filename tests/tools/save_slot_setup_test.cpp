@@ -89,6 +89,21 @@ int RunSaveSlot(const std::string& folder, const std::vector<std::string>& args,
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Runs a built tool with these arguments in `workingFolder`; its exit status, and what it said on
+// stderr.
+int RunToolIn(const std::string& workingFolder, const std::string& tool, const std::vector<std::string>& args,
+              std::string& said) {
+    const std::string errors = workingFolder + "-tool.err";
+    std::string command = "cd '" + workingFolder + "' && '" + tool + "'";
+    for (const std::string& arg : args) command += " '" + arg + "'";
+    command += " >/dev/null 2>'" + errors + "'";
+    const int status = std::system(command.c_str());
+    std::ifstream in(errors);
+    said.assign(std::istreambuf_iterator<char>(in), {});
+    fs::remove(errors);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 TEST_F(SaveSlotSetup, AScreenThatIsNotOneOfTheAreasIsRefusedWithAMessage) {
     ASSERT_TRUE(StartGame());
     // The camp's screens: columns 0..3 of row 0 and 0..5 of rows 1..5. The north-east forest's
@@ -438,6 +453,32 @@ TEST_F(SaveSlotSetup, ARefusedCallLeavesTheGameFolderAsItWas) {
             }
         }
     }
+}
+
+// A tool called with an empty game folder refuses the call, and makes nothing in the folder it
+// was started from: the current folder is never taken for the game's.
+TEST_F(SaveSlotSetup, AnEmptyGameFolderIsRefusedAndNothingIsMadeWhereTheToolStarted) {
+    testsupport::TempProgramFolder folder;
+    const std::string startedIn = folder.path() + "-started-in";
+    fs::create_directories(startedIn);
+    const std::string route = folder.path() + "-route.txt";
+    std::ofstream(route) << "checkpoint 1 the start\n";
+    struct Case { const char* tool; std::vector<std::string> args; } cases[] = {
+        {SAVESLOT_PATH, {"", "3"}},
+        {SAVESLOT_PATH, {"", "3", "キャンプ", "2", "3"}},
+        {ROUTE_REPLAY_PATH, {"--headless", "", route}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tool) + " " + c.args[1]);
+        std::string said;
+        EXPECT_EQ(RunToolIn(startedIn, c.tool, c.args, said), 2) << said;
+        EXPECT_NE(said.find(": no folder was named: name the game folder (the current folder is never taken for it)"),
+                  std::string::npos)
+            << said;
+        EXPECT_TRUE(fs::is_empty(startedIn)) << said;
+    }
+    fs::remove_all(startedIn);
+    fs::remove(route);
 }
 
 // A run killed inside its trial of the steps a save makes leaves the trial's folders in QLT\MAP;
