@@ -14,12 +14,15 @@
 // <from>-<to>[,<from>-<to>...] also saves every frame of those ranges as f<frame>.png (drawn
 // frames only: in a window every frame, headless one in 100). With a picture folder it also names
 // on stderr each frame where a level-up banner starts to rise. Ends with 0 when
-// the route reaches its last checkpoint, 1 (and the driver's report on stderr) otherwise. The
+// the route reaches its last checkpoint, 1 (and the driver's report on stderr) otherwise, 2 for a
+// bad call (an empty game folder among them: the current folder is never taken for it). The
 // folder's config.ine is left as the run found it: the options a route sets are for that run.
+// A config.ine under whose name nothing stood is removed again; one that stood there but could
+// not be read (the system failed the read; no plain file, or a file larger than any
+// configuration, stands under its name) is neither removed nor written back, and the run says so.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
-#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <sstream>
@@ -28,7 +31,7 @@
 #include <vector>
 
 #include "field/level_up.h"
-#include "persist/config.h"
+#include "kept_config.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -39,19 +42,6 @@
 #include "whole_game/route.h"
 #include "whole_game/route_driver.h"
 
-namespace {
-
-// Removes a config.ine the run wrote where there was none; true when none is left.
-bool RemoveConfig() {
-    const std::optional<std::string> path = plat::ResolveGamePath(game::kConfigFilePath);
-    if (!path) return false;
-    std::error_code error;
-    std::filesystem::remove(*path, error);
-    return !error;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     const bool headless = argc > 1 && std::string(argv[1]) == "--headless";
     if (headless) {
@@ -60,6 +50,13 @@ int main(int argc, char** argv) {
     }
     if (argc < 3 || argc > 4) {
         std::fprintf(stderr, "usage: route_replay [--headless] <game folder> <route file> [<picture folder>]\n");
+        return 2;
+    }
+    plat::SetProgramFolder(argv[1]);
+    // The folder is always named: the current folder is never taken for the game's.
+    if (plat::ProgramFolder().empty()) {
+        std::fprintf(stderr, "route_replay: %s: name the game folder (the current folder is never taken for it)\n",
+                     plat::ProgramFolderFault().c_str());
         return 2;
     }
     const auto text = plat::ReadFileByRealPath(argv[2], wholegame::kLargestRouteFile);
@@ -90,10 +87,9 @@ int main(int argc, char** argv) {
             }
         }
     }
-    plat::SetProgramFolder(argv[1]);
     // The player's configuration as it was: a route sets the options it needs, and the folder's
     // config.ine is put back afterwards (or removed again when there was none).
-    const std::optional<std::vector<uint8_t>> config = plat::ReadGameFile(game::kConfigFilePath, game::kLargestPlayerFile);
+    const toolconfig::ConfigFound config = toolconfig::FindConfig();
     if (!plat::InitPlatform(headless ? plat::Backend::Headless : plat::Backend::Sdl)) return 1;
     game::ResetAllGameState();
     int code = 1;
@@ -139,9 +135,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "route_replay: %s\n", e.what());
     }
     plat::ShutdownPlatform();
-    if (config ? !plat::WriteGameFileAtomic(game::kConfigFilePath, *config) : !RemoveConfig()) {
-        std::fprintf(stderr, "route_replay: could not put config.ine back as it was\n");
-        code = 1;
-    }
+    if (!toolconfig::PutBackConfig(config, "route_replay")) code = 1;
     return code;
 }

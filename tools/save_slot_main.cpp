@@ -38,7 +38,8 @@
 // The same command writes the same slot, byte for byte: the draws of the set-up (the level-ups'
 // gains, a floor laid out anew, things put down at random) start from one fixed seed.
 //
-// Refused with a message and status 2, every file of the folder's QLT as it was: a slot or screen
+// Refused with a message and status 2, every file of the folder's QLT as it was: an empty game
+// folder (the current folder is never taken for it), a slot or screen
 // that is not a whole number, an unknown area, a screen that is not one of the area's (the game's
 // load refuses a save there), a setting of no known form or out of its range, a setting given
 // twice (level=99 level=99), an item setting that names no item of the catalogue, a weapon of
@@ -49,8 +50,12 @@
 // it saves are kept in memory); a configuration the start-up wrote in place of a missing or
 // damaged one is then put back as it was, and the folders the start-up made (QLT and its save
 // folders, in a folder the game never started in) and the lock file are removed again while empty:
-// the game folder is left as the call found it. (The start-up's own mends stay: a write or a save
-// cut short by a crash is cleared away or finished, as the game's next start would.)
+// the game folder is left as the call found it. Only a configuration under whose name nothing
+// stood counts as none: one that stood there but could not be read (the system failed the read;
+// no plain file, or a file larger than any configuration, stands under its name) is neither
+// removed nor written back, and the call says so on stderr. (The start-up's own mends stay: a
+// write or a save cut short by a crash is cleared away or finished, as the game's next start
+// would.)
 //
 // Ends with status 1, nothing saved, when the game cannot start in the folder, and when a save
 // could not be finished in QLT\MAP (a file cannot be written there, or a file or folder cannot be
@@ -92,6 +97,7 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/system.h"
+#include "kept_config.h"
 #include "save_slot_setup.h"
 #include "shell/main_loop.h"
 #include "shell/reset.h"
@@ -106,25 +112,6 @@ struct Refused : std::runtime_error {
 
 // The status of a call that saved the slot but could not make it the slot used last.
 constexpr int kLastSlotUnwritten = 3;
-
-// The configuration as the tool found it, read while it holds the game's instance lock (no game
-// runs in the folder meanwhile): nothing when there was none.
-struct ConfigFound {
-    std::optional<std::vector<uint8_t>> bytes;
-};
-
-// The game's start-up writes the configuration with its defaults where it finds none or a
-// damaged one; a call that saves nothing puts back what it found.
-void PutBackConfig(const ConfigFound& found) {
-    const auto now = plat::ReadGameFile(game::kConfigFilePath, game::kLargestPlayerFile);
-    if (now == found.bytes) return;
-    const bool putBack = found.bytes ? plat::WriteGameFileAtomic(game::kConfigFilePath, *found.bytes)
-                                     : plat::DeleteGameFile(game::kConfigFilePath);
-    if (!putBack) {
-        std::fprintf(stderr, "saveslot: the configuration %s could not be put back as it was\n",
-                     std::string(game::kConfigFilePath).c_str());
-    }
-}
 
 namespace fs = std::filesystem;
 
@@ -193,6 +180,12 @@ int main(int argc, char** argv) {
     }
     const std::vector<std::string> settings(argv + std::min(argc, 6), argv + argc);
     plat::SetProgramFolder(argv[1]);
+    // The folder is always named: the current folder is never taken for the game's.
+    if (plat::ProgramFolder().empty()) {
+        std::fprintf(stderr, "saveslot: %s: name the game folder (the current folder is never taken for it)\n",
+                     plat::ProgramFolderFault().c_str());
+        return 2;
+    }
     plat::InitPlatform(plat::Backend::Headless);
     game::ResetAllGameState();
     // The tool enters screens to place the leader and save, and draws none of them.
@@ -210,14 +203,16 @@ int main(int argc, char** argv) {
         }
     }
     // The lock the start-up takes is taken first, so that the configuration is read while no game
-    // runs in the folder. Where it cannot be taken the start-up says why.
-    std::optional<ConfigFound> configFound;
+    // runs in the folder. Where it cannot be taken the start-up says why. The game's start-up
+    // writes the configuration with its defaults where it finds none or a damaged one; a call
+    // that saves nothing puts back what it found (toolconfig::PutBackConfig).
+    std::optional<toolconfig::ConfigFound> configFound;
     const std::string lock = plat::ProgramFolder() + "/" + std::string(game::kInstanceLockName);
     std::error_code lockError;
     const FolderFound folderFound{FoldersBelow(plat::ProgramFolder()),
                                   fs::symlink_status(lock, lockError).type() != fs::file_type::not_found};
     if (plat::AcquireSingleInstanceLock(lock) == plat::LockResult::Acquired) {
-        configFound = ConfigFound{plat::ReadGameFile(game::kConfigFilePath, game::kLargestPlayerFile)};
+        configFound = toolconfig::FindConfig();
     }
     int exitCode = 0;
     if (!game::FormLoadSetUp(&exitCode)) {
@@ -227,7 +222,7 @@ int main(int argc, char** argv) {
                                            : "saveslot: the game could not start in %s\n",
                      argv[1]);
         if (configFound) {
-            PutBackConfig(*configFound);
+            toolconfig::PutBackConfig(*configFound, "saveslot");
             RemoveWhatTheStartUpMade(folderFound, lock);
         }
         return 1;
@@ -288,7 +283,7 @@ int main(int argc, char** argv) {
     }
     // A call that saved nothing leaves the game folder as it found it.
     const bool savedNothing = result == 1 || result == 2;
-    if (savedNothing && configFound) PutBackConfig(*configFound);
+    if (savedNothing && configFound) toolconfig::PutBackConfig(*configFound, "saveslot");
     game::RendEnding();
     game::FormLoadFinish();
     if (savedNothing && configFound) RemoveWhatTheStartUpMade(folderFound, lock);

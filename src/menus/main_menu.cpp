@@ -192,8 +192,7 @@ void RunMainMenuFrame() {
     try {
         StepMainMenuFrame();
     } catch (const std::exception& e) {
-        base::ReportError(e);
-        QuitRequest = 1;
+        EndGameOnError(e);
     }
 }
 

@@ -183,8 +183,7 @@ void RunRosterSelectFrame() {
         DrawCursorLeft(615, 233);
         DrawCursorRight(330, 235);
     } catch (const std::exception& e) {
-        base::ReportError(e);
-        QuitRequest = 1;
+        EndGameOnError(e);
     }
 }
 

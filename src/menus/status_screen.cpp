@@ -220,8 +220,7 @@ void RunStatusFrame() {
     try {
         StepStatusFrame();
     } catch (const std::exception& e) {
-        base::ReportError(e);
-        QuitRequest = 1;
+        EndGameOnError(e);
     }
 }
 

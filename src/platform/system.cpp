@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -32,6 +33,9 @@ std::string g_lockFailure;
 
 std::string g_programFolder;
 bool g_programFolderKnown = false;
+std::string g_programFolderFault;
+// Tests: the next lookup of the executable's folder fails with this reason.
+std::optional<std::string> g_basePathFailure;
 
 }  // namespace
 
@@ -159,11 +163,24 @@ void ReleaseSingleInstanceLock() {
 
 const std::string& ProgramFolder() {
     if (!g_programFolderKnown) {
-        char* base = SDL_GetBasePath();
-        g_programFolder = base != nullptr ? base : "./";
+        char* base = nullptr;
+        if (g_basePathFailure) {
+            SDL_SetError("%s", g_basePathFailure->c_str());
+            g_basePathFailure.reset();
+        } else {
+            base = SDL_GetBasePath();
+        }
+        g_programFolder = base != nullptr ? base : "";
         SDL_free(base);
         while (g_programFolder.size() > 1 && g_programFolder.back() == '/') {
             g_programFolder.pop_back();
+        }
+        // Without the executable's folder there is none: the current folder is someone else's,
+        // and the game's settings, saves and lock do not belong there.
+        g_programFolderFault.clear();
+        if (g_programFolder.empty()) {
+            const char* why = SDL_GetError();
+            g_programFolderFault = why != nullptr && why[0] != '\0' ? why : "SDL gave no reason";
         }
         g_programFolderKnown = true;
     }
@@ -175,7 +192,19 @@ void SetProgramFolder(std::string folder) {
         folder.pop_back();
     }
     g_programFolder = std::move(folder);
+    g_programFolderFault = g_programFolder.empty() ? "no folder was named" : "";
     g_programFolderKnown = true;
+    g_basePathFailure.reset();
+}
+
+const std::string& ProgramFolderFault() {
+    ProgramFolder();
+    return g_programFolderFault;
+}
+
+void FailNextProgramFolderLookup(std::string reason) {
+    g_programFolderKnown = false;
+    g_basePathFailure = std::move(reason);
 }
 
 unsigned UsableProcessorCount() {

@@ -32,9 +32,18 @@ LockResult AcquireSingleInstanceLock(const std::string& lockFilePath);
 const std::string& LockFailureReason();
 void ReleaseSingleInstanceLock();
 
-// The folder the game's paths are relative to: the executable's folder unless a test set another.
+// The folder the game's paths are relative to: the executable's folder unless a test or a tool
+// set another. Empty when it is unknown: the system could not name the executable's folder, or
+// the folder set was empty (ProgramFolderFault says which). The folder the program was started
+// from is never taken in its place.
 const std::string& ProgramFolder();
 void SetProgramFolder(std::string folder);
+// Why ProgramFolder is empty: SDL's reason why the executable's folder could not be named, or
+// "no folder was named" after an empty one was set. Empty while the folder is known.
+const std::string& ProgramFolderFault();
+// Tests: forgets the program folder; the next ProgramFolder asks the system again and is answered
+// as when it cannot name the executable's folder, with `reason` as SDL's.
+void FailNextProgramFolderLookup(std::string reason);
 
 // How many processors this process may run on (its affinity: a container or `taskset` may give it
 // fewer than the machine has); the machine's count when that cannot be read; at least 1.

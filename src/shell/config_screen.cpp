@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "base/game_error.h"
 #include "base/numbers.h"
 #include "field/movement.h"
 #include "field/screen_entry.h"
@@ -189,8 +188,7 @@ void RunConfigFrame() {
             JoyButtonCapture();
         }
     } catch (const std::exception& e) {
-        base::ReportError(e);
-        QuitRequest = 1;
+        EndGameOnError(e);
     }
 }
 

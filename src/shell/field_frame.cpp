@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <exception>
 
-#include "base/game_error.h"
 #include "base/numbers.h"
 #include "combat/effect_start.h"
 #include "combat/hit_checks.h"
@@ -262,8 +261,7 @@ void RunFieldFrame() {
     try {
         StepFieldFrame();
     } catch (const std::exception& e) {
-        base::ReportError(e);
-        QuitRequest = 1;
+        EndGameOnError(e);
     }
 }
 

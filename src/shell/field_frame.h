@@ -22,7 +22,7 @@ extern int RegenTicks;               // frames since the leader's last regenerat
 extern int ItemPopupEnabled;         // the item popup is drawn only while this is 1
 
 // The per-frame routine of game state 1. A run-time error inside it is reported and ends the
-// game through the normal shut-down (QuitRequest 1).
+// game through the normal shut-down (EndGameOnError: the program's exit status is 1).
 void RunFieldFrame();
 // The frame itself, without the error handling.
 void StepFieldFrame();

@@ -3,7 +3,6 @@
 
 #include <exception>
 
-#include "base/game_error.h"
 #include "combat/hit_checks.h"
 #include "field/map_sets.h"
 #include "field/screens.h"
@@ -154,8 +153,7 @@ void RunGameOverFrame() {
         // The seconds left while the countdown runs, under the defeat caption.
         if (RevivesLeft <= 0 && GameOverCountdown > 0) DrawNumberWide(GameOverCountdown / 60 + 1, 295, 310, 2, 1);
     } catch (const std::exception& e) {
-        base::ReportError(e);
-        QuitRequest = 1;
+        EndGameOnError(e);
     }
 }
 
@@ -248,8 +246,7 @@ void RunFieldPauseFrame() {
             }
         }
     } catch (const std::exception& e) {
-        base::ReportError(e);
-        QuitRequest = 1;
+        EndGameOnError(e);
     }
 }
 

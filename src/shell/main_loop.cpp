@@ -41,6 +41,13 @@ int32_t FrameStartTime = 0;
 int32_t FrameEndTime = 0;
 int32_t FrameWaitMs = 0;
 bool WindowCloseRequested = false;
+bool GameEndedOnError = false;
+
+void EndGameOnError(const std::exception& e) {
+    base::ReportError(e);
+    QuitRequest = 1;
+    GameEndedOnError = true;
+}
 
 namespace {
 
@@ -58,8 +65,7 @@ void RunTrapped(Routine routine) {
     try {
         routine();
     } catch (const std::exception& e) {
-        base::ReportError(e);
-        QuitRequest = 1;
+        EndGameOnError(e);
     }
 }
 
@@ -186,8 +192,7 @@ bool RendPass() {
         if (CursorPulse > 0) --CursorPulse;
         RunMusicFades();
     } catch (const std::exception& e) {
-        base::ReportError(e);
-        QuitRequest = 1;
+        EndGameOnError(e);
         return false;
     }
     return QuitRequest < 1;
@@ -227,6 +232,7 @@ void ResetMainLoopState() {
     FrameEndTime = 0;
     FrameWaitMs = 0;
     WindowCloseRequested = false;
+    GameEndedOnError = false;
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // the shell's global state.
 #pragma once
 #include <cstdint>
+#include <exception>
 
 namespace game {
 
@@ -37,6 +38,7 @@ extern int32_t FrameStartTime; // ms clock at the start of the pass
 extern int32_t FrameEndTime;   // ms clock at the end of the frame's work
 extern int32_t FrameWaitMs;    // target length of the frame from its start; 0 before the first
 extern bool WindowCloseRequested;   // the user closed the main window: the loop ends through Form_Unload
+extern bool GameEndedOnError;       // an error ended the game: the program's exit status is 1
 
 // The main loop: passes until a quit is requested, then the shut-down and the closing window.
 void Rend();
@@ -46,6 +48,11 @@ bool RendPass();
 // What follows the last pass: the shut-down and the closing window (Form_Unload's path when the
 // window was closed).
 void RendEnding();
+
+// Ends the game for an error caught at the top of a frame's routine or of a pass: it is reported on
+// stderr, the loop ends at the top of the next pass through the normal shut-down (the frame under
+// way finishes), and the program ends with status 1 rather than as a player's quit does.
+void EndGameOnError(const std::exception& e);
 
 void FlowDX();       // one frame
 void timekeisan();   // the frame pacing

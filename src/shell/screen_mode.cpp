@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "base/game_error.h"
 #include "media/coded_text.h"
 #include "media/cursors.h"
 #include "media/textures.h"
@@ -59,8 +58,7 @@ void RunScreenModeFrame() {
         DrawCursorLeft(200, y);
         DrawCursorRight(410, y);
     } catch (const std::exception& e) {
-        base::ReportError(e);
-        QuitRequest = 1;   // the frame finishes; the program shuts down after it
+        EndGameOnError(e);   // the frame finishes; the program shuts down after it
     }
 }
 

@@ -4,7 +4,6 @@
 #include <exception>
 #include <string_view>
 
-#include "base/game_error.h"
 #include "base/numbers.h"
 #include "field/screen_entry.h"
 #include "field/screens.h"
@@ -175,8 +174,7 @@ void RunStaffRollFrame() {
                           140, 0xFFFFFFFFu);
         }
     } catch (const std::exception& e) {
-        base::ReportError(e);
-        QuitRequest = 1;
+        EndGameOnError(e);
     }
 }
 

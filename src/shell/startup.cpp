@@ -55,6 +55,11 @@ std::string LockFileFault(const std::string& folder, const std::string& lockPath
     return "The lock file cannot be opened: " + lockPath + why;
 }
 
+std::string ProgramFolderUnknownMessage(const std::string& reason) {
+    return "The game cannot find its own folder: the system did not name the folder the program is in (" + reason +
+           ").\nThe game keeps its data, settings and saves there, and does not start in another folder.";
+}
+
 std::string NoDisplayMessage(const char* display, const char* waylandDisplay, std::string_view pickedDriver) {
     auto set = [](const char* value) { return value != nullptr && value[0] != '\0'; };
     std::string why;
@@ -133,6 +138,14 @@ bool SetUpServices(int* exitCode) {
 bool FormLoadSetUp(int* exitCode) {
     *exitCode = 0;
     const std::string& folder = plat::ProgramFolder();
+    if (folder.empty()) {
+        // The game's data, settings, saves and lock live in its own folder; the folder it was
+        // started from is not taken in its place.
+        plat::ShowMessageBox(ProgramFolderUnknownMessage(plat::ProgramFolderFault()), kMainWindowCaption,
+                             plat::MessageIcon::Critical);
+        *exitCode = 1;
+        return false;
+    }
     const std::string lockPath = folder + "/" + std::string(kInstanceLockName);
     switch (plat::AcquireSingleInstanceLock(lockPath)) {
     case plat::LockResult::Acquired:
@@ -155,14 +168,16 @@ bool FormLoadSetUp(int* exitCode) {
     }
 }
 
-void FormLoadFinish() { IgnoringErrors(ReleaseDirectX); }
+int FormLoadFinish() {
+    IgnoringErrors(ReleaseDirectX);
+    return GameEndedOnError ? 1 : 0;
+}
 
 int Form_Load() {
     int exitCode = 0;
     if (!FormLoadSetUp(&exitCode)) return exitCode;
     Rend();
-    FormLoadFinish();
-    return exitCode;
+    return FormLoadFinish();
 }
 
 void Shoki() {

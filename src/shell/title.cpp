@@ -5,7 +5,6 @@
 
 #include "areas/dungeons.h"
 #include "areas/outdoor.h"
-#include "base/game_error.h"
 #include "combat/hit_checks.h"
 #include "field/level_up.h"
 #include "field/movement.h"
@@ -149,8 +148,7 @@ void RunTitleFrame() {
         DrawCursorLeft(230, 291 + 25 * TitleRow);
         DrawCursorRight(380, 297 + 25 * TitleRow);
     } catch (const std::exception& e) {
-        base::ReportError(e);
-        QuitRequest = 1;
+        EndGameOnError(e);
     }
 }
 

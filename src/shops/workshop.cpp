@@ -306,8 +306,7 @@ void RunWorkshopFrame() {
     try {
         StepWorkshopFrame();
     } catch (const std::exception& e) {
-        base::ReportError(e);
-        QuitRequest = 1;
+        EndGameOnError(e);
     }
 }
 

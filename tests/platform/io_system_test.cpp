@@ -106,8 +106,25 @@ TEST_F(System, ALockFileThatCannotBeMadeIsNotAnotherInstance) {
 
 TEST_F(System, TheProgramFolderIsTheOneSet) {
     EXPECT_EQ(plat::ProgramFolder(), folder_);
+    EXPECT_EQ(plat::ProgramFolderFault(), "");
     plat::SetProgramFolder(folder_ + "/");
     EXPECT_EQ(plat::ProgramFolder(), folder_);
+}
+
+// A folder the system cannot name stays unknown, with SDL's reason: no folder (the current one
+// or any other) is taken in its place, and none is made up when it is asked again.
+TEST_F(System, AProgramFolderTheSystemCannotNameIsUnknown) {
+    plat::FailNextProgramFolderLookup("no link to the executable");
+    EXPECT_EQ(plat::ProgramFolder(), "");
+    EXPECT_EQ(plat::ProgramFolderFault(), "no link to the executable");
+    EXPECT_EQ(plat::ProgramFolder(), "");
+    // An empty folder set is no folder either.
+    plat::SetProgramFolder("");
+    EXPECT_EQ(plat::ProgramFolder(), "");
+    EXPECT_EQ(plat::ProgramFolderFault(), "no folder was named");
+    plat::SetProgramFolder(folder_);
+    EXPECT_EQ(plat::ProgramFolder(), folder_);
+    EXPECT_EQ(plat::ProgramFolderFault(), "");
 }
 
 }  // namespace

@@ -94,6 +94,22 @@ TEST_F(StartUp, TheWholeLifeEndsWhenTheScreenModeChoiceIsLeftWithEscape) {
     EXPECT_FALSE(recorder().callsStartingWith("MusicEnd").empty());
 }
 
+TEST_F(StartUp, AnErrorThatEndsTheGameEndsTheWholeLifeWithStatusOne) {
+    // At the top of the first pass the attack button becomes a number outside the 32 buttons: an
+    // index error in the screen-mode choice's input step.
+    testsupport::PumpWatch watch;
+    watch.AtNextPump([] { JoyButtonAttack = 40; });
+    testing::internal::CaptureStderr();
+    const int32_t before = plat::NowMs();
+    EXPECT_EQ(Form_Load(), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("error: "), std::string::npos) << said;
+    // The normal shut-down and the closing window came first.
+    EXPECT_TRUE(ClosingWindowShown);
+    EXPECT_EQ(plat::NowMs() - before, 800);
+    EXPECT_FALSE(recorder().callsStartingWith("MusicEnd").empty());
+}
+
 // A lock file the game cannot open is named as such, not taken for a folder that cannot be
 // written: a folder or a loop of links under its name, or another user's file that the player may
 // not open in a folder the player can write. Where nothing stands under its name, it is the folder
@@ -152,6 +168,34 @@ TEST_F(StartUp, ALockFileTheGameCannotOpenIsNamed) {
         fs::remove_all(lockPath);
     }
     if (!unheld.empty()) GTEST_SKIP() << "folder permissions do not hold for this test's user: " << unheld.size() << " cases not tried";
+}
+
+// A game whose own folder the system cannot name says so and does not start: it never takes the
+// folder it was started from for its own, so nothing of it (the lock, QLT, the settings) is made
+// there, nor in any other folder.
+TEST_F(StartUp, AGameThatCannotNameItsOwnFolderSaysSoAndDoesNotStart) {
+    namespace fs = std::filesystem;
+    const std::string startedIn = programFolder() + "-started-in";
+    fs::create_directories(startedIn);
+    const fs::path workingFolder = fs::current_path();
+    fs::current_path(startedIn);
+    plat::FailNextProgramFolderLookup("the link to the executable cannot be read");
+    testing::internal::CaptureStderr();
+    const int status = Form_Load();
+    const std::string said = testing::internal::GetCapturedStderr();
+    fs::current_path(workingFolder);
+    plat::SetProgramFolder(programFolder());
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(said.find("The game cannot find its own folder: the system did not name the folder the program is in "
+                        "(the link to the executable cannot be read)"),
+              std::string::npos)
+        << said;
+    EXPECT_TRUE(fs::is_empty(startedIn));
+    EXPECT_FALSE(fs::exists(programFolder() + "/" + std::string(kInstanceLockName)));
+    EXPECT_FALSE(fs::exists(programFolder() + "/QLT/config.ine"));
+    EXPECT_FALSE(ClosingWindowShown);
+    EXPECT_TRUE(recorder().draws().empty());
+    fs::remove_all(startedIn);
 }
 
 // What the game says when it finds no display: that none was found, why as the environment tells,

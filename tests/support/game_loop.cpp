@@ -50,10 +50,10 @@ int GameLoopFixture::Passes(int count, std::initializer_list<int> keys) {
     return ran;
 }
 
-void GameLoopFixture::FinishGame() {
+int GameLoopFixture::FinishGame() {
     finished_ = true;
     game::RendEnding();
-    game::FormLoadFinish();
+    return game::FormLoadFinish();
 }
 
 void GameLoopFixture::EndAndResetGame() {
@@ -73,6 +73,7 @@ int PumpWatch::OnEvent(void* self, void* event) {
             plat::AdvanceVirtualClock(watch->slowMs_);
             watch->slowMs_ = 0;
         }
+        if (watch->atNextPump_) std::exchange(watch->atNextPump_, nullptr)();
     }
     return 1;
 }

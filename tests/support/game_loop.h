@@ -1,7 +1,9 @@
 // tests/support/game_loop.h: runs the real game headless: the start-up as the program does it,
 // then the real main loop one pass at a time with scripted keys, then the program's ending.
 #pragma once
+#include <functional>
 #include <initializer_list>
+#include <utility>
 
 #include "support/game_fixture.h"
 
@@ -20,8 +22,8 @@ protected:
     // Up to `count` passes with the keys held; stops when the loop ends. Returns the passes run.
     int Passes(int count, std::initializer_list<int> keys = {});
     // What the program does after its last pass: the shut-down, the closing window and the
-    // release of the DirectX objects.
-    void FinishGame();
+    // release of the DirectX objects. Returns the exit code the program ends with.
+    int FinishGame();
     // Ends a started game and puts every module back to its start-of-program state, so that the
     // next StartGame starts afresh in the same program folder.
     void EndAndResetGame();
@@ -50,6 +52,8 @@ public:
     int pumps() const { return pumps_; }
     // The next pump advances the virtual clock by ms (the pass then took that much longer).
     void SlowNextPump(int ms) { slowMs_ = ms; }
+    // The next pump runs `work` first, as the top of a pass would (for a blocking Form_Load).
+    void AtNextPump(std::function<void()> work) { atNextPump_ = std::move(work); }
 
     // Called by SDL for each event added to the queue.
     static int OnEvent(void* self, void* event);
@@ -57,6 +61,7 @@ public:
 private:
     int pumps_ = 0;
     int slowMs_ = 0;
+    std::function<void()> atNextPump_;
 };
 
 // Asks to close the main window, as the close box does.

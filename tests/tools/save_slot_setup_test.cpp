@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -31,6 +32,7 @@
 #include "party/character_setup.h"
 #include "party/leader_update.h"
 #include "party/party_records.h"
+#include "persist/config.h"
 #include "persist/game_start.h"
 #include "persist/game_state_file.h"
 #include "persist/save_slots.h"
@@ -38,6 +40,7 @@
 #include "platform/files.h"
 #include "platform/system.h"
 #include "script/event_script.h"
+#include "kept_config.h"
 #include "save_slot_setup.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
@@ -88,6 +91,34 @@ int RunSaveSlot(const std::string& folder, const std::vector<std::string>& args,
     fs::remove(errors);
     fs::remove(output);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs a built tool with these arguments in `workingFolder`; its exit status, and what it said on
+// stderr.
+int RunToolIn(const std::string& workingFolder, const std::string& tool, const std::vector<std::string>& args,
+              std::string& said) {
+    const std::string errors = workingFolder + "-tool.err";
+    std::string command = "cd '" + workingFolder + "' && '" + tool + "'";
+    for (const std::string& arg : args) command += " '" + arg + "'";
+    command += " >/dev/null 2>'" + errors + "'";
+    const int status = std::system(command.c_str());
+    std::ifstream in(errors);
+    said.assign(std::istreambuf_iterator<char>(in), {});
+    fs::remove(errors);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// What stands under a name: a file's bytes, or a folder's names (links not followed).
+std::string WhatStands(const std::string& path) {
+    const fs::file_status status = fs::symlink_status(path);
+    if (status.type() == fs::file_type::not_found) return "nothing";
+    if (status.type() == fs::file_type::directory) {
+        std::string names = "a folder:";
+        for (const std::string& name : NamesBelow(path)) names += " " + name;
+        return names;
+    }
+    std::ifstream in(path, std::ios::binary);
+    return "a file: " + std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 TEST_F(SaveSlotSetup, AScreenThatIsNotOneOfTheAreasIsRefusedWithAMessage) {
@@ -439,6 +470,141 @@ TEST_F(SaveSlotSetup, ARefusedCallLeavesTheGameFolderAsItWas) {
             }
         }
     }
+}
+
+// The configuration a tool found before the game's start-up ran, put back as the tools put it
+// back after a run that leaves the folder as it found it (a refused saveslot call, every
+// route_replay run). Only a name under which nothing stood is "none": what the run made there
+// goes again. A configuration that stood there but could not be read is neither removed nor
+// written back, and the tool says so: a file the system failed to read when the tool began (and
+// read again afterwards: it may hold the player's settings), one it fails to read throughout, and
+// a folder in its place (empty, or not).
+TEST_F(SaveSlotSetup, AConfigurationTheToolCouldNotReadIsLeftAsItStands) {
+    const std::string config = programFolder() + "/QLT/config.ine";
+    // The player's settings: the music at 40, the rest as the game leaves them.
+    game::MusicVolume = 40;
+    const std::string theirs = game::ConfigFileText();
+    game::ResetConfigState();
+    const plat::ReadFault failing{.openError = EIO, .onlyName = "config.ine"};
+    enum class Fault { None, AtTheStart, Throughout };
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        Fault fault;
+        bool settingsChanged;   // the run changes the settings (as a route's options change them)
+        std::string after;      // what stands there once the configuration is put back
+        std::string said;       // what the tool says of it; empty: nothing
+    } cases[] = {
+        {"nothing there", [] {}, Fault::None, true, "nothing", ""},
+        {"the player's file", [&] { std::ofstream(config, std::ios::binary) << theirs; }, Fault::None, true,
+         "a file: " + theirs, ""},
+        {"a damaged file, replaced by the start-up", [&] { std::ofstream(config, std::ios::binary) << "not a configuration"; },
+         Fault::None, true, "a file: not a configuration", ""},
+        {"a file the system failed to read at the start", [&] { std::ofstream(config, std::ios::binary) << theirs; },
+         Fault::AtTheStart, false, "a file: " + theirs, "(Input/output error): it is left as it stands"},
+        {"a file the system fails to read throughout", [&] { std::ofstream(config, std::ios::binary) << theirs; },
+         Fault::Throughout, false, "a file: " + theirs, "(Input/output error): it is left as it stands"},
+        {"an empty folder in its place", [&] { fs::create_directories(config); }, Fault::None, true, "a folder:",
+         "(a folder stands in place of the file): it is left as it stands"},
+        {"a folder holding a file in its place", [&] { fs::create_directories(config + "/kept"); }, Fault::None, true,
+         "a folder: kept", "(a folder stands in place of the file): it is left as it stands"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(config);
+        c.make();
+        if (c.fault != Fault::None) plat::SetReadFault(failing);
+        testing::internal::CaptureStderr();
+        const toolconfig::ConfigFound found = toolconfig::FindConfig();
+        if (c.fault == Fault::AtTheStart) plat::SetReadFault({});
+        // The game's start-up runs in the folder.
+        ASSERT_TRUE(StartGame());
+        if (c.settingsChanged) {
+            game::MusicVolume = 70;
+            game::SaveConfig(true);
+        }
+        EndAndResetGame();
+        const bool putBack = toolconfig::PutBackConfig(found, "saveslot");
+        plat::SetReadFault({});
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(putBack) << said;
+        EXPECT_EQ(WhatStands(config), c.after) << said;
+        const std::string leftSaid = "saveslot: the configuration " + config + " could not be read ";
+        EXPECT_EQ(said.find(leftSaid) != std::string::npos, !c.said.empty()) << said;
+        if (!c.said.empty()) {
+            EXPECT_NE(said.find(leftSaid + c.said), std::string::npos) << said;
+        }
+    }
+}
+
+// The tools run end to end on a configuration they cannot read: a folder in its place stays as
+// it was, whether saveslot refuses its call after the game's start-up or route_replay plays a
+// route; route_replay removes a configuration its run made where there was none, and puts back a
+// damaged one that the game's start-up replaced with its defaults.
+TEST_F(SaveSlotSetup, TheToolsLeaveAConfigurationTheyCannotReadAsItStands) {
+    testsupport::TempProgramFolder folder;
+    const std::string config = folder.file("QLT/config.ine");
+    const std::string route = folder.path() + "-route.txt";
+    std::ofstream(route) << "checkpoint 1 the start\n";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string after;
+        std::string said;
+    } cases[] = {
+        {"nothing there", [] {}, "nothing", ""},
+        {"a damaged file", [&] { std::ofstream(config, std::ios::binary) << "not a configuration"; },
+         "a file: not a configuration", ""},
+        {"an empty folder in its place", [&] { fs::create_directories(config); }, "a folder:",
+         "(a folder stands in place of the file): it is left as it stands"},
+        {"a folder holding a file in its place", [&] { fs::create_directories(config + "/kept"); }, "a folder: kept",
+         "(a folder stands in place of the file): it is left as it stands"},
+    };
+    const std::string leftSaid = "the configuration " + config + " could not be read ";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(config);
+        c.make();
+        std::string said;
+        EXPECT_EQ(RunToolIn(folder.path(), ROUTE_REPLAY_PATH, {"--headless", folder.path(), route}, said), 0) << said;
+        EXPECT_EQ(WhatStands(config), c.after) << said;
+        EXPECT_EQ(said.find("route_replay: " + leftSaid) != std::string::npos, !c.said.empty()) << said;
+        if (!c.said.empty()) {
+            EXPECT_NE(said.find("route_replay: " + leftSaid + c.said), std::string::npos) << said;
+        }
+        // A call refused after the start-up, which saves nothing.
+        if (c.said.empty()) continue;
+        EXPECT_EQ(RunSaveSlot(folder.path(), {"3", "炎神殿", "14", "3"}, said), 2) << said;
+        EXPECT_EQ(WhatStands(config), c.after) << said;
+        EXPECT_NE(said.find("saveslot: " + leftSaid + c.said), std::string::npos) << said;
+    }
+    fs::remove(route);
+}
+
+// A tool called with an empty game folder refuses the call, and makes nothing in the folder it
+// was started from: the current folder is never taken for the game's.
+TEST_F(SaveSlotSetup, AnEmptyGameFolderIsRefusedAndNothingIsMadeWhereTheToolStarted) {
+    testsupport::TempProgramFolder folder;
+    const std::string startedIn = folder.path() + "-started-in";
+    fs::create_directories(startedIn);
+    const std::string route = folder.path() + "-route.txt";
+    std::ofstream(route) << "checkpoint 1 the start\n";
+    struct Case { const char* tool; std::vector<std::string> args; } cases[] = {
+        {SAVESLOT_PATH, {"", "3"}},
+        {SAVESLOT_PATH, {"", "3", "キャンプ", "2", "3"}},
+        {ROUTE_REPLAY_PATH, {"--headless", "", route}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tool) + " " + c.args[1]);
+        std::string said;
+        EXPECT_EQ(RunToolIn(startedIn, c.tool, c.args, said), 2) << said;
+        EXPECT_NE(said.find(": no folder was named: name the game folder (the current folder is never taken for it)"),
+                  std::string::npos)
+            << said;
+        EXPECT_TRUE(fs::is_empty(startedIn)) << said;
+    }
+    fs::remove_all(startedIn);
+    fs::remove(route);
 }
 
 // A run killed inside its trial of the steps a save makes leaves the trial's folders in QLT\MAP;

@@ -1,0 +1,55 @@
+// tools/kept_config.cpp: the configuration a tool found, put back as it was.
+#include "kept_config.h"
+
+#include <cstdio>
+
+#include "base/utf8.h"
+#include "persist/config.h"
+#include "platform/files.h"
+
+namespace toolconfig {
+
+namespace {
+
+std::string ShownConfigPath() {
+    const std::string path(game::kConfigFilePath);
+    return base::PrintableLine(plat::ResolveGamePath(path).value_or(path));
+}
+
+}  // namespace
+
+ConfigFound FindConfig() {
+    ConfigFound found;
+    found.bytes = plat::ReadGameFile(game::kConfigFilePath, game::kLargestPlayerFile);
+    if (!found.bytes && plat::LastReadFailure() != plat::ReadFailure::NothingThere) {
+        found.unread = true;
+        found.fault = plat::LastFileFault();
+    }
+    return found;
+}
+
+bool PutBackConfig(const ConfigFound& found, std::string_view tool) {
+    const std::string name(tool);
+    if (found.unread) {
+        std::fprintf(stderr, "%s: the configuration %s could not be read (%s): it is left as it stands\n", name.c_str(),
+                     ShownConfigPath().c_str(), base::PrintableLine(found.fault).c_str());
+        return true;
+    }
+    // What stands there now, read as it was; one that cannot be read now is no file the run made
+    // to take away.
+    const auto now = plat::ReadGameFile(game::kConfigFilePath, game::kLargestPlayerFile);
+    if (now == found.bytes) return true;
+    bool putBack = true;
+    if (found.bytes) {
+        putBack = plat::WriteGameFileAtomic(game::kConfigFilePath, *found.bytes);
+    } else if (now) {
+        putBack = plat::DeleteGameFile(game::kConfigFilePath);
+    }
+    if (!putBack) {
+        std::fprintf(stderr, "%s: the configuration %s could not be put back as it was (%s)\n", name.c_str(),
+                     ShownConfigPath().c_str(), base::PrintableLine(plat::LastFileFault()).c_str());
+    }
+    return putBack;
+}
+
+}  // namespace toolconfig
