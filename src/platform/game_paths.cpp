@@ -232,9 +232,11 @@ bool CannotLookThrough(const std::string& at, int error, const char* what) {
 
 // The entry of `folder` whose name matches `name` ignoring case: the exact spelling when it exists,
 // else the first match in byte order. Empty when none does. With `exactOnly` only the exact
-// spelling matches. Nothing when the system fails to look at the name or to list the folder
-// (kept by CannotLookThrough): a name it cannot see is never taken for a missing one, which a
-// write would make anew beside the one that stands.
+// spelling matches. A name the system fails to look at may still stand as spelled: the folder's
+// listing tells (the call then meets that failure at its own look, in its own words), and below a
+// link, where only the spelling given is matched, the spelling is the name. Nothing when the
+// folder's listing fails or is cut short (kept by CannotLookThrough): a name it cannot see is
+// never taken for a missing one, which a write would make anew beside the one that stands.
 std::optional<std::string> FindEntryIgnoringCase(const std::string& folder, std::string_view name, bool exactOnly) {
     struct stat st;
     const std::string exact = folder + "/" + std::string(name);
@@ -247,17 +249,16 @@ std::optional<std::string> FindEntryIgnoringCase(const std::string& folder, std:
     if (error == ELOOP) {
         return std::string();
     }
-    if (!NothingStandsThere(error)) {
-        CannotLookThrough(exact, error, " cannot be looked at: ");
-        return std::nullopt;
-    }
+    const bool unseen = !NothingStandsThere(error);
     if (exactOnly) {
-        return std::string();
+        return unseen ? std::string(name) : std::string();
     }
     FolderNames names(folder);
     std::string best;
+    bool asSpelled = false;
     while (const char* entry = names.Next()) {
         const std::string_view entryName = entry;
+        asSpelled = asSpelled || entryName == name;
         if (EqualIgnoringCase(entryName, name) && (best.empty() || entryName < best)) {
             best = entryName;
         }
@@ -266,7 +267,7 @@ std::optional<std::string> FindEntryIgnoringCase(const std::string& folder, std:
         CannotLookThrough(folder, names.Error(), " cannot be listed: ");
         return std::nullopt;
     }
-    return best;
+    return asSpelled ? std::string(name) : best;
 }
 
 }  // namespace
@@ -296,7 +297,8 @@ bool ResolveParts(std::string_view gamePath, std::string& root, std::vector<std:
     // Below a link in the player's data folder, names are matched as spelled (see files.h).
     const bool playerData = EqualIgnoringCase(names.front(), kPlayerDataRoot);
     bool exactOnly = false;
-    for (std::string_view name : names) {
+    for (size_t i = 0; i < names.size(); ++i) {
+        const std::string_view name = names[i];
         std::string found;
         if (matching) {
             std::optional<std::string> entry = FindEntryIgnoringCase(path, name, exactOnly);
@@ -309,7 +311,9 @@ bool ResolveParts(std::string_view gamePath, std::string& root, std::vector<std:
         }
         path += "/";
         path += found;
-        if (playerData && matching && !exactOnly) {
+        // Whether a folder on the way is a link decides how the names below it are matched; the
+        // last name has none below it.
+        if (playerData && matching && !exactOnly && i + 1 < names.size()) {
             struct stat st;
             if (LookAt(path, &st) == 0) {
                 exactOnly = S_ISLNK(st.st_mode);

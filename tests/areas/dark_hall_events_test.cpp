@@ -343,14 +343,14 @@ TEST_F(DarkHallEvents, SceneTwentyMovesThePartyToTheCampWithoutSavingTheHall) {
         CurrentCharacter = c.leader;
         StandOn(13, 3);
         Screens[13][3].visited = 1;
-        const bool hadState = plat::GameFileExists(MapStateFilePath("MP35")) == plat::Found::Yes;
+        const bool hadState = (plat::GameFileExists(MapStateFilePath("MP35")) == plat::Found::Yes);
         PlayStoryScene(20);
         SCOPED_TRACE(c.leader);
         EXPECT_EQ(AreaName, "キャンプ");
         EXPECT_EQ(CurrentScreenX, 0);
         EXPECT_EQ(CurrentScreenY, 1);
         EXPECT_EQ(EndLine(), c.end);
-        EXPECT_EQ(plat::GameFileExists(MapStateFilePath("MP35")) == plat::Found::Yes, hadState);
+        EXPECT_EQ((plat::GameFileExists(MapStateFilePath("MP35")) == plat::Found::Yes), hadState);
         EXPECT_EQ(Actors[5].code, "zarb");
         EXPECT_EQ(Actors[5].armed, 0);
         EXPECT_EQ(Actors[6].code, "plas");

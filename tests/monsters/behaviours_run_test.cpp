@@ -171,7 +171,7 @@ TEST_F(LaterKindsRun, EveryTechniqueTheseKindsCanLoadIsInTheKit) {
     }
     EXPECT_GE(names.size(), 60u);
     for (const std::string& name : names) {
-        EXPECT_TRUE(IsPlainTechniqueName(name) && plat::GameFileExists(TechniqueFilePath(name)) == plat::Found::Yes) << name;
+        EXPECT_TRUE(IsPlainTechniqueName(name) && (plat::GameFileExists(TechniqueFilePath(name)) == plat::Found::Yes)) << name;
     }
 }
 

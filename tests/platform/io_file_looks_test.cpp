@@ -167,8 +167,10 @@ TEST_F(FileLooks, ALookOrListingTheSystemFailsIsNeverTakenForNothing) {
          "~ cannot be listed: Too many open files"},
         {"game folder cut short: folder made", gameFolderCutShort, {}, [] { return Said(plat::MakeGameFolder("QLT\\MAP")); }, "false",
          unlisted},
-        {"the name as spelled unseen: read", keptUnseen, {}, [] { return Said(plat::ReadGameFile("pac\\keep.ine", 100)); },
-         "SystemFailed", "~/pac/keep.ine cannot be looked at: Input/output error"},
+        // The folder's listing shows the name as spelled, and its open works: the read goes
+        // through, its fault left as it was.
+        {"the name as spelled unseen, its folder listed: read", keptUnseen, {},
+         [] { return Said(plat::ReadGameFile("pac\\keep.ine", 100)); }, "kept", "not a path inside the game folder"},
         {"the player's folder unseen for a link", {.statError = EACCES, .onlyName = "qlt/MAP"}, {},
          [] { return Said(plat::GameNameKind("QLT\\map\\dat-1")); }, "Unknown", "~/qlt/MAP cannot be looked at: Permission denied"},
         // The listings and looks of the folder operations.

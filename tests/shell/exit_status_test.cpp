@@ -9,6 +9,7 @@
 #include "field/screens.h"
 #include "party/actors.h"
 #include "persist/config.h"
+#include "platform/file_faults.h"
 #include "platform/files.h"
 #include "platform/system.h"
 #include "shell/main_loop.h"
