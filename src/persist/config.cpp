@@ -187,9 +187,15 @@ void LoadConfig() {
 }
 
 void SaveConfig(bool chosenOnTheSettingsScreen) {
-    // The QLT folder belongs to the installation; the game never makes it.
-    if (plat::GameFolderExists(kUserDataFolder) != plat::Found::Yes) return;
     if (ConfigLeftUnread && !chosenOnTheSettingsScreen) return;
+    // The QLT folder belongs to the installation; the game never makes it. One the system fails
+    // to look at leaves the settings unwritten, said as any write that fails.
+    const plat::Found folder = plat::GameFolderExists(kUserDataFolder);
+    if (folder == plat::Found::Unknown) {
+        SayConfigFault("could not be written (" + plat::LastFileFault() + ")", "the game goes on with the settings it holds");
+        return;
+    }
+    if (folder == plat::Found::No) return;
     ConfigLeftUnread = false;
     // The old file stays whole until the new one is complete.
     if (!plat::WriteGameFileAtomic(kConfigFilePath, ConfigFileText())) {

@@ -47,9 +47,9 @@ extern int InstantItemUse;     // 0, or 1: key items used from the menu act at o
 // read (an error of the disk, no permission, no memory) gives the defaults too, but is left as it
 // is: SaveConfig writes over it only settings chosen on the settings screen.
 void LoadConfig();
-// Writes the eleven lines atomically. A missing QLT folder is left so, silently; a file that cannot
-// be written is named once on stderr with the system's reason, and the game goes on with the
-// settings it holds. A file the system failed to read at start-up is written only with
+// Writes the eleven lines atomically. A missing QLT folder is left so, silently; a QLT folder the
+// system fails to look at, or a file that cannot be written, is named once on stderr with the
+// system's reason, and the game goes on with the settings it holds. A file the system failed to read at start-up is written only with
 // `chosenOnTheSettingsScreen` (the player set every setting there).
 void SaveConfig(bool chosenOnTheSettingsScreen = false);
 // Sets the defaults and writes them.

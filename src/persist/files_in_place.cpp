@@ -63,9 +63,12 @@ InPlaceOutcome ReplaceFilesInPlace(const std::string& folder, const std::vector<
     for (int n = 1; n <= kSavedMapSets && !keepOtherMapStates; ++n) {
         const std::string stale = InFolder(folder, MapStateFileName(n));
         if (HoldsMapSet(mapStates, n)) continue;
-        // A map state of the old contents left in place would enter the new ones.
+        // A map state of the old contents left in place would enter the new ones: one whose name,
+        // or the file a link there leads to, cannot be looked at refuses the whole.
         if (plat::GameNameKind(stale) == plat::NameKind::Unknown) return refused(stale);
-        if (plat::GameFileExists(stale) == plat::Found::Yes) names.push_back(stale);
+        const plat::Found file = plat::GameFileExists(stale);
+        if (file == plat::Found::Unknown) return refused(stale);
+        if (file == plat::Found::Yes) names.push_back(stale);
     }
     const size_t dataAt = names.size();
     names.push_back(InFolder(folder, "data.qlm"));
@@ -93,6 +96,9 @@ InPlaceOutcome ReplaceFilesInPlace(const std::string& folder, const std::vector<
     }
     if (why.empty() && plat::SyncGameFolder(folder)) return {};
     if (why.empty()) why = plat::LastFileFault();
+    // The first step that failed before it changed its file (a write stopped before its rename)
+    // has changed nothing of the folder: the save or load is refused as one refused before it.
+    if (done == 0 && (before[0].missing || before[0].bytes) && HoldsAsBefore(names[0], before[0])) return {why, true};
     // Back last first, the step that failed included: a write whose folder could not be flushed
     // has replaced its file all the same, and one that failed before its rename has changed
     // nothing, which needs no putting back.

@@ -108,20 +108,39 @@ void SayLoadFailed(const std::exception& e) {
 
 }  // namespace
 
-void ClearWorkingMapFiles() {
+std::string ClearWorkingMapFiles() {
+    // The real path of a game path, for a message (the fault read before the path is resolved).
+    auto failed = [](std::string_view gamePath) {
+        const std::string why = plat::LastFileFault();
+        return plat::ResolveGamePath(gamePath).value_or(std::string(gamePath)) + ": " + why;
+    };
     // A working set the player keeps elsewhere and links in may hold files of the player's own:
     // only the game's files there are deleted.
-    if (plat::GamePathPassesLink(kWorkingSetFolder) == plat::Found::Yes) {
-        plat::DeleteGameFile(GameStateFilePath("dat-1"));
-        for (int n = 1; n <= kSavedMapSets; ++n) plat::DeleteGameFile(MapStateFilePath("MP" + std::to_string(n)));
-        return;
+    const plat::Found linked = plat::GamePathPassesLink(kWorkingSetFolder);
+    if (linked == plat::Found::Unknown) return failed(kWorkingSetFolder);
+    if (linked == plat::Found::No) return plat::DeletePlainFilesIn(kWorkingSetFolder) ? std::string() : failed(kWorkingSetFolder);
+    std::vector<std::string> own = {GameStateFilePath("dat-1")};
+    for (int n = 1; n <= kSavedMapSets; ++n) own.push_back(MapStateFilePath("MP" + std::to_string(n)));
+    for (const std::string& file : own) {
+        // Nothing there, or a folder (which no read takes for the file), needs no deleting.
+        const plat::NameKind kind = plat::GameNameKind(file);
+        if (kind == plat::NameKind::Missing || kind == plat::NameKind::Folder) continue;
+        if (kind == plat::NameKind::Unknown || !plat::DeleteGameFile(file)) return failed(file);
     }
-    plat::DeletePlainFilesIn(kWorkingSetFolder);
+    return {};
 }
 
 void StartNewGame(int mode) {
     NewGameModes.push_back(mode);
-    ClearWorkingMapFiles();
+    // A new game never runs on the old game's map states: a working set that cannot be emptied
+    // keeps the title, and its files, as they are.
+    if (const std::string why = ClearWorkingMapFiles(); !why.empty()) {
+        base::ReportError(base::GameError("the working set could not be emptied for a new game: " + why));
+        plat::ShowMessageBox("A new game cannot start: the working set could not be emptied.\n" + why +
+                                 "\nIts files are kept as they are.",
+                             kMainWindowCaption, plat::MessageIcon::Critical);
+        return;
+    }
     BeginNewGameState(mode);
 }
 

@@ -1,6 +1,7 @@
 // persist/game_start.h: from the title into field play: a new game in one of its two variants,
 // the continue of a saved game, and the emptying of the working set of map-state files.
 #pragma once
+#include <string>
 #include <vector>
 
 namespace game {
@@ -14,7 +15,8 @@ inline constexpr int kNewGameLeader = 8;
 
 // Starts a new game from the new-game state with an empty working set: leader 8, no companion,
 // in the camp, mode 0 on screen (0, 0), mode 1 on screen (0, 3). Requests game state 1. Errors
-// pass to the calling screen.
+// pass to the calling screen. A working set that cannot be emptied starts no game: a message box
+// names the file and why, and the title stays (no game state is requested), the files kept.
 void StartNewGame(int mode);
 // The new-game state StartNewGame begins once the working set is empty, made in memory with the
 // working set left as it is (its map states are read where the floors load them, never written):
@@ -25,9 +27,12 @@ void BeginNewGameState(int mode);
 // and the game-state file that failed (the save's folder when the failure is no file's) and
 // returns to the title (game state 2) with the working set as it was.
 void ContinueGame();
-// Deletes every plain file of the working set folder; the folder stays; errors are ignored. In a
-// working set reached through a link only the game's own files (data.qlm and the map states) go.
-void ClearWorkingMapFiles();
+// Deletes every plain file of the working set folder; the folder stays. In a working set reached
+// through a link only the game's own files (data.qlm and the map states) go. Every step is
+// checked: the listing whole, each name looked at, each file deleted. Empty when the working set
+// holds none of those files afterwards (a missing working set holds none); else the file (or
+// folder) at fault and why, the first failure's words.
+std::string ClearWorkingMapFiles();
 
 void ResetGameStartState();
 

@@ -47,6 +47,8 @@ std::optional<std::map<std::string, std::string>> HeldStates;
 std::string UnreadMapState;
 // How many MapStateFailuresSaidByCaller live.
 int FailuresSaidByCaller = 0;
+// How many MapStateWriteFailuresSaidByCaller live.
+int WriteFailuresSaidByCaller = 0;
 
 // A map state the system failed to read: said in a message box (unless the caller says it), and
 // thrown. Nothing is written from the screens until an area's state is read again.
@@ -54,8 +56,9 @@ int FailuresSaidByCaller = 0;
     const std::string shown = plat::ResolveGamePath(gamePath).value_or(gamePath);
     UnreadMapState = shown;
     if (FailuresSaidByCaller == 0) {
-        plat::ShowMessageBox("The game data could not be read: " + shown + "\n" + why, kMainWindowCaption,
-                             plat::MessageIcon::Critical);
+        plat::ShowMessageBox("The game data could not be read: " + shown + "\n" + why +
+                                 "\nThe game ends; the file is left as it is.",
+                             kMainWindowCaption, plat::MessageIcon::Critical);
     }
     throw MapStateUnreadable(shown, shown.substr(shown.rfind('/') + 1) + " cannot be read: " + why);
 }
@@ -227,7 +230,13 @@ void SaveAreaMapState(std::string_view name) {
         (*HeldStates)[path] = out.Text();
         return;
     }
-    if (!plat::WriteGameFileAtomic(path, out.Text())) FailPlayerDataWrite(path, plat::LastFileFault());
+    if (!plat::WriteGameFileAtomic(path, out.Text())) {
+        if (WriteFailuresSaidByCaller > 0) {
+            const std::string why = plat::LastFileFault();
+            throw MapStateUnwritable(plat::ResolveGamePath(path).value_or(path), why);
+        }
+        FailPlayerDataWrite(path, plat::LastFileFault());
+    }
 }
 
 MapStatesHeldInMemory::MapStatesHeldInMemory() {
@@ -240,6 +249,10 @@ MapStatesHeldInMemory::~MapStatesHeldInMemory() { HeldStates.reset(); }
 MapStateFailuresSaidByCaller::MapStateFailuresSaidByCaller() { ++FailuresSaidByCaller; }
 
 MapStateFailuresSaidByCaller::~MapStateFailuresSaidByCaller() { --FailuresSaidByCaller; }
+
+MapStateWriteFailuresSaidByCaller::MapStateWriteFailuresSaidByCaller() { ++WriteFailuresSaidByCaller; }
+
+MapStateWriteFailuresSaidByCaller::~MapStateWriteFailuresSaidByCaller() { --WriteFailuresSaidByCaller; }
 
 void FailPlayerDataWrite(std::string_view gamePath, std::string_view why) {
     const std::string shown = plat::ResolveGamePath(gamePath).value_or(std::string(gamePath));
@@ -254,6 +267,7 @@ void ResetMapStateState() {
     HeldStates.reset();
     UnreadMapState.clear();
     FailuresSaidByCaller = 0;
+    WriteFailuresSaidByCaller = 0;
 }
 
 }  // namespace game

@@ -42,9 +42,25 @@ public:
     MapStateFailuresSaidByCaller(const MapStateFailuresSaidByCaller&) = delete;
     MapStateFailuresSaidByCaller& operator=(const MapStateFailuresSaidByCaller&) = delete;
 };
+// A map-state file that could not be written while a MapStateWriteFailuresSaidByCaller lives:
+// `file()` is its real path, what() the system's reason. The old file, if any, is still whole.
+class MapStateUnwritable : public GameStateFileError {
+public:
+    using GameStateFileError::GameStateFileError;
+};
+// While one lives, a map state that cannot be written is said by the caller (a save refuses in its
+// own message box, the slot untouched) rather than by SaveAreaMapState: MapStateUnwritable.
+class MapStateWriteFailuresSaidByCaller {
+public:
+    MapStateWriteFailuresSaidByCaller();
+    ~MapStateWriteFailuresSaidByCaller();
+    MapStateWriteFailuresSaidByCaller(const MapStateWriteFailuresSaidByCaller&) = delete;
+    MapStateWriteFailuresSaidByCaller& operator=(const MapStateWriteFailuresSaidByCaller&) = delete;
+};
 // Writes the current map set's saved screen fields under that name, atomically, each value kept
 // in the 16-bit range the reader takes. A file that cannot be written shows a message box naming
-// it and why and is a GameError (the frame's handler ends the game cleanly). While the screens
+// it and why and is a GameError (the frame's handler ends the game cleanly), unless a
+// MapStateWriteFailuresSaidByCaller lives (MapStateUnwritable, no message box). While the screens
 // hold no area's state (the last read failed, see LoadAreaMapState) nothing is written: a
 // GameError, no message box (the failed read has said so).
 void SaveAreaMapState(std::string_view name);

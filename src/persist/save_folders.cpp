@@ -25,12 +25,20 @@ std::string InFolder(std::string_view folder, std::string_view name) {
 // A save folder the player keeps elsewhere and links in (the folder itself, QLT or QLT\MAP made a
 // link) is the player's own arrangement: the game writes through the link, but it never replaces
 // or removes the folder, and in it it touches only its own files, each replaced whole by an atomic
-// write. A plain folder is swapped whole instead.
-bool IsLinkedSaveFolder(std::string_view folder) { return plat::GamePathPassesLink(folder) == plat::Found::Yes; }
+// write. A plain folder is swapped whole instead. Unknown when the system fails to look at a part
+// of the way (why in plat::LastFileFault): neither way may be taken then.
+plat::Found IsLinkedSaveFolder(std::string_view folder) { return plat::GamePathPassesLink(folder); }
 
 // Under a linked QLT or QLT\MAP the game saves file by file and never sets a folder aside: a
-// folder there named like one is the player's.
-bool AsideFoldersAreOurs() { return !IsLinkedSaveFolder(kSaveRootFolder); }
+// folder there named like one is the player's. Unknown when the system fails to tell.
+plat::Found AsideFoldersAreOurs() {
+    switch (IsLinkedSaveFolder(kSaveRootFolder)) {
+    case plat::Found::Yes: return plat::Found::No;
+    case plat::Found::No: return plat::Found::Yes;
+    case plat::Found::Unknown: break;
+    }
+    return plat::Found::Unknown;
+}
 
 // The real path of a game path, for a message.
 std::string Shown(std::string_view gamePath) {
@@ -59,18 +67,19 @@ bool IsSetAsideFolder(const std::string& name) { return plat::GameNameKind(name)
 
 namespace save_files {
 
-// The first of the two names a swap of `target` needs that a file or link of the player's holds;
-// empty when both are free for the game.
-std::string NameInTheWay(const std::string& target) {
+SwapNameCheck CheckSwapNames(const std::string& target) {
     for (const std::string_view suffix : {kStagedSuffix, kMovedAsideSuffix}) {
         const std::string name = target + std::string(suffix);
-        if (plat::GameNameKind(name) == plat::NameKind::Other) return name;
+        const plat::NameKind kind = plat::GameNameKind(name);
+        if (kind == plat::NameKind::Unknown) return {kind, name, plat::LastFileFault()};
+        if (kind == plat::NameKind::Other) return {kind, name, {}};
     }
     return {};
 }
 
-std::string InTheWayReason(const std::string& name) {
-    return Shown(name) + " is in the way:\nit is no folder the game set aside, and it is kept as it is.";
+std::string SwapNameRefusal(const SwapNameCheck& check) {
+    if (check.kind == plat::NameKind::Unknown) return Shown(check.name) + " cannot be looked at: " + check.why;
+    return Shown(check.name) + " is in the way:\nit is no folder the game set aside, and it is kept as it is.";
 }
 
 }  // namespace save_files
@@ -104,10 +113,14 @@ namespace save_files {
 // in its place, which would pass for the save and cost the copy at the next start). Said on
 // stderr; plat::LastFileFault says why.
 bool PutBackMovedAside(const std::string& target) {
-    if (!AsideFoldersAreOurs()) return true;
+    const plat::Found ours = AsideFoldersAreOurs();
+    if (ours == plat::Found::No) return true;
     const std::string aside = target + std::string(kMovedAsideSuffix);
-    if (plat::GameFolderExists(target) == plat::Found::Yes) return true;
-    const plat::NameKind asideKind = plat::GameNameKind(aside);
+    // A look that fails on the way (at the link test, the folder or what stands aside) says
+    // nothing of what was set aside: kept, as one that cannot come back.
+    const plat::Found inPlace = ours == plat::Found::Yes ? plat::GameFolderExists(target) : plat::Found::Unknown;
+    if (inPlace == plat::Found::Yes) return true;
+    const plat::NameKind asideKind = inPlace == plat::Found::No ? plat::GameNameKind(aside) : plat::NameKind::Unknown;
     if (asideKind == plat::NameKind::Unknown) {
         SayKept("The save folder " + Shown(aside) + " cannot be looked at (" + plat::LastFileFault() +
                 "): whatever stands there is kept as it is, and the next start tries again.");
@@ -120,9 +133,9 @@ bool PutBackMovedAside(const std::string& target) {
 // place: without it, the folder may be the only copy of the save, and is kept for the next start.
 void RemoveBesideTarget(const std::string& target, const std::string& beside) {
     if (!IsSetAsideFolder(beside)) return;
-    if (plat::GameFolderExists(target) != plat::Found::Yes) {
-        SayKept("The save folder " + Shown(beside) + " is kept: " + Shown(target) +
-                " is not in place, and the next start tries again.");
+    if (const plat::Found inPlace = plat::GameFolderExists(target); inPlace != plat::Found::Yes) {
+        const std::string why = inPlace == plat::Found::Unknown ? " cannot be looked at (" + plat::LastFileFault() + ")" : " is not in place";
+        SayKept("The save folder " + Shown(beside) + " is kept: " + Shown(target) + why + ", and the next start tries again.");
         return;
     }
     if (!plat::RemoveGameFolder(beside)) {
@@ -132,28 +145,32 @@ void RemoveBesideTarget(const std::string& target, const std::string& beside) {
 }
 
 // Replaces `target` by the finished folder `staged`, whose files `flush` holds: the old folder is
-// moved aside, the new one takes its name, and the old one is removed. Empty when done; else why
-// it failed, the first failure's words. If the new one cannot take the name (or its new name
-// cannot be flushed to the disk, and the rename is undone), the old one goes back; if that fails
-// too, the old one stays aside for the next start. A new folder whose rename stands although it
-// could not be flushed nor undone holds the name: the old one stays aside and goes at the next
-// start. What stands then is said on stderr.
-std::string SwapInFolder(const std::string& staged, const std::string& target, plat::FolderFlush& flush) {
+// moved aside, the new one takes its name, and the old one is removed. Until the old folder's
+// rename aside stands, a failure has changed nothing of `target` (nothingChanged): an old save set
+// aside that cannot come back, a leftover that cannot go, the flush, a look the system fails, the
+// rename aside refused or undone. Once it stands, a failure puts the old one back where the new
+// one cannot take the name (or its new name cannot be flushed to the disk, and the rename is
+// undone); if that fails too, the old one stays aside for the next start. A new folder whose
+// rename stands although it could not be flushed nor undone holds the name (newStands): the old
+// one stays aside and goes at the next start. What stands then is said on stderr.
+SwapOutcome SwapInFolder(const std::string& staged, const std::string& target, plat::FolderFlush& flush) {
     const std::string aside = target + std::string(kMovedAsideSuffix);
+    auto unchanged = [] { return SwapOutcome{plat::LastFileFault(), true, false}; };
     // An old save still set aside from an earlier failure comes back before anything else.
-    if (!PutBackMovedAside(target)) return plat::LastFileFault();
+    if (!PutBackMovedAside(target)) return unchanged();
     // With `target` in place, a folder still aside is the leftover of a finished swap.
-    if (IsSetAsideFolder(aside) && !plat::RemoveGameFolder(aside)) return plat::LastFileFault();
+    if (IsSetAsideFolder(aside) && !plat::RemoveGameFolder(aside)) return unchanged();
     // The new folder's files and names reach the disk before it takes the old one's place.
-    if (!flush.Flush()) return plat::LastFileFault();
-    const bool hadOld = plat::GameFolderExists(target) == plat::Found::Yes;
+    if (!flush.Flush()) return unchanged();
+    const plat::Found old = plat::GameFolderExists(target);
+    if (old == plat::Found::Unknown) return unchanged();
+    const bool hadOld = old == plat::Found::Yes;
     bool oldStandsAside = false;
     if (hadOld && !plat::RenameGameFolder(target, aside, &oldStandsAside)) {
-        if (oldStandsAside) {
-            SayKept("The save folder " + Shown(target) + " is set aside as " + Shown(aside) +
-                    " and could not be renamed back: the next start (or save) puts it back.");
-        }
-        return plat::LastFileFault();
+        if (!oldStandsAside) return unchanged();
+        SayKept("The save folder " + Shown(target) + " is set aside as " + Shown(aside) +
+                " and could not be renamed back: the next start (or save) puts it back.");
+        return {plat::LastFileFault(), false, false};
     }
     bool newStands = false;
     if (!plat::RenameGameFolder(staged, target, &newStands)) {
@@ -167,7 +184,7 @@ std::string SwapInFolder(const std::string& staged, const std::string& target, p
             SayKept("The save folder " + Shown(target) + " is taken or cannot be looked at: the old contents stay set aside as " +
                     Shown(aside) + ".");
         }
-        return why;
+        return {why, !hadOld && !newStands, newStands};
     }
     if (hadOld) plat::RemoveGameFolder(aside);
     return {};
@@ -209,16 +226,22 @@ void RecoverSaveFolders() {
     const std::string writeCheck(plat::kWriteCheckName);
     std::vector<std::string> ownFiles = {"data.qlm", writeCheck};
     for (int n = 1; n <= kSavedMapSets; ++n) ownFiles.push_back(MapStateFileName(n));
-    if (IsLinkedSaveFolder(kUserDataFolder)) plat::RemoveLeftoverTemporariesOf(kUserDataFolder, {"config.ine", writeCheck});
-    if (IsLinkedSaveFolder(kSaveRootFolder)) plat::RemoveLeftoverTemporariesOf(kSaveRootFolder, {"cont.txt", writeCheck});
-    const bool asideFoldersAreOurs = AsideFoldersAreOurs();
+    // Leftovers where the system fails to tell whether a link stands on the way stay for the next
+    // start.
+    if (IsLinkedSaveFolder(kUserDataFolder) == plat::Found::Yes) {
+        plat::RemoveLeftoverTemporariesOf(kUserDataFolder, {"config.ine", writeCheck});
+    }
+    if (IsLinkedSaveFolder(kSaveRootFolder) == plat::Found::Yes) {
+        plat::RemoveLeftoverTemporariesOf(kSaveRootFolder, {"cont.txt", writeCheck});
+    }
+    const plat::Found asideFoldersAreOurs = AsideFoldersAreOurs();
     for (int slot = -1; slot <= kSaveSlots; ++slot) {
         if (slot == 0) continue;
         const std::string target = SlotFolderPath(slot);
         // A save killed mid-write (or during the slot's write check) leaves temporaries of these
         // files; they go here for every save folder, linked or not.
         plat::RemoveLeftoverTemporariesOf(target, ownFiles);
-        if (!asideFoldersAreOurs) continue;
+        if (asideFoldersAreOurs == plat::Found::No) continue;
         const std::string aside = target + std::string(kMovedAsideSuffix);
         const std::string staged = target + std::string(kStagedSuffix);
         // A file or link of the player's under one of those names is no folder the game set
@@ -245,15 +268,21 @@ std::string MakeSaveFolders() {
     // set.
     // What stands set aside beside a folder missing under its own name (Missing where the folder
     // is in place or no folder is ever set aside).
+    // Unknown, why in plat::LastFileFault, where the system fails any of these looks.
     auto asideOf = [](const std::string& folder) {
-        if (!AsideFoldersAreOurs() || plat::GameFolderExists(folder) == plat::Found::Yes) return plat::NameKind::Missing;
+        const plat::Found ours = AsideFoldersAreOurs();
+        const plat::Found inPlace = ours == plat::Found::Yes ? plat::GameFolderExists(folder) : ours;
+        if (ours == plat::Found::No || inPlace == plat::Found::Yes) return plat::NameKind::Missing;
+        if (inPlace == plat::Found::Unknown) return plat::NameKind::Unknown;
         return plat::GameNameKind(folder + std::string(kMovedAsideSuffix));
     };
     auto setAside = [](plat::NameKind aside) { return aside == plat::NameKind::Folder || aside == plat::NameKind::Unknown; };
     const std::string workingAside = SlotFolderPath(-1) + std::string(kMovedAsideSuffix);
     switch (asideOf(SlotFolderPath(-1))) {
-    case plat::NameKind::Unknown:
-        return "The save folder cannot be looked at: " + Shown(workingAside) + " (" + plat::LastFileFault() + ")";
+    case plat::NameKind::Unknown: {
+        const std::string why = plat::LastFileFault();
+        return "The save folder cannot be looked at: " + Shown(workingAside) + " (" + why + ")";
+    }
     case plat::NameKind::Folder:
         return "The save folder could not be put back: " + Shown(workingAside) + " (it is kept; the next start tries again)";
     case plat::NameKind::Missing:
@@ -269,6 +298,8 @@ std::string MakeSaveFolders() {
             continue;
         case plat::FolderFault::CannotMake:
             return "The save folder cannot be made: " + check.path + because;
+        case plat::FolderFault::CannotLook:
+            return "The save folder cannot be looked at: " + check.path + because;
         case plat::FolderFault::NotAFolder:
             return "The save folder is not a folder: " + check.path + because;
         case plat::FolderFault::LinkLeadsNowhere:
@@ -277,8 +308,6 @@ std::string MakeSaveFolders() {
             return "The save folder is a loop of links: " + check.path;
         case plat::FolderFault::CannotWrite:
             return "The save folder cannot be written: " + check.path + because;
-        case plat::FolderFault::CannotLook:
-            return "The save folder cannot be looked at: " + check.path + because;
         }
     }
     // A slot folder is only a place to save to: one that cannot be made stays as it is until a

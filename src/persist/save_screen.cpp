@@ -377,8 +377,9 @@ void ConfirmSlot() {
     try {
         SaveToSlot(slot);
     } catch (const SaveRefused& e) {
-        // Nothing was written and the player has been told why: the screen stays open, so the
-        // game can be saved into another slot rather than end unsaved.
+        // The slot keeps the save it had and the player has been told why: the screen stays open,
+        // so the game can be saved again (into this slot once the fault is gone, or another)
+        // rather than end unsaved.
         base::ReportError(e);
         SaveSlot = slotBefore;
         PlaySoundEffect(1, kBeepSound, 500, 1);

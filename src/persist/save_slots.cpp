@@ -20,6 +20,8 @@
 #include "persist/map_state.h"
 #include "persist/save_files.h"
 #include "platform/files.h"
+#include "platform/system.h"
+#include "shell/startup.h"
 
 namespace game {
 
@@ -64,14 +66,22 @@ bool CopyMapStates(std::vector<CheckedMapState>& mapStates, std::string_view to,
     return true;
 }
 
-// A save refused before the slot changed: the player is told why in the failed save's message,
-// and SaveRefused lets play go on.
-[[noreturn]] void RefuseSave(const std::string& target, const std::string& why) {
-    try {
-        FailPlayerDataWrite(target, why);
-    } catch (const base::GameError& e) {
-        throw SaveRefused(e.what());
-    }
+// A save refused before the slot changed: the player is told in a message box that the slot keeps
+// the save it had and play goes on, with the slot, the file and why; SaveRefused lets play go on.
+[[noreturn]] void RefuseSave(int slot, const std::string& why) {
+    const std::string shown = Shown(SlotFolderPath(slot));
+    plat::ShowMessageBox("The game was not saved in slot " + std::to_string(slot) +
+                             ": the slot keeps the save it had, and play goes on.\n" + shown + "\n" + why,
+                         kMainWindowCaption, plat::MessageIcon::Critical);
+    throw SaveRefused("the save into slot " + std::to_string(slot) + " is refused (" + why + ")");
+}
+
+// A save that failed once the slot began to change: what it had changed is put back where it
+// could be (said on stderr where not), the player is told, and the game ends (GameError). Where the
+// slot holds the new save all the same, the message says so.
+[[noreturn]] void FailSave(const std::string& target, const std::string& why, bool newSaveStands = false) {
+    FailPlayerDataWrite(target, newSaveStands ? why + "\nThe slot holds the new save, though its name may not have reached the disk."
+                                              : why);
 }
 
 // The working set's map states a save into `target` takes, each opened and checked as a load
@@ -81,7 +91,7 @@ bool CopyMapStates(std::vector<CheckedMapState>& mapStates, std::string_view to,
 // that name, and named once on stderr. One the system fails to open or to look at (an error of the
 // disk, no permission, no descriptor or memory left) may hold an area the player changed: the
 // save is refused, naming the file and why, before the slot changes (SaveRefused).
-std::vector<CheckedMapState> MapStatesToSave(const std::string& target) {
+std::vector<CheckedMapState> MapStatesToSave(int slot) {
     std::string failed;
     std::vector<CheckedMapState> mapStates = OpenMapStates(kWorkingSetFolder, [&failed](int mapSet) {
         const std::string file = InFolder(kWorkingSetFolder, MapStateFileName(mapSet));
@@ -92,7 +102,7 @@ std::vector<CheckedMapState> MapStatesToSave(const std::string& target) {
         SayFileLeftOut("map state", file, FileReadFault());
         return true;
     });
-    if (!failed.empty()) RefuseSave(target, failed);
+    if (!failed.empty()) RefuseSave(slot, failed);
     return mapStates;
 }
 
@@ -111,11 +121,12 @@ base::GameError CopyFailed(int slot, const std::string& why) {
 
 // The save into a linked slot, file by file: a failure puts back what had changed and tells the
 // player; one refused before anything changed keeps play going (SaveRefused).
-void SaveToFolderInPlace(const std::string& target, const std::vector<CheckedMapState>& mapStates) {
-    if (!plat::MakeGameFolder(target)) FailPlayerDataWrite(target, plat::LastFileFault());
+void SaveToFolderInPlace(int slot, const std::vector<CheckedMapState>& mapStates) {
+    const std::string target = SlotFolderPath(slot);
+    if (!plat::MakeGameFolder(target)) RefuseSave(slot, plat::LastFileFault());
     const InPlaceOutcome outcome = ReplaceFilesInPlace(target, mapStates, false, BuildGameStateText(), "save");
-    if (outcome.nothingChanged) RefuseSave(target, outcome.why);
-    if (!outcome.why.empty()) FailPlayerDataWrite(target, outcome.why);
+    if (outcome.nothingChanged) RefuseSave(slot, outcome.why);
+    if (!outcome.why.empty()) FailSave(target, outcome.why);
 }
 
 // The load of a slot into the working set file by file: the slot's map states, then (unless
@@ -138,45 +149,58 @@ void SaveToSlot(int slot) {
     if (slot < 1 || slot > kSaveSlots) throw base::GameError("no save slot " + std::to_string(slot));
     const std::string target = SlotFolderPath(slot);
     const std::string working(kWorkingSetFolder);
-    // An old save (or working set) still set aside comes back first; one that cannot fails the
+    // Until the slot begins to change, every failure refuses the save (RefuseSave): the slot keeps
+    // the save it had, nothing of the game in play is lost, and play goes on.
+    // An old save (or working set) still set aside comes back first; one that cannot refuses the
     // save before any folder is made in its place.
-    if (!PutBackMovedAside(target)) FailPlayerDataWrite(target, plat::LastFileFault());
-    if (!PutBackMovedAside(working)) FailPlayerDataWrite(working, plat::LastFileFault());
+    if (!PutBackMovedAside(target)) RefuseSave(slot, plat::LastFileFault());
+    if (!PutBackMovedAside(working)) RefuseSave(slot, plat::LastFileFault());
     // A slot folder that cannot be used (a file in its place, a read-only folder, a link that
-    // leads nowhere) fails this save as any failed write does, before anything is written.
-    if (plat::MakeWritableGameFolder(target).fault != plat::FolderFault::None) FailPlayerDataWrite(target, plat::LastFileFault());
-    // A file or link of the player's under a name the swap needs: the save is refused, naming it,
-    // before anything is written; it and the old save stay as they are.
-    const bool inPlace = IsLinkedSaveFolder(target);
-    if (const std::string inTheWay = inPlace ? std::string() : NameInTheWay(target); !inTheWay.empty()) {
-        RefuseSave(target, InTheWayReason(inTheWay));
+    // leads nowhere, one the system fails to look at).
+    if (plat::MakeWritableGameFolder(target).fault != plat::FolderFault::None) RefuseSave(slot, plat::LastFileFault());
+    const plat::Found inPlace = IsLinkedSaveFolder(target);
+    if (inPlace == plat::Found::Unknown) RefuseSave(slot, plat::LastFileFault());
+    // A file or link of the player's under a name the swap needs, or one the system fails to look
+    // at: it and the old save stay as they are.
+    if (inPlace == plat::Found::No) {
+        if (const SwapNameCheck names = CheckSwapNames(target); names.kind != plat::NameKind::Missing) {
+            RefuseSave(slot, SwapNameRefusal(names));
+        }
     }
     plat::MakeGameFolder(working);
-    // The area being played is written into the working set first, so the slot gets it too.
-    SaveCurrentMapSet();
-    std::vector<CheckedMapState> mapStates = MapStatesToSave(target);
-    if (inPlace) {
-        SaveToFolderInPlace(target, mapStates);
+    // The area being played is written into the working set first, so the slot gets it too. A
+    // write that fails there is said by the refusal.
+    try {
+        const MapStateWriteFailuresSaidByCaller saidHere;
+        SaveCurrentMapSet();
+    } catch (const MapStateUnwritable& e) {
+        RefuseSave(slot, e.file() + ": " + e.what());
+    }
+    std::vector<CheckedMapState> mapStates = MapStatesToSave(slot);
+    if (inPlace == plat::Found::Yes) {
+        SaveToFolderInPlace(slot, mapStates);
         return;
     }
     std::string staged;
     try {
         staged = MakeStagingFolder(target);
     } catch (const base::GameError& e) {
-        FailPlayerDataWrite(target, e.what());
+        RefuseSave(slot, e.what());
     }
     try {
         // The files reach the disk with the one flush of the folder before it takes the slot's
-        // place.
+        // place. The staged folder is beside the slot: a failure before the swap leaves the slot
+        // as it was.
         plat::FolderFlush flush(staged);
-        if (!CopyMapStates(mapStates, staged, flush)) {
-            FailPlayerDataWrite(target, plat::LastFileFault());
-        }
+        if (!CopyMapStates(mapStates, staged, flush)) RefuseSave(slot, plat::LastFileFault());
         const std::string text = BuildGameStateText();
         if (!plat::WriteGameFileAtomic(InFolder(staged, "data.qlm"), text, flush)) {
-            FailPlayerDataWrite(target, Shown(InFolder(staged, "data.qlm")) + ": " + plat::LastFileFault());
+            const std::string why = plat::LastFileFault();
+            RefuseSave(slot, Shown(InFolder(staged, "data.qlm")) + ": " + why);
         }
-        if (const std::string why = SwapInFolder(staged, target, flush); !why.empty()) FailPlayerDataWrite(target, why);
+        const SwapOutcome swap = SwapInFolder(staged, target, flush);
+        if (swap.nothingChanged) RefuseSave(slot, swap.why);
+        if (!swap.why.empty()) FailSave(target, swap.why, swap.newStands);
     } catch (...) {
         // The files opened and the copies held are closed first, so that the clean-up has the
         // descriptors it needs.
@@ -223,7 +247,13 @@ void CopySlotToWorkingSet(int slot) {
 void CopySlotToWorkingSet(SaveToLoad& save) {
     if (save.slot == -1) return;
     const std::string working(kWorkingSetFolder);
-    if (ContinueFlag == -1 || IsLinkedSaveFolder(working) || !NameInTheWay(working).empty()) {
+    // A look the system fails on the way, or at a name the swap needs, fails the load before the
+    // working set changes.
+    const plat::Found linked = IsLinkedSaveFolder(working);
+    if (linked == plat::Found::Unknown) throw CopyFailed(save.slot, Shown(working) + ": " + plat::LastFileFault());
+    const SwapNameCheck names = linked == plat::Found::No ? CheckSwapNames(working) : SwapNameCheck{};
+    if (names.kind == plat::NameKind::Unknown) throw CopyFailed(save.slot, SwapNameRefusal(names));
+    if (ContinueFlag == -1 || linked == plat::Found::Yes || names.kind == plat::NameKind::Other) {
         // With ContinueFlag -1 the working set is kept and the slot's files are copied over it.
         // The linked working set gets the slot's files in place; its other files stay. So does one
         // beside which a file or link of the player's holds a name the swap needs: the running
@@ -245,7 +275,7 @@ void CopySlotToWorkingSet(SaveToLoad& save) {
         } else if (!CopyMapStates(save.mapStates, staged, flush)) {
             why = plat::LastFileFault();
         } else {
-            why = SwapInFolder(staged, working, flush);
+            why = SwapInFolder(staged, working, flush).why;
         }
     } catch (...) {
         // No memory to hold a copy for the flush, say: the half-built folder goes all the same.

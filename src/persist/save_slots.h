@@ -46,9 +46,11 @@ inline constexpr std::string_view kLastSlotFilePath = "\\QLT\\MAP\\cont.txt";
 inline constexpr int kSaveSlots = 6;
 inline constexpr int kSavedMapSets = 45;
 
-// A save refused before anything was written, its message shown: a file or link of the player's
-// stands under a name the slot's swap needs. The game and every save are as they were, so play
-// can go on (the save screen stays open to choose another slot).
+// A save that failed before its slot began to change, its message shown (the slot keeps the save it
+// had, and play goes on): a file or link of the player's under a name the slot's swap needs, a
+// look, read or write the system fails, a full disk, a rename aside that is undone. The game and
+// every save are as they were, so play can go on (the save screen stays open, for this slot once
+// the fault is gone or for another).
 class SaveRefused : public base::GameError {
 public:
     using base::GameError::GameError;
@@ -71,11 +73,14 @@ std::string SlotFolderPath(int slot);
 // which replaces the old one whole (a linked slot: file by file, each whole, data.qlm last). A
 // working-set map state that can never be read (a folder, a pipe, a link that leads nowhere, a
 // file over the bound) is left out of the slot and named once on stderr: the game in play has none
-// either; one the system fails to open (a failing disk, no permission, no descriptor) fails the
-// save. A failure at any step, a flush to the disk among them, tells the player, keeps the old
-// save as it was (a linked slot gets back what the save had changed) and is a GameError. A file or link of the player's named
-// "dat<k>.new" or "dat<k>.old" refuses the save before anything is written, naming it:
-// SaveRefused.
+// either. Every failure before the slot begins to change (a check, a look or read the system
+// fails, among them a working-set map state it fails to open, the folder built beside the slot,
+// its writes and flush, the old slot's rename aside refused or undone, a file or link of the
+// player's named "dat<k>.new" or "dat<k>.old") refuses the save: SaveRefused, after a message
+// box that names the slot, the file and why and says the slot keeps its save. A failure once the
+// slot began to change tells the player, puts back the old save (a linked slot gets back what the
+// save had changed) and is a GameError, which ends the game; where the slot holds the new save all
+// the same, the message says so.
 void SaveToSlot(int slot);
 // Brings back slot 1..6 or the working set (-1) where an earlier failure left it moved aside and
 // missing under its own name. False when it is still set aside (kept as it is, said on stderr).

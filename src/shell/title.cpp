@@ -2,6 +2,7 @@
 #include "shell/title.h"
 
 #include <exception>
+#include <string>
 
 #include "areas/dungeons.h"
 #include "areas/outdoor.h"
@@ -178,7 +179,10 @@ void TitleInput() {
         case kTitleRowQuit:
             StartFade(0xFFFFFF, 0x000000);
             TitleQuitting = 1;
-            ClearWorkingMapFiles();
+            // The game ends all the same; a working set left as it was is said.
+            if (const std::string why = ClearWorkingMapFiles(); !why.empty()) {
+                base::ReportError(base::GameError("the working set could not be emptied: " + why));
+            }
             break;
         default: break;
         }

@@ -414,7 +414,7 @@ TEST_F(CheckedSavesTest, ASaveIsRefusedOnAMapStateTheSystemFailsToOpen) {
             plat::SetReadFault({});
             EXPECT_TRUE(tried.refused) << tried.failure;
             EXPECT_NE(tried.failure.find(Real("QLT/MAP/dat-1/" + f.file) + ": " + reason), std::string::npos) << tried.failure;
-            EXPECT_NE(MessageBoxIn(tried.said).find("The game data could not be written"), std::string::npos) << tried.said;
+            EXPECT_NE(MessageBoxIn(tried.said).find("The game was not saved in slot 3"), std::string::npos) << tried.said;
             EXPECT_EQ(tried.said.find("left out"), std::string::npos) << tried.said;
             EXPECT_EQ(Entries("QLT/MAP/dat3"), before);
             EXPECT_EQ(Entries("QLT/MAP/dat-1").at("MP10.qlm"), kForest);
@@ -463,7 +463,7 @@ TEST_F(CheckedSavesTest, AFileWrittenInPlaceThatTheSystemFailsToReadRefusesTheSa
         const std::string reason = std::strerror(c.fault.openError != 0 ? c.fault.openError : c.fault.statError);
         EXPECT_TRUE(tried.refused) << tried.failure;
         EXPECT_NE(tried.failure.find(Real("QLT/MAP/dat3/" + c.file) + ": " + reason), std::string::npos) << tried.failure;
-        EXPECT_NE(MessageBoxIn(tried.said).find("The game data could not be written"), std::string::npos) << tried.said;
+        EXPECT_NE(MessageBoxIn(tried.said).find("The game was not saved in slot 3"), std::string::npos) << tried.said;
         EXPECT_EQ(tried.said.find("put back"), std::string::npos) << tried.said;
         EXPECT_EQ(Entries("QLT/MAP/dat3"), before);
     }
@@ -517,7 +517,9 @@ TEST_F(CheckedSavesTest, AnAreaWhoseMapStateTheSystemFailsToReadIsNotStartedAfre
         testing::internal::CaptureStderr();
         EXPECT_THROW(TakeAreaExit(3), MapStateUnreadable);
         const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(MessageBoxIn(said), "The game data could not be read: " + Real("QLT/MAP/dat-1/MP3.qlm") + " " + reason) << said;
+        EXPECT_EQ(MessageBoxIn(said), "The game data could not be read: " + Real("QLT/MAP/dat-1/MP3.qlm") + " " + reason +
+                                          " The game ends; the file is left as it is.")
+            << said;
         // Nothing is written from the screens meanwhile: not the forest, not the camp.
         const auto working = Entries("QLT/MAP/dat-1");
         EXPECT_THROW(SaveCurrentMapSet(), base::GameError);
@@ -750,14 +752,20 @@ TEST_F(CheckedSavesTest, ASaveThatFailsPartWayLeavesTheSlotAsItWas) {
         ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP20.qlm", std::string_view("0,0,0\r\n0,0,0\r\n0,0,510,280,0,0\r\n")));
         Money = 77;
         // Its writes: the camp into the working set, MP1, MP10 and MP20 into the slot, data.qlm.
+        // Each is refused before the slot changes (play goes on) but where an earlier write has
+        // already replaced a file of a slot written file by file: that one ends the game.
         for (int failing = 0; failing <= 4; ++failing) {
             SCOPED_TRACE(failing);
+            const bool refused = slot.linkedTo.empty() || failing <= 1;
             plat::FailNextAtomicWriteBeforeRename(failing);
-            testing::internal::CaptureStderr();
-            EXPECT_THROW(SaveToSlot(3), base::GameError);
-            const std::string said = testing::internal::GetCapturedStderr();
+            const TriedSave tried = TrySave(3);
+            const std::string& said = tried.said;
             plat::FailNextAtomicWriteBeforeRename(-1);
-            EXPECT_NE(MessageBoxIn(said).find("The game data could not be written"), std::string::npos) << said;
+            EXPECT_NE(tried.failure, "");
+            EXPECT_EQ(tried.refused, refused);
+            EXPECT_NE(MessageBoxIn(said).find(refused ? "The game was not saved in slot 3" : "The game data could not be written"),
+                      std::string::npos)
+                << said;
             EXPECT_EQ(said.find("could not be put back"), std::string::npos) << said;
             EXPECT_EQ(Entries("QLT/MAP/dat3"), before);
             EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat3.new")));
@@ -786,21 +794,23 @@ TEST_F(CheckedSavesTest, ASaveWhoseFlushFailsKeepsTheSlot) {
         plat::WriteFault write;
         plat::RenameFaults rename;
         const char* reason;   // empty: the save goes through
+        bool refused;             // before the slot changed: play goes on
         bool plainOnly = false;   // the slot swapped whole by renames
         bool linkedOnly = false;  // the slot written file by file
     } cases[] = {
-        {"a copy's flush", {plat::WriteStep::Flush, EIO, 1, true}, {}, "MP1.qlm cannot be flushed to the disk: Input/output error", true},
-        {"a copy's flush", {plat::WriteStep::Flush, EIO, 1, true}, {}, "MP1.qlm: its temporary", false, true},
-        {"the folder's flush", {plat::WriteStep::FolderFlush, EIO, 1, true}, {}, "dat3.new cannot be flushed to the disk: Input/output error",
+        {"a copy's flush", {plat::WriteStep::Flush, EIO, 1, true}, {}, "MP1.qlm cannot be flushed to the disk: Input/output error", true,
          true},
+        {"a copy's flush", {plat::WriteStep::Flush, EIO, 1, true}, {}, "MP1.qlm: its temporary", true, false, true},
+        {"the folder's flush", {plat::WriteStep::FolderFlush, EIO, 1, true}, {}, "dat3.new cannot be flushed to the disk: Input/output error",
+         true, true},
         {"the folder's flush", {plat::WriteStep::FolderFlush, EIO, 1, true}, {},
-         "MP1.qlm: written, but its folder cannot be flushed to the disk: Input/output error", false, true},
+         "MP1.qlm: written, but its folder cannot be flushed to the disk: Input/output error", false, false, true},
         {"the flush after the old slot was moved aside", {}, {.flushError = EIO},
-         "the new name cannot be flushed to the disk: Input/output error (the rename is undone)", true},
+         "the new name cannot be flushed to the disk: Input/output error (the rename is undone)", true, true},
         {"the flush after the new slot took its name", {}, {.folderRenamesBefore = 1, .flushError = EIO},
-         "the new name cannot be flushed to the disk: Input/output error (the rename is undone)", true},
-        {"a folder that cannot be flushed at all", {plat::WriteStep::FolderFlush, EINVAL}, {}, ""},
-        {"a renamed folder that cannot be flushed at all", {}, {.folderRenamesBefore = 1, .flushError = EINVAL}, ""},
+         "the new name cannot be flushed to the disk: Input/output error (the rename is undone)", false, true},
+        {"a folder that cannot be flushed at all", {plat::WriteStep::FolderFlush, EINVAL}, {}, "", false},
+        {"a renamed folder that cannot be flushed at all", {}, {.folderRenamesBefore = 1, .flushError = EINVAL}, "", false},
     };
     const std::vector<SlotWay> slots = SlotWays();
     for (const SlotWay& slot : slots) {
@@ -824,8 +834,10 @@ TEST_F(CheckedSavesTest, ASaveWhoseFlushFailsKeepsTheSlot) {
                 continue;
             }
             EXPECT_NE(failure.find(c.reason), std::string::npos) << failure;
-            EXPECT_FALSE(refused);
-            EXPECT_NE(MessageBoxIn(said).find("The game data could not be written"), std::string::npos) << said;
+            EXPECT_EQ(refused, c.refused);
+            EXPECT_NE(MessageBoxIn(said).find(c.refused ? "The game was not saved in slot 3" : "The game data could not be written"),
+                      std::string::npos)
+                << said;
             EXPECT_EQ(Entries("QLT/MAP/dat3"), before);
         }
     }
@@ -849,9 +861,10 @@ TEST_F(CheckedSavesTest, WhatAFailedSaveSaysOfItsPutBackIsTrue) {
         std::vector<std::string> said;      // lines said of the put-back
         std::vector<std::string> notSaid;
         bool slotAsBefore;
+        bool refused = false;   // the first copy failed before it changed its file
     } cases[] = {
         // The camp written into the working set is spared each time.
-        {"a disk full from the first copy on", {plat::WriteStep::Write, ENOSPC, 1}, {}, {"put back"}, true},
+        {"a disk full from the first copy on", {plat::WriteStep::Write, ENOSPC, 1}, {}, {"put back"}, true, true},
         {"a disk full after the camp's copy", {plat::WriteStep::Write, ENOSPC, 2},
          {camp + " could not be put back as it was before the save (its temporary"}, {forest + " could not", forest + " is put back"}, false},
         {"a folder that cannot be flushed", {plat::WriteStep::FolderFlush, EIO, 1},
@@ -865,7 +878,7 @@ TEST_F(CheckedSavesTest, WhatAFailedSaveSaysOfItsPutBackIsTrue) {
         const TriedSave tried = TrySave(3);
         plat::SetWriteFault({});
         EXPECT_FALSE(tried.failure.empty());
-        EXPECT_FALSE(tried.refused);
+        EXPECT_EQ(tried.refused, c.refused);
         for (const std::string& line : c.said) EXPECT_NE(tried.said.find(line), std::string::npos) << line << "\n" << tried.said;
         for (const std::string& words : c.notSaid) EXPECT_EQ(tried.said.find(words), std::string::npos) << words << "\n" << tried.said;
         if (c.slotAsBefore) {

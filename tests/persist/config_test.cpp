@@ -186,8 +186,6 @@ TEST_F(ConfigTest, ValuesThatFitTheirTypeAreKeptOutsideTheScreensRanges) {
     }
 }
 
-// A file that cannot be read is named once, with why, before the defaults are used; a missing one
-// is the first start's and is made without a word.
 // A file the system fails to read (a failing disk, no permission), whether or not the look at it
 // fails too, is no damaged file: the game plays with the defaults, says so, and leaves the file as
 // it is, also when the screen-mode choice writes the settings; only settings the player chose on
@@ -225,6 +223,8 @@ TEST_F(ConfigTest, AFileTheSystemFailsToReadIsLeftAsItIs) {
     EXPECT_EQ(ReadConfig(), kPlayers);
 }
 
+// A file that cannot be read is named once, with why, before the defaults are used; a missing one
+// is the first start's and is made without a word.
 TEST_F(ConfigTest, AnUnreadableFileIsNamedAndAMissingOneIsNot) {
     struct Case {
         const char* what;
@@ -399,6 +399,23 @@ TEST_F(ConfigTest, AFileThatCannotBeWrittenIsNamedOnceAndTheSettingsStay) {
     EXPECT_EQ(again.Take(), "");
     ResetConfigState();
     LoadConfig();
+    EXPECT_EQ(MusicVolume, 11);
+    // A QLT folder the system fails to look at is no missing one: the settings chosen on the
+    // settings screen are not written, and that is said as any failed write.
+    WriteConfig(kDefaultFile);
+    plat::ReadFault unseen;
+    unseen.statError = EIO;
+    unseen.onlyName = "QLT";
+    plat::SetReadFault(unseen);
+    ScrambleSettings();
+    testsupport::StderrWatch unseenWatch;
+    SaveConfig(true);
+    plat::SetReadFault({});
+    const std::string saidUnseen = unseenWatch.Take();
+    EXPECT_EQ(saidUnseen.rfind("The settings file ", 0), 0u) << saidUnseen;
+    EXPECT_NE(saidUnseen.find(" could not be written ("), std::string::npos) << saidUnseen;
+    EXPECT_NE(saidUnseen.find("Input/output error" + goesOn), std::string::npos) << saidUnseen;
+    EXPECT_EQ(ReadConfig(), kDefaultFile);
     EXPECT_EQ(MusicVolume, 11);
     // A QLT folder the player may not write.
     const std::string qlt = programFolder() + "/QLT";

@@ -55,9 +55,7 @@ protected:
     }
     std::vector<std::pair<std::string, std::string>> Contents(const std::string& folder) {
         std::vector<std::pair<std::string, std::string>> out;
-        for (const std::string& name : plat::ListPlainFiles(folder).value_or(std::vector<std::string>{})) {
-            out.emplace_back(name, Text(folder + "\\" + name));
-        }
+        for (const std::string& name : plat::ListPlainFiles(folder).value_or(std::vector<std::string>{})) out.emplace_back(name, Text(folder + "\\" + name));
         return out;
     }
     bool Played(int channel, const std::string& name) {
@@ -143,7 +141,7 @@ TEST_F(SaveScreen, SavingToSlotThreeThenLoadingItBackAfterARestartGivesTheSameGa
     EXPECT_EQ(GameState, kStateSaveScreen);
     EXPECT_EQ(SaveSlot, 3);
     EXPECT_EQ(Text("\\QLT\\MAP\\cont.txt"), "3\r\n");
-    EXPECT_EQ(plat::ListPlainFiles("\\QLT\\MAP\\dat3"), (std::vector<std::string>{"MP1.qlm", "data.qlm"}));
+    EXPECT_EQ(plat::ListPlainFiles("\\QLT\\MAP\\dat3").value_or(std::vector<std::string>{}), (std::vector<std::string>{"MP1.qlm", "data.qlm"}));
     EXPECT_EQ(SlotLeader[3], 8);
     EXPECT_EQ(SlotLeader[1], 0);
     EXPECT_EQ(SaveCursorRow, 3);
@@ -205,12 +203,13 @@ TEST_F(SaveScreen, ASaveRefusedForAFileInTheWayKeepsTheScreenOpenForAnotherSlot)
     testing::internal::CaptureStderr();
     Tap(kVkEnter);
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("could not be written"), std::string::npos) << said;
+    EXPECT_NE(said.find("The game was not saved in slot 3: the slot keeps the save it had, and play goes on."), std::string::npos)
+        << said;
     EXPECT_NE(said.find(inTheWay), std::string::npos) << said;
     EXPECT_EQ(QuitRequest, 0);
     EXPECT_EQ(GameState, kStateSaveScreen);
     EXPECT_TRUE(Played(1, "\\data\\def\\beep1"));
-    EXPECT_EQ(plat::ListPlainFiles("\\QLT\\MAP\\dat3"), std::vector<std::string>{});
+    EXPECT_EQ(plat::ListPlainFiles("\\QLT\\MAP\\dat3").value_or(std::vector<std::string>{}), std::vector<std::string>{});
     EXPECT_EQ(Text("\\QLT\\MAP\\cont.txt"), "<missing>");
     EXPECT_EQ(Text("\\QLT\\MAP\\dat3.old"), "the player's notes");
     // The next slot up takes the save.
@@ -218,7 +217,7 @@ TEST_F(SaveScreen, ASaveRefusedForAFileInTheWayKeepsTheScreenOpenForAnotherSlot)
     Tap(kVkEnter);
     EXPECT_EQ(QuitRequest, 0);
     EXPECT_EQ(SaveSlot, 2);
-    EXPECT_EQ(plat::ListPlainFiles("\\QLT\\MAP\\dat2"), (std::vector<std::string>{"MP1.qlm", "data.qlm"}));
+    EXPECT_EQ(plat::ListPlainFiles("\\QLT\\MAP\\dat2").value_or(std::vector<std::string>{}), (std::vector<std::string>{"MP1.qlm", "data.qlm"}));
     EXPECT_EQ(Text("\\QLT\\MAP\\cont.txt"), "2\r\n");
 }
 
@@ -236,7 +235,7 @@ TEST_F(SaveScreen, ASaveWhoseSlotFileCannotBeWrittenIsKeptAndSaysSo) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(GameState, kStateSaveScreen);
     EXPECT_EQ(SaveSlot, 2);
-    EXPECT_EQ(plat::ListPlainFiles("\\QLT\\MAP\\dat2"), (std::vector<std::string>{"MP1.qlm", "data.qlm"}));
+    EXPECT_EQ(plat::ListPlainFiles("\\QLT\\MAP\\dat2").value_or(std::vector<std::string>{}), (std::vector<std::string>{"MP1.qlm", "data.qlm"}));
     EXPECT_NE(said.find("saved in slot 2"), std::string::npos) << said;
     EXPECT_NE(said.find(programFolder() + "/QLT/MAP/cont.txt"), std::string::npos) << said;
     EXPECT_NE(said.find("could not be written"), std::string::npos) << said;

@@ -63,9 +63,7 @@ protected:
         BuildItemTable();
     }
     std::string Real(const std::string& relative) { return programFolder() + "/" + relative; }
-    std::vector<std::string> FilesOf(const std::string& folder) {
-        return plat::ListPlainFiles(folder).value_or(std::vector<std::string>{});
-    }
+    std::vector<std::string> FilesOf(const std::string& folder) { return plat::ListPlainFiles(folder).value_or(std::vector<std::string>{}); }
     std::string Text(const std::string& gamePath) {
         const auto bytes = plat::ReadGameFile(gamePath, game::kLargestPlayerFile);
         return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<missing>");
@@ -122,8 +120,8 @@ TEST_F(SaveToSlotTest, ASaveThatFailsAtAnyWriteKeepsTheOldSaveWholeAndTellsThePl
         SCOPED_TRACE(failing);
         plat::FailNextAtomicWriteBeforeRename(failing);
         testing::internal::CaptureStderr();
-        EXPECT_THROW(SaveToSlot(4), base::GameError);
-        EXPECT_NE(testing::internal::GetCapturedStderr().find("could not be written"), std::string::npos);
+        EXPECT_THROW(SaveToSlot(4), SaveRefused);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("The game was not saved in slot 4"), std::string::npos);
         EXPECT_EQ(Contents("\\QLT\\MAP\\dat4"), old);
         EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat4.new")));
     }
@@ -347,12 +345,17 @@ TEST_F(SaveToSlotTest, ASaveFolderLinkedInFromElsewhereIsPlayedThroughAndKeepsTh
         const std::string saved = Text("\\QLT\\MAP\\dat3\\data.qlm");
         EXPECT_EQ(saved, BuildGameStateText());
         // A save whose last write (its data.qlm, after the working set's map state and the
-        // slot's two) fails tells the player and keeps each file whole.
+        // slot's two) fails tells the player and keeps each file whole: a plain slot never
+        // changed (the save is refused, play goes on), a linked one had its map states replaced
+        // and put back (the game ends).
+        const bool slotLinked = std::string(linked) != "QLT/MAP/dat-1";
         Money = 1;
         plat::FailNextAtomicWriteBeforeRename(3);
         testing::internal::CaptureStderr();
         EXPECT_THROW(SaveToSlot(3), base::GameError);
-        EXPECT_NE(testing::internal::GetCapturedStderr().find("could not be written"), std::string::npos);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find(slotLinked ? "The game data could not be written"
+                                                                         : "The game was not saved in slot 3"),
+                  std::string::npos);
         EXPECT_EQ(Text("\\QLT\\MAP\\dat3\\data.qlm"), saved);
 
         // The load brings the save back.
@@ -526,10 +529,10 @@ TEST_F(SaveToSlotTest, WhenRenamesFailNoSaveIsLostAndTheNextStartBringsAMovedAsi
     plat::SetRenameFaults(refused);
     Money = 333;
     testing::internal::CaptureStderr();
-    EXPECT_THROW(SaveToSlot(2), base::GameError);
+    EXPECT_THROW(SaveToSlot(2), SaveRefused);
     std::string said = testing::internal::GetCapturedStderr();
-    // Said with the system's reason for the refused rename.
-    EXPECT_NE(said.find("could not be written"), std::string::npos) << said;
+    // Said with the system's reason for the refused rename: the slot never changed.
+    EXPECT_NE(said.find("The game was not saved in slot 2"), std::string::npos) << said;
     EXPECT_NE(said.find("Permission denied"), std::string::npos) << said;
     EXPECT_EQ(Contents("\\QLT\\MAP\\dat2"), slot2);
     testing::internal::CaptureStderr();
@@ -873,9 +876,9 @@ TEST_F(SaveToSlotTest, AFileOrLinkNamedLikeASetAsideFolderIsThePlayersAndIsNamed
             Money = 333;
             if (besideSlot) {
                 testing::internal::CaptureStderr();
-                EXPECT_THROW(SaveToSlot(3), base::GameError);
+                EXPECT_THROW(SaveToSlot(3), SaveRefused);
                 const std::string box = MessageBoxIn(testing::internal::GetCapturedStderr());
-                EXPECT_NE(box.find("could not be written"), std::string::npos) << box;
+                EXPECT_NE(box.find("The game was not saved in slot 3"), std::string::npos) << box;
                 EXPECT_NE(box.find(path), std::string::npos) << box;
                 EXPECT_EQ(Contents("\\QLT\\MAP\\dat3"), slot3);
             } else {
@@ -957,9 +960,9 @@ TEST_F(SaveToSlotTest, ALeftoverHalfBuiltFolderThatCannotBeRemovedFailsTheSaveOr
 
     Money = 222;
     testing::internal::CaptureStderr();
-    EXPECT_THROW(SaveToSlot(3), base::GameError);
+    EXPECT_THROW(SaveToSlot(3), SaveRefused);
     const std::string saveBox = MessageBoxIn(testing::internal::GetCapturedStderr());
-    EXPECT_NE(saveBox.find("could not be written"), std::string::npos) << saveBox;
+    EXPECT_NE(saveBox.find("The game was not saved in slot 3"), std::string::npos) << saveBox;
     EXPECT_NE(saveBox.find(Real("QLT/MAP/dat3.new")), std::string::npos) << saveBox;
     EXPECT_EQ(Contents("\\QLT\\MAP\\dat3"), slot3);
     EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat3/d")));

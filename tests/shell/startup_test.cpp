@@ -20,6 +20,7 @@
 #include "persist/game_start.h"
 #include "persist/save_slots.h"
 #include "platform/display.h"
+#include "platform/file_faults.h"
 #include "platform/input.h"
 #include "platform/recorder.h"
 #include "platform/system.h"
@@ -312,6 +313,37 @@ TEST_F(StartUp, ASaveFolderThatCannotBeUsedIsNamedBeforeTheTitleAndEndsWithStatu
     fs::remove_all(programFolder() + "/QLT");
 }
 
+// The player's folder spelled in other letter case ("qlt") is found by listing the game folder. A
+// listing the system fails is no missing folder: the start says so and ends with status 1, and no
+// QLT folder, no settings and no save folders are made beside the player's, which stays as it
+// was; once the listing works, the game starts on the player's saves.
+TEST_F(StartUp, AGameFolderThatCannotBeListedStartsNothingBesideThePlayersSaves) {
+    namespace fs = std::filesystem;
+    fs::remove_all(programFolder() + "/QLT");
+    fs::create_directories(programFolder() + "/qlt/map/dat2");
+    std::ofstream(programFolder() + "/qlt/map/dat2/data.qlm") << "the player's save";
+    std::ofstream(programFolder() + "/qlt/config.ine") << "the player's settings";
+    plat::ReadFault unlisted;
+    unlisted.listError = EIO;
+    unlisted.listAfter = -1;
+    unlisted.onlyName = fs::path(programFolder()).filename().string();
+    plat::SetReadFault(unlisted);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Form_Load(), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    plat::SetReadFault({});
+    EXPECT_NE(said.find("The save folder cannot be looked at: "), std::string::npos) << said;
+    EXPECT_NE(said.find("Input/output error"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(programFolder() + "/QLT"));
+    std::vector<std::string> inQlt;
+    for (const auto& entry : fs::recursive_directory_iterator(programFolder() + "/qlt")) inQlt.push_back(entry.path().string());
+    std::sort(inQlt.begin(), inQlt.end());
+    EXPECT_EQ(inQlt, (std::vector<std::string>{programFolder() + "/qlt/config.ine", programFolder() + "/qlt/map",
+                                                programFolder() + "/qlt/map/dat2", programFolder() + "/qlt/map/dat2/data.qlm"}));
+    EndAndResetGame();
+    fs::remove_all(programFolder() + "/qlt");
+}
+
 // Only QLT\MAP and the working set are needed for play: a slot folder that cannot be used fails
 // a save into it, with the message of a failed save, and the start and the other slots go on.
 TEST_F(StartUp, AnUnusableSlotFolderFailsOnlyASaveIntoIt) {
@@ -341,9 +373,10 @@ TEST_F(StartUp, AnUnusableSlotFolderFailsOnlyASaveIntoIt) {
         SaveSlot = 3;
         SaveToSlot(3);
         EXPECT_TRUE(fs::exists(map + "/dat3/data.qlm"));
-        EXPECT_THROW(SaveToSlot(4), base::GameError);
+        EXPECT_THROW(SaveToSlot(4), SaveRefused);
         const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_NE(said.find("The game data could not be written: "), std::string::npos) << said;
+        EXPECT_NE(said.find("The game was not saved in slot 4: the slot keeps the save it had, and play goes on."), std::string::npos)
+            << said;
         EXPECT_NE(said.find("dat4"), std::string::npos) << said;
         // The player's dat4 is as it was, and nothing was left beside it.
         if (c.fault == Fault::FileInPlace) {
@@ -389,9 +422,11 @@ TEST_F(StartUp, ReadOnlySaveFoldersStopOnlyWhatNeedsThem) {
         SaveSlot = 3;
         SaveToSlot(3);
         EXPECT_TRUE(fs::exists(qlt + "/MAP/dat3/data.qlm"));
-        EXPECT_THROW(SaveToSlot(4), base::GameError);
+        EXPECT_THROW(SaveToSlot(4), SaveRefused);
         const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_NE(said.find("The game data could not be written: " + qlt + "/MAP/dat4"), std::string::npos) << said;
+        EXPECT_NE(said.find("The game was not saved in slot 4: the slot keeps the save it had, and play goes on. " + qlt + "/MAP/dat4"),
+                  std::string::npos)
+            << said;
         EXPECT_NE(said.find(qlt + "/MAP/dat4 cannot be written: Permission denied"), std::string::npos) << said;
         EXPECT_TRUE(fs::is_empty(qlt + "/MAP/dat4"));
         EXPECT_FALSE(fs::exists(qlt + "/MAP/dat4.new"));

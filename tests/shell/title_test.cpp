@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 
 #include "field/screens.h"
@@ -10,6 +11,7 @@
 #include "media/sound.h"
 #include "persist/game_start.h"
 #include "persist/save_slots.h"
+#include "platform/file_faults.h"
 #include "platform/files.h"
 #include "shell/config_screen.h"
 #include "shell/input.h"
@@ -221,9 +223,27 @@ TEST_F(Title, QuitByTheLastRowClearsTheWorkingSetEscapeKeepsIt) {
         // frame that chose to quit.
         EXPECT_EQ(passes, 30);
         EXPECT_EQ(QuitRequest, 1);
-        EXPECT_EQ(plat::GameFileExists("\\QLT\\MAP\\dat-1\\MP1.qlm") == plat::Found::Yes, !byRow);
+        EXPECT_EQ((plat::GameFileExists("\\QLT\\MAP\\dat-1\\MP1.qlm") == plat::Found::Yes), !byRow);
         EndAndResetGame();
     }
+}
+
+// A working set the quit row cannot empty is said on stderr, and the game ends all the same.
+TEST_F(Title, QuitByTheLastRowEndsEvenWhenTheWorkingSetCannotBeEmptied) {
+    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP1.qlm", "1"));
+    StartAtTitle();
+    Tap(kVkUp);
+    ASSERT_EQ(TitleRow, kTitleRowQuit);
+    plat::SetWriteFault({plat::WriteStep::Delete, EIO});
+    testing::internal::CaptureStderr();
+    Passes(100, {kVkEnter});
+    const std::string said = testing::internal::GetCapturedStderr();
+    plat::SetWriteFault({});
+    EXPECT_EQ(QuitRequest, 1);
+    EXPECT_NE(said.find("the working set could not be emptied: "), std::string::npos) << said;
+    EXPECT_NE(said.find("MP1.qlm: Input/output error"), std::string::npos) << said;
+    EXPECT_EQ(plat::GameFileExists("\\QLT\\MAP\\dat-1\\MP1.qlm"), plat::Found::Yes);
+    EndAndResetGame();
 }
 
 TEST_F(Title, ABadAttackButtonNumberEndsTheGameCleanly) {

@@ -1,0 +1,288 @@
+// A save that fails before its slot begins to change is refused: the slot keeps the save it had,
+// byte for byte, the player is told so, and play goes on; the same save goes through once the
+// fault is gone. A failure once the slot began to change ends the game with the slot put back, or
+// says that the slot holds the new save where it does. A load whose slot cannot be listed is
+// refused the same way, the working set as it was. And a new game starts only on an emptied
+// working set.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/game_error.h"
+#include "items/item_table.h"
+#include "party/party_records.h"
+#include "persist/game_start.h"
+#include "persist/save_slots.h"
+#include "platform/file_faults.h"
+#include "platform/files.h"
+#include "shell/main_loop.h"
+#include "shell/startup.h"
+#include "support/continue_slot.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+using namespace game;
+namespace fs = std::filesystem;
+
+const std::string kForest = "0,0,3\r\n1,0,0\r\n0,0,510,280,0,0\r\n";
+
+class RefusedChanges : public testsupport::GameFixture {
+protected:
+    RefusedChanges() : GameFixture({.createDisplay = false, .initAudio = false}) {}
+    void SetUp() override {
+        GameFixture::SetUp();
+        BuildItemTable();
+    }
+    void TearDown() override {
+        plat::SetReadFault({});
+        plat::SetWriteFault({});
+        plat::SetRenameFaults({});
+        fs::remove_all(programFolder() + "-slot");
+        fs::remove_all(programFolder() + "-working");
+        GameFixture::TearDown();
+    }
+    std::string Real(const std::string& relative) { return programFolder() + "/" + relative; }
+    std::string Bytes(const std::string& relative) {
+        std::ifstream in(Real(relative), std::ios::binary);
+        return in ? std::string(std::istreambuf_iterator<char>(in), {}) : std::string("<missing>");
+    }
+    // Every file of a real folder with its bytes.
+    std::map<std::string, std::string> Files(const std::string& relative) {
+        std::map<std::string, std::string> out;
+        for (const auto& entry : fs::directory_iterator(Real(relative))) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            out[entry.path().filename().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        return out;
+    }
+    // A new game with the forest's map state, saved into slot 3 with 1500 in money; then 77 in
+    // money, the save still to make. What the slot holds.
+    std::map<std::string, std::string> SaveTheForestIntoSlotThree(bool linked) {
+        if (linked) {
+            fs::create_directories(programFolder() + "-slot");
+            fs::remove_all(Real("QLT/MAP/dat3"));
+            fs::create_directory_symlink(programFolder() + "-slot", Real("QLT/MAP/dat3"));
+        }
+        StartNewGame(0);
+        EXPECT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view(kForest)));
+        Money = 1500;
+        SaveToSlot(3);
+        Money = 77;
+        return Files("QLT/MAP/dat3");
+    }
+    struct Tried {
+        bool refused = false;
+        bool failed = false;   // a GameError that ends the game
+        std::string box;
+    };
+    // A save into slot 3 under the faults given; what came of it and the message box's text.
+    static Tried TrySave(const plat::ReadFault& read, const plat::WriteFault& write, const plat::RenameFaults& rename) {
+        Tried tried;
+        plat::SetReadFault(read);
+        plat::SetWriteFault(write);
+        plat::SetRenameFaults(rename);
+        testing::internal::CaptureStderr();
+        try {
+            SaveToSlot(3);
+        } catch (const SaveRefused&) {
+            tried.refused = true;
+        } catch (const base::GameError&) {
+            tried.failed = true;
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        plat::SetReadFault({});
+        plat::SetWriteFault({});
+        plat::SetRenameFaults({});
+        const std::string caption = std::string(kMainWindowCaption) + ": ";
+        if (const size_t at = said.find(caption); at != std::string::npos) {
+            tried.box = said.substr(at + caption.size(), said.find('\n', at) - at - caption.size());
+        }
+        return tried;
+    }
+};
+
+// Each failure before the slot changes, in a slot swapped whole and in one written file by file.
+// Writes of a save: the area in play into the working set, then the copies of MP1 and MP10, then
+// data.qlm (into the folder built beside a plain slot, or in place in a linked one).
+TEST_F(RefusedChanges, EveryFailureBeforeTheSlotChangesKeepsTheSlotAndPlayGoingOn) {
+    struct Case {
+        const char* what;
+        plat::ReadFault read;
+        plat::WriteFault write;
+        plat::RenameFaults rename;
+        const char* reason;   // the system's words the box gives
+        bool plainOnly;
+    };
+    std::vector<Case> cases;
+    auto add = [&](const char* what, plat::ReadFault read, plat::WriteFault write, plat::RenameFaults rename, const char* reason,
+                   bool plainOnly) { cases.push_back({what, std::move(read), write, rename, reason, plainOnly}); };
+    plat::ReadFault noRead;
+    plat::ReadFault shortOfMemory;
+    shortOfMemory.memory = 8;
+    plat::ReadFault workingSetUnlisted;
+    workingSetUnlisted.listError = EIO;
+    workingSetUnlisted.listAfter = -1;
+    workingSetUnlisted.onlyName = "dat-1";
+    plat::ReadFault besideUnseen;
+    besideUnseen.statError = EACCES;
+    besideUnseen.onlyName = "dat3.new";
+    add("the area in play written into the working set on a full disk", noRead, {plat::WriteStep::Write, ENOSPC, 0, true}, {},
+        "No space left on device", false);
+    add("a map state read that breaks part way", shortOfMemory, {}, {}, "no memory for its", false);
+    add("the working set's listing (a map state spelled otherwise is looked for)", workingSetUnlisted, {}, {}, "Input/output error",
+        false);
+    add("the first copy on a full disk", noRead, {plat::WriteStep::Write, ENOSPC, 1, true}, {}, "No space left on device", false);
+    add("data.qlm on a full disk", noRead, {plat::WriteStep::Write, ENOSPC, 3, true}, {}, "No space left on device", true);
+    add("a copy's flush", noRead, {plat::WriteStep::Flush, EIO, 1, true}, {}, "Input/output error", false);
+    add("the folder built beside the slot cannot be looked at", besideUnseen, {}, {}, "Permission denied", true);
+    add("the built folder's flush", noRead, {plat::WriteStep::FolderFlush, EIO, 1, true}, {}, "Input/output error", true);
+    add("the old slot's rename aside, undone", noRead, {}, {.flushError = EIO}, "Input/output error", true);
+    add("every rename refused", noRead, {}, {.noReplaceError = ENOSYS, .plainError = EACCES}, "Permission denied", true);
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "a linked slot" : "a plain slot");
+        for (const Case& c : cases) {
+            if (linked && c.plainOnly) continue;
+            SCOPED_TRACE(c.what);
+            const auto before = SaveTheForestIntoSlotThree(linked);
+            const Tried tried = TrySave(c.read, c.write, c.rename);
+            EXPECT_TRUE(tried.refused);
+            EXPECT_NE(tried.box.find("The game was not saved in slot 3: the slot keeps the save it had, and play goes on."),
+                      std::string::npos)
+                << tried.box;
+            EXPECT_NE(tried.box.find(c.reason), std::string::npos) << tried.box;
+            EXPECT_EQ(Files("QLT/MAP/dat3"), before);
+            EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat3.new")));
+            EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat3.old")));
+            // The fault gone, the same save goes through and loads as saved.
+            SaveToSlot(3);
+            Money = 0;
+            testsupport::ContinueFromSlot(3);
+            EXPECT_EQ(PendingState, kStateField);
+            EXPECT_EQ(Money, 77);
+            EXPECT_EQ(Files("QLT/MAP/dat3").at("MP10.qlm"), kForest);
+        }
+        fs::remove_all(Real("QLT/MAP/dat3"));
+    }
+}
+
+// Once the old slot was moved aside, a failure ends the game: the old save is put back where the
+// new one cannot take its name; where the new one took it though its name could not be flushed
+// nor the rename undone, the slot holds the new save, and the message says so.
+TEST_F(RefusedChanges, AFailureOnceTheSlotChangedEndsTheGameAndSaysWhatTheSlotHolds) {
+    const auto before = SaveTheForestIntoSlotThree(false);
+    Tried tried = TrySave({}, {}, {.folderRenamesBefore = 1, .flushError = EIO});
+    EXPECT_TRUE(tried.failed);
+    EXPECT_NE(tried.box.find("The game data could not be written"), std::string::npos) << tried.box;
+    EXPECT_EQ(tried.box.find("holds the new save"), std::string::npos) << tried.box;
+    EXPECT_EQ(Files("QLT/MAP/dat3"), before);
+
+    tried = TrySave({}, {}, {.folderRenamesBefore = 1, .flushError = EIO, .undoError = EROFS});
+    EXPECT_TRUE(tried.failed);
+    EXPECT_NE(tried.box.find("The slot holds the new save, though its name may not have reached the disk."), std::string::npos)
+        << tried.box;
+    const auto now = Files("QLT/MAP/dat3");
+    EXPECT_NE(now.at("data.qlm"), before.at("data.qlm"));
+    Money = 0;
+    RecoverSaveFolders();
+    testsupport::ContinueFromSlot(3);
+    EXPECT_EQ(PendingState, kStateField);
+    EXPECT_EQ(Money, 77);
+}
+
+// A slot whose map state is spelled in other letter case ("mp10.qlm") is found by listing its
+// folder: a listing the system fails leaves no map set out of the load, which is refused with the
+// working set byte for byte as it was.
+TEST_F(RefusedChanges, ALoadWhoseSlotCannotBeListedIsRefused) {
+    SaveTheForestIntoSlotThree(false);
+    fs::rename(Real("QLT/MAP/dat3/MP10.qlm"), Real("QLT/MAP/dat3/mp10.qlm"));
+    const auto working = Files("QLT/MAP/dat-1");
+    plat::ReadFault unlisted;
+    unlisted.listError = EIO;
+    unlisted.listAfter = 0;
+    unlisted.onlyName = "dat3";
+    plat::SetReadFault(unlisted);
+    testing::internal::CaptureStderr();
+    testsupport::ContinueFromSlot(3);
+    const std::string said = testing::internal::GetCapturedStderr();
+    plat::SetReadFault({});
+    EXPECT_EQ(PendingState, kStateTitle);
+    EXPECT_NE(said.find("The saved game in slot 3 could not be loaded."), std::string::npos) << said;
+    EXPECT_NE(said.find("cannot be listed: Input/output error"), std::string::npos) << said;
+    EXPECT_EQ(Files("QLT/MAP/dat-1"), working);
+    // Listed, the slot loads with its forest.
+    testsupport::ContinueFromSlot(3);
+    EXPECT_EQ(PendingState, kStateField);
+    EXPECT_EQ(Files("QLT/MAP/dat-1").at("MP10.qlm"), kForest);
+}
+
+// A new game starts only on an emptied working set: a working set the game cannot empty (a file
+// it cannot delete, a listing that fails or is cut short, a name it cannot look at) keeps the
+// title and tells the player, so that no new game plays on the old game's areas.
+TEST_F(RefusedChanges, AWorkingSetThatCannotBeEmptiedStartsNoNewGame) {
+    struct Case {
+        const char* what;
+        plat::ReadFault read;
+        plat::WriteFault write;
+        bool oldForestKept;   // the fault stops the emptying before the forest's file goes
+        bool plainOnly;       // a linked working set's names are taken as spelled: never listed
+    };
+    plat::ReadFault none;
+    plat::ReadFault cutShort;
+    cutShort.listError = EIO;
+    cutShort.listAfter = 1;
+    cutShort.onlyName = "dat-1";
+    plat::ReadFault forestUnseen;
+    forestUnseen.statError = EIO;
+    forestUnseen.onlyName = "dat-1/MP10.qlm";
+    const Case cases[] = {
+        {"a file that cannot be deleted", none, {plat::WriteStep::Delete, EIO, 0, true}, false, false},
+        {"a listing cut short", cutShort, {}, false, true},
+        {"a name that cannot be looked at", forestUnseen, {}, true, false},
+    };
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "a linked working set" : "a plain working set");
+        if (linked) {
+            fs::create_directories(programFolder() + "-working");
+            fs::remove_all(Real("QLT/MAP/dat-1"));
+            fs::create_directory_symlink(programFolder() + "-working", Real("QLT/MAP/dat-1"));
+        }
+        for (const Case& c : cases) {
+            if (linked && c.plainOnly) continue;
+            SCOPED_TRACE(c.what);
+            // The old game's forest and data in the working set.
+            std::ofstream(Real("QLT/MAP/dat-1/MP10.qlm"), std::ios::binary) << kForest;
+            std::ofstream(Real("QLT/MAP/dat-1/data.qlm"), std::ios::binary) << "the old game";
+            PendingState = 0;
+            plat::SetReadFault(c.read);
+            plat::SetWriteFault(c.write);
+            testing::internal::CaptureStderr();
+            StartNewGame(0);
+            const std::string said = testing::internal::GetCapturedStderr();
+            plat::SetReadFault({});
+            plat::SetWriteFault({});
+            EXPECT_NE(PendingState, kStateField);
+            EXPECT_NE(said.find(std::string(kMainWindowCaption) + ": A new game cannot start: the working set could not be emptied."),
+                      std::string::npos)
+                << said;
+            if (c.oldForestKept) {
+                EXPECT_EQ(Bytes("QLT/MAP/dat-1/MP10.qlm"), kForest);
+                EXPECT_NE(said.find("MP10.qlm"), std::string::npos) << said;
+            }
+            // The fault gone, the new game starts on an empty working set: none of the old
+            // game's areas.
+            StartNewGame(0);
+            EXPECT_EQ(PendingState, kStateField);
+            EXPECT_EQ(Bytes("QLT/MAP/dat-1/MP10.qlm"), "<missing>");
+            EXPECT_EQ(Bytes("QLT/MAP/dat-1/data.qlm"), "<missing>");
+        }
+    }
+}
+
+}  // namespace
