@@ -121,11 +121,11 @@ std::string ClearWorkingMapFiles() {
     if (linked == plat::Found::No) return plat::DeletePlainFilesIn(kWorkingSetFolder) ? std::string() : failed(kWorkingSetFolder);
     std::vector<std::string> own = {GameStateFilePath("dat-1")};
     for (int n = 1; n <= kSavedMapSets; ++n) own.push_back(MapStateFilePath("MP" + std::to_string(n)));
+    // Nothing there needs no deleting, and what is no plain file (a folder, a link) is left as
+    // the plain working set's emptying leaves it; a name the system fails to look at, or a file it
+    // fails to delete, is no emptied working set.
     for (const std::string& file : own) {
-        // Nothing there, or a folder (which no read takes for the file), needs no deleting.
-        const plat::NameKind kind = plat::GameNameKind(file);
-        if (kind == plat::NameKind::Missing || kind == plat::NameKind::Folder) continue;
-        if (kind == plat::NameKind::Unknown || !plat::DeleteGameFile(file)) return failed(file);
+        if (!plat::DeleteGameFile(file) && plat::LastReadFailure() == plat::ReadFailure::SystemFailed) return failed(file);
     }
     return {};
 }

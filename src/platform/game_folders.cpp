@@ -183,24 +183,21 @@ bool EmptyFolderAt(int dirFd, int depth) {
 
 bool MakeGameFolder(std::string_view gamePath) {
     Record("FolderMake " + std::string(gamePath));
-    const auto path = Resolve(gamePath);
-    if (!path) {
-        return FailUnresolved();
-    }
-    // Each missing folder from the program folder down; existing ones were matched by the resolver.
-    std::string partial;
+    // Each missing folder from the program folder down; existing ones were matched by the resolver,
+    // once: the path made is the real path of the whole.
+    std::string path;
     std::vector<std::string> parts;
-    if (!ResolveParts(gamePath, partial, parts)) {
+    if (!ResolveParts(gamePath, path, parts)) {
         return FailUnresolved();
     }
     for (const std::string& part : parts) {
-        partial += "/";
-        partial += part;
-        if (::mkdir(partial.c_str(), 0755) != 0 && errno != EEXIST) {
-            return Fail(partial + " cannot be made: " + SystemWords(errno));
+        path += "/";
+        path += part;
+        if (::mkdir(path.c_str(), 0755) != 0 && errno != EEXIST) {
+            return Fail(path + " cannot be made: " + SystemWords(errno));
         }
     }
-    return IsFolder(*path) || Fail(*path + ": " + WhatStandsInstead(*path, true));
+    return IsFolder(path) || Fail(path + ": " + WhatStandsInstead(path, true));
 }
 
 FolderCheck MakeWritableGameFolder(std::string_view gamePath) {
