@@ -43,7 +43,7 @@ bool PutBackConfig(const ConfigFound& found, std::string_view tool) {
     if (found.bytes) {
         putBack = plat::WriteGameFileAtomic(game::kConfigFilePath, *found.bytes);
     } else if (now) {
-        putBack = plat::DeleteGameFile(game::kConfigFilePath);
+        putBack = plat::DeleteGameFile(game::kConfigFilePath) != plat::Deletion::Failed;
     }
     if (!putBack) {
         std::fprintf(stderr, "%s: the configuration %s could not be put back as it was (%s)\n", name.c_str(),

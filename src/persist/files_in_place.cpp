@@ -88,7 +88,7 @@ InPlaceOutcome ReplaceFilesInPlace(const std::string& folder, const std::vector<
         if (done < firstRemoved) {
             if (!mapStates[done].file.CopyTo(name)) why = plat::LastFileFault();
         } else if (done < dataAt) {
-            if (!plat::DeleteGameFile(name)) why = Shown(name) + ": " + plat::LastFileFault();
+            if (plat::DeleteGameFile(name) != plat::Deletion::Done) why = Shown(name) + ": " + plat::LastFileFault();
         } else if (!plat::WriteGameFileAtomic(name, data)) {
             why = Shown(name) + ": " + plat::LastFileFault();
         }
@@ -105,7 +105,7 @@ InPlaceOutcome ReplaceFilesInPlace(const std::string& folder, const std::vector<
     const std::string beforeThe = " before the " + std::string(what);
     for (size_t i = std::min(done + 1, names.size()); i-- > 0;) {
         if ((!before[i].missing && !before[i].bytes) || HoldsAsBefore(names[i], before[i])) continue;
-        const bool back = before[i].missing ? plat::DeleteGameFile(names[i]) : plat::WriteGameFileAtomic(names[i], *before[i].bytes);
+        const bool back = before[i].missing ? plat::DeleteGameFile(names[i]) != plat::Deletion::Failed : plat::WriteGameFileAtomic(names[i], *before[i].bytes);
         if (back) continue;
         if (HoldsAsBefore(names[i], before[i])) {
             SayKept(Shown(names[i]) + " is put back as it was" + beforeThe + " (" + plat::LastFileFault() + ").");

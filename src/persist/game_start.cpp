@@ -125,7 +125,7 @@ std::string ClearWorkingMapFiles() {
     // the plain working set's emptying leaves it; a name the system fails to look at, or a file it
     // fails to delete, is no emptied working set.
     for (const std::string& file : own) {
-        if (!plat::DeleteGameFile(file) && plat::LastReadFailure() == plat::ReadFailure::SystemFailed) return failed(file);
+        if (plat::DeleteGameFile(file) == plat::Deletion::Failed) return failed(file);
     }
     return {};
 }

@@ -147,12 +147,13 @@ bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath, ui
 // that cannot flush a folder at all (it answers EINVAL, as proc and sysfs do) has nothing to wait
 // for: that is taken as done, here and for every folder flush of the writes and renames above.
 bool SyncGameFolder(std::string_view gameFolder);
-// Deletes one plain file (a link or a folder is refused). False, why in LastFileFault, and which
-// kind of failure in LastReadFailure: NothingThere (nothing stands under the name: nothing to
-// delete), NoFileToRead (a folder, a link or something else stands there, or the path is
-// refused), or SystemFailed (the name, or a part on its way, cannot be looked at, or the file
-// cannot be deleted).
-bool DeleteGameFile(std::string_view gamePath);
+// What a deletion of one file did: deleted it; found nothing under the name (the system answers
+// that no such name exists: nothing to delete); or failed, why in LastFileFault: a folder, a link
+// or something else stands there, the path is refused, the name or a part on its way cannot be
+// looked at, or the file cannot be deleted.
+enum class Deletion { Done, NothingThere, Failed };
+// Deletes one plain file (a link or a folder is refused).
+Deletion DeleteGameFile(std::string_view gamePath);
 // Names of the plain files (not folders, not links) in a folder, sorted; empty when nothing stands
 // under the name (or a file does). Nothing (nullopt), why in LastFileFault, when the folder cannot
 // be listed, its listing fails or is cut short, an entry in it cannot be looked at (one gone
@@ -164,10 +165,10 @@ std::optional<std::vector<std::string>> ListPlainFiles(std::string_view gameFold
 // ("Permission denied", "No space left on device"), or what stood under the name ("a folder stands
 // in place of the file", "a link that leads nowhere"), with the step or the name at fault where
 // the operation takes several. A success leaves it as it was: read it right after the failure it
-// is to tell. Empty before any failure.
-const std::string& LastFileFault();
+// is to tell. Empty before any failure. A copy: the next failing call replaces what it copies.
+std::string LastFileFault();
 
-// What failed the last read, open or check of a file (or DeleteGameFile) on this thread that
+// What failed the last read, open or check of a file on this thread that
 // failed (LastFileFault says why): nothing stands under the name (the system answers that no such
 // name exists); what stands there can never be read as the file (no plain file, a link that leads
 // nowhere or into a loop, a file over the bound, a refused path), which the game takes as no file

@@ -472,28 +472,33 @@ int RemoveLeftoverTemporariesOf(std::string_view gameFolder, const std::vector<s
     return removed;
 }
 
-bool DeleteGameFile(std::string_view gamePath) {
+Deletion DeleteGameFile(std::string_view gamePath) {
     Record("FileDelete " + std::string(gamePath));
-    // Which kind of failure goes to LastReadFailure, so that a caller tells nothing to delete
-    // from a name the system fails to look at.
+    // Nothing under the name is told apart from a name the system fails to look at: the first has
+    // nothing to delete, the second may hold the file.
     const auto path = Resolve(gamePath);
-    struct stat st;
     if (!path) {
-        return FailUnresolvedRead();
+        FailUnresolved();
+        return Deletion::Failed;
     }
+    struct stat st;
     if (LookAt(*path, &st) != 0) {
         const int error = errno;
-        return FailRead(NothingStandsThere(error) ? ReadFailure::NothingThere : ReadFailure::SystemFailed, SystemWords(error));
+        if (NothingStandsThere(error)) return Deletion::NothingThere;
+        Fail(SystemWords(error));
+        return Deletion::Failed;
     }
     if (!S_ISREG(st.st_mode)) {
-        return FailRead(ReadFailure::NoFileToRead,
-                        S_ISDIR(st.st_mode) ? "a folder stands in place of the file" : "no plain file stands under the name");
+        Fail(S_ISDIR(st.st_mode) ? "a folder stands in place of the file" : "no plain file stands under the name");
+        return Deletion::Failed;
     }
     if (FaultAt(WriteStep::Delete) || ::unlink(path->c_str()) != 0) {
         const int error = errno;
-        return FailRead(error == ENOENT ? ReadFailure::NothingThere : ReadFailure::SystemFailed, SystemWords(error));
+        if (error == ENOENT) return Deletion::NothingThere;   // gone meanwhile
+        Fail(SystemWords(error));
+        return Deletion::Failed;
     }
-    return true;
+    return Deletion::Done;
 }
 
 std::optional<std::vector<std::string>> ListPlainFiles(std::string_view gameFolder) {

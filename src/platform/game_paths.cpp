@@ -436,7 +436,7 @@ Found GamePathPassesLink(std::string_view gamePath) {
     return ResolveParts(gamePath, path, parts) ? PartsPassLink(path, parts) : Unresolvable();
 }
 
-const std::string& LastFileFault() { return g_fault; }
+std::string LastFileFault() { return g_fault; }
 
 ReadFailure LastReadFailure() { return g_readFailure; }
 

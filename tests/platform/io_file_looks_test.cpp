@@ -49,10 +49,14 @@ std::string Said(const std::optional<std::vector<std::string>>& names) {
     return text;
 }
 
-// A deletion: whether it was made and, when not, which kind of failure it was.
+// A deletion's answer.
 std::string Deleted(std::string_view gamePath) {
-    const bool deleted = plat::DeleteGameFile(gamePath);
-    return Said(deleted) + (deleted ? "" : " " + Said(plat::LastReadFailure()));
+    switch (plat::DeleteGameFile(gamePath)) {
+    case plat::Deletion::Done: return "deleted";
+    case plat::Deletion::NothingThere: return "nothing there";
+    case plat::Deletion::Failed: break;
+    }
+    return "failed";
 }
 
 class FileLooks : public iotest::HeadlessFolder {
@@ -156,7 +160,7 @@ TEST_F(FileLooks, ALookOrListingTheSystemFailsIsNeverTakenForNothing) {
         {"game folder unlisted: files deleted", gameFolderUnlisted, {}, [] { return Said(plat::DeletePlainFilesIn("QLT\\MAP\\dat-1")); },
          "false", unlisted},
         {"game folder unlisted: file deleted", gameFolderUnlisted, {},
-         [] { return Deleted("QLT\\config.ine"); }, "false SystemFailed",
+         [] { return Deleted("QLT\\config.ine"); }, "failed",
          unlisted},
         {"game folder unlisted: folder removed", gameFolderUnlisted, {}, [] { return Said(plat::RemoveGameFolder("QLT\\MAP\\dat-1")); },
          "false", unlisted},
@@ -189,10 +193,10 @@ TEST_F(FileLooks, ALookOrListingTheSystemFailsIsNeverTakenForNothing) {
         {"unlinks fail: files deleted", {}, {.step = plat::WriteStep::Delete, .error = EIO},
          [] { return Said(plat::DeletePlainFilesIn("qlt\\MAP\\dat-1")); }, "false", "*.qlm: Input/output error"},
         {"unlink fails: file deleted", {}, {.step = plat::WriteStep::Delete, .error = EACCES},
-         [] { return Deleted("qlt\\config.ine"); }, "false SystemFailed",
+         [] { return Deleted("qlt\\config.ine"); }, "failed",
          "Permission denied"},
         {"the file unseen: file deleted", keptUnseen, {},
-         [] { return Deleted("PAC\\KEEP.INE"); }, "false SystemFailed",
+         [] { return Deleted("PAC\\KEEP.INE"); }, "failed",
          "Input/output error"},
         {"the folder unseen: folder renamed", picturesUnseen, {},
          [] { return Said(plat::RenameGameFolder("PAC\\STKCHANGE", "PAC\\moved")); }, "false",
@@ -250,8 +254,7 @@ TEST_F(FileLooks, PlainFilesOfAFolderWhereNothingStandsAreDeletedAlready) {
     EXPECT_TRUE(plat::DeletePlainFilesIn("qlt\\gone\\dat9"));
     EXPECT_FALSE(plat::DeletePlainFilesIn("qlt\\config.ine"));
     EXPECT_EQ(readReal("qlt/config.ine"), "settings");
-    EXPECT_FALSE(plat::DeleteGameFile("qlt\\MAP\\dat-1\\MP9.qlm"));
-    EXPECT_EQ(plat::LastReadFailure(), ReadFailure::NothingThere);
+    EXPECT_EQ(plat::DeleteGameFile("qlt\\MAP\\dat-1\\MP9.qlm"), plat::Deletion::NothingThere);
 }
 
 // Without the program folder no path is the game's: nothing is read or written where the game

@@ -320,12 +320,12 @@ TEST_F(GameFiles, BelowALinkInThePlayersFolderOnlyExactNamesAreTheGames) {
     fs::create_directories(real("QLT/MAP"));
     fs::create_directory_symlink(real("outside"), real("QLT/MAP/dat-1"));
     EXPECT_EQ(plat::GameFileExists("QLT\\MAP\\dat-1\\MP7.qlm"), plat::Found::No);
-    EXPECT_FALSE(plat::DeleteGameFile("QLT\\MAP\\dat-1\\MP7.qlm"));
+    EXPECT_EQ(plat::DeleteGameFile("QLT\\MAP\\dat-1\\MP7.qlm"), plat::Deletion::NothingThere);
     EXPECT_EQ(plat::GameFolderExists("QLT\\MAP\\dat-1\\sub"), plat::Found::No);
     ASSERT_TRUE(plat::WriteGameFileAtomic("QLT\\MAP\\dat-1\\MP7.qlm", std::string_view("the game's")));
     EXPECT_EQ(readReal("outside/mp7.QLM"), "the player's");
     EXPECT_EQ(readReal("outside/MP7.qlm"), "the game's");
-    EXPECT_TRUE(plat::DeleteGameFile("QLT\\MAP\\dat-1\\MP7.qlm"));
+    EXPECT_EQ(plat::DeleteGameFile("QLT\\MAP\\dat-1\\MP7.qlm"), plat::Deletion::Done);
     EXPECT_EQ(entriesOf("outside"), (std::vector<std::string>{"Sub", "mp7.QLM"}));
     // The link's own name, and any name above it, is still matched ignoring case; so is every
     // name outside the player's folder, linked or not.
@@ -455,7 +455,7 @@ TEST_F(GameFiles, AFailedOperationSaysWhyInTheSystemsWords) {
         {"a copy of a missing file", [&] { fs::create_directories(real("QLT")); },
          [] { return plat::CopyGameFile("QLT\\a", "QLT\\b", plat::kAnySize); }, real("QLT/a") + ": No such file or directory"},
         {"a folder deleted as a file", [&] { fs::create_directories(real("QLT/a")); },
-         [] { return plat::DeleteGameFile("QLT\\a"); }, "a folder stands in place of the file"},
+         [] { return plat::DeleteGameFile("QLT\\a") != plat::Deletion::Failed; }, "a folder stands in place of the file"},
         {"a path leaving the game folder", [] {}, [] { return plat::ReadGameFile("..\\a.txt", plat::kAnySize).has_value(); },
          "not a path inside the game folder"},
     };
