@@ -2,6 +2,10 @@
 #include "media/prepared_files.h"
 
 #include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -78,7 +82,14 @@ std::vector<std::string> PreparedFilePaths() {
 const std::vector<std::string>& DataFolderListing(std::string_view gameFolder) {
     const std::string key = PathKey(gameFolder);
     auto it = g_listings.find(key);
-    if (it == g_listings.end()) it = g_listings.emplace(key, plat::ListPlainFiles(gameFolder).value_or(std::vector<std::string>{})).first;
+    if (it == g_listings.end()) {
+        std::optional<std::vector<std::string>> names = plat::ListPlainFiles(gameFolder);
+        // A listing the system failed gives nothing this time and is not kept: the next ask lists
+        // the folder again, so that one passing failure does not hide its files for the run.
+        static const std::vector<std::string> kNothingListed;
+        if (!names) return kNothingListed;
+        it = g_listings.emplace(key, std::move(*names)).first;
+    }
     return it->second;
 }
 

@@ -30,7 +30,8 @@ std::optional<std::vector<uint8_t>> ReadGameFileToPrepare(std::string_view gameP
 // The paths kept now (tests and benchmarks).
 std::vector<std::string> PreparedFilePaths();
 // The names of the plain files of a game folder, read once for the run (the data folders do not
-// change while the game runs).
+// change while the game runs). A listing the system fails is none (no names) and is not kept: the
+// next call lists the folder again.
 const std::vector<std::string>& DataFolderListing(std::string_view gameFolder);
 
 void ResetPreparedFilesState();

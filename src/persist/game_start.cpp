@@ -39,7 +39,7 @@ constexpr const char* kDefaultContinueArea = "安らぎの森";
 
 void ContinueSteps() {
     // An area's map state the system fails to read fails the load, said in the load's message.
-    const MapStateFailuresSaidByCaller saidHere;
+    const MapStateFailuresSaidByCaller saidHere(MapStateFailures::Reads);
     // The saved game is read and checked first, once: a missing or damaged file (data.qlm, a
     // slot's map state) changes nothing, and what is loaded is what was checked.
     SaveToLoad save = CheckSaveToLoad(SaveSlot);

@@ -8,6 +8,7 @@
 #include "persist/map_state.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -45,17 +46,16 @@ std::optional<std::map<std::string, std::string>> HeldStates;
 // The real path of the map state whose read the system failed last, while the screens hold only
 // the defaults put before it; empty once an area's state is read again.
 std::string UnreadMapState;
-// How many MapStateFailuresSaidByCaller live.
-int FailuresSaidByCaller = 0;
-// How many MapStateWriteFailuresSaidByCaller live.
-int WriteFailuresSaidByCaller = 0;
+// How many MapStateFailuresSaidByCaller of each kind live.
+std::array<int, 2> FailuresSaidByCaller{};
+int& SaidByCaller(MapStateFailures kind) { return FailuresSaidByCaller[static_cast<size_t>(kind)]; }
 
 // A map state the system failed to read: said in a message box (unless the caller says it), and
 // thrown. Nothing is written from the screens until an area's state is read again.
-[[noreturn]] void FailMapStateRead(const std::string& gamePath, const std::string& why) {
+[[noreturn]] void FailMapStateRead(const std::string& gamePath, std::string why) {
     const std::string shown = plat::ResolveGamePath(gamePath).value_or(gamePath);
     UnreadMapState = shown;
-    if (FailuresSaidByCaller == 0) {
+    if (SaidByCaller(MapStateFailures::Reads) == 0) {
         plat::ShowMessageBox("The game data could not be read: " + shown + "\n" + why +
                                  "\nThe game ends; the file is left as it is.",
                              kMainWindowCaption, plat::MessageIcon::Critical);
@@ -231,7 +231,7 @@ void SaveAreaMapState(std::string_view name) {
         return;
     }
     if (!plat::WriteGameFileAtomic(path, out.Text())) {
-        if (WriteFailuresSaidByCaller > 0) {
+        if (SaidByCaller(MapStateFailures::Writes) > 0) {
             const std::string why = plat::LastFileFault();
             throw MapStateUnwritable(plat::ResolveGamePath(path).value_or(path), why);
         }
@@ -246,28 +246,23 @@ MapStatesHeldInMemory::MapStatesHeldInMemory() {
 
 MapStatesHeldInMemory::~MapStatesHeldInMemory() { HeldStates.reset(); }
 
-MapStateFailuresSaidByCaller::MapStateFailuresSaidByCaller() { ++FailuresSaidByCaller; }
+MapStateFailuresSaidByCaller::MapStateFailuresSaidByCaller(MapStateFailures kind) : kind_(kind) { ++SaidByCaller(kind_); }
 
-MapStateFailuresSaidByCaller::~MapStateFailuresSaidByCaller() { --FailuresSaidByCaller; }
+MapStateFailuresSaidByCaller::~MapStateFailuresSaidByCaller() { --SaidByCaller(kind_); }
 
-MapStateWriteFailuresSaidByCaller::MapStateWriteFailuresSaidByCaller() { ++WriteFailuresSaidByCaller; }
-
-MapStateWriteFailuresSaidByCaller::~MapStateWriteFailuresSaidByCaller() { --WriteFailuresSaidByCaller; }
-
-void FailPlayerDataWrite(std::string_view gamePath, std::string_view why) {
+void FailPlayerDataWrite(std::string_view gamePath, std::string why) {
     const std::string shown = plat::ResolveGamePath(gamePath).value_or(std::string(gamePath));
     // The reason on a line of its own: a message box does not wrap a long line.
-    const std::string because = why.empty() ? std::string() : "\n" + std::string(why);
+    const std::string because = why.empty() ? std::string() : "\n" + why;
     plat::ShowMessageBox("The game data could not be written: " + shown + because, kMainWindowCaption,
                          plat::MessageIcon::Critical);
-    throw base::GameError("could not write " + std::string(gamePath) + (why.empty() ? "" : " (" + std::string(why) + ")"));
+    throw base::GameError("could not write " + std::string(gamePath) + (why.empty() ? "" : " (" + why + ")"));
 }
 
 void ResetMapStateState() {
     HeldStates.reset();
     UnreadMapState.clear();
-    FailuresSaidByCaller = 0;
-    WriteFailuresSaidByCaller = 0;
+    FailuresSaidByCaller = {};
 }
 
 }  // namespace game

@@ -29,38 +29,38 @@ public:
 // age. A missing or unusable file (one larger than any file of the player's among them, refused
 // unread; a short or garbled one keeps the values read before the break) leaves the defaults. A
 // file the system fails to read stops the entry: a message box names it and why (unless a
-// MapStateFailuresSaidByCaller lives), and MapStateUnreadable is thrown, which ends the game as a
+// MapStateFailuresSaidByCaller of Reads lives), and MapStateUnreadable is thrown, which ends the game as a
 // failed write does; until an area's state is read again no map state is written (the screens
 // hold only the defaults).
 void LoadAreaMapState(std::string_view name);
-// While one lives, a map state the system fails to read is said by the caller (a load says its
-// failure in its own message box) rather than by LoadAreaMapState.
-class MapStateFailuresSaidByCaller {
-public:
-    MapStateFailuresSaidByCaller();
-    ~MapStateFailuresSaidByCaller();
-    MapStateFailuresSaidByCaller(const MapStateFailuresSaidByCaller&) = delete;
-    MapStateFailuresSaidByCaller& operator=(const MapStateFailuresSaidByCaller&) = delete;
-};
-// A map-state file that could not be written while a MapStateWriteFailuresSaidByCaller lives:
+// A map-state file that could not be written while a MapStateFailuresSaidByCaller of Writes lives:
 // `file()` is its real path, what() the system's reason. The old file, if any, is still whole.
 class MapStateUnwritable : public GameStateFileError {
 public:
     using GameStateFileError::GameStateFileError;
 };
-// While one lives, a map state that cannot be written is said by the caller (a save refuses in its
-// own message box, the slot untouched) rather than by SaveAreaMapState: MapStateUnwritable.
-class MapStateWriteFailuresSaidByCaller {
+// The map-state failures a caller may say in its own message box.
+enum class MapStateFailures {
+    Reads,    // a read the system fails (a load says it): MapStateUnreadable, no message box
+    Writes,   // a write that fails (a save refuses, the slot untouched): MapStateUnwritable, no message box
+};
+// While one lives, the failures of its kind are said by the caller rather than by LoadAreaMapState
+// or SaveAreaMapState, which throw without a message box.
+class MapStateFailuresSaidByCaller {
 public:
-    MapStateWriteFailuresSaidByCaller();
-    ~MapStateWriteFailuresSaidByCaller();
-    MapStateWriteFailuresSaidByCaller(const MapStateWriteFailuresSaidByCaller&) = delete;
-    MapStateWriteFailuresSaidByCaller& operator=(const MapStateWriteFailuresSaidByCaller&) = delete;
+    explicit MapStateFailuresSaidByCaller(MapStateFailures kind);
+    ~MapStateFailuresSaidByCaller();
+    MapStateFailuresSaidByCaller(const MapStateFailuresSaidByCaller&) = delete;
+    MapStateFailuresSaidByCaller& operator=(const MapStateFailuresSaidByCaller&) = delete;
+
+private:
+    MapStateFailures kind_;
 };
 // Writes the current map set's saved screen fields under that name, atomically, each value kept
 // in the 16-bit range the reader takes. A file that cannot be written shows a message box naming
 // it and why and is a GameError (the frame's handler ends the game cleanly), unless a
-// MapStateWriteFailuresSaidByCaller lives (MapStateUnwritable, no message box). While the screens
+// MapStateFailuresSaidByCaller of Writes lives (MapStateUnwritable, no message box). While the
+// screens
 // hold no area's state (the last read failed, see LoadAreaMapState) nothing is written: a
 // GameError, no message box (the failed read has said so).
 void SaveAreaMapState(std::string_view name);
@@ -79,8 +79,9 @@ public:
 
 // A file of the player's data could not be written: says so in a message box naming the file
 // (the old file, if any, is still whole) and, when given, why (the system's reason the failed
-// step gave, plat::LastFileFault), then throws the GameError that ends the game.
-[[noreturn]] void FailPlayerDataWrite(std::string_view gamePath, std::string_view why = {});
+// step gave, plat::LastFileFault), then throws the GameError that ends the game. `why` is its own
+// copy: naming the file resolves its path, a file call that may fail and replace the last fault.
+[[noreturn]] void FailPlayerDataWrite(std::string_view gamePath, std::string why = {});
 
 void ResetMapStateState();
 

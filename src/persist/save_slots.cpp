@@ -171,7 +171,7 @@ void SaveToSlot(int slot) {
     // The area being played is written into the working set first, so the slot gets it too. A
     // write that fails there is said by the refusal.
     try {
-        const MapStateWriteFailuresSaidByCaller saidHere;
+        const MapStateFailuresSaidByCaller saidHere(MapStateFailures::Writes);
         SaveCurrentMapSet();
     } catch (const MapStateUnwritable& e) {
         RefuseSave(slot, e.file() + ": " + e.what());

@@ -84,8 +84,10 @@ bool WriteAtomic(const std::string& path, const uint8_t* data, size_t size, Held
     const std::string folder = path.substr(0, slash);
     const std::string name = path.substr(slash + 1);
     const bool failBeforeRename = TakeAtomicWriteFailure();
-    if (!IsFolder(folder)) {
-        return Fail("its folder cannot be used: " + WhatStandsInstead(folder, true));
+    int lookError = 0;
+    if (const Found folderThere = IsFolder(folder, lookError); folderThere != Found::Yes) {
+        return Fail(folderThere == Found::Unknown ? "its folder cannot be looked at: " + SystemWords(lookError)
+                                                  : "its folder cannot be used: " + WhatStandsInstead(folder, true));
     }
     // The new file keeps the permissions of the plain file it replaces; a new file, or one that
     // takes the place of something else (a socket, a device, a link that leads nowhere or into a
@@ -212,8 +214,10 @@ bool SyncGameFolder(std::string_view gameFolder) {
     if (!path) {
         return FailUnresolved();
     }
-    if (!IsFolder(*path)) {
-        return Fail(*path + ": " + WhatStandsInstead(*path, true));
+    int lookError = 0;
+    if (const Found folderThere = IsFolder(*path, lookError); folderThere != Found::Yes) {
+        return Fail(folderThere == Found::Unknown ? *path + " cannot be looked at: " + SystemWords(lookError)
+                                                  : *path + ": " + WhatStandsInstead(*path, true));
     }
     const FileHandle folder(::open(path->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.IsOpen() || !FlushFolderNames(folder.Fd())) {

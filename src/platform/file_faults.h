@@ -1,6 +1,7 @@
 // platform/file_faults.h: faults a test sets to stand in for a failing disk, a full one, a system
-// that refuses a rename or a machine short of memory, in the file operations of platform/files.h.
-// Never used by the game itself.
+// that refuses a rename or a machine short of memory, in the file operations of platform/files.h,
+// and for a system that cannot name the program's folder (platform/system.h). Never used by the
+// game itself.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -58,7 +59,11 @@ void SetRenameFaults(RenameFaults faults);
 // the open of the folder with `listAfter` -1, else a read of its names once `listAfter` names
 // were given (0: at the first). With `onlyName` the open, look and listing faults apply only to
 // the paths that end in that name ("dat-1/MP3.qlm"; "QLT" for the listing of a folder QLT). 0 and
-// kAnySize let every open, look, listing and allocation work.
+// kAnySize let every open, look, listing and allocation work. With `followedLooksOnly` the look
+// fault applies only to the looks that follow links (the existence tests', those at the folder a
+// write goes in, at a folder made or flushed, at the file a write replaces, and at what a link
+// leads to), the looks at a name itself working: as when the system fails one look at a name and
+// answers the next.
 struct ReadFault {
     int openError = 0;
     uint64_t memory = kAnySize;
@@ -66,7 +71,12 @@ struct ReadFault {
     std::string onlyName{};
     int listError = 0;
     int listAfter = 0;
+    bool followedLooksOnly = false;
 };
 void SetReadFault(ReadFault fault);
+
+// Tests: forgets the program folder; the next ProgramFolder asks the system again and is answered
+// as when it cannot name the executable's folder, with `reason` as SDL's.
+void FailNextProgramFolderLookup(std::string reason);
 
 }  // namespace plat

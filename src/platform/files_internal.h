@@ -138,9 +138,11 @@ bool FailUnresolved();
 // The same for a read, with its kind: a refused path is no file to read; a part that cannot be
 // looked at is the system's failure.
 bool FailUnresolvedRead();
-// True when a folder stands under a real path, links followed. For the sweeps and the checks that
-// fail with WhatStandsInstead's words anyway: a look the system fails is false.
-bool IsFolder(const std::string& path);
+// Whether a folder stands under a real path, links followed: Yes; No when nothing stands there or
+// something else does (a file, a link that leads nowhere or into a loop of links), which
+// WhatStandsInstead describes; Unknown when the system fails to look, its error in `error`. What
+// stands there is then not known: the caller says the system's words, and describes nothing.
+Found IsFolder(const std::string& path, int& error);
 
 // Opens a plain file of at most `maxBytes` to read, once, and checks what was opened; its size
 // goes to `size`. An empty handle when it cannot be read, why in LastFileFault.

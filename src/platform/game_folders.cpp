@@ -197,7 +197,13 @@ bool MakeGameFolder(std::string_view gamePath) {
             return Fail(path + " cannot be made: " + SystemWords(errno));
         }
     }
-    return IsFolder(path) || Fail(path + ": " + WhatStandsInstead(path, true));
+    int lookError = 0;
+    switch (IsFolder(path, lookError)) {
+        case Found::Yes: return true;
+        case Found::Unknown: return Fail(path + " cannot be looked at: " + SystemWords(lookError));
+        case Found::No: break;
+    }
+    return Fail(path + ": " + WhatStandsInstead(path, true));
 }
 
 FolderCheck MakeWritableGameFolder(std::string_view gamePath) {
@@ -451,7 +457,9 @@ int RemoveLeftoverTemporariesOf(std::string_view gameFolder, const std::vector<s
     Record("TemporariesRemove " + std::string(gameFolder));
     const auto path = Resolve(gameFolder);
     int removed = 0;
-    if (!path || !IsFolder(*path)) {
+    // A folder that is missing, or that the system fails to look at, has nothing to remove here.
+    int lookError = 0;
+    if (!path || IsFolder(*path, lookError) != Found::Yes) {
         return removed;
     }
     bool ok = false;

@@ -46,7 +46,7 @@ bool Fail(std::string why) {
 // A look at what stands under a name: lstat, or stat (links followed) with `follow`. -1 with
 // errno set when the system fails it, as a test's fault makes it too.
 int LookAt(const std::string& path, struct stat* st, bool follow) {
-    if (g_readFault.statError != 0 && ReadFaultNames(path)) {
+    if (g_readFault.statError != 0 && (follow || !g_readFault.followedLooksOnly) && ReadFaultNames(path)) {
         errno = g_readFault.statError;
         return -1;
     }
@@ -54,7 +54,7 @@ int LookAt(const std::string& path, struct stat* st, bool follow) {
 }
 
 int LookAtIn(int dirFd, const std::string& name, struct stat* st) {
-    if (g_readFault.statError != 0 && ReadFaultNamesAt(dirFd, name)) {
+    if (g_readFault.statError != 0 && !g_readFault.followedLooksOnly && ReadFaultNamesAt(dirFd, name)) {
         errno = g_readFault.statError;
         return -1;
     }
@@ -390,9 +390,11 @@ std::optional<std::string> Resolve(std::string_view gamePath) {
     return path;
 }
 
-bool IsFolder(const std::string& path) {
+Found IsFolder(const std::string& path, int& error) {
     struct stat st;
-    return LookAt(path, &st, true) == 0 && S_ISDIR(st.st_mode);
+    if (LookAt(path, &st, true) == 0) return S_ISDIR(st.st_mode) ? Found::Yes : Found::No;
+    error = errno;
+    return NothingStandsThere(error) || error == ELOOP ? Found::No : Found::Unknown;
 }
 
 }  // namespace internal

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "base/utf8.h"
+#include "platform/file_faults.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 

@@ -41,9 +41,6 @@ void SetProgramFolder(std::string folder);
 // Why ProgramFolder is empty: SDL's reason why the executable's folder could not be named, or
 // "no folder was named" after an empty one was set. Empty while the folder is known.
 const std::string& ProgramFolderFault();
-// Tests: forgets the program folder; the next ProgramFolder asks the system again and is answered
-// as when it cannot name the executable's folder, with `reason` as SDL's.
-void FailNextProgramFolderLookup(std::string reason);
 
 // How many processors this process may run on (its affinity: a container or `taskset` may give it
 // fewer than the machine has); the machine's count when that cannot be read; at least 1.

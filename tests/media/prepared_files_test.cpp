@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "media/prepared_files.h"
 #include "media_fixture.h"
+#include "platform/file_faults.h"
 #include "platform/files.h"
 
 namespace {
@@ -68,6 +70,20 @@ TEST_F(PreparedFiles, FolderListingIsReadOnce) {
     const std::vector<std::string>& listing = game::DataFolderListing("data\\stk\\ef");
     EXPECT_NE(std::find(listing.begin(), listing.end(), "PRSDM2.qlp"), listing.end());
     EXPECT_EQ(&game::DataFolderListing("\\DATA\\STK\\EF"), &listing);
+}
+
+// A listing the system fails, opened or cut short, is no listing of the folder: nothing is given
+// for it this time, and the next ask lists the folder again and finds its files.
+TEST_F(PreparedFiles, AFolderListingTheSystemFailsIsTriedAgain) {
+    for (const int listAfter : {-1, 1}) {
+        SCOPED_TRACE(listAfter);
+        game::ResetPreparedFilesState();
+        plat::SetReadFault({.onlyName = "stk/ef", .listError = EIO, .listAfter = listAfter});
+        EXPECT_TRUE(game::DataFolderListing("data\\stk\\ef").empty());
+        plat::SetReadFault({});
+        const std::vector<std::string>& listing = game::DataFolderListing("data\\stk\\ef");
+        EXPECT_NE(std::find(listing.begin(), listing.end(), "PRSDM2.qlp"), listing.end());
+    }
 }
 
 }  // namespace

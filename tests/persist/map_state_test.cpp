@@ -433,7 +433,7 @@ TEST_F(MapStateTest, AFileTheSystemFailsToReadStopsTheEntryAndNothingIsWrittenOv
     }
     // A load says the failure in its own message.
     {
-        const MapStateFailuresSaidByCaller said;
+        const MapStateFailuresSaidByCaller said(MapStateFailures::Reads);
         plat::SetReadFault({.openError = EIO, .onlyName = "dat-1/MP3.qlm"});
         testing::internal::CaptureStderr();
         EXPECT_THROW(LoadAreaMapState("MP3"), MapStateUnreadable);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,9 +54,16 @@ protected:
         const auto bytes = plat::ReadGameFile(gamePath, game::kLargestPlayerFile);
         return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<missing>");
     }
+    // The plain files of a folder. A listing that fails fails the test: it is never taken for a
+    // folder without files.
+    std::vector<std::string> FilesOf(const std::string& folder) {
+        std::optional<std::vector<std::string>> names = plat::ListPlainFiles(folder);
+        if (!names) ADD_FAILURE() << folder << " cannot be listed: " << plat::LastFileFault();
+        return names.value_or(std::vector<std::string>{});
+    }
     std::vector<std::pair<std::string, std::string>> Contents(const std::string& folder) {
         std::vector<std::pair<std::string, std::string>> out;
-        for (const std::string& name : plat::ListPlainFiles(folder).value_or(std::vector<std::string>{})) out.emplace_back(name, Text(folder + "\\" + name));
+        for (const std::string& name : FilesOf(folder)) out.emplace_back(name, Text(folder + "\\" + name));
         return out;
     }
     bool Played(int channel, const std::string& name) {
@@ -141,7 +149,7 @@ TEST_F(SaveScreen, SavingToSlotThreeThenLoadingItBackAfterARestartGivesTheSameGa
     EXPECT_EQ(GameState, kStateSaveScreen);
     EXPECT_EQ(SaveSlot, 3);
     EXPECT_EQ(Text("\\QLT\\MAP\\cont.txt"), "3\r\n");
-    EXPECT_EQ(plat::ListPlainFiles("\\QLT\\MAP\\dat3").value_or(std::vector<std::string>{}), (std::vector<std::string>{"MP1.qlm", "data.qlm"}));
+    EXPECT_EQ(FilesOf("\\QLT\\MAP\\dat3"), (std::vector<std::string>{"MP1.qlm", "data.qlm"}));
     EXPECT_EQ(SlotLeader[3], 8);
     EXPECT_EQ(SlotLeader[1], 0);
     EXPECT_EQ(SaveCursorRow, 3);
@@ -209,7 +217,7 @@ TEST_F(SaveScreen, ASaveRefusedForAFileInTheWayKeepsTheScreenOpenForAnotherSlot)
     EXPECT_EQ(QuitRequest, 0);
     EXPECT_EQ(GameState, kStateSaveScreen);
     EXPECT_TRUE(Played(1, "\\data\\def\\beep1"));
-    EXPECT_EQ(plat::ListPlainFiles("\\QLT\\MAP\\dat3").value_or(std::vector<std::string>{}), std::vector<std::string>{});
+    EXPECT_EQ(FilesOf("\\QLT\\MAP\\dat3"), std::vector<std::string>{});
     EXPECT_EQ(Text("\\QLT\\MAP\\cont.txt"), "<missing>");
     EXPECT_EQ(Text("\\QLT\\MAP\\dat3.old"), "the player's notes");
     // The next slot up takes the save.
@@ -217,7 +225,7 @@ TEST_F(SaveScreen, ASaveRefusedForAFileInTheWayKeepsTheScreenOpenForAnotherSlot)
     Tap(kVkEnter);
     EXPECT_EQ(QuitRequest, 0);
     EXPECT_EQ(SaveSlot, 2);
-    EXPECT_EQ(plat::ListPlainFiles("\\QLT\\MAP\\dat2").value_or(std::vector<std::string>{}), (std::vector<std::string>{"MP1.qlm", "data.qlm"}));
+    EXPECT_EQ(FilesOf("\\QLT\\MAP\\dat2"), (std::vector<std::string>{"MP1.qlm", "data.qlm"}));
     EXPECT_EQ(Text("\\QLT\\MAP\\cont.txt"), "2\r\n");
 }
 
@@ -235,7 +243,7 @@ TEST_F(SaveScreen, ASaveWhoseSlotFileCannotBeWrittenIsKeptAndSaysSo) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(GameState, kStateSaveScreen);
     EXPECT_EQ(SaveSlot, 2);
-    EXPECT_EQ(plat::ListPlainFiles("\\QLT\\MAP\\dat2").value_or(std::vector<std::string>{}), (std::vector<std::string>{"MP1.qlm", "data.qlm"}));
+    EXPECT_EQ(FilesOf("\\QLT\\MAP\\dat2"), (std::vector<std::string>{"MP1.qlm", "data.qlm"}));
     EXPECT_NE(said.find("saved in slot 2"), std::string::npos) << said;
     EXPECT_NE(said.find(programFolder() + "/QLT/MAP/cont.txt"), std::string::npos) << said;
     EXPECT_NE(said.find("could not be written"), std::string::npos) << said;

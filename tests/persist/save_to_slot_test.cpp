@@ -63,7 +63,13 @@ protected:
         BuildItemTable();
     }
     std::string Real(const std::string& relative) { return programFolder() + "/" + relative; }
-    std::vector<std::string> FilesOf(const std::string& folder) { return plat::ListPlainFiles(folder).value_or(std::vector<std::string>{}); }
+    // The plain files of a folder. A listing that fails fails the test: it is never taken for a
+    // folder without files.
+    std::vector<std::string> FilesOf(const std::string& folder) {
+        std::optional<std::vector<std::string>> names = plat::ListPlainFiles(folder);
+        if (!names) ADD_FAILURE() << folder << " cannot be listed: " << plat::LastFileFault();
+        return names.value_or(std::vector<std::string>{});
+    }
     std::string Text(const std::string& gamePath) {
         const auto bytes = plat::ReadGameFile(gamePath, game::kLargestPlayerFile);
         return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<missing>");

@@ -13,7 +13,11 @@
 #include <tuple>
 #include <vector>
 
+#include "base/game_error.h"
+#include "field/screens.h"
 #include "io_helpers.h"
+#include "persist/game_state_file.h"
+#include "persist/map_state.h"
 #include "platform/file_faults.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -59,6 +63,23 @@ std::string Deleted(std::string_view gamePath) {
     return "failed";
 }
 
+// A write of the game's at an area exit that fails, as the player is told: the message box
+// (headless, a line on stderr after the window's caption) and the error that ends the game.
+std::string AreaExitSays(const std::function<void()>& areaExit) {
+    game::ResetMapStateState();
+    game::MapSetMaxX = 0;
+    game::MapSetMaxY = 0;
+    testing::internal::CaptureStderr();
+    std::string error = "the game goes on";
+    try {
+        areaExit();
+    } catch (const base::GameError& e) {
+        error = e.what();
+    }
+    const std::string box = testing::internal::GetCapturedStderr();
+    return box.substr(box.find(": ") + 2) + error;
+}
+
 class FileLooks : public iotest::HeadlessFolder {
 protected:
     void TearDown() override {
@@ -69,14 +90,18 @@ protected:
     }
 
     // The player's folder spelled "qlt" where the game says "QLT", so every path into it goes
-    // through a listing of the game's folder; the picture folder "pac" likewise, outside the
-    // player's folder. Two files of their owner's only.
+    // through a listing of the game's folder, and a map state spelled "mp5.qlm" where the game
+    // says "MP5.qlm"; the picture folder "pac" likewise, outside the player's folder, and a file
+    // under two spellings in it. Two files of their owner's only.
     void MakeFolder() {
         for (const auto& e : fs::directory_iterator(folder_)) fs::remove_all(e.path());
         writeReal("qlt/config.ine", "settings");
         fs::permissions(real("qlt/config.ine"), fs::perms::owner_read | fs::perms::owner_write);
         writeReal("qlt/MAP/dat-1/data.qlm", "the save");
         writeReal("qlt/MAP/dat-1/MP3.qlm", "a map");
+        writeReal("qlt/MAP/dat-1/mp5.qlm", "another map");
+        writeReal("pac/twin.ine", "spelled so");
+        writeReal("pac/Twin.ine", "spelled otherwise");
         fs::create_symlink("data.qlm/below", real("qlt/MAP/dat-1/through.qlm"));   // leads through a file
         writeReal("pac/stkchange/a.png", "picture");
         writeReal("pac/keep.ine", "kept");
@@ -125,6 +150,8 @@ TEST_F(FileLooks, ALookOrListingTheSystemFailsIsNeverTakenForNothing) {
     const plat::ReadFault mapUnseen{.statError = EIO, .onlyName = "dat-1/MP3.qlm"};
     const plat::ReadFault keptUnseen{.statError = EIO, .onlyName = "pac/keep.ine"};
     const plat::ReadFault picturesUnseen{.statError = EIO, .onlyName = "pac/stkchange"};
+    // The folder itself is seen; the look through it, links followed, fails.
+    const plat::ReadFault picturesUnseenFollowed{.statError = EMFILE, .onlyName = "pac/stkchange", .followedLooksOnly = true};
     const std::string unlisted = "~ cannot be listed: Input/output error";
     struct Case {
         const char* what;
@@ -175,8 +202,27 @@ TEST_F(FileLooks, ALookOrListingTheSystemFailsIsNeverTakenForNothing) {
         // through, its fault left as it was.
         {"the name as spelled unseen, its folder listed: read", keptUnseen, {},
          [] { return Said(plat::ReadGameFile("pac\\keep.ine", 100)); }, "kept", "not a path inside the game folder"},
+        // Beside another spelling, the one given is the name.
+        {"the name as spelled unseen beside another spelling: read", {.statError = EIO, .onlyName = "pac/twin.ine"}, {},
+         [] { return Said(plat::ReadGameFile("pac\\twin.ine", 100)); }, "spelled so", "not a path inside the game folder"},
         {"the player's folder unseen for a link", {.statError = EACCES, .onlyName = "qlt/MAP"}, {},
          [] { return Said(plat::GameNameKind("QLT\\map\\dat-1")); }, "Unknown", "~/qlt/MAP cannot be looked at: Permission denied"},
+        // Whether a name is a link matters only for the names below it: the last one is looked at
+        // by the call alone, which says what it met in its own words.
+        {"the player's file unseen: file there", {.statError = ENOMEM, .onlyName = "qlt/config.ine"}, {},
+         [] { return Said(plat::GameFileExists("QLT\\config.ine")); }, "Unknown", "Cannot allocate memory"},
+        // A failed write at an area exit is said with the words of its failure, which naming the
+        // file (a resolution that fails again) does not replace.
+        {"working set unlisted: a map state written at an area exit", saveUnlisted, {},
+         [] { return AreaExitSays([] { game::SaveAreaMapState("MP5"); }); },
+         Real("The game data could not be written: \\QLT\\MAP\\dat-1\\MP5.qlm ~/qlt/MAP/dat-1 cannot be listed: Input/output error\n"
+              "could not write \\QLT\\MAP\\dat-1\\MP5.qlm (~/qlt/MAP/dat-1 cannot be listed: Input/output error)"),
+         "~/qlt/MAP/dat-1 cannot be listed: Input/output error"},
+        {"game folder unlisted: the game's state written at an area exit", gameFolderUnlisted, {},
+         [] { return AreaExitSays([] { game::WriteGameStateFile("dat-1"); }); },
+         Real("The game data could not be written: \\QLT\\MAP\\dat-1\\data.qlm " + unlisted + "\n"
+              "could not write \\QLT\\MAP\\dat-1\\data.qlm (" + unlisted + ")"),
+         unlisted},
         // The listings and looks of the folder operations.
         {"save folder unlisted: files listed", saveUnlisted, {}, [] { return Said(plat::ListPlainFiles("qlt\\MAP\\dat-1")); }, "nullopt",
          "~/qlt/MAP/dat-1 cannot be listed: Input/output error"},
@@ -215,6 +261,15 @@ TEST_F(FileLooks, ALookOrListingTheSystemFailsIsNeverTakenForNothing) {
          "Unknown", "~/pac/stkchange cannot be looked at: Input/output error"},
         {"the file unseen: file there", {.statError = ENOMEM, .onlyName = "pac/keep.ine"}, {},
          [] { return Said(plat::GameFileExists("PAC\\KEEP.INE")); }, "Unknown", "Cannot allocate memory"},
+        // A folder the system fails to look at is said in the system's words, never described by
+        // another look that sees it.
+        {"the folder unseen: file written in it", picturesUnseenFollowed, {},
+         [] { return Said(plat::WriteGameFileAtomic("PAC\\STKCHANGE\\b.png", std::string_view("new"))); }, "false",
+         "its folder cannot be looked at: Too many open files"},
+        {"the folder unseen: folder made", picturesUnseenFollowed, {}, [] { return Said(plat::MakeGameFolder("PAC\\STKCHANGE")); },
+         "false", "~/pac/stkchange cannot be looked at: Too many open files"},
+        {"the folder unseen: folder flushed", picturesUnseenFollowed, {}, [] { return Said(plat::SyncGameFolder("PAC\\STKCHANGE")); },
+         "false", "~/pac/stkchange cannot be looked at: Too many open files"},
         // The file a write replaces keeps its permissions: a look at it that fails fails the write,
         // so a file of its owner's only never comes back readable by everyone.
         {"the file unseen: file written", keptUnseen, {},

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "io_helpers.h"
+#include "platform/file_faults.h"
 #include "platform/system.h"
 
 namespace {
