@@ -150,8 +150,16 @@ TEST_F(FileLooks, ALookOrListingTheSystemFailsIsNeverTakenForNothing) {
     const plat::ReadFault mapUnseen{.statError = EIO, .onlyName = "dat-1/MP3.qlm"};
     const plat::ReadFault keptUnseen{.statError = EIO, .onlyName = "pac/keep.ine"};
     const plat::ReadFault picturesUnseen{.statError = EIO, .onlyName = "pac/stkchange"};
+    const plat::ReadFault picturesUnlisted{.onlyName = "pac/stkchange", .listError = EIO};
+    const plat::ReadFault pictureUnseen{.statError = EIO, .onlyName = "stkchange/a.png"};
+    const plat::ReadFault saveUnopened{.onlyName = "dat-1", .listError = EMFILE, .listAfter = -1};
+    const plat::ReadFault mapFolderUnseen{.statError = EACCES, .onlyName = "qlt/MAP"};
+    const plat::ReadFault configUnseen{.statError = ENOMEM, .onlyName = "qlt/config.ine"};
+    const plat::ReadFault keptUnseenNoMemory{.statError = ENOMEM, .onlyName = "pac/keep.ine"};
+    const plat::ReadFault twinUnseen{.statError = EIO, .onlyName = "pac/twin.ine"};
     // The folder itself is seen; the look through it, links followed, fails.
     const plat::ReadFault picturesUnseenFollowed{.statError = EMFILE, .onlyName = "pac/stkchange", .followedLooksOnly = true};
+    const plat::ReadFault noReadFault{};
     const std::string unlisted = "~ cannot be listed: Input/output error";
     struct Case {
         const char* what;
@@ -203,13 +211,13 @@ TEST_F(FileLooks, ALookOrListingTheSystemFailsIsNeverTakenForNothing) {
         {"the name as spelled unseen, its folder listed: read", keptUnseen, {},
          [] { return Said(plat::ReadGameFile("pac\\keep.ine", 100)); }, "kept", "not a path inside the game folder"},
         // Beside another spelling, the one given is the name.
-        {"the name as spelled unseen beside another spelling: read", {.statError = EIO, .onlyName = "pac/twin.ine"}, {},
+        {"the name as spelled unseen beside another spelling: read", twinUnseen, {},
          [] { return Said(plat::ReadGameFile("pac\\twin.ine", 100)); }, "spelled so", "not a path inside the game folder"},
-        {"the player's folder unseen for a link", {.statError = EACCES, .onlyName = "qlt/MAP"}, {},
+        {"the player's folder unseen for a link", mapFolderUnseen, {},
          [] { return Said(plat::GameNameKind("QLT\\map\\dat-1")); }, "Unknown", "~/qlt/MAP cannot be looked at: Permission denied"},
         // Whether a name is a link matters only for the names below it: the last one is looked at
         // by the call alone, which says what it met in its own words.
-        {"the player's file unseen: file there", {.statError = ENOMEM, .onlyName = "qlt/config.ine"}, {},
+        {"the player's file unseen: file there", configUnseen, {},
          [] { return Said(plat::GameFileExists("QLT\\config.ine")); }, "Unknown", "Cannot allocate memory"},
         // A failed write at an area exit is said with the words of its failure, which naming the
         // file (a resolution that fails again) does not replace.
@@ -230,15 +238,15 @@ TEST_F(FileLooks, ALookOrListingTheSystemFailsIsNeverTakenForNothing) {
          "nullopt", "~/qlt/MAP/dat-1 cannot be listed: Input/output error"},
         {"a map unseen: files listed", mapUnseen, {}, [] { return Said(plat::ListPlainFiles("qlt\\MAP\\dat-1")); }, "nullopt",
          "~/qlt/MAP/dat-1/MP3.qlm cannot be looked at: Input/output error"},
-        {"save folder unlisted: files deleted", {.onlyName = "dat-1", .listError = EMFILE, .listAfter = -1}, {},
+        {"save folder unlisted: files deleted", saveUnopened, {},
          [] { return Said(plat::DeletePlainFilesIn("qlt\\MAP\\dat-1")); }, "false", "its entries cannot be listed: Too many open files"},
         {"save folder cut short: files deleted", saveCutShort, {}, [] { return Said(plat::DeletePlainFilesIn("qlt\\MAP\\dat-1")); },
          "false", "its entries cannot be listed: Input/output error", false},
         {"a map unseen: files deleted", mapUnseen, {}, [] { return Said(plat::DeletePlainFilesIn("qlt\\MAP\\dat-1")); }, "false",
          "MP3.qlm cannot be looked at: Input/output error", false},
-        {"unlinks fail: files deleted", {}, {.step = plat::WriteStep::Delete, .error = EIO},
+        {"unlinks fail: files deleted", noReadFault, {.step = plat::WriteStep::Delete, .error = EIO},
          [] { return Said(plat::DeletePlainFilesIn("qlt\\MAP\\dat-1")); }, "false", "*.qlm: Input/output error"},
-        {"unlink fails: file deleted", {}, {.step = plat::WriteStep::Delete, .error = EACCES},
+        {"unlink fails: file deleted", noReadFault, {.step = plat::WriteStep::Delete, .error = EACCES},
          [] { return Deleted("qlt\\config.ine"); }, "failed",
          "Permission denied"},
         {"the file unseen: file deleted", keptUnseen, {},
@@ -247,9 +255,9 @@ TEST_F(FileLooks, ALookOrListingTheSystemFailsIsNeverTakenForNothing) {
         {"the folder unseen: folder renamed", picturesUnseen, {},
          [] { return Said(plat::RenameGameFolder("PAC\\STKCHANGE", "PAC\\moved")); }, "false",
          "the folder to rename cannot be looked at: Input/output error"},
-        {"a picture unseen: folder removed", {.statError = EIO, .onlyName = "stkchange/a.png"}, {},
+        {"a picture unseen: folder removed", pictureUnseen, {},
          [] { return Said(plat::RemoveGameFolder("PAC\\STKCHANGE")); }, "false", "a.png cannot be looked at: Input/output error"},
-        {"folder unlisted: folder removed", {.onlyName = "pac/stkchange", .listError = EIO}, {},
+        {"folder unlisted: folder removed", picturesUnlisted, {},
          [] { return Said(plat::RemoveGameFolder("PAC\\STKCHANGE")); }, "false", "its entries cannot be listed: Input/output error"},
         {"a part unseen: folder to write in", picturesUnseen, {},
          [] {
@@ -259,7 +267,7 @@ TEST_F(FileLooks, ALookOrListingTheSystemFailsIsNeverTakenForNothing) {
          Real("true ~/pac/stkchange: Input/output error"), "~/pac/stkchange cannot be looked at: Input/output error"},
         {"a part unseen: link on the way", picturesUnseen, {}, [] { return Said(plat::GamePathPassesLink("PAC\\STKCHANGE\\a.png")); },
          "Unknown", "~/pac/stkchange cannot be looked at: Input/output error"},
-        {"the file unseen: file there", {.statError = ENOMEM, .onlyName = "pac/keep.ine"}, {},
+        {"the file unseen: file there", keptUnseenNoMemory, {},
          [] { return Said(plat::GameFileExists("PAC\\KEEP.INE")); }, "Unknown", "Cannot allocate memory"},
         // A folder the system fails to look at is said in the system's words, never described by
         // another look that sees it.
@@ -276,7 +284,7 @@ TEST_F(FileLooks, ALookOrListingTheSystemFailsIsNeverTakenForNothing) {
          [] { return Said(plat::WriteGameFileAtomic("PAC\\KEEP.INE", std::string_view("new"))); }, "false",
          "the file it replaces cannot be looked at: Input/output error"},
         // Nothing stands behind a link that leads through a file.
-        {"a link through a file: read", {}, {}, [] { return Said(plat::ReadGameFile("qlt\\MAP\\dat-1\\through.qlm", 100)); },
+        {"a link through a file: read", noReadFault, {}, [] { return Said(plat::ReadGameFile("qlt\\MAP\\dat-1\\through.qlm", 100)); },
          "NoFileToRead", "a link that leads nowhere"},
     };
     for (const Case& c : cases) {
