@@ -29,9 +29,9 @@ public:
 // age. A missing or unusable file (one larger than any file of the player's among them, refused
 // unread; a short or garbled one keeps the values read before the break) leaves the defaults. A
 // file the system fails to read stops the entry: a message box names it and why (unless a
-// MapStateFailuresSaidByCaller of Reads lives), and MapStateUnreadable is thrown, which ends the game as a
-// failed write does; until an area's state is read again no map state is written (the screens
-// hold only the defaults).
+// MapStateFailuresSaidByCaller of Reads lives), and MapStateUnreadable is thrown, which ends the
+// game as a failed write does; until an area's state is read again no map state is written (the
+// screens hold only the defaults).
 void LoadAreaMapState(std::string_view name);
 // A map-state file that could not be written while a MapStateFailuresSaidByCaller of Writes lives:
 // `file()` is its real path, what() the system's reason. The old file, if any, is still whole.
@@ -42,7 +42,7 @@ public:
 // The map-state failures a caller may say in its own message box.
 enum class MapStateFailures {
     Reads,    // a read the system fails (a load says it): MapStateUnreadable, no message box
-    Writes,   // a write that fails (a save refuses, the slot untouched): MapStateUnwritable, no message box
+    Writes,   // a write that fails (a save refuses, its slot untouched): MapStateUnwritable, no box
 };
 // While one lives, the failures of its kind are said by the caller rather than by LoadAreaMapState
 // or SaveAreaMapState, which throw without a message box.
@@ -60,8 +60,7 @@ private:
 // in the 16-bit range the reader takes. A file that cannot be written shows a message box naming
 // it and why and is a GameError (the frame's handler ends the game cleanly), unless a
 // MapStateFailuresSaidByCaller of Writes lives (MapStateUnwritable, no message box). While the
-// screens
-// hold no area's state (the last read failed, see LoadAreaMapState) nothing is written: a
+// screens hold no area's state (the last read failed, see LoadAreaMapState) nothing is written: a
 // GameError, no message box (the failed read has said so).
 void SaveAreaMapState(std::string_view name);
 

@@ -696,7 +696,7 @@ TEST_F(GameFiles, AFileWhoseBytesFindNoMemoryIsRefusedAndNothingIsThrown) {
         EXPECT_NO_THROW(bytes = plat::ReadGameFile(c.gamePath, plat::kAnySize));
         EXPECT_EQ(bytes.has_value(), c.why.empty());
         if (!c.why.empty()) {
-            const std::string& why = plat::LastFileFault();
+            const std::string why = plat::LastFileFault();
             EXPECT_EQ(why.rfind(c.why, 0), 0u) << why;
             EXPECT_EQ(why.substr(why.size() - 6), " bytes") << why;
         }
