@@ -51,7 +51,7 @@ namespace save_files {
 // loop, a file over the bound or one whose bytes cannot be read). A step that fails puts back
 // what it and the steps before it changed, last first (a link to a file comes back as the plain
 // file it led to), then flushes the folder: where every name holds what it held and that flush
-// goes through, the folder is as it was on the disk too, and the outcome says nothing changed.
+// goes through, the folder is as it was on the disk too (Held::AsBefore).
 // Said on stderr: a put-back that fails in its turn (a disk full since), and one whose file or
 // folder could not be flushed to the disk after it. A crash part way leaves each file whole, old
 // or new.
