@@ -46,14 +46,17 @@ std::string SwapNameRefusal(const SwapNameCheck& check);
 bool PutBackMovedAside(const std::string& target);
 // Removes a half-built or moved-aside folder beside `target`, only while `target` is in place.
 void RemoveBesideTarget(const std::string& target, const std::string& beside);
+// What a save folder holds after a change of it failed. AsBefore: what it held, on the disk too
+// (nothing was changed, or everything changed was put back and the folder flushed after it).
+// AsBeforeUnflushed: what it held, put back, though that may not have reached the disk.
+// NewUnflushed: the new contents, though their name may not have reached the disk. Neither: the
+// old contents could not be put back whole under its name.
+enum class Held { AsBefore, AsBeforeUnflushed, NewUnflushed, Neither };
 // How a swap of a folder came out: empty `why` when done; else why it failed (the first failure's
-// words), with `nothingChanged` when `target` holds what it held before (the old folder was never
-// moved aside, or its move was undone), or `newStands` when `target` holds the new contents all
-// the same.
+// words) and what `target` holds.
 struct SwapOutcome {
     std::string why;
-    bool nothingChanged = false;
-    bool newStands = false;
+    Held held = Held::Neither;
 };
 // Replaces `target` by the finished folder `staged`, whose files `flush` holds.
 SwapOutcome SwapInFolder(const std::string& staged, const std::string& target, plat::FolderFlush& flush);
@@ -62,12 +65,13 @@ SwapOutcome SwapInFolder(const std::string& staged, const std::string& target, p
 std::string MakeStagingFolder(const std::string& target);
 
 // How a folder given new contents file by file came out: empty `why` when every step went
-// through; else why it failed, with `nothingChanged` when the folder holds what it held: refused
-// before any step (a file it would replace or remove that the system fails to look at or to read
-// could not be put back), or its first step failed before it changed its file.
+// through; else why it failed (the first failure's words) and what the folder holds: AsBefore
+// where it was refused before any step (a name it would replace or remove that it could not put
+// back), where its first step failed before it changed its file, or where everything changed was
+// put back and flushed; AsBeforeUnflushed or Neither (never NewUnflushed) otherwise.
 struct InPlaceOutcome {
     std::string why;
-    bool nothingChanged = false;
+    Held held = Held::Neither;
 };
 // Gives a save folder new contents file by file (see files_in_place.cpp).
 InPlaceOutcome ReplaceFilesInPlace(const std::string& folder, const std::vector<CheckedMapState>& mapStates,

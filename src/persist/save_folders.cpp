@@ -86,20 +86,21 @@ std::string SwapNameRefusal(const SwapNameCheck& check) {
 
 namespace {
 
-// Puts the folder set aside as `aside` back under the name `target`, which is free. True when it
-// is back; a rename that stands although its flush failed is back too, said on stderr with that.
-// False, said on stderr with why, when it is still aside.
-bool RenameBack(const std::string& aside, const std::string& target) {
+// Puts the folder set aside as `aside` back under the name `target`, which is free: AsBefore when
+// it is back and that reached the disk; AsBeforeUnflushed when the rename stands although its
+// flush failed (said on stderr, with that); Neither, said on stderr with why, when it is still
+// aside.
+Held RenameBack(const std::string& aside, const std::string& target) {
     bool standsUnflushed = false;
-    if (plat::RenameGameFolder(aside, target, &standsUnflushed)) return true;
+    if (plat::RenameGameFolder(aside, target, &standsUnflushed)) return Held::AsBefore;
     if (standsUnflushed) {
         SayKept("The save folder " + Shown(aside) + " is back as " + Shown(target) + ", though that may not have reached the disk (" +
                 plat::LastFileFault() + ").");
-        return true;
+        return Held::AsBeforeUnflushed;
     }
     SayKept("The save folder " + Shown(aside) + " could not be put back as " + Shown(target) + " (" +
             plat::LastFileFault() + "): it is kept as it is, and the next start tries again.");
-    return false;
+    return Held::Neither;
 }
 
 }  // namespace
@@ -126,7 +127,7 @@ bool PutBackMovedAside(const std::string& target) {
                 "): whatever stands there is kept as it is, and the next start tries again.");
         return false;
     }
-    return asideKind != plat::NameKind::Folder || RenameBack(aside, target);
+    return asideKind != plat::NameKind::Folder || RenameBack(aside, target) != Held::Neither;
 }
 
 // Removes a half-built or moved-aside folder beside `target`, but only while `target` itself is in
@@ -144,22 +145,28 @@ void RemoveBesideTarget(const std::string& target, const std::string& beside) {
     }
 }
 
-// Replaces `target` by the finished folder `staged`, whose files `flush` holds: the old folder is
-// moved aside, the new one takes its name, and the old one is removed. Until the old folder's
-// rename aside stands, a failure has changed nothing of `target` (nothingChanged): an old save set
-// aside that cannot come back, a leftover that cannot go, the flush, a look the system fails, the
-// rename aside refused or undone. Once it stands, a failure puts the old one back where the new
-// one cannot take the name (or its new name cannot be flushed to the disk, and the rename is
-// undone); if that fails too, the old one stays aside for the next start. A new folder whose
-// rename stands although it could not be flushed nor undone holds the name (newStands): the old
-// one stays aside and goes at the next start. What stands then is said on stderr.
+// Replaces `target` by the finished folder `staged`, whose files `flush` holds: the folder and
+// each file in it are given the modes of the folder replaced and of its file of the same name,
+// the old folder is moved aside, the new one takes its name, and the old one is removed. Until
+// the old folder's rename aside stands, a failure has changed nothing of `target`
+// (Held::AsBefore): an old save set aside that cannot come back, a leftover that cannot go, the
+// modes, the flush, a look the system fails, the rename aside refused or undone. Once it stands,
+// a failure puts the old one back where the new one cannot take the name (or its new name cannot
+// be flushed to the disk, and the rename is undone): back and flushed, `target` holds what it held
+// (AsBefore again); back unflushed, AsBeforeUnflushed; if it cannot go back, it stays aside for
+// the next start (Neither). A new folder whose rename stands although it could not be flushed nor
+// undone holds the name (NewUnflushed): the old one stays aside and goes at the next start. What
+// stands then is said on stderr.
 SwapOutcome SwapInFolder(const std::string& staged, const std::string& target, plat::FolderFlush& flush) {
     const std::string aside = target + std::string(kMovedAsideSuffix);
-    auto unchanged = [] { return SwapOutcome{plat::LastFileFault(), true, false}; };
+    auto unchanged = [] { return SwapOutcome{plat::LastFileFault(), Held::AsBefore}; };
     // An old save still set aside from an earlier failure comes back before anything else.
     if (!PutBackMovedAside(target)) return unchanged();
     // With `target` in place, a folder still aside is the leftover of a finished swap.
     if (IsSetAsideFolder(aside) && !plat::RemoveGameFolder(aside)) return unchanged();
+    // The player's permissions on the folder and its files stay as they were; they reach the disk
+    // with the flush.
+    if (!plat::TakeFolderModes(target, staged)) return unchanged();
     // The new folder's files and names reach the disk before it takes the old one's place.
     if (!flush.Flush()) return unchanged();
     const plat::Found old = plat::GameFolderExists(target);
@@ -170,7 +177,7 @@ SwapOutcome SwapInFolder(const std::string& staged, const std::string& target, p
         if (!oldStandsAside) return unchanged();
         SayKept("The save folder " + Shown(target) + " is set aside as " + Shown(aside) +
                 " and could not be renamed back: the next start (or save) puts it back.");
-        return {plat::LastFileFault(), false, false};
+        return {plat::LastFileFault(), Held::Neither};
     }
     bool newStands = false;
     if (!plat::RenameGameFolder(staged, target, &newStands)) {
@@ -178,13 +185,13 @@ SwapOutcome SwapInFolder(const std::string& staged, const std::string& target, p
         if (newStands) {
             SayKept("The save folder " + Shown(target) + " holds the new contents, though its name may not have reached the disk" +
                     (hadOld ? "; the old contents are set aside as " + Shown(aside) + " and go at the next start." : "."));
-        } else if (hadOld && plat::GameNameKind(target) == plat::NameKind::Missing) {
-            RenameBack(aside, target);
-        } else if (hadOld) {
-            SayKept("The save folder " + Shown(target) + " is taken or cannot be looked at: the old contents stay set aside as " +
-                    Shown(aside) + ".");
+            return {why, Held::NewUnflushed};
         }
-        return {why, !hadOld && !newStands, newStands};
+        if (!hadOld) return {why, Held::AsBefore};
+        if (plat::GameNameKind(target) == plat::NameKind::Missing) return {why, RenameBack(aside, target)};
+        SayKept("The save folder " + Shown(target) + " is taken or cannot be looked at: the old contents stay set aside as " +
+                Shown(aside) + ".");
+        return {why, Held::Neither};
     }
     if (hadOld) plat::RemoveGameFolder(aside);
     return {};

@@ -66,8 +66,10 @@ bool CopyMapStates(std::vector<CheckedMapState>& mapStates, std::string_view to,
     return true;
 }
 
-// A save refused before the slot changed: the player is told in a message box that the slot keeps
-// the save it had and play goes on, with the slot, the file and why; SaveRefused lets play go on.
+// A save refused while the slot holds the save it had, byte for byte and on the disk (it never
+// changed, or what changed was put back and flushed): the player is told in a message box that
+// the slot keeps the save it had and play goes on, with the slot, the file and why; SaveRefused
+// lets play go on.
 [[noreturn]] void RefuseSave(int slot, const std::string& why) {
     const std::string shown = Shown(SlotFolderPath(slot));
     plat::ShowMessageBox("The game was not saved in slot " + std::to_string(slot) +
@@ -76,12 +78,26 @@ bool CopyMapStates(std::vector<CheckedMapState>& mapStates, std::string_view to,
     throw SaveRefused("the save into slot " + std::to_string(slot) + " is refused (" + why + ")");
 }
 
-// A save that failed once the slot began to change: what it had changed is put back where it
-// could be (said on stderr where not), the player is told, and the game ends (GameError). Where the
-// slot holds the new save all the same, the message says so.
-[[noreturn]] void FailSave(const std::string& target, const std::string& why, bool newSaveStands = false) {
-    FailPlayerDataWrite(target, newSaveStands ? why + "\nThe slot holds the new save, though its name may not have reached the disk."
-                                              : why);
+// A save that failed where the game cannot say that the slot holds one whole save on the disk:
+// the player is told what the slot holds, and the game ends (GameError).
+[[noreturn]] void FailSave(const std::string& target, const std::string& why, Held held) {
+    std::string holds;
+    switch (held) {
+    case Held::AsBefore: break;
+    case Held::AsBeforeUnflushed: holds = "\nThe slot holds the save it had, put back, though that may not have reached the disk."; break;
+    case Held::NewUnflushed: holds = "\nThe slot holds the new save, though its name may not have reached the disk."; break;
+    case Held::Neither: holds = "\nThe save the slot had could not be put back whole."; break;
+    }
+    FailPlayerDataWrite(target, why + holds);
+}
+
+// A save that failed: refused where the slot holds the save it had on the disk, else the end of
+// the game. The game's original rule ends the game on any failed write of a save; where the slot
+// holds its old save whole, that would throw away the play since the last area exit and save
+// nothing, so the save is refused and play goes on instead.
+[[noreturn]] void SaveFailed(int slot, const std::string& why, Held held) {
+    if (held == Held::AsBefore) RefuseSave(slot, why);
+    FailSave(SlotFolderPath(slot), why, held);
 }
 
 // The working set's map states a save into `target` takes, each opened and checked as a load
@@ -125,8 +141,7 @@ void SaveToFolderInPlace(int slot, const std::vector<CheckedMapState>& mapStates
     const std::string target = SlotFolderPath(slot);
     if (!plat::MakeGameFolder(target)) RefuseSave(slot, plat::LastFileFault());
     const InPlaceOutcome outcome = ReplaceFilesInPlace(target, mapStates, false, BuildGameStateText(), "save");
-    if (outcome.nothingChanged) RefuseSave(slot, outcome.why);
-    if (!outcome.why.empty()) FailSave(target, outcome.why);
+    if (!outcome.why.empty()) SaveFailed(slot, outcome.why, outcome.held);
 }
 
 // The load of a slot into the working set file by file: the slot's map states, then (unless
@@ -198,9 +213,9 @@ void SaveToSlot(int slot) {
             const std::string why = plat::LastFileFault();
             RefuseSave(slot, Shown(InFolder(staged, "data.qlm")) + ": " + why);
         }
+        // The old save put back and flushed refuses the save; the staged folder goes below.
         const SwapOutcome swap = SwapInFolder(staged, target, flush);
-        if (swap.nothingChanged) RefuseSave(slot, swap.why);
-        if (!swap.why.empty()) FailSave(target, swap.why, swap.newStands);
+        if (!swap.why.empty()) SaveFailed(slot, swap.why, swap.held);
     } catch (...) {
         // The files opened and the copies held are closed first, so that the clean-up has the
         // descriptors it needs.

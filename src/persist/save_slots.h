@@ -46,11 +46,12 @@ inline constexpr std::string_view kLastSlotFilePath = "\\QLT\\MAP\\cont.txt";
 inline constexpr int kSaveSlots = 6;
 inline constexpr int kSavedMapSets = 45;
 
-// A save that failed before its slot began to change, its message shown (the slot keeps the save it
-// had, and play goes on): a file or link of the player's under a name the slot's swap needs, a
-// look, read or write the system fails, a full disk, a rename aside that is undone. The game and
-// every save are as they were, so play can go on (the save screen stays open, for this slot once
-// the fault is gone or for another).
+// A save that failed while its slot holds the save it had, byte for byte and on the disk, its
+// message shown (the slot keeps the save it had, and play goes on): every failure before the slot
+// began to change (a file or link of the player's under a name the slot's swap needs, a look, read
+// or write the system fails, a full disk, a rename aside that is undone), and one after which what
+// had changed was put back and flushed. The game and every save are as they were, so play can go
+// on (the save screen stays open, for this slot once the fault is gone or for another).
 class SaveRefused : public base::GameError {
 public:
     using base::GameError::GameError;
@@ -70,17 +71,24 @@ std::string SlotFolderPath(int slot);
 // Saves the running game into slot 1..6: the current map set's state is written into the working
 // set, then a copy of each of the working set's map-state files (each opened and checked as a load
 // checks a slot's, and copied as opened) and a data.qlm written from memory make up the new slot,
-// which replaces the old one whole (a linked slot: file by file, each whole, data.qlm last). A
-// working-set map state that can never be read (a folder, a pipe, a link that leads nowhere, a
-// file over the bound) is left out of the slot and named once on stderr: the game in play has none
-// either. Every failure before the slot begins to change (a check, a look or read the system
-// fails, among them a working-set map state it fails to open, the folder built beside the slot,
-// its writes and flush, the old slot's rename aside refused or undone, a file or link of the
-// player's named "dat<k>.new" or "dat<k>.old") refuses the save: SaveRefused, after a message
-// box that names the slot, the file and why and says the slot keeps its save. A failure once the
-// slot began to change tells the player, puts back the old save (a linked slot gets back what the
-// save had changed) and is a GameError, which ends the game; where the slot holds the new save all
-// the same, the message says so.
+// which replaces the old one whole (a linked slot: file by file, each whole, data.qlm last). The
+// slot folder keeps its permissions, and so does each file it replaces; a file new to it takes
+// what any new file there takes. A working-set map state that can never be read (a folder, a
+// pipe, a link that leads nowhere, a file over the bound) is left out of the slot and named once
+// on stderr: the game in play has none either. A save that fails while the slot holds the save it
+// had on the disk is refused: SaveRefused, after a message box that names the slot, the file and
+// why and says the slot keeps its save. So is every failure before the slot begins to change (a
+// check, a look or read the system fails, among them a working-set map state it fails to open,
+// the folder built beside the slot, its writes and flush, the old slot's rename aside refused or
+// undone, a file or link of the player's named "dat<k>.new" or "dat<k>.old", a name of a linked
+// slot it would replace that it could not put back), and one once the slot began to change whose
+// changes were put back and flushed (the old slot renamed back, a linked slot's files written
+// back). Where the game cannot say that the slot holds one whole save on the disk (the old save
+// could not be put back whole, its put-back or the new save's name may not have reached the disk)
+// the player is told what the slot holds, and it is a GameError, which ends the game.
+//
+// The game's original rule ends the game on any failed write of a save; where the slot holds its
+// old save whole, that would throw away the play since the last area exit and save nothing.
 void SaveToSlot(int slot);
 // Brings back slot 1..6 or the working set (-1) where an earlier failure left it moved aside and
 // missing under its own name. False when it is still set aside (kept as it is, said on stderr).
@@ -117,9 +125,12 @@ SaveToLoad CheckSaveToLoad(int slot);
 // set becomes exactly the slot's files; with -1 the slot's files are copied over it. A copy that
 // fails is a GameError naming the file and why, and leaves the working set as it was: a plain one
 // is swapped whole, and one written file by file (linked, or -1) gets back what the copy had
-// replaced or removed (a link there comes back as the plain file it led to; what the game could
-// not have read there, a pipe or a file over the bound, is not put back). Each map state of `save`
-// is closed once its copy is written (a load holds no more descriptors than its check opened).
+// replaced or removed (a link there comes back as the plain file it led to); one written file by
+// file under whose names stands what the game could not put back (a folder, a pipe, a link that
+// leads nowhere, a file over the bound, a name it cannot look at) is refused before it changes.
+// The working set keeps its permissions where its folder and files are replaced. Each map state of
+// `save` is closed once its copy is written (a load holds no more descriptors than its check
+// opened).
 void CopySlotToWorkingSet(SaveToLoad& save);
 // CheckSaveToLoad, then the copy above.
 void CopySlotToWorkingSet(int slot);

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,11 +38,31 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
     return true;
 }
 
-// The temporary beside a file being written: "." + the name + ".tmp-XXXXXX" (mkstemp fills in the
-// X's). A long name is shortened so the temporary's name stays within the file system's limit of
-// 255 bytes; mkstemp keeps it unique.
-std::string TemporaryNameFor(const std::string& name) {
-    return "." + name.substr(0, kLongestTemporaryStem) + ".tmp-XXXXXX";
+// The temporary beside a file being written: "." + the name + ".tmp-" + six random letters or
+// digits. A long name is shortened so the temporary's name stays within the file system's limit of
+// 255 bytes; the random part keeps it unique.
+std::string TemporaryPathFor(const std::string& folder, const std::string& name) {
+    static constexpr char kMarkCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 random{std::random_device{}() ^ (static_cast<uint64_t>(::getpid()) << 32)};
+    std::uniform_int_distribution<size_t> pick(0, sizeof(kMarkCharacters) - 2);
+    const std::string_view stem = std::string_view(name).substr(0, kLongestTemporaryStem);
+    std::string path;
+    path.reserve(folder.size() + 2 + stem.size() + kTemporaryMarkLength);
+    path.append(folder).append("/.").append(stem).append(".tmp-");
+    for (size_t i = 5; i < kTemporaryMarkLength; ++i) path.push_back(kMarkCharacters[pick(random)]);
+    return path;
+}
+
+// Makes the temporary beside a file being written, under a name no file holds yet. It is made as
+// any new file of its folder is, so the umask (and a default ACL of the folder) give its
+// permissions. -1, errno set, when none can be made.
+int MakeTemporary(const std::string& folder, const std::string& name, std::string& path) {
+    for (int tries = 0; tries < 100; ++tries) {
+        path = TemporaryPathFor(folder, name);
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -91,9 +113,10 @@ bool WriteAtomic(const std::string& path, const uint8_t* data, size_t size, Held
     }
     // The new file keeps the permissions of the plain file it replaces; a new file, or one that
     // takes the place of something else (a socket, a device, a link that leads nowhere or into a
-    // loop), is readable by everyone. What it replaces is looked at before anything is made: a
-    // look the system fails leaves its permissions unknown, and a file of its owner's only must
-    // never come back readable by everyone.
+    // loop), takes those of any new file of its folder (the umask, a default ACL). What it
+    // replaces is looked at before anything is made: a look the system fails leaves its
+    // permissions unknown, and a file of its owner's only must never come back readable by
+    // everyone.
     struct stat old;
     bool replacesFile = false;
     if (LookAt(path, &old, true) == 0) {
@@ -102,13 +125,15 @@ bool WriteAtomic(const std::string& path, const uint8_t* data, size_t size, Held
     } else if (const int error = errno; !NothingStandsThere(error) && error != ELOOP) {
         return Fail("the file it replaces cannot be looked at: " + SystemWords(error));
     }
-    Temporary temp{folder + "/" + TemporaryNameFor(name)};
-    FileHandle file(::mkstemp(temp.path.data()));
+    Temporary temp;
+    FileHandle file(MakeTemporary(folder, name, temp.path));
     if (!file.IsOpen()) {
         return Fail("no temporary file can be made beside it: " + SystemWords(errno));
     }
     temp.made = true;
-    ::fchmod(file.Fd(), replacesFile ? (old.st_mode & 07777) : 0644);
+    // A file system without permissions of its own (they are the same for every file there)
+    // refuses the change; the write goes on as there.
+    if (replacesFile) (void)::fchmod(file.Fd(), old.st_mode & 07777);
     // Each step that fails is named with the system's words: a full disk fails the write (or, on
     // some file systems, only the flush or the close), and no rename was tried then.
     const std::string temporary = "its temporary " + temp.path.substr(slash + 1);

@@ -80,7 +80,8 @@ std::optional<std::vector<uint8_t>> ReadFileByRealPath(const std::string& realPa
 // Writes the whole file atomically: a temporary file in the same folder, flushed, then renamed
 // over the old one, and the folder flushed so the new name reaches the disk. The new file keeps
 // the permissions of the plain file it replaces: one that cannot be looked at fails the write
-// before anything is made ("the file it replaces cannot be looked at: <words>"). A failure at any
+// before anything is made ("the file it replaces cannot be looked at: <words>"). A file that
+// replaces none is made as any new file of its folder (the umask, a default ACL of the folder). A failure at any
 // step before the rename leaves the old file as it was; LastFileFault names the step that failed
 // (the temporary made, written, flushed to the disk, closed or renamed) and why. A folder whose
 // flush fails after the rename leaves the new file in place unflushed, and the write is reported
@@ -147,6 +148,16 @@ bool CopyGameFile(std::string_view fromGamePath, std::string_view toGamePath, ui
 // that cannot flush a folder at all (it answers EINVAL, as proc and sysfs do) has nothing to wait
 // for: that is taken as done, here and for every folder flush of the writes and renames above.
 bool SyncGameFolder(std::string_view gameFolder);
+// For a folder built to replace another whole: gives `toGameFolder` the mode (permissions) of the
+// folder `fromGameFolder` and each file in it the mode of the plain file of the same name there (a
+// link there followed). A file there with nothing of that name in `fromGameFolder` (or a folder, a
+// pipe, a link that leads nowhere) keeps the mode a new file of the folder takes, and so does the
+// whole where nothing stands under `fromGameFolder`. False, the folder or file at fault in
+// LastFileFault, when a name in `fromGameFolder` cannot be looked at (its mode is not known, and a
+// file of its owner's only must never come back readable by everyone), or `toGameFolder` cannot be
+// listed. A file system that refuses the change of a mode (one without permissions of its own)
+// leaves it as it is. The modes reach the disk with the files' and the folder's flush (FolderFlush).
+bool TakeFolderModes(std::string_view fromGameFolder, std::string_view toGameFolder);
 // What a deletion of one file did: deleted it; found nothing under the name (the system answers
 // that no such name exists: nothing to delete); or failed, why in LastFileFault: a folder, a link
 // or something else stands there, the path is refused, the name or a part on its way cannot be

@@ -533,4 +533,46 @@ std::optional<std::vector<std::string>> ListPlainFiles(std::string_view gameFold
     return names;
 }
 
+bool TakeFolderModes(std::string_view fromGameFolder, std::string_view toGameFolder) {
+    const auto from = Resolve(fromGameFolder);
+    const auto to = from ? Resolve(toGameFolder) : std::nullopt;
+    if (!from || !to) return FailUnresolved();
+    const FileHandle toFolder(::open(to->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!toFolder.IsOpen()) return Fail(*to + " cannot be opened: " + SystemWords(errno));
+    struct stat model;
+    if (LookAt(*from, &model, true) != 0) {
+        const int error = errno;
+        // Nothing replaced: what was made keeps the modes a new folder and new files take.
+        if (NothingStandsThere(error)) return true;
+        return Fail(*from + " cannot be looked at: " + SystemWords(error));
+    }
+    if (!S_ISDIR(model.st_mode)) return true;
+    const FileHandle fromFolder(::open(from->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fromFolder.IsOpen()) return Fail(*from + " cannot be opened: " + SystemWords(errno));
+    FolderNames names(toFolder.Fd());
+    while (const char* entry = names.Next()) {
+        const std::string name(entry);
+        // The file replaced, a link there followed to the file it leads to. A name with nothing
+        // there (or a link that leads nowhere or into a loop) replaces no file: the new one keeps
+        // the mode it was made with, as it does where a folder or a pipe stood.
+        struct stat old;
+        int looked = LookAtIn(fromFolder.Fd(), name, &old);
+        if (looked == 0 && S_ISLNK(old.st_mode)) {
+            looked = ::fstatat(fromFolder.Fd(), name.c_str(), &old, 0);
+            if (looked != 0 && (NothingStandsThere(errno) || errno == ELOOP)) continue;
+        }
+        if (looked != 0) {
+            const int error = errno;
+            if (NothingStandsThere(error)) continue;
+            return Fail(*from + "/" + name + " cannot be looked at: " + SystemWords(error));
+        }
+        // A file system without permissions of its own (the same for every file there) refuses
+        // the change, as it does an atomic write's: nothing is widened there.
+        if (S_ISREG(old.st_mode)) (void)::fchmodat(toFolder.Fd(), name.c_str(), old.st_mode & 07777, 0);
+    }
+    if (names.Failed()) return Fail(*to + " cannot be listed: " + SystemWords(names.Error()));
+    (void)::fchmod(toFolder.Fd(), model.st_mode & 07777);
+    return true;
+}
+
 }  // namespace plat

@@ -152,7 +152,7 @@ protected:
     struct TriedSave {
         std::string failure;
         std::string said;
-        bool refused = false;   // refused before the slot changed: play goes on
+        bool refused = false;   // refused, the slot holding the save it had: play goes on
     };
     static TriedSave TrySave(int slot) {
         TriedSave tried;
@@ -544,9 +544,12 @@ TEST_F(CheckedSavesTest, AnAreaWhoseMapStateTheSystemFailsToReadIsNotStartedAfre
         SCOPED_TRACE("a load: " + reason + (fault.statError != 0 ? ", the look too" : ""));
         const std::string said = ContinueWhileReadsFail(2, fault);
         EXPECT_EQ(PendingState, kStateTitle);
-        EXPECT_EQ(MessageBoxIn(said), "The saved game in slot 2 could not be loaded. " + Real("QLT/MAP/dat-1/MP3.qlm") +
-                                          " MP3.qlm cannot be read: " + reason)
-            << said;
+        // A look at the working set's file that fails leaves its permissions unknown: the swap
+        // that would replace it, keeping them, is refused before the working set changes.
+        const std::string why = fault.statError != 0 ? Real("QLT/MAP/dat2") + " could not copy slot 2 into the working set: " +
+                                                           Real("QLT/MAP/dat-1/MP3.qlm") + " cannot be looked at: " + reason
+                                                     : Real("QLT/MAP/dat-1/MP3.qlm") + " MP3.qlm cannot be read: " + reason;
+        EXPECT_EQ(MessageBoxIn(said), "The saved game in slot 2 could not be loaded. " + why) << said;
         EXPECT_EQ(Entries("QLT/MAP/dat-1").at("MP3.qlm"), kVisitedForest);
         EXPECT_EQ(Entries("QLT/MAP/dat2").at("MP3.qlm"), kVisitedForest);
     }
@@ -730,7 +733,8 @@ TEST_F(CheckedSavesTest, EachSaveFolderHoldsFilesOfItsOwn) {
 
 // A save into a slot that fails at any of its writes leaves the slot as it was, byte for byte: a
 // plain slot is swapped whole, and one linked in (written file by file, data.qlm last) gets back
-// what the writes before had replaced or removed. The same save then goes through.
+// what the writes before had replaced or removed. Either way the slot holds the save it had: the
+// save is refused and play goes on. The same save then goes through.
 TEST_F(CheckedSavesTest, ASaveThatFailsPartWayLeavesTheSlotAsItWas) {
     const std::vector<SlotWay> slots = SlotWays();
     for (const SlotWay& slot : slots) {
@@ -752,20 +756,17 @@ TEST_F(CheckedSavesTest, ASaveThatFailsPartWayLeavesTheSlotAsItWas) {
         ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP20.qlm", std::string_view("0,0,0\r\n0,0,0\r\n0,0,510,280,0,0\r\n")));
         Money = 77;
         // Its writes: the camp into the working set, MP1, MP10 and MP20 into the slot, data.qlm.
-        // Each is refused before the slot changes (play goes on) but where an earlier write has
-        // already replaced a file of a slot written file by file: that one ends the game.
+        // Each is refused: before the slot changes, or, in a slot written file by file, once what
+        // the writes before had replaced is put back.
         for (int failing = 0; failing <= 4; ++failing) {
             SCOPED_TRACE(failing);
-            const bool refused = slot.linkedTo.empty() || failing <= 1;
             plat::FailNextAtomicWriteBeforeRename(failing);
             const TriedSave tried = TrySave(3);
             const std::string& said = tried.said;
             plat::FailNextAtomicWriteBeforeRename(-1);
             EXPECT_NE(tried.failure, "");
-            EXPECT_EQ(tried.refused, refused);
-            EXPECT_NE(MessageBoxIn(said).find(refused ? "The game was not saved in slot 3" : "The game data could not be written"),
-                      std::string::npos)
-                << said;
+            EXPECT_TRUE(tried.refused);
+            EXPECT_NE(MessageBoxIn(said).find("The game was not saved in slot 3"), std::string::npos) << said;
             EXPECT_EQ(said.find("could not be put back"), std::string::npos) << said;
             EXPECT_EQ(Entries("QLT/MAP/dat3"), before);
             EXPECT_FALSE(fs::exists(Real("QLT/MAP/dat3.new")));
@@ -785,7 +786,7 @@ TEST_F(CheckedSavesTest, ASaveThatFailsPartWayLeavesTheSlotAsItWas) {
 // A save is done only once its files and the names that put them in place are on the disk. A
 // flush that fails (each copy's, the folder's, or the one after the new folder took the slot's
 // name) fails the save, says so, and leaves the slot as it was: the new folder's rename is undone
-// and the old one goes back. A file system that cannot flush a folder at all (EINVAL) saves. The
+// and the old one goes back, or a linked slot's files are put back; the save is refused. A file system that cannot flush a folder at all (EINVAL) saves. The
 // slot's first flushed write is spared: the camp written into the working set. Each fault fires
 // once, so a flush whose failure were not heeded would let the save through.
 TEST_F(CheckedSavesTest, ASaveWhoseFlushFailsKeepsTheSlot) {
@@ -794,7 +795,7 @@ TEST_F(CheckedSavesTest, ASaveWhoseFlushFailsKeepsTheSlot) {
         plat::WriteFault write;
         plat::RenameFaults rename;
         const char* reason;   // empty: the save goes through
-        bool refused;             // before the slot changed: play goes on
+        bool refused;             // the slot holds the save it had: play goes on
         bool plainOnly = false;   // the slot swapped whole by renames
         bool linkedOnly = false;  // the slot written file by file
     } cases[] = {
@@ -804,11 +805,11 @@ TEST_F(CheckedSavesTest, ASaveWhoseFlushFailsKeepsTheSlot) {
         {"the folder's flush", {plat::WriteStep::FolderFlush, EIO, 1, true}, {}, "dat3.new cannot be flushed to the disk: Input/output error",
          true, true},
         {"the folder's flush", {plat::WriteStep::FolderFlush, EIO, 1, true}, {},
-         "MP1.qlm: written, but its folder cannot be flushed to the disk: Input/output error", false, false, true},
+         "MP1.qlm: written, but its folder cannot be flushed to the disk: Input/output error", true, false, true},
         {"the flush after the old slot was moved aside", {}, {.flushError = EIO},
          "the new name cannot be flushed to the disk: Input/output error (the rename is undone)", true, true},
         {"the flush after the new slot took its name", {}, {.folderRenamesBefore = 1, .flushError = EIO},
-         "the new name cannot be flushed to the disk: Input/output error (the rename is undone)", false, true},
+         "the new name cannot be flushed to the disk: Input/output error (the rename is undone)", true, true},
         {"a folder that cannot be flushed at all", {plat::WriteStep::FolderFlush, EINVAL}, {}, "", false},
         {"a renamed folder that cannot be flushed at all", {}, {.folderRenamesBefore = 1, .flushError = EINVAL}, "", false},
     };

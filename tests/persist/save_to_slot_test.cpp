@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <cerrno>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -352,16 +353,13 @@ TEST_F(SaveToSlotTest, ASaveFolderLinkedInFromElsewhereIsPlayedThroughAndKeepsTh
         EXPECT_EQ(saved, BuildGameStateText());
         // A save whose last write (its data.qlm, after the working set's map state and the
         // slot's two) fails tells the player and keeps each file whole: a plain slot never
-        // changed (the save is refused, play goes on), a linked one had its map states replaced
-        // and put back (the game ends).
-        const bool slotLinked = std::string(linked) != "QLT/MAP/dat-1";
+        // changed, a linked one had its map states replaced and put back; either way the slot
+        // holds the save it had, the save is refused and play goes on.
         Money = 1;
         plat::FailNextAtomicWriteBeforeRename(3);
         testing::internal::CaptureStderr();
-        EXPECT_THROW(SaveToSlot(3), base::GameError);
-        EXPECT_NE(testing::internal::GetCapturedStderr().find(slotLinked ? "The game data could not be written"
-                                                                         : "The game was not saved in slot 3"),
-                  std::string::npos);
+        EXPECT_THROW(SaveToSlot(3), SaveRefused);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("The game was not saved in slot 3"), std::string::npos);
         EXPECT_EQ(Text("\\QLT\\MAP\\dat3\\data.qlm"), saved);
 
         // The load brings the save back.
@@ -1060,6 +1058,86 @@ TEST_F(SaveToSlotTest, ASaveKilledAtAnyMomentLeavesTheOldSaveOrTheNewOne) {
     // The kills fell both before and after the swap.
     EXPECT_GT(sawNew, 0);
     EXPECT_LT(sawNew, 200);
+}
+
+// A save keeps the permissions the player gave the slot: its folder's mode, and each file's where
+// the save replaces it; a load keeps the working set's the same way. A file new to the folder
+// takes what any new file there takes (the umask: 027 here, so 0640). The same through a slot
+// linked in from elsewhere, whose files are replaced one by one.
+TEST_F(SaveToSlotTest, ASaveAndALoadKeepThePlayersPermissionsAndNewFilesTakeTheUsualOnes) {
+    struct RestoreUmask {
+        mode_t was = ::umask(027);
+        ~RestoreUmask() { ::umask(was); }
+    } restore;
+    const std::string outside = programFolder() + "-outside";
+    auto modeOf = [](const std::string& path) {
+        struct stat st{};
+        EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+        return st.st_mode & 07777;
+    };
+    auto ownersOnly = [](const std::string& folder) {
+        fs::permissions(folder, fs::perms::owner_all);
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write);
+        }
+    };
+    const std::string forest = "0,0,3\r\n1,0,0\r\n0,0,510,280,0,0\r\n";
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "a linked slot" : "a plain slot");
+        StartNewGame(0);
+        ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP10.qlm", std::string_view(forest)));
+        SaveToSlot(1);
+        std::string slot = Real("QLT/MAP/dat1");
+        if (linked) {
+            fs::remove_all(outside);
+            fs::rename(slot, outside);
+            fs::create_directory_symlink(outside, slot);
+            slot = outside;
+        }
+        ownersOnly(slot);
+        // Play on: an area the slot lacks.
+        ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP20.qlm", std::string_view(forest)));
+        SaveToSlot(1);
+        EXPECT_EQ(modeOf(slot), 0700u);
+        for (const char* replaced : {"MP1.qlm", "MP10.qlm", "data.qlm"}) EXPECT_EQ(modeOf(slot + "/" + replaced), 0600u) << replaced;
+        EXPECT_EQ(modeOf(slot + "/MP20.qlm"), 0640u);
+
+        // The working set the player's only, with a data.qlm; the load brings MP20 anew.
+        WriteGameStateFile("dat-1");
+        fs::remove(Real("QLT/MAP/dat-1/MP20.qlm"));
+        ownersOnly(Real("QLT/MAP/dat-1"));
+        testsupport::ContinueFromSlot(1);
+        ASSERT_EQ(PendingState, kStateField);
+        EXPECT_EQ(modeOf(Real("QLT/MAP/dat-1")), 0700u);
+        for (const char* replaced : {"MP1.qlm", "MP10.qlm", "data.qlm"}) {
+            EXPECT_EQ(modeOf(Real("QLT/MAP/dat-1/") + replaced), 0600u) << replaced;
+        }
+        EXPECT_EQ(modeOf(Real("QLT/MAP/dat-1/MP20.qlm")), 0640u);
+        fs::remove_all(Real("QLT/MAP/dat1"));
+        fs::remove_all(outside);
+        fs::permissions(Real("QLT/MAP/dat-1"), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                                   fs::perms::others_read | fs::perms::others_exec);
+    }
+}
+
+// The start that cannot look at the working set (an error of the disk, no permission) says so
+// with the system's words and makes nothing in its place; QLT\MAP linked in, no folder set aside
+// there is looked for first.
+TEST_F(SaveToSlotTest, AWorkingSetTheStartCannotLookAtIsSaidWithTheSystemsWords) {
+    const std::string outside = programFolder() + "-outside";
+    fs::remove_all(outside);
+    fs::rename(Real("QLT/MAP"), outside);
+    fs::create_directory_symlink(outside, Real("QLT/MAP"));
+    fs::create_directories(outside + "/dat-1");
+    std::ofstream(outside + "/dat-1/data.qlm") << "the game in play";
+    plat::SetReadFault({.statError = EACCES, .onlyName = "MAP/dat-1"});
+    const std::string message = MakeSaveFolders();
+    plat::SetReadFault({});
+    EXPECT_EQ(message, "The save folder cannot be looked at: " + Real("QLT/MAP/dat-1") + " (Permission denied)");
+    EXPECT_EQ(MakeSaveFolders(), "");
+    EXPECT_EQ(FilesOf("\\QLT\\MAP\\dat-1"), std::vector<std::string>{"data.qlm"});
+    fs::remove(Real("QLT/MAP"));
+    fs::rename(outside, Real("QLT/MAP"));
 }
 
 }  // namespace

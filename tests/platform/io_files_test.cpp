@@ -149,6 +149,11 @@ TEST_F(GameFiles, AFailedAtomicWriteNamesTheStepThatFailed) {
         EXPECT_EQ(fault.find("renamed") != std::string::npos, c.rename.plainError != 0) << fault;
         EXPECT_EQ(readReal("QLT/MAP/dat-1/data.qlm"), "the old game");
         EXPECT_EQ(entriesOf("QLT/MAP/dat-1"), std::vector<std::string>{"data.qlm"});
+        // The temporary's name is one the start-up's sweep removes, should a crash leave it.
+        const size_t from = std::strlen("its temporary ");
+        const std::string temporary = fault.substr(from, fault.find(' ', from) - from);
+        writeReal("QLT/MAP/dat-1/" + temporary, "cut short");
+        EXPECT_EQ(plat::RemoveLeftoverTemporaries("\\QLT"), 1) << temporary;
     }
     plat::SetWriteFault({});
     plat::SetRenameFaults({});
@@ -708,8 +713,8 @@ TEST_F(GameFiles, AFileWhoseBytesFindNoMemoryIsRefusedAndNothingIsThrown) {
 }
 
 // A file written atomically keeps the permissions of the plain file it replaces; a new one, or one
-// that takes the place of something else (a socket), is readable by everyone and written by its
-// owner.
+// that takes the place of something else (a socket), takes those of any new file of its folder:
+// the umask's (027 here, so 0640).
 TEST_F(GameFiles, AnAtomicWriteKeepsAPlainFilesPermissionsAndGivesANewFileTheUsualOnes) {
     struct Case {
         const char* what;
@@ -729,14 +734,18 @@ TEST_F(GameFiles, AnAtomicWriteKeepsAPlainFilesPermissionsAndGivesANewFileTheUsu
                                                          fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
          },
          0666},
-        {"nothing", [] {}, 0644},
+        {"nothing", [] {}, 0640},
         {"a socket",
          [&] {
              MakeSocket(real("QLT/config.ine"));
              ::chmod(real("QLT/config.ine").c_str(), 0755);
          },
-         0644},
+         0640},
     };
+    struct RestoreUmask {
+        mode_t was = ::umask(027);
+        ~RestoreUmask() { ::umask(was); }
+    } restore;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(real("QLT"));
@@ -749,6 +758,62 @@ TEST_F(GameFiles, AnAtomicWriteKeepsAPlainFilesPermissionsAndGivesANewFileTheUsu
         EXPECT_EQ(st.st_mode & 07777, c.mode);
         EXPECT_EQ(readReal("QLT/config.ine"), "new");
     }
+}
+
+// A folder built to replace another takes its permissions: the folder the mode of the one it
+// replaces, each file the mode of the plain file of the same name there (a link followed to the
+// file it leads to). A file with no plain file of its name there keeps its own, and so does all of
+// it where nothing is replaced. A name there the system fails to look at fails it, naming it.
+TEST_F(GameFiles, AFolderBuiltToReplaceAnotherTakesItsPermissions) {
+    auto modeOf = [this](const std::string& relative) {
+        struct stat st{};
+        EXPECT_EQ(::lstat(real(relative).c_str(), &st), 0) << relative;
+        return st.st_mode & 07777;
+    };
+    auto make = [this](const std::string& relative, mode_t mode) {
+        writeReal(relative, "bytes");
+        ::chmod(real(relative).c_str(), mode);
+    };
+    make("QLT/old/MP1.qlm", 0600);
+    make("QLT/old/data.qlm", 0640);
+    make("elsewhere/linked.qlm", 0604);
+    fs::create_symlink(real("elsewhere/linked.qlm"), real("QLT/old/MP2.qlm"));
+    fs::create_symlink(real("QLT/old/gone"), real("QLT/old/MP3.qlm"));
+    fs::create_directories(real("QLT/old/MP4.qlm"));
+    ::chmod(real("QLT/old").c_str(), 0710);
+    for (const char* name : {"MP1.qlm", "data.qlm", "MP2.qlm", "MP3.qlm", "MP4.qlm", "MP5.qlm"}) make(std::string("QLT/new/") + name, 0644);
+    ::chmod(real("QLT/new").c_str(), 0755);
+
+    ASSERT_TRUE(plat::TakeFolderModes("QLT\\old", "QLT\\new"));
+    const struct {
+        const char* name;
+        mode_t mode;
+    } expected[] = {
+        {"QLT/new", 0710},
+        {"QLT/new/MP1.qlm", 0600},
+        {"QLT/new/data.qlm", 0640},
+        {"QLT/new/MP2.qlm", 0604},   // the file the link leads to
+        {"QLT/new/MP3.qlm", 0644},   // a link that leads nowhere: no file replaced
+        {"QLT/new/MP4.qlm", 0644},   // a folder: no file replaced
+        {"QLT/new/MP5.qlm", 0644},   // nothing of that name
+    };
+    for (const auto& e : expected) EXPECT_EQ(modeOf(e.name), e.mode) << e.name;
+
+    // Nothing to replace: the new folder keeps its modes.
+    make("QLT/fresh/MP1.qlm", 0644);
+    ::chmod(real("QLT/fresh").c_str(), 0755);
+    EXPECT_TRUE(plat::TakeFolderModes("QLT\\missing", "QLT\\fresh"));
+    EXPECT_EQ(modeOf("QLT/fresh"), 0755u);
+    EXPECT_EQ(modeOf("QLT/fresh/MP1.qlm"), 0644u);
+
+    // A file replaced whose mode cannot be known: false, naming it, and the folder built keeps
+    // the modes it had.
+    plat::SetReadFault({.statError = EIO, .onlyName = "old/MP1.qlm"});
+    EXPECT_FALSE(plat::TakeFolderModes("QLT\\old", "QLT\\fresh"));
+    plat::SetReadFault({});
+    EXPECT_EQ(plat::LastFileFault(), real("QLT/old/MP1.qlm") + " cannot be looked at: Input/output error");
+    EXPECT_EQ(modeOf("QLT/fresh"), 0755u);
+    EXPECT_EQ(modeOf("QLT/fresh/MP1.qlm"), 0644u);
 }
 
 TEST_F(GameFiles, TemporariesLeftByInterruptedWritesAreRemovedAndNothingElse) {
