@@ -53,13 +53,13 @@ std::string TemporaryPathFor(const std::string& folder, const std::string& name)
     return path;
 }
 
-// Makes the temporary beside a file being written, under a name no file holds yet. It is made as
-// any new file of its folder is, so the umask (and a default ACL of the folder) give its
-// permissions. -1, errno set, when none can be made.
-int MakeTemporary(const std::string& folder, const std::string& name, std::string& path) {
+// Makes the temporary beside a file being written, under a name no file holds yet, with `mode`
+// as any new file of its folder is made with it: the umask (and a default ACL of the folder) take
+// from it what they take from every new file. -1, errno set, when none can be made.
+int MakeTemporary(const std::string& folder, const std::string& name, mode_t mode, std::string& path) {
     for (int tries = 0; tries < 100; ++tries) {
         path = TemporaryPathFor(folder, name);
-        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
@@ -125,14 +125,16 @@ bool WriteAtomic(const std::string& path, const uint8_t* data, size_t size, Held
     } else if (const int error = errno; !NothingStandsThere(error) && error != ELOOP) {
         return Fail("the file it replaces cannot be looked at: " + SystemWords(error));
     }
+    // A file that replaces one is made with no permission the old file lacks, then given the old
+    // file's exactly (the umask may have taken some): should the system refuse that change (a
+    // file system without permissions of its own, the same for every file there), the new file is
+    // still no wider than the old one.
     Temporary temp;
-    FileHandle file(MakeTemporary(folder, name, temp.path));
+    FileHandle file(MakeTemporary(folder, name, replacesFile ? (old.st_mode & 0777) : 0666, temp.path));
     if (!file.IsOpen()) {
         return Fail("no temporary file can be made beside it: " + SystemWords(errno));
     }
     temp.made = true;
-    // A file system without permissions of its own (they are the same for every file there)
-    // refuses the change; the write goes on as there.
     if (replacesFile) (void)::fchmod(file.Fd(), old.st_mode & 07777);
     // Each step that fails is named with the system's words: a full disk fails the write (or, on
     // some file systems, only the flush or the close), and no rename was tried then.

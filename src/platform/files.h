@@ -155,8 +155,10 @@ bool SyncGameFolder(std::string_view gameFolder);
 // whole where nothing stands under `fromGameFolder`. False, the folder or file at fault in
 // LastFileFault, when a name in `fromGameFolder` cannot be looked at (its mode is not known, and a
 // file of its owner's only must never come back readable by everyone), or `toGameFolder` cannot be
-// listed. A file system that refuses the change of a mode (one without permissions of its own)
-// leaves it as it is. The modes reach the disk with the files' and the folder's flush (FolderFlush).
+// listed, or a change of a mode the system refuses leaves a permission the one replaced lacks. A
+// refused change that leaves nothing wider (a file system without permissions of its own, the
+// same for every file there) is fine. The modes reach the disk with the files' and the folder's
+// flush (FolderFlush).
 bool TakeFolderModes(std::string_view fromGameFolder, std::string_view toGameFolder);
 // What a deletion of one file did: deleted it; found nothing under the name (the system answers
 // that no such name exists: nothing to delete); or failed, why in LastFileFault: a folder, a link

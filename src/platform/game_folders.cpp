@@ -533,6 +533,27 @@ std::optional<std::vector<std::string>> ListPlainFiles(std::string_view gameFold
     return names;
 }
 
+namespace {
+
+// Gives a name in an open folder (the folder itself, with `name` empty) the permissions of `mode`.
+// A file system without permissions of its own (the same for every file there) refuses the change:
+// that is fine while what stands there is no wider than `mode`, as it then is. False, with why,
+// where the change fails and leaves a permission `mode` lacks (a file of its owner's only must
+// never come back readable by everyone).
+bool TakeMode(int folderFd, const std::string& name, mode_t mode, std::string& why) {
+    const mode_t wanted = mode & 07777;
+    const int changed = name.empty() ? ::fchmod(folderFd, wanted) : ::fchmodat(folderFd, name.c_str(), wanted, 0);
+    if (changed == 0) return true;
+    const int error = errno;
+    struct stat now;
+    const int looked = name.empty() ? ::fstat(folderFd, &now) : ::fstatat(folderFd, name.c_str(), &now, 0);
+    if (looked == 0 && (now.st_mode & 0777 & ~wanted) == 0) return true;
+    why = ": its permissions cannot be made those of the one it replaces: " + SystemWords(error);
+    return false;
+}
+
+}  // namespace
+
 bool TakeFolderModes(std::string_view fromGameFolder, std::string_view toGameFolder) {
     const auto from = Resolve(fromGameFolder);
     const auto to = from ? Resolve(toGameFolder) : std::nullopt;
@@ -566,12 +587,11 @@ bool TakeFolderModes(std::string_view fromGameFolder, std::string_view toGameFol
             if (NothingStandsThere(error)) continue;
             return Fail(*from + "/" + name + " cannot be looked at: " + SystemWords(error));
         }
-        // A file system without permissions of its own (the same for every file there) refuses
-        // the change, as it does an atomic write's: nothing is widened there.
-        if (S_ISREG(old.st_mode)) (void)::fchmodat(toFolder.Fd(), name.c_str(), old.st_mode & 07777, 0);
+        std::string why;
+        if (S_ISREG(old.st_mode) && !TakeMode(toFolder.Fd(), name, old.st_mode, why)) return Fail(*to + "/" + name + why);
     }
     if (names.Failed()) return Fail(*to + " cannot be listed: " + SystemWords(names.Error()));
-    (void)::fchmod(toFolder.Fd(), model.st_mode & 07777);
+    if (std::string why; !TakeMode(toFolder.Fd(), std::string(), model.st_mode, why)) return Fail(*to + why);
     return true;
 }
 
