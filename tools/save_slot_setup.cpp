@@ -483,7 +483,8 @@ void PlaceNewGame(const std::string& area, int screenX, int screenY, const std::
     // words say what the emptying did.
     const game::WorkingSetEmptying emptying = game::ClearWorkingMapFiles();
     if (!emptying.Emptied()) {
-        throw std::runtime_error("a new game cannot start: the working set could not be emptied: " + game::EmptyingWords(emptying, "; "));
+        throw std::runtime_error("a new game cannot start: the working set could not be emptied: " +
+                                 game::EmptyingWords(emptying, "; "));
     }
     if (!game::StartNewGame(0)) throw std::runtime_error("a new game cannot start: the working set could not be emptied");
     SetUpPlace(area, screenX, screenY, settings);

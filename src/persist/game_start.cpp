@@ -115,7 +115,8 @@ namespace {
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
     auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 constexpr std::string_view kGameStateName = "data.qlm";
@@ -216,7 +217,8 @@ bool StartNewGame(int mode) {
     // A new game never runs on the old game's map states: a working set that cannot be emptied
     // keeps the title, and the box says what it holds.
     if (const WorkingSetEmptying emptying = ClearWorkingMapFiles(); !emptying.Emptied()) {
-        base::ReportError(base::GameError("the working set could not be emptied for a new game: " + EmptyingWords(emptying, "; ")));
+        base::ReportError(
+            base::GameError("the working set could not be emptied for a new game: " + EmptyingWords(emptying, "; ")));
         plat::ShowMessageBox("A new game cannot start: the working set could not be emptied.\n" + EmptyingWords(emptying, "\n"),
                              kMainWindowCaption, plat::MessageIcon::Critical);
         return false;

@@ -18,8 +18,9 @@ void FailNextAtomicWriteBeforeRename(int writesBefore = 0);
 // flush to the disk (the temporary's, or each file's in FolderFlush::Flush), or the flush of a
 // folder's names (after an atomic write's rename, in SyncGameFolder, and the last step of
 // FolderFlush::Flush), or the deletion of a file (each unlink of DeletePlainFilesIn, and that of
-// DeleteGameFile, DeleteFolderEntry and DeleteGameEntry). The first `spared` times the step is reached, it works. With `once` the step
-// fails one time only, then works again. Error 0 lets every step work.
+// DeleteGameFile, DeleteFolderEntry and DeleteGameEntry). The first `spared` times the step is
+// reached, it works. With `once` the step fails one time only, then works again. Error 0 lets
+// every step work.
 enum class WriteStep { Write, Flush, FolderFlush, Delete };
 struct WriteFault {
     WriteStep step = WriteStep::Write;
