@@ -150,7 +150,9 @@ WorkingSetEmptying ClearWorkingMapFiles() {
     // The fault is read before the path is resolved for the message.
     auto failed = [&emptying](std::string_view gamePath, std::string_view at = {}) {
         const std::string why = plat::LastFileFault();
-        emptying.fault = Shown(gamePath) + (at.empty() ? "" : "/" + std::string(at)) + ": " + why;
+        emptying.fault = Shown(gamePath);
+        if (!at.empty()) emptying.fault.append("/").append(at);
+        emptying.fault.append(": ").append(why);
         return emptying;
     };
     // A working set the player keeps elsewhere and links in may hold files of the player's own:
