@@ -28,13 +28,18 @@ ConfigFound FindConfig() {
     return found;
 }
 
+bool RefusedForConfig(const ConfigFound& found, std::string_view tool) {
+    if (!found.unread) return false;
+    std::fprintf(stderr, "%s: the configuration %s could not be read (%s): nothing is run, and it is left as it stands\n",
+                 std::string(tool).c_str(), ShownConfigPath().c_str(), base::PrintableLine(found.fault).c_str());
+    return true;
+}
+
 bool PutBackConfig(const ConfigFound& found, std::string_view tool) {
     const std::string name(tool);
-    if (found.unread) {
-        std::fprintf(stderr, "%s: the configuration %s could not be read (%s): it is left as it stands\n", name.c_str(),
-                     ShownConfigPath().c_str(), base::PrintableLine(found.fault).c_str());
-        return true;
-    }
+    // Nothing known to put back: a tool refuses to run on such a configuration (RefusedForConfig),
+    // and this never takes it for none.
+    if (found.unread) return true;
     // What stands there now, read as it was; one that cannot be read now is no file the run made
     // to take away.
     const auto now = plat::ReadGameFile(game::kConfigFilePath, game::kLargestPlayerFile);

@@ -23,9 +23,15 @@ struct ConfigFound {
 // Reads the configuration. Only a name under which nothing stands is "none".
 ConfigFound FindConfig();
 
+// True, said on stderr as `tool`, when the configuration could not be read: the tool then runs
+// nothing and ends with status 2. Run, the game's start-up would read the file again (a read that
+// failed once may pass) and its answers write it, so that what the tool put back afterwards could
+// not be what stood there.
+bool RefusedForConfig(const ConfigFound& found, std::string_view tool);
+
 // Puts the configuration back as `found` says: the bytes found written back where they differ,
-// a file the run made removed where nothing stood. One that could not be read is left as it
-// stands, and `tool` says so on stderr. False, said on stderr, when it cannot be put back.
+// a file the run made removed where nothing stood. One that could not be read is never touched
+// (no tool runs on it). False, said on stderr, when it cannot be put back.
 bool PutBackConfig(const ConfigFound& found, std::string_view tool);
 
 }  // namespace toolconfig

@@ -17,9 +17,10 @@
 // the route reaches its last checkpoint, 1 (and the driver's report on stderr) otherwise, 2 for a
 // bad call (an empty game folder among them: the current folder is never taken for it). The
 // folder's config.ine is left as the run found it: the options a route sets are for that run.
-// A config.ine under whose name nothing stood is removed again; one that stood there but could
-// not be read (the system failed the read; no plain file, or a file larger than any
-// configuration, stands under its name) is neither removed nor written back, and the run says so.
+// A config.ine under whose name nothing stood is removed again. One that stands there but cannot
+// be read (the system fails the read; no plain file, or a file larger than any configuration,
+// stands under its name) stops the call with status 2 before anything runs, said on stderr:
+// nothing in the folder is changed.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     // The player's configuration as it was: a route sets the options it needs, and the folder's
     // config.ine is put back afterwards (or removed again when there was none).
     const toolconfig::ConfigFound config = toolconfig::FindConfig();
+    if (toolconfig::RefusedForConfig(config, "route_replay")) return 2;
     if (!plat::InitPlatform(headless ? plat::Backend::Headless : plat::Backend::Sdl)) return 1;
     game::ResetAllGameState();
     int code = 1;

@@ -51,17 +51,20 @@
 // damaged one is then put back as it was, and the folders the start-up made (QLT and its save
 // folders, in a folder the game never started in) and the lock file are removed again while empty:
 // the game folder is left as the call found it. Only a configuration under whose name nothing
-// stood counts as none: one that stood there but could not be read (the system failed the read;
-// no plain file, or a file larger than any configuration, stands under its name) is neither
-// removed nor written back, and the call says so on stderr. (The start-up's own mends stay: a
-// write or a save cut short by a crash is cleared away or finished, as the game's next start
-// would.)
+// stood counts as none: one that stands there but cannot be read (the system fails the read; no
+// plain file, or a file larger than any configuration, stands under its name) is refused too,
+// status 2, said on stderr, before the start-up runs: nothing in the folder is changed. (The
+// start-up's own mends stay: a write or a save cut short by a crash is cleared away or finished,
+// as the game's next start would.)
 //
-// Ends with status 1, nothing saved, when the game cannot start in the folder, and when a save
-// could not be finished in QLT\MAP (a file cannot be written there, or a file or folder cannot be
+// Ends with status 1, nothing saved, when the game cannot start in the folder, when a save could
+// not be finished in QLT\MAP (a file cannot be written there, or a file or folder cannot be
 // renamed): the message names the step that failed (the write, the flush to the disk, a rename
-// from and to) and the system's reason. The trial of those steps leaves nothing behind, and a
-// trial that a killed run left behind is cleared away first.
+// from and to) and the system's reason, and when the new game cannot empty the working set (a
+// folder or a name it cannot look at under a game file's name, a listing that fails, a file that
+// cannot be deleted): the message names the file and why, and what the emptying deleted and left;
+// the slot is as it was. The trial of those steps leaves nothing behind, and a trial that a killed
+// run left behind is cleared away first.
 //
 // Ends with status 3 when the slot is saved (and said so) but the slot file QLT\MAP\cont.txt,
 // which makes it the slot used last, cannot be written (a folder in its place, a failed write or
@@ -213,6 +216,14 @@ int main(int argc, char** argv) {
                                   fs::symlink_status(lock, lockError).type() != fs::file_type::not_found};
     if (plat::AcquireSingleInstanceLock(lock) == plat::LockResult::Acquired) {
         configFound = toolconfig::FindConfig();
+        // A configuration that cannot be read stops the call before the start-up reads it again
+        // and writes it: the lock file, where this call made it, goes again.
+        if (toolconfig::RefusedForConfig(*configFound, "saveslot")) {
+            RemoveWhatTheStartUpMade(folderFound, lock);
+            plat::ReleaseSingleInstanceLock();
+            plat::ShutdownPlatform();
+            return 2;
+        }
     }
     int exitCode = 0;
     if (!game::FormLoadSetUp(&exitCode)) {

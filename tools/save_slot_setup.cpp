@@ -479,7 +479,14 @@ void SetUpPlace(const std::string& area, int screenX, int screenY, const std::ve
 void PlaceNewGame(const std::string& area, int screenX, int screenY, const std::vector<std::string>& settings) {
     // Everything is checked before the new game empties the working set.
     CheckPlaceArguments(area, screenX, screenY, settings);
-    game::StartNewGame(0);
+    // A working set the new game cannot empty stops the set-up before anything is saved: its
+    // words say what the emptying did.
+    const game::WorkingSetEmptying emptying = game::ClearWorkingMapFiles();
+    if (!emptying.Emptied()) {
+        throw std::runtime_error("a new game cannot start: the working set could not be emptied: " +
+                                 game::EmptyingWords(emptying, "; "));
+    }
+    if (!game::StartNewGame(0)) throw std::runtime_error("a new game cannot start: the working set could not be emptied");
     SetUpPlace(area, screenX, screenY, settings);
 }
 

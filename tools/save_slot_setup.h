@@ -67,8 +67,9 @@ void PutLeaderWhereItCanWalk();
 // Begins a new game and puts its leader on the screen (x, y) of the named area, at the
 // WalkableLeaderPlace of that screen, with the settings applied (OrderedSettings). Throws
 // std::runtime_error on an unknown area, a screen that is not one of the area's or a bad setting,
-// all of them checked before the new game begins (which empties the working set), and on a screen
-// where the leader has no ground to stand on (TryPlace finds that without emptying it).
+// all of them checked before the new game begins (which empties the working set), on a working set
+// the new game cannot empty (naming what failed, and what the emptying deleted and left), and on a
+// screen where the leader has no ground to stand on (TryPlace finds that without emptying it).
 void PlaceNewGame(const std::string& area, int screenX, int screenY, const std::vector<std::string>& settings);
 // Does what PlaceNewGame does without writing any file: the working set is left as it is, and
 // the map states the new game saves and its floors read are kept in memory, read as from the

@@ -1,7 +1,10 @@
 // persist/game_start.cpp: new game, continue, and clearing the working set.
 #include "persist/game_start.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <exception>
+#include <string_view>
 
 #include "base/game_error.h"
 #include "combat/technique_loading.h"
@@ -108,40 +111,122 @@ void SayLoadFailed(const std::exception& e) {
 
 }  // namespace
 
-std::string ClearWorkingMapFiles() {
-    // The real path of a game path, for a message (the fault read before the path is resolved).
-    auto failed = [](std::string_view gamePath) {
-        const std::string why = plat::LastFileFault();
-        return plat::ResolveGamePath(gamePath).value_or(std::string(gamePath)) + ": " + why;
-    };
-    // A working set the player keeps elsewhere and links in may hold files of the player's own:
-    // only the game's files there are deleted.
-    const plat::Found linked = plat::GamePathPassesLink(kWorkingSetFolder);
-    if (linked == plat::Found::Unknown) return failed(kWorkingSetFolder);
-    if (linked == plat::Found::No) return plat::DeletePlainFilesIn(kWorkingSetFolder) ? std::string() : failed(kWorkingSetFolder);
-    std::vector<std::string> own = {GameStateFilePath("dat-1")};
-    for (int n = 1; n <= kSavedMapSets; ++n) own.push_back(MapStateFilePath("MP" + std::to_string(n)));
-    // Nothing there needs no deleting, and what is no plain file (a folder, a link) is left as
-    // the plain working set's emptying leaves it; a name the system fails to look at, or a file it
-    // fails to delete, is no emptied working set.
-    for (const std::string& file : own) {
-        if (plat::DeleteGameFile(file) == plat::Deletion::Failed) return failed(file);
-    }
-    return {};
+namespace {
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
-void StartNewGame(int mode) {
+constexpr std::string_view kGameStateName = "data.qlm";
+
+// Where a name of the working set goes in the emptying: data.qlm first (0), then the map states
+// in their order (1..45), then any other name (a plain file of the player's). `exact`: the names
+// are the game's only as spelled (below a link).
+int EmptyingRank(std::string_view name, bool exact) {
+    auto same = [exact](std::string_view a, std::string_view b) { return exact ? a == b : SameIgnoringCase(a, b); };
+    if (same(name, kGameStateName)) return 0;
+    for (int n = 1; n <= kSavedMapSets; ++n) {
+        if (same(name, "MP" + std::to_string(n) + ".qlm")) return n;
+    }
+    return kSavedMapSets + 1;
+}
+
+// The real path of a game path, for a message.
+std::string Shown(std::string_view gamePath) { return plat::ResolveGamePath(gamePath).value_or(std::string(gamePath)); }
+
+std::string NameList(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
+    return list;
+}
+
+}  // namespace
+
+WorkingSetEmptying ClearWorkingMapFiles() {
+    WorkingSetEmptying emptying;
+    const std::string working(kWorkingSetFolder);
+    // The fault is read before the path is resolved for the message.
+    auto failed = [&emptying](std::string_view gamePath, std::string_view at = {}) {
+        const std::string why = plat::LastFileFault();
+        emptying.fault = Shown(gamePath);
+        if (!at.empty()) emptying.fault.append("/").append(at);
+        emptying.fault.append(": ").append(why);
+        return emptying;
+    };
+    // A working set the player keeps elsewhere and links in may hold files of the player's own:
+    // only the game's files there are deleted, known by their exact names.
+    const plat::Found linked = plat::GamePathPassesLink(working);
+    if (linked == plat::Found::Unknown) return failed(working);
+    const bool exact = linked == plat::Found::Yes;
+    std::vector<std::string> names;   // what goes, in the order it goes
+    const std::string folderThere = "a folder stands in place of the file";
+    if (exact) {
+        std::vector<std::string> own = {std::string(kGameStateName)};
+        for (int n = 1; n <= kSavedMapSets; ++n) own.push_back("MP" + std::to_string(n) + ".qlm");
+        for (const std::string& name : own) {
+            const plat::NameKind kind = plat::GameNameKind(working + "\\" + name);
+            if (kind == plat::NameKind::Unknown) return failed(working, name);
+            if (kind == plat::NameKind::Folder) {
+                emptying.fault = Shown(working) + "/" + name + ": " + folderThere;
+                return emptying;
+            }
+            if (kind == plat::NameKind::Other) names.push_back(name);
+        }
+    } else {
+        const auto entries = plat::ListFolderEntries(working);
+        if (!entries) return failed(working);
+        for (const plat::FolderEntry& entry : *entries) {
+            const bool gameName = EmptyingRank(entry.name, false) <= kSavedMapSets;
+            if (gameName && entry.kind == plat::EntryKind::Folder) {
+                emptying.fault = Shown(working) + "/" + entry.name + ": " + folderThere;
+                return emptying;
+            }
+            if (gameName || entry.kind == plat::EntryKind::File) names.push_back(entry.name);
+        }
+        std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+            const int ra = EmptyingRank(a, false);
+            const int rb = EmptyingRank(b, false);
+            return ra != rb ? ra < rb : a < b;
+        });
+    }
+    for (size_t i = 0; i < names.size(); ++i) {
+        const plat::Deletion deletion =
+            exact ? plat::DeleteGameEntry(working + "\\" + names[i]) : plat::DeleteFolderEntry(working, names[i]);
+        if (deletion == plat::Deletion::Failed) {
+            emptying.left.assign(names.begin() + static_cast<std::ptrdiff_t>(i), names.end());
+            return failed(working, names[i]);
+        }
+        if (deletion == plat::Deletion::Done) emptying.deleted.push_back(names[i]);
+    }
+    return emptying;
+}
+
+std::string EmptyingWords(const WorkingSetEmptying& emptying, std::string_view joint) {
+    std::string words = emptying.fault + std::string(joint);
+    if (emptying.deleted.empty()) return words + "Its files are kept as they are.";
+    words += "Deleted: " + NameList(emptying.deleted) + "." + std::string(joint) + "Left: " + NameList(emptying.left) + ".";
+    // data.qlm goes first: once it is gone, nothing is left to continue as a whole game.
+    const bool gameStateLeft = std::any_of(emptying.left.begin(), emptying.left.end(),
+                                           [](const std::string& name) { return EmptyingRank(name, false) == 0; });
+    if (!gameStateLeft) words += std::string(joint) + "The working set holds no saved game now: it cannot be continued.";
+    return words;
+}
+
+bool StartNewGame(int mode) {
     NewGameModes.push_back(mode);
     // A new game never runs on the old game's map states: a working set that cannot be emptied
-    // keeps the title, and its files, as they are.
-    if (const std::string why = ClearWorkingMapFiles(); !why.empty()) {
-        base::ReportError(base::GameError("the working set could not be emptied for a new game: " + why));
-        plat::ShowMessageBox("A new game cannot start: the working set could not be emptied.\n" + why +
-                                 "\nIts files are kept as they are.",
+    // keeps the title, and the box says what it holds.
+    if (const WorkingSetEmptying emptying = ClearWorkingMapFiles(); !emptying.Emptied()) {
+        base::ReportError(
+            base::GameError("the working set could not be emptied for a new game: " + EmptyingWords(emptying, "; ")));
+        plat::ShowMessageBox("A new game cannot start: the working set could not be emptied.\n" + EmptyingWords(emptying, "\n"),
                              kMainWindowCaption, plat::MessageIcon::Critical);
-        return;
+        return false;
     }
     BeginNewGameState(mode);
+    return true;
 }
 
 void BeginNewGameState(int mode) {

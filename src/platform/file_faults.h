@@ -19,8 +19,9 @@ void FailNextAtomicWriteBeforeRename(int writesBefore = 0);
 // flush to the disk (the temporary's, or each file's in FolderFlush::Flush), or the flush of a
 // folder's names (after an atomic write's rename, in SyncGameFolder, and the last step of
 // FolderFlush::Flush), or the deletion of a file (each unlink of DeletePlainFilesIn, and that of
-// DeleteGameFile). The first `spared` times the step is reached, it works. With `once` the step
-// fails one time only, then works again. Error 0 lets every step work.
+// DeleteGameFile, DeleteFolderEntry and DeleteGameEntry). The first `spared` times the step is
+// reached, it works. With `once` the step fails one time only, then works again. Error 0 lets
+// every step work.
 enum class WriteStep { Write, Flush, FolderFlush, Delete };
 struct WriteFault {
     WriteStep step = WriteStep::Write;
@@ -55,7 +56,7 @@ void SetRenameFaults(RenameFaults faults);
 // of a folder, MakeWritableGameFolder's at each part among them), or on a machine short of memory
 // (memory for no more than `memory` bytes of a file's bytes is had), until set back to {}.
 // The listings of folders (the resolver's, where a name is not spelled as it stands; those of
-// ListPlainFiles, DeletePlainFilesIn, RemoveGameFolder and the sweeps) fail with `listError`:
+// ListPlainFiles, ListFolderEntries, DeletePlainFilesIn, RemoveGameFolder and the sweeps) fail with `listError`:
 // the open of the folder with `listAfter` -1, else a read of its names once `listAfter` names
 // were given (0: at the first). With `onlyName` the open, look and listing faults apply only to
 // the paths that end in that name ("dat-1/MP3.qlm"; "QLT" for the listing of a folder QLT). 0 and

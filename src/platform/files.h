@@ -128,9 +128,12 @@ bool RenameGameFolder(std::string_view fromGamePath, std::string_view toGamePath
 // fails to list, look at or remove fails it, LastFileFault naming the entry and why.
 bool RemoveGameFolder(std::string_view gamePath);
 // The plain files, not sub-folders. A folder where nothing stands (nor on its way) has no file to
-// delete: true. False, LastFileFault naming the entry and why, when its listing fails or is cut
-// short, an entry cannot be looked at, or a file cannot be deleted (the files before it are gone).
-// A folder reached through a link on any part of its path is refused (false, nothing deleted).
+// delete: true. The folder is seen whole first: its listing failing or cut short, or an entry that
+// cannot be looked at, deletes nothing (false, LastFileFault "its entries cannot be listed:
+// <words>", "<name> cannot be looked at: <words>"). Then the files go in the order listed up to
+// the first that cannot be deleted (false, "<name>: <words>"): the files before it are gone, it and
+// those after it stand. A folder reached through a link on any part of its path is refused (false,
+// nothing deleted).
 bool DeletePlainFilesIn(std::string_view gameFolder);
 // Removes the temporaries that atomic writes cut short by a crash left behind (".name.tmp-XXXXXX")
 // in a folder and its sub-folders, never following links: a folder reached through a link on any
@@ -167,6 +170,31 @@ bool TakeFolderModes(std::string_view fromGameFolder, std::string_view toGameFol
 enum class Deletion { Done, NothingThere, Failed };
 // Deletes one plain file (a link or a folder is refused).
 Deletion DeleteGameFile(std::string_view gamePath);
+// What stands under a name in a folder, a link not followed: a plain file, a folder, a symbolic
+// link (whatever it leads to, or none), or something else (a pipe, a socket, a device).
+enum class EntryKind { File, Folder, Link, Other };
+struct FolderEntry {
+    std::string name;
+    EntryKind kind;
+    bool operator==(const FolderEntry&) const = default;
+};
+// Every entry of a folder (not "." and ".."), each with its kind, in the order listed. The folder
+// is opened as DeletePlainFilesIn opens it, without following a link on any part of its path (one
+// there refuses it). Empty when nothing stands under the folder's name nor on its way. Nothing
+// (nullopt), why in LastFileFault in DeletePlainFilesIn's words, when the folder is refused or
+// cannot be opened, its listing fails or is cut short, or an entry cannot be looked at (one gone
+// meanwhile is left out): a folder is never taken for less than it holds.
+std::optional<std::vector<FolderEntry>> ListFolderEntries(std::string_view gameFolder);
+// Deletes an entry of a folder by its name as listed (ListFolderEntries), whatever it is but a
+// folder: a plain file, a link (never what it leads to), a pipe, a socket. The folder is opened as
+// ListFolderEntries opens it, so a part swapped for a link since the listing fails the deletion.
+// Failed, why in LastFileFault, when the folder cannot be opened, a folder stands under the name
+// ("a folder stands in place of the file"), the name cannot be looked at or cannot be deleted
+// (the system's words).
+Deletion DeleteFolderEntry(std::string_view gameFolder, const std::string& name);
+// The same by a game path, reached through links on its way as the player set them up (below a
+// link a name is matched only as spelled): for a folder the player linked in.
+Deletion DeleteGameEntry(std::string_view gamePath);
 // Names of the plain files (not folders, not links) in a folder, sorted; empty when nothing stands
 // under the name (or a file does). Nothing (nullopt), why in LastFileFault, when the folder cannot
 // be listed, its listing fails or is cut short, an entry in it cannot be looked at (one gone

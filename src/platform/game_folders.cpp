@@ -382,6 +382,57 @@ bool RemoveGameFolder(std::string_view gamePath) {
     return removed;
 }
 
+namespace {
+
+EntryKind KindOf(mode_t mode) {
+    if (S_ISREG(mode)) return EntryKind::File;
+    if (S_ISDIR(mode)) return EntryKind::Folder;
+    return S_ISLNK(mode) ? EntryKind::Link : EntryKind::Other;
+}
+
+// Every entry of an open folder with its kind, links not followed, in the order listed. False,
+// why in LastFileFault, when the listing fails or is cut short or an entry cannot be looked at:
+// a folder not seen whole is never taken for what it holds. One gone between the listing and its
+// look is left out.
+bool EntriesAt(int dirFd, std::vector<FolderEntry>& entries) {
+    FolderNames listing(dirFd);
+    while (const char* entry = listing.Next()) {
+        const std::string name = entry;
+        struct stat st;
+        if (LookAtIn(dirFd, name, &st) != 0) {
+            const int error = errno;
+            if (NothingStandsThere(error)) continue;
+            return Fail(name + " cannot be looked at: " + SystemWords(error));
+        }
+        entries.push_back({name, KindOf(st.st_mode)});
+    }
+    return !listing.Failed() || Fail("its entries cannot be listed: " + SystemWords(listing.Error()));
+}
+
+// Deletes an entry of an open folder that is no folder (a link itself, never what it leads to).
+Deletion DeleteEntryAt(int dirFd, const std::string& name) {
+    struct stat st;
+    if (LookAtIn(dirFd, name, &st) != 0) {
+        const int error = errno;
+        if (NothingStandsThere(error)) return Deletion::NothingThere;
+        Fail(SystemWords(error));
+        return Deletion::Failed;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        Fail("a folder stands in place of the file");
+        return Deletion::Failed;
+    }
+    if (FaultAt(WriteStep::Delete) || ::unlinkat(dirFd, name.c_str(), 0) != 0) {
+        const int error = errno;
+        if (error == ENOENT) return Deletion::NothingThere;   // gone meanwhile
+        Fail(SystemWords(error));
+        return Deletion::Failed;
+    }
+    return Deletion::Done;
+}
+
+}  // namespace
+
 bool DeletePlainFilesIn(std::string_view gameFolder) {
     Record("FilesDelete " + std::string(gameFolder));
     // A file, or reached through a link on any part of its path: a link's target is not ours to
@@ -392,30 +443,69 @@ bool DeletePlainFilesIn(std::string_view gameFolder) {
     if (folder < 0) {
         return nothingThere;
     }
-    bool listed = false;
-    const std::vector<std::string> names = NamesAt(folder, listed);
-    const int listError = errno;
-    bool ok = true;
-    // The first failure is the one kept, naming the entry; the other files are deleted all the
-    // same.
-    auto failed = [&ok](std::string why) {
-        if (ok) Fail(std::move(why));
-        ok = false;
-    };
-    for (const std::string& name : names) {
-        const char kind = KindAt(folder, name);
-        const int kindError = errno;
-        if (kind == '?') {
-            failed(name + " cannot be looked at: " + SystemWords(kindError));
-        } else if (kind == 'f' && (FaultAt(WriteStep::Delete) || ::unlinkat(folder, name.c_str(), 0) != 0)) {
+    // The folder is seen whole before anything goes: a listing cut short or an entry that cannot
+    // be looked at deletes nothing. Then the files go in the order listed, up to the first that
+    // cannot be deleted: the ones before it are gone, it and the ones after it stand.
+    std::vector<FolderEntry> entries;
+    bool ok = EntriesAt(folder, entries);
+    for (size_t i = 0; ok && i < entries.size(); ++i) {
+        if (entries[i].kind != EntryKind::File) continue;
+        if (FaultAt(WriteStep::Delete) || ::unlinkat(folder, entries[i].name.c_str(), 0) != 0) {
             const int error = errno;
-            if (error != ENOENT) failed(name + ": " + SystemWords(error));   // one gone meanwhile is deleted
+            if (error != ENOENT) ok = Fail(entries[i].name + ": " + SystemWords(error));   // one gone meanwhile is deleted
         }
     }
-    // A listing that failed or was cut short may have left files out.
-    if (!listed) failed("its entries cannot be listed: " + SystemWords(listError));
     ::close(folder);
     return ok;
+}
+
+std::optional<std::vector<FolderEntry>> ListFolderEntries(std::string_view gameFolder) {
+    Record("EntriesList " + std::string(gameFolder));
+    bool nothingThere = false;
+    const int folder = OpenFolderWithoutLinks(gameFolder, false, nullptr, &nothingThere);
+    if (folder < 0) {
+        if (nothingThere) return std::vector<FolderEntry>{};
+        return std::nullopt;
+    }
+    std::vector<FolderEntry> entries;
+    const bool ok = EntriesAt(folder, entries);
+    ::close(folder);
+    if (!ok) return std::nullopt;
+    return entries;
+}
+
+Deletion DeleteFolderEntry(std::string_view gameFolder, const std::string& name) {
+    Record("EntryDelete " + std::string(gameFolder) + " " + name);
+    // Opened as ListFolderEntries opens it: a part swapped for a link since the listing makes the
+    // deletion fail rather than reach into the folder the link leads to.
+    const int folder = OpenFolderWithoutLinks(gameFolder, false);
+    if (folder < 0) return Deletion::Failed;
+    const Deletion deletion = DeleteEntryAt(folder, name);
+    ::close(folder);
+    return deletion;
+}
+
+Deletion DeleteGameEntry(std::string_view gamePath) {
+    Record("EntryDelete " + std::string(gamePath));
+    // The folder that holds the name is opened as the player set it up, links followed; the name
+    // itself is looked at and unlinked in it, never followed.
+    const auto path = Resolve(gamePath);
+    if (!path) {
+        FailUnresolved();
+        return Deletion::Failed;
+    }
+    const size_t slash = path->rfind('/');
+    const std::string parent = path->substr(0, slash);
+    const int folder = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        const int error = errno;
+        if (NothingStandsThere(error)) return Deletion::NothingThere;
+        Fail(parent + ": " + SystemWords(error));
+        return Deletion::Failed;
+    }
+    const Deletion deletion = DeleteEntryAt(folder, path->substr(slash + 1));
+    ::close(folder);
+    return deletion;
 }
 
 namespace {

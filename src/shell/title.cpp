@@ -179,9 +179,10 @@ void TitleInput() {
         case kTitleRowQuit:
             StartFade(0xFFFFFF, 0x000000);
             TitleQuitting = 1;
-            // The game ends all the same; a working set left as it was is said.
-            if (const std::string why = ClearWorkingMapFiles(); !why.empty()) {
-                base::ReportError(base::GameError("the working set could not be emptied: " + why));
+            // The game ends all the same; a working set it could not empty is said with what the
+            // emptying did (nothing deleted, or what it deleted and what it left).
+            if (const WorkingSetEmptying emptying = ClearWorkingMapFiles(); !emptying.Emptied()) {
+                base::ReportError(base::GameError("the working set could not be emptied: " + EmptyingWords(emptying, "; ")));
             }
             break;
         default: break;

@@ -6,9 +6,9 @@
 // is refused the same way, the working set as it was. And a new game starts only on an emptied
 // working set.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -326,15 +326,16 @@ TEST_F(RefusedChanges, ALoadThatCannotLookWhereItGoesIsRefused) {
     }
 }
 
-// A new game starts only on an emptied working set: a working set the game cannot empty (a file
-// it cannot delete, a listing that fails or is cut short, a name it cannot look at) keeps the
-// title and tells the player, so that no new game plays on the old game's areas.
+// A new game starts only on an emptied working set, and the working set is seen whole before
+// anything goes: a listing that fails or is cut short, a name it cannot look at, or the first
+// deletion (data.qlm's) failing keeps the title, tells the player that the files are kept, and
+// leaves every file as it was, so that no new game plays on the old game's areas.
 TEST_F(RefusedChanges, AWorkingSetThatCannotBeEmptiedStartsNoNewGame) {
     struct Case {
         const char* what;
         plat::ReadFault read;
         plat::WriteFault write;
-        bool oldForestKept;   // the fault stops the emptying before the forest's file goes
+        const char* named;    // the entry the box names
         bool plainOnly;       // a linked working set's names are taken as spelled: never listed
     };
     plat::ReadFault none;
@@ -346,9 +347,9 @@ TEST_F(RefusedChanges, AWorkingSetThatCannotBeEmptiedStartsNoNewGame) {
     forestUnseen.statError = EIO;
     forestUnseen.onlyName = "dat-1/MP10.qlm";
     const Case cases[] = {
-        {"a file that cannot be deleted", none, {plat::WriteStep::Delete, EIO, 0, true}, false, false},
-        {"a listing cut short", cutShort, {}, false, true},
-        {"a name that cannot be looked at", forestUnseen, {}, true, false},
+        {"the first file cannot be deleted", none, {plat::WriteStep::Delete, EIO, 0, true}, "data.qlm: Input/output error", false},
+        {"a listing cut short", cutShort, {}, "dat-1: its entries cannot be listed: Input/output error", true},
+        {"a name that cannot be looked at", forestUnseen, {}, "MP10.qlm", false},
     };
     for (const bool linked : {false, true}) {
         SCOPED_TRACE(linked ? "a linked working set" : "a plain working set");
@@ -360,33 +361,142 @@ TEST_F(RefusedChanges, AWorkingSetThatCannotBeEmptiedStartsNoNewGame) {
         for (const Case& c : cases) {
             if (linked && c.plainOnly) continue;
             SCOPED_TRACE(c.what);
-            // The old game's forest and data in the working set.
+            // The old game's forest, its camp and data in the working set.
             std::ofstream(Real("QLT/MAP/dat-1/MP10.qlm"), std::ios::binary) << kForest;
+            std::ofstream(Real("QLT/MAP/dat-1/MP1.qlm"), std::ios::binary) << "the old camp";
             std::ofstream(Real("QLT/MAP/dat-1/data.qlm"), std::ios::binary) << "the old game";
+            const auto before = Files("QLT/MAP/dat-1");
             PendingState = 0;
             plat::SetReadFault(c.read);
             plat::SetWriteFault(c.write);
             testing::internal::CaptureStderr();
-            StartNewGame(0);
+            const bool started = StartNewGame(0);
             const std::string said = testing::internal::GetCapturedStderr();
             plat::SetReadFault({});
             plat::SetWriteFault({});
+            EXPECT_FALSE(started);
             EXPECT_NE(PendingState, kStateField);
             EXPECT_NE(said.find(std::string(kMainWindowCaption) + ": A new game cannot start: the working set could not be emptied."),
                       std::string::npos)
                 << said;
-            if (c.oldForestKept) {
-                EXPECT_EQ(Bytes("QLT/MAP/dat-1/MP10.qlm"), kForest);
-                EXPECT_NE(said.find("MP10.qlm"), std::string::npos) << said;
-            }
+            EXPECT_NE(said.find(c.named), std::string::npos) << said;
+            EXPECT_NE(said.find("Its files are kept as they are."), std::string::npos) << said;
+            EXPECT_EQ(Files("QLT/MAP/dat-1"), before);
             // The fault gone, the new game starts on an empty working set: none of the old
             // game's areas.
-            StartNewGame(0);
+            EXPECT_TRUE(StartNewGame(0));
             EXPECT_EQ(PendingState, kStateField);
             EXPECT_EQ(Bytes("QLT/MAP/dat-1/MP10.qlm"), "<missing>");
             EXPECT_EQ(Bytes("QLT/MAP/dat-1/data.qlm"), "<missing>");
         }
     }
+}
+
+// An emptying that fails after its first deletion stops there and says what it deleted and what
+// it left, in the box and as the files stand; data.qlm went first, so the working set holds no
+// saved game: the continue with Right held refuses it, rather than play the old game with some
+// areas started afresh.
+TEST_F(RefusedChanges, ANewGameStoppedPartWaySaysWhatItDeletedAndLeavesNoGameToContinue) {
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "a linked working set" : "a plain working set");
+        if (linked) {
+            fs::create_directories(programFolder() + "-working");
+            fs::remove_all(Real("QLT/MAP/dat-1"));
+            fs::create_directory_symlink(programFolder() + "-working", Real("QLT/MAP/dat-1"));
+        }
+        for (const char* name : {"MP5.qlm", "MP3.qlm", "MP1.qlm", "data.qlm"}) {
+            std::ofstream(Real("QLT/MAP/dat-1/") + name, std::ios::binary) << "the old game's " << name;
+        }
+        // The third unlink fails.
+        plat::SetWriteFault({plat::WriteStep::Delete, EIO, 2, true});
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(StartNewGame(0));
+        const std::string said = testing::internal::GetCapturedStderr();
+        plat::SetWriteFault({});
+        EXPECT_NE(said.find("MP3.qlm: Input/output error"), std::string::npos) << said;
+        EXPECT_NE(said.find("Deleted: data.qlm, MP1.qlm."), std::string::npos) << said;
+        EXPECT_NE(said.find("Left: MP3.qlm, MP5.qlm."), std::string::npos) << said;
+        EXPECT_NE(said.find("The working set holds no saved game now: it cannot be continued."), std::string::npos) << said;
+        EXPECT_EQ(said.find("kept as they are"), std::string::npos) << said;
+        EXPECT_EQ(Files("QLT/MAP/dat-1"), (std::map<std::string, std::string>{{"MP3.qlm", "the old game's MP3.qlm"},
+                                                                              {"MP5.qlm", "the old game's MP5.qlm"}}));
+        PendingState = 0;
+        testing::internal::CaptureStderr();
+        ContinueFromWorkingSet();
+        const std::string continued = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(PendingState, kStateTitle);
+        EXPECT_NE(continued.find("The game could not be continued from the working set."), std::string::npos) << continued;
+        EXPECT_NE(continued.find("no saved game"), std::string::npos) << continued;
+        // The fault gone, the new game empties it: what stands there is the new game's camp.
+        EXPECT_TRUE(StartNewGame(0));
+        const auto now = Files("QLT/MAP/dat-1");
+        ASSERT_EQ(now.size(), 1u);
+        EXPECT_NE(now.count("MP1.qlm"), 0u);
+        EXPECT_NE(now.begin()->second, "the old game's MP1.qlm");
+    }
+}
+
+// What a new game deletes: every entry under a game file's name that is no folder, a link among
+// them (the link, never the file it leads to) and a pipe; in a plain working set every other plain
+// file too, its names matched ignoring case; in a linked one only the game's names as spelled. A
+// folder under a game file's name refuses the new game with nothing deleted.
+TEST_F(RefusedChanges, ANewGameDeletesWhatStandsUnderTheGamesNamesAndNeverWhatALinkLeadsTo) {
+    const std::string oldState = programFolder() + "-old-MP5.qlm";
+    struct Case {
+        const char* what;
+        bool linked;
+        const char* folderNamed;                 // a folder made under this name; empty: none
+        bool started;
+        std::vector<std::string> left;           // the working set's names afterwards (MP1.qlm the new game's camp)
+    } cases[] = {
+        {"plain", false, "", true, {"MP1.qlm", "keep.lnk", "sub"}},
+        {"plain, a folder under a map state's name spelled otherwise", false, "mp3.QLM", false, {}},
+        {"linked", true, "", true, {"MP1.qlm", "keep.lnk", "mp7.QLM", "notes.txt", "sub"}},
+        {"linked, a folder under a map state's name", true, "MP3.qlm", false, {}},
+        {"linked, the player's folder spelled otherwise", true, "mp3.QLM", true, {"MP1.qlm", "keep.lnk", "mp3.QLM", "mp7.QLM", "notes.txt", "sub"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Real("QLT/MAP/dat-1"));
+        fs::remove_all(programFolder() + "-working");
+        if (c.linked) {
+            fs::create_directories(programFolder() + "-working");
+            fs::create_directory_symlink(programFolder() + "-working", Real("QLT/MAP/dat-1"));
+        } else {
+            fs::create_directories(Real("QLT/MAP/dat-1"));
+        }
+        const std::string dir = Real("QLT/MAP/dat-1/");
+        std::ofstream(oldState, std::ios::binary) << kForest;
+        std::ofstream(dir + "data.qlm", std::ios::binary) << "the old game";
+        std::ofstream(dir + "mp7.QLM", std::ios::binary) << "an old map state, or the player's file";
+        std::ofstream(dir + "notes.txt", std::ios::binary) << "the player's notes";
+        fs::create_symlink(oldState, dir + "MP5.qlm");
+        fs::create_symlink(oldState, dir + "keep.lnk");
+        ASSERT_EQ(::mkfifo((dir + "MP9.qlm").c_str(), 0600), 0);
+        fs::create_directories(dir + "sub");
+        if (*c.folderNamed != '\0') fs::create_directories(dir + c.folderNamed);
+        std::vector<std::string> before;
+        for (const auto& entry : fs::directory_iterator(dir)) before.push_back(entry.path().filename().string());
+        std::sort(before.begin(), before.end());
+        testing::internal::CaptureStderr();
+        const bool started = StartNewGame(0);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(started, c.started) << said;
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(dir)) left.push_back(entry.path().filename().string());
+        std::sort(left.begin(), left.end());
+        if (c.started) {
+            EXPECT_EQ(left, c.left);
+        } else {
+            EXPECT_EQ(left, before);
+            EXPECT_NE(said.find(std::string(c.folderNamed) + ": a folder stands in place of the file"), std::string::npos) << said;
+            EXPECT_NE(said.find("Its files are kept as they are."), std::string::npos) << said;
+        }
+        // The file the link led to is as it was.
+        std::ifstream led(oldState, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(led), {}), kForest);
+    }
+    fs::remove(oldState);
 }
 
 }  // namespace

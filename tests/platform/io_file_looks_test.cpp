@@ -53,15 +53,23 @@ std::string Said(const std::optional<std::vector<std::string>>& names) {
     return text;
 }
 
+std::string Said(const std::optional<std::vector<plat::FolderEntry>>& entries) {
+    if (!entries) return "nullopt";
+    std::string text;
+    for (const plat::FolderEntry& entry : *entries) text += entry.name + " ";
+    return text;
+}
+
 // A deletion's answer.
-std::string Deleted(std::string_view gamePath) {
-    switch (plat::DeleteGameFile(gamePath)) {
+std::string Deleted(plat::Deletion deletion) {
+    switch (deletion) {
     case plat::Deletion::Done: return "deleted";
     case plat::Deletion::NothingThere: return "nothing there";
     case plat::Deletion::Failed: break;
     }
     return "failed";
 }
+std::string Deleted(std::string_view gamePath) { return Deleted(plat::DeleteGameFile(gamePath)); }
 
 // A write of the game's at an area exit that fails, as the player is told: the message box
 // (headless, a line on stderr after the window's caption) and the error that ends the game.
@@ -241,9 +249,9 @@ TEST_F(FileLooks, ALookOrListingTheSystemFailsIsNeverTakenForNothing) {
         {"save folder unlisted: files deleted", saveUnopened, {},
          [] { return Said(plat::DeletePlainFilesIn("qlt\\MAP\\dat-1")); }, "false", "its entries cannot be listed: Too many open files"},
         {"save folder cut short: files deleted", saveCutShort, {}, [] { return Said(plat::DeletePlainFilesIn("qlt\\MAP\\dat-1")); },
-         "false", "its entries cannot be listed: Input/output error", false},
+         "false", "its entries cannot be listed: Input/output error"},
         {"a map unseen: files deleted", mapUnseen, {}, [] { return Said(plat::DeletePlainFilesIn("qlt\\MAP\\dat-1")); }, "false",
-         "MP3.qlm cannot be looked at: Input/output error", false},
+         "MP3.qlm cannot be looked at: Input/output error"},
         {"unlinks fail: files deleted", noReadFault, {.step = plat::WriteStep::Delete, .error = EIO},
          [] { return Said(plat::DeletePlainFilesIn("qlt\\MAP\\dat-1")); }, "false", "*.qlm: Input/output error"},
         {"unlink fails: file deleted", noReadFault, {.step = plat::WriteStep::Delete, .error = EACCES},
@@ -286,6 +294,19 @@ TEST_F(FileLooks, ALookOrListingTheSystemFailsIsNeverTakenForNothing) {
         // Nothing stands behind a link that leads through a file.
         {"a link through a file: read", noReadFault, {}, [] { return Said(plat::ReadGameFile("qlt\\MAP\\dat-1\\through.qlm", 100)); },
          "NoFileToRead", "a link that leads nowhere"},
+        // A folder's entries listed whole, and one of them deleted.
+        {"save folder unlisted: entries listed", saveUnlisted, {}, [] { return Said(plat::ListFolderEntries("qlt\\MAP\\dat-1")); },
+         "nullopt", "its entries cannot be listed: Input/output error"},
+        {"save folder cut short: entries listed", saveCutShort, {}, [] { return Said(plat::ListFolderEntries("qlt\\MAP\\dat-1")); },
+         "nullopt", "its entries cannot be listed: Input/output error"},
+        {"a map unseen: entries listed", mapUnseen, {}, [] { return Said(plat::ListFolderEntries("qlt\\MAP\\dat-1")); }, "nullopt",
+         "MP3.qlm cannot be looked at: Input/output error"},
+        {"a map unseen: entry deleted", mapUnseen, {}, [] { return Deleted(plat::DeleteFolderEntry("qlt\\MAP\\dat-1", "MP3.qlm")); },
+         "failed", "Input/output error"},
+        {"a map unseen: entry deleted by its path", mapUnseen, {}, [] { return Deleted(plat::DeleteGameEntry("qlt\\MAP\\dat-1\\MP3.qlm")); },
+         "failed", "Input/output error"},
+        {"unlink fails: entry deleted", noReadFault, {.step = plat::WriteStep::Delete, .error = EIO},
+         [] { return Deleted(plat::DeleteFolderEntry("qlt\\MAP\\dat-1", "through.qlm")); }, "failed", "Input/output error"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

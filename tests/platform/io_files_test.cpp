@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -1125,6 +1126,54 @@ TEST_F(GameFiles, AFileByItsRealPathIsReadAsSpelledAndNotRecorded) {
     EXPECT_FALSE(plat::ReadFileByRealPath(outside + "/A.TXT", 16).has_value());
     EXPECT_EQ(plat::LastFileFault(), "No such file or directory");
     EXPECT_EQ(rec.callsStartingWith("File"), std::vector<std::string>{});
+}
+
+// A folder's entries listed whole with what each one is, links not followed; an entry that is no
+// folder deleted whatever it is (a link itself, never the file it leads to, a pipe, a socket), in a
+// plain folder by its listed name and through a folder the player linked in by its game path; a
+// folder under the name refused. Neither listing nor the plain deletion reaches through a link.
+TEST_F(GameFiles, AFoldersEntriesAreListedWithTheirKindsAndAnyButAFolderDeleted) {
+    writeReal("outside/old.qlm", "the old state");
+    writeReal("QLT/MAP/dat-1/data.qlm", "game");
+    fs::create_symlink(real("outside/old.qlm"), real("QLT/MAP/dat-1/MP5.qlm"));
+    fs::create_symlink("nowhere", real("QLT/MAP/dat-1/MP6.qlm"));
+    ASSERT_EQ(::mkfifo(real("QLT/MAP/dat-1/MP7.qlm").c_str(), 0600), 0);
+    MakeSocket(real("QLT/MAP/dat-1/MP8.qlm"));
+    fs::create_directories(real("QLT/MAP/dat-1/MP9.qlm"));
+    using plat::EntryKind;
+    const auto entries = plat::ListFolderEntries("qlt\\map\\DAT-1");
+    ASSERT_TRUE(entries.has_value()) << plat::LastFileFault();
+    std::map<std::string, EntryKind> kinds;
+    for (const plat::FolderEntry& e : *entries) kinds[e.name] = e.kind;
+    EXPECT_EQ(kinds, (std::map<std::string, EntryKind>{{"data.qlm", EntryKind::File},
+                                                       {"MP5.qlm", EntryKind::Link},
+                                                       {"MP6.qlm", EntryKind::Link},
+                                                       {"MP7.qlm", EntryKind::Other},
+                                                       {"MP8.qlm", EntryKind::Other},
+                                                       {"MP9.qlm", EntryKind::Folder}}));
+    EXPECT_EQ(plat::ListFolderEntries("QLT\\MAP\\dat9"), std::vector<plat::FolderEntry>{});   // nothing there
+    for (const char* name : {"data.qlm", "MP5.qlm", "MP6.qlm", "MP7.qlm", "MP8.qlm"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(plat::DeleteFolderEntry("QLT\\MAP\\dat-1", name), plat::Deletion::Done);
+        EXPECT_EQ(plat::DeleteFolderEntry("QLT\\MAP\\dat-1", name), plat::Deletion::NothingThere);
+    }
+    EXPECT_EQ(plat::DeleteFolderEntry("QLT\\MAP\\dat-1", "MP9.qlm"), plat::Deletion::Failed);
+    EXPECT_EQ(plat::LastFileFault(), "a folder stands in place of the file");
+    EXPECT_EQ(entriesOf("QLT/MAP/dat-1"), std::vector<std::string>{"MP9.qlm"});
+    EXPECT_EQ(readReal("outside/old.qlm"), "the old state");
+
+    // The working set linked in: listed and deleted entry by entry only by its game paths.
+    fs::remove_all(real("QLT/MAP/dat-1"));
+    fs::create_directory_symlink(real("outside"), real("QLT/MAP/dat-1"));
+    fs::create_symlink(real("outside/old.qlm"), real("outside/MP5.qlm"));
+    fs::create_directories(real("outside/MP9.qlm"));
+    EXPECT_FALSE(plat::ListFolderEntries("QLT\\MAP\\dat-1").has_value());
+    EXPECT_EQ(plat::DeleteFolderEntry("QLT\\MAP\\dat-1", "MP5.qlm"), plat::Deletion::Failed);
+    EXPECT_EQ(plat::DeleteGameEntry("QLT\\MAP\\dat-1\\mp5.QLM"), plat::Deletion::NothingThere);   // only as spelled
+    EXPECT_EQ(plat::DeleteGameEntry("QLT\\MAP\\dat-1\\MP5.qlm"), plat::Deletion::Done);
+    EXPECT_EQ(plat::DeleteGameEntry("QLT\\MAP\\dat-1\\MP9.qlm"), plat::Deletion::Failed);
+    EXPECT_EQ(entriesOf("outside"), (std::vector<std::string>{"MP9.qlm", "old.qlm"}));
+    EXPECT_EQ(readReal("outside/old.qlm"), "the old state");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "field/screens.h"
 #include "media/music.h"
@@ -228,22 +229,42 @@ TEST_F(Title, QuitByTheLastRowClearsTheWorkingSetEscapeKeepsIt) {
     }
 }
 
-// A working set the quit row cannot empty is said on stderr, and the game ends all the same.
+// A working set the quit row cannot empty is said on stderr with what the emptying did, and the
+// game ends all the same: nothing deleted when the first deletion fails (data.qlm, which goes
+// first); past it, the files deleted and those left, and that no saved game is left to continue.
 TEST_F(Title, QuitByTheLastRowEndsEvenWhenTheWorkingSetCannotBeEmptied) {
-    ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\MP1.qlm", "1"));
-    StartAtTitle();
-    Tap(kVkUp);
-    ASSERT_EQ(TitleRow, kTitleRowQuit);
-    plat::SetWriteFault({plat::WriteStep::Delete, EIO});
-    testing::internal::CaptureStderr();
-    Passes(100, {kVkEnter});
-    const std::string said = testing::internal::GetCapturedStderr();
-    plat::SetWriteFault({});
-    EXPECT_EQ(QuitRequest, 1);
-    EXPECT_NE(said.find("the working set could not be emptied: "), std::string::npos) << said;
-    EXPECT_NE(said.find("MP1.qlm: Input/output error"), std::string::npos) << said;
-    EXPECT_EQ(plat::GameFileExists("\\QLT\\MAP\\dat-1\\MP1.qlm"), plat::Found::Yes);
-    EndAndResetGame();
+    struct Case {
+        const char* what;
+        std::vector<std::string> files;   // in the working set
+        int unlinksBefore;                // the unlinks that work before one fails
+        std::vector<std::string> said;
+        std::vector<std::string> left;
+    } cases[] = {
+        {"the first unlink fails", {"MP1.qlm", "data.qlm"}, 0,
+         {"the working set could not be emptied: ", "data.qlm: Input/output error; Its files are kept as they are."},
+         {"MP1.qlm", "data.qlm"}},
+        {"the second unlink fails", {"MP3.qlm", "MP1.qlm", "data.qlm"}, 1,
+         {"MP1.qlm: Input/output error; Deleted: data.qlm.; Left: MP1.qlm, MP3.qlm.",
+          "The working set holds no saved game now: it cannot be continued."},
+         {"MP1.qlm", "MP3.qlm"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::string& file : c.files) ASSERT_TRUE(plat::WriteGameFileAtomic("\\QLT\\MAP\\dat-1\\" + file, "1"));
+        StartAtTitle();
+        Tap(kVkUp);
+        ASSERT_EQ(TitleRow, kTitleRowQuit);
+        plat::SetWriteFault({plat::WriteStep::Delete, EIO, c.unlinksBefore});
+        testing::internal::CaptureStderr();
+        Passes(100, {kVkEnter});
+        const std::string said = testing::internal::GetCapturedStderr();
+        plat::SetWriteFault({});
+        EXPECT_EQ(QuitRequest, 1);
+        for (const std::string& part : c.said) EXPECT_NE(said.find(part), std::string::npos) << said;
+        EXPECT_EQ(plat::ListPlainFiles("\\QLT\\MAP\\dat-1"), c.left);
+        EndAndResetGame();
+        plat::DeletePlainFilesIn("\\QLT\\MAP\\dat-1");
+    }
 }
 
 TEST_F(Title, ABadAttackButtonNumberEndsTheGameCleanly) {

@@ -475,73 +475,71 @@ TEST_F(SaveSlotSetup, ARefusedCallLeavesTheGameFolderAsItWas) {
 // The configuration a tool found before the game's start-up ran, put back as the tools put it
 // back after a run that leaves the folder as it found it (a refused saveslot call, every
 // route_replay run). Only a name under which nothing stood is "none": what the run made there
-// goes again. A configuration that stood there but could not be read is neither removed nor
-// written back, and the tool says so: a file the system failed to read when the tool began (and
-// read again afterwards: it may hold the player's settings), one it fails to read throughout, and
-// a folder in its place (empty, or not).
-TEST_F(SaveSlotSetup, AConfigurationTheToolCouldNotReadIsLeftAsItStands) {
+// goes again. A configuration that stands there but cannot be read refuses the tool before
+// anything runs, said: a file the system fails to read when the tool begins (a read that would
+// pass afterwards, when the start-up reads it and its answers write it), and a folder in its place
+// (empty, or not); the file stands as it was.
+TEST_F(SaveSlotSetup, AConfigurationTheToolCouldNotReadRefusesTheTool) {
     const std::string config = programFolder() + "/QLT/config.ine";
     // The player's settings: the music at 40, the rest as the game leaves them.
     game::MusicVolume = 40;
     const std::string theirs = game::ConfigFileText();
     game::ResetConfigState();
     const plat::ReadFault failing{.openError = EIO, .onlyName = "config.ine"};
-    enum class Fault { None, AtTheStart, Throughout };
     struct Case {
         const char* what;
         std::function<void()> make;
-        Fault fault;
-        bool settingsChanged;   // the run changes the settings (as a route's options change them)
+        bool failsOnce;
         std::string after;      // what stands there once the configuration is put back
-        std::string said;       // what the tool says of it; empty: nothing
+        std::string said;       // why the tool refuses; empty: it runs
     } cases[] = {
-        {"nothing there", [] {}, Fault::None, true, "nothing", ""},
-        {"the player's file", [&] { std::ofstream(config, std::ios::binary) << theirs; }, Fault::None, true,
-         "a file: " + theirs, ""},
+        {"nothing there", [] {}, false, "nothing", ""},
+        {"the player's file", [&] { std::ofstream(config, std::ios::binary) << theirs; }, false, "a file: " + theirs, ""},
         {"a damaged file, replaced by the start-up", [&] { std::ofstream(config, std::ios::binary) << "not a configuration"; },
-         Fault::None, true, "a file: not a configuration", ""},
-        {"a file the system failed to read at the start", [&] { std::ofstream(config, std::ios::binary) << theirs; },
-         Fault::AtTheStart, false, "a file: " + theirs, "(Input/output error): it is left as it stands"},
-        {"a file the system fails to read throughout", [&] { std::ofstream(config, std::ios::binary) << theirs; },
-         Fault::Throughout, false, "a file: " + theirs, "(Input/output error): it is left as it stands"},
-        {"an empty folder in its place", [&] { fs::create_directories(config); }, Fault::None, true, "a folder:",
-         "(a folder stands in place of the file): it is left as it stands"},
-        {"a folder holding a file in its place", [&] { fs::create_directories(config + "/kept"); }, Fault::None, true,
-         "a folder: kept", "(a folder stands in place of the file): it is left as it stands"},
+         false, "a file: not a configuration", ""},
+        {"a file the system fails to read once", [&] { std::ofstream(config, std::ios::binary) << theirs; }, true,
+         "a file: " + theirs, "(Input/output error): nothing is run, and it is left as it stands"},
+        {"an empty folder in its place", [&] { fs::create_directories(config); }, false, "a folder:",
+         "(a folder stands in place of the file): nothing is run, and it is left as it stands"},
+        {"a folder holding a file in its place", [&] { fs::create_directories(config + "/kept"); }, false, "a folder: kept",
+         "(a folder stands in place of the file): nothing is run, and it is left as it stands"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(config);
         c.make();
-        if (c.fault != Fault::None) plat::SetReadFault(failing);
+        if (c.failsOnce) plat::SetReadFault(failing);
         testing::internal::CaptureStderr();
         const toolconfig::ConfigFound found = toolconfig::FindConfig();
-        if (c.fault == Fault::AtTheStart) plat::SetReadFault({});
-        // The game's start-up runs in the folder.
-        ASSERT_TRUE(StartGame());
-        if (c.settingsChanged) {
+        plat::SetReadFault({});
+        const bool refused = toolconfig::RefusedForConfig(found, "saveslot");
+        bool putBack = true;
+        if (!refused) {
+            // The game's start-up runs in the folder, and the run changes the settings (as a
+            // route's options change them).
+            ASSERT_TRUE(StartGame());
             game::MusicVolume = 70;
             game::SaveConfig(true);
+            EndAndResetGame();
+            putBack = toolconfig::PutBackConfig(found, "saveslot");
         }
-        EndAndResetGame();
-        const bool putBack = toolconfig::PutBackConfig(found, "saveslot");
-        plat::SetReadFault({});
         const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(refused, !c.said.empty()) << said;
         EXPECT_TRUE(putBack) << said;
         EXPECT_EQ(WhatStands(config), c.after) << said;
-        const std::string leftSaid = "saveslot: the configuration " + config + " could not be read ";
-        EXPECT_EQ(said.find(leftSaid) != std::string::npos, !c.said.empty()) << said;
+        const std::string refusal = "saveslot: the configuration " + config + " could not be read ";
+        EXPECT_EQ(said.find(refusal) != std::string::npos, !c.said.empty()) << said;
         if (!c.said.empty()) {
-            EXPECT_NE(said.find(leftSaid + c.said), std::string::npos) << said;
+            EXPECT_NE(said.find(refusal + c.said), std::string::npos) << said;
         }
     }
 }
 
-// The tools run end to end on a configuration they cannot read: a folder in its place stays as
-// it was, whether saveslot refuses its call after the game's start-up or route_replay plays a
-// route; route_replay removes a configuration its run made where there was none, and puts back a
-// damaged one that the game's start-up replaced with its defaults.
-TEST_F(SaveSlotSetup, TheToolsLeaveAConfigurationTheyCannotReadAsItStands) {
+// The tools run end to end on a configuration they cannot read: each ends with status 2 before
+// anything runs, said, and the game folder holds what it held, the configuration as it was.
+// route_replay removes a configuration its run made where there was none, and puts back a damaged
+// one that the game's start-up replaced with its defaults.
+TEST_F(SaveSlotSetup, TheToolsRefuseAConfigurationTheyCannotRead) {
     testsupport::TempProgramFolder folder;
     const std::string config = folder.file("QLT/config.ine");
     const std::string route = folder.path() + "-route.txt";
@@ -556,27 +554,27 @@ TEST_F(SaveSlotSetup, TheToolsLeaveAConfigurationTheyCannotReadAsItStands) {
         {"a damaged file", [&] { std::ofstream(config, std::ios::binary) << "not a configuration"; },
          "a file: not a configuration", ""},
         {"an empty folder in its place", [&] { fs::create_directories(config); }, "a folder:",
-         "(a folder stands in place of the file): it is left as it stands"},
+         "(a folder stands in place of the file): nothing is run, and it is left as it stands"},
         {"a folder holding a file in its place", [&] { fs::create_directories(config + "/kept"); }, "a folder: kept",
-         "(a folder stands in place of the file): it is left as it stands"},
+         "(a folder stands in place of the file): nothing is run, and it is left as it stands"},
     };
-    const std::string leftSaid = "the configuration " + config + " could not be read ";
+    const std::string refusal = "the configuration " + config + " could not be read ";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(config);
         c.make();
+        const auto names = NamesBelow(folder.path());
         std::string said;
-        EXPECT_EQ(RunToolIn(folder.path(), ROUTE_REPLAY_PATH, {"--headless", folder.path(), route}, said), 0) << said;
+        EXPECT_EQ(RunToolIn(folder.path(), ROUTE_REPLAY_PATH, {"--headless", folder.path(), route}, said), c.said.empty() ? 0 : 2)
+            << said;
         EXPECT_EQ(WhatStands(config), c.after) << said;
-        EXPECT_EQ(said.find("route_replay: " + leftSaid) != std::string::npos, !c.said.empty()) << said;
-        if (!c.said.empty()) {
-            EXPECT_NE(said.find("route_replay: " + leftSaid + c.said), std::string::npos) << said;
-        }
-        // A call refused after the start-up, which saves nothing.
+        EXPECT_EQ(said.find("route_replay: " + refusal) != std::string::npos, !c.said.empty()) << said;
         if (c.said.empty()) continue;
-        EXPECT_EQ(RunSaveSlot(folder.path(), {"3", "炎神殿", "14", "3"}, said), 2) << said;
-        EXPECT_EQ(WhatStands(config), c.after) << said;
-        EXPECT_NE(said.find("saveslot: " + leftSaid + c.said), std::string::npos) << said;
+        EXPECT_NE(said.find("route_replay: " + refusal + c.said), std::string::npos) << said;
+        EXPECT_EQ(NamesBelow(folder.path()), names) << said;
+        EXPECT_EQ(RunSaveSlot(folder.path(), {"3"}, said), 2) << said;
+        EXPECT_NE(said.find("saveslot: " + refusal + c.said), std::string::npos) << said;
+        EXPECT_EQ(NamesBelow(folder.path()), names) << said;
     }
     fs::remove(route);
 }
@@ -700,6 +698,43 @@ TEST_F(SaveSlotSetup, ASaveWhoseLastSlotFileCannotBeWrittenSaysSoAndFails) {
     EXPECT_EQ(FilesBelow(map + "dat3"), saved);
     std::ifstream last(map + "cont.txt", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(last), {}), "3\r\n");
+}
+
+// A new game that cannot empty the working set saves nothing: saveslot ends with status 1, says
+// why and what the emptying did, and the slot and the slot file are as they were. A folder under
+// a map state's name refuses before anything is deleted; an unlink that fails past data.qlm
+// leaves what it names.
+TEST_F(SaveSlotSetup, ANewGameThatCannotEmptyTheWorkingSetSavesNothing) {
+    {
+        testsupport::TempProgramFolder folder;
+        const std::string map = folder.file("QLT/MAP/");
+        std::string said;
+        ASSERT_EQ(RunSaveSlot(folder.path(), {"3"}, said), 0) << said;
+        const auto before = FilesBelow(map);
+        fs::create_directories(map + "dat-1/MP3.qlm/inside");
+        EXPECT_EQ(RunSaveSlot(folder.path(), {"3", "キャンプ", "2", "3", "money=5"}, said), 1) << said;
+        EXPECT_NE(said.find("saveslot: a new game cannot start: the working set could not be emptied: " + map +
+                            "dat-1/MP3.qlm: a folder stands in place of the file; Its files are kept as they are."),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(FilesBelow(map), before);
+    }
+    ASSERT_TRUE(StartGame());
+    const std::string working = programFolder() + "/QLT/MAP/dat-1/";
+    for (const char* name : {"MP3.qlm", "MP1.qlm", "data.qlm"}) std::ofstream(working + name) << "the old game";
+    plat::SetWriteFault({plat::WriteStep::Delete, EIO, 1, true});
+    std::string thrown;
+    try {
+        savetool::PlaceNewGame("キャンプ", 2, 3, {});
+    } catch (const std::runtime_error& e) {
+        thrown = e.what();
+    }
+    plat::SetWriteFault({});
+    EXPECT_NE(thrown.find("a new game cannot start: the working set could not be emptied: " + working +
+                          "MP1.qlm: Input/output error; Deleted: data.qlm.; Left: MP1.qlm, MP3.qlm."),
+              std::string::npos)
+        << thrown;
+    EXPECT_EQ(plat::ListPlainFiles("\\QLT\\MAP\\dat-1"), (std::vector<std::string>{"MP1.qlm", "MP3.qlm"}));
 }
 
 // The same command writes the same slot, byte for byte (and the same working set and last slot):
