@@ -56,7 +56,7 @@ void SayFileCutShort(std::string_view kind, std::string_view gamePath, std::stri
 }
 
 std::string FileReadFault() {
-    const std::string& fault = plat::LastFileFault();
+    const std::string fault = plat::LastFileFault();
     return fault.empty() ? "the file is missing" : fault;
 }
 
