@@ -486,7 +486,9 @@ void PlaceNewGame(const std::string& area, int screenX, int screenY, const std::
         throw std::runtime_error("a new game cannot start: the working set could not be emptied: " +
                                  game::EmptyingWords(emptying, "; "));
     }
-    if (!game::StartNewGame(0)) throw std::runtime_error("a new game cannot start: the working set could not be emptied");
+    // The working set is empty: the new game begins as StartNewGame begins it, without emptying
+    // it a second time.
+    game::BeginNewGameState(0);
     SetUpPlace(area, screenX, screenY, settings);
 }
 

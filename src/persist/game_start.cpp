@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <exception>
 #include <string_view>
+#include <utility>
 
 #include "base/game_error.h"
 #include "combat/technique_loading.h"
@@ -22,6 +23,7 @@
 #include "persist/game_state_file.h"
 #include "persist/map_state.h"
 #include "persist/new_game_state.h"
+#include "persist/save_files.h"
 #include "persist/save_slots.h"
 #include "platform/files.h"
 #include "platform/system.h"
@@ -113,28 +115,18 @@ void SayLoadFailed(const std::exception& e) {
 
 namespace {
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
 constexpr std::string_view kGameStateName = "data.qlm";
 
 // Where a name of the working set goes in the emptying: data.qlm first (0), then the map states
-// in their order (1..45), then any other name (a plain file of the player's). `exact`: the names
-// are the game's only as spelled (below a link).
-int EmptyingRank(std::string_view name, bool exact) {
-    auto same = [exact](std::string_view a, std::string_view b) { return exact ? a == b : SameIgnoringCase(a, b); };
-    if (same(name, kGameStateName)) return 0;
+// in their order (1..45), then any other name (a plain file of the player's). The names are
+// matched as the resolver matches them, ignoring letter case.
+int EmptyingRank(std::string_view name) {
+    if (plat::EqualIgnoringCase(name, kGameStateName)) return 0;
     for (int n = 1; n <= kSavedMapSets; ++n) {
-        if (same(name, "MP" + std::to_string(n) + ".qlm")) return n;
+        if (plat::EqualIgnoringCase(name, save_files::MapStateFileName(n))) return n;
     }
     return kSavedMapSets + 1;
 }
-
-// The real path of a game path, for a message.
-std::string Shown(std::string_view gamePath) { return plat::ResolveGamePath(gamePath).value_or(std::string(gamePath)); }
 
 std::string NameList(const std::vector<std::string>& names) {
     std::string list;
@@ -150,7 +142,7 @@ WorkingSetEmptying ClearWorkingMapFiles() {
     // The fault is read before the path is resolved for the message.
     auto failed = [&emptying](std::string_view gamePath, std::string_view at = {}) {
         const std::string why = plat::LastFileFault();
-        emptying.fault = Shown(gamePath);
+        emptying.fault = save_files::Shown(gamePath);
         if (!at.empty()) emptying.fault.append("/").append(at);
         emptying.fault.append(": ").append(why);
         return emptying;
@@ -164,12 +156,12 @@ WorkingSetEmptying ClearWorkingMapFiles() {
     const std::string folderThere = "a folder stands in place of the file";
     if (exact) {
         std::vector<std::string> own = {std::string(kGameStateName)};
-        for (int n = 1; n <= kSavedMapSets; ++n) own.push_back("MP" + std::to_string(n) + ".qlm");
+        for (int n = 1; n <= kSavedMapSets; ++n) own.push_back(save_files::MapStateFileName(n));
         for (const std::string& name : own) {
             const plat::NameKind kind = plat::GameNameKind(working + "\\" + name);
             if (kind == plat::NameKind::Unknown) return failed(working, name);
             if (kind == plat::NameKind::Folder) {
-                emptying.fault = Shown(working) + "/" + name + ": " + folderThere;
+                emptying.fault = save_files::Shown(working) + "/" + name + ": " + folderThere;
                 return emptying;
             }
             if (kind == plat::NameKind::Other) names.push_back(name);
@@ -177,19 +169,18 @@ WorkingSetEmptying ClearWorkingMapFiles() {
     } else {
         const auto entries = plat::ListFolderEntries(working);
         if (!entries) return failed(working);
+        std::vector<std::pair<int, std::string>> ranked;   // each name that goes, by its place in the order
         for (const plat::FolderEntry& entry : *entries) {
-            const bool gameName = EmptyingRank(entry.name, false) <= kSavedMapSets;
+            const int rank = EmptyingRank(entry.name);
+            const bool gameName = rank <= kSavedMapSets;
             if (gameName && entry.kind == plat::EntryKind::Folder) {
-                emptying.fault = Shown(working) + "/" + entry.name + ": " + folderThere;
+                emptying.fault = save_files::Shown(working) + "/" + entry.name + ": " + folderThere;
                 return emptying;
             }
-            if (gameName || entry.kind == plat::EntryKind::File) names.push_back(entry.name);
+            if (gameName || entry.kind == plat::EntryKind::File) ranked.emplace_back(rank, entry.name);
         }
-        std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-            const int ra = EmptyingRank(a, false);
-            const int rb = EmptyingRank(b, false);
-            return ra != rb ? ra < rb : a < b;
-        });
+        std::sort(ranked.begin(), ranked.end());
+        for (auto& entry : ranked) names.push_back(std::move(entry.second));
     }
     for (size_t i = 0; i < names.size(); ++i) {
         const plat::Deletion deletion =
@@ -209,7 +200,7 @@ std::string EmptyingWords(const WorkingSetEmptying& emptying, std::string_view j
     words += "Deleted: " + NameList(emptying.deleted) + "." + std::string(joint) + "Left: " + NameList(emptying.left) + ".";
     // data.qlm goes first: once it is gone, nothing is left to continue as a whole game.
     const bool gameStateLeft = std::any_of(emptying.left.begin(), emptying.left.end(),
-                                           [](const std::string& name) { return EmptyingRank(name, false) == 0; });
+                                           [](const std::string& name) { return EmptyingRank(name) == 0; });
     if (!gameStateLeft) words += std::string(joint) + "The working set holds no saved game now: it cannot be continued.";
     return words;
 }

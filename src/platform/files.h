@@ -31,6 +31,10 @@ enum class Found { Yes, No, Unknown };
 // (leaving the program folder, or any path while the program folder is not known) is "not a path
 // inside the game folder" ("the game's own folder is not known"), and has nothing under it.
 
+// Whether two names are one name of a game path: equal but for ASCII letter case, the rule by
+// which the resolver below matches each name that exists.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
 // The real path of a game path: existing components are matched ignoring case; components that
 // do not exist yet keep the spelling given. Empty when the path is refused or a part on its way
 // cannot be looked at (GameNameKind tells which, and why). Never changes LastFileFault: it names

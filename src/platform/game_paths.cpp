@@ -171,6 +171,8 @@ namespace {
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
+}  // namespace
+
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
         return false;
@@ -182,6 +184,8 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     }
     return true;
 }
+
+namespace {
 
 // Splits a game path into its names. False when the path is refused.
 bool SplitGamePath(std::string_view path, std::vector<std::string_view>& names) {
